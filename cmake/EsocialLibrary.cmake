@@ -1,0 +1,37 @@
+# One library target per folder of the layout. Sources are picked up from the folder
+# (and its sub-folders), so adding a unit needs no change here.
+function(esocial_library name folder)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(_cpp ${_srcs})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(_cpp)
+    add_library(${name} STATIC ${_srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# One test program per folder of tests/, linked with the library of that folder.
+function(esocial_test_folder folder)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  set(_exe test_${folder})
+  string(REPLACE "/" "_" _exe ${_exe})
+  add_executable(${_exe} ${_srcs} ${_support})
+  target_link_libraries(${_exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${_exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${_exe} PRIVATE
+    ESOCIAL_SHARED_SCHEMAS="${ESOCIAL_SHARED_SCHEMAS}"
+    ESOCIAL_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    ESOCIAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ESOCIAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${_exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
