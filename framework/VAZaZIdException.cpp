@@ -1,0 +1,8 @@
+#include "framework/VAZaZIdException.h"
+
+// Message literals pass through the native-text conversion point, which returns them unchanged.
+EVAZaZIdException::EVAZaZIdException(const std::string& msg) : Exception(msg) {}
+
+EVAZaZIdException EVAZaZIdException::CreateDef(const std::string& msg) {
+  return EVAZaZIdException(Verbatim{}, msg);
+}
