@@ -263,3 +263,68 @@ TTipoEvento IniToTipoEvento(bool& ok, std::string_view s) {
 TTipoEvento XMLToTipoEvento(bool& ok, std::string_view s) {
   return Detector().Detectar(ok, s, '<', ' ', " Id=\"");
 }
+
+// ---- Code tables ----
+// Each table holds the code of every value at the value's ordinal (static_assert keeps the sizes
+// in step with the enumerations); the paired tables hold the values beside the codes.
+
+namespace {
+
+// Codes shared by all events
+
+constexpr std::string_view kTpTpInsc[] = {"1", "2", "3", "4", "5", "6"};
+static_assert(std::size(kTpTpInsc) == tiCEI + 1);
+constexpr std::string_view kTpProcEmi[] = {"1", "2"};
+static_assert(std::size(kTpProcEmi) == peAplicGovernamental + 1);
+constexpr std::string_view kTpSimNao[] = {"S", "N"};
+static_assert(std::size(kTpSimNao) == tpNao + 1);
+constexpr std::string_view kTpSimNaoFacultativo[] = {"", "S", "N"};
+static_assert(std::size(kTpSimNaoFacultativo) == snfNao + 1);
+constexpr std::string_view kTpIndRetificacao[] = {"1", "2"};
+static_assert(std::size(kTpIndRetificacao) == ireRetificacao + 1);
+constexpr std::string_view kTpIndApuracao[] = {"1", "2"};
+static_assert(std::size(kTpIndApuracao) == ipaAnual + 1);
+constexpr std::string_view kTpTpProc[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpProc) == tpFAP + 1);
+constexpr std::string_view kTModoLancamento[] = {"inclusao", "alteracao", "exclusao"};
+static_assert(std::size(kTModoLancamento) == mlExclusao + 1);
+
+}  // namespace
+
+// ---- Codes shared by all events ----
+
+std::string TpInscToStr(tpTpInsc t) { return BuscarTextoPorIndice(t, kTpTpInsc); }
+tpTpInsc StrToTpInsc(bool& ok, std::string_view s) { return PorCodigo<tpTpInsc>(ok, s, kTpTpInsc); }
+
+std::string ProcEmiToStr(TpProcEmi t) { return BuscarTextoPorIndice(t, kTpProcEmi); }
+TpProcEmi StrToProcEmi(bool& ok, std::string_view s) { return PorCodigo<TpProcEmi>(ok, s, kTpProcEmi); }
+
+std::string SimNaoToStr(tpSimNao t) { return BuscarTextoPorIndice(t, kTpSimNao); }
+tpSimNao StrToSimNao(bool& ok, std::string_view s) {
+  if (EmBranco(s)) return tpNao;
+  return PorCodigo<tpSimNao>(ok, s, kTpSimNao);
+}
+
+std::string SimNaoFacultativoToStr(tpSimNaoFacultativo t) {
+  return BuscarTextoPorIndice(t, kTpSimNaoFacultativo);
+}
+tpSimNaoFacultativo StrToSimNaoFacultativo(bool& ok, std::string_view s) {
+  return PorCodigo<tpSimNaoFacultativo>(ok, s, kTpSimNaoFacultativo);
+}
+
+std::string IndRetificacaoToStr(tpIndRetificacao t) { return BuscarTextoPorIndice(t, kTpIndRetificacao); }
+tpIndRetificacao StrToIndRetificacao(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndRetificacao>(ok, s, kTpIndRetificacao);
+}
+
+std::string IndApuracaoToStr(tpIndApuracao t) { return BuscarTextoPorIndice(t, kTpIndApuracao); }
+tpIndApuracao StrToIndApuracao(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndApuracao>(ok, s, kTpIndApuracao);
+}
+
+std::string TpProcToStr(tpTpProc t) { return BuscarTextoPorIndice(t, kTpTpProc); }
+tpTpProc StrToTpProc(bool& ok, std::string_view s) { return PorCodigo<tpTpProc>(ok, s, kTpTpProc); }
+
+TModoLancamento StrToModoLancamento(bool& ok, std::string_view s) {
+  return PorCodigo<TModoLancamento>(ok, s, kTModoLancamento);
+}

@@ -210,3 +210,48 @@ double VersaoeSocialToDouble(TVersaoeSocial t);
 // flag cleared. The kinds without a tag (S-4000 to S-5013) are never detected.
 TTipoEvento IniToTipoEvento(bool& ok, std::string_view s);
 TTipoEvento XMLToTipoEvento(bool& ok, std::string_view s);
+
+// ---- Codes shared by all events ----
+
+// tpInsc (also tpInscAnt, tpInscSuc, tpInscAdq, tpInscProd and the employer and transmitter identification of
+// the answer documents)
+enum tpTpInsc : int { tiCNPJ, tiCPF, tiCAEPF, tiCNO, tiCGC, tiCEI };
+std::string TpInscToStr(tpTpInsc t);
+tpTpInsc StrToTpInsc(bool& ok, std::string_view s);
+
+// procEmi
+enum TpProcEmi : int { peAplicEmpregador, peAplicGovernamental };
+std::string ProcEmiToStr(TpProcEmi t);
+TpProcEmi StrToProcEmi(bool& ok, std::string_view s);
+
+// the yes/no fields (cadIni, compSemMovto, medProtecao, condFuncto, usoInint, przValid, periodicTroca,
+// higienizacao, clauAssec, the disability flags and others)
+enum tpSimNao : int { tpSim, tpNao };
+std::string SimNaoToStr(tpSimNao t);
+tpSimNao StrToSimNao(bool& ok, std::string_view s);  // blank: tpNao, flag untouched
+
+// the optional yes/no fields (acumCargo, indTetoRGPS, indAbonoPerm, indRemunCargo, indEntEd, indEtt,
+// contEntEd, indExcApur1250 and others); snfNada is the empty code, and an empty text reads back to it
+enum tpSimNaoFacultativo : int { snfNada, snfSim, snfNao };
+std::string SimNaoFacultativoToStr(tpSimNaoFacultativo t);
+tpSimNaoFacultativo StrToSimNaoFacultativo(bool& ok, std::string_view s);
+
+// indRetif
+enum tpIndRetificacao : int { ireOriginal, ireRetificacao };
+std::string IndRetificacaoToStr(tpIndRetificacao t);
+tpIndRetificacao StrToIndRetificacao(bool& ok, std::string_view s);
+
+// indApuracao
+enum tpIndApuracao : int { iapuMensal, ipaAnual };
+std::string IndApuracaoToStr(tpIndApuracao t);
+tpIndApuracao StrToIndApuracao(bool& ok, std::string_view s);
+
+// tpProc
+enum tpTpProc : int { tpAdministrativo, tpJudicial, tpINSS, tpFAP };
+std::string TpProcToStr(tpTpProc t);
+tpTpProc StrToTpProc(bool& ok, std::string_view s);
+
+// the INI key ModoLancamento of a table event (read with the default "inclusao"); no forward
+// converter. Accented words ("alteração") match nothing.
+enum TModoLancamento : int { mlInclusao, mlAlteracao, mlExclusao };
+TModoLancamento StrToModoLancamento(bool& ok, std::string_view s);
