@@ -289,6 +289,83 @@ static_assert(std::size(kTpTpProc) == tpFAP + 1);
 constexpr std::string_view kTModoLancamento[] = {"inclusao", "alteracao", "exclusao"};
 static_assert(std::size(kTModoLancamento) == mlExclusao + 1);
 
+// Employer and table-event codes
+
+constexpr std::string_view kTpClassTrib[] = {"00", "01", "02", "03", "04", "06", "07", "08", "09", "10",
+                                             "11", "13", "14", "21", "22", "60", "70", "80", "85", "99"};
+static_assert(std::size(kTpClassTrib) == ct99 + 1);
+constexpr tpClassTrib kTpClassTribValores[] = {ct00, ct01, ct02, ct03, ct04, ct06, ct07, ct08, ct09, ct10,
+                                               ct11, ct13, ct14, ct21, ct22, ct60, ct70, ct80, ct85, ct99};
+static_assert(std::size(kTpClassTribValores) == std::size(kTpClassTrib));
+constexpr std::string_view kTpIndCoop[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpIndCoop) == icOutrasCooperativas + 1);
+constexpr std::string_view kTpIndConstr[] = {"0", "1"};
+static_assert(std::size(kTpIndConstr) == iconEmpresaConstrutora + 1);
+constexpr std::string_view kTpIndDesFolha[] = {"0", "1"};
+static_assert(std::size(kTpIndDesFolha) == idfEmpresaenquadradanosArt7_9 + 1);
+constexpr std::string_view kTpIndOptRegEletron[] = {"0", "1"};
+static_assert(std::size(kTpIndOptRegEletron) == iorOptoupeloregistro + 1);
+constexpr std::string_view kTpIndOpcCP[] = {"1", "2"};
+static_assert(std::size(kTpIndOpcCP) == icpNenhum);  // icpNenhum is written as an empty text
+constexpr std::string_view kTpIndAcordoIsencaoMulta[] = {"0", "1"};
+static_assert(std::size(kTpIndAcordoIsencaoMulta) == iaiComacordo + 1);
+constexpr std::string_view kTpIdeSubteto[] = {"1", "2", "3", "9"};
+static_assert(std::size(kTpIdeSubteto) == isTodosPoderes + 1);
+constexpr std::string_view kTpIndSitPF[] = {"0", "1", "2"};
+static_assert(std::size(kTpIndSitPF) == isPFSaidaPaisCaraterPermanente + 1);
+constexpr std::string_view kTpIndSitPJ[] = {"0", "1", "2", "3", "4"};
+static_assert(std::size(kTpIndSitPJ) == isPJIncorporacao + 1);
+constexpr std::string_view kTpRegPt[] = {"0", "1", "2", "3", "4", "5", "6"};
+static_assert(std::size(kTpRegPt) == rptEletronicoOutros + 1);
+constexpr std::string_view kTpContApr[] = {"0", "1", "2"};
+static_assert(std::size(kTpContApr) == caObrigado + 1);
+constexpr std::string_view kTpContPCD[] = {"0", "1", "2", "9"};
+static_assert(std::size(kTpContPCD) == cpcdObrigado + 1);
+constexpr std::string_view kTpCaepf[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpCaepf) == tcSegEspecial + 1);
+constexpr std::string_view kTpIndSubstPatronalObra[] = {"0", "1", "2"};
+static_assert(std::size(kTpIndSubstPatronalObra) == ispPatronalNaoSubstituida + 1);
+constexpr std::string_view kTpAliqRat[] = {"1", "2", "3"};
+static_assert(std::size(kTpAliqRat) == arat3 + 1);
+constexpr std::string_view kTpTpRubr[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpRubr) == tpInformativaDedutora + 1);
+constexpr std::string_view kTpCodIncCP[] = {"00", "01", "11", "12", "13", "14", "15", "16", "21", "22",
+                                            "23", "24", "25", "26", "31", "32", "34", "35", "51", "61",
+                                            "91", "92", "93", "94", "95", "96", "97", "98"};
+static_assert(std::size(kTpCodIncCP) == cicIncidExclusivaEmpregadorSalMaternidade13oSalario + 1);
+constexpr std::string_view kTpCodIncIRRF[] = {
+    "00", "01", "09", "11", "12", "13", "14", "15", "31", "32", "33", "34", "35", "41", "42", "43",
+    "44", "46", "47", "51", "52", "53", "54", "55", "61", "62", "63", "64", "70", "71", "72", "73",
+    "74", "75", "76", "77", "78", "79", "81", "82", "83", "91", "92", "93", "94", "95"};
+static_assert(std::size(kTpCodIncIRRF) == ciiIncidenciasuspensajudicialBCIRRFRRA + 1);
+constexpr std::string_view kTpCodIncFGTS[] = {"00", "11", "12", "21", "91"};
+static_assert(std::size(kTpCodIncFGTS) == cdfIncidenciadecisaojudicial + 1);
+constexpr std::string_view kTpCodIncSIND[] = {"00", "11", "31", "91"};
+static_assert(std::size(kTpCodIncSIND) == cisIncidenciasuspensajudicial + 1);
+constexpr std::string_view kTpExtDecisao[] = {"1", "2"};
+static_assert(std::size(kTpExtDecisao) == edContribPatronaisSegurados + 1);
+constexpr std::string_view kTptpInscContratante[] = {"1", "2"};
+static_assert(std::size(kTptpInscContratante) == icCPF + 1);
+constexpr std::string_view kTpTpInscProp[] = {"1", "2"};
+static_assert(std::size(kTpTpInscProp) == tpCPF + 1);
+constexpr std::string_view kTpSitCargo[] = {"1", "2", "3"};
+static_assert(std::size(kTpSitCargo) == scReestruturacao + 1);
+constexpr std::string_view kTpAcumCargo[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpAcumCargo) == acTecCientifico + 1);
+constexpr std::string_view kTpContagemEsp[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpContagemEsp) == ceAtividadedeRisco + 1);
+constexpr std::string_view kTpTpIntervalo[] = {"1", "2"};
+static_assert(std::size(kTpTpIntervalo) == tinHorarioVariavel + 1);
+constexpr std::string_view kTpLocalAmb[] = {"1", "2", "3"};
+static_assert(std::size(kTpLocalAmb) == laPrestInstalacaoTerceiro + 1);
+constexpr std::string_view kTpIndMatProc[] = {"1", "2", "3", "4", "5", "6", "7", "8", "99"};
+static_assert(std::size(kTpIndMatProc) == impOutros + 1);
+constexpr std::string_view kTpIndSusp[] = {"01", "02", "03", "04", "05", "08", "09",
+                                           "10", "11", "12", "13", "14", "90", "92"};
+static_assert(std::size(kTpIndSusp) == siSemSuspensaoDaExigibilidade + 1);
+constexpr std::string_view kTpindAutoria[] = {"1", "2"};
+static_assert(std::size(kTpindAutoria) == iaOutraEntidade + 1);
+
 }  // namespace
 
 // ---- Codes shared by all events ----
@@ -327,4 +404,159 @@ tpTpProc StrToTpProc(bool& ok, std::string_view s) { return PorCodigo<tpTpProc>(
 
 TModoLancamento StrToModoLancamento(bool& ok, std::string_view s) {
   return PorCodigo<TModoLancamento>(ok, s, kTModoLancamento);
+}
+
+// ---- Employer and table-event codes ----
+
+std::string ClassTribToStr(tpClassTrib t) {
+  return BuscarTextoPorValor(t, kTpClassTrib, kTpClassTribValores);
+}
+tpClassTrib StrToClassTrib(bool& ok, std::string_view s) {
+  return BuscarValorPorTexto(ok, s, kTpClassTrib, kTpClassTribValores);
+}
+
+std::string IndCoopToStr(TpIndCoop t) { return BuscarTextoPorIndice(t, kTpIndCoop); }
+TpIndCoop StrToIndCoop(bool& ok, std::string_view s) { return PorCodigo<TpIndCoop>(ok, s, kTpIndCoop); }
+
+std::string IndConstrToStr(TpIndConstr t) { return BuscarTextoPorIndice(t, kTpIndConstr); }
+TpIndConstr StrToIndConstr(bool& ok, std::string_view s) {
+  return PorCodigo<TpIndConstr>(ok, s, kTpIndConstr);
+}
+
+std::string IndDesFolhaToStr(TpIndDesFolha t) { return BuscarTextoPorIndice(t, kTpIndDesFolha); }
+TpIndDesFolha StrToIndDesFolha(bool& ok, std::string_view s) {
+  return PorCodigo<TpIndDesFolha>(ok, s, kTpIndDesFolha);
+}
+
+std::string IndOptRegEletronToStr(TpIndOptRegEletron t) {
+  return BuscarTextoPorIndice(t, kTpIndOptRegEletron);
+}
+TpIndOptRegEletron StrToIndOptRegEletron(bool& ok, std::string_view s) {
+  return PorCodigo<TpIndOptRegEletron>(ok, s, kTpIndOptRegEletron);
+}
+
+std::string IndOpcCPToStr(TpIndOpcCP t) {
+  return t == icpNenhum ? std::string() : BuscarTextoPorIndice(t, kTpIndOpcCP);
+}
+TpIndOpcCP StrToIndOpcCP(bool& ok, std::string_view s) {
+  if (EmBranco(s)) return icpNenhum;
+  return PorCodigo<TpIndOpcCP>(ok, s, kTpIndOpcCP);
+}
+
+std::string IndAcordoIsencaoMultaToStr(tpIndAcordoIsencaoMulta t) {
+  return BuscarTextoPorIndice(t, kTpIndAcordoIsencaoMulta);
+}
+tpIndAcordoIsencaoMulta StrToIndAcordoIsencaoMulta(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndAcordoIsencaoMulta>(ok, s, kTpIndAcordoIsencaoMulta);
+}
+
+std::string IdeSubtetoToStr(tpIdeSubteto t) { return BuscarTextoPorIndice(t, kTpIdeSubteto); }
+tpIdeSubteto StrToIdeSubteto(bool& ok, std::string_view s) {
+  return PorCodigo<tpIdeSubteto>(ok, s, kTpIdeSubteto);
+}
+
+std::string IndSitPFToStr(tpIndSitPF t) { return BuscarTextoPorIndice(t, kTpIndSitPF); }
+tpIndSitPF StrToIndSitPF(bool& ok, std::string_view s) { return PorCodigo<tpIndSitPF>(ok, s, kTpIndSitPF); }
+
+std::string IndSitPJToStr(tpIndSitPJ t) { return BuscarTextoPorIndice(t, kTpIndSitPJ); }
+tpIndSitPJ StrToIndSitPJ(bool& ok, std::string_view s) { return PorCodigo<tpIndSitPJ>(ok, s, kTpIndSitPJ); }
+
+std::string RegPtToStr(tpRegPt t) { return BuscarTextoPorIndice(t, kTpRegPt); }
+tpRegPt StrToRegPt(bool& ok, std::string_view s) { return PorCodigo<tpRegPt>(ok, s, kTpRegPt); }
+
+std::string ContAprToStr(tpContApr t) { return BuscarTextoPorIndice(t, kTpContApr); }
+tpContApr StrToContApr(bool& ok, std::string_view s) { return PorCodigo<tpContApr>(ok, s, kTpContApr); }
+
+std::string ContPCDToStr(tpContPCD t) { return BuscarTextoPorIndice(t, kTpContPCD); }
+tpContPCD StrToContPCD(bool& ok, std::string_view s) { return PorCodigo<tpContPCD>(ok, s, kTpContPCD); }
+
+std::string CaepfToStr(tpCaepf t) { return t == tcVazio ? std::string() : BuscarTextoPorIndice(t, kTpCaepf); }
+tpCaepf StrToCaepf(bool& ok, std::string_view s) {
+  if (EmBranco(s)) return tcVazio;
+  return PorCodigo<tpCaepf>(ok, s, kTpCaepf);
+}
+
+std::string IndSubstPatronalObraToStr(tpIndSubstPatronalObra t) {
+  return t == ispVazio ? std::string() : BuscarTextoPorIndice(t, kTpIndSubstPatronalObra);
+}
+tpIndSubstPatronalObra StrToIndSubstPatronalObra(bool& ok, std::string_view s) {
+  if (EmBranco(s)) return ispVazio;
+  return PorCodigo<tpIndSubstPatronalObra>(ok, s, kTpIndSubstPatronalObra);
+}
+
+std::string AliqRatToStr(tpAliqRat t) { return BuscarTextoPorIndice(t, kTpAliqRat); }
+tpAliqRat StrToAliqRat(bool& ok, std::string_view s) { return PorCodigo<tpAliqRat>(ok, s, kTpAliqRat); }
+
+std::string TpRubrToStr(tpTpRubr t) { return BuscarTextoPorIndice(t, kTpTpRubr); }
+tpTpRubr StrToTpRubr(bool& ok, std::string_view s) { return PorCodigo<tpTpRubr>(ok, s, kTpTpRubr); }
+
+std::string CodIncCPToStr(tpCodIncCP t) { return BuscarTextoPorIndice(t, kTpCodIncCP); }
+tpCodIncCP StrToCodIncCP(bool& ok, std::string_view s) { return PorCodigo<tpCodIncCP>(ok, s, kTpCodIncCP); }
+
+std::string CodIncIRRFToStr(tpCodIncIRRF t) { return BuscarTextoPorIndice(t, kTpCodIncIRRF); }
+tpCodIncIRRF StrToCodIncIRRF(bool& ok, std::string_view s) {
+  return PorCodigo<tpCodIncIRRF>(ok, s, kTpCodIncIRRF);
+}
+
+std::string CodIncFGTSToStr(tpCodIncFGTS t) { return BuscarTextoPorIndice(t, kTpCodIncFGTS); }
+tpCodIncFGTS StrToCodIncFGTS(bool& ok, std::string_view s) {
+  return PorCodigo<tpCodIncFGTS>(ok, s, kTpCodIncFGTS);
+}
+
+std::string CodIncSINDToStr(tpCodIncSIND t) { return BuscarTextoPorIndice(t, kTpCodIncSIND); }
+tpCodIncSIND StrToCodIncSIND(bool& ok, std::string_view s) {
+  return PorCodigo<tpCodIncSIND>(ok, s, kTpCodIncSIND);
+}
+
+std::string ExtDecisaoToStr(tpExtDecisao t) { return BuscarTextoPorIndice(t, kTpExtDecisao); }
+tpExtDecisao StrToExtDecisao(bool& ok, std::string_view s) {
+  return PorCodigo<tpExtDecisao>(ok, s, kTpExtDecisao);
+}
+
+std::string TpInscContratanteToStr(TptpInscContratante t) {
+  return BuscarTextoPorIndice(t, kTptpInscContratante);
+}
+TptpInscContratante StrToTpInscContratante(bool& ok, std::string_view s) {
+  return PorCodigo<TptpInscContratante>(ok, s, kTptpInscContratante);
+}
+
+std::string TpInscPropToStr(TpTpInscProp t) { return BuscarTextoPorIndice(t, kTpTpInscProp); }
+TpTpInscProp StrToTpInscProp(bool& ok, std::string_view s) {
+  return PorCodigo<TpTpInscProp>(ok, s, kTpTpInscProp);
+}
+
+std::string SitCargoToStr(tpSitCargo t) { return BuscarTextoPorIndice(t, kTpSitCargo); }
+tpSitCargo StrToSitCargo(bool& ok, std::string_view s) { return PorCodigo<tpSitCargo>(ok, s, kTpSitCargo); }
+std::string SitCarrToStr(tpSitCargo t) { return BuscarTextoPorIndice(t, kTpSitCargo); }
+tpSitCargo StrToSitCarr(bool& ok, std::string_view s) { return PorCodigo<tpSitCargo>(ok, s, kTpSitCargo); }
+
+std::string AcumCargoToStr(tpAcumCargo t) { return BuscarTextoPorIndice(t, kTpAcumCargo); }
+tpAcumCargo StrToAcumCargo(bool& ok, std::string_view s) {
+  return PorCodigo<tpAcumCargo>(ok, s, kTpAcumCargo);
+}
+
+std::string ContagemEspToStr(tpContagemEsp t) { return BuscarTextoPorIndice(t, kTpContagemEsp); }
+tpContagemEsp StrToContagemEsp(bool& ok, std::string_view s) {
+  return PorCodigo<tpContagemEsp>(ok, s, kTpContagemEsp);
+}
+
+std::string TpIntervaloToStr(tpTpIntervalo t) { return BuscarTextoPorIndice(t, kTpTpIntervalo); }
+tpTpIntervalo StrToTpIntervalo(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpIntervalo>(ok, s, kTpTpIntervalo);
+}
+
+std::string LocalAmbToStr(tpLocalAmb t) { return BuscarTextoPorIndice(t, kTpLocalAmb); }
+tpLocalAmb StrToLocalAmb(bool& ok, std::string_view s) { return PorCodigo<tpLocalAmb>(ok, s, kTpLocalAmb); }
+
+std::string IndMatProcToStr(tpIndMatProc t) { return BuscarTextoPorIndice(t, kTpIndMatProc); }
+tpIndMatProc StrToIndMatProc(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndMatProc>(ok, s, kTpIndMatProc);
+}
+
+std::string IndSuspToStr(tpIndSusp t) { return BuscarTextoPorIndice(t, kTpIndSusp); }
+tpIndSusp StrToIndSusp(bool& ok, std::string_view s) { return PorCodigo<tpIndSusp>(ok, s, kTpIndSusp); }
+
+std::string IndAutoriaToStr(tpindAutoria t) { return BuscarTextoPorIndice(t, kTpindAutoria); }
+tpindAutoria StrToIndAutoria(bool& ok, std::string_view s) {
+  return PorCodigo<tpindAutoria>(ok, s, kTpindAutoria);
 }

@@ -255,3 +255,326 @@ tpTpProc StrToTpProc(bool& ok, std::string_view s);
 // converter. Accented words ("alteração") match nothing.
 enum TModoLancamento : int { mlInclusao, mlAlteracao, mlExclusao };
 TModoLancamento StrToModoLancamento(bool& ok, std::string_view s);
+
+// ---- Employer and table-event codes ----
+
+// classTrib (S-1000)
+enum tpClassTrib : int {
+  ct00,
+  ct01,
+  ct02,
+  ct03,
+  ct04,
+  ct06,
+  ct07,
+  ct08,
+  ct09,
+  ct10,
+  ct11,
+  ct13,
+  ct14,
+  ct21,
+  ct22,
+  ct60,
+  ct70,
+  ct80,
+  ct85,
+  ct99
+};
+// Paired lists of codes and values; no match gives ct00 with the flag cleared.
+std::string ClassTribToStr(tpClassTrib t);
+tpClassTrib StrToClassTrib(bool& ok, std::string_view s);
+
+// indCoop (S-1000)
+enum TpIndCoop : int {
+  icNaoecooperativa,
+  icCooperativadeTrabalho,
+  icCooperativadeProducao,
+  icOutrasCooperativas
+};
+std::string IndCoopToStr(TpIndCoop t);
+TpIndCoop StrToIndCoop(bool& ok, std::string_view s);
+
+// indConstr (S-1000)
+enum TpIndConstr : int { iconNaoeConstrutora, iconEmpresaConstrutora };
+std::string IndConstrToStr(TpIndConstr t);
+TpIndConstr StrToIndConstr(bool& ok, std::string_view s);
+
+// indDesFolha (S-1000)
+enum TpIndDesFolha : int { idfNaoAplicavel, idfEmpresaenquadradanosArt7_9 };
+std::string IndDesFolhaToStr(TpIndDesFolha t);
+TpIndDesFolha StrToIndDesFolha(bool& ok, std::string_view s);
+
+// indOptRegEletron (S-1000)
+enum TpIndOptRegEletron : int { iorNaooptou, iorOptoupeloregistro };
+std::string IndOptRegEletronToStr(TpIndOptRegEletron t);
+TpIndOptRegEletron StrToIndOptRegEletron(bool& ok, std::string_view s);
+
+// indOpcCP (S-1000, S-1250)
+enum TpIndOpcCP : int { icpComercializacao, icpFolhaPagamento, icpNenhum };
+// icpNenhum is written as the empty text; a blank text reads as icpNenhum with the flag untouched.
+std::string IndOpcCPToStr(TpIndOpcCP t);
+TpIndOpcCP StrToIndOpcCP(bool& ok, std::string_view s);
+
+// indAcordoIsenMulta (S-1000)
+enum tpIndAcordoIsencaoMulta : int { iaiSemacordo, iaiComacordo };
+std::string IndAcordoIsencaoMultaToStr(tpIndAcordoIsencaoMulta t);
+tpIndAcordoIsencaoMulta StrToIndAcordoIsencaoMulta(bool& ok, std::string_view s);
+
+// subteto (S-1000)
+enum tpIdeSubteto : int { isExecutivo, isLegislativo, isJudiciario, isTodosPoderes };
+std::string IdeSubtetoToStr(tpIdeSubteto t);
+tpIdeSubteto StrToIdeSubteto(bool& ok, std::string_view s);
+
+// indSitPF (S-1000)
+enum tpIndSitPF : int { isPFSitNormal, isPFEncerrEspolio, isPFSaidaPaisCaraterPermanente };
+std::string IndSitPFToStr(tpIndSitPF t);
+tpIndSitPF StrToIndSitPF(bool& ok, std::string_view s);
+
+// indSitPJ (S-1000)
+enum tpIndSitPJ : int { isPJSitNormal, isPJExtincao, isPJFusao, isPJCisao, isPJIncorporacao };
+std::string IndSitPJToStr(tpIndSitPJ t);
+tpIndSitPJ StrToIndSitPJ(bool& ok, std::string_view s);
+
+// regPt (S-1005): the establishment's time-recording system: none, manual, mechanical, electronic,
+// alternative non-electronic, alternative electronic, other electronic.
+enum tpRegPt : int {
+  rptNaoUtiliza,
+  rptManual,
+  rptMecanico,
+  rptEletronico,
+  rptNaoEletronicoAlternativo,
+  rptEletronicoAlternativo,
+  rptEletronicoOutros
+};
+std::string RegPtToStr(tpRegPt t);
+tpRegPt StrToRegPt(bool& ok, std::string_view s);
+
+// contApr (S-1005)
+enum tpContApr : int { caDispensado, caDispensadoParcialmente, caObrigado };
+std::string ContAprToStr(tpContApr t);
+tpContApr StrToContApr(bool& ok, std::string_view s);
+
+// contPCD (S-1005)
+enum tpContPCD : int { cpcdDispensado, cpcdDispensadoParcialmente, cpcdExigibilidadeSuspensa, cpcdObrigado };
+std::string ContPCDToStr(tpContPCD t);
+tpContPCD StrToContPCD(bool& ok, std::string_view s);
+
+// tpCaepf (S-1005)
+enum tpCaepf : int { tcVazio, tcContrIndividual, tcProdRural, tcSegEspecial };
+// tcVazio is written as the empty text and read back from "0"; a blank text reads as tcVazio with
+// the flag untouched.
+std::string CaepfToStr(tpCaepf t);
+tpCaepf StrToCaepf(bool& ok, std::string_view s);
+
+// indSubstPatrObra (S-1005)
+enum tpIndSubstPatronalObra : int { ispVazio, ispPatronalSubstituida, ispPatronalNaoSubstituida };
+// ispVazio is written as the empty text and read back from "0"; a blank text reads as ispVazio with
+// the flag untouched.
+std::string IndSubstPatronalObraToStr(tpIndSubstPatronalObra t);
+tpIndSubstPatronalObra StrToIndSubstPatronalObra(bool& ok, std::string_view s);
+
+// aliqRat (S-1005, S-1020, S-1080; read in S-5011)
+enum tpAliqRat : int { arat1, arat2, arat3 };
+std::string AliqRatToStr(tpAliqRat t);
+tpAliqRat StrToAliqRat(bool& ok, std::string_view s);
+
+// tpRubr (S-1010)
+enum tpTpRubr : int { tpVencimento, tpDesconto, tpInformativa, tpInformativaDedutora };
+std::string TpRubrToStr(tpTpRubr t);
+tpTpRubr StrToTpRubr(bool& ok, std::string_view s);
+
+// codIncCP (S-1010)
+enum tpCodIncCP : int {
+  cicNaoeBasedeCalculo,
+  cicNaoeBasedeCalculoAcordoInternacionalPrevidenciaSocial,
+  cicBasedeCalculodoSalariodeContribuicaoMensal,
+  cicBasedeCalculodaContribPrevsobre13oSalario,
+  cicBasedeCalculodaContribExclusivaEmpregadorMensal,
+  cicBasedeCalculodaContribExclusivaEmpregador13oSalario,
+  cicBasedeCalculodaContribExclusivaSeguradoMensal,
+  cicBasedeCalculodaContribExclusivaSegurado13oSalario,
+  cicBasedeCalculodaContribPrevSalMaternidade,
+  cicBasedeCalculodaContribPrevSalMaternidade13oSalario,
+  ciBasedeCalcContribPrevAuxilioDoencaRegPropriodePrevSocial,
+  ciBasedeCalcContribPrevAuxDoenca13oSalDoencaRegPropPrevSocial,
+  cicBasedeCalculodaContribMaternidadeINSS,
+  cicBasedeCalculodaContribMaternidade13INSS,
+  cicContribuicaoDescontadadoSegurado,
+  cicContribuicaoDescontadadoSegurado13oSalario,
+  cicContribuicaoDescontadadoSeguradoSEST,
+  cicContribuicaoDescontadadoSeguradoSENAT,
+  cicSalarioFamilia,
+  ciComplementodeSalMinRegimePropriodePrevSocial,
+  cicIncidsuspensajudicialBCSCMensal,
+  cicIncidsuspensajudicialBC13oSalario,
+  cicIncidsuspensajudicialBCSalMaternidade,
+  cicIncidsuspensajudicialBCSalMaternidade13oSalario,
+  cicIncidExclusivaEmpregadorMensal,
+  cicIncidExclusivaEmpregador13osalario,
+  cicIncidExclusivaEmpregadorSalMaternidade,
+  cicIncidExclusivaEmpregadorSalMaternidade13oSalario
+};
+std::string CodIncCPToStr(tpCodIncCP t);
+tpCodIncCP StrToCodIncCP(bool& ok, std::string_view s);
+
+// codIncIRRF (S-1010), tpBcIRRF (S-1210)
+enum tpCodIncIRRF : int {
+  ciiNaoeBasedeCalculo,
+  ciiNaoeBasedeCalculoAcordoInternacional,
+  ciiOutrasVerbasNaoConsideradas,
+  ciiBasedeCalculoIRRFRemMensal,
+  ciiBasedeCalculoIRRF13oSalario,
+  ciiBasedeCalculoIRRFFerias,
+  ciiBasedeCalculoIRRFPLR,
+  ciiBasedeCalculoIRRFRRA,
+  ciiValorIRRFRemMensal,
+  ciiValorIRRF13oSalario,
+  ciiValorIRRFFerias,
+  ciiValorIRRFPLR,
+  ciiValorIRRFPLRRRA,
+  ciPrevSocialOficialRemMensal,
+  ciPrevSocialOficial13Salario,
+  ciPrevSocialOficialFerias,
+  ciPrevSocialOficialRRA,
+  ciPrevPrivadaSalarioMensal,
+  ciPrevPrivada13Salario,
+  ciPensaoAlimenticiaRemMensal,
+  ciPensaoAlimenticia13Salario,
+  ciPensaoAlimenticiaFerias,
+  ciPensaoAlimenticiaPLR,
+  ciPensaoAlimenticiaRRA,
+  ciFundoAposentadoriaProgIndFAPIRemMensal,
+  ciFundoAposentadoriaProgIndFAPI13Salario,
+  ciFundacaoPrevCompServidorPubFederalFunprespRemMensal,
+  ciFundacaoPrevCompServidorPubFederalFunpresp13Salario,
+  ciParcelaIsenta65AnosRemMensal,
+  ciParcelaIsenta65Anos13Salario,
+  ciDiaria,
+  ciAjudaDeCusto,
+  ciIndenizacaoRescisaoContratoInclusiveAtituloPDV,
+  ciAbonoPecuniario,
+  ciPensaoAposOureformaPorMolestiaGraveOuAcidServicoRemMensal,
+  ciPensaoAposOureformaPorMolestiaGraveOuAcidServico13Salario,
+  ciValPagosATitOuSocioMicroEmpOuEmpPeqPorteExcProLaboreEAlugueis,
+  ciOutros,
+  ciDepositoJudicial,
+  ciCompJudicialAnoCalendario,
+  ciCompJudicialAnosAnteriores,
+  ciiIncidenciasuspensajudicialBCIRRF,
+  ciiIncidenciasuspensajudicialBCIRRF13Salario,
+  ciiIncidenciasuspensajudicialBCIRRFFerias,
+  ciiIncidenciasuspensajudicialBCIRRFPLR,
+  ciiIncidenciasuspensajudicialBCIRRFRRA
+};
+std::string CodIncIRRFToStr(tpCodIncIRRF t);
+tpCodIncIRRF StrToCodIncIRRF(bool& ok, std::string_view s);
+
+// codIncFGTS (S-1010)
+enum tpCodIncFGTS : int {
+  cdfNaoeBasedeCalculo,
+  cdfBasedeCalculoFGTS,
+  cdfBasedeCalculoFGTS13Sal,
+  cdfBasedeCalculoFGTSRescisorio,
+  cdfIncidenciadecisaojudicial
+};
+std::string CodIncFGTSToStr(tpCodIncFGTS t);
+tpCodIncFGTS StrToCodIncFGTS(bool& ok, std::string_view s);
+
+// codIncSIND (S-1010)
+enum tpCodIncSIND : int {
+  cisNaoebasedecalculo,
+  cisBasedecalculo,
+  cisValorlaboraldescontada,
+  cisIncidenciasuspensajudicial
+};
+std::string CodIncSINDToStr(tpCodIncSIND t);
+tpCodIncSIND StrToCodIncSIND(bool& ok, std::string_view s);
+
+// extDecisao (S-1010)
+enum tpExtDecisao : int { edContribPatronais, edContribPatronaisSegurados };
+std::string ExtDecisaoToStr(tpExtDecisao t);
+tpExtDecisao StrToExtDecisao(bool& ok, std::string_view s);
+
+// tpInscContrat (S-1020)
+enum TptpInscContratante : int { icCNPJ, icCPF };
+std::string TpInscContratanteToStr(TptpInscContratante t);
+TptpInscContratante StrToTpInscContratante(bool& ok, std::string_view s);
+
+// tpInscProp (S-1020)
+enum TpTpInscProp : int { tpCNPJ, tpCPF };
+std::string TpInscPropToStr(TpTpInscProp t);
+TpTpInscProp StrToTpInscProp(bool& ok, std::string_view s);
+
+// sitCargo (S-1030), sitCarr (S-1035)
+enum tpSitCargo : int { scCriacao, scExtincao, scReestruturacao };
+// Two pairs with the same codes, one per field.
+std::string SitCargoToStr(tpSitCargo t);
+tpSitCargo StrToSitCargo(bool& ok, std::string_view s);
+std::string SitCarrToStr(tpSitCargo t);
+tpSitCargo StrToSitCarr(bool& ok, std::string_view s);
+
+// acumCargo (S-1030)
+enum tpAcumCargo : int { acNaoAcumulavel, acProfSaude, acProfessor, acTecCientifico };
+std::string AcumCargoToStr(tpAcumCargo t);
+tpAcumCargo StrToAcumCargo(bool& ok, std::string_view s);
+
+// contagemEsp (S-1030)
+enum tpContagemEsp : int {
+  ceNao,
+  ceProfInfantilFundamentalMedio,
+  ceProfEnsSuperiorMagistradoMembroMinisPublicoTribContas,
+  ceAtividadedeRisco
+};
+std::string ContagemEspToStr(tpContagemEsp t);
+tpContagemEsp StrToContagemEsp(bool& ok, std::string_view s);
+
+// tpInterv (S-1050; read in the contract data of a batch answer)
+enum tpTpIntervalo : int { tinHorarioFixo, tinHorarioVariavel };
+std::string TpIntervaloToStr(tpTpIntervalo t);
+tpTpIntervalo StrToTpIntervalo(bool& ok, std::string_view s);
+
+// localAmb (S-1060, S-2240)
+enum tpLocalAmb : int { laEstabProprioEmpregador, laEstabTerceiro, laPrestInstalacaoTerceiro };
+std::string LocalAmbToStr(tpLocalAmb t);
+tpLocalAmb StrToLocalAmb(bool& ok, std::string_view s);
+
+// indMatProc (S-1070)
+enum tpIndMatProc : int {
+  impTributaria,
+  impAutorizacaoTrabalhadorMenor,
+  impDispensaPCD,
+  impDispensaAprendiz,
+  impSegurancaoeSaudeTrabalhador,
+  impConversaoLicencaSaudeAcidenteTrabalho,
+  impFGTS,
+  impContribuicaoSindical,
+  impOutros
+};
+std::string IndMatProcToStr(tpIndMatProc t);
+tpIndMatProc StrToIndMatProc(bool& ok, std::string_view s);
+
+// indSusp (S-1070)
+enum tpIndSusp : int {
+  siLiminarMandadoSeguranca,
+  siDepositoJudicial,
+  siDepositoAdministrativo,
+  siAntecipacaoTutela,
+  siLiminarMedidaCautelar,
+  siSentencaMandadoSegurancaFavoravelContribuinte,
+  siSentencaAcaoOrdinariaFavContribuinteConfirmadaPeloTRF,
+  siAcordaoTRFFavoravelContribuinte,
+  siAcordaoSTJRecursoEspecialFavoravelContribuinte,
+  siAcordaoSTFRecursoExtraordinarioFavoravelContribuinte,
+  siSentenca1instanciaNaoTransitadaJulgadoEfeitoSusp,
+  siContestacaoAdministrativaFAP,
+  siDecisaoDefinitivaAFavorDoContribuinte,
+  siSemSuspensaoDaExigibilidade
+};
+std::string IndSuspToStr(tpIndSusp t);
+tpIndSusp StrToIndSusp(bool& ok, std::string_view s);
+
+// indAutoria (S-1070)
+enum tpindAutoria : int { iaProprioContribuinte, iaOutraEntidade };
+std::string IndAutoriaToStr(tpindAutoria t);
+tpindAutoria StrToIndAutoria(bool& ok, std::string_view s);

@@ -34,4 +34,64 @@ TEST(CodigosComuns, EveryValueToItsCodeAndBack) {
   EXPECT_TRUE(ok);
 }
 
+TEST(CodigosComuns, BlankInputGivesTheDefaultAndLeavesTheFlagAlone) {
+  struct Caso {
+    const char* texto;
+    bool flagAntes;
+  };
+  for (Caso c : {Caso{"", true}, Caso{"", false}, Caso{"   ", true}, Caso{" \t\r\n", false}}) {
+    SCOPED_TRACE(testing::Message() << '"' << c.texto << "\" flag " << c.flagAntes);
+    bool ok = c.flagAntes;
+    EXPECT_EQ(StrToSimNao(ok, c.texto), tpNao);
+    EXPECT_EQ(ok, c.flagAntes);
+    ok = c.flagAntes;
+    EXPECT_EQ(StrToIndOpcCP(ok, c.texto), icpNenhum);
+    EXPECT_EQ(ok, c.flagAntes);
+    ok = c.flagAntes;
+    EXPECT_EQ(StrToIndSubstPatronalObra(ok, c.texto), ispVazio);
+    EXPECT_EQ(ok, c.flagAntes);
+    ok = c.flagAntes;
+    EXPECT_EQ(StrToCaepf(ok, c.texto), tcVazio);
+    EXPECT_EQ(ok, c.flagAntes);
+  }
+  // Anything else is searched untrimmed.
+  bool ok = true;
+  EXPECT_EQ(StrToSimNao(ok, " S"), tpSim);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(StrToSimNao(ok, " N "), tpSim);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(StrToSimNao(ok, "s"), tpSim);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(StrToSimNao(ok, "n"), tpNao);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(StrToIndOpcCP(ok, " 2"), icpComercializacao);
+  EXPECT_FALSE(ok);
+  // Other reverse converters do not trim and do not keep the flag.
+  ok = true;
+  EXPECT_EQ(StrToSimNaoFacultativo(ok, " "), snfNada);
+  EXPECT_FALSE(ok);
+  ok = false;
+  EXPECT_EQ(StrToSimNaoFacultativo(ok, ""), snfNada);
+  EXPECT_TRUE(ok);
+  ok = true;
+  EXPECT_EQ(StrToTpInsc(ok, ""), tiCNPJ);
+  EXPECT_FALSE(ok);
+}
+
+TEST(CodigosComuns, EmptyCodesOutsideTheReverseList) {
+  // Written as an empty text, read back from a code of their own ("0") or not at all.
+  EXPECT_EQ(IndOpcCPToStr(icpNenhum), "");
+  EXPECT_EQ(CaepfToStr(tcVazio), "");
+  EXPECT_EQ(IndSubstPatronalObraToStr(ispVazio), "");
+  bool ok = false;
+  EXPECT_EQ(StrToCaepf(ok, "0"), tcVazio);
+  EXPECT_TRUE(ok);
+  ok = false;
+  EXPECT_EQ(StrToIndSubstPatronalObra(ok, "0"), ispVazio);
+  EXPECT_TRUE(ok);
+  ok = true;
+  EXPECT_EQ(StrToIndOpcCP(ok, "0"), icpComercializacao);
+  EXPECT_FALSE(ok);
+}
+
 }  // namespace
