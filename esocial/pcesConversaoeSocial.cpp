@@ -366,6 +366,83 @@ static_assert(std::size(kTpIndSusp) == siSemSuspensaoDaExigibilidade + 1);
 constexpr std::string_view kTpindAutoria[] = {"1", "2"};
 static_assert(std::size(kTpindAutoria) == iaOutraEntidade + 1);
 
+// Worker, contract, leave and termination codes
+
+constexpr std::string_view kTpTpRegTrab[] = {"1", "2"};
+static_assert(std::size(kTpTpRegTrab) == trEstatutario + 1);
+constexpr std::string_view kTpTpRegPrev[] = {"1", "2", "3"};
+static_assert(std::size(kTpTpRegPrev) == rpRPPE + 1);
+constexpr std::string_view kTpTpRegPrevFacultativo[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpTpRegPrevFacultativo) == rpfRPPE2 + 1);
+constexpr std::string_view kTpTpIndAdmissao[] = {"1", "2", "3"};
+static_assert(std::size(kTpTpIndAdmissao) == iaDecorrenteDecisaoJudicial + 1);
+constexpr std::string_view kTpTpAdmissao[] = {"1", "2", "3", "4", "5", "6"};
+static_assert(std::size(kTpTpAdmissao) == taMudancaDeCPF + 1);
+constexpr std::string_view kTpTpRegJor[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpRegJor) == rjTeletrabalhoPrevistoIncisoIIIArt62CLT + 1);
+constexpr std::string_view kTpOpcFGTS[] = {"1", "2"};
+static_assert(std::size(kTpOpcFGTS) == ofNaoOptante + 1);
+constexpr std::string_view kTpIndProvim[] = {"1", "2"};
+static_assert(std::size(kTpIndProvim) == ipDecorrenteDecisaoJudicial + 1);
+constexpr std::string_view kTpTpProv[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "99"};
+static_assert(std::size(kTpTpProv) == tpOutros + 1);
+constexpr std::string_view kTpUndSalFixo[] = {"1", "2", "3", "4", "5", "6", "7"};
+static_assert(std::size(kTpUndSalFixo) == sfNaoaplicavel + 1);
+constexpr std::string_view kTpTpContr[] = {"1", "2", "3"};
+static_assert(std::size(kTpTpContr) == PrazoDeterminadoVincOcDeUmFato + 1);
+constexpr std::string_view kTpTpJornada[] = {"1", "2", "3", "4", "5", "6", "7", "9"};
+static_assert(std::size(kTpTpJornada) == tjDemaisTiposJornada + 1);
+constexpr std::string_view kTpTpDia[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+static_assert(std::size(kTpTpDia) == diDiaVariavel + 1);
+constexpr std::string_view kTpTmpParc[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpTmpParc) == tpLimitado26HorasSemanais + 1);
+constexpr tpTmpParc kTpTmpParcValores[] = {tpNaoeTempoParcial, tpLimitado25HorasSemanais,
+                                           tpLimitado30HorasSemanais, tpLimitado26HorasSemanais};
+static_assert(std::size(kTpTmpParcValores) == std::size(kTpTmpParc));
+constexpr std::string_view kTpNatAtividade[] = {"0", "1", "2"};
+static_assert(std::size(kTpNatAtividade) == navRural + 1);
+constexpr std::string_view kTpInclContr[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpInclContr) == icContratacaoSuperior3Meses + 1);
+constexpr std::string_view kTpPlanRP[] = {"0", "1", "2"};
+static_assert(std::size(kTpPlanRP) == prpPlanoFinanceiro + 1);
+constexpr std::string_view kTpTpDep[] = {"01", "02", "03", "04", "06", "07", "09", "10", "11", "12", "99"};
+static_assert(std::size(kTpTpDep) == tdAgregadoOutros + 1);
+constexpr std::string_view kTpCnh[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE"};
+static_assert(std::size(kTpCnh) == cnAE + 1);
+constexpr std::string_view kTpClassTrabEstrang[] = {"01", "02", "03", "04", "05", "06", "07",
+                                                    "08", "09", "10", "11", "12", "99"};
+static_assert(std::size(kTpClassTrabEstrang) == ctVazio + 1);
+constexpr std::string_view kTpTmpResid[] = {"0", "1", "2"};
+static_assert(std::size(kTpTmpResid) == ttrPrazoDeterminado + 1);
+constexpr std::string_view kTpCondIng[] = {"", "1", "2", "3", "4", "5", "6", "7"};
+static_assert(std::size(kTpCondIng) == tciOutraCondicao + 1);
+constexpr std::string_view kTpNatEstagio[] = {"O", "N"};
+static_assert(std::size(kTpNatEstagio) == neNaoObrigatorio + 1);
+constexpr std::string_view kTpNivelEstagio[] = {"1", "2", "3", "4", "8", "9"};
+static_assert(std::size(kTpNivelEstagio) == nvMaeSocial + 1);
+constexpr std::string_view kTpMtvAlt[] = {"1", "2", "3", "9"};
+static_assert(std::size(kTpMtvAlt) == maOutros + 1);
+constexpr std::string_view kTpInfOnus[] = {"1", "2", "3"};
+static_assert(std::size(kTpInfOnus) == ocCedenteCessionario + 1);
+constexpr std::string_view kTpMotivosAfastamento[] = {
+    "01", "03", "05", "06", "07", "08", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+    "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "33", "34", "35", "37", "38"};
+static_assert(std::size(kTpMotivosAfastamento) == mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso + 1);
+constexpr std::string_view kTpTpAcidTransito[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpAcidTransito) == tpatNao + 1);
+constexpr std::string_view kTpOnusRemun[] = {"1", "2", "3"};
+static_assert(std::size(kTpOnusRemun) == orEmpregadorSindicato + 1);
+constexpr std::string_view kTpTpAvPrevio[] = {"1", "2", "4", "5", "6"};
+static_assert(std::size(kTpTpAvPrevio) == tpAvPrevTrabDecorrenteDeAcordoEmpregadoEmpregador + 1);
+constexpr std::string_view kTpMtvCancAvPrevio[] = {"1", "2", "3", "9"};
+static_assert(std::size(kTpMtvCancAvPrevio) == mcOutros + 1);
+constexpr std::string_view kTpTpReint[] = {"1", "2", "3", "4", "5", "9"};
+static_assert(std::size(kTpTpReint) == trOutros + 1);
+constexpr std::string_view kTpCumprParcialAviso[] = {"0", "1", "2", "3", "4"};
+static_assert(std::size(kTpCumprParcialAviso) == cpaAvisoprevioIndenizadoNaoExigivel + 1);
+constexpr std::string_view kTpPensaoAlim[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpPensaoAlim) == paPercentualeValordePensaoAlimenticia + 1);
+
 }  // namespace
 
 // ---- Codes shared by all events ----
@@ -559,4 +636,152 @@ tpIndSusp StrToIndSusp(bool& ok, std::string_view s) { return PorCodigo<tpIndSus
 std::string IndAutoriaToStr(tpindAutoria t) { return BuscarTextoPorIndice(t, kTpindAutoria); }
 tpindAutoria StrToIndAutoria(bool& ok, std::string_view s) {
   return PorCodigo<tpindAutoria>(ok, s, kTpindAutoria);
+}
+
+// ---- Worker, contract, leave and termination codes ----
+
+std::string TpRegTrabToStr(tpTpRegTrab t) { return BuscarTextoPorIndice(t, kTpTpRegTrab); }
+tpTpRegTrab StrToTpRegTrab(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpRegTrab>(ok, s, kTpTpRegTrab);
+}
+
+std::string TpRegPrevToStr(tpTpRegPrev t) { return BuscarTextoPorIndice(t, kTpTpRegPrev); }
+tpTpRegPrev StrToTpRegPrev(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpRegPrev>(ok, s, kTpTpRegPrev);
+}
+
+std::string TpRegPrevFacultativoToStr(tpTpRegPrevFacultativo t) {
+  return BuscarTextoPorIndice(t, kTpTpRegPrevFacultativo);
+}
+
+std::string TpIndAdmissaoToStr(tpTpIndAdmissao t) { return BuscarTextoPorIndice(t, kTpTpIndAdmissao); }
+tpTpIndAdmissao StrToTpIndAdmissao(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpIndAdmissao>(ok, s, kTpTpIndAdmissao);
+}
+
+std::string TpAdmissaoToStr(tpTpAdmissao t) { return BuscarTextoPorIndice(t, kTpTpAdmissao); }
+tpTpAdmissao StrToTpAdmissao(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpAdmissao>(ok, s, kTpTpAdmissao);
+}
+
+std::string TpRegJorToStr(tpTpRegJor t) { return BuscarTextoPorIndice(t, kTpTpRegJor); }
+tpTpRegJor StrToTpRegJor(bool& ok, std::string_view s) { return PorCodigo<tpTpRegJor>(ok, s, kTpTpRegJor); }
+
+std::string OpcFGTSToStr(tpOpcFGTS t) { return BuscarTextoPorIndice(t, kTpOpcFGTS); }
+tpOpcFGTS StrToOpcFGTS(bool& ok, std::string_view s) { return PorCodigo<tpOpcFGTS>(ok, s, kTpOpcFGTS); }
+
+std::string IndProvimToStr(tpIndProvim t) { return BuscarTextoPorIndice(t, kTpIndProvim); }
+tpIndProvim StrToIndProvim(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndProvim>(ok, s, kTpIndProvim);
+}
+
+std::string TpProvToStr(tpTpProv t) { return BuscarTextoPorIndice(t, kTpTpProv); }
+tpTpProv StrToTpProv(bool& ok, std::string_view s) { return PorCodigo<tpTpProv>(ok, s, kTpTpProv); }
+
+std::string UndSalFixoToStr(tpUndSalFixo t) { return BuscarTextoPorIndice(t, kTpUndSalFixo); }
+tpUndSalFixo StrToUndSalFixo(bool& ok, std::string_view s) {
+  return PorCodigo<tpUndSalFixo>(ok, s, kTpUndSalFixo);
+}
+
+std::string TpContrToStr(tpTpContr t) { return BuscarTextoPorIndice(t, kTpTpContr); }
+tpTpContr StrToTpContr(bool& ok, std::string_view s) { return PorCodigo<tpTpContr>(ok, s, kTpTpContr); }
+
+std::string TpJornadaToStr(tpTpJornada t) { return BuscarTextoPorIndice(t, kTpTpJornada); }
+tpTpJornada StrToTpJornada(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpJornada>(ok, s, kTpTpJornada);
+}
+
+std::string TpDiaToStr(tpTpDia t) { return BuscarTextoPorIndice(t, kTpTpDia); }
+tpTpDia StrToTpDia(bool& ok, std::string_view s) { return PorCodigo<tpTpDia>(ok, s, kTpTpDia); }
+
+std::string TmpParcToStr(tpTmpParc t) { return BuscarTextoPorValor(t, kTpTmpParc, kTpTmpParcValores); }
+tpTmpParc StrToTmpParc(bool& ok, std::string_view s) {
+  return BuscarValorPorTexto(ok, s, kTpTmpParc, kTpTmpParcValores);
+}
+
+std::string NatAtividadeToStr(tpNatAtividade t) { return BuscarTextoPorIndice(t, kTpNatAtividade); }
+tpNatAtividade StrToNatAtividade(bool& ok, std::string_view s) {
+  return PorCodigo<tpNatAtividade>(ok, s, kTpNatAtividade);
+}
+
+std::string InclContrToStr(tpInclContr t) { return BuscarTextoPorIndice(t, kTpInclContr); }
+tpInclContr StrToInclContr(bool& ok, std::string_view s) {
+  return PorCodigo<tpInclContr>(ok, s, kTpInclContr);
+}
+
+std::string PlanRPToStr(tpPlanRP t) { return BuscarTextoPorIndice(t, kTpPlanRP); }
+tpPlanRP StrToPlanRP(bool& ok, std::string_view s) { return PorCodigo<tpPlanRP>(ok, s, kTpPlanRP); }
+
+std::string TpDepToStr(tpTpDep t) { return BuscarTextoPorIndice(t, kTpTpDep); }
+tpTpDep StrToTpDep(bool& ok, std::string_view s) { return PorCodigo<tpTpDep>(ok, s, kTpTpDep); }
+
+std::string CnhToStr(tpCnh t) { return BuscarTextoPorIndice(t, kTpCnh); }
+tpCnh StrToCnh(bool& ok, std::string_view s) { return PorCodigo<tpCnh>(ok, s, kTpCnh); }
+
+std::string ClassTrabEstrangToStr(tpClassTrabEstrang t) {
+  return BuscarTextoPorIndice(t, kTpClassTrabEstrang);
+}
+tpClassTrabEstrang StrToClassTrabEstrang(bool& ok, std::string_view s) {
+  return PorCodigo<tpClassTrabEstrang>(ok, s, kTpClassTrabEstrang);
+}
+
+std::string TmpResidToStr(tpTmpResid t) { return BuscarTextoPorIndice(t, kTpTmpResid); }
+
+std::string CondIngToStr(tpCondIng t) { return BuscarTextoPorIndice(t, kTpCondIng); }
+
+std::string NatEstagioToStr(tpNatEstagio t) { return BuscarTextoPorIndice(t, kTpNatEstagio); }
+tpNatEstagio StrToNatEstagio(bool& ok, std::string_view s) {
+  return PorCodigo<tpNatEstagio>(ok, s, kTpNatEstagio);
+}
+
+std::string NivelEstagioToStr(tpNivelEstagio t) { return BuscarTextoPorIndice(t, kTpNivelEstagio); }
+tpNivelEstagio StrToNivelEstagio(bool& ok, std::string_view s) {
+  return PorCodigo<tpNivelEstagio>(ok, s, kTpNivelEstagio);
+}
+
+std::string MtvAltToStr(tpMtvAlt t) { return BuscarTextoPorIndice(t, kTpMtvAlt); }
+tpMtvAlt StrToMtvAlt(bool& ok, std::string_view s) { return PorCodigo<tpMtvAlt>(ok, s, kTpMtvAlt); }
+
+std::string InfOnusToStr(tpInfOnus t) { return BuscarTextoPorIndice(t, kTpInfOnus); }
+tpInfOnus StrToInfOnus(bool& ok, std::string_view s) { return PorCodigo<tpInfOnus>(ok, s, kTpInfOnus); }
+
+std::string MotivosAfastamentoToStr(tpMotivosAfastamento t) {
+  return BuscarTextoPorIndice(t, kTpMotivosAfastamento);
+}
+tpMotivosAfastamento StrToMotivosAfastamento(bool& ok, std::string_view s) {
+  return PorCodigo<tpMotivosAfastamento>(ok, s, kTpMotivosAfastamento);
+}
+
+std::string TpAcidTransitoToStr(tpTpAcidTransito t) { return BuscarTextoPorIndice(t, kTpTpAcidTransito); }
+tpTpAcidTransito StrToTpAcidTransito(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpAcidTransito>(ok, s, kTpTpAcidTransito);
+}
+
+std::string OnusRemunToStr(tpOnusRemun t) { return BuscarTextoPorIndice(t, kTpOnusRemun); }
+tpOnusRemun StrToOnusRemun(bool& ok, std::string_view s) {
+  return PorCodigo<tpOnusRemun>(ok, s, kTpOnusRemun);
+}
+
+std::string TpAvPrevioToStr(tpTpAvPrevio t) { return BuscarTextoPorIndice(t, kTpTpAvPrevio); }
+tpTpAvPrevio StrToTpAvPrevio(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpAvPrevio>(ok, s, kTpTpAvPrevio);
+}
+
+std::string MtvCancAvPrevioToStr(tpMtvCancAvPrevio t) { return BuscarTextoPorIndice(t, kTpMtvCancAvPrevio); }
+tpMtvCancAvPrevio StrToMtvCancAvPrevio(bool& ok, std::string_view s) {
+  return PorCodigo<tpMtvCancAvPrevio>(ok, s, kTpMtvCancAvPrevio);
+}
+
+std::string TpReintToStr(tpTpReint t) { return BuscarTextoPorIndice(t, kTpTpReint); }
+tpTpReint StrToTpReint(bool& ok, std::string_view s) { return PorCodigo<tpTpReint>(ok, s, kTpTpReint); }
+
+std::string CumprParcialAvisoToStr(tpCumprParcialAviso t) {
+  return BuscarTextoPorIndice(t, kTpCumprParcialAviso);
+}
+tpCumprParcialAviso StrToCumprParcialAviso(bool& ok, std::string_view s) {
+  return PorCodigo<tpCumprParcialAviso>(ok, s, kTpCumprParcialAviso);
+}
+
+tpPensaoAlim StrToPensaoAlim(bool& ok, std::string_view s) {
+  return PorCodigo<tpPensaoAlim>(ok, s, kTpPensaoAlim);
 }

@@ -578,3 +578,333 @@ tpIndSusp StrToIndSusp(bool& ok, std::string_view s);
 enum tpindAutoria : int { iaProprioContribuinte, iaOutraEntidade };
 std::string IndAutoriaToStr(tpindAutoria t);
 tpindAutoria StrToIndAutoria(bool& ok, std::string_view s);
+
+// ---- Worker, contract, leave and termination codes ----
+
+// tpRegTrab (S-2200, S-2300; read in S-5003)
+enum tpTpRegTrab : int { trCLT, trEstatutario };
+std::string TpRegTrabToStr(tpTpRegTrab t);
+tpTpRegTrab StrToTpRegTrab(bool& ok, std::string_view s);
+
+// tpRegPrev (S-2200, S-2206, S-2300, S-2306)
+enum tpTpRegPrev : int { rpRGPS, rpRPPS, rpRPPE };
+std::string TpRegPrevToStr(tpTpRegPrev t);
+tpTpRegPrev StrToTpRegPrev(bool& ok, std::string_view s);
+
+// tpRegPrev (S-2306)
+enum tpTpRegPrevFacultativo : int { rpfNenhum, rpfRGPS, rpfRPPS, rpfRPPE2 };
+std::string TpRegPrevFacultativoToStr(tpTpRegPrevFacultativo t);  // forward only
+
+// indAdmissao (S-2200)
+enum tpTpIndAdmissao : int { iaNormal, iaDecorrenteAcaoFiscal, iaDecorrenteDecisaoJudicial };
+std::string TpIndAdmissaoToStr(tpTpIndAdmissao t);
+tpTpIndAdmissao StrToTpIndAdmissao(bool& ok, std::string_view s);
+
+// tpAdmissao (S-2200)
+enum tpTpAdmissao : int {
+  taAdmissao,
+  taTransfEmpresaMesmoGrupoEconomico,
+  taTransfEmpresaConsorciadaOuDeConsorcio,
+  taTransfPorMotivoSucessaoIncorporacaoCisaoOuFuso,
+  taTransfEmpregadoDomesticoParaOutroRepresentanteMesmaFamiliar,
+  taMudancaDeCPF
+};
+std::string TpAdmissaoToStr(tpTpAdmissao t);
+tpTpAdmissao StrToTpAdmissao(bool& ok, std::string_view s);
+
+// tpRegJor (S-2200, S-2206; read in the contract data of a batch answer)
+enum tpTpRegJor : int {
+  rjSubmetidosHorarioTrabalho,
+  rjAtividadeExtEspecificadaIncisoIArt62CLT,
+  rjFuncoesEspecificadasIncisoIIArt62CLT,
+  rjTeletrabalhoPrevistoIncisoIIIArt62CLT
+};
+std::string TpRegJorToStr(tpTpRegJor t);
+tpTpRegJor StrToTpRegJor(bool& ok, std::string_view s);
+
+// opcFGTS (S-2200, S-2300)
+enum tpOpcFGTS : int { ofOptante, ofNaoOptante };
+std::string OpcFGTSToStr(tpOpcFGTS t);
+tpOpcFGTS StrToOpcFGTS(bool& ok, std::string_view s);
+
+// indProvim (S-2200)
+enum tpIndProvim : int { ipNormal, ipDecorrenteDecisaoJudicial };
+std::string IndProvimToStr(tpIndProvim t);
+tpIndProvim StrToIndProvim(bool& ok, std::string_view s);
+
+// tpProv (S-2200)
+enum tpTpProv : int {
+  tpNomeacaoCargoEfetivo,
+  tpNomeacaoExcluvivamenteCargoComissao,
+  tpIncorporacaoMatriculaOuNomeacao,
+  tpMatricula,
+  tpRedistribuicao,
+  tpDiplomacao,
+  tpContratacaoPorTempoDeterminado,
+  tpRemocao,
+  tpDesignacao,
+  tpMudancaDeCpf,
+  tpOutros
+};
+std::string TpProvToStr(tpTpProv t);
+tpTpProv StrToTpProv(bool& ok, std::string_view s);
+
+// undSalFixo (S-2190, S-2200, S-2206, S-2300, S-2306; read in the contract data of a batch answer)
+enum tpUndSalFixo : int {
+  sfPorHora,
+  sfPorDia,
+  sfPorSemana,
+  sfPorQuinzena,
+  sfPorMes,
+  sfPorTarefa,
+  sfNaoaplicavel
+};
+std::string UndSalFixoToStr(tpUndSalFixo t);
+tpUndSalFixo StrToUndSalFixo(bool& ok, std::string_view s);
+
+// tpContr (S-2190, S-2200, S-2206; read in the contract data of a batch answer)
+enum tpTpContr : int { PrazoIndeterminado, PrazoDeterminado, PrazoDeterminadoVincOcDeUmFato };
+std::string TpContrToStr(tpTpContr t);
+tpTpContr StrToTpContr(bool& ok, std::string_view s);
+
+// tpJornada (S-2200, S-2206; read in the contract data of a batch answer)
+enum tpTpJornada : int {
+  tjJornadaComHorarioDiarioFolgaFixos,
+  tjJornada12x36,
+  tjJornadaComHorarioDiarioFixoFolgaVariavel,
+  tjJornadaComHorarioDiarioFixoEFolgaFixaDomingo,
+  tjJornadaComHorarioDiarioFixoEFolgaFixaExcetoDomingo,
+  tjJornadaComHorarioDiarioFixoEFolhaFixaOutroDiaDaSemana,
+  tjTurnoIninterruptoDeRevezamento,
+  tjDemaisTiposJornada
+};
+std::string TpJornadaToStr(tpTpJornada t);
+tpTpJornada StrToTpJornada(bool& ok, std::string_view s);
+
+// dia (S-2200, S-2206; read in the contract data of a batch answer)
+enum tpTpDia : int {
+  diSegundaFeira,
+  diTercaFeira,
+  diQuartaFeira,
+  diQuintaFeira,
+  diSextaFeira,
+  diSabado,
+  diDomingo,
+  diDiaVariavel
+};
+std::string TpDiaToStr(tpTpDia t);
+tpTpDia StrToTpDia(bool& ok, std::string_view s);
+
+// tmpParc (S-2200, S-2206; read in the contract data of a batch answer)
+enum tpTmpParc : int {
+  tpNaoeTempoParcial,
+  tpLimitado25HorasSemanais,
+  tpLimitado30HorasSemanais,
+  tpLimitado26HorasSemanais
+};
+// Paired lists of codes and values; no match gives tpNaoeTempoParcial with the flag cleared.
+std::string TmpParcToStr(tpTmpParc t);
+tpTmpParc StrToTmpParc(bool& ok, std::string_view s);
+
+// natAtividade (S-1200, S-2190, S-2200, S-2206, S-2300, S-2306)
+enum tpNatAtividade : int { navNaoInformar, navUrbano, navRural };
+std::string NatAtividadeToStr(tpNatAtividade t);
+tpNatAtividade StrToNatAtividade(bool& ok, std::string_view s);
+
+// tpInclContr (S-2200)
+enum tpInclContr : int { icNenhum, icLocaisSemFiliais, icEstudoDeMercado, icContratacaoSuperior3Meses };
+std::string InclContrToStr(tpInclContr t);
+tpInclContr StrToInclContr(bool& ok, std::string_view s);
+
+// tpPlanRP (S-2200, S-2206, S-2400)
+enum tpPlanRP : int { prpNenhum, prpPlanoPrevidenciarioOuUnico, prpPlanoFinanceiro };
+std::string PlanRPToStr(tpPlanRP t);
+tpPlanRP StrToPlanRP(bool& ok, std::string_view s);
+
+// tpDep (S-1200, S-1202, S-2200, S-2205, S-2299, S-2300, S-2399)
+enum tpTpDep : int {
+  tdConjuge,
+  tdCompanheiroComFilhoOuVivaMais5Anos,
+  tdFilhoOuEnteado,
+  tdFilhoOuEnteadoUniverOuEscolaTec,
+  tdIrmaoNetoBisnetoGuardaJudicial,
+  tdIrmaoNetoBisnetoUniverOuEscolaTecGuardaJudicial,
+  tdPaisAvosBisavos,
+  tdMenorPobreGuardaJudicial,
+  tdPessoaIncapazTutorOuCurador,
+  tdExConjuge,
+  tdAgregadoOutros
+};
+std::string TpDepToStr(tpTpDep t);
+tpTpDep StrToTpDep(bool& ok, std::string_view s);
+
+// categoriaCnh (S-2200, S-2205, S-2300)
+enum tpCnh : int { cnA, cnB, cnC, cnD, cnE, cnAB, cnAC, cnAD, cnAE };
+std::string CnhToStr(tpCnh t);
+tpCnh StrToCnh(bool& ok, std::string_view s);
+
+// classTrabEstrang (S-2200, S-2205, S-2300)
+enum tpClassTrabEstrang : int {
+  ctVistoPermanente,
+  ctVistoTemporario,
+  ctAsilado,
+  ctRefugiado,
+  ctSolicitanteRefugio,
+  ctResidentePaisFrontBrasil,
+  ctDefFisicoMais51Anos,
+  ctComResidenciaProvAnistiadoSituacaoIrregular,
+  ctPermanenciaBrasilRazaoFilhosOuConjugeBras,
+  ctBeneficiadoAcordoPaisesMercosul,
+  ctDependenteAgenteDiplomaticoOuConsular,
+  ctBeneficiadoTratadoAmizade,
+  ctVazio
+};
+std::string ClassTrabEstrangToStr(tpClassTrabEstrang t);
+tpClassTrabEstrang StrToClassTrabEstrang(bool& ok, std::string_view s);
+
+// tmpResid of the group trabImig
+enum tpTmpResid : int { ttrNenhum, ttrPrazoIndeterminado, ttrPrazoDeterminado };
+std::string TmpResidToStr(tpTmpResid t);  // forward only
+
+// condIng of the group trabImig
+enum tpCondIng : int {
+  tciNenhum,
+  tciRefugiado,
+  tciSolicitanteDeRefugio,
+  tciPermanenciaNoBrasilReuniaoFamiliar,
+  tciBeneficiadopeloAcordoEntrePaisesDoMercosul,
+  tciDependenteDeAgenteDiplomatico,
+  tciBeneficiadoPeloTratadoDeAmizade,
+  tciOutraCondicao
+};
+// Forward only; tciNenhum has no code (the group trabImig is left out) and gives the empty text.
+std::string CondIngToStr(tpCondIng t);
+
+// natEstagio (S-2300, S-2306)
+enum tpNatEstagio : int { neObrigatiorio, neNaoObrigatorio };
+std::string NatEstagioToStr(tpNatEstagio t);
+tpNatEstagio StrToNatEstagio(bool& ok, std::string_view s);
+
+// nivEstagio (S-2300, S-2306)
+enum tpNivelEstagio : int { nvFundamental, nvMedio, nvEnsinoProfis, nvSuperior, nvEspecial, nvMaeSocial };
+std::string NivelEstagioToStr(tpNivelEstagio t);
+tpNivelEstagio StrToNivelEstagio(bool& ok, std::string_view s);
+
+// mtvAlter (S-2206)
+enum tpMtvAlt : int { maPromocao, maReadaptacao, maAproveitamento, maOutros };
+std::string MtvAltToStr(tpMtvAlt t);
+tpMtvAlt StrToMtvAlt(bool& ok, std::string_view s);
+
+// infOnus (S-2230, S-2300)
+enum tpInfOnus : int { ocCedente, ocCessionario, ocCedenteCessionario };
+std::string InfOnusToStr(tpInfOnus t);
+tpInfOnus StrToInfOnus(bool& ok, std::string_view s);
+
+// codMotAfast (S-2200, S-2230, S-2300)
+enum tpMotivosAfastamento : int {
+  mtvAcidenteDoencaTrabalho,
+  mtvAcidenteDoencaNaoTrabalho,
+  mtvAfastLicencaRegimeProprioSemRemuneracao,
+  mtvAposentadoriaInvalidez,
+  mtvAcompanhamentoFamiliaEnfermo,
+  mtvAfastamentoEmpregadoConCuradorFGTS,
+  mtvAfastLicencaRegimeProprioComRemuneracao,
+  mtvCarcere,
+  mtvCargoEletivoCeletistasGeral,
+  mtvCargoEletivoServidorPublico,
+  mtvCessaoRequisicao,
+  mtvGozoFeriasRecesso,
+  mtvLicencaRemunerada,
+  mtvLicencaMaternidade120Dias,
+  mtvLicencaMaternidadeEmpresaCidada,
+  mtvLicencaMaternidadeAbortoNaoCriminoso,
+  mtvLicencaMaternidadeAdocaoGuardaJudicial,
+  mtvLicencaNaoRemunerada,
+  mtvMandatoEleitoralSemRemuneracao,
+  mtvMandatoEleitoralComRemuneracao,
+  mtvMandatoSindical,
+  mtvMulherVitimaViolencia,
+  mtvParticipacaoCNPS,
+  mtvQualificacao,
+  mtvRepresentanteSindical,
+  mtvServicoMilitar,
+  mtvSuspensaoDisciplinar,
+  mtvServidorPublicoDisponibilidade,
+  mtvLicencaMaternidade180Dias,
+  mtvInatividadetrabalhadorAvulso90Dias,
+  mtvLicencaMaternidadeAntecipacaoProrrogacao,
+  mtvSuspensaoTemporariaContratoTrabalhoNosTermosMP936_2020,
+  mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso
+};
+std::string MotivosAfastamentoToStr(tpMotivosAfastamento t);
+tpMotivosAfastamento StrToMotivosAfastamento(bool& ok, std::string_view s);
+
+// origAlt (S-2230); no converter.
+enum tpOrigemAltAfast : int {
+  oaaPorIniciativaDoEmpregador,
+  oaaRevisaoAdministrativa,
+  oaaDeterminacaoJudicial
+};
+
+// tpAcidTransito (S-2230)
+enum tpTpAcidTransito : int { tpatAtropelamento, tpatColisao, tpatOutros, tpatNao };
+std::string TpAcidTransitoToStr(tpTpAcidTransito t);
+tpTpAcidTransito StrToTpAcidTransito(bool& ok, std::string_view s);
+
+// infOnusRemun (S-2230)
+enum tpOnusRemun : int { orEmpregador, orSindicato, orEmpregadorSindicato };
+std::string OnusRemunToStr(tpOnusRemun t);
+tpOnusRemun StrToOnusRemun(bool& ok, std::string_view s);
+
+// tpAvPrevio (S-2250)
+enum tpTpAvPrevio : int {
+  tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRed2horasDiarias,
+  tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRedDiasCorridos,
+  tpAvPrevPeloEmpregadoNaoDispensadoDeSeuCumprimento,
+  tpAvPrevTrabDadoPeloEmpregadorRuralComRed1DiaporSemana,
+  tpAvPrevTrabDecorrenteDeAcordoEmpregadoEmpregador
+};
+std::string TpAvPrevioToStr(tpTpAvPrevio t);
+tpTpAvPrevio StrToTpAvPrevio(bool& ok, std::string_view s);
+
+// mtvCancAvPrevio (S-2250)
+enum tpMtvCancAvPrevio : int {
+  mcReconsideracaoPrevistaArt489CLT,
+  mcDeterminacaoJudicial,
+  mcCumprimentoNormaLegal,
+  mcOutros
+};
+std::string MtvCancAvPrevioToStr(tpMtvCancAvPrevio t);
+tpMtvCancAvPrevio StrToMtvCancAvPrevio(bool& ok, std::string_view s);
+
+// tpReint (S-2298)
+enum tpTpReint : int {
+  trReintegracaoDecisaoJudicial,
+  trReintegracaoAnistiaLegal,
+  trReversaoServidorPublico,
+  trReconducaoServidorPublico,
+  trReinclusoMilitar,
+  trOutros
+};
+std::string TpReintToStr(tpTpReint t);
+tpTpReint StrToTpReint(bool& ok, std::string_view s);
+
+// indCumprParc (S-2299)
+enum tpCumprParcialAviso : int {
+  cpaCumprimentoTotal,
+  cpaCumprimentoParcialNovoEmprego,
+  cpaCumprimentoParcialEmpregador,
+  cpaOutrasCumprimentoParcial,
+  cpaAvisoprevioIndenizadoNaoExigivel
+};
+std::string CumprParcialAvisoToStr(tpCumprParcialAviso t);
+tpCumprParcialAviso StrToCumprParcialAviso(bool& ok, std::string_view s);
+
+// pensAlim (S-2299, S-2399)
+enum tpPensaoAlim : int {
+  paNaoExistePensaoAlimenticia,
+  paPercentualDePensaoAlimenticia,
+  paValorDePensaoAlimenticia,
+  paPercentualeValordePensaoAlimenticia
+};
+tpPensaoAlim StrToPensaoAlim(bool& ok, std::string_view s);  // reverse only
