@@ -443,6 +443,64 @@ static_assert(std::size(kTpCumprParcialAviso) == cpaAvisoprevioIndenizadoNaoExig
 constexpr std::string_view kTpPensaoAlim[] = {"0", "1", "2", "3"};
 static_assert(std::size(kTpPensaoAlim) == paPercentualeValordePensaoAlimenticia + 1);
 
+// Payroll, payment, health and safety codes
+
+constexpr std::string_view kTpIndMV[] = {"1", "2", "3"};
+static_assert(std::size(kTpIndMV) == imvSobrelimite + 1);
+constexpr std::string_view kTpIndSimples[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpIndSimples) == idsConcomitante + 1);
+constexpr std::string_view kTpTpTributo[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpTributo) == tptContribSind + 1);
+constexpr std::string_view kTpIndApurIR[] = {"", "0", "1"};
+static_assert(std::size(kTpIndApurIR) == tiaiSituacaoEspecialIRRF + 1);
+constexpr std::string_view kTpGrauExp[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpGrauExp) == ge4 + 1);
+constexpr std::string_view kTpTpAcConv[] = {"A", "B", "C", "D", "E", "F", "G"};
+static_assert(std::size(kTpTpAcConv) == tacAntecipacaoDif + 1);
+constexpr std::string_view kTpTpPgto[] = {"1", "2", "3", "5", "6", "7", "9"};
+static_assert(std::size(kTpTpPgto) == tpPgtoCompAnt + 1);
+constexpr std::string_view kTpIndNIF[] = {"1", "2", "3"};
+static_assert(std::size(kTpIndNIF) == infPaisnaoNIF + 1);
+constexpr std::string_view kTpIdAquis[] = {"1", "2", "3", "4", "5", "6"};
+static_assert(std::size(kTpIdAquis) == iaAquiProducaoProdutorRuralPessoaJurEntPAAProdIsenta + 1);
+constexpr std::string_view kTpIndComerc[] = {"2", "3", "7", "8", "9"};
+static_assert(std::size(kTpIndComerc) == icComProdMercadoExterno + 1);
+constexpr std::string_view kTpIndSubstPatr[] = {"0", "1", "2"};
+static_assert(std::size(kTpIndSubstPatr) == spParcialmenteSubstituida + 1);
+constexpr std::string_view kTpTpContribSind[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpTpContribSind) == csContribConfederativa + 1);
+constexpr std::string_view kTpTpCat[] = {"1", "2", "3"};
+static_assert(std::size(kTpTpCat) == tcComunicacaoObito + 1);
+constexpr std::string_view kTpIniciatCAT[] = {"1", "2", "3"};
+static_assert(std::size(kTpIniciatCAT) == icDeterminacaoOrgaoFiscalizador + 1);
+constexpr std::string_view kTpTpLocal[] = {"1", "2", "3", "4", "5", "6", "9"};
+static_assert(std::size(kTpTpLocal) == tlOutros + 1);
+constexpr std::string_view kTpLateralidade[] = {"0", "1", "2", "3"};
+static_assert(std::size(kTpLateralidade) == laAmbas + 1);
+constexpr std::string_view kTpIdeOC[] = {"1", "2", "3", "4", "9"};
+static_assert(std::size(kTpIdeOC) == idOutros + 1);
+constexpr std::string_view kTpTpExameOcup[] = {"0", "1", "2", "3", "4", "9"};
+static_assert(std::size(kTpTpExameOcup) == taDemissional + 1);
+constexpr std::string_view kTpResAso[] = {"1", "2"};
+static_assert(std::size(kTpResAso) == raInapto + 1);
+constexpr std::string_view kTpOrdExame[] = {"1", "2"};
+static_assert(std::size(kTpOrdExame) == oeSequencial + 1);
+constexpr std::string_view kTpIndResult[] = {"1", "2", "3", "4"};
+static_assert(std::size(kTpIndResult) == irAgravamento + 1);
+constexpr std::string_view kTpUtilizEPC[] = {"0", "1", "2"};
+static_assert(std::size(kTpUtilizEPC) == uEPCImplementa + 1);
+constexpr std::string_view kTpUtilizEPI[] = {"0", "1", "2"};
+static_assert(std::size(kTpUtilizEPI) == uEPIUtilizado + 1);
+constexpr std::string_view kTpTpAval[] = {"1", "2"};
+static_assert(std::size(kTpTpAval) == tpaQualitativo + 1);
+constexpr std::string_view kTpModTreiCap[] = {"1", "2", "3"};
+static_assert(std::size(kTpModTreiCap) == mtcSemipresencial + 1);
+constexpr std::string_view kTpTpTreiCap[] = {"1", "2", "3", "4", "5"};
+static_assert(std::size(kTpTpTreiCap) == ttcOutros + 1);
+constexpr std::string_view kTpTpProf[] = {"1", "2"};
+static_assert(std::size(kTpTpProf) == ttpProfissionalSemVinculo + 1);
+constexpr std::string_view kTpNacProf[] = {"1", "2"};
+static_assert(std::size(kTpNacProf) == ttpProfissionalEstrangeiro + 1);
 }  // namespace
 
 // ---- Codes shared by all events ----
@@ -785,3 +843,117 @@ tpCumprParcialAviso StrToCumprParcialAviso(bool& ok, std::string_view s) {
 tpPensaoAlim StrToPensaoAlim(bool& ok, std::string_view s) {
   return PorCodigo<tpPensaoAlim>(ok, s, kTpPensaoAlim);
 }
+
+// ---- Payroll, payment, health and safety codes ----
+
+std::string IndMVToStr(tpIndMV t) { return BuscarTextoPorIndice(t, kTpIndMV); }
+tpIndMV StrToIndMV(bool& ok, std::string_view s) { return PorCodigo<tpIndMV>(ok, s, kTpIndMV); }
+
+std::string IndSimplesToStr(tpIndSimples t) { return BuscarTextoPorIndice(t, kTpIndSimples); }
+tpIndSimples StrToIndSimples(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndSimples>(ok, s, kTpIndSimples);
+}
+
+std::string TpTributoToStr(tpTpTributo t) { return BuscarTextoPorIndice(t, kTpTpTributo); }
+tpTpTributo StrToTpTributo(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpTributo>(ok, s, kTpTpTributo);
+}
+
+std::string IndApurIRToStr(tpIndApurIR t) { return BuscarTextoPorIndice(t, kTpIndApurIR); }
+tpIndApurIR StrToIndApurIR(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndApurIR>(ok, s, kTpIndApurIR);
+}
+
+std::string GrauExpToStr(tpGrauExp t) { return BuscarTextoPorIndice(t, kTpGrauExp); }
+tpGrauExp StrToGrauExp(bool& ok, std::string_view s) { return PorCodigo<tpGrauExp>(ok, s, kTpGrauExp); }
+
+std::string TpAcConvToStr(tpTpAcConv t) { return BuscarTextoPorIndice(t, kTpTpAcConv); }
+tpTpAcConv StrToTpAcConv(bool& ok, std::string_view s) { return PorCodigo<tpTpAcConv>(ok, s, kTpTpAcConv); }
+
+std::string TpPgtoToStr(tpTpPgto t) { return BuscarTextoPorIndice(t, kTpTpPgto); }
+tpTpPgto StrToTpPgto(bool& ok, std::string_view s) { return PorCodigo<tpTpPgto>(ok, s, kTpTpPgto); }
+
+std::string IndNIFToStr(tpIndNIF t) { return BuscarTextoPorIndice(t, kTpIndNIF); }
+tpIndNIF StrToIndNIF(bool& ok, std::string_view s) { return PorCodigo<tpIndNIF>(ok, s, kTpIndNIF); }
+
+std::string IdAquisToStr(tpIdAquis t) { return BuscarTextoPorIndice(t, kTpIdAquis); }
+tpIdAquis StrToIdAquis(bool& ok, std::string_view s) { return PorCodigo<tpIdAquis>(ok, s, kTpIdAquis); }
+
+std::string IndComercToStr(tpIndComerc t) { return BuscarTextoPorIndice(t, kTpIndComerc); }
+tpIndComerc StrToIndComerc(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndComerc>(ok, s, kTpIndComerc);
+}
+
+std::string IndSubstPatrToStr(tpIndSubstPatr t) { return BuscarTextoPorIndice(t, kTpIndSubstPatr); }
+tpIndSubstPatr StrToIndSubstPatr(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndSubstPatr>(ok, s, kTpIndSubstPatr);
+}
+
+std::string TpContribSindToStr(tpTpContribSind t) { return BuscarTextoPorIndice(t, kTpTpContribSind); }
+tpTpContribSind StrToTpContribSind(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpContribSind>(ok, s, kTpTpContribSind);
+}
+
+std::string TpCatToStr(tpTpCat t) { return BuscarTextoPorIndice(t, kTpTpCat); }
+tpTpCat StrToTpCat(bool& ok, std::string_view s) { return PorCodigo<tpTpCat>(ok, s, kTpTpCat); }
+
+std::string IniciatCATToStr(tpIniciatCAT t) { return BuscarTextoPorIndice(t, kTpIniciatCAT); }
+tpIniciatCAT StrToIniciatCAT(bool& ok, std::string_view s) {
+  return PorCodigo<tpIniciatCAT>(ok, s, kTpIniciatCAT);
+}
+
+std::string TpLocalToStr(tpTpLocal t) { return BuscarTextoPorIndice(t, kTpTpLocal); }
+tpTpLocal StrToTpLocal(bool& ok, std::string_view s) { return PorCodigo<tpTpLocal>(ok, s, kTpTpLocal); }
+
+std::string LateralidadeToStr(tpLateralidade t) { return BuscarTextoPorIndice(t, kTpLateralidade); }
+tpLateralidade StrToLateralidade(bool& ok, std::string_view s) {
+  return PorCodigo<tpLateralidade>(ok, s, kTpLateralidade);
+}
+
+std::string IdeOCToStr(tpIdeOC t) { return BuscarTextoPorIndice(t, kTpIdeOC); }
+tpIdeOC StrToIdeOC(bool& ok, std::string_view s) { return PorCodigo<tpIdeOC>(ok, s, kTpIdeOC); }
+
+std::string TpExameOcupToStr(tpTpExameOcup t) { return BuscarTextoPorIndice(t, kTpTpExameOcup); }
+tpTpExameOcup StrToTpExameOcup(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpExameOcup>(ok, s, kTpTpExameOcup);
+}
+
+std::string ResAsoToStr(tpResAso t) { return BuscarTextoPorIndice(t, kTpResAso); }
+tpResAso StrToResAso(bool& ok, std::string_view s) { return PorCodigo<tpResAso>(ok, s, kTpResAso); }
+
+std::string OrdExameToStr(tpOrdExame t) { return BuscarTextoPorIndice(t, kTpOrdExame); }
+tpOrdExame StrToOrdExame(bool& ok, std::string_view s) { return PorCodigo<tpOrdExame>(ok, s, kTpOrdExame); }
+
+std::string IndResultToStr(tpIndResult t) { return BuscarTextoPorIndice(t, kTpIndResult); }
+tpIndResult StrToIndResult(bool& ok, std::string_view s) {
+  return PorCodigo<tpIndResult>(ok, s, kTpIndResult);
+}
+
+std::string UtilizEPCToStr(tpUtilizEPC t) { return BuscarTextoPorIndice(t, kTpUtilizEPC); }
+tpUtilizEPC StrToUtilizEPC(bool& ok, std::string_view s) {
+  return PorCodigo<tpUtilizEPC>(ok, s, kTpUtilizEPC);
+}
+
+std::string UtilizEPIToStr(tpUtilizEPI t) { return BuscarTextoPorIndice(t, kTpUtilizEPI); }
+tpUtilizEPI StrToUtilizEPI(bool& ok, std::string_view s) {
+  return PorCodigo<tpUtilizEPI>(ok, s, kTpUtilizEPI);
+}
+
+std::string TpAvalToStr(tpTpAval t) { return BuscarTextoPorIndice(t, kTpTpAval); }
+tpTpAval StrToTpAval(bool& ok, std::string_view s) { return PorCodigo<tpTpAval>(ok, s, kTpTpAval); }
+
+std::string ModTreiCapToStr(tpModTreiCap t) { return BuscarTextoPorIndice(t, kTpModTreiCap); }
+tpModTreiCap StrToModTreiCap(bool& ok, std::string_view s) {
+  return PorCodigo<tpModTreiCap>(ok, s, kTpModTreiCap);
+}
+
+std::string TpTreiCapToStr(tpTpTreiCap t) { return BuscarTextoPorIndice(t, kTpTpTreiCap); }
+tpTpTreiCap StrToTpTreiCap(bool& ok, std::string_view s) {
+  return PorCodigo<tpTpTreiCap>(ok, s, kTpTpTreiCap);
+}
+
+std::string TpProfToStr(tpTpProf t) { return BuscarTextoPorIndice(t, kTpTpProf); }
+tpTpProf StrToTpProf(bool& ok, std::string_view s) { return PorCodigo<tpTpProf>(ok, s, kTpTpProf); }
+
+std::string NacProfToStr(tpNacProf t) { return BuscarTextoPorIndice(t, kTpNacProf); }
+tpNacProf StrToNacProf(bool& ok, std::string_view s) { return PorCodigo<tpNacProf>(ok, s, kTpNacProf); }

@@ -908,3 +908,195 @@ enum tpPensaoAlim : int {
   paPercentualeValordePensaoAlimenticia
 };
 tpPensaoAlim StrToPensaoAlim(bool& ok, std::string_view s);  // reverse only
+
+// ---- Payroll, payment, health and safety codes ----
+
+// indMV (S-1200, S-2299, S-2399)
+enum tpIndMV : int { imvDescontadaempregador, imvDescontadaoutras, imvSobrelimite };
+std::string IndMVToStr(tpIndMV t);
+tpIndMV StrToIndMV(bool& ok, std::string_view s);
+
+// indSimples (S-1200, S-2299, S-2399; read in S-5001)
+enum tpIndSimples : int { idsNenhum, idsIntegralmente, idsNaosubstituida, idsConcomitante };
+std::string IndSimplesToStr(tpIndSimples t);
+tpIndSimples StrToIndSimples(bool& ok, std::string_view s);
+
+// tpTrib (S-1200, S-1202, S-2299, S-2399)
+enum tpTpTributo : int { tptIRRF, tptPrevidenciaria, tptFGTS, tptContribSind };
+std::string TpTributoToStr(tpTpTributo t);
+tpTpTributo StrToTpTributo(bool& ok, std::string_view s);
+
+// indApurIR (S-1200, S-2299, S-2399)
+enum tpIndApurIR : int { tiaiNenhum, tiaiNormal, tiaiSituacaoEspecialIRRF };
+// tiaiNenhum is the empty code, and an empty text reads back to it.
+std::string IndApurIRToStr(tpIndApurIR t);
+tpIndApurIR StrToIndApurIR(bool& ok, std::string_view s);
+
+// grauExp (S-1200, S-2299, S-2399)
+enum tpGrauExp : int { ge1, ge2, ge3, ge4 };
+std::string GrauExpToStr(tpGrauExp t);
+tpGrauExp StrToGrauExp(bool& ok, std::string_view s);
+
+// tpAcConv (S-1200, S-2299)
+enum tpTpAcConv : int {
+  tacAcordoColTrab,
+  tacLegislacaoFederalEstadualMunicipalDistrital,
+  tacConvencaoColTrab,
+  tacSetencNormativa,
+  tacConversaoLicenSaudeAcidTrabalho,
+  tacOutrasVerbas,
+  tacAntecipacaoDif
+};
+std::string TpAcConvToStr(tpTpAcConv t);
+tpTpAcConv StrToTpAcConv(bool& ok, std::string_view s);
+
+// tpPgto (S-1210)
+enum tpTpPgto : int {
+  tpPgtoRemun1200,
+  tpPgtoResc2299,
+  tpPgtoResc2399,
+  tpPgtoRemun1202,
+  tpPgtoBenefPrev1207,
+  tpPgtoFerias,
+  tpPgtoCompAnt
+};
+std::string TpPgtoToStr(tpTpPgto t);
+tpTpPgto StrToTpPgto(bool& ok, std::string_view s);
+
+// indNIF (S-1210; read in S-5002)
+enum tpIndNIF : int { infBeneficiaNIF, infDispensadoNIF, infPaisnaoNIF };
+std::string IndNIFToStr(tpIndNIF t);
+tpIndNIF StrToIndNIF(bool& ok, std::string_view s);
+
+// indAquis (S-1250)
+enum tpIdAquis : int {
+  iaAquiProducaoProdutorRuralPessoaFisSegEspGeral,
+  iaAquiProducaoProdutorRuralPessoaFisSegEspGeralEntPAA,
+  iaAquiProducaoProdutorRuralPessoaJurEntPAA,
+  iaAquiProducaoProdutorRuralPessoaFisSegEspGeralProdIsenta,
+  iaAquiProducaoProdutorRuralPessoaFisSegEspGeralEntPAAProdIsenta,
+  iaAquiProducaoProdutorRuralPessoaJurEntPAAProdIsenta
+};
+std::string IdAquisToStr(tpIdAquis t);
+tpIdAquis StrToIdAquis(bool& ok, std::string_view s);
+
+// indComerc (S-1260)
+enum tpIndComerc : int {
+  icComProdPorProdRuralPFInclusiveSegEspEfetuadaDirVarejoConsFinal,
+  icComProdPorProdRuralPFSegEspVendasPJOuIntermPF,
+  icComProdPorProdIsenta,
+  icComProdPorPFSegEspEntProgAquiAliPAA,
+  icComProdMercadoExterno
+};
+std::string IndComercToStr(tpIndComerc t);
+tpIndComerc StrToIndComerc(bool& ok, std::string_view s);
+
+// indSubstPatr (S-1280)
+enum tpIndSubstPatr : int { spVazio, spIntegralmenteSubstituida, spParcialmenteSubstituida };
+std::string IndSubstPatrToStr(tpIndSubstPatr t);
+tpIndSubstPatr StrToIndSubstPatr(bool& ok, std::string_view s);
+
+// tpContribSind (S-1300)
+enum tpTpContribSind : int {
+  csContribSindical,
+  csContribAssociativa,
+  csContribAssistencial,
+  csContribConfederativa
+};
+std::string TpContribSindToStr(tpTpContribSind t);
+tpTpContribSind StrToTpContribSind(bool& ok, std::string_view s);
+
+// tpCat (S-2210)
+enum tpTpCat : int { tcInicial, tcReabertura, tcComunicacaoObito };
+std::string TpCatToStr(tpTpCat t);
+tpTpCat StrToTpCat(bool& ok, std::string_view s);
+
+// iniciatCAT (S-2210)
+enum tpIniciatCAT : int { icIniciativaEmpregador, icOrdemJudicial, icDeterminacaoOrgaoFiscalizador };
+std::string IniciatCATToStr(tpIniciatCAT t);
+tpIniciatCAT StrToIniciatCAT(bool& ok, std::string_view s);
+
+// tpLocal (S-2210)
+enum tpTpLocal : int {
+  tlEstabEmpregadorBrasil,
+  tlEstabEmpregadorExterior,
+  tlEmpresaOndeEmpregadorPrestaServico,
+  tlViaPublica,
+  tlAreaRural,
+  tlEmbarcacao,
+  tlOutros
+};
+std::string TpLocalToStr(tpTpLocal t);
+tpTpLocal StrToTpLocal(bool& ok, std::string_view s);
+
+// lateralidade (S-2210)
+enum tpLateralidade : int { laNaoAplicavel, laEsquerda, laDireita, laAmbas };
+std::string LateralidadeToStr(tpLateralidade t);
+tpLateralidade StrToLateralidade(bool& ok, std::string_view s);
+
+// ideOC (S-2210, S-2230, S-2240)
+enum tpIdeOC : int { idCRM, idCRO, idRMS, idCREA, idOutros };
+std::string IdeOCToStr(tpIdeOC t);
+tpIdeOC StrToIdeOC(bool& ok, std::string_view s);
+
+// tpExameOcup (S-2220)
+enum tpTpExameOcup : int {
+  taAdmissional,
+  taPeriodico,
+  taRetornoAoTrabalho,
+  taMudancaDeFuncao,
+  taMonitoracaoPontual,
+  taDemissional
+};
+std::string TpExameOcupToStr(tpTpExameOcup t);
+tpTpExameOcup StrToTpExameOcup(bool& ok, std::string_view s);
+
+// resAso (S-2220)
+enum tpResAso : int { raApto, raInapto };
+std::string ResAsoToStr(tpResAso t);
+tpResAso StrToResAso(bool& ok, std::string_view s);
+
+// ordExame (S-2220)
+enum tpOrdExame : int { orReferencial, oeSequencial };
+std::string OrdExameToStr(tpOrdExame t);
+tpOrdExame StrToOrdExame(bool& ok, std::string_view s);
+
+// indResult (S-2220)
+enum tpIndResult : int { irNormal, irAlterado, irEstavel, irAgravamento };
+std::string IndResultToStr(tpIndResult t);
+tpIndResult StrToIndResult(bool& ok, std::string_view s);
+
+// utilizEPC (S-2240)
+enum tpUtilizEPC : int { uEPCNaoAplica, uEPCNaoImplementa, uEPCImplementa };
+std::string UtilizEPCToStr(tpUtilizEPC t);
+tpUtilizEPC StrToUtilizEPC(bool& ok, std::string_view s);
+
+// utilizEPI (S-2240)
+enum tpUtilizEPI : int { uEPINaoAplica, uEPINaoUtilizado, uEPIUtilizado };
+std::string UtilizEPIToStr(tpUtilizEPI t);
+tpUtilizEPI StrToUtilizEPI(bool& ok, std::string_view s);
+
+// tpAval (S-2240)
+enum tpTpAval : int { tpaQuantitativo, tpaQualitativo };
+std::string TpAvalToStr(tpTpAval t);
+tpTpAval StrToTpAval(bool& ok, std::string_view s);
+
+// modTreiCap (S-2245)
+enum tpModTreiCap : int { mtcPresencial, mtcEaD, mtcSemipresencial };
+std::string ModTreiCapToStr(tpModTreiCap t);
+tpModTreiCap StrToModTreiCap(bool& ok, std::string_view s);
+
+// tpTreiCap (S-2245)
+enum tpTpTreiCap : int { ttcInicial, ttcPeriodico, ttcReciclagem, ttcEventual, ttcOutros };
+std::string TpTreiCapToStr(tpTpTreiCap t);
+tpTpTreiCap StrToTpTreiCap(bool& ok, std::string_view s);
+
+// tpProf (S-2245)
+enum tpTpProf : int { ttpProfissionalEmpregado, ttpProfissionalSemVinculo };
+std::string TpProfToStr(tpTpProf t);
+tpTpProf StrToTpProf(bool& ok, std::string_view s);
+
+// nacProf (S-2245)
+enum tpNacProf : int { ttpProfissionalBrasileiro, ttpProfissionalEstrangeiro };
+std::string NacProfToStr(tpNacProf t);
+tpNacProf StrToNacProf(bool& ok, std::string_view s);

@@ -92,6 +92,7 @@ TEST(CodigosComuns, EmptyCodesOutsideTheReverseList) {
   ok = true;
   EXPECT_EQ(StrToIndOpcCP(ok, "0"), icpComercializacao);
   EXPECT_FALSE(ok);
+  EXPECT_EQ(IndApurIRToStr(tiaiNenhum), "");
   EXPECT_EQ(CondIngToStr(tciNenhum), "");
 }
 
