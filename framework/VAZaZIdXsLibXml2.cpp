@@ -67,8 +67,14 @@ std::string SemQuebrasDeLinha(const std::string& s) {
   if (s.find_first_of("\r\n") == std::string::npos) return s;
   std::string r;
   r.reserve(s.size());
-  for (char c : s)
-    if (c != '\r' && c != '\n') r += c;
+  size_t ini = 0;
+  for (;;) {
+    size_t p = s.find_first_of("\r\n", ini);
+    if (p == std::string::npos) break;
+    r.append(s, ini, p - ini);
+    ini = p + 1;
+  }
+  r.append(s, ini, std::string::npos);
   return r;
 }
 
@@ -161,9 +167,18 @@ struct DocFree {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
+struct ParserFree {
+  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
+// Each thread keeps one parser context: parsing a small document then costs no set-up.
 DocPtr LerDocumento(const std::string& xml) {
   if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
+  thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
+  if (!parser)
+    return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
+  return DocPtr(
+      xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
 }
 
 bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
@@ -240,9 +255,19 @@ std::string CanonicoPorNome(xmlDocPtr doc, const std::string& nomeQualificado) {
 
 // Puts the signature template as the last child of docElement (or of the root); returns it.
 xmlNodePtr InserirModelo(xmlDocPtr doc, const std::string& modelo, const std::string& docElement) {
-  const std::string envolvido = "<a>" + modelo + "</a>";
-  DocPtr temp(xmlReadMemory(envolvido.data(), static_cast<int>(envolvido.size()), nullptr, nullptr, XML_PARSE_NONET));
-  xmlNodePtr envoltorio = temp ? xmlDocGetRootElement(temp.get()) : nullptr;
+  // The parsed template is kept per thread while the same template text comes again.
+  struct ModeloLido {
+    std::string Texto;
+    DocPtr Doc;
+  };
+  thread_local ModeloLido lido;
+  if (!lido.Doc || lido.Texto != modelo) {
+    const std::string envolvido = "<a>" + modelo + "</a>";
+    lido.Doc.reset(
+        xmlReadMemory(envolvido.data(), static_cast<int>(envolvido.size()), nullptr, nullptr, XML_PARSE_NONET));
+    lido.Texto = lido.Doc ? modelo : std::string();
+  }
+  xmlNodePtr envoltorio = lido.Doc ? xmlDocGetRootElement(lido.Doc.get()) : nullptr;
   if (!envoltorio) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
   xmlNodePtr copia = xmlDocCopyNode(envoltorio, doc, 1);
   if (!copia) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
