@@ -1,8 +1,10 @@
 #include "platform/Variants.h"
 
+#include "platform/FormatSettings.h"
+#include "platform/Formatting.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -102,16 +104,12 @@ bool LerDataHora(std::string_view s, TDateTime& out) noexcept {
   return true;
 }
 
-void Anexar2(std::string& out, int v) {
-  out.push_back(static_cast<char>('0' + v / 10 % 10));
-  out.push_back(static_cast<char>('0' + v % 10));
-}
 
 }  // namespace
 
 // The decimal separator of the process's regional settings.
 namespace {
-char SeparadorDecimal() noexcept { return ','; }
+char SeparadorDecimal() noexcept { return platform::FormatSettingsSnapshot()->DecimalSeparator; }
 }  // namespace
 
 Variant::Variant(unsigned long v) noexcept : FTipo(varInteger), FInt(0) {
@@ -179,14 +177,8 @@ void Variant::AppendTo(std::string& out) const {
         out += std::isnan(FDouble) ? "NAN" : (FDouble > 0 ? "INF" : "-INF");
         return;
       }
-      // Fifteen significant digits, as the run-time library writes a floating-point number.
-      char buf[40];
-      int n = std::snprintf(buf, sizeof buf, "%.15G", FDouble);
-      const char sep = SeparadorDecimal();
-      for (int i = 0; i < n; ++i) {
-        if (buf[i] == '.') buf[i] = sep;
-      }
-      out.append(buf, static_cast<size_t>(n));
+      // Fifteen significant digits with the regional decimal separator.
+      out += FloatToStr(FDouble);
       return;
     }
     case varDate: {
@@ -194,22 +186,8 @@ void Variant::AppendTo(std::string& out) const {
         Variant(FDouble).AppendTo(out);
         return;
       }
-      int y, m, d, h, n, s, ms;
-      DecodeDateTime(FDouble, y, m, d, h, n, s, ms);
-      Anexar2(out, d);
-      out.push_back('/');
-      Anexar2(out, m);
-      out.push_back('/');
-      Anexar2(out, y / 100);
-      Anexar2(out, y % 100);
-      if (h != 0 || n != 0 || s != 0 || ms != 0) {
-        out.push_back(' ');
-        Anexar2(out, h);
-        out.push_back(':');
-        Anexar2(out, n);
-        out.push_back(':');
-        Anexar2(out, s);
-      }
+      // The regional short date, and the long time unless it is midnight.
+      out += DateTimeToStr(FDouble);
       return;
     }
   }
@@ -302,7 +280,9 @@ bool Variant::TryAsDateTime(TDateTime& out) const noexcept {
       return true;
     }
     case varString:
-      return LerDataHora(FTexto, out);
+      if (LerDataHora(FTexto, out)) return true;
+      return !Aparar(FTexto).empty() && TryStrToDateTime(Aparar(FTexto), out) && out >= kMinDateTime &&
+             out < kMaxDateTime;
     case varBoolean:
       return false;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/FormatSettings.h"
 #include "platform/Variants.h"
 
 namespace {
@@ -40,6 +41,16 @@ TEST(Variant, TextOfEachKind) {
   EXPECT_EQ(Variant::DataHora(dt).AsString(), "05/03/2021 14:07:09");
   EXPECT_EQ(Variant::DataHora(EncodeDate(2021, 3, 5)).AsString(), "05/03/2021");
   EXPECT_NE(Variant(dt).AsString(), Variant::DataHora(dt).AsString());
+
+  TFormatSettings ponto = platform::BrazilianFormatSettings();
+  ponto.DecimalSeparator = '.';
+  ponto.DateSeparator = '-';
+  platform::ScopedFormatSettings regional(ponto);
+  EXPECT_EQ(Variant(1234.5).AsString(), "1234.5");
+  EXPECT_EQ(Variant::DataHora(dt).AsString(), "05-03-2021 14:07:09");
+  double d;
+  EXPECT_TRUE(Variant("1234.5").TryAsFloat(d));
+  EXPECT_FALSE(Variant("1234,5").TryAsFloat(d));
 }
 
 TEST(Variant, NumericConversions) {
