@@ -116,8 +116,15 @@ bool Uses12Hour(std::string_view fmt) {
   return false;
 }
 
-void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, const TFormatSettings& fs,
+struct FormatContext {
+  const TFormatSettings& fs;
+  char dateSep;
+  char timeSep;
+};
+
+void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, const FormatContext& ctx,
                   int depth) {
+  const TFormatSettings& fs = ctx.fs;
   if (depth > 2) return;  // formats that refer to themselves
   const bool h12 = Uses12Hour(fmt);
   char lastToken = ' ';
@@ -151,8 +158,8 @@ void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, co
         if (n <= 2) AppendPadded(out, p.day, static_cast<int>(n));
         else if (n == 3) out += fs.ShortDayNames[p.dow - 1];
         else if (n == 4) out += fs.LongDayNames[p.dow - 1];
-        else if (n == 5) AppendFormat(out, fs.ShortDateFormat, p, fs, depth + 1);
-        else AppendFormat(out, fs.LongDateFormat, p, fs, depth + 1);
+        else if (n == 5) AppendFormat(out, fs.ShortDateFormat, p, ctx, depth + 1);
+        else AppendFormat(out, fs.LongDateFormat, p, ctx, depth + 1);
         i += n;
         break;
       }
@@ -187,15 +194,15 @@ void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, co
       }
       case 'T': {
         size_t n = RunLength(fmt, i);
-        AppendFormat(out, n == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, p, fs, depth + 1);
+        AppendFormat(out, n == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, p, ctx, depth + 1);
         i += n;
         break;
       }
       case 'C': {
-        AppendFormat(out, fs.ShortDateFormat, p, fs, depth + 1);
+        AppendFormat(out, fs.ShortDateFormat, p, ctx, depth + 1);
         if (p.hour || p.min || p.sec || p.msec) {
           out.push_back(' ');
-          AppendFormat(out, fs.LongTimeFormat, p, fs, depth + 1);
+          AppendFormat(out, fs.LongTimeFormat, p, ctx, depth + 1);
         }
         i += RunLength(fmt, i);
         break;
@@ -220,11 +227,11 @@ void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, co
         break;
       }
       case '/':
-        out.push_back(fs.DateSeparator);
+        out.push_back(ctx.dateSep);
         ++i;
         break;
       case ':':
-        out.push_back(fs.TimeSeparator);
+        out.push_back(ctx.timeSep);
         ++i;
         break;
       case '\'':
@@ -329,7 +336,7 @@ int ExpandYear(int year, int digits, const TFormatSettings& fs) {
   return year + current / 100 * 100;
 }
 
-bool ScanDate(std::string_view s, size_t& pos, TDateTime& out, const TFormatSettings& fs) {
+bool ScanDate(std::string_view s, size_t& pos, TDateTime& out, const TFormatSettings& fs, DateOrder order) {
   size_t i = pos;
   int n1, n2, n3 = 0, l1, l2, l3 = 0;
   if (!ScanNumber(s, i, n1, l1)) return false;
@@ -345,7 +352,6 @@ bool ScanDate(std::string_view s, size_t& pos, TDateTime& out, const TFormatSett
     }
   }
   int y, m, d;
-  DateOrder order = GetDateOrder(fs.ShortDateFormat);
   if (three) {
     switch (order) {
       case doMDY: y = ExpandYear(n3, l3, fs); m = n1; d = n2; break;
@@ -412,11 +418,17 @@ bool AtEnd(std::string_view s, size_t i) {
 
 // ---------------------------------------------------------------------------------------------
 
-std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& fs) {
+std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& fs, char dateSeparator,
+                           char timeSeparator) {
   std::string out;
   out.reserve(format.size() + 8);
-  AppendFormat(out, format.empty() ? std::string_view("c") : format, PartsOf(value), fs, 0);
+  FormatContext ctx{fs, dateSeparator, timeSeparator};
+  AppendFormat(out, format.empty() ? std::string_view("c") : format, PartsOf(value), ctx, 0);
   return out;
+}
+
+std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& fs) {
+  return FormatDateTime(format, value, fs, fs.DateSeparator, fs.TimeSeparator);
 }
 
 std::string FormatDateTime(std::string_view format, TDateTime value) {
@@ -433,7 +445,7 @@ std::string DateTimeToStr(TDateTime value) { return DateTimeToStr(value, *platfo
 bool TryStrToDate(std::string_view s, TDateTime& value, const TFormatSettings& fs) {
   size_t i = 0;
   TDateTime d;
-  if (!ScanDate(s, i, d, fs) || !AtEnd(s, i)) return false;
+  if (!ScanDate(s, i, d, fs, GetDateOrder(fs.ShortDateFormat)) || !AtEnd(s, i)) return false;
   value = d;
   return true;
 }
@@ -446,10 +458,11 @@ bool TryStrToTime(std::string_view s, TDateTime& value, const TFormatSettings& f
   return true;
 }
 
-bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& fs) {
+bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& fs,
+                      std::string_view shortDateFormat) {
   size_t i = 0;
   TDateTime d;
-  if (ScanDate(s, i, d, fs)) {
+  if (ScanDate(s, i, d, fs, GetDateOrder(shortDateFormat))) {
     if (AtEnd(s, i)) {
       value = d;
       return true;
@@ -462,6 +475,10 @@ bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSetting
     return false;
   }
   return TryStrToTime(s, value, fs);
+}
+
+bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& fs) {
+  return TryStrToDateTime(s, value, fs, fs.ShortDateFormat);
 }
 
 bool TryStrToDateTime(std::string_view s, TDateTime& value) {

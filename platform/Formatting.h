@@ -17,6 +17,9 @@
 // An empty format means "c".
 std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& fs);
 std::string FormatDateTime(std::string_view format, TDateTime value);
+// The same with other date and time separators in place of the settings' ones.
+std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& fs, char dateSeparator,
+                           char timeSeparator);
 std::string DateToStr(TDateTime value, const TFormatSettings& fs);
 std::string DateToStr(TDateTime value);
 std::string TimeToStr(TDateTime value, const TFormatSettings& fs);
@@ -31,6 +34,9 @@ std::string DateTimeToStr(TDateTime value);
 // optional AM/PM. Blanks around the parts are allowed; anything else fails.
 bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& fs);
 bool TryStrToDateTime(std::string_view s, TDateTime& value);
+// The same with another short date format (only its order of day, month and year counts).
+bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& fs,
+                      std::string_view shortDateFormat);
 bool TryStrToDate(std::string_view s, TDateTime& value, const TFormatSettings& fs);
 bool TryStrToTime(std::string_view s, TDateTime& value, const TFormatSettings& fs);
 // EConvertError "'<s>' is not a valid date and time" (date / time for the other two).
