@@ -90,5 +90,6 @@ private:
   std::array<uint64_t, kNiveis> FGeracao{};  // bumped each time a level is set
   std::array<Cursor, kNiveis> FCursor;
   uint64_t FProximaGeracao = 1;
-  std::string FBusca;  // scratch for search patterns
+  // Scratch for search patterns, reused from call to call.
+  std::string FFecha, FFechaPrefixo, FAbre;
 };
