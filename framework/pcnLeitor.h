@@ -43,8 +43,10 @@ public:
   // exactly (case included); an opening tag may carry attributes or a namespace suffix. Returns
   // Grupo, empty when the group is missing. nivel outside 1 to 10 raises EArgumentOutOfRange.
   //
-  // Reading the items of a list one after the other (item 1, 2, 3, ... of the same parent)
-  // continues from where the previous item ended, so a whole list costs one pass over it.
+  // Reading the items of a list one after the other (item 1, 2, 3, ... of the same parent, at
+  // levels 2 to 10) continues from where the previous item ended, so a whole list costs one pass
+  // over it. Items at level 1 are counted from the start of Arquivo on every call, since the
+  // owner may change Arquivo at any time.
   const std::string& rExtrai(int nivel, std::string_view TagInicio, std::string_view TagFim = {},
                              int item = 1);
 
