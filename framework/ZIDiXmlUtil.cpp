@@ -1,5 +1,6 @@
 #include "framework/ZIDiXmlUtil.h"
 
+#include <array>
 #include <cstring>
 
 #include "framework/ZIDiUtil.h"
@@ -41,6 +42,22 @@ inline void AppendEncoded(std::string& out, char c) {
     default: out.push_back(c); break;
   }
 }
+
+// Printable ASCII that passes every filter unchanged: no blank, no XML special character.
+constexpr std::array<bool, 256> MakePlainBytes() {
+  std::array<bool, 256> t{};
+  for (int c = 0x21; c <= 0x7E; ++c) t[c] = true;
+  for (char c : {'&', '<', '>', '"', '\''}) t[static_cast<unsigned char>(c)] = false;
+  return t;
+}
+constexpr std::array<bool, 256> kPlainByte = MakePlainBytes();
+
+constexpr std::array<bool, 256> MakeSpecialBytes() {
+  std::array<bool, 256> t{};
+  for (char c : {'&', '<', '>', '"', '\''}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kSpecialByte = MakeSpecialBytes();
 
 struct Entity {
   std::string_view name;
@@ -247,7 +264,7 @@ std::string TratarEntidadesXML(std::string_view texto, bool decodificar, bool ut
   if (decodificar) {
     std::string s = DecodificarTextoBytes(texto, utf8);
     if (s.find('&') == std::string::npos) return s;
-    s = ReplaceAmp(s);
+    if (s.find("&amp;") != std::string::npos) s = ReplaceAmp(s);
     return DecodeEntities(s, std::size(kEntidades));
   }
   std::string converted;
@@ -258,7 +275,14 @@ std::string TratarEntidadesXML(std::string_view texto, bool decodificar, bool ut
   }
   std::string out;
   out.reserve(src.size() + 16);
-  for (char c : src) AppendEncoded(out, c);
+  size_t i = 0;
+  while (i < src.size()) {
+    size_t j = i;
+    while (j < src.size() && !kSpecialByte[static_cast<unsigned char>(src[j])]) ++j;
+    out.append(src.substr(i, j - i));
+    if (j < src.size()) AppendEncoded(out, src[j]);
+    i = j + 1;
+  }
   return out;
 }
 
@@ -288,34 +312,62 @@ std::string TrocarQuebrasDeLinha(std::string_view texto, std::string_view substi
 
 std::string FiltrarTextoXML(bool retirarEspacos, std::string_view texto, bool retirarAcentos,
                             bool substituirQuebras, std::string_view quebraLinha) {
-  // One pass: accents (or the characters outside the code page), entities and blanks.
+  // One pass does the steps in their order: accents removed (or the characters outside
+  // Windows-1252 replaced), special characters encoded, runs of blanks collapsed, line breaks
+  // replaced, ends trimmed. Blanks are collapsed on the text as it was before the line breaks
+  // were replaced, so the blanks on both sides of a removed break stay.
   std::string out;
   out.reserve(texto.size() + 16);
-  auto emit = [&](char c) {
-    if (c == ' ' && retirarEspacos && !out.empty() && out.back() == ' ') return;
-    AppendEncoded(out, c);
-  };
+  bool lastBlank = false;   // the previous character, before line breaks are replaced, was a blank
+  bool anyContent = false;  // a character above the blank was seen
+  const size_t n = texto.size();
   size_t i = 0;
-  while (i < texto.size()) {
-    unsigned char b = static_cast<unsigned char>(texto[i]);
-    if (b < 0x80) {
-      ++i;
-      emit(retirarAcentos ? CaractereSemAcento(b) : static_cast<char>(b));
+  while (i < n) {
+    size_t j = i;
+    while (j < n && kPlainByte[static_cast<unsigned char>(texto[j])]) ++j;
+    if (j > i) {
+      out.append(texto.substr(i, j - i));
+      i = j;
+      lastBlank = false;
+      anyContent = true;
       continue;
     }
-    size_t start = i;
-    char32_t cp = platform::NextCodePoint(texto, i);
-    if (retirarAcentos) {
-      emit(CaractereSemAcento(cp));
-    } else if (platform::CodePointToCp1252(cp) < 0) {
-      emit(platform::kCp1252Replacement);
-    } else if (i - start > 1) {
-      out.append(texto.substr(start, i - start));
+    unsigned char b = static_cast<unsigned char>(texto[i]);
+    char c;
+    if (b < 0x80) {
+      ++i;
+      c = retirarAcentos ? CaractereSemAcento(b) : static_cast<char>(b);
     } else {
-      platform::AppendUtf8(out, cp);  // a foreign byte, read as Windows-1252
+      size_t start = i;
+      char32_t cp = platform::NextCodePoint(texto, i);
+      if (retirarAcentos) {
+        c = CaractereSemAcento(cp);
+      } else if (platform::CodePointToCp1252(cp) < 0) {
+        c = platform::kCp1252Replacement;
+      } else {
+        if (i - start > 1) out.append(texto.substr(start, i - start));
+        else platform::AppendUtf8(out, cp);  // a foreign byte, read as Windows-1252
+        lastBlank = false;
+        anyContent = true;
+        continue;
+      }
     }
+    if (c == ' ') {
+      if (!(retirarEspacos && lastBlank)) out.push_back(' ');
+      lastBlank = true;
+      continue;
+    }
+    lastBlank = false;
+    if (static_cast<unsigned char>(c) > 0x20) anyContent = true;
+    if (substituirQuebras && (c == '\r' || c == '\n')) {
+      if (c == '\r' && i < n && texto[i] == '\n') ++i;
+      out.append(quebraLinha);
+      continue;
+    }
+    AppendEncoded(out, c);
   }
-  if (substituirQuebras) out = TrocarQuebrasDeLinha(out, quebraLinha);
+  // A text of blanks and line breaks alone keeps its breaks, and the trim then empties it.
+  if (!anyContent) return std::string();
   std::string_view trimmed = TrimView(out);
   if (trimmed.size() != out.size()) return std::string(trimmed);
   return out;

@@ -8,7 +8,7 @@
 enum TTimeZoneModoDeteccao : int { tzSistema, tzPCN, tzManual };
 
 class TTimeZoneConf {
-public:
+ public:
   TTimeZoneConf() = default;
 
   // Copies both fields as they are, without checks.
@@ -27,7 +27,7 @@ public:
   // In the other modes the text is emptied whatever the value.
   void SetTimeZoneStr(const std::string& Value);
 
-private:
+ private:
   TTimeZoneModoDeteccao FModoDeteccao = tzSistema;
   std::string FTimeZoneStr;
 };

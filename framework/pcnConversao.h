@@ -17,12 +17,12 @@
 
 // Field kind with which the XML writer and reader convert a value.
 enum TpcnTipoCampo : int {
-  tcStr,        // text, trimmed
-  tcInt,        // integer
-  tcDat,        // date YYYY-MM-DD
-  tcDatHor,     // date and time YYYY-MM-DDThh:nn:ss
-  tcEsp,        // text of digits only (tested when written)
-  tcDe2,        // decimal number with 2 decimals
+  tcStr,     // text, trimmed
+  tcInt,     // integer
+  tcDat,     // date YYYY-MM-DD
+  tcDatHor,  // date and time YYYY-MM-DDThh:nn:ss
+  tcEsp,     // text of digits only (tested when written)
+  tcDe2,     // decimal number with 2 decimals
   tcDe3,
   tcDe4,
   tcDe6,
@@ -151,8 +151,7 @@ std::string BuscarTextoPorIndice(int Indice, std::initializer_list<std::string_v
 // Texto (without regard to case), with Ok true; when none is, the first value with Ok false (a
 // value-initialised T when the list of values is empty). Entries without a partner are ignored.
 template <class T>
-T BuscarValorPorTexto(bool& Ok, std::string_view Texto, TListaTextos Textos,
-                      std::span<const T> Valores) {
+T BuscarValorPorTexto(bool& Ok, std::string_view Texto, TListaTextos Textos, std::span<const T> Valores) {
   Ok = false;
   std::size_t n = Textos.size() < Valores.size() ? Textos.size() : Valores.size();
   for (std::size_t i = n; i-- > 0;) {

@@ -47,7 +47,7 @@ TDateTime StrToTime(std::string_view s, const TFormatSettings& fs);
 
 // Number masks: "0" digit, "#" optional digit, the first "." the decimal point, "," anywhere
 // asks for thousands separators, quoted text copied, ";" separates the sections for positive,
-// negative and zero values. The value is first taken as its decimal value (15 significant
+// negative and zero values (scientific "E+00" masks are not supported). The value is first taken as its decimal value (15 significant
 // digits, what a double holds faithfully), then rounded half away from zero: 2.675 gives 2.68
 // with two decimals, 0.125 gives 0.13.
 std::string FormatFloat(std::string_view mask, double value, const TFormatSettings& fs);

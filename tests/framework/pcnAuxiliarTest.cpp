@@ -1,32 +1,31 @@
-#include "framework/pcnAuxiliar.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "framework/pcnAuxiliar.h"
 #include "platform/SysUtils.h"
 
 namespace {
 
 class RelogioFixo : public platform::Clock {
-public:
+ public:
   explicit RelogioFixo(int offset) : offset_(offset) {}
   TDateTime Now() override { return 44260.5; }
   int UtcOffsetMinutes(TDateTime) override { return offset_; }
   int Random(int) override { return 0; }
 
-private:
+ private:
   int offset_;
 };
 
 class FusoHorario : public ::testing::Test {
-protected:
+ protected:
   void UsarFuso(int minutos) { anterior_ = platform::SetClock(std::make_shared<RelogioFixo>(minutos)); }
   void SetUp() override { UsarFuso(-180); }
   void TearDown() override { platform::SetClock(anterior_); }
 
-private:
+ private:
   std::shared_ptr<platform::Clock> anterior_;
 };
 

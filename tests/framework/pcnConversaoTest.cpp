@@ -1,10 +1,10 @@
-#include "framework/pcnConversao.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "framework/pcnConversao.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(BuscarIndicePorTexto, FirstEntryEqualWithoutRegardToCaseAndNoTrimming) {
     int indice;
     bool ok;
   } casos[] = {
-      {"b", 1, true}, {"B", 1, true}, {"A", 0, true}, {"c", 2, true},
+      {"b", 1, true},  {"B", 1, true},   {"A", 0, true},   {"c", 2, true},
       {"x", 0, false}, {" b", 0, false}, {"b ", 0, false}, {"", 0, false},
   };
   for (const auto& c : casos) {
@@ -85,16 +85,26 @@ TEST(CodigosDoFramework, EnvironmentAndEmission) {
     std::string_view texto;
     TpcnTipoAmbiente valor;
     bool ok;
-  } casos[] = {{"1", taProducao, true}, {"2", taHomologacao, true}, {"3", taProducao, false},
-               {"", taProducao, false}, {" 2", taProducao, false}};
+  } casos[] = {{"1", taProducao, true},
+               {"2", taHomologacao, true},
+               {"3", taProducao, false},
+               {"", taProducao, false},
+               {" 2", taProducao, false}};
   for (const auto& c : casos) {
     bool ok = !c.ok;
     EXPECT_EQ(StrToTipoAmbiente(ok, c.texto), c.valor) << c.texto;
     EXPECT_EQ(ok, c.ok) << c.texto;
   }
   const std::array<std::pair<TpcnTipoEmissao, const char*>, 9> emissoes = {{
-      {teNormal, "1"}, {teContingencia, "2"}, {teSCAN, "3"}, {teDPEC, "4"}, {teFSDA, "5"},
-      {teSVCAN, "6"}, {teSVCRS, "7"}, {teSVCSP, "8"}, {teOffLine, "9"},
+      {teNormal, "1"},
+      {teContingencia, "2"},
+      {teSCAN, "3"},
+      {teDPEC, "4"},
+      {teFSDA, "5"},
+      {teSVCAN, "6"},
+      {teSVCRS, "7"},
+      {teSVCSP, "8"},
+      {teOffLine, "9"},
   }};
   for (const auto& [valor, codigo] : emissoes) EXPECT_EQ(TipoEmissaoToStr(valor), codigo);
   EXPECT_EQ(TipoEmissaoToStr(static_cast<TpcnTipoEmissao>(9)), "");
