@@ -140,9 +140,10 @@ bool IsExecutable(const std::string& program) {
   while (i <= dirs.size()) {
     size_t j = dirs.find(':', i);
     if (j == std::string_view::npos) j = dirs.size();
-    std::string dir(dirs.substr(i, j - i));
-    if (dir.empty()) dir = ".";
-    if (check(dir + "/" + program)) return true;
+    std::string candidate = j > i ? std::string(dirs.substr(i, j - i)) : std::string(".");
+    candidate += '/';
+    candidate += program;
+    if (check(candidate)) return true;
     i = j + 1;
   }
   return false;
