@@ -151,6 +151,20 @@ void DigerirStream(EVP_MD_CTX* ctx, std::istream& s) {
   s.clear();
 }
 
+// Digests the whole stream with the named algorithm and returns the context, ready to be finished
+// or signed.
+std::unique_ptr<EVP_MD_CTX, MdCtxFree> DigerirComDigest(const char* nome, std::istream& AStream) {
+  const EVP_MD* md = EVP_get_digestbyname(nome);
+  if (!md) throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
+  std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+  if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) {
+    ERR_clear_error();
+    throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
+  }
+  DigerirStream(ctx.get(), AStream);
+  return ctx;
+}
+
 }  // namespace
 
 // Providers stay loaded for the life of the process.
@@ -271,14 +285,7 @@ std::string TDFeOpenSSL::CalcHash(std::istream& AStream, TSSLDgst Digest, bool A
   const char* nome = NomeDigest(Digest);
   if (Assina && !FPrivKey) CarregarCertificado();
 
-  const EVP_MD* md = EVP_get_digestbyname(nome);
-  if (!md) throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) {
-    ERR_clear_error();
-    throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
-  }
-  DigerirStream(ctx.get(), AStream);
+  auto ctx = DigerirComDigest(nome, AStream);
 
   if (Assina) {
     if (!FPrivKey) throw EVAZaZIdException("Erro ao assinar: certificado sem chave privada");
@@ -300,14 +307,7 @@ bool TDFeOpenSSL::ValidarHash(std::istream& AStream, TSSLDgst Digest, const std:
   const char* nome = NomeDigest(Digest);
   if (Assinado && !FCert) CarregarCertificado();
 
-  const EVP_MD* md = EVP_get_digestbyname(nome);
-  if (!md) throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-  if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) {
-    ERR_clear_error();
-    throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
-  }
-  DigerirStream(ctx.get(), AStream);
+  auto ctx = DigerirComDigest(nome, AStream);
 
   if (Assinado) {
     EVP_PKEY* publica = FCert ? X509_get0_pubkey(FCert) : nullptr;

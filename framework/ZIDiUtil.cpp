@@ -43,18 +43,6 @@ constexpr std::array<unsigned char, 256> kAccents = MakeAccentTable();
 
 bool KeepsAfterAccents(unsigned char b) { return b == 8 || b == 10 || b == 13 || (b >= 32 && b <= 126); }
 
-// Finds `pat` in `s` from `from`, comparing ASCII letters without case.
-size_t FindNoCase(std::string_view s, std::string_view pat, size_t from) {
-  if (pat.size() > s.size()) return std::string_view::npos;
-  const char first = UpCase(pat[0]);
-  for (size_t i = from; i + pat.size() <= s.size(); ++i) {
-    if (UpCase(s[i]) != first) continue;
-    size_t k = 1;
-    while (k < pat.size() && UpCase(s[i + k]) == UpCase(pat[k])) ++k;
-    if (k == pat.size()) return i;
-  }
-  return std::string_view::npos;
-}
 
 bool TryTextoParaFloat(std::string_view texto, double& out, const TFormatSettings& fs) {
   std::string_view t = TrimView(texto);
@@ -320,7 +308,7 @@ std::string SubstituirTexto(std::string_view texto, std::string_view antigo, std
   bool ignoreCase = (opcoes & rfIgnoreCase) != 0;
   if (ignoreCase && std::none_of(antigo.begin(), antigo.end(), IsAlpha)) ignoreCase = false;
   const bool all = (opcoes & rfReplaceAll) != 0;
-  auto find = [&](size_t from) { return ignoreCase ? FindNoCase(texto, antigo, from) : texto.find(antigo, from); };
+  auto find = [&](size_t from) { return ignoreCase ? FindText(texto, antigo, from) : texto.find(antigo, from); };
   size_t p = find(0);
   if (p == std::string_view::npos) return std::string(texto);
   std::string r;

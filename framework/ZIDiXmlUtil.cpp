@@ -12,17 +12,6 @@ namespace {
 
 constexpr std::string_view kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-size_t FindNoCase(std::string_view s, std::string_view pat, size_t from = 0) {
-  if (pat.empty() || pat.size() > s.size()) return std::string_view::npos;
-  const char first = UpCase(pat[0]);
-  for (size_t i = from; i + pat.size() <= s.size(); ++i) {
-    if (UpCase(s[i]) != first) continue;
-    size_t k = 1;
-    while (k < pat.size() && UpCase(s[i + k]) == UpCase(pat[k])) ++k;
-    if (k == pat.size()) return i;
-  }
-  return std::string_view::npos;
-}
 
 std::string Concat(std::string_view a, std::string_view b, std::string_view c = {}) {
   std::string r;
@@ -170,8 +159,8 @@ void DecodeReferences(std::string& s, std::string_view lead, int base) {
 
 bool XMLDeclaraUTF8(std::string_view xml) {
   std::string_view head = xml.substr(0, 50);
-  size_t enc = FindNoCase(head, "encoding");
-  size_t utf = FindNoCase(head, "utf-8");
+  size_t enc = FindText(head, "encoding");
+  size_t utf = FindText(head, "utf-8");
   return enc != std::string_view::npos && utf != std::string_view::npos && enc < utf;
 }
 
@@ -199,10 +188,10 @@ std::string ExtrairConteudoTag(std::string_view texto, std::string_view tag, boo
   bool found = false;
   std::string result;
   std::string abertura = Concat("<", tag);
-  size_t start = FindNoCase(texto, abertura);
+  size_t start = FindText(texto, abertura);
   if (start != std::string_view::npos) {
     if (manterTags) {
-      size_t close = FindNoCase(texto, Concat("/", tag));
+      size_t close = FindText(texto, Concat("/", tag));
       if (close != std::string_view::npos) {
         found = true;
         // From the opening "<" through the ">" of the closing tag.
@@ -212,7 +201,7 @@ std::string ExtrairConteudoTag(std::string_view texto, std::string_view tag, boo
       }
     } else {
       size_t gt = texto.find('>', start);
-      size_t close = FindNoCase(texto, Concat("/", tag, ">"));
+      size_t close = FindText(texto, Concat("/", tag, ">"));
       if (gt != std::string_view::npos && close != std::string_view::npos) {
         found = true;
         // From after the ">" of the opening tag to the "<" of the closing one.
@@ -252,10 +241,10 @@ std::string ExtrairTextoEntre(std::string_view texto, std::string_view inicio, s
 std::string LerConteudoElemento(std::string_view xml, std::string_view tag, bool ignorarCaixa) {
   std::string abertura = Concat("<", tag, ">");
   std::string fechamento = Concat("</", tag, ">");
-  size_t p = ignorarCaixa ? FindNoCase(xml, abertura) : xml.find(abertura);
+  size_t p = ignorarCaixa ? FindText(xml, abertura) : xml.find(abertura);
   if (p == std::string_view::npos) return std::string();
   size_t start = p + abertura.size();
-  size_t q = ignorarCaixa ? FindNoCase(xml, fechamento, start) : xml.find(fechamento, start);
+  size_t q = ignorarCaixa ? FindText(xml, fechamento, start) : xml.find(fechamento, start);
   if (q == std::string_view::npos) return std::string(xml.substr(start));  // unclosed: the rest, all of it
   return std::string(xml.substr(start, q - start));
 }

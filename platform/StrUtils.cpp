@@ -161,3 +161,15 @@ size_t Utf8PrefixBytes(std::string_view s, size_t n) {
   }
   return i;
 }
+
+size_t FindText(std::string_view s, std::string_view pat, size_t from) {
+  if (pat.empty() || pat.size() > s.size()) return std::string_view::npos;
+  const char first = UpCase(pat[0]);
+  for (size_t i = from; i + pat.size() <= s.size(); ++i) {
+    if (UpCase(s[i]) != first) continue;
+    size_t k = 1;
+    while (k < pat.size() && UpCase(s[i + k]) == UpCase(pat[k])) ++k;
+    if (k == pat.size()) return i;
+  }
+  return std::string_view::npos;
+}

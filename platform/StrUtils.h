@@ -26,6 +26,9 @@ inline bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CompareText(a, b) == 0;
 }
 bool StartsText(std::string_view prefix, std::string_view s);  // ASCII case ignored
+// Position (from 0) of `pat` in `s` at or after `from`, ASCII letters compared without case;
+// npos when absent or when `pat` is empty.
+size_t FindText(std::string_view s, std::string_view pat, size_t from = 0);
 
 // Positions count bytes from 1; 0 means "not found".
 size_t Pos(std::string_view sub, std::string_view s, size_t offset = 1);
