@@ -1,5 +1,13 @@
+// The shared eSocial records are plain data; the classes that others derive from keep their
+// virtual tables here.
 #include "esocial/pcesCommon.h"
 
-void VerificarIndiceLista(int Index, int Count) {
-  if (Index < 0 || Index >= Count) throw EArgumentOutOfRange();
-}
+TeSocial::~TeSocial() = default;
+IEventoeSocial::~IEventoeSocial() = default;
+TInscricao::~TInscricao() = default;
+TIdeEvento::~TIdeEvento() = default;
+TideTrabalhador::~TideTrabalhador() = default;
+TAfastamento::~TAfastamento() = default;
+TRemunPerCollectionItem::~TRemunPerCollectionItem() = default;
+TVerbasResc::~TVerbasResc() = default;
+TProcesso::~TProcesso() = default;

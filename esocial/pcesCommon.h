@@ -13,10 +13,11 @@
 //    returns it (the same object on every later call); `FooInst()` only tells whether it exists,
 //    so a writer can skip a group nobody filled. Declare it as `TLazyMember<T>` and expose the two
 //    operations (see TAliqGilRat).
-//  - A list of records derives from `TeSocialRecordList<TItem>`: `New()` and `Add()` append a new
-//    item and return it, `GetItem(i)` / `Items(i)` / `[i]` give the item at a zero-based index
-//    (an index outside 0..Count()-1 raises EArgumentOutOfRange), `SetItem(i, item)` replaces an
-//    item (the list takes the new one and frees the old one), `Count()`, `Clear()`, and range-for.
+//  - A list of records derives from `TeSocialRecordList<TItem>`, an owning object list: `New()`
+//    and `Add()` append a new item and return a pointer to it (never null); `GetItem(i)`,
+//    `Items(i)` and `[i]` give the item at a zero-based index (an index outside 0..Count()-1
+//    raises EArgumentOutOfRange); `SetItem(i, item)` replaces an item (the list takes the new one
+//    and frees the old one); `Count()`, `Clear()`, and `for (TItem* item : list)`.
 //  - An event list derives from `TeSocialCollection<TItem>`: the same operations, with each new
 //    item created with the list's component (`TItem(TROZodIvavuv*)`).
 #include <memory>
@@ -50,78 +51,58 @@ private:
   mutable std::unique_ptr<T> FObj;
 };
 
-// Raises the list error for an index outside 0..Count-1.
-void VerificarIndiceLista(int Index, int Count);
-
-// Owning list of records of one class. Items are created with their eager members.
+// Owning list of records of one class (temporary storage until the framework list is merged).
 template <class TItem>
 class TeSocialRecordList {
-  using TVetor = std::vector<std::unique_ptr<TItem>>;
-
 public:
   TeSocialRecordList() = default;
   TeSocialRecordList(const TeSocialRecordList&) = delete;
   TeSocialRecordList& operator=(const TeSocialRecordList&) = delete;
   virtual ~TeSocialRecordList() = default;
 
-  // Appends a new item and returns it.
-  TItem& New() { return Append(std::make_unique<TItem>()); }
-  TItem& Add() { return New(); }
+  // Appends a new item (with its eager members) and returns it.
+  TItem* New() { return Append(std::make_unique<TItem>()); }
+  TItem* Add() { return New(); }
 
-  TItem& GetItem(int Index) { return *FItems[Posicao(Index)]; }
-  const TItem& GetItem(int Index) const { return *FItems[Posicao(Index)]; }
-  // Puts Value at Index; the list owns it from now on and frees the item that was there.
-  void SetItem(int Index, std::unique_ptr<TItem> Value) {
-    size_t pos = Posicao(Index);
-    if (!Value) throw Exception("Item da lista não informado");
-    FItems[pos] = std::move(Value);
+  TItem* GetItem(int Index) const {
+    if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange();
+    return FItems[static_cast<size_t>(Index)].get();
   }
-  TItem& Items(int Index) { return GetItem(Index); }
-  const TItem& Items(int Index) const { return GetItem(Index); }
-  TItem& operator[](int Index) { return GetItem(Index); }
-  const TItem& operator[](int Index) const { return GetItem(Index); }
-
+  void SetItem(int Index, std::unique_ptr<TItem> Value) {
+    GetItem(Index);
+    FItems[static_cast<size_t>(Index)] = std::move(Value);
+  }
+  TItem* Items(int Index) const { return GetItem(Index); }
+  TItem* operator[](int Index) const { return GetItem(Index); }
   int Count() const { return static_cast<int>(FItems.size()); }
   virtual void Clear() { FItems.clear(); }
 
-  // Range-for over the items, in order.
-  template <class TRef, class TBase>
-  class TIterador {
+  class const_iterator {
   public:
-    explicit TIterador(TBase it) : FIt(it) {}
-    TRef& operator*() const { return **FIt; }
-    TRef* operator->() const { return FIt->get(); }
-    TIterador& operator++() {
+    explicit const_iterator(typename std::vector<std::unique_ptr<TItem>>::const_iterator it) : FIt(it) {}
+    TItem* operator*() const { return FIt->get(); }
+    const_iterator& operator++() {
       ++FIt;
       return *this;
     }
-    bool operator==(const TIterador& o) const { return FIt == o.FIt; }
-    bool operator!=(const TIterador& o) const { return FIt != o.FIt; }
+    bool operator!=(const const_iterator& o) const { return FIt != o.FIt; }
+    bool operator==(const const_iterator& o) const { return FIt == o.FIt; }
 
   private:
-    TBase FIt;
+    typename std::vector<std::unique_ptr<TItem>>::const_iterator FIt;
   };
-  using iterator = TIterador<TItem, typename TVetor::iterator>;
-  using const_iterator = TIterador<const TItem, typename TVetor::const_iterator>;
-  iterator begin() { return iterator(FItems.begin()); }
-  iterator end() { return iterator(FItems.end()); }
   const_iterator begin() const { return const_iterator(FItems.begin()); }
   const_iterator end() const { return const_iterator(FItems.end()); }
 
 protected:
-  TItem& Append(std::unique_ptr<TItem> item) {
-    TItem& ref = *item;
+  TItem* Append(std::unique_ptr<TItem> item) {
+    TItem* p = item.get();
     FItems.push_back(std::move(item));
-    return ref;
+    return p;
   }
 
 private:
-  size_t Posicao(int Index) const {
-    VerificarIndiceLista(Index, Count());
-    return static_cast<size_t>(Index);
-  }
-
-  TVetor FItems;
+  std::vector<std::unique_ptr<TItem>> FItems;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -131,7 +112,7 @@ private:
 // Root of every event: the identifier and the sequence number that goes into it.
 class TeSocial {
 public:
-  virtual ~TeSocial() = default;
+  virtual ~TeSocial();
   std::string Id;
   int Sequencial = 0;  // 0 asks for a random sequence number in the identifier
 };
@@ -143,8 +124,8 @@ class TeSocialCollection : public TeSocialRecordList<TItem> {
 public:
   explicit TeSocialCollection(TROZodIvavuv* AROZodIvavuv) : FROZodIvavuv(AROZodIvavuv) {}
 
-  TItem& New() { return this->Append(std::make_unique<TItem>(FROZodIvavuv)); }
-  TItem& Add() { return New(); }
+  TItem* New() { return this->Append(std::make_unique<TItem>(FROZodIvavuv)); }
+  TItem* Add() { return New(); }
 
   TROZodIvavuv* ROZodIvavuv() const { return FROZodIvavuv; }
 
@@ -155,7 +136,7 @@ protected:
 // What the holders of the totalizer events (S-5001 ... S-5013) offer.
 class IEventoeSocial {
 public:
-  virtual ~IEventoeSocial() = default;
+  virtual ~IEventoeSocial();
   virtual std::string GetXml() const = 0;
   virtual void SetXml(const std::string& Value) = 0;  // stores the text and reads the event from it
   virtual TTipoEvento GetTipoEvento() const = 0;
@@ -168,7 +149,7 @@ public:
 
 class TInscricao {
 public:
-  virtual ~TInscricao() = default;
+  virtual ~TInscricao();
   tpTpInsc TpInsc{};
   std::string NrInsc;
 };
@@ -182,7 +163,7 @@ class TIdeTransmissor : public TIdeEmpregador {};
 
 class TIdeEvento {
 public:
-  virtual ~TIdeEvento() = default;
+  virtual ~TIdeEvento();
   TpProcEmi ProcEmi{};
   std::string VerProc;
 };
@@ -228,7 +209,7 @@ public:
 
 class TideTrabalhador {
 public:
-  virtual ~TideTrabalhador() = default;
+  virtual ~TideTrabalhador();
   std::string cpfTrab;
 };
 
@@ -782,7 +763,7 @@ public:
 
 class TAfastamento {
 public:
-  virtual ~TAfastamento() = default;
+  virtual ~TAfastamento();
   TDateTime DtIniAfast = 0;
   tpMotivosAfastamento codMotAfast{};
 };
@@ -966,7 +947,7 @@ class TideEstabLotCollection : public TeSocialRecordList<TideEstabLotItem> {};
 // Base of the remuneration items of the payroll events.
 class TRemunPerCollectionItem {
 public:
-  virtual ~TRemunPerCollectionItem() = default;
+  virtual ~TRemunPerCollectionItem();
   std::string matricula;
   TRubricaCollection itensRemun;
 
@@ -996,7 +977,7 @@ public:
 
 class TVerbasResc {
 public:
-  virtual ~TVerbasResc() = default;
+  virtual ~TVerbasResc();
 
   TProcJudTrabCollection& procJudTrab() { return FprocJudTrab.Get(); }
   const TProcJudTrabCollection& procJudTrab() const { return FprocJudTrab.Get(); }
@@ -1064,7 +1045,7 @@ class TNfsColecao : public TeSocialRecordList<TNfsItem> {};
 
 class TProcesso {
 public:
-  virtual ~TProcesso() = default;
+  virtual ~TProcesso();
   std::string nrProc;
   std::string codSusp;
 };
