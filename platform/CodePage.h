@@ -1,0 +1,40 @@
+#pragma once
+// The "ANSI code page" of the program: Windows-1252. Texts are UTF-8 everywhere; this layer
+// converts to and from the 8-bit code page where the program does so visibly (accent removal,
+// character references, INI escapes) and reads text files that are not valid UTF-8.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The character the code page cannot represent is replaced by.
+inline constexpr char kCp1252Replacement = '?';
+
+// Unicode code point of a Windows-1252 byte. The five bytes that the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so every byte
+// survives a round trip.
+char32_t Cp1252ToCodePoint(unsigned char byte);
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+int CodePointToCp1252(char32_t cp);
+
+bool IsValidUtf8(std::string_view s);
+bool IsAscii(std::string_view s);
+
+// Reads the next character of a UTF-8 text at i and advances i. A byte that starts no valid
+// sequence is read as the Windows-1252 character of that byte, so foreign bytes are never lost.
+char32_t NextCodePoint(std::string_view s, size_t& i);
+void AppendUtf8(std::string& out, char32_t cp);
+
+// Windows-1252 bytes to UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252 bytes; characters outside the code page become the replacement.
+std::string Utf8ToCp1252(std::string_view text, char replacement = kCp1252Replacement);
+// The text taken through the code page and back: characters outside it become the replacement.
+std::string NormalizeToCp1252(std::string_view text, char replacement = kCp1252Replacement);
+
+// Bytes of a text file: a UTF-8 byte-order mark is dropped; valid UTF-8 stays as it is; any
+// other content is read as Windows-1252.
+std::string DecodeTextBytes(std::string_view bytes);
+
+}  // namespace platform

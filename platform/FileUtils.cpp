@@ -1,0 +1,316 @@
+#include "platform/FileUtils.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/CodePage.h"
+#include "platform/StrUtils.h"
+
+namespace platform {
+namespace {
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+[[noreturn]] void ThrowFileError(const char* what, const std::string& path, int err) {
+  throw EFileError(std::string(what) + " \"" + path + "\". " + ErrnoText(err));
+}
+
+bool NameLess(const std::string& a, const std::string& b) {
+  int c = CompareText(a, b);
+  return c != 0 ? c < 0 : a < b;
+}
+
+// Writes every byte, retrying short writes and interruptions.
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Removes the entry `name` of the folder `dirfd`, its content first when it is a folder.
+// Folders are opened with O_NOFOLLOW, so a link is removed and never entered.
+bool RemoveAt(int dirfd, const char* name) {
+  if (::unlinkat(dirfd, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR && errno != EPERM) return false;
+  int fd = ::openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names.emplace_back(e->d_name);
+  }
+  bool ok = true;
+  for (const std::string& n : names) ok = RemoveAt(::dirfd(d), n.c_str()) && ok;
+  ::closedir(d);
+  if (::unlinkat(dirfd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) ok = false;
+  return ok;
+}
+
+std::atomic<unsigned> g_tempCounter{0};
+
+}  // namespace
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+  std::string r(path);
+  if (r.empty() || r.back() != kPathDelim) r.push_back(kPathDelim);
+  return r;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path) {
+  std::string r(path);
+  if (r.size() > 1 && r.back() == kPathDelim) r.pop_back();
+  return r;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+  size_t p = path.rfind(kPathDelim);
+  return p == std::string_view::npos ? std::string() : std::string(path.substr(0, p + 1));
+}
+
+std::string ExtractFileDir(std::string_view path) {
+  size_t p = path.rfind(kPathDelim);
+  if (p == std::string_view::npos) return std::string();
+  if (p == 0) return "/";
+  return std::string(path.substr(0, p));
+}
+
+std::string ExtractFileName(std::string_view path) {
+  size_t p = path.rfind(kPathDelim);
+  return std::string(p == std::string_view::npos ? path : path.substr(p + 1));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+  std::string name = ExtractFileName(path);
+  size_t p = name.rfind('.');
+  return p == std::string::npos ? std::string() : name.substr(p);
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+  size_t slash = path.rfind(kPathDelim);
+  size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return std::string(path) + std::string(ext);
+  return std::string(path.substr(0, dot)) + std::string(ext);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string FindPathIgnoringCase(const std::string& path) {
+  if (path.empty()) return std::string();
+  if (PathExists(path)) return path;
+  std::string result;
+  size_t i = 0;
+  if (path[0] == kPathDelim) {
+    result = "/";
+    i = 1;
+  }
+  while (i <= path.size()) {
+    size_t j = path.find(kPathDelim, i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    i = j + 1;
+    if (part.empty()) continue;
+    std::string candidate = result + part;
+    if (part == "." || part == ".." || PathExists(candidate)) {
+      result = candidate;
+    } else {
+      std::vector<FileEntry> entries = ListFolder(result.empty() ? "." : result);
+      auto it = std::find_if(entries.begin(), entries.end(),
+                             [&](const FileEntry& e) { return SameText(e.Name, part); });
+      if (it == entries.end()) return std::string();
+      result += it->Name;
+    }
+    if (j < path.size()) result.push_back(kPathDelim);
+  }
+  return result;
+}
+
+bool HasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask == "*.*" || mask == "*") return true;
+  std::string pattern;
+  pattern.reserve(mask.size() + 4);
+  for (char c : mask) {
+    if (c == '[' || c == '\\') pattern.push_back('\\');
+    pattern.push_back(c);
+  }
+  std::string subject(name);
+  return ::fnmatch(pattern.c_str(), subject.c_str(), FNM_CASEFOLD) == 0;
+}
+
+std::vector<FileEntry> ListFolder(const std::string& folder) {
+  std::vector<FileEntry> out;
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return out;
+  std::string base = folder.empty() ? std::string() : IncludeTrailingPathDelimiter(folder);
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    FileEntry fe;
+    fe.Name = e->d_name;
+    struct stat st;
+    std::string full = base + fe.Name;
+    if (::stat(full.c_str(), &st) == 0) {
+      fe.IsDirectory = S_ISDIR(st.st_mode);
+      fe.Modified = FileDateTime(full);
+    }
+    out.push_back(std::move(fe));
+  }
+  ::closedir(d);
+  std::sort(out.begin(), out.end(), [](const FileEntry& a, const FileEntry& b) { return NameLess(a.Name, b.Name); });
+  return out;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view mask) {
+  std::vector<std::string> out;
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return out;
+  std::string base = folder.empty() ? std::string() : IncludeTrailingPathDelimiter(folder);
+  while (dirent* e = ::readdir(d)) {
+    if (!MatchesMask(e->d_name, mask)) continue;
+    struct stat st;
+    std::string full = base + e->d_name;
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  std::sort(out.begin(), out.end(), NameLess);
+  return out;
+}
+
+void ForceDirectories(const std::string& path) {
+  std::string p = ExcludeTrailingPathDelimiter(path);
+  if (p.empty() || DirectoryExists(p)) return;
+  std::string parent = ExtractFileDir(p);
+  if (!parent.empty() && parent != p) ForceDirectories(parent);
+  if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) ThrowFileError("Cannot create folder", p, errno);
+  if (!DirectoryExists(p)) ThrowFileError("Cannot create folder", p, ENOTDIR);
+}
+
+bool DeleteTree(const std::string& path) {
+  std::string p = ExcludeTrailingPathDelimiter(path);
+  if (!PathExists(p)) return false;
+  bool ok = RemoveAt(AT_FDCWD, p.c_str());
+  if (!ok || PathExists(p)) ThrowFileError("Cannot delete", p, errno ? errno : EIO);
+  return true;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFileError("Cannot open file", path, errno);
+  std::string out;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ThrowFileError("Cannot read file", path, err);
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+std::string ReadTextFile(const std::string& path) { return DecodeTextBytes(ReadFileBytes(path)); }
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  if (path.empty()) throw EFileError("Cannot create file \"\". No file name");
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = path + ".~" + std::to_string(::getpid()) + "." + std::to_string(g_tempCounter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) ThrowFileError("Cannot create file", path, errno);
+  }
+  if (fd < 0) ThrowFileError("Cannot create file", path, EEXIST);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  bool ok = WriteAll(fd, bytes);
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    ThrowFileError("Cannot write file", path, err);
+  }
+}
+
+void AppendFileBytes(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowFileError("Cannot open file", path, errno);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError("Cannot open file", path, err);
+  }
+  bool ok = WriteAll(fd, bytes);
+  int err = errno;
+  ::flock(fd, LOCK_UN);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) ThrowFileError("Cannot write file", path, err);
+}
+
+TDateTime FileDateTime(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
+  time_t t = st.st_mtime;
+  tm local{};
+  localtime_r(&t, &local);
+  TDateTime v = 0;
+  TryEncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec < 60 ? local.tm_sec : 59, 0, v);
+  return v;
+}
+
+}  // namespace platform

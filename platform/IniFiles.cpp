@@ -1,0 +1,276 @@
+#include "platform/IniFiles.h"
+
+#include "platform/FileUtils.h"
+#include "platform/Formatting.h"
+#include "platform/StrUtils.h"
+
+struct TMemIniFile::Section {
+  struct Line {
+    std::string key;  // the key, or the whole line when it has no "="
+    std::string value;
+    bool isKey;
+  };
+  std::string name;
+  std::vector<Line> lines;
+  Index keys;  // first line of each key name
+
+  const Line* Find(std::string_view ident) const {
+    auto it = keys.find(ident);
+    return it == keys.end() ? nullptr : &lines[it->second];
+  }
+  void Append(std::string key, std::string value, bool isKey) {
+    if (isKey && keys.find(key) == keys.end()) keys.emplace(key, lines.size());
+    lines.push_back(Line{std::move(key), std::move(value), isKey});
+  }
+  void Reindex() {
+    keys.clear();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].isKey) keys.emplace(lines[i].key, i);
+  }
+};
+
+size_t TMemIniFile::CiHash::operator()(std::string_view s) const {
+  size_t h = 1469598103934665603ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(UpCase(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool TMemIniFile::CiEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
+TMemIniFile::TMemIniFile() = default;
+
+TMemIniFile::TMemIniFile(const std::string& fileName) : fileName_(fileName) {
+  if (!fileName_.empty() && platform::FileExists(fileName_)) LoadFromFile(fileName_);
+}
+
+TMemIniFile::~TMemIniFile() = default;
+
+void TMemIniFile::Clear() {
+  sections_.clear();
+  sectionIndex_.clear();
+}
+
+const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) const {
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+}
+
+TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) {
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+}
+
+TMemIniFile::Section& TMemIniFile::AddSection(std::string_view name) {
+  if (Section* s = FindSection(name)) return *s;
+  auto s = std::make_unique<Section>();
+  s->name = std::string(name);
+  sectionIndex_.emplace(s->name, sections_.size());
+  sections_.push_back(std::move(s));
+  return *sections_.back();
+}
+
+void TMemIniFile::RebuildSectionIndex() {
+  sectionIndex_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i]->name, i);
+}
+
+void TMemIniFile::SetText(std::string_view text) {
+  Clear();
+  Section* current = nullptr;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = text.find_first_of("\r\n", i);
+    if (j == std::string_view::npos) j = text.size();
+    std::string_view line = TrimView(text.substr(i, j - i));
+    i = j + 1;
+    if (j < text.size() && text[j] == '\r' && i < text.size() && text[i] == '\n') ++i;
+    if (line.empty() || line[0] == ';') continue;
+    if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+      current = &AddSection(TrimView(line.substr(1, line.size() - 2)));
+      continue;
+    }
+    if (!current) continue;
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      current->Append(std::string(line), std::string(), false);
+    } else {
+      current->Append(std::string(TrimView(line.substr(0, eq))), std::string(TrimView(line.substr(eq + 1))), true);
+    }
+  }
+}
+
+void TMemIniFile::SetStrings(const TStringList& list) {
+  // Joined once so that the loader sees exactly the lines of the list.
+  SetText(list.Text());
+}
+
+void TMemIniFile::GetStrings(TStringList& list) const {
+  list.Clear();
+  for (const auto& s : sections_) {
+    list.Add("[" + s->name + "]");
+    for (const auto& l : s->lines) list.Add(l.isKey ? l.key + "=" + l.value : l.key);
+    list.Add(std::string());
+  }
+}
+
+std::string TMemIniFile::Text() const {
+  TStringList list;
+  GetStrings(list);
+  return list.Text();
+}
+
+void TMemIniFile::LoadFromFile(const std::string& path) { SetText(platform::ReadTextFile(path)); }
+
+void TMemIniFile::SaveToFile(const std::string& path) const { platform::WriteFileBytes(path, Text()); }
+
+void TMemIniFile::UpdateFile() const {
+  if (!fileName_.empty()) SaveToFile(fileName_);
+}
+
+void TMemIniFile::Rename(const std::string& fileName, bool reload) {
+  fileName_ = fileName;
+  if (reload) {
+    if (platform::FileExists(fileName_)) LoadFromFile(fileName_);
+    else Clear();
+  }
+}
+
+bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) const {
+  const Section* s = FindSection(section);
+  return s && s->Find(ident);
+}
+
+void TMemIniFile::ReadSections(TStringList& list) const {
+  list.Clear();
+  for (const auto& s : sections_) list.Add(s->name);
+}
+
+void TMemIniFile::ReadSection(std::string_view section, TStringList& list) const {
+  list.Clear();
+  if (const Section* s = FindSection(section))
+    for (const auto& l : s->lines)
+      if (l.isKey) list.Add(l.key);
+}
+
+void TMemIniFile::ReadSectionValues(std::string_view section, TStringList& list) const {
+  list.Clear();
+  if (const Section* s = FindSection(section))
+    for (const auto& l : s->lines) list.Add(l.isKey ? l.key + "=" + l.value : l.key);
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
+  if (const Section* s = FindSection(section))
+    if (const Section::Line* l = s->Find(ident)) return l->value;
+  return std::string(def);
+}
+
+int TMemIniFile::ReadInteger(std::string_view section, std::string_view ident, int def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  return l ? StrToIntDef(l->value, def) : def;
+}
+
+int64_t TMemIniFile::ReadInt64(std::string_view section, std::string_view ident, int64_t def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  return l ? StrToInt64Def(l->value, def) : def;
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view ident, bool def) const {
+  return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+double TMemIniFile::ReadFloat(std::string_view section, std::string_view ident, double def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  double v;
+  return l && TryStrToFloat(l->value, v) ? v : def;
+}
+
+TDateTime TMemIniFile::ReadDate(std::string_view section, std::string_view ident, TDateTime def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  TDateTime v;
+  return l && TryStrToDate(l->value, v, *platform::FormatSettingsSnapshot()) ? v : def;
+}
+
+TDateTime TMemIniFile::ReadDateTime(std::string_view section, std::string_view ident, TDateTime def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  TDateTime v;
+  return l && TryStrToDateTime(l->value, v) ? v : def;
+}
+
+TDateTime TMemIniFile::ReadTime(std::string_view section, std::string_view ident, TDateTime def) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  TDateTime v;
+  return l && TryStrToTime(l->value, v, *platform::FormatSettingsSnapshot()) ? v : def;
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  Section& s = AddSection(section);
+  auto it = s.keys.find(ident);
+  if (it != s.keys.end()) s.lines[it->second].value = std::string(value);
+  else s.Append(std::string(ident), std::string(value), true);
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view ident, int64_t value) {
+  WriteString(section, ident, IntToStr(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view ident, bool value) {
+  WriteString(section, ident, value ? "1" : "0");
+}
+
+void TMemIniFile::WriteFloat(std::string_view section, std::string_view ident, double value) {
+  WriteString(section, ident, FloatToStr(value));
+}
+
+void TMemIniFile::WriteDate(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, DateToStr(value));
+}
+
+void TMemIniFile::WriteDateTime(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, DateTimeToStr(value));
+}
+
+void TMemIniFile::WriteTime(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, TimeToStr(value));
+}
+
+void TMemIniFile::EraseSection(std::string_view section) {
+  auto it = sectionIndex_.find(section);
+  if (it == sectionIndex_.end()) return;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  RebuildSectionIndex();
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+  Section* s = FindSection(section);
+  if (!s) return;
+  auto it = s->keys.find(ident);
+  if (it == s->keys.end()) return;
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  s->Reindex();
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  TMemIniFile::WriteString(section, ident, value);
+  UpdateFile();
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+  TMemIniFile::EraseSection(section);
+  UpdateFile();
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+  TMemIniFile::DeleteKey(section, ident);
+  UpdateFile();
+}

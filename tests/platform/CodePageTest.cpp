@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
+
+using namespace platform;
+
+TEST(CodePage, Windows1252TableNotLatin1) {
+  EXPECT_EQ(Cp1252ToCodePoint(0x80), U'\u20AC');  // euro sign
+  EXPECT_EQ(Cp1252ToCodePoint(0x93), U'\u201C');  // left double quotation mark
+  EXPECT_EQ(Cp1252ToCodePoint(0x9F), U'\u0178');  // Y with diaeresis
+  EXPECT_EQ(Cp1252ToCodePoint(0xE7), U'\u00E7');  // c cedilla
+  EXPECT_EQ(CodePointToCp1252(U'\u2013'), 0x96);  // en dash
+  EXPECT_EQ(CodePointToCp1252(U'\u0080'), -1);    // the C1 control is not the euro byte
+  EXPECT_EQ(CodePointToCp1252(U'\u0150'), -1);    // O with double acute: outside the code page
+  // Every byte survives a round trip, the undefined ones included.
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(CodePage, ConvertsAndReplacesTheUnrepresentable) {
+  EXPECT_EQ(Utf8ToCp1252("Ação €"), "A\xE7\xE3o \x80");
+  EXPECT_EQ(Cp1252ToUtf8("A\xE7\xE3o \x80"), "Ação €");
+  EXPECT_EQ(Utf8ToCp1252("a\xC5\x90" "b"), "a?b");
+  EXPECT_EQ(NormalizeToCp1252("Ő€日x"), "?€?x");
+  EXPECT_EQ(NormalizeToCp1252("plain"), "plain");
+}
+
+TEST(CodePage, Utf8ValidityAndFileDecoding) {
+  EXPECT_TRUE(IsValidUtf8("Ação 日本 \xF0\x9F\x98\x80"));
+  for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xE7", "a\xC3", "\xF4\x90\x80\x80", "\xFF"})
+    EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+  EXPECT_EQ(DecodeTextBytes("\xEF\xBB\xBFJo\xC3\xA3o"), "João");
+  EXPECT_EQ(DecodeTextBytes("Jo\xE3o"), "João");  // not UTF-8: Windows-1252
+  size_t i = 0;
+  std::string mixed = "\xE7" "a";
+  EXPECT_EQ(NextCodePoint(mixed, i), U'\u00E7');
+  EXPECT_EQ(i, 1u);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/FileUtils.h"
+#include "support/TestSupport.h"
+
+using namespace platform;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+TEST(FileUtils, PathParts) {
+  EXPECT_EQ(IncludeTrailingPathDelimiter("/a/b"), "/a/b/");
+  EXPECT_EQ(IncludeTrailingPathDelimiter("/a/b/"), "/a/b/");
+  EXPECT_EQ(ExtractFilePath("/a/b/c.xml"), "/a/b/");
+  EXPECT_EQ(ExtractFileDir("/a/b/c.xml"), "/a/b");
+  EXPECT_EQ(ExtractFileName("/a/b/c.xml"), "c.xml");
+  EXPECT_EQ(ExtractFileExt("/a/b.d/c"), "");
+  EXPECT_EQ(ChangeFileExt("/a/prog", ".ini"), "/a/prog.ini");
+  EXPECT_EQ(ChangeFileExt("/a/prog.bin", ".ini"), "/a/prog.ini");
+}
+
+TEST(FileUtils, ExactNameFirstThenWithoutCase) {
+  TempDir dir;
+  ::mkdir(dir.File("Schemas").c_str(), 0755);
+  WriteFile(dir.File("Schemas/evtAdmissao.xsd"), "x");
+  WriteFile(dir.File("a.txt"), "lower");
+  WriteFile(dir.File("A.TXT"), "upper");
+  EXPECT_EQ(FindPathIgnoringCase(dir.File("SCHEMAS/EVTADMISSAO.XSD")), dir.File("Schemas/evtAdmissao.xsd"));
+  EXPECT_EQ(FindPathIgnoringCase(dir.File("A.TXT")), dir.File("A.TXT"));
+  EXPECT_EQ(FindPathIgnoringCase(dir.File("a.txt")), dir.File("a.txt"));
+  EXPECT_EQ(FindPathIgnoringCase(dir.File("missing/x.xsd")), "");
+}
+
+TEST(FileUtils, ListingsHoldSortedRegularFilesMatchingTheMask) {
+  TempDir dir;
+  for (const char* n : {"b.xml", "A.XML", "c.txt", "README"}) WriteFile(dir.File(n), "x");
+  ::mkdir(dir.File("folder.xml").c_str(), 0755);
+  ::symlink(dir.Path().c_str(), dir.File("link.xml").c_str());  // a link to a folder
+  EXPECT_EQ(ListFiles(dir.Path(), "*.xml"), (std::vector<std::string>{"A.XML", "b.xml"}));
+  EXPECT_EQ(ListFiles(dir.Path(), "*.*"), (std::vector<std::string>{"A.XML", "b.xml", "c.txt", "README"}));
+  EXPECT_EQ(ListFiles(dir.Path(), "?.TXT"), (std::vector<std::string>{"c.txt"}));
+  EXPECT_TRUE(ListFiles(dir.File("missing"), "*").empty());
+  EXPECT_TRUE(MatchesMask("a[1].xml", "a[1].*"));  // "[" is an ordinary character
+  EXPECT_FALSE(MatchesMask("a1.xml", "a[1].*"));
+}
+
+TEST(FileUtils, ForceDirectoriesAndDeleteWithoutFollowingLinks) {
+  TempDir dir, outside;
+  WriteFile(outside.File("keep.txt"), "precious");
+  ForceDirectories(dir.File("x/y/z"));
+  EXPECT_TRUE(DirectoryExists(dir.File("x/y/z")));
+  WriteFile(dir.File("x/y/z/f.txt"), "x");
+  ::symlink(outside.Path().c_str(), dir.File("x/y/link").c_str());
+  ::symlink(outside.File("keep.txt").c_str(), dir.File("x/filelink").c_str());
+  EXPECT_TRUE(DeleteTree(dir.File("x")));
+  EXPECT_FALSE(PathExists(dir.File("x")));
+  EXPECT_EQ(testing_support::ReadFile(outside.File("keep.txt")), "precious");
+  EXPECT_FALSE(DeleteTree(dir.File("x")));
+
+  WriteFile(dir.File("plain"), "x");
+  EXPECT_THROW(ForceDirectories(dir.File("plain/sub")), EFileError);
+}
+
+TEST(FileUtils, WritesReplaceWholeAndAppend) {
+  TempDir dir;
+  std::string f = dir.File("out.txt");
+  WriteFileBytes(f, "first");
+  WriteFileBytes(f, "second");
+  AppendFileBytes(f, "+more");
+  EXPECT_EQ(ReadFileBytes(f), "second+more");
+  EXPECT_EQ(ListFiles(dir.Path(), "*").size(), 1u);  // no temporary file left
+  WriteFile(dir.File("plain"), "x");
+  EXPECT_THROW(WriteFileBytes(dir.File("plain/out.txt"), "x"), EFileError);
+  EXPECT_THROW(AppendFileBytes(dir.File("plain/out.txt"), "x"), EFileError);
+  EXPECT_THROW(ReadFileBytes(dir.File("none")), EFileError);
+  EXPECT_GT(FileDateTime(f), EncodeDate(2020, 1, 1));
+  EXPECT_EQ(FileDateTime(dir.File("none")), 0);
+}

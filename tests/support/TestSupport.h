@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the test programs: a temporary folder removed at the end of the test, a
+// clock fixed at a given moment, and small file helpers.
+#include <memory>
+#include <string>
+
+#include "platform/SysUtils.h"
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes away.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  // Path() + "/" + name
+  std::string File(const std::string& name) const;
+
+private:
+  std::string path_;
+};
+
+// Installs a clock that always answers the given moment; the previous clock comes back at the
+// end of the scope.
+class ScopedFixedClock {
+public:
+  explicit ScopedFixedClock(TDateTime now, int utcOffsetMinutes = -180, int random = 0);
+  ~ScopedFixedClock();
+  ScopedFixedClock(const ScopedFixedClock&) = delete;
+  ScopedFixedClock& operator=(const ScopedFixedClock&) = delete;
+
+private:
+  std::shared_ptr<platform::Clock> previous_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+}  // namespace testing_support
