@@ -1,0 +1,606 @@
+#include "framework/VAZaZIdXsLibXml2.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "framework/VAZaZIdUtil.h"
+
+namespace {
+
+constexpr const char* kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// Documents are parsed with internal entities replaced, never with a DTD or anything from outside
+// loaded: the entity loader below refuses every external resource outside schema loading.
+constexpr int kOpcoesDocumento = XML_PARSE_NOENT | XML_PARSE_NONET;
+
+// ---- small text helpers -------------------------------------------------------------------------
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool TextoEmBranco(const std::string& s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) > 0x20) return false;
+  return true;
+}
+
+bool XMLDeclaraUTF8(const std::string& xml) {
+  std::string head = LowerAscii(xml.substr(0, 50));
+  size_t enc = head.find("encoding");
+  if (enc == std::string::npos) return false;
+  return head.find("utf-8", enc + 1) != std::string::npos;
+}
+
+std::string RemoverDeclaracaoXML(const std::string& xml) {
+  size_t b = xml.find("<?");
+  if (b == std::string::npos) return xml;
+  size_t e = xml.find("?>", b);
+  if (e == std::string::npos) return xml;
+  return xml.substr(0, b) + xml.substr(e + 2);
+}
+
+// CR LF and CR become LF, and every LF is removed; a blank text stays as it is.
+std::string SemQuebrasDeLinha(const std::string& s) {
+  if (TextoEmBranco(s)) return s;
+  if (s.find_first_of("\r\n") == std::string::npos) return s;
+  std::string r;
+  r.reserve(s.size());
+  size_t ini = 0;
+  for (;;) {
+    size_t p = s.find_first_of("\r\n", ini);
+    if (p == std::string::npos) break;
+    r.append(s, ini, p - ini);
+    ini = p + 1;
+  }
+  r.append(s, ini, std::string::npos);
+  return r;
+}
+
+std::string ExtrairTextoEntre(const std::string& s, const std::string& inicio, const std::string& fim) {
+  size_t p = s.find(inicio);
+  if (p == std::string::npos) return "";
+  p += inicio.size();
+  size_t q = s.find(fim, p);
+  if (q == std::string::npos) return "";
+  return s.substr(p, q - p);
+}
+
+// Content of <tag>...</tag>, tag compared without case.
+std::string LerConteudoElemento(const std::string& xml, const std::string& tag) {
+  std::string u = UpperAscii(xml), t = UpperAscii(tag);
+  std::string abre = "<" + t + ">";
+  size_t p = u.find(abre);
+  if (p == std::string::npos) return "";
+  p += abre.size();
+  size_t q = u.find("</" + t + ">", p);
+  if (q == std::string::npos) return xml.substr(p);
+  return xml.substr(p, q - p);
+}
+
+std::string NomeLocal(const std::string& q) {
+  size_t p = q.find(':');
+  return p == std::string::npos ? q : q.substr(p + 1);
+}
+
+// ---- libxml2 plumbing ---------------------------------------------------------------------------
+
+thread_local bool tCarregandoSchema = false;
+
+xmlParserInputPtr CarregadorEntidades(const char* URL, const char* ID, xmlParserCtxtPtr ctxt) {
+  // Only a schema and the files it includes or imports are read, and only from the local disk.
+  if (tCarregandoSchema) return xmlNoNetExternalEntityLoader(URL, ID, ctxt);
+  return nullptr;
+}
+
+struct EscopoCarregandoSchema {
+  EscopoCarregandoSchema() { tCarregandoSchema = true; }
+  ~EscopoCarregandoSchema() { tCarregandoSchema = false; }
+};
+
+// The last error libxml2 reported during one call.
+struct CapturaErros {
+  bool Houve = false;
+  int Codigo = 0;
+  std::string Mensagem;
+
+  static void Estruturado(void* ctx, xmlErrorPtr e) {
+    auto* c = static_cast<CapturaErros*>(ctx);
+    if (!c || !e) return;
+    c->Houve = true;
+    c->Codigo = e->code;
+    c->Mensagem = e->message ? e->message : "";
+    while (!c->Mensagem.empty() && (c->Mensagem.back() == '\n' || c->Mensagem.back() == '\r'))
+      c->Mensagem.pop_back();
+  }
+  static void Generico(void*, const char*, ...) {}
+};
+
+// Routes this thread's libxml2 messages into a capture (nothing is printed) for the life of the scope.
+class EscopoErros {
+public:
+  explicit EscopoErros(CapturaErros& c)
+      : FStructured(xmlStructuredError),
+        FStructuredCtx(xmlStructuredErrorContext),
+        FGeneric(xmlGenericError),
+        FGenericCtx(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(&c, &CapturaErros::Estruturado);
+    xmlSetGenericErrorFunc(nullptr, &CapturaErros::Generico);
+  }
+  ~EscopoErros() {
+    xmlSetStructuredErrorFunc(FStructuredCtx, FStructured);
+    xmlSetGenericErrorFunc(FGenericCtx, FGeneric);
+  }
+  EscopoErros(const EscopoErros&) = delete;
+  EscopoErros& operator=(const EscopoErros&) = delete;
+
+private:
+  xmlStructuredErrorFunc FStructured;
+  void* FStructuredCtx;
+  xmlGenericErrorFunc FGeneric;
+  void* FGenericCtx;
+};
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+struct ParserFree {
+  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
+// Each thread keeps one parser context: parsing a small document then costs no set-up.
+DocPtr LerDocumento(const std::string& xml) {
+  if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
+  if (!parser)
+    return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
+  return DocPtr(
+      xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
+}
+
+bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
+  if (!n || n->type != XML_ELEMENT_NODE || !n->name) return false;
+  if (nome != reinterpret_cast<const char*>(n->name)) return false;
+  if (ns.empty()) return true;
+  return n->ns && n->ns->href && ns == reinterpret_cast<const char*>(n->ns->href);
+}
+
+xmlNodePtr BuscarDescendentes(xmlNodePtr n, const std::string& nome, const std::string& ns) {
+  for (xmlNodePtr c = n->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    if (Combina(c, nome, ns)) return c;
+    if (xmlNodePtr r = BuscarDescendentes(c, nome, ns)) return r;
+  }
+  return nullptr;
+}
+
+// Search by name from a node: the node itself, else its descendants depth-first in document order.
+xmlNodePtr Buscar(xmlNodePtr n, const std::string& nome, const std::string& ns = "") {
+  if (!n) return nullptr;
+  if (TextoEmBranco(nome) || Combina(n, nome, ns)) return n;
+  return BuscarDescendentes(n, nome, ns);
+}
+
+std::string ConteudoBuffer(xmlOutputBufferPtr buf) {
+  const xmlChar* p = xmlOutputBufferGetContent(buf);
+  size_t n = xmlOutputBufferGetSize(buf);
+  return p ? std::string(reinterpret_cast<const char*>(p), n) : std::string();
+}
+
+struct Subarvore {
+  xmlNodePtr Raiz;
+};
+
+int VisivelNaSubarvore(void* dados, xmlNodePtr node, xmlNodePtr parent) {
+  xmlNodePtr raiz = static_cast<Subarvore*>(dados)->Raiz;
+  xmlNodePtr n = (node && node->type != XML_NAMESPACE_DECL) ? node : parent;
+  for (; n; n = n->parent)
+    if (n == raiz) return 1;
+  return 0;
+}
+
+// Canonical XML 1.0 (inclusive, without comments) of a node within its document: the node and its
+// descendants, with every namespace in scope at the node, exactly as a verifier computes it. An absent
+// node or the root element gives the whole document.
+std::string Canonico(xmlDocPtr doc, xmlNodePtr no) {
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  if (no && !raiz) throw EVAZaZIdException("Erro: Falha ao localizar o nó Raiz");
+  xmlOutputBufferPtr buf = xmlAllocOutputBuffer(nullptr);
+  if (!buf) throw EVAZaZIdException("Erro ao aplicar transformação C14N");
+  int r;
+  if (!no || no == raiz) {
+    r = xmlC14NExecute(doc, nullptr, nullptr, XML_C14N_1_0, nullptr, 0, buf);
+  } else {
+    Subarvore s{no};
+    r = xmlC14NExecute(doc, &VisivelNaSubarvore, &s, XML_C14N_1_0, nullptr, 0, buf);
+  }
+  std::string out = r >= 0 ? ConteudoBuffer(buf) : std::string();
+  xmlOutputBufferClose(buf);
+  if (r < 0 || out.empty()) throw EVAZaZIdException("Erro ao aplicar transformação C14N");
+  return out;
+}
+
+std::string CanonicoPorNome(xmlDocPtr doc, const std::string& nomeQualificado) {
+  std::string nome = NomeLocal(nomeQualificado);
+  if (nome.empty()) return Canonico(doc, nullptr);
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  if (!raiz) throw EVAZaZIdException("Erro: Falha ao localizar o nó Raiz");
+  xmlNodePtr e = Buscar(raiz, nome);
+  if (!e) throw EVAZaZIdException("Erro: Falha ao localizar o nó de Assinatura");
+  return Canonico(doc, e);
+}
+
+// Puts the signature template as the last child of docElement (or of the root); returns it.
+xmlNodePtr InserirModelo(xmlDocPtr doc, const std::string& modelo, const std::string& docElement) {
+  // The parsed template is kept per thread while the same template text comes again.
+  struct ModeloLido {
+    std::string Texto;
+    DocPtr Doc;
+  };
+  thread_local ModeloLido lido;
+  if (!lido.Doc || lido.Texto != modelo) {
+    const std::string envolvido = "<a>" + modelo + "</a>";
+    lido.Doc.reset(
+        xmlReadMemory(envolvido.data(), static_cast<int>(envolvido.size()), nullptr, nullptr, XML_PARSE_NONET));
+    lido.Texto = lido.Doc ? modelo : std::string();
+  }
+  xmlNodePtr envoltorio = lido.Doc ? xmlDocGetRootElement(lido.Doc.get()) : nullptr;
+  if (!envoltorio) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
+  xmlNodePtr copia = xmlDocCopyNode(envoltorio, doc, 1);
+  if (!copia) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
+
+  xmlNodePtr alvo = xmlDocGetRootElement(doc);
+  std::string nome = NomeLocal(docElement);
+  if (!nome.empty()) alvo = Buscar(alvo, nome);
+  if (!alvo || !copia->children) {
+    xmlFreeNode(copia);
+    throw EVAZaZIdException("Nenhum elemento encontrado");
+  }
+  xmlNodePtr filhos = copia->children;
+  copia->children = nullptr;
+  copia->last = nullptr;
+  xmlFreeNode(copia);
+  xmlAddChildList(alvo, filhos);
+  return alvo->last;
+}
+
+void DefinirTexto(xmlNodePtr no, const std::string& texto) {
+  xmlNodeAddContentLen(no, reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
+}
+
+// Line feeds that survive parsing only come from character references; the signed text carries none.
+void RemoverQuebrasDoTexto(xmlNodePtr n) {
+  for (xmlNodePtr c = n; c; c = c->next) {
+    if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content &&
+        std::strchr(reinterpret_cast<const char*>(c->content), '\n')) {
+      std::string t(reinterpret_cast<const char*>(c->content));
+      std::string s;
+      for (char ch : t)
+        if (ch != '\n') s += ch;
+      xmlNodeSetContentLen(c, reinterpret_cast<const xmlChar*>(s.data()), static_cast<int>(s.size()));
+    }
+    if (c->type == XML_ELEMENT_NODE && c->children) RemoverQuebrasDoTexto(c->children);
+  }
+}
+
+std::string Serializar(xmlDocPtr doc) {
+  xmlBufferPtr buf = xmlBufferCreate();
+  if (!buf) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
+  // Empty elements come out as a start tag followed by its end tag.
+  xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, nullptr, XML_SAVE_NO_EMPTY);
+  if (!ctx) {
+    xmlBufferFree(buf);
+    throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
+  }
+  xmlSaveDoc(ctx, doc);
+  xmlSaveClose(ctx);
+  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
+  xmlBufferFree(buf);
+  return out;
+}
+
+std::string SerializarNo(xmlDocPtr doc, xmlNodePtr no) {
+  xmlBufferPtr buf = xmlBufferCreate();
+  if (!buf) return "";
+  xmlNodeDump(buf, doc, no, 0, 0);
+  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
+  xmlBufferFree(buf);
+  return out;
+}
+
+// ---- compiled schemas, one per file, refreshed when the file changes ----------------------------
+
+struct SchemaFree {
+  void operator()(xmlSchema* s) const { xmlSchemaFree(s); }
+};
+
+struct SchemaCompilado {
+  std::shared_ptr<xmlSchema> Schema;
+  long long Tamanho = -1;
+  long long ModificadoNs = -1;
+};
+
+enum class ResultadoSchema { Ok, SemContexto, Invalido };
+
+std::mutex gSchemasMutex;
+std::map<std::string, SchemaCompilado>& Schemas() {
+  static std::map<std::string, SchemaCompilado> m;
+  return m;
+}
+
+std::shared_ptr<xmlSchema> ObterSchema(const std::string& arquivo, ResultadoSchema& resultado) {
+  struct stat st {};
+  long long tamanho = -1, modificado = -1;
+  if (::stat(arquivo.c_str(), &st) == 0) {
+    tamanho = static_cast<long long>(st.st_size);
+    modificado = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  }
+  std::lock_guard<std::mutex> lock(gSchemasMutex);
+  auto it = Schemas().find(arquivo);
+  if (it != Schemas().end() && it->second.Tamanho == tamanho && it->second.ModificadoNs == modificado) {
+    resultado = ResultadoSchema::Ok;
+    return it->second.Schema;
+  }
+  EscopoCarregandoSchema escopo;
+  xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(arquivo.c_str());
+  if (!pctx) {
+    resultado = ResultadoSchema::SemContexto;
+    return nullptr;
+  }
+  CapturaErros cap;
+  xmlSchemaSetParserStructuredErrors(pctx, &CapturaErros::Estruturado, &cap);
+  xmlSchemaPtr s = xmlSchemaParse(pctx);
+  xmlSchemaFreeParserCtxt(pctx);
+  if (!s) {
+    resultado = ResultadoSchema::Invalido;
+    if (it != Schemas().end()) Schemas().erase(it);
+    return nullptr;
+  }
+  SchemaCompilado c;
+  c.Schema = std::shared_ptr<xmlSchema>(s, SchemaFree());
+  c.Tamanho = tamanho;
+  c.ModificadoNs = modificado;
+  Schemas()[arquivo] = c;
+  resultado = ResultadoSchema::Ok;
+  return c.Schema;
+}
+
+}  // namespace
+
+void InicializarLibXml2() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(&CarregadorEntidades);
+  });
+}
+
+void TDFeSSLXmlSignLibXml2::InicializarLibXml2Objeto() {
+  if (FLibXml2Inicializada) return;
+  InicializarLibXml2();
+  FLibXml2Inicializada = true;
+}
+
+void TDFeSSLXmlSignLibXml2::AjustarParametrosAssinatura(std::string& SignatureNode,
+                                                        std::string& SelectionNamespaces) {
+  SignatureNode = "Signature";
+  SelectionNamespaces = kDsigNs;
+}
+
+namespace {
+
+// An existing signature: after infElement among its siblings (from the last backwards), then among
+// infElement's following siblings, else the root's last child.
+xmlNodePtr EncontrarAssinatura(xmlDocPtr doc, const std::string& infElement, const std::string& nome,
+                               const std::string& ns) {
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  if (!raiz) return nullptr;
+  xmlNodePtr e = nullptr;
+  std::string local = NomeLocal(infElement);
+  if (!local.empty()) e = Buscar(raiz, local);
+  if (e && e->parent && e->parent->name && *e->parent->name) {
+    for (xmlNodePtr c = e->parent->last; c && c != e; c = c->prev)
+      if (Combina(c, nome, ns)) return c;
+  }
+  if (e) {
+    for (xmlNodePtr c = e->next; c; c = c->next)
+      if (Combina(c, nome, ns)) return c;
+  }
+  if (raiz->last && Combina(raiz->last, nome, ns)) return raiz->last;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const std::string& docElement,
+                                           const std::string& infElement, const std::string& SignatureNode,
+                                           const std::string& SelectionNamespaces,
+                                           const std::string& IdSignature, const std::string& IdAttr) {
+  InicializarLibXml2Objeto();
+
+  const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
+  std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
+  // Line breaks go before the digest is taken, so that the signature covers the text returned.
+  x = SemQuebrasDeLinha(x);
+
+  const std::string uri = ExtrairURI(x, docElement, IdAttr);
+
+  CapturaErros erros;
+  EscopoErros escopo(erros);
+  DocPtr doc = LerDocumento(x);
+  if (!doc) throw EVAZaZIdException("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+
+  std::string nomeAssinatura = SignatureNode, nsAssinatura = SelectionNamespaces;
+  AjustarParametrosAssinatura(nomeAssinatura, nsAssinatura);
+  if (xmlNodePtr antiga = EncontrarAssinatura(doc.get(), infElement, nomeAssinatura, nsAssinatura)) {
+    xmlUnlinkNode(antiga);
+    xmlFreeNode(antiga);
+  }
+  if (x.find("&#") != std::string::npos && doc->children) RemoverQuebrasDoTexto(doc->children);
+
+  const std::string canonico = uri.empty() ? Canonico(doc.get(), nullptr) : CanonicoPorNome(doc.get(), infElement);
+
+  const std::string modelo = ElementoAssinatura(uri, true, IdSignature, FpDFeSSL->SSLDgst);
+  xmlNodePtr assinatura = InserirModelo(doc.get(), modelo, docElement);
+
+  xmlNodePtr digestValue = Buscar(assinatura, "DigestValue");
+  if (!digestValue) throw EVAZaZIdException("Node DigestValue não encontrado");
+  DefinirTexto(digestValue, FpDFeSSL->CalcHash(canonico, FpDFeSSL->SSLDgst, outBase64, false));
+
+  xmlNodePtr signedInfo = Buscar(assinatura, "SignedInfo");
+  if (!signedInfo) throw EVAZaZIdException("Node SignedInfo não encontrado");
+  const std::string signedInfoCanonico = Canonico(doc.get(), signedInfo);
+
+  xmlNodePtr signatureValue = Buscar(assinatura, "SignatureValue");
+  if (!signatureValue) throw EVAZaZIdException("Node SignatureValue não encontrado");
+  DefinirTexto(signatureValue, FpDFeSSL->CalcHash(signedInfoCanonico, FpDFeSSL->SSLDgst, outBase64, true));
+
+  xmlNodePtr certificado = Buscar(assinatura, "X509Certificate");
+  if (!certificado) throw EVAZaZIdException("Node X509Certificate não encontrado");
+  DefinirTexto(certificado, FpDFeSSL->DadosCertificado().DERBase64);
+
+  std::string saida = Serializar(doc.get());
+  doc.reset();
+  if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
+  return SemQuebrasDeLinha(saida);
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
+                                    std::string& MsgErro) {
+  InicializarLibXml2Objeto();
+  MsgErro.clear();
+
+  CapturaErros erros;
+  EscopoErros escopo(erros);
+  DocPtr doc = LerDocumento(ConteudoXML);
+  if (!doc || !xmlDocGetRootElement(doc.get())) {
+    MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
+    return false;
+  }
+
+  ResultadoSchema resultado = ResultadoSchema::Ok;
+  std::shared_ptr<xmlSchema> schema = ObterSchema(ArqSchema, resultado);
+  if (!schema) {
+    MsgErro = resultado == ResultadoSchema::SemContexto
+                  ? "Error: não foi possivel criar um contexto de validação para o Schema"
+                  : "Erro: Schema inválido";
+    return false;
+  }
+
+  xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema.get());
+  if (!vctx) {
+    MsgErro = "Erro: Não foi possivel criar um contexto para o Schema";
+    return false;
+  }
+  CapturaErros validacao;
+  xmlSchemaSetValidStructuredErrors(vctx, &CapturaErros::Estruturado, &validacao);
+  xmlResetLastError();
+  int r = xmlSchemaValidateDoc(vctx, doc.get());
+  xmlSchemaFreeValidCtxt(vctx);
+  if (r == 0) return true;
+  if (validacao.Houve)
+    MsgErro = std::to_string(validacao.Codigo) + " - " + validacao.Mensagem;
+  else
+    MsgErro = "Erro indefinido, ao validar o Documento com o Schema";
+  return false;
+}
+
+bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,
+                                                const std::string& infElement, const std::string& SignatureNode,
+                                                const std::string& SelectionNamespaces, const std::string&,
+                                                const std::string&) {
+  InicializarLibXml2Objeto();
+  MsgErro.clear();
+
+  // Whatever the outcome, no certificate stays loaded in the facade.
+  struct Descarregar {
+    TDFeSSL* ssl;
+    ~Descarregar() {
+      try {
+        ssl->DescarregarCertificado();
+      } catch (...) {
+      }
+    }
+  } descarregar{FpDFeSSL};
+
+  CapturaErros erros;
+  EscopoErros escopo(erros);
+  DocPtr doc = LerDocumento(ConteudoXML);
+  if (!doc) {
+    MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
+    return false;
+  }
+  xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
+  if (!raiz) {
+    MsgErro = "Erro: Falha ao localizar o nó Raiz";
+    return false;
+  }
+  std::string nomeAssinatura = SignatureNode, nsAssinatura = SelectionNamespaces;
+  AjustarParametrosAssinatura(nomeAssinatura, nsAssinatura);
+  xmlNodePtr assinatura = EncontrarAssinatura(doc.get(), infElement, nomeAssinatura, nsAssinatura);
+  if (!assinatura) {
+    MsgErro = "Erro: Falha ao localizar o nó de Assinatura";
+    return false;
+  }
+
+  const std::string textoAssinatura = SerializarNo(doc.get(), assinatura);
+  const std::string uri = ExtrairTextoEntre(textoAssinatura, "<Reference URI=\"", "\">");
+  const std::string digestValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "DigestValue"));
+  const TSSLDgst digest = LerDigestAssinatura(textoAssinatura);
+
+  std::string canonico;
+  if (!uri.empty()) {
+    canonico = CanonicoPorNome(doc.get(), infElement);
+  } else {
+    // The enveloped-signature transform: the document without the signature. The signature goes
+    // back where it was, so that its canonical SignedInfo keeps the namespaces in scope there.
+    xmlNodePtr pai = assinatura->parent;
+    xmlNodePtr proximo = assinatura->next;
+    xmlUnlinkNode(assinatura);
+    try {
+      canonico = Canonico(doc.get(), nullptr);
+    } catch (...) {
+      xmlFreeNode(assinatura);
+      throw;
+    }
+    if (proximo)
+      xmlAddPrevSibling(proximo, assinatura);
+    else
+      xmlAddChild(pai, assinatura);
+  }
+
+  if (digestValue.empty() || !FpDFeSSL->ValidarHash(canonico, digest, digestValue, false)) {
+    MsgErro = "DigestValue não confere. Conteúdo de \"" + infElement + "\" foi alterado";
+    return false;
+  }
+
+  // The signature is checked against the certificate it carries, never against a configured one.
+  if (!FpDFeSSL->CarregarCertificadoPublico(LerConteudoElemento(textoAssinatura, "X509Certificate"))) return false;
+  const std::string signedInfo = CanonicoPorNome(doc.get(), "SignedInfo");
+  const std::string signatureValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "SignatureValue"));
+  if (signatureValue.empty()) return false;
+  return FpDFeSSL->ValidarHash(signedInfo, digest, signatureValue, true);
+}

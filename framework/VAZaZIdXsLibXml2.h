@@ -1,0 +1,34 @@
+#pragma once
+// The XML signer over libxml2: enveloped XML signature (RSA with the facade's digest), schema
+// validation against an XSD file, and verification of a signed document.
+#include <string>
+
+#include "framework/VAZaZIdSSL.h"
+
+// One-time libxml2 set-up for the process (parser initialisation and the entity loader that keeps
+// documents away from files and the network). Safe to call from any thread, any number of times.
+void InicializarLibXml2();
+
+class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
+public:
+  explicit TDFeSSLXmlSignLibXml2(TDFeSSL* ADFeSSL) : TDFeSSLXmlSignClass(ADFeSSL) {}
+
+  std::string NomeClasse() const override { return "TDFeSSLXmlSignLibXml2"; }
+
+  std::string Assinar(const std::string& ConteudoXML, const std::string& docElement, const std::string& infElement,
+                      const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                      const std::string& IdSignature, const std::string& IdAttr) override;
+  bool Validar(const std::string& ConteudoXML, const std::string& ArqSchema, std::string& MsgErro) override;
+  bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro, const std::string& infElement,
+                           const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                           const std::string& IdSignature, const std::string& IdAttr) override;
+
+protected:
+  // Name and namespace under which an existing signature is looked for.
+  virtual void AjustarParametrosAssinatura(std::string& SignatureNode, std::string& SelectionNamespaces);
+
+private:
+  void InicializarLibXml2Objeto();
+
+  bool FLibXml2Inicializada = false;
+};

@@ -1,0 +1,369 @@
+#include "framework/VAZaZIdXsLibXml2.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "framework/VAZaZIdUtil.h"
+#include "support/ExternalTool.h"
+#include "support/TestPki.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testpki::ScratchDir;
+using testpki::TestPki;
+
+const std::string kSenha = "s3nh@Teste";
+const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
+const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+std::string Fixture() {
+  return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
+}
+
+int Contar(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
+
+std::string Substituir(std::string texto, const std::string& de, const std::string& para) {
+  size_t p = texto.find(de);
+  if (p != std::string::npos) texto.replace(p, de.size(), para);
+  return texto;
+}
+
+template <typename F>
+std::string MensagemDe(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "<no error>";
+}
+
+class LibXml2Signer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetSSLXmlSignLib(xsLibXml2);
+    ssl.SSLDgst = dgstSHA256;
+    ssl.SetDadosPFX(TestPki::Shared().Empresa().Pfx(kSenha));
+    ssl.SetSenha(kSenha);
+    dir.Write("ca.pem", TestPki::Shared().Ca().CertPem());
+  }
+
+  // The way the event base signs: root "eSocial", event element, identifier attribute "ID".
+  std::string AssinarEvento(const std::string& xml) { return ssl.Assinar(xml, "eSocial", "evtMonit", "", "", "", "ID"); }
+
+  // Independent check with xmlsec1 against the test CA.
+  bool XmlSecAceita(const std::string& xml, std::string* saida = nullptr) {
+    const std::string arquivo = dir.Write("assinado-" + std::to_string(++arquivos) + ".xml", xml);
+    return testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.File("ca.pem"), arquivo}, saida) == 0;
+  }
+
+  TDFeSSL ssl;
+  ScratchDir dir;
+  int arquivos = 0;
+};
+
+TEST_F(LibXml2Signer, SignsAnS2220EventThatIndependentVerifiersAndTheSchemaAccept) {
+  const std::string assinado = AssinarEvento(Fixture());
+
+  EXPECT_EQ(assinado.rfind(kDeclaracao, 0), 0u);  // the caller's declaration, in front
+  EXPECT_EQ(assinado.find_first_of("\r\n"), std::string::npos);
+  EXPECT_NE(assinado.find("<Reference URI=\"\">"), std::string::npos);
+  EXPECT_EQ(Contar(assinado, "<Signature "), 1);
+  const std::string fim = "</KeyInfo></Signature></eSocial>";
+  EXPECT_EQ(assinado.compare(assinado.size() - fim.size(), fim.size(), fim), 0);  // last child of eSocial
+  EXPECT_NE(assinado.find("<nmMed>JOSÉ DA CONCEIÇÃO</nmMed>"), std::string::npos);  // UTF-8 kept as it is
+  EXPECT_NE(assinado.find("<X509Certificate>" + TestPki::Shared().Empresa().CertDerBase64() + "</X509Certificate>"),
+            std::string::npos);
+
+  std::string saida;
+  EXPECT_TRUE(XmlSecAceita(assinado, &saida)) << saida;
+
+  std::string msg;
+  EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonit, msg)) << msg;
+  EXPECT_EQ(msg, "");
+  EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", kSchemaMonit,
+                              dir.Write("evento.xml", assinado)},
+                             &saida),
+            0)
+      << saida;
+
+  EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "evtMonit")) << msg;
+  EXPECT_FALSE(ssl.CertificadoLido());
+}
+
+TEST_F(LibXml2Signer, LineBreaksOfTheInputNeverBreakTheSignature) {
+  // An indented document and the same document on one line sign to the same bytes, so the signature
+  // covers exactly the returned text.
+  const std::string indentado = Fixture();
+  std::string umaLinha;
+  for (char c : indentado)
+    if (c != '\r' && c != '\n') umaLinha += c;
+  std::string comCRLF;
+  for (char c : indentado) {
+    if (c == '\n') comCRLF += '\r';
+    comCRLF += c;
+  }
+  const std::string a = AssinarEvento(indentado);
+  EXPECT_EQ(AssinarEvento(umaLinha), a);
+  EXPECT_EQ(AssinarEvento(comCRLF), a);
+  EXPECT_TRUE(XmlSecAceita(a));
+
+  // A line feed written as a character reference inside content is dropped before the digest too.
+  const std::string comReferencia = Substituir(umaLinha, "<nrCRM>123456", "<nrCRM>123&#10;456");
+  const std::string b = AssinarEvento(comReferencia);
+  EXPECT_EQ(b.find_first_of("\r\n"), std::string::npos);
+  EXPECT_TRUE(XmlSecAceita(b));
+}
+
+TEST_F(LibXml2Signer, DeclarationEmptyElementsAndDocumentsWithoutOne) {
+  const std::string semDeclaracao = "<r xmlns=\"urn:teste\"><a></a><b/><c>texto</c></r>";
+  std::string assinado = ssl.Assinar(semDeclaracao, "r", "", "", "", "", "");
+  EXPECT_EQ(assinado.rfind("<r xmlns=\"urn:teste\"><a></a><b></b><c>texto</c><Signature", 0), 0u) << assinado;
+  EXPECT_TRUE(XmlSecAceita(assinado));
+
+  const std::string minusculo = "<?xml version=\"1.0\" encoding=\"utf-8\"?><r><b/></r>";
+  assinado = ssl.Assinar(minusculo, "r", "", "", "", "", "");
+  EXPECT_EQ(assinado.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?><r><b></b><Signature", 0), 0u) << assinado;
+
+  const std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><b/></r>";
+  assinado = ssl.Assinar(latin, "r", "", "", "", "", "");
+  EXPECT_EQ(assinado.rfind("<r><b></b><Signature", 0), 0u) << assinado;
+}
+
+TEST_F(LibXml2Signer, ReferencedIdentifierAndSignatureMethods) {
+  const std::string doc = "<NFe xmlns=\"urn:nfe\"><infNFe Id=\"NFe123\" versao=\"4.00\"><x>1</x></infNFe></NFe>";
+  for (TSSLDgst d : {dgstSHA1, dgstSHA256, dgstSHA512}) {
+    ssl.SSLDgst = d;
+    std::string assinado = ssl.Assinar(doc, "NFe", "infNFe", "", "", "", "");
+    EXPECT_NE(assinado.find("<Reference URI=\"#NFe123\">"), std::string::npos);
+    EXPECT_NE(assinado.find("</infNFe><Signature"), std::string::npos);
+    std::string saida;
+    EXPECT_TRUE(testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.File("ca.pem"), "--id-attr:Id",
+                                  "infNFe", dir.Write("nfe.xml", assinado)},
+                                 &saida) == 0)
+        << d << saida;
+    std::string msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "infNFe")) << msg;
+  }
+}
+
+TEST_F(LibXml2Signer, ResigningReplacesAPrefixedSignatureUnderNamespacesDeclaredBeforeTheDefault) {
+  // The root declares xmlns:ds before its own namespace and already carries a ds:Signature.
+  std::string evento = Fixture();
+  evento = Substituir(evento, "<eSocial xmlns=", "<eSocial xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" xmlns=");
+  evento = Substituir(evento, "</eSocial>",
+                      "<ds:Signature><ds:SignedInfo/><ds:SignatureValue>QUJD</ds:SignatureValue></ds:Signature>"
+                      "</eSocial>");
+  const std::string assinado = AssinarEvento(evento);
+  EXPECT_EQ(Contar(assinado, "Signature>"), 1) << assinado;  // only the closing tag of the new one
+  EXPECT_EQ(assinado.find("ds:Signature"), std::string::npos);
+  std::string saida;
+  EXPECT_TRUE(XmlSecAceita(assinado, &saida)) << saida;
+  std::string msg;
+  EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "evtMonit")) << msg;
+
+  // Signing the signed text again leaves one signature, still valid.
+  const std::string deNovo = AssinarEvento(assinado);
+  EXPECT_EQ(Contar(deNovo, "<Signature "), 1);
+  EXPECT_TRUE(XmlSecAceita(deNovo));
+  EXPECT_TRUE(ssl.Validar(Substituir(deNovo, " xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"", ""), kSchemaMonit,
+                          msg))
+      << msg;
+}
+
+TEST_F(LibXml2Signer, ChangedContentFailsVerificationAndNoCertificateStays) {
+  const std::string assinado = AssinarEvento(Fixture());
+  ssl.CarregarCertificado();
+  std::string msg;
+  const std::string alterado = Substituir(assinado, "<nrCRM>123456", "<nrCRM>123457");
+  EXPECT_FALSE(ssl.VerificarAssinatura(alterado, msg, "evtMonit"));
+  EXPECT_EQ(msg, "DigestValue não confere. Conteúdo de \"evtMonit\" foi alterado");
+  EXPECT_FALSE(ssl.CertificadoLido());
+  EXPECT_FALSE(XmlSecAceita(alterado));
+
+  // A changed signature value passes the digest but not the RSA check.
+  size_t p = assinado.find("<SignatureValue>") + 20;
+  std::string valorAlterado = assinado;
+  valorAlterado[p] = valorAlterado[p] == 'A' ? 'B' : 'A';
+  EXPECT_FALSE(ssl.VerificarAssinatura(valorAlterado, msg, "evtMonit"));
+  EXPECT_EQ(msg, "");
+
+  EXPECT_FALSE(ssl.VerificarAssinatura(Fixture(), msg, "evtMonit"));
+  EXPECT_EQ(msg, "Erro: Falha ao localizar o nó de Assinatura");
+  EXPECT_FALSE(ssl.VerificarAssinatura("<r><a>", msg, "evtMonit"));
+  EXPECT_EQ(msg, "Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+}
+
+TEST_F(LibXml2Signer, BadInputsGiveClearErrorsAndTheFacadeGoesOn) {
+  struct Caso {
+    std::string xml, docElement, idAttr, mensagem;
+  } casos[] = {
+      {"<eSocial><evtMonit Id=\"X\"></eSocial>", "eSocial", "ID", "Erro: Falha ao interpretar o XML \"xmlParseDoc\""},
+      {"<r><a/></r>", "naoExiste", "", "Nenhum elemento encontrado"},
+      {"<r Id=X><a/></r>", "r", "", "Não encontrei inicio do URI: aspas inicial"},
+      {"<r Id=\"X><a/></r>", "r", "", "Não encontrei inicio do URI: aspas final"},
+  };
+  for (const auto& c : casos) {
+    const std::string original = c.xml;
+    EXPECT_EQ(MensagemDe([&] { ssl.Assinar(original, c.docElement, "", "", "", "", c.idAttr); }), c.mensagem);
+    EXPECT_EQ(original, c.xml);
+  }
+  EXPECT_TRUE(XmlSecAceita(AssinarEvento(Fixture())));
+}
+
+TEST_F(LibXml2Signer, ExternalEntitiesAndDtdsAreNeverFetched) {
+  const std::string segredo = dir.Write("segredo.txt", "CONTEUDO-SECRETO");
+  dir.Write("externo.dtd", "<!ENTITY ext SYSTEM \"file://" + segredo + "\">");
+
+  // A listening socket that a fetch of the URL would reach.
+  int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  socklen_t len = sizeof addr;
+  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+  ASSERT_EQ(::listen(sock, 4), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x.dtd";
+
+  const std::string documentos[] = {
+      "<!DOCTYPE r [<!ENTITY s SYSTEM \"file://" + segredo + "\">]><r><a>&s;</a></r>",
+      "<!DOCTYPE r SYSTEM \"file://" + dir.File("externo.dtd") + "\"><r><a>x</a></r>",
+      "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + dir.File("externo.dtd") + "\"> %p;]><r><a>&ext;</a></r>",
+      "<!DOCTYPE r SYSTEM \"" + url + "\"><r><a>x</a></r>",
+      "<!DOCTYPE r [<!ENTITY u SYSTEM \"" + url + "\">]><r><a>&u;</a></r>",
+  };
+  for (const auto& doc : documentos) {
+    SCOPED_TRACE(doc);
+    std::string resultado;
+    try {
+      resultado = ssl.Assinar(doc, "r", "", "", "", "", "");
+    } catch (const EVAZaZIdException& e) {
+      resultado = e.Message();
+    }
+    EXPECT_EQ(resultado.find("CONTEUDO-SECRETO"), std::string::npos);
+    std::string msg;
+    ssl.Validar(doc, kSchemaMonit, msg);
+    EXPECT_EQ(msg.find("CONTEUDO-SECRETO"), std::string::npos);
+  }
+  // Internal entities still work.
+  std::string interno = ssl.Assinar("<!DOCTYPE r [<!ENTITY e \"valor\">]><r><a>&e;</a></r>", "r", "", "", "", "", "");
+  EXPECT_NE(interno.find("<a>valor</a>"), std::string::npos);
+  EXPECT_TRUE(XmlSecAceita(interno));
+
+  // Nothing connected.
+  timeval tv{0, 0};
+  fd_set fds;
+  FD_ZERO(&fds);
+  FD_SET(sock, &fds);
+  EXPECT_EQ(::select(sock + 1, &fds, nullptr, nullptr, &tv), 0);
+  ::close(sock);
+}
+
+TEST_F(LibXml2Signer, RefusedXmlSecLeavesTheSignerWorking) {
+  EXPECT_THROW(ssl.SetSSLXmlSignLib(xsXmlSec), EVAZaZIdException);
+  const std::string assinado = AssinarEvento(Fixture());
+  EXPECT_TRUE(XmlSecAceita(assinado));
+  std::string msg;
+  EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonit, msg)) << msg;
+}
+
+TEST_F(LibXml2Signer, AHookCanTakeOverSigning) {
+  ssl.AntesDeAssinar = [](std::string& xml, const std::string& doc, const std::string&, const std::string&,
+                          const std::string&, const std::string&) { xml = "<assinado-por-fora doc=\"" + doc + "\"/>"; };
+  EXPECT_EQ(AssinarEvento(Fixture()), "<assinado-por-fora doc=\"eSocial\"/>");
+  ssl.AntesDeAssinar = [](std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&, const std::string&) {};
+  EXPECT_TRUE(XmlSecAceita(AssinarEvento(Fixture())));
+}
+
+// ---- schema validation -----------------------------------------------------------------------------
+
+TEST_F(LibXml2Signer, ValidationMessages) {
+  std::string msg = "antiga";
+  EXPECT_EQ(MensagemDe([&] { ssl.Validar(Fixture(), "", msg); }), "Arquivo de Schema não especificado");
+  EXPECT_EQ(msg, "");
+  const std::string ausente = dir.File("nao-existe.xsd");
+  EXPECT_EQ(MensagemDe([&] { ssl.Validar(Fixture(), ausente, msg); }),
+            "Arquivo \r\n" + ausente + "\r\nNão encontrado");
+
+  // Unsigned: the schema wants the signature. The last libxml2 error, with its number.
+  EXPECT_FALSE(ssl.Validar(Fixture(), kSchemaMonit, msg));
+  EXPECT_EQ(msg.rfind("1871 - Element '{http://www.esocial.gov.br/schema/evt/evtMonit/v_S_01_00_00}eSocial': Missing "
+                      "child element(s).",
+                      0),
+            0u)
+      << msg;
+  EXPECT_EQ(msg.find('\n'), std::string::npos);
+
+  const std::string assinado = AssinarEvento(Fixture());
+  EXPECT_FALSE(ssl.Validar(Substituir(assinado, "<ufCRM>SP", "<ufCRM>XX"), kSchemaMonit, msg));
+  EXPECT_NE(msg.find("ufCRM"), std::string::npos) << msg;
+
+  EXPECT_FALSE(ssl.Validar("<eSocial><a>", kSchemaMonit, msg));
+  EXPECT_EQ(msg, "Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+
+  const std::string ruim = dir.Write("ruim.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:elemen");
+  EXPECT_FALSE(ssl.Validar(assinado, ruim, msg));
+  EXPECT_EQ(msg, "Erro: Schema inválido");
+  EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonit, msg)) << msg;  // and the facade goes on
+}
+
+TEST_F(LibXml2Signer, ASchemaChangedOnDiskIsReadAgain) {
+  const std::string aceita =
+      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"r\" type=\"xs:string\"/></xs:schema>";
+  const std::string recusa =
+      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"r\" type=\"xs:integer\"/>"
+      "</xs:schema>";
+  const std::string arquivo = dir.Write("r.xsd", aceita);
+  std::string msg;
+  EXPECT_TRUE(ssl.Validar("<r>abc</r>", arquivo, msg)) << msg;
+  dir.Write("r.xsd", recusa);
+  fs::last_write_time(arquivo, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  EXPECT_FALSE(ssl.Validar("<r>abc</r>", arquivo, msg));
+  EXPECT_EQ(msg.rfind("1824 - ", 0), 0u) << msg;
+}
+
+TEST_F(LibXml2Signer, SigningAndValidatingFromSeveralThreads) {
+  const std::string evento = Fixture();
+  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenha);
+  std::atomic<int> falhas{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      TDFeSSL local;
+      local.SetSSLCryptLib(cryOpenSSL);
+      local.SetSSLXmlSignLib(xsLibXml2);
+      local.SSLDgst = dgstSHA256;
+      local.SetDadosPFX(pfx);
+      local.SetSenha(kSenha);
+      for (int i = 0; i < 5; ++i) {
+        std::string msg;
+        std::string assinado = local.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID");
+        if (!local.Validar(assinado, kSchemaMonit, msg) || !local.VerificarAssinatura(assinado, msg, "evtMonit"))
+          ++falhas;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(falhas.load(), 0);
+}
+
+}  // namespace
