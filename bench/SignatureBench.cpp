@@ -103,3 +103,15 @@ void BM_RawRsa2048Sha256Signature(benchmark::State& state) {
 BENCHMARK(BM_RawRsa2048Sha256Signature)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The facade's signed digest of a SignedInfo-sized text: the RSA signature plus the facade's own cost.
+void BM_FacadeSignedDigest(benchmark::State& state) {
+  auto ssl = Facade();
+  const std::string dados(600, 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(ssl->CalcHash(dados, dgstSHA256, outBase64, true));
+}
+BENCHMARK(BM_FacadeSignedDigest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -171,14 +171,14 @@ struct ParserFree {
   void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
 };
 
-// Each thread keeps one parser context: parsing a small document then costs no set-up.
-DocPtr LerDocumento(const std::string& xml) {
+// Each thread keeps one parser context: parsing a small document then costs no set-up. A document
+// that is only read (validation) may keep its short texts packed in the nodes.
+DocPtr LerDocumento(const std::string& xml, bool somenteLeitura = false) {
   if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  const int opcoes = kOpcoesDocumento | (somenteLeitura ? XML_PARSE_COMPACT : 0);
   thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
-  if (!parser)
-    return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
-  return DocPtr(
-      xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, kOpcoesDocumento));
+  if (!parser) return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
+  return DocPtr(xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
 }
 
 bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
@@ -495,7 +495,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
 
   CapturaErros erros;
   EscopoErros escopo(erros);
-  DocPtr doc = LerDocumento(ConteudoXML);
+  DocPtr doc = LerDocumento(ConteudoXML, true);
   if (!doc || !xmlDocGetRootElement(doc.get())) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;
