@@ -17,14 +17,10 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.substr(b, e - b);
-}
+namespace {
 
 std::string BinarioParaHexa(const unsigned char* p, size_t n) {
   static const char* kHex = "0123456789ABCDEF";
@@ -35,41 +31,6 @@ std::string BinarioParaHexa(const unsigned char* p, size_t n) {
     r += kHex[p[i] & 0x0F];
   }
   return r;
-}
-
-// Version comparison by parts: positive when v1 is later, negative when earlier, 0 when equal.
-int CompararVersoes(const std::string& v1, const std::string& v2, char delim) {
-  std::string a = Trim(v1), b = Trim(v2);
-  if (a == b) return 0;
-  auto partes = [delim](const std::string& s) {
-    std::vector<std::string> r;
-    size_t ini = 0;
-    for (;;) {
-      size_t p = s.find(delim, ini);
-      r.push_back(s.substr(ini, p == std::string::npos ? std::string::npos : p - ini));
-      if (p == std::string::npos) break;
-      ini = p + 1;
-    }
-    return r;
-  };
-  auto pa = partes(a), pb = partes(b);
-  size_t k = std::max(pa.size(), pb.size()) - 1;
-  auto normal = [](std::string s) {
-    s = Trim(s);
-    if (s.empty()) return std::string(9, '0');
-    if (std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) && s.size() < 9)
-      s.insert(0, 9 - s.size(), '0');
-    return s;
-  };
-  long long resultado = 0;
-  for (size_t i = 0; i <= k; ++i) {
-    std::string x = normal(i < pa.size() ? pa[i] : ""), y = normal(i < pb.size() ? pb[i] : "");
-    if (x == y) continue;
-    long long peso = 1;
-    for (size_t j = 0; j < k - i; ++j) peso *= 10;
-    resultado += x > y ? peso : -peso;
-  }
-  return resultado > 0 ? 1 : resultado < 0 ? -1 : 0;
 }
 
 const char* NomeDigest(TSSLDgst d) {
@@ -235,7 +196,7 @@ bool TDFeOpenSSL::OpenSSLOldVersion() {
       std::string h = hex;
       FVersion = h.substr(0, 2) + "." + h.substr(2, 2) + "." + h.substr(4, 2) + "." + h.substr(6);
     }
-    FOldVersion = CompararVersoes(FVersion, "1.1.0", '.') < 0;
+    FOldVersion = CompararVersoes(FVersion, "1.1.0", ".") < 0;
   }
   return FOldVersion;
 }

@@ -9,80 +9,23 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "framework/VAZaZIdOpenSSL.h"
 #include "framework/VAZaZIdUtil.h"
 #include "framework/VAZaZIdXsLibXml2.h"
+#include "framework/ZIDiUtil.h"
+#include "framework/ZIDiXmlUtil.h"
+#include "platform/StrUtils.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // ---- small text helpers -------------------------------------------------------------------------
-
-std::string SomenteDigitos(const std::string& s) {
-  std::string r;
-  for (char c : s)
-    if (c >= '0' && c <= '9') r += c;
-  return r;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.substr(b, e - b);
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-bool XMLDeclaraUTF8(const std::string& xml) {
-  std::string head = LowerAscii(xml.substr(0, 50));
-  size_t enc = head.find("encoding");
-  if (enc == std::string::npos) return false;
-  return head.find("utf-8", enc + 1) != std::string::npos;
-}
-
-std::string ObterDeclaracaoXML(const std::string& xml) {
-  size_t b = xml.find("<?");
-  if (b == std::string::npos) return "";
-  size_t e = xml.find("?>", b);
-  if (e == std::string::npos) return "";
-  return xml.substr(b, e + 2 - b);
-}
-
-std::string BinarioParaHexa(const std::string& bytes) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) {
-    r += kHex[c >> 4];
-    r += kHex[c & 0x0F];
-  }
-  return r;
-}
-
-// Scrambles (and, applied again with the same key, restores) a byte text.
-std::string AplicarChaveXor(const std::string& texto, const std::string& chave) {
-  if (texto.empty() || chave.empty()) return texto;
-  std::string r = texto;
-  for (size_t j = 0; j < r.size(); ++j) {
-    unsigned char x = static_cast<unsigned char>(r[j]) ^ static_cast<unsigned char>(chave[j % chave.size()]);
-    if (x != 0) r[j] = static_cast<char>(x);
-  }
-  return r;
-}
 
 bool TodosIguais(const std::string& d) {
   return std::all_of(d.begin(), d.end(), [&](char c) { return c == d[0]; });
@@ -148,15 +91,6 @@ std::streamoff TamanhoStream(std::istream& s) {
   return fim < 0 ? 0 : static_cast<std::streamoff>(fim);
 }
 
-std::string LinhasComCRLF(const std::vector<std::string>& linhas) {
-  std::string r;
-  for (const auto& l : linhas) {
-    r += l;
-    r += "\r\n";
-  }
-  return r;
-}
-
 std::string LerArquivoBytes(const std::string& nome) {
   std::ifstream f(nome, std::ios::binary);
   if (!f) throw EFileError("Cannot open file \"" + nome + "\"");
@@ -174,27 +108,32 @@ TDateTime DataModificacaoLocal(const std::string& nome) {
 }
 
 // Writes the bytes beside the target and renames them over it, so that a failed write never loses
-// the file that was there.
+// the file that was there. The file holds a certificate with its key: readable by its owner only.
 void GravarArquivoSeguro(const std::string& nome, const std::string& dados) {
   fs::path destino(nome);
   if (destino.has_parent_path()) fs::create_directories(destino.parent_path());
   fs::path temp = destino;
   temp += ".tmp" + std::to_string(static_cast<long long>(::getpid()));
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) throw EFileError("Cannot create file \"" + temp.string() + "\"");
-    f.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw EFileError("Erro ao gravar o arquivo \"" + temp.string() + "\"");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw EFileError("Cannot create file \"" + temp.string() + "\"");
+  const char* p = dados.data();
+  size_t falta = dados.size();
+  bool ok = true;
+  while (falta > 0) {
+    ssize_t n = ::write(fd, p, falta);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
     }
+    p += n;
+    falta -= static_cast<size_t>(n);
   }
+  if (::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
   std::error_code ec;
-  fs::rename(temp, destino, ec);
-  if (ec) {
+  if (ok) fs::rename(temp, destino, ec);
+  if (!ok || ec) {
     fs::remove(temp, ec);
     throw EFileError("Erro ao gravar o arquivo \"" + nome + "\"");
   }
@@ -319,28 +258,10 @@ std::string TDadosCertificado::GetCertificadoraFromIssuerName(const std::string&
 // ---- TListaCertificados -------------------------------------------------------------------------
 
 TDadosCertificado* TListaCertificados::New() {
-  FItems.push_back(std::make_unique<TDadosCertificado>());
-  return FItems.back().get();
-}
-
-int TListaCertificados::Add(std::unique_ptr<TDadosCertificado> Obj) {
-  FItems.push_back(std::move(Obj));
-  return Count() - 1;
-}
-
-TDadosCertificado* TListaCertificados::GetObject(int Index) const {
-  if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange();
-  return FItems[static_cast<size_t>(Index)].get();
-}
-
-void TListaCertificados::SetObject(int Index, std::unique_ptr<TDadosCertificado> Item) {
-  if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange();
-  FItems[static_cast<size_t>(Index)] = std::move(Item);
-}
-
-void TListaCertificados::Delete(int Index) {
-  if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange();
-  FItems.erase(FItems.begin() + Index);
+  auto item = std::make_unique<TDadosCertificado>();
+  TDadosCertificado* p = item.get();
+  Add(std::move(item));
+  return p;
 }
 
 // ---- TDFeSSLCryptClass --------------------------------------------------------------------------
@@ -515,6 +436,8 @@ void TDFeSSLHttpClass::Execute() { ConfigurarConexao(); }
 void TDFeSSLHttpClass::Clear() {
   DataReq.clear();
   DataResp.clear();
+  HeaderReq.Clear();
+  HeaderResp.Clear();
   HTTPResultCode = 0;
   InternalErrorCode = 0;
   URL.clear();
@@ -621,7 +544,7 @@ TSSLDgst TDFeSSLXmlSignClass::LerDigestAssinatura(const std::string& ConteudoXML
     p += inicio.size();
     size_t q = ConteudoXML.find('"', p);
     if (q == std::string::npos) return "";
-    return LowerAscii(ConteudoXML.substr(p, q - p));
+    return LowerCase(ConteudoXML.substr(p, q - p));
   };
   std::string alg = algoritmo("http://www.w3.org/2000/09/xmldsig#");
   if (alg.empty()) alg = algoritmo("http://www.w3.org/2001/04/xmldsig-more#");
@@ -758,7 +681,7 @@ void TDFeSSL::SetNumeroSerie(const std::string& value) {
   std::string normalizado;
   for (char c : value)
     if (c != ' ') normalizado += c;
-  FNumeroSerie = Trim(UpperAscii(normalizado));
+  FNumeroSerie = Trim(UpperCase(normalizado));
   if (!FNumeroSerie.empty()) {
     FArquivoPFX.clear();
     FDadosPFX.clear();
@@ -860,9 +783,9 @@ std::string TDFeSSL::CalcHash(const std::string& BinaryString, TSSLDgst Digest, 
   return CalcHash(&ms, Digest, ModoSaida, Assina);
 }
 
-std::string TDFeSSL::CalcHash(const std::vector<std::string>& AStringList, TSSLDgst Digest,
-                              TSSLHashOutput ModoSaida, bool Assina) {
-  return CalcHash(LinhasComCRLF(AStringList), Digest, ModoSaida, Assina);
+std::string TDFeSSL::CalcHash(const TStringList& AStringList, TSSLDgst Digest, TSSLHashOutput ModoSaida,
+                              bool Assina) {
+  return CalcHash(AStringList.Text(), Digest, ModoSaida, Assina);
 }
 
 std::string TDFeSSL::CalcHashArquivo(const std::string& NomeArquivo, TSSLDgst Digest, TSSLHashOutput ModoSaida,
@@ -885,9 +808,9 @@ bool TDFeSSL::ValidarHash(const std::string& SourceString, TSSLDgst Digest, cons
   return ValidarHash(&ms, Digest, Hash, Assinado);
 }
 
-bool TDFeSSL::ValidarHash(const std::vector<std::string>& AStringList, TSSLDgst Digest, const std::string& Hash,
+bool TDFeSSL::ValidarHash(const TStringList& AStringList, TSSLDgst Digest, const std::string& Hash,
                           bool Assinado) {
-  return ValidarHash(LinhasComCRLF(AStringList), Digest, Hash, Assinado);
+  return ValidarHash(AStringList.Text(), Digest, Hash, Assinado);
 }
 
 std::string TDFeSSL::CalcHMAC(const std::string& BinaryString, const std::string& AKey, TSSLDgst Digest) {

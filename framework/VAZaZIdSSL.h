@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/VAZaZIdException.h"
+#include "framework/ZODaZeze.h"
+#include "platform/Classes.h"
 #include "platform/SysUtils.h"
 
 enum TSSLLib : int { libNone, libOpenSSL, libCapicom, libCapicomSoap, libWinCrypt, libCustom };
@@ -62,18 +64,12 @@ private:
 };
 
 // Owning list of certificate data.
-class TListaCertificados {
+class TListaCertificados : public TZIDiObjectList<TDadosCertificado> {
 public:
+  TListaCertificados() : TZIDiObjectList<TDadosCertificado>(true) {}
   TDadosCertificado* New();
-  int Add(std::unique_ptr<TDadosCertificado> Obj);
-  TDadosCertificado* GetObject(int Index) const;
-  void SetObject(int Index, std::unique_ptr<TDadosCertificado> Item);
-  void Delete(int Index);
-  int Count() const { return static_cast<int>(FItems.size()); }
-  void Clear() { FItems.clear(); }
-
-private:
-  std::vector<std::unique_ptr<TDadosCertificado>> FItems;
+  TDadosCertificado* GetObject(int Index) const { return GetItem(Index); }
+  void SetObject(int Index, std::unique_ptr<TDadosCertificado> Item) { SetItem(Index, std::move(Item)); }
 };
 
 // Crypto back-end base: certificate loading by source, certificate data, digests. Every operation
@@ -153,6 +149,8 @@ public:
 
   std::string DataReq;   // request body (bytes)
   std::string DataResp;  // answer body (bytes)
+  THttpHeader HeaderReq;
+  THttpHeader HeaderResp;
   std::string URL;
   std::string Method;
   std::string SoapAction;
@@ -231,14 +229,14 @@ public:
   std::string CalcHash(const std::string& BinaryString, TSSLDgst Digest, TSSLHashOutput ModoSaida = outHexa,
                        bool Assina = false);
   // The lines, each ended by CR LF.
-  std::string CalcHash(const std::vector<std::string>& AStringList, TSSLDgst Digest,
-                       TSSLHashOutput ModoSaida = outHexa, bool Assina = false);
+  std::string CalcHash(const TStringList& AStringList, TSSLDgst Digest, TSSLHashOutput ModoSaida = outHexa,
+                       bool Assina = false);
   std::string CalcHashArquivo(const std::string& NomeArquivo, TSSLDgst Digest, TSSLHashOutput ModoSaida = outHexa,
                               bool Assina = false);
   bool ValidarHash(std::istream* AStream, TSSLDgst Digest, const std::string& Hash, bool Assinado = false);
   bool ValidarHash(const std::string& SourceString, TSSLDgst Digest, const std::string& Hash,
                    bool Assinado = false);
-  bool ValidarHash(const std::vector<std::string>& AStringList, TSSLDgst Digest, const std::string& Hash,
+  bool ValidarHash(const TStringList& AStringList, TSSLDgst Digest, const std::string& Hash,
                    bool Assinado = false);
   // RFC 2104 keyed digest, raw bytes.
   std::string CalcHMAC(const std::string& BinaryString, const std::string& AKey, TSSLDgst Digest);

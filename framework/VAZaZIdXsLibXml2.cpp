@@ -16,6 +16,8 @@
 #include <mutex>
 
 #include "framework/VAZaZIdUtil.h"
+#include "framework/ZIDiXmlUtil.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -27,77 +29,6 @@ constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\
 constexpr int kOpcoesDocumento = XML_PARSE_NOENT | XML_PARSE_NONET;
 
 // ---- small text helpers -------------------------------------------------------------------------
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-bool TextoEmBranco(const std::string& s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) > 0x20) return false;
-  return true;
-}
-
-bool XMLDeclaraUTF8(const std::string& xml) {
-  std::string head = LowerAscii(xml.substr(0, 50));
-  size_t enc = head.find("encoding");
-  if (enc == std::string::npos) return false;
-  return head.find("utf-8", enc + 1) != std::string::npos;
-}
-
-std::string RemoverDeclaracaoXML(const std::string& xml) {
-  size_t b = xml.find("<?");
-  if (b == std::string::npos) return xml;
-  size_t e = xml.find("?>", b);
-  if (e == std::string::npos) return xml;
-  return xml.substr(0, b) + xml.substr(e + 2);
-}
-
-// CR LF and CR become LF, and every LF is removed; a blank text stays as it is.
-std::string SemQuebrasDeLinha(const std::string& s) {
-  if (TextoEmBranco(s)) return s;
-  if (s.find_first_of("\r\n") == std::string::npos) return s;
-  std::string r;
-  r.reserve(s.size());
-  size_t ini = 0;
-  for (;;) {
-    size_t p = s.find_first_of("\r\n", ini);
-    if (p == std::string::npos) break;
-    r.append(s, ini, p - ini);
-    ini = p + 1;
-  }
-  r.append(s, ini, std::string::npos);
-  return r;
-}
-
-std::string ExtrairTextoEntre(const std::string& s, const std::string& inicio, const std::string& fim) {
-  size_t p = s.find(inicio);
-  if (p == std::string::npos) return "";
-  p += inicio.size();
-  size_t q = s.find(fim, p);
-  if (q == std::string::npos) return "";
-  return s.substr(p, q - p);
-}
-
-// Content of <tag>...</tag>, tag compared without case.
-std::string LerConteudoElemento(const std::string& xml, const std::string& tag) {
-  std::string u = UpperAscii(xml), t = UpperAscii(tag);
-  std::string abre = "<" + t + ">";
-  size_t p = u.find(abre);
-  if (p == std::string::npos) return "";
-  p += abre.size();
-  size_t q = u.find("</" + t + ">", p);
-  if (q == std::string::npos) return xml.substr(p);
-  return xml.substr(p, q - p);
-}
 
 std::string NomeLocal(const std::string& q) {
   size_t p = q.find(':');
@@ -200,7 +131,7 @@ xmlNodePtr BuscarDescendentes(xmlNodePtr n, const std::string& nome, const std::
 // Search by name from a node: the node itself, else its descendants depth-first in document order.
 xmlNodePtr Buscar(xmlNodePtr n, const std::string& nome, const std::string& ns = "") {
   if (!n) return nullptr;
-  if (TextoEmBranco(nome) || Combina(n, nome, ns)) return n;
+  if (TrimView(nome).empty() || Combina(n, nome, ns)) return n;
   return BuscarDescendentes(n, nome, ns);
 }
 
@@ -444,7 +375,7 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
   std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
   // Line breaks go before the digest is taken, so that the signature covers the text returned.
-  x = SemQuebrasDeLinha(x);
+  x = TrocarQuebrasDeLinha(x, "");
 
   const std::string uri = ExtrairURI(x, docElement, IdAttr);
 
@@ -485,7 +416,7 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   std::string saida = Serializar(doc.get());
   doc.reset();
   if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
-  return SemQuebrasDeLinha(saida);
+  return TrocarQuebrasDeLinha(saida, "");
 }
 
 bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
@@ -568,7 +499,7 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const std::string& ConteudoXML, 
 
   const std::string textoAssinatura = SerializarNo(doc.get(), assinatura);
   const std::string uri = ExtrairTextoEntre(textoAssinatura, "<Reference URI=\"", "\">");
-  const std::string digestValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "DigestValue"));
+  const std::string digestValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "DigestValue", true));
   const TSSLDgst digest = LerDigestAssinatura(textoAssinatura);
 
   std::string canonico;
@@ -598,9 +529,9 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const std::string& ConteudoXML, 
   }
 
   // The signature is checked against the certificate it carries, never against a configured one.
-  if (!FpDFeSSL->CarregarCertificadoPublico(LerConteudoElemento(textoAssinatura, "X509Certificate"))) return false;
+  if (!FpDFeSSL->CarregarCertificadoPublico(LerConteudoElemento(textoAssinatura, "X509Certificate", true))) return false;
   const std::string signedInfo = CanonicoPorNome(doc.get(), "SignedInfo");
-  const std::string signatureValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "SignatureValue"));
+  const std::string signatureValue = DecodeBase64(LerConteudoElemento(textoAssinatura, "SignatureValue", true));
   if (signatureValue.empty()) return false;
   return FpDFeSSL->ValidarHash(signedInfo, digest, signatureValue, true);
 }

@@ -164,6 +164,23 @@ TEST(TDFeSSL, ChoosingTheSameHttpLibKeepsTheBackEnd) {
   EXPECT_EQ(ssl.SSLHttpClass()->URL, "estado");
 }
 
+TEST(TDFeSSL, HttpGetAndPostStartFromAClearBackEnd) {
+  TDFeSSL ssl;
+  TDFeSSLHttpClass* http = ssl.SSLHttpClass();
+  http->HeaderReq.AddHeader("SOAPAction", "antiga");
+  http->SoapAction = "antiga";
+  EXPECT_EQ(ssl.HTTPPost("corpo", "https://exemplo/servico"), "");  // the base performs no request
+  EXPECT_EQ(http->DataReq, "corpo");
+  EXPECT_EQ(http->Method, "POST");
+  EXPECT_EQ(http->URL, "https://exemplo/servico");
+  EXPECT_EQ(http->HeaderReq.Count(), 0);
+  EXPECT_EQ(http->SoapAction, "");
+  EXPECT_EQ(ssl.HTTPResultCode(), 0);
+  ssl.HTTPGet("https://exemplo/x");
+  EXPECT_EQ(http->DataReq, "");
+  EXPECT_EQ(http->Method, "GET");
+}
+
 TEST(TDFeSSL, BaseBackEndsFailWithTheirMessages) {
   TDFeSSL ssl;
   EXPECT_EQ(MensagemDe([&] { ssl.CertCNPJ(); }),
@@ -261,7 +278,10 @@ TEST_F(FacadeDigests, OutputShapesAndStreamErrors) {
             "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
   EXPECT_EQ(ssl.CalcHash(std::string("abc"), dgstSHA256, outBase64), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
   EXPECT_EQ(ssl.CalcHash(std::string("abc"), dgstSHA256, outBinary).size(), 32u);
-  EXPECT_EQ(ssl.CalcHash(std::vector<std::string>{"a", "b"}, dgstSHA256), ssl.CalcHash(std::string("a\r\nb\r\n"), dgstSHA256));
+  TStringList linhas;
+  linhas.Add("a");
+  linhas.Add("b");
+  EXPECT_EQ(ssl.CalcHash(linhas, dgstSHA256), ssl.CalcHash(std::string("a\r\nb\r\n"), dgstSHA256));
   std::istringstream stream("abc");
   EXPECT_EQ(ssl.CalcHash(&stream, dgstSHA256), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
 
@@ -454,6 +474,7 @@ TEST_F(UrlPfx, NoCacheFileDownloadsAndCreatesIt) {
   Http().Resposta = novo;
   EXPECT_EQ(ssl.CertCNPJ(), testpki::kCnpj);
   EXPECT_EQ(testpki::ReadFileBytes(cache), novo);
+  EXPECT_EQ(fs::status(cache).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 // ---- signature template and signed-XML adjustment ------------------------------------------------
