@@ -138,66 +138,62 @@ TEventoTotalizador::TEventoTotalizador() = default;
 TEventoTotalizador::~TEventoTotalizador() = default;
 
 bool TEventoTotalizador::Grupo(int nivel, std::string_view tag, int item) {
-  FIndexado = false;
   FFilhos.clear();
+  FIniciado = false;
+  FFim = false;
   return !Leitor.rExtrai(nivel, tag, {}, item).empty();
 }
 
-// One pass over the current group: the name and content of each of its own child elements.
-// Nested elements, comments, processing instructions and CDATA sections are stepped over; a
-// child without its closing tag is left out.
-void TEventoTotalizador::IndexarFilhos() {
-  FIndexado = true;
-  FFilhos.clear();
+// Nested elements, comments, processing instructions and CDATA sections are stepped over; a child
+// without its closing tag is left out.
+bool TEventoTotalizador::ProximoFilho() {
   const std::string_view g = Leitor.Grupo;
-  const size_t raiz = g.find('<');
-  if (raiz == npos) return;
-  const size_t fimRaiz = FimDaTag(g, raiz);
-  if (fimRaiz == npos || g[fimRaiz - 1] == '/') return;
+  if (!FIniciado) {
+    FIniciado = true;
+    const size_t raiz = g.find('<');
+    const size_t fimRaiz = raiz == npos ? npos : FimDaTag(g, raiz);
+    if (fimRaiz == npos || g[fimRaiz - 1] == '/') {
+      FFim = true;
+      return false;
+    }
+    FPos = fimRaiz + 1;
+  }
 
-  size_t pos = fimRaiz + 1;
   int profundidade = 0;
   std::string_view nomeAtual;
   size_t inicioConteudo = 0;
-  while (pos < g.size()) {
-    const size_t lt = g.find('<', pos);
+  while (!FFim && FPos < g.size()) {
+    const size_t lt = g.find('<', FPos);
     if (lt == npos) break;
     const std::string_view resto = g.substr(lt);
     size_t fim;
-    if (resto.starts_with("<!--")) {
-      fim = g.find("-->", lt + 4);
+    if (resto.starts_with("<!--") || resto.starts_with("<![CDATA[") || resto.starts_with("<?")) {
+      const std::string_view final = resto[1] == '!' ? (resto[2] == '-' ? "-->" : "]]>") : "?>";
+      fim = g.find(final, lt + 2);
       if (fim == npos) break;
-      pos = fim + 3;
-      continue;
-    }
-    if (resto.starts_with("<![CDATA[")) {
-      fim = g.find("]]>", lt + 9);
-      if (fim == npos) break;
-      pos = fim + 3;
-      continue;
-    }
-    if (resto.starts_with("<?")) {
-      fim = g.find("?>", lt + 2);
-      if (fim == npos) break;
-      pos = fim + 2;
+      FPos = fim + final.size();
       continue;
     }
     if (resto.starts_with("<!")) {
       fim = g.find('>', lt + 2);
       if (fim == npos) break;
-      pos = fim + 1;
+      FPos = fim + 1;
       continue;
     }
     if (resto.starts_with("</")) {
       if (profundidade == 0) break;  // the group's own closing tag
       fim = g.find('>', lt + 2);
       if (fim == npos) break;
-      if (--profundidade == 0) FFilhos.push_back({nomeAtual, g.substr(inicioConteudo, lt - inicioConteudo)});
-      pos = fim + 1;
+      FPos = fim + 1;
+      if (--profundidade == 0) {
+        FFilhos.push_back({nomeAtual, g.substr(inicioConteudo, lt - inicioConteudo)});
+        return true;
+      }
       continue;
     }
     fim = FimDaTag(g, lt);
     if (fim == npos) break;
+    FPos = fim + 1;
     const bool vazio = g[fim - 1] == '/';
     if (profundidade == 0) {
       size_t n = lt + 1;
@@ -205,30 +201,32 @@ void TEventoTotalizador::IndexarFilhos() {
       const std::string_view nome = g.substr(lt + 1, n - lt - 1);
       if (vazio) {
         FFilhos.push_back({nome, std::string_view()});
-      } else {
-        nomeAtual = nome;
-        inicioConteudo = fim + 1;
-        profundidade = 1;
+        return true;
       }
+      nomeAtual = nome;
+      inicioConteudo = fim + 1;
+      profundidade = 1;
     } else if (!vazio) {
       ++profundidade;
     }
-    pos = fim + 1;
   }
+  FFim = true;
+  return false;
 }
 
-const std::string_view* TEventoTotalizador::Filho(std::string_view campo) {
-  if (!FIndexado) IndexarFilhos();
+std::optional<std::string_view> TEventoTotalizador::Filho(std::string_view campo) {
   const std::string_view c = TrimView(campo);
   for (const TFilho& f : FFilhos)
-    if (MesmoNome(f.nome, c)) return &f.conteudo;
-  return nullptr;
+    if (MesmoNome(f.nome, c)) return f.conteudo;
+  while (ProximoFilho())
+    if (MesmoNome(FFilhos.back().nome, c)) return FFilhos.back().conteudo;
+  return std::nullopt;
 }
 
-bool TEventoTotalizador::TemCampo(std::string_view campo) { return Filho(campo) != nullptr; }
+bool TEventoTotalizador::TemCampo(std::string_view campo) { return Filho(campo).has_value(); }
 
 Variant TEventoTotalizador::Campo(TpcnTipoCampo tipo, std::string_view campo) {
-  const std::string_view* conteudo = Filho(campo);
+  const std::optional<std::string_view> conteudo = Filho(campo);
   const std::string_view c = TrimView(campo);
   FCampo.Grupo.clear();
   if (conteudo) {

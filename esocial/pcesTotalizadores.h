@@ -27,6 +27,7 @@
 //  - Codes go through the code tables; a code the table does not hold gives the first value.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -163,16 +164,22 @@ protected:
 
 private:
   Variant Campo(TpcnTipoCampo tipo, std::string_view campo);
-  const std::string_view* Filho(std::string_view campo);
-  void IndexarFilhos();
+  std::optional<std::string_view> Filho(std::string_view campo);
+  // Steps over the current group's text up to its next own child element and records it; false
+  // at the group's end.
+  bool ProximoFilho();
 
   struct TFilho {
     std::string_view nome;
     std::string_view conteudo;
   };
-  std::vector<TFilho> FFilhos;  // the child elements of Leitor.Grupo (views into it)
-  bool FIndexado = false;
-  TLeitor FCampo;               // converts one field's content by its kind
+  // The child elements of Leitor.Grupo found so far (views into it), in document order. The text
+  // is walked only as far as the fields asked for require.
+  std::vector<TFilho> FFilhos;
+  bool FIniciado = false;  // the group's opening tag has been stepped over
+  bool FFim = true;        // the whole group has been walked
+  size_t FPos = 0;         // where the walk goes on
+  TLeitor FCampo;          // converts one field's content by its kind
 };
 
 // ---------------------------------------------------------------------------------------------
