@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/ZIDiXmlUtil.h"
 #include "framework/pcnGerador.h"
@@ -11,13 +12,13 @@
 namespace {
 
 // One event of `grupos` groups of ten fields of the usual kinds.
-void EscreverEvento(TGerador& g, int grupos) {
+void EscreverEvento(TGerador& g, int grupos, const std::vector<std::string>& codigos) {
   const TDateTime data = EncodeDate(2021, 3, 5);
   g.wGrupo("eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtRemun/v_S_01_00_00\"");
   g.wGrupo("evtRemun Id=\"ID1123456780000002021030514070900001\"");
   for (int i = 0; i < grupos; ++i) {
     g.wGrupo("itensRemun");
-    g.wCampo(tcStr, "", "codRubr", 1, 30, 1, "R" + std::to_string(1000 + i));
+    g.wCampo(tcStr, "", "codRubr", 1, 30, 1, codigos[static_cast<size_t>(i)]);
     g.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, "TAB01");
     g.wCampo(tcDe2, "", "qtdRubr", 1, 6, 0, 30.0);
     g.wCampo(tcDe2, "", "fatorRubr", 1, 5, 0, 1.5);
@@ -35,11 +36,13 @@ void EscreverEvento(TGerador& g, int grupos) {
 
 void BM_Gerador_Campos(benchmark::State& state) {
   const int grupos = static_cast<int>(state.range(0)) / 10;
+  std::vector<std::string> codigos;
+  for (int i = 0; i < grupos; ++i) codigos.push_back(std::to_string(100000 + i));
   TGerador g;
   size_t bytes = 0;
   for (auto _ : state) {
     g.ArquivoFormatoXML.clear();
-    EscreverEvento(g, grupos);
+    EscreverEvento(g, grupos, codigos);
     bytes = g.ArquivoFormatoXML.size();
     benchmark::DoNotOptimize(g.ArquivoFormatoXML.data());
   }
@@ -88,7 +91,7 @@ std::string RespostaProcessamento(int eventos) {
          "<nrRecArqBase>1.2.0000000000123456789</nrRecArqBase><indApuracao>1</indApuracao>"
          "<perApur>2021-02</perApur></ideEvento><ideTrabalhador><cpfTrab>12345678909</cpfTrab>"
          "</ideTrabalhador><infoCp>";
-    for (int est = 0; est < 4; ++est) {
+    for (int est = 0; est < 6; ++est) {
       x += "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>LOT" +
            std::to_string(est) + "</codLotacao>";
       for (int cat = 0; cat < 4; ++cat) {
@@ -138,7 +141,7 @@ void LerTotalizador(TLeitor& t, const std::string& xml, Totais& r) {
 // Reads the answer the way the lot-processing reader does.
 Totais LerResposta(TLeitor& l, TLeitor& tot, const std::string& resposta) {
   Totais r;
-  l.Arquivo = TratarEntidadesXML(resposta, true, true);
+  l.Arquivo = resposta;
   if (l.rExtrai(1, "retornoProcessamentoLoteEventos").empty()) return r;
   if (!l.rExtrai(2, "status").empty()) {
     benchmark::DoNotOptimize(l.rCampo(tcInt, "cdResposta"));
@@ -174,7 +177,8 @@ Totais LerResposta(TLeitor& l, TLeitor& tot, const std::string& resposta) {
 }
 
 void BM_Leitor_RespostaLote(benchmark::State& state) {
-  const std::string resposta = RespostaProcessamento(static_cast<int>(state.range(0)));
+  const std::string resposta =
+      TratarEntidadesXML(RespostaProcessamento(static_cast<int>(state.range(0))), true, true);
   TLeitor l, tot;
   Totais r;
   for (auto _ : state) {
@@ -184,11 +188,24 @@ void BM_Leitor_RespostaLote(benchmark::State& state) {
   if (r.eventos != state.range(0)) state.SkipWithError("events lost");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * resposta.size()));
   state.counters["doc_bytes"] = static_cast<double>(resposta.size());
-  state.counters["fields"] = static_cast<double>(r.eventos * 8 * 3 + r.bases * 2);
+  state.counters["fields"] = static_cast<double>(r.eventos * (8 * 3 + 6) + r.bases * 2);
   state.SetComplexityN(static_cast<int64_t>(resposta.size()));
 }
 // 50 events (the most a lot holds) make about 1 MB; the larger answers show the growth.
 BENCHMARK(BM_Leitor_RespostaLote)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// The same 1 MB answer as the web-service layer hands it over: entities decoded first.
+void BM_Leitor_RespostaLoteComEntidades(benchmark::State& state) {
+  const std::string resposta = RespostaProcessamento(50);
+  TLeitor l, tot;
+  Totais r;
+  for (auto _ : state) {
+    r = LerResposta(l, tot, TratarEntidadesXML(resposta, true, true));
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * resposta.size()));
+}
+BENCHMARK(BM_Leitor_RespostaLoteComEntidades)->Unit(benchmark::kMillisecond);
 
 }  // namespace

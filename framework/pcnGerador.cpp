@@ -540,8 +540,12 @@ void TGerador::gtNivel(std::string_view ID) {
 void TGerador::gtCampo(std::string_view Tag, std::string_view ConteudoProcessado) {
   if (LayoutArquivoTXT.Count() == 0) return;
   const std::string nivel = "<" + IDNivel + ">";
-  const std::string campo = "|" + UpperCase(Tag) + "¨";
-  const std::string exato = "|" + UpperCase(TrimView(Tag)) + "¨";
+  std::string campo(1, '|');
+  campo += UpperCase(Tag);
+  campo += "¨";
+  std::string exato(1, '|');
+  exato += UpperCase(TrimView(Tag));
+  exato += "¨";
   TStringList lista;
   lista.SetText(ArquivoFormatoTXT);
   std::vector<std::string> linhas = lista.Lines();
@@ -608,7 +612,7 @@ void TGerador::gtAjustarRegistros(std::string_view ID) {
     // (d) unfilled fields become empty.
     for (const auto& s : sinais) {
       size_t p = linha.find(s);
-      if (p != std::string::npos) linha.replace(p, s.size(), "|");
+      if (p != std::string::npos) linha.replace(p, s.size(), 1, '|');
     }
     // (e) the group sign goes; the record name ends in lower case.
     size_t gt = linha.find('>');

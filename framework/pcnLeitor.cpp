@@ -17,6 +17,14 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
+// First position of the pattern at or after `de`; npos when absent.
+size_t Buscar(std::string_view texto, std::string_view padrao, size_t de = 0) noexcept {
+  if (de > texto.size()) return npos;
+  if (padrao.empty()) return de;
+  const void* r = memmem(texto.data() + de, texto.size() - de, padrao.data(), padrao.size());
+  return r ? static_cast<size_t>(static_cast<const char*>(r) - texto.data()) : npos;
+}
+
 void AnexarMaiusculas(std::string& out, std::string_view s) {
   for (char c : s) out.push_back(UpCase(c));
 }
@@ -146,74 +154,87 @@ const std::string& TLeitor::rExtrai(int nivel, std::string_view TagInicio, std::
   const std::string_view I = TrimView(TagInicio);
   const std::string_view F = TrimView(TagFim).empty() ? I : TrimView(TagFim);
   const size_t tamFecha = F.size() + 3;  // "</" + F + ">"
+  if (item < 1) item = 1;
 
   const std::string_view pai = TextoNivel(nivel - 1);
   std::string_view X = pai;
   Grupo.clear();
 
-  // Closing tag "</F>" and its prefixed form "</F:".
-  FBusca.assign("</");
-  FBusca.append(F);
-  FBusca.push_back('>');
-  const std::string_view fecha = FBusca;
+  // The closing tag "</F>"; its namespaced form "</F:" is the same text with ":" at the end.
+  FFecha.assign("</");
+  FFecha.append(F);
+  FFecha.push_back('>');
+  FFechaPrefixo = FFecha;
+  FFechaPrefixo.back() = ':';
+  const std::string_view fecha = FFecha;
+  const std::string_view fechaPrefixo = FFechaPrefixo;
 
-  // Skip the earlier occurrences, resuming where the previous item of the same list stopped.
+  // Skip the earlier items (each up to just after its closing tag; without one, the first
+  // characters only), resuming where the previous item of the same list of the same parent ended.
   int pular = item - 1;
   Cursor& cur = FCursor[nivel];
-  const bool paiRastreavel = nivel > 1;
-  if (paiRastreavel && pular > 0 && cur.item >= 1 && cur.item <= item &&
-      cur.geracaoPai == FGeracao[nivel - 1] && cur.tagFim == F && cur.offset <= X.size()) {
+  const bool rastreavel = nivel > 1;  // level 0 is Arquivo, which the owner may change at will
+  if (rastreavel && cur.item >= 1 && cur.item <= item && cur.geracaoPai == FGeracao[nivel - 1] &&
+      cur.tagFim == F && cur.offset <= X.size()) {
     X.remove_prefix(cur.offset);
     pular = item - cur.item;
   }
   for (; pular > 0; --pular) {
-    size_t p = X.find(fecha);
-    if (p != npos) {
-      X.remove_prefix(p + tamFecha);
-    } else {
-      X.remove_prefix(std::min(F.size() + 2, X.size()));
-    }
+    const size_t p = Buscar(X, fecha);
+    X.remove_prefix(p != npos ? p + tamFecha : std::min(F.size() + 2, X.size()));
   }
-  if (paiRastreavel && item > 1) {
+  const size_t base = static_cast<size_t>(X.data() - pai.data());
+
+  // End: cut one character after the first closing tag.
+  size_t j = Buscar(X, fecha);
+  const bool fechaCompleta = j != npos;
+  if (!fechaCompleta) j = Buscar(X, fechaPrefixo);
+
+  if (rastreavel) {
     cur.geracaoPai = FGeracao[nivel - 1];
     cur.tagFim.assign(F);
-    cur.item = item;
-    cur.offset = static_cast<size_t>(X.data() - pai.data());
+    if (fechaCompleta) {  // the next item starts right after this closing tag
+      cur.item = item + 1;
+      cur.offset = base + j + tamFecha;
+    } else {
+      cur.item = item;
+      cur.offset = base;
+    }
   }
 
-  auto posFecha = [&](std::string_view x) -> size_t {
-    size_t j = x.find(fecha);
-    if (j != npos) return j;
-    FBusca.back() = ':';
-    j = x.find(std::string_view(FBusca));
-    FBusca.back() = '>';
-    return j;
-  };
-
-  // End: cut after the first closing tag (one character past it is kept).
-  size_t j = posFecha(X);
   X = X.substr(0, j == npos ? tamFecha : j + tamFecha + 1);
 
-  // Start: "<I>", else "<I " (with attributes), else "<I:".
-  std::string abre;
-  abre.reserve(I.size() + 2);
-  abre.push_back('<');
-  abre.append(I);
-  abre.push_back('>');
-  size_t inicio = X.find(abre);
-  if (inicio == npos) {
-    abre.back() = ' ';
-    inicio = X.find(abre);
+  // Start: the first "<I>"; else the first "<I " (an opening tag with attributes); else the first
+  // "<I:". One pass over the occurrences of "<I".
+  FAbre.clear();
+  FAbre.push_back('<');
+  FAbre.append(I);
+  size_t inicio = npos, comEspaco = npos, comDoisPontos = npos;
+  for (size_t p = Buscar(X, FAbre); p != npos; p = Buscar(X, FAbre, p + 1)) {
+    const size_t k = p + FAbre.size();
+    if (k >= X.size()) break;
+    const char c = X[k];
+    if (c == '>') {
+      inicio = p;
+      break;
+    }
+    if (c == ' ' && comEspaco == npos) comEspaco = p;
+    if (c == ':' && comDoisPontos == npos) comDoisPontos = p;
   }
-  if (inicio == npos) {
-    abre.back() = ':';
-    inicio = X.find(abre);
-  }
+  if (inicio == npos) inicio = comEspaco != npos ? comEspaco : comDoisPontos;
   if (inicio == npos) return Grupo;
 
+  // Result: from the start through the closing tag. The closing tag found above is the first one
+  // after the start as well, unless the start lies beyond it.
   X.remove_prefix(inicio);
-  j = posFecha(X);
-  std::string_view resultado = TrimRightView(X.substr(0, j == npos ? F.size() + 2 : j + tamFecha));
+  size_t fim;
+  if (j != npos && inicio <= j) {
+    fim = j - inicio;
+  } else {
+    fim = Buscar(X, fecha);
+    if (fim == npos) fim = Buscar(X, fechaPrefixo);
+  }
+  const std::string_view resultado = TrimRightView(X.substr(0, fim == npos ? F.size() + 2 : fim + tamFecha));
 
   FNivel[nivel].assign(resultado);
   FGeracao[nivel] = FProximaGeracao++;
@@ -228,7 +249,7 @@ Variant TLeitor::rCampo(TpcnTipoCampo Tipo, std::string_view TAG, std::string_vi
   AnexarMaiusculas(T, TrimView(TAG));
   std::string padrao;
   padrao.reserve(T.size() + 3);
-  padrao = "<";
+  padrao.push_back('<');
   padrao += T;
   padrao += ">";
   const size_t B = PosSemCaixa(G, padrao);
@@ -239,7 +260,8 @@ Variant TLeitor::rCampo(TpcnTipoCampo Tipo, std::string_view TAG, std::string_vi
   size_t C;
   const std::string_view parada = TrimView(TAGparada);
   if (!parada.empty()) {
-    padrao = "<";
+    padrao.clear();
+    padrao.push_back('<');
     AnexarMaiusculas(padrao, parada);
     padrao += ">";
     C = PosSemCaixa(G, padrao);
@@ -261,7 +283,7 @@ Variant TLeitor::rCampo(TpcnTipoCampo Tipo, std::string_view TAG, std::string_vi
       size_t gt = C1 > 1 ? G.rfind('>', C1 - 2) : npos;
       ini = gt == npos ? 0 : gt + 1;
     }
-    const size_t fim = PosSemCaixa(G, fechaT);
+    const size_t fim = parada.empty() ? C : PosSemCaixa(G, fechaT);
     if (fim != npos && fim >= ini) V = TrimView(G.substr(ini, fim - ini));
   }
 
@@ -270,7 +292,7 @@ Variant TLeitor::rCampo(TpcnTipoCampo Tipo, std::string_view TAG, std::string_vi
     msg += T;
     msg += "> com conteúdo inválido. ";
     msg.append(V);
-    throw Exception(msg);
+    throw Exception(ConverterTextoNativo(msg));
   }
 
   if (V.empty()) {

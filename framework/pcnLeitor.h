@@ -43,8 +43,10 @@ public:
   // exactly (case included); an opening tag may carry attributes or a namespace suffix. Returns
   // Grupo, empty when the group is missing. nivel outside 1 to 10 raises EArgumentOutOfRange.
   //
-  // Reading the items of a list one after the other (item 1, 2, 3, ... of the same parent)
-  // continues from where the previous item ended, so a whole list costs one pass over it.
+  // Reading the items of a list one after the other (item 1, 2, 3, ... of the same parent, at
+  // levels 2 to 10) continues from where the previous item ended, so a whole list costs one pass
+  // over it. Items at level 1 are counted from the start of Arquivo on every call, since the
+  // owner may change Arquivo at any time.
   const std::string& rExtrai(int nivel, std::string_view TagInicio, std::string_view TagFim = {},
                              int item = 1);
 
@@ -90,5 +92,6 @@ private:
   std::array<uint64_t, kNiveis> FGeracao{};  // bumped each time a level is set
   std::array<Cursor, kNiveis> FCursor;
   uint64_t FProximaGeracao = 1;
-  std::string FBusca;  // scratch for search patterns
+  // Scratch for search patterns, reused from call to call.
+  std::string FFecha, FFechaPrefixo, FAbre;
 };

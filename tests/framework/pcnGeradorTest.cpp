@@ -109,6 +109,8 @@ TEST(TGeradorCampo, KindsOccurrencesAndAlerts) {
        [](TGeradorOpcoes& o) { o.TagVaziaNoFormatoResumido = false; }, tcStr, "nmTrab", 1, 70, 1, "",
        "<nmTrab></nmTrab>", {Alerta("nmTrab", "Nenhum valor informado")}},
       {"no minimum, no alert", nullptr, tcStr, "x", 0, 10, 1, "", "<x/>", {}},
+      {"an empty value is not shown in a size alert", nullptr, tcInt, "n", 0, 0, 0, 0, "",
+       {Alerta("n", "Tamanho maior que o máximo permitido")}},
   };
   for (const auto& c : casos) Conferir(c);
 }
@@ -258,6 +260,8 @@ TEST(TGeradorGrupo, PathStaysBoundedOverManyDocumentsAndGroups) {
       g.wGrupo("dmDev");
       g.wGrupo("itensRemun");
       g.wGrupo("/itensRemun");
+      g.wGrupo("infoAgNocivo grauExp=\"" + std::to_string(i) + "\"");
+      g.wGrupo("/infoAgNocivo");
       g.wGrupo("/dmDev");
     }
     g.wGrupo("/evtRemun");
