@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "esocial/pcesConversaoeSocial.h"
+#include "framework/ZODaZeze.h"
 #include "platform/SysUtils.h"
 
 class TROZodIvavuv;
@@ -51,58 +52,26 @@ private:
   mutable std::unique_ptr<T> FObj;
 };
 
-// Owning list of records of one class (temporary storage until the framework list is merged).
+// Appends a new object to an owning list and returns it; nothing leaks when appending fails.
+template <class TItem, class... TArgs>
+TItem* NovoItemLista(TZIDiObjectList<TItem>& lista, TArgs&&... args) {
+  auto item = std::make_unique<TItem>(std::forward<TArgs>(args)...);
+  TItem* p = item.get();
+  lista.Add(p);
+  (void)item.release();
+  return p;
+}
+
+// Owning list of records of one class.
 template <class TItem>
-class TeSocialRecordList {
+class TeSocialRecordList : public TZIDiObjectList<TItem> {
 public:
-  TeSocialRecordList() = default;
-  TeSocialRecordList(const TeSocialRecordList&) = delete;
-  TeSocialRecordList& operator=(const TeSocialRecordList&) = delete;
-  virtual ~TeSocialRecordList() = default;
+  TeSocialRecordList() : TZIDiObjectList<TItem>(true) {}
 
+  using TZIDiObjectList<TItem>::Add;
   // Appends a new item (with its eager members) and returns it.
-  TItem* New() { return Append(std::make_unique<TItem>()); }
+  TItem* New() { return NovoItemLista(*this); }
   TItem* Add() { return New(); }
-
-  TItem* GetItem(int Index) const {
-    if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange();
-    return FItems[static_cast<size_t>(Index)].get();
-  }
-  void SetItem(int Index, std::unique_ptr<TItem> Value) {
-    GetItem(Index);
-    FItems[static_cast<size_t>(Index)] = std::move(Value);
-  }
-  TItem* Items(int Index) const { return GetItem(Index); }
-  TItem* operator[](int Index) const { return GetItem(Index); }
-  int Count() const { return static_cast<int>(FItems.size()); }
-  virtual void Clear() { FItems.clear(); }
-
-  class const_iterator {
-  public:
-    explicit const_iterator(typename std::vector<std::unique_ptr<TItem>>::const_iterator it) : FIt(it) {}
-    TItem* operator*() const { return FIt->get(); }
-    const_iterator& operator++() {
-      ++FIt;
-      return *this;
-    }
-    bool operator!=(const const_iterator& o) const { return FIt != o.FIt; }
-    bool operator==(const const_iterator& o) const { return FIt == o.FIt; }
-
-  private:
-    typename std::vector<std::unique_ptr<TItem>>::const_iterator FIt;
-  };
-  const_iterator begin() const { return const_iterator(FItems.begin()); }
-  const_iterator end() const { return const_iterator(FItems.end()); }
-
-protected:
-  TItem* Append(std::unique_ptr<TItem> item) {
-    TItem* p = item.get();
-    FItems.push_back(std::move(item));
-    return p;
-  }
-
-private:
-  std::vector<std::unique_ptr<TItem>> FItems;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -120,11 +89,14 @@ public:
 // Base of every event list (one per event kind) and of the event batch: an owning list whose
 // new items are created with the component that owns the list.
 template <class TItem>
-class TeSocialCollection : public TeSocialRecordList<TItem> {
+class TeSocialCollection : public TZIDiObjectList<TItem> {
 public:
-  explicit TeSocialCollection(TROZodIvavuv* AROZodIvavuv) : FROZodIvavuv(AROZodIvavuv) {}
+  explicit TeSocialCollection(TROZodIvavuv* AROZodIvavuv)
+      : TZIDiObjectList<TItem>(true), FROZodIvavuv(AROZodIvavuv) {}
 
-  TItem* New() { return this->Append(std::make_unique<TItem>(FROZodIvavuv)); }
+  using TZIDiObjectList<TItem>::Add;
+  // Appends a new item created with the list's component and returns it.
+  TItem* New() { return NovoItemLista(*this, FROZodIvavuv); }
   TItem* Add() { return New(); }
 
   TROZodIvavuv* ROZodIvavuv() const { return FROZodIvavuv; }
