@@ -60,23 +60,11 @@ struct TCurrency {
   static TCurrency DeDouble(double valor);
 };
 
-// The lists of the totalizer records: owning object lists whose New (and Add) appends a new item
-// and returns it; GetItem / Items / [] with an index outside 0 .. Count - 1 raise
-// EArgumentOutOfRange; SetItem replaces an item (the old one is freed).
+// The lists of the totalizer records are the owning record lists of the shared model: New (and
+// Add) appends a new item and returns it; GetItem / Items / [] with an index outside
+// 0 .. Count - 1 raise EArgumentOutOfRange; SetItem replaces an item (the old one is freed).
 template <class TItem>
-class TListaTotalizador : public TZIDiObjectList<TItem> {
-public:
-  TListaTotalizador() : TZIDiObjectList<TItem>(true) {}
-
-  using TZIDiObjectList<TItem>::Add;
-  TItem* New() {
-    auto item = std::make_unique<TItem>();
-    TItem* p = item.get();
-    TZIDiObjectList<TItem>::Add(std::move(item));
-    return p;
-  }
-  TItem* Add() { return New(); }
-};
+using TListaTotalizador = TeSocialRecordList<TItem>;
 
 // ---------------------------------------------------------------------------------------------
 // Layout of a totalizer text
