@@ -44,7 +44,7 @@ bool FimDeNome(char c) noexcept {
 }
 
 [[noreturn]] void ForaDoIntervalo(std::string_view texto) {
-  throw EConvertError("'" + std::string(texto) + "' está fora do intervalo de valores monetários");
+  throw EConvertError(ConverterTextoNativo("'" + std::string(texto) + "' está fora do intervalo de valores monetários"));
 }
 
 }  // namespace
@@ -136,6 +136,15 @@ TVersaoeSocial VersaoDoTotalizador(std::string_view XML, std::string_view evento
 
 TEventoTotalizador::TEventoTotalizador() = default;
 TEventoTotalizador::~TEventoTotalizador() = default;
+
+std::string TEventoTotalizador::MensagemEventoAusente(std::string_view evento) {
+  return ConverterTextoNativo("Evento <" + std::string(evento) + "> não encontrado no XML do totalizador");
+}
+
+std::string TEventoTotalizador::MensagemErro(const char* causa) {
+  if (causa && *causa) return causa;
+  return ConverterTextoNativo("Erro ao ler o totalizador");
+}
 
 bool TEventoTotalizador::Grupo(int nivel, std::string_view tag, int item) {
   FFilhos.clear();

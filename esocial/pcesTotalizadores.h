@@ -113,17 +113,16 @@ protected:
     FErro.clear();
     try {
       if (!Grupo(1, evento)) {
-        FErro = "Evento <" + std::string(evento) + "> não encontrado no XML do totalizador";
+        FErro = MensagemEventoAusente(evento);
         return false;
       }
       FId = Leitor.rAtributo("Id=").AsString();
       ler();
       return true;
     } catch (const std::exception& e) {
-      FErro = e.what();
-      if (FErro.empty()) FErro = "Erro ao ler o totalizador";
+      FErro = MensagemErro(e.what());
     } catch (...) {
-      FErro = "Erro ao ler o totalizador";
+      FErro = MensagemErro("");
     }
     return false;
   }
@@ -151,6 +150,8 @@ protected:
   std::string FErro;
 
 private:
+  static std::string MensagemEventoAusente(std::string_view evento);
+  static std::string MensagemErro(const char* causa);
   Variant Campo(TpcnTipoCampo tipo, std::string_view campo);
   std::optional<std::string_view> Filho(std::string_view campo);
   // Steps over the current group's text up to its next own child element and records it; false
