@@ -13,5 +13,10 @@ bool XMLContemAssinatura(const std::string& XML);
 std::string ElementoAssinatura(const std::string& URI, bool AddX509Data, const std::string& IdSignature,
                                TSSLDgst Digest);
 
-// The value of the attribute IdAttr ("Id" when empty) after the start of docElement; empty when absent.
+// The value of the first attribute named IdAttr ("Id" when empty) in the start tags from the first
+// start tag of docElement on; empty when the element or the attribute is absent. Only attribute
+// names of start tags take part: text content, attribute values, comments and CDATA sections never
+// do, so free text such as "PID=3" in a field cannot become the reference. Without docElement, the
+// first IdAttr + "=" of the whole text. An attribute found without its double quotes raises
+// "Não encontrei inicio do URI: aspas inicial" / "... aspas final".
 std::string ExtrairURI(const std::string& XML, const std::string& docElement, const std::string& IdAttr);

@@ -49,6 +49,20 @@ TEST(ExtrairURI, FindsTheAttributeAfterTheDocumentElement) {
   EXPECT_EQ(ExtrairURI("<a ID=\"X\"/>", "a", "ID"), "X");
 }
 
+// Only attribute names of start tags take part: free text, attribute values and comments never
+// become the reference, and names match whole.
+TEST(ExtrairURI, ReadsAttributeNamesOfStartTagsOnly) {
+  const std::string evento =
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtMonit/v02_05_00\">"
+      "<evtMonit Id=\"ID1\"><obs>PID=3 e ID=\"X\"</obs><!-- ID=\"C\" --><a b='ID=\"V\"'/></evtMonit></eSocial>";
+  EXPECT_EQ(ExtrairURI(evento, "eSocial", "ID"), "");
+  EXPECT_EQ(ExtrairURI("<eSocial><obs>PID=3</obs></eSocial>", "eSocial", "ID"), "");  // once raised
+  EXPECT_EQ(ExtrairURI("<eSocial><obs>ID=\"PID\"</obs></eSocial>", "eSocial", "ID"), "");
+  EXPECT_EQ(ExtrairURI("<eSocialX ID=\"A\"/><eSocial ID=\"B\"/>", "eSocial", "ID"), "B");
+  EXPECT_EQ(ExtrairURI("<a xID=\"A\" b='ID=\"' ID = \"C\">", "a", "ID"), "C");
+  EXPECT_EQ(ExtrairURI("<a\n  Id=\"N\"\n/>", "a", ""), "N");
+}
+
 TEST(ExtrairURI, MissingQuotesRaiseTheirMessages) {
   try {
     ExtrairURI("<evtAdmissao Id=ID123>", "evtAdmissao", "");

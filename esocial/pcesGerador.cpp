@@ -1,0 +1,260 @@
+#include "esocial/pcesGerador.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "framework/VAZaZIdUtil.h"
+#include "framework/ZIDiUtil.h"
+#include "framework/ZIDiXmlUtil.h"
+#include "framework/pcnLeitor.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+constexpr int kFaixaAleatoria = 99999;  // random sequence numbers 0 .. 99998
+constexpr size_t kPrefixosGuardados = 4096;
+
+// The sequence numbers that this process gave, per identifier prefix (employer and second), so
+// that a random draw never repeats one of them. Only the most recent prefixes are kept.
+class RegistroIdentificadores {
+public:
+  // A random number not given yet under the prefix (when every one was, the draw stands).
+  int Sortear(const std::string& prefixo) {
+    std::lock_guard<std::mutex> trava(FTrava);
+    const std::unordered_set<int>* usados = Buscar(prefixo);
+    int n = platform::CurrentClock().Random(kFaixaAleatoria);
+    if (usados && usados->count(n)) {
+      for (int tentativa = 0; tentativa < 16 && usados->count(n); ++tentativa)
+        n = platform::CurrentClock().Random(kFaixaAleatoria);
+      // A random source that keeps repeating itself: the next free number after the draw.
+      for (int passo = 0; passo < kFaixaAleatoria && usados->count(n); ++passo) n = (n + 1) % kFaixaAleatoria;
+    }
+    return n;
+  }
+
+  void Registrar(const std::string& prefixo, int sequencia5) {
+    std::lock_guard<std::mutex> trava(FTrava);
+    auto it = FUsados.find(prefixo);
+    if (it == FUsados.end()) {
+      if (FOrdem.size() >= kPrefixosGuardados) {
+        FUsados.erase(FOrdem.front());
+        FOrdem.pop_front();
+      }
+      it = FUsados.emplace(prefixo, std::unordered_set<int>()).first;
+      FOrdem.push_back(prefixo);
+    }
+    it->second.insert(sequencia5);
+  }
+
+  void Limpar() {
+    std::lock_guard<std::mutex> trava(FTrava);
+    FUsados.clear();
+    FOrdem.clear();
+  }
+
+private:
+  const std::unordered_set<int>* Buscar(const std::string& prefixo) const {
+    auto it = FUsados.find(prefixo);
+    return it == FUsados.end() ? nullptr : &it->second;
+  }
+
+  std::mutex FTrava;
+  std::unordered_map<std::string, std::unordered_set<int>> FUsados;
+  std::deque<std::string> FOrdem;
+};
+
+RegistroIdentificadores& Registro() {
+  static RegistroIdentificadores r;
+  return r;
+}
+
+// Text with every line ended by CR LF (the line breaks it holds made CR LF too).
+std::string LinhasCRLF(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size() + 2);
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == '\r') {
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+      r += "\r\n";
+    } else if (c == '\n') {
+      r += "\r\n";
+    } else {
+      r.push_back(c);
+    }
+  }
+  if (r.size() < 2 || r.compare(r.size() - 2, 2, "\r\n") != 0) r += "\r\n";
+  return r;
+}
+
+void GravarTexto(const std::string& arquivo, std::string_view texto) {
+  const std::string pasta = platform::ExtractFileDir(arquivo);
+  if (!pasta.empty() && !platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
+  platform::WriteFileBytes(arquivo, LinhasCRLF(texto));
+}
+
+}  // namespace
+
+// ---- Event identifier -----------------------------------------------------------------------------
+
+std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
+                                     int sequencial) {
+  const std::string digitos = SomenteDigitos(CNPJF);
+
+  std::string id;
+  id.reserve(36);
+  id += "ID";
+  id += (digitos.size() == 8 || digitos.size() == 14) ? '1' : '2';
+  std::string inscricao = (TipoEmpregador == tePessoaJuridica || TipoEmpregador == teOrgaoPublico)
+                              ? digitos.substr(0, 8)
+                              : digitos;
+  inscricao.resize(14, '0');
+  id += inscricao;
+
+  int ano, mes, dia, hora, minuto, segundo, ms;
+  DecodeDateTime(emissao, ano, mes, dia, hora, minuto, segundo, ms);
+  char instante[32];
+  std::snprintf(instante, sizeof instante, "%04d%02d%02d%02d%02d%02d", ano % 10000, mes, dia, hora, minuto,
+                segundo);
+  id += instante;
+
+  int sequencia5;
+  if (sequencial == 0) {
+    sequencia5 = Registro().Sortear(id);
+  } else {
+    // The rightmost five digits of the number.
+    sequencia5 = static_cast<int>(std::llabs(static_cast<long long>(sequencial)) % 100000);
+  }
+  Registro().Registrar(id, sequencia5);
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%05d", sequencia5);
+  id += seq;
+  return id;
+}
+
+void EsquecerIdentificadoresGerados() { Registro().Limpar(); }
+
+// ---- TeSocialEvento -------------------------------------------------------------------------------
+
+TeSocialEvento::TeSocialEvento(TROZodIvavuv* AROZodIvavuv) : FROZodIvavuv(AROZodIvavuv) {
+  if (!AROZodIvavuv)
+    throw Exception(ConverterTextoNativo("Parâmetro AROzodIvavuv precisa ser do tipo TROZodIvavuv."));
+  Gerador.ArquivoFormatoXML.clear();
+}
+
+TeSocialEvento::~TeSocialEvento() = default;
+
+std::string TeSocialEvento::GerarChaveEsocial(TDateTime emissao, const std::string& CNPJF, int sequencial) {
+  if (Id.size() == 36) return Id;
+  return GerarIdentificadorEvento(Configuracoes().Geral()->TipoEmpregador, emissao, CNPJF, sequencial);
+}
+
+void TeSocialEvento::GerarInicioEsocial(const std::string& evento) {
+  const std::string ns = NameSpaceEvento(evento, Configuracoes().Geral()->VersaoDF);
+  FROZodIvavuv->SSL()->NameSpaceURI = ns;
+  Gerador.wGrupo("?xml version=\"1.0\" encoding=\"UTF-8\"?", "", false);
+  Gerador.wGrupo("eSocial xmlns=\"" + ns + "\"");
+}
+
+void TeSocialEvento::GerarFimEsocial() { Gerador.wGrupo("/eSocial"); }
+
+bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string& NrInsc,
+                                    const std::function<void()>& Grupos) {
+  // A generation always starts from an empty writer: an event loaded (and so generated) from its
+  // INI text and generated again by the event set must not carry two documents.
+  Gerador.ArquivoFormatoXML.clear();
+  Gerador.ListaDeAlertas.Clear();
+  VersaoDF = Configuracoes().Geral()->VersaoDF;
+  try {
+    Id = GerarChaveEsocial(Now(), NrInsc, Sequencial);
+    GerarInicioEsocial(evento);
+    Gerador.wGrupo(evento + " Id=\"" + Id + "\"");
+    if (Grupos) Grupos();
+    Gerador.wGrupo("/" + evento);
+    GerarFimEsocial();
+    FXML = Gerador.ArquivoFormatoXML;
+  } catch (const Exception& e) {
+    throw Exception("ID: " + Id + "\r\n " + e.Message());
+  }
+  return !Gerador.ArquivoFormatoXML.empty();
+}
+
+std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {
+  FXMLOriginal = AdicionarDeclaracaoXML(XMLEvento);
+
+  TDFeSSL* ssl = FROZodIvavuv->SSL();
+  const TSSLCryptLib crypt = ssl->SSLCryptLib();
+  if (crypt != cryOpenSSL && crypt != cryWinCrypt)
+    throw EROZodIvavuvException(ConverterTextoNativo(
+        "Necessário DigestMethod Algorithm SHA256. use cryOpenSSL ou cryWinCrypt na propriedade SSLCryptLib."));
+  const TSSLXmlSignLib sign = ssl->SSLXmlSignLib();
+  if (sign != xsXmlSec && sign != xsLibXml2)
+    throw EROZodIvavuvException(ConverterTextoNativo(
+        "Necessário DigestMethod Algorithm SHA256. use xsXmlSec ou xsLibXml2 na propriedade SSLXmlSignLib."));
+
+  // The whole document is signed (the Reference URI stays empty: eSocial's events carry their
+  // identifier in "Id", and "ID" is looked for only among attribute names, never in text).
+  const std::string assinado = ssl->Assinar(FXMLOriginal, "eSocial", NomeEvento, "", "", "", "ID");
+  FXMLAssinado = assinado;
+  FXMLOriginal = assinado;
+
+  std::string texto =
+      SubstituirTexto(assinado, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "", rfReplaceAll);
+  texto = SubstituirTexto(texto, "<?xml version=\"1.0\"?>", "", rfReplaceAll);
+
+  TConfiguracoeseSocial& conf = Configuracoes();
+  if (conf.Arquivos()->Salvar)
+    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + NomeEvento + ".xml", texto);
+  return texto;
+}
+
+void TeSocialEvento::SetXML(const std::string& Value) {
+  FXML = Value;
+  if (XMLContemAssinatura(FXML)) return;
+
+  bool achou = false;
+  const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
+  if (!achou)
+    throw EROZodIvavuvException(ConverterTextoNativo(
+        "Tipo de evento não identificado no XML: nenhum elemento de evento eSocial com atributo Id encontrado."));
+  const std::string tag = TipoEventoToTag(tipo);
+  FXML = Assinar(FXML, tag);
+
+  TLeitor leitor;
+  leitor.Grupo = FXML;
+  Id = leitor.rAtributo("Id=", "<" + tag).AsString();
+
+  bool achouAssinado = false;
+  const TTipoEvento tipoAssinado = XMLToTipoEvento(achouAssinado, FXML);
+  Validar(TipoEventoToSchema(tipoAssinado));
+}
+
+void TeSocialEvento::Validar(TeSocialSchema Schema) {
+  TConfiguracoeseSocial& conf = Configuracoes();
+  const std::string nome = SchemaToStr(Schema) + "-v" + VersaoeSocialToStr(conf.Geral()->VersaoDF);
+  if (FXMLAssinado.empty())
+    throw EROZodIvavuvException(ConverterTextoNativo("Evento não assinado: ") + SchemaToStr(Schema));
+
+  std::string arquivo = IncluirBarraFinal(conf.Arquivos()->PathSchemas()) + nome + ".xsd";
+  // The official files keep their own letter case (evtReabreEvPer, evtToxic).
+  const std::string encontrado = platform::FindPathIgnoringCase(arquivo);
+  if (!encontrado.empty()) arquivo = encontrado;
+
+  std::string msg;
+  if (FROZodIvavuv->SSL()->Validar(FXMLAssinado, arquivo, msg)) return;
+
+  FErroValidacao = ConverterTextoNativo("Falha na validação dos dados do evento: ") + nome + "\r\n" + FAlertas;
+  FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
+  if (conf.Arquivos()->Salvar)
+    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + nome + "_error.xml",
+                FXMLAssinado + "\r\n<!--" + FErroValidacaoCompleto + "-->");
+  throw EROZodIvavuvException(conf.Geral()->ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
+}
+
+void TeSocialEvento::SaveToFile(const std::string& CaminhoArquivo) const {
+  GravarTexto(platform::ChangeFileExt(CaminhoArquivo, ".xml"), FXML);
+}
