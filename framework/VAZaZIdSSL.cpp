@@ -9,7 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "framework/VAZaZIdOpenSSL.h"
 #include "framework/VAZaZIdUtil.h"
@@ -105,27 +108,32 @@ TDateTime DataModificacaoLocal(const std::string& nome) {
 }
 
 // Writes the bytes beside the target and renames them over it, so that a failed write never loses
-// the file that was there.
+// the file that was there. The file holds a certificate with its key: readable by its owner only.
 void GravarArquivoSeguro(const std::string& nome, const std::string& dados) {
   fs::path destino(nome);
   if (destino.has_parent_path()) fs::create_directories(destino.parent_path());
   fs::path temp = destino;
   temp += ".tmp" + std::to_string(static_cast<long long>(::getpid()));
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) throw EFileError("Cannot create file \"" + temp.string() + "\"");
-    f.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw EFileError("Erro ao gravar o arquivo \"" + temp.string() + "\"");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw EFileError("Cannot create file \"" + temp.string() + "\"");
+  const char* p = dados.data();
+  size_t falta = dados.size();
+  bool ok = true;
+  while (falta > 0) {
+    ssize_t n = ::write(fd, p, falta);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
     }
+    p += n;
+    falta -= static_cast<size_t>(n);
   }
+  if (::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
   std::error_code ec;
-  fs::rename(temp, destino, ec);
-  if (ec) {
+  if (ok) fs::rename(temp, destino, ec);
+  if (!ok || ec) {
     fs::remove(temp, ec);
     throw EFileError("Erro ao gravar o arquivo \"" + nome + "\"");
   }

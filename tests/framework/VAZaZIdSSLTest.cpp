@@ -474,6 +474,7 @@ TEST_F(UrlPfx, NoCacheFileDownloadsAndCreatesIt) {
   Http().Resposta = novo;
   EXPECT_EQ(ssl.CertCNPJ(), testpki::kCnpj);
   EXPECT_EQ(testpki::ReadFileBytes(cache), novo);
+  EXPECT_EQ(fs::status(cache).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 // ---- signature template and signed-XML adjustment ------------------------------------------------
