@@ -347,7 +347,11 @@ void TZIDiWinReqResp::Trace(const std::string& texto) {
 }
 
 void TZIDiWinReqResp::CheckNotAborted() {
-  if (!FpSession || FAborted.load()) throw EZIDiWinReqResp("Conexão foi abortada");
+  if (FpSession && !FAborted.load()) return;
+  // The caller of the transport reads the code: the abort is reported as a cancelled operation.
+  FLastError = ZIDI_ERRO_CANCELADO;
+  FInternalErrorCode = FLastError;
+  throw EZIDiWinReqResp("Conexão foi abortada");
 }
 
 void TZIDiWinReqResp::UpdateErrorCodes() {
@@ -356,7 +360,7 @@ void TZIDiWinReqResp::UpdateErrorCodes() {
 }
 
 void TZIDiWinReqResp::Falha(const char* modelo) {
-  if (FAborted.load()) throw EZIDiWinReqResp("Conexão foi abortada");
+  if (FAborted.load()) CheckNotAborted();
   throw EZIDiWinReqResp(Formatar(modelo, GetWinInetError(FInternalErrorCode) +
                                              DicaVerificacaoServidor(FInternalErrorCode)));
 }
@@ -667,6 +671,7 @@ bool TZIDiWinReqResp::EngineOpenSession(const char* AAgente, const char* ABypass
 }
 
 bool TZIDiWinReqResp::EngineOpenConnection() {
+  if (!SameText(FProt, "http") && !SameText(FProt, "https")) return EngineFail(ZIDI_ERRO_ESQUEMA_URL);
   int porta = 0;
   if (!TryStrToInt(FPort, porta) || porta <= 0 || porta > 65535 || FHost.empty())
     return EngineFail(ZIDI_ERRO_URL_INVALIDA);
