@@ -1,6 +1,7 @@
 #pragma once
 // The object list under every collection of the system, and the list of HTTP header lines.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -213,3 +214,7 @@ public:
   // "Header: value" replaces the line that GetHeaderIndex finds, or is appended; returns its index.
   int AddHeader(std::string_view AHeader, std::string_view AValue);
 };
+
+// Receiver of a component's log lines: it sets Tratado when it took care of the line (the
+// component then neither shows nor raises anything for it).
+using TZIDiGravarLog = std::function<void(const std::string& ALogLine, bool& Tratado)>;
