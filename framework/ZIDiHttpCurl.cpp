@@ -11,6 +11,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <unistd.h>
+
 namespace {
 
 void InicializarCurl() {
@@ -304,6 +306,17 @@ void ExecutarRequisicaoHttp(const TZIDiRequisicaoHttp& req, TZIDiRespostaHttp& r
 #if LIBCURL_VERSION_NUM >= 0x075700
   curl_easy_setopt(h, CURLOPT_CA_CACHE_TIMEOUT, 0L);
 #endif
+  // Without the system's CA bundle the roots of ArquivoCA still serve (libcurl would otherwise
+  // refuse to start the handshake).
+  if (req.VerificarServidor) {
+    char* caPadrao = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_CAINFO, &caPadrao) == CURLE_OK && caPadrao && access(caPadrao, R_OK) != 0)
+      curl_easy_setopt(h, CURLOPT_CAINFO, nullptr);
+    char* pastaPadrao = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_CAPATH, &pastaPadrao) == CURLE_OK && pastaPadrao &&
+        access(pastaPadrao, R_OK | X_OK) != 0)
+      curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, AoPrepararSsl);
   curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &ctx);
 

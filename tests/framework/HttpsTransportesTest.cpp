@@ -178,6 +178,17 @@ TEST_P(TransporteTest, AServerThatDoesNotAnswerWithinTheTimeOutGivesTheTimeOutTe
   EXPECT_TRUE(TravaLivre(ssl));
 }
 
+TEST_P(TransporteTest, TheTimeOutIsIdleTimeSoAnAnswerThatKeepsFlowingIsNeverCut) {
+  TestHttpServer server;
+  TDFeSSL ssl;
+  // The answer takes about 1.2 s in all, with a piece every 120 ms.
+  ConfigurarFacade(ssl, GetParam().lib, 700);
+  std::string envelope = kEnvelope;
+  std::string resposta = ssl.Enviar(envelope, server.Url("/trickle/120"), "urn:teste");
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(resposta, EchoJson(server.Requests()[0]));
+}
+
 TEST_P(TransporteTest, AbortarFromAnotherThreadStopsTheRequest) {
   TestHttpServer server;
   TDFeSSL ssl;

@@ -391,6 +391,7 @@ Response EchoHandler(const Request& req) {
   if (HasSegment(segs, "status", &v)) resp.status = std::atoi(v.c_str());
   if (HasSegment(segs, "delay", &v)) resp.delayMs = std::atoi(v.c_str());
   if (HasSegment(segs, "drop", nullptr)) resp.dropConnection = true;
+  if (HasSegment(segs, "trickle", &v)) resp.pieceDelayMs = std::atoi(v.c_str());
   if (HasSegment(segs, "redirect", &v)) {
     int n = std::atoi(v.c_str());
     if (n > 0) {
@@ -552,8 +553,16 @@ void TestHttpServer::Serve(int fd, int number) {
       for (const auto& h : resp.headers) out += h.name + ": " + h.value + "\r\n";
       if (!noBody) out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";
       out += "Connection: close\r\n\r\n";
-      if (!noBody && req.method != "HEAD") out += resp.body;
-      ch.WriteAll(out);
+      const bool withBody = !noBody && req.method != "HEAD";
+      if (withBody && resp.pieceDelayMs > 0) {
+        bool ok = ch.WriteAll(out);
+        const size_t piece = (resp.body.size() + 9) / 10;
+        for (size_t pos = 0; ok && pos < resp.body.size(); pos += piece)
+          ok = WaitFor(resp.pieceDelayMs) && ch.WriteAll(std::string_view(resp.body).substr(pos, piece));
+      } else {
+        if (withBody) out += resp.body;
+        ch.WriteAll(out);
+      }
     }
   }
   if (ch.ssl) {

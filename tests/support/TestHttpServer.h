@@ -11,6 +11,7 @@
 //   path segments (any order, anywhere in the path)
 //     /status/<code>   answer with that status (default 200)
 //     /delay/<ms>      wait that long before answering (cut short when the server stops)
+//     /trickle/<ms>    write the body in 10 pieces, waiting that long before each one
 //     /redirect/<n>    n > 0: 302 to the relative location "<n-1>"; n = 0: the echo
 //     /loop            302 to the relative location "loop", for ever
 //     /drop            close the connection without an answer
@@ -72,6 +73,7 @@ struct Response {
   std::vector<Header> headers;
   std::string body;
   int delayMs = 0;
+  int pieceDelayMs = 0;  // > 0: the body goes out in 10 pieces, each after this wait
   bool dropConnection = false;
 };
 
