@@ -181,10 +181,10 @@ TEST_P(TransporteTest, AServerThatDoesNotAnswerWithinTheTimeOutGivesTheTimeOutTe
 TEST_P(TransporteTest, TheTimeOutIsIdleTimeSoAnAnswerThatKeepsFlowingIsNeverCut) {
   TestHttpServer server;
   TDFeSSL ssl;
-  // The answer takes about 1.2 s in all, with a piece every 120 ms.
-  ConfigurarFacade(ssl, GetParam().lib, 700);
+  // The answer takes about 2.5 s in all, with a piece every 250 ms.
+  ConfigurarFacade(ssl, GetParam().lib, 1500);
   std::string envelope = kEnvelope;
-  std::string resposta = ssl.Enviar(envelope, server.Url("/trickle/120"), "urn:teste");
+  std::string resposta = ssl.Enviar(envelope, server.Url("/trickle/250"), "urn:teste");
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(resposta, EchoJson(server.Requests()[0]));
 }
