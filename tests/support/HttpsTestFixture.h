@@ -43,7 +43,4 @@ inline bool TravaLivre(TDFeSSL& ssl) {
   return true;
 }
 
-// A port on 127.0.0.1 where nothing listens (taken from the system, then released).
-int PortaFechada();
-
 }  // namespace testhttp

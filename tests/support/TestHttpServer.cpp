@@ -1,7 +1,5 @@
 #include "support/TestHttpServer.h"
 
-#include "support/HttpsTestFixture.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>

@@ -169,6 +169,9 @@ private:
   std::thread acceptor_;
 };
 
+// A port on 127.0.0.1 where nothing listens (taken from the system, then released).
+int PortaFechada();
+
 // Sets an environment variable for the scope and restores the former value.
 class ScopedEnv {
 public:
