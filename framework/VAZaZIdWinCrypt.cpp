@@ -341,15 +341,14 @@ std::unique_ptr<TCertStore> TDFeWinCrypt::AbrirStoreSistema() const {
 }
 
 void TDFeWinCrypt::CarregarCertificadoDeNumeroSerie() {
+  FpCertContext = LocalizarPorNumeroSerie(FpDFeSSL->NumeroSerie());
+}
+
+std::shared_ptr<TCertContexto> TDFeWinCrypt::LocalizarPorNumeroSerie(const std::string& NumeroSerie) {
   FpStore = AbrirStoreSistema();
-  const std::string serie = FpDFeSSL->NumeroSerie();
-  for (auto& c : FpStore->Certificados()) {
-    if (NumeroSerieCertificado(c->Cert.get()) == serie) {
-      FpCertContext = c;
-      return;
-    }
-  }
-  std::string msg = "Certificado Série: \"" + serie + "\", não encontrado!";
+  for (auto& c : FpStore->Certificados())
+    if (NumeroSerieCertificado(c->Cert.get()) == NumeroSerie) return c;
+  std::string msg = "Certificado Série: \"" + NumeroSerie + "\", não encontrado!";
   const std::string modulo = ConfiguracaoCertStore().ModuloPKCS11;
   if (!modulo.empty() && FpDFeSSL->StoreLocation != slLocalMachine && SameText(FpDFeSSL->StoreName, "My")) {
     // The certificate may be on a token: a module that does not load is the error to report.

@@ -31,6 +31,10 @@ public:
   void LerCertificadosStore() override;
   bool CarregarCertificadoPublico(const std::string& DadosX509Base64) override;
 
+  // Opens the configured store and finds the first certificate whose serial-number text equals the
+  // given one exactly (letter case counts); raises "Certificado Série: ..., não encontrado!".
+  std::shared_ptr<TCertContexto> LocalizarPorNumeroSerie(const std::string& NumeroSerie);
+
   // The loaded certificate with the way to its key (empty when none is loaded).
   const std::shared_ptr<TCertContexto>& Certificado() const { return FpCertContext; }
   // The private key of the loaded certificate, for signing or a TLS client certificate: in memory,

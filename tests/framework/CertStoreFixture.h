@@ -4,6 +4,7 @@
 // with a certificate and its key on it.
 #include <openssl/x509.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +103,23 @@ private:
     Rodar({"softhsm2-util", "--import", chave, "--token", rotulo, "--label", "certificado", "--id", "01", "--pin",
            kPin});
     Rodar({"p11tool", "--provider", Modulo(), "--login", "--set-pin=" + std::string(kPin), "--write",
-           "--load-certificate", cert, "--label", "certificado", "--id", "01", "pkcs11:token=" + rotulo});
+           "--load-certificate", cert, "--label", "certificado", "--id", "01", "pkcs11:token=" + UriPkcs11(rotulo)});
+  }
+
+  // A label in a PKCS#11 URI: blanks and other reserved characters percent-encoded.
+  static std::string UriPkcs11(const std::string& texto) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char c : texto) {
+      if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+        r += static_cast<char>(c);
+      } else {
+        r += '%';
+        r += kHex[c >> 4];
+        r += kHex[c & 15];
+      }
+    }
+    return r;
   }
 
   // The token keeps its flags in token.object; CKF_USER_PIN_LOCKED makes it report a blocked PIN.
