@@ -4,6 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "CertStoreFixture.h"
 #include "framework/VAZaZIdCapicom.h"
 #include "framework/VAZaZIdPKCS11.h"
@@ -170,6 +173,32 @@ TEST(TokenA3Modulo, AWrongModulePathIsNamedInTheErrors) {
   EXPECT_EQ(MensagemDe([&] { TModuloPKCS11::Obter(dir.Write("falso.so", "não é uma biblioteca")); }).rfind(
                 "Módulo PKCS#11 \"" + dir.File("falso.so") + "\" não pôde ser carregado: ", 0),
             0u);
+}
+
+TEST(TokenA3Modulo, AModuleWithoutATokenIsNamedWhenTheCertificateIsNotFound) {
+  // A SoftHSM2 of its own (a copy of the module, so that it reads a configuration without tokens).
+  testpki::ScratchDir dir;
+  const std::string modulo = dir.File("softhsm-vazio.so");
+  std::filesystem::copy_file(certstore_teste::ModuloSoftHsm(), modulo);
+  dir.Write("tokens/.keep", "");
+  const std::string conf = dir.Write("vazio.conf", "directories.tokendir = " + dir.Path() + "/tokens\n"
+                                                   "objectstore.backend = file\nlog.level = ERROR\n");
+  const char* anterior = std::getenv("SOFTHSM2_CONF");
+  const std::string confAnterior = anterior ? anterior : "";
+  ::setenv("SOFTHSM2_CONF", conf.c_str(), 1);
+  auto m = TModuloPKCS11::Obter(modulo);
+  if (anterior)
+    ::setenv("SOFTHSM2_CONF", confAnterior.c_str(), 1);
+  else
+    ::unsetenv("SOFTHSM2_CONF");
+  EXPECT_FALSE(m->TokenPresente());
+
+  RaizTemporaria raiz(modulo);
+  TDFeSSL ssl;
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  ssl.SetNumeroSerie("0102");
+  EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
+            "Certificado Série: \"0102\", não encontrado! Nenhum token presente no módulo PKCS#11 \"" + modulo + "\".");
 }
 
 }  // namespace
