@@ -150,9 +150,12 @@ bool LerArquivoPrivado(const std::string& caminho, std::string& dados, std::stri
   return true;
 }
 
-// Writes the bytes beside the target, readable by the owner only, and renames them over it.
+// Writes the bytes beside the target (under a hidden name, which listings skip), readable by the
+// owner only, and renames them over it.
 void GravarArquivoPrivado(const std::string& caminho, const std::string& dados) {
-  std::string temp = caminho + ".tmp" + std::to_string(static_cast<long long>(::getpid()));
+  const size_t barra = caminho.rfind('/');
+  std::string temp = caminho.substr(0, barra + 1) + "." + caminho.substr(barra + 1) + ".tmp" +
+                     std::to_string(static_cast<long long>(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0)
     throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + std::strerror(errno));

@@ -112,6 +112,7 @@ TModuloPKCS11::~TModuloPKCS11() {
 }
 
 std::shared_ptr<TSlotsPKCS11> TModuloPKCS11::Slots() {
+  std::lock_guard<std::mutex> leitura(FSlotsMutex);
   if (auto emUso = FSlotsEmUso.lock()) return emUso;
   auto s = std::make_shared<TSlotsPKCS11>();
   s->Modulo = shared_from_this();
@@ -224,5 +225,6 @@ std::shared_ptr<EVP_PKEY> TCertificadoPKCS11::ChavePrivada(unsigned long& ckr) {
     ERR_clear_error();
     return nullptr;
   }
-  return std::shared_ptr<EVP_PKEY>(pk, EVP_PKEY_free);
+  // The key refers to objects of this reading of the slots: it keeps the reading alive.
+  return std::shared_ptr<EVP_PKEY>(pk, [slots = FSlots](EVP_PKEY* k) { EVP_PKEY_free(k); });
 }

@@ -81,6 +81,7 @@ private:
   std::string FCaminho;
   void* FCtx = nullptr;      // PKCS11_CTX*
   void* FDlHandle = nullptr;  // the module held open by us too
+  std::mutex FSlotsMutex;  // around FSlotsEmUso
   std::weak_ptr<TSlotsPKCS11> FSlotsEmUso;
 };
 

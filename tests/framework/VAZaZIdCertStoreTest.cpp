@@ -129,7 +129,6 @@ TEST(CertStore, FoldersFollowTheUsersDataFolderTheSystemFolderOrTheConfiguredRoo
 
 TEST(CertStore, EntriesAreReadableByTheirOwnerOnlyAndEncryptedWithTheLocationsKey) {
   RaizTemporaria raiz;
-  ::umask(022);
   auto store = TCertStore::AbrirSistema("My", slCurrentUser, true);
   ASSERT_TRUE(store);
   const testpki::Cert& empresa = TestPki::Shared().Empresa();
@@ -192,7 +191,6 @@ TEST(CertStore, UnreadableFilesAreSkippedAndNamedWithoutStoppingTheListing) {
       {"link.pfx", "não é um arquivo comum"},
   };
   testpki::ScratchDir scratch;
-  scratch.Write("x", "");
   fs::copy_file(scratch.Write("lixo", "isto não é um certificado"), pasta + "/lixo.pfx");
   fs::copy_file(scratch.Write("outra", OutraChave().Pfx("outra senha")), pasta + "/outra-senha.pfx");
   fs::copy_file(scratch.Write("txt", "notas"), pasta + "/leia-me.txt");
