@@ -74,6 +74,10 @@ protected:
 };
 
 TEST_F(WinCryptStore, ListingGivesEveryCertificateWithItsDataAndAnUnknownKind) {
+  // A PFX loaded before keeps a store of its own in memory: the listing is still the system store's.
+  ssl.SetDadosPFX(TestPki::Shared().Expirado().Pfx("x"));
+  ssl.SetSenha("x");
+  ssl.CarregarCertificado();
   ssl.LerCertificadosStore();
   TListaCertificados& lista = ssl.ListaCertificados();
   ASSERT_EQ(lista.Count(), 3);
