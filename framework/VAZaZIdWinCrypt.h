@@ -1,6 +1,6 @@
 #pragma once
-// The crypto back end over the certificate store of our own (the system stores of the Windows
-// program): certificates by serial number from the configured store, PFX import and export,
+// The crypto back end over the certificate store of our own (in place of the Windows system
+// stores): certificates by serial number from the configured store, PFX import and export,
 // certificate data, the store listing, the picker, digests and RSA signatures. Keys live in memory
 // (store entries, PFX data) or on a PKCS#11 token (A3), whose PIN is the facade's password.
 #include <memory>
