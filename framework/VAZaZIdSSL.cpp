@@ -14,12 +14,15 @@
 
 #include <cerrno>
 
+#include "framework/VAZaZIdCapicom.h"
 #include "framework/VAZaZIdHttpIndy.h"
 #include "framework/VAZaZIdHttpOpenSSL.h"
 #include "framework/VAZaZIdHttpWinApi.h"
 #include "framework/VAZaZIdOpenSSL.h"
 #include "framework/VAZaZIdUtil.h"
+#include "framework/VAZaZIdWinCrypt.h"
 #include "framework/VAZaZIdXsLibXml2.h"
+#include "framework/VAZaZIdXsMsXml.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/StrUtils.h"
@@ -605,9 +608,11 @@ std::unique_ptr<TDFeSSLCryptClass> TDFeSSL::CriarCryptClass(TSSLCryptLib lib) {
   switch (lib) {
     case cryOpenSSL:
       return std::make_unique<TDFeOpenSSL>(this);
+    case cryWinCrypt:
+      return std::make_unique<TDFeWinCrypt>(this);
+    case cryCapicom:
+      return std::make_unique<TDFeCapicom>(this);
     default:
-      // The Windows and CAPICOM back ends plug in here; until then their operations fail with the
-      // base's messages.
       return std::make_unique<TDFeSSLCryptClass>(this);
   }
 }
@@ -631,6 +636,10 @@ std::unique_ptr<TDFeSSLXmlSignClass> TDFeSSL::CriarXmlSignClass(TSSLXmlSignLib l
   switch (lib) {
     case xsLibXml2:
       return std::make_unique<TDFeSSLXmlSignLibXml2>(this);
+    case xsMsXml:
+      return std::make_unique<TDFeSSLXmlSignMsXml>(this);
+    case xsMsXmlCapicom:
+      return std::make_unique<TDFeSSLXmlSignMsXmlCapicom>(this);
     default:
       return std::make_unique<TDFeSSLXmlSignClass>(this);
   }
