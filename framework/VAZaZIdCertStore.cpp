@@ -12,16 +12,35 @@
 #include <openssl/x509.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "framework/VAZaZIdOpenSSL.h"
+#include "framework/VAZaZIdOpenSSLUtil.h"
 #include "framework/VAZaZIdPKCS11.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
+
+bool GravarEFecharArquivo(int fd, const std::string& dados) {
+  const char* p = dados.data();
+  size_t falta = dados.size();
+  bool ok = true;
+  while (falta > 0) {
+    ssize_t n = ::write(fd, p, falta);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    falta -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
 
 namespace {
 
@@ -48,19 +67,6 @@ struct P12Free {
   void operator()(PKCS12* p) const { PKCS12_free(p); }
 };
 using P12Ptr = std::unique_ptr<PKCS12, P12Free>;
-
-std::string Hexa8(unsigned long v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08lX", v & 0xFFFFFFFFUL);
-  return buf;
-}
-
-std::string Thumbprint(X509* x) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  if (X509_digest(x, EVP_sha1(), md, &n) != 1) return "";
-  return BinarioParaHexa(std::string_view(reinterpret_cast<const char*>(md), n));
-}
 
 std::shared_ptr<X509> CompartilharX509(X509* x) { return std::shared_ptr<X509>(x, X509_free); }
 std::shared_ptr<EVP_PKEY> CompartilharChave(EVP_PKEY* k) { return std::shared_ptr<EVP_PKEY>(k, EVP_PKEY_free); }
@@ -160,21 +166,7 @@ void GravarArquivoPrivado(const std::string& caminho, const std::string& dados) 
   if (fd < 0)
     throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + std::strerror(errno));
   ::fchmod(fd, 0600);
-  const char* p = dados.data();
-  size_t falta = dados.size();
-  bool ok = true;
-  while (falta > 0) {
-    ssize_t n = ::write(fd, p, falta);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    falta -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
+  const bool ok = GravarEFecharArquivo(fd, dados);
   if (!ok || ::rename(temp.c_str(), caminho.c_str()) != 0) {
     int e = errno;
     ::unlink(temp.c_str());
@@ -445,9 +437,9 @@ void TCertStore::Adicionar(X509* Cert, EVP_PKEY* Chave) {
       ctx->Chave = CompartilharChave(Chave);
     }
     ctx->Origem = "memória";
-    const std::string tp = Thumbprint(Cert);
+    const std::string tp = ThumbprintSHA1(Cert);
     for (auto& c : FMemoria)
-      if (Thumbprint(c->Cert.get()) == tp) {
+      if (ThumbprintSHA1(c->Cert.get()) == tp) {
         c = ctx;
         return;
       }
@@ -461,15 +453,15 @@ void TCertStore::Adicionar(X509* Cert, EVP_PKEY* Chave) {
                                        "\" indisponível: " + erro);
   std::string dados = CriarPKCS12(senha, Chave, Cert, nullptr, kIteracoesEntrada, erro);
   if (dados.empty()) throw EVAZaZIdException::CreateDef("Falha ao gravar o certificado no repositório. Erro: " + erro);
-  GravarArquivoPrivado(FPasta + "/" + Thumbprint(Cert) + kExtensaoEntrada, dados);
+  GravarArquivoPrivado(FPasta + "/" + ThumbprintSHA1(Cert) + kExtensaoEntrada, dados);
 }
 
 void TCertStore::Adicionar(const std::shared_ptr<TCertContexto>& Contexto) {
   if (!Contexto || !Contexto->Cert) throw EVAZaZIdException("Certificado não informado");
   if (EmMemoria()) {
-    const std::string tp = Thumbprint(Contexto->Cert.get());
+    const std::string tp = ThumbprintSHA1(Contexto->Cert.get());
     for (auto& c : FMemoria)
-      if (Thumbprint(c->Cert.get()) == tp) {
+      if (ThumbprintSHA1(c->Cert.get()) == tp) {
         c = Contexto;
         return;
       }
@@ -490,7 +482,7 @@ void TCertStore::ImportarPFX(const std::string& DadosPFX, const std::string& Sen
 bool TCertStore::Remover(const std::string& ThumbPrint) {
   if (EmMemoria()) {
     for (auto it = FMemoria.begin(); it != FMemoria.end(); ++it)
-      if (SameText(Thumbprint((*it)->Cert.get()), ThumbPrint)) {
+      if (SameText(ThumbprintSHA1((*it)->Cert.get()), ThumbPrint)) {
         FMemoria.erase(it);
         return true;
       }

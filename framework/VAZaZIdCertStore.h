@@ -96,3 +96,8 @@ std::shared_ptr<TCertContexto> PFXDataToCertContextWinApi(const std::string& Dad
 // certificate without an exportable private key raises EVAZaZIdExceptionNoPrivateKey.
 std::string ExportCertStoreToPFXData(const TCertContexto& Contexto, const std::string& Senha,
                                      const std::vector<std::shared_ptr<X509>>& Cadeia);
+
+// Writes every byte to the open file (short writes and interruptions retried), flushes it to the
+// disk and closes it: the last steps of writing a file that holds a certificate with its key beside
+// its target. False when any step failed (errno tells why).
+bool GravarEFecharArquivo(int fd, const std::string& dados);

@@ -26,13 +26,7 @@ void TDFeHttpIndy::ConfigurarConexao() {
   r.Charsets.clear();
   r.MimeType = FMimeType;
   r.SOAPAction = SoapAction;
-  if (FpDFeSSL->UseCertificateHTTP)
-    r.CertContext = CertificadoClienteDoFacade(*FpDFeSSL);
-  else
-    r.CertContext.reset();
-  r.TimeOut = FpDFeSSL->TimeOut;
-  r.VerificarServidor = FpDFeSSL->VerificarCertificadoServidor;
-  r.ArquivoCA = FpDFeSSL->ArquivoCA;
+  CopiarSegurancaDoFacade(*FpDFeSSL, r);
   r.Data = DataReq;
 }
 
@@ -42,16 +36,7 @@ std::string TDFeHttpIndy::LastErrorDesc() {
 
 void TDFeHttpIndy::Execute() {
   ConfigurarConexao();
-  try {
-    FIndyReqResp->Execute(DataResp);
-  } catch (...) {
-    HTTPResultCode = FIndyReqResp->HttpResultCode();
-    InternalErrorCode = FIndyReqResp->InternalErrorCode();
-    throw;
-  }
-  HTTPResultCode = FIndyReqResp->HttpResultCode();
-  InternalErrorCode = FIndyReqResp->InternalErrorCode();
-  HeaderResp.SetText(FIndyReqResp->HeaderResp.Text());
+  ExecutarReqResp(*FIndyReqResp, *this);
 }
 
 void TDFeHttpIndy::Abortar() { FIndyReqResp->Abortar(); }

@@ -23,14 +23,8 @@ void TDFeHttpWinHttp::ConfigurarConexao() {
   r.MimeType = MimeType;
   r.SOAPAction = SoapAction;
   for (const auto& linha : HeaderReq) r.HeaderReq.Add(linha);
-  if (FpDFeSSL->UseCertificateHTTP)
-    r.CertContext = CertificadoClienteDoFacade(*FpDFeSSL);
-  else
-    r.CertContext.reset();
+  CopiarSegurancaDoFacade(*FpDFeSSL, r);
   r.SSLType = FpDFeSSL->SSLType;
-  r.TimeOut = FpDFeSSL->TimeOut;
-  r.VerificarServidor = FpDFeSSL->VerificarCertificadoServidor;
-  r.ArquivoCA = FpDFeSSL->ArquivoCA;
   if (!DataReq.empty()) r.Data = DataReq;
 }
 
@@ -40,16 +34,7 @@ std::string TDFeHttpWinHttp::LastErrorDesc() {
 
 void TDFeHttpWinHttp::Execute() {
   ConfigurarConexao();
-  try {
-    FWinHTTPReqResp->Execute(DataResp);
-  } catch (...) {
-    HTTPResultCode = FWinHTTPReqResp->HttpResultCode();
-    InternalErrorCode = FWinHTTPReqResp->InternalErrorCode();
-    throw;
-  }
-  HTTPResultCode = FWinHTTPReqResp->HttpResultCode();
-  InternalErrorCode = FWinHTTPReqResp->InternalErrorCode();
-  HeaderResp.SetText(FWinHTTPReqResp->HeaderResp.Text());
+  ExecutarReqResp(*FWinHTTPReqResp, *this);
 }
 
 void TDFeHttpWinHttp::Abortar() { FWinHTTPReqResp->Abortar(); }

@@ -12,26 +12,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <mutex>
-#include <vector>
 
+#include "framework/VAZaZIdOpenSSLUtil.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
 
 namespace {
-
-std::string BinarioParaHexa(const unsigned char* p, size_t n) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(n * 2);
-  for (size_t i = 0; i < n; ++i) {
-    r += kHex[p[i] >> 4];
-    r += kHex[p[i] & 0x0F];
-  }
-  return r;
-}
 
 const char* NomeDigest(TSSLDgst d) {
   switch (d) {
@@ -66,9 +54,6 @@ std::string UltimoErroOpenSSL() {
 
 struct BioFree {
   void operator()(BIO* b) const { BIO_free_all(b); }
-};
-struct MdCtxFree {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 struct P12Free {
   void operator()(PKCS12* p) const { PKCS12_free(p); }
@@ -123,40 +108,12 @@ std::string CNPJDasExtensoes(X509* cert) {
   return "";
 }
 
-TDateTime ValidadeLocal(X509* cert) {
-  const ASN1_TIME* t = X509_get0_notAfter(cert);
-  if (!t) return 0;
-  // RFC 5280 years: a UTCTime YY of 50 or more is 19YY, below 50 is 20YY.
-  tm partes{};
-  if (ASN1_TIME_to_tm(t, &partes) != 1) return 0;
-  TDateTime utc = 0;
-  if (!TryEncodeDateTime(partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday, partes.tm_hour, partes.tm_min,
-                         partes.tm_sec, 0, utc))
-    return 0;
-  return utc + platform::CurrentClock().UtcOffsetMinutes(utc) * 60.0 / 86400.0;
-}
-
-// Feeds the whole stream, from its start, into the digest context in 32768-byte chunks.
-void DigerirStream(EVP_MD_CTX* ctx, std::istream& s) {
-  s.clear();
-  s.seekg(0, std::ios::beg);
-  std::vector<char> buf(32768);
-  for (;;) {
-    s.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    std::streamsize n = s.gcount();
-    if (n <= 0) break;
-    EVP_DigestUpdate(ctx, buf.data(), static_cast<size_t>(n));
-    if (!s) break;
-  }
-  s.clear();
-}
-
 // Digests the whole stream with the named algorithm and returns the context, ready to be finished
 // or signed.
-std::unique_ptr<EVP_MD_CTX, MdCtxFree> DigerirComDigest(const char* nome, std::istream& AStream) {
+TMdCtxPtr DigerirComDigest(const char* nome, std::istream& AStream) {
   const EVP_MD* md = EVP_get_digestbyname(nome);
   if (!md) throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+  TMdCtxPtr ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) {
     ERR_clear_error();
     throw EVAZaZIdException(std::string("Erro ao carregar Digest: ") + nome);
@@ -260,24 +217,15 @@ void TDFeOpenSSL::LerDadosCertificado() {
   TDadosCertificado& d = FDadosCertificado;
 
   const ASN1_INTEGER* serial = X509_get0_serialNumber(FCert);
-  d.NumeroSerie = BinarioParaHexa(ASN1_STRING_get0_data(serial), static_cast<size_t>(ASN1_STRING_length(serial)));
-
-  unsigned char sha1[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (X509_digest(FCert, EVP_sha1(), sha1, &len) == 1) d.ThumbPrint = BinarioParaHexa(sha1, len);
+  d.NumeroSerie = BinarioParaHexa(std::string_view(reinterpret_cast<const char*>(ASN1_STRING_get0_data(serial)),
+                                                   static_cast<size_t>(ASN1_STRING_length(serial))));
+  d.ThumbPrint = ThumbprintSHA1(FCert);
 
   d.SetSubjectName(NomeX509(X509_get_subject_name(FCert)));
   if (d.CNPJ.empty()) d.CNPJ = CNPJDasExtensoes(FCert);
-  d.DataVenc = ValidadeLocal(FCert);
+  d.DataVenc = ValidadeLocalCertificado(FCert);
   d.SetIssuerName(NomeX509(X509_get_issuer_name(FCert)));
-
-  int n = i2d_X509(FCert, nullptr);
-  if (n > 0) {
-    std::string der(static_cast<size_t>(n), '\0');
-    unsigned char* p = reinterpret_cast<unsigned char*>(der.data());
-    i2d_X509(FCert, &p);
-    d.DERBase64 = EncodeBase64(der);
-  }
+  d.DERBase64 = CertificadoDERBase64(FCert);
   d.Tipo = tpcA1;
 }
 
@@ -289,18 +237,14 @@ std::string TDFeOpenSSL::CalcHash(std::istream& AStream, TSSLDgst Digest, bool A
 
   if (Assina) {
     if (!FPrivKey) throw EVAZaZIdException("Erro ao assinar: certificado sem chave privada");
-    // Room for the signature of any key size.
-    std::string saida(static_cast<size_t>(EVP_PKEY_get_size(FPrivKey)), '\0');
-    unsigned int n = 0;
-    if (EVP_SignFinal(ctx.get(), reinterpret_cast<unsigned char*>(saida.data()), &n, FPrivKey) != 1)
+    std::string saida;
+    if (!FinalizarAssinatura(ctx.get(), FPrivKey, saida))
       throw EVAZaZIdException::CreateDef("Erro ao assinar: " + UltimoErroOpenSSL());
-    saida.resize(n);
     return saida;
   }
-  unsigned char buf[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_DigestFinal(ctx.get(), buf, &n);
-  return std::string(reinterpret_cast<char*>(buf), n);
+  std::string digest;
+  FinalizarDigest(ctx.get(), digest);
+  return digest;
 }
 
 bool TDFeOpenSSL::ValidarHash(std::istream& AStream, TSSLDgst Digest, const std::string& Hash, bool Assinado) {
@@ -312,15 +256,11 @@ bool TDFeOpenSSL::ValidarHash(std::istream& AStream, TSSLDgst Digest, const std:
   if (Assinado) {
     EVP_PKEY* publica = FCert ? X509_get0_pubkey(FCert) : nullptr;
     if (!publica) return false;
-    int r = EVP_VerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(Hash.data()),
-                            static_cast<unsigned int>(Hash.size()), publica);
-    ERR_clear_error();
-    return r == 1;
+    return ConferirAssinatura(ctx.get(), publica, Hash);
   }
-  unsigned char buf[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  EVP_DigestFinal(ctx.get(), buf, &n);
-  return Hash.find(std::string(reinterpret_cast<char*>(buf), n)) != std::string::npos;
+  std::string digest;
+  FinalizarDigest(ctx.get(), digest);
+  return Hash.find(digest) != std::string::npos;
 }
 
 void TDFeOpenSSL::DescarregarCertificado() {
@@ -333,11 +273,7 @@ void TDFeOpenSSL::DescarregarCertificado() {
 
 bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& DadosX509Base64) {
   DescarregarCertificado();
-  std::string der = DecodeBase64(DadosX509Base64);
-  if (der.empty()) return false;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-  FCert = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
-  ERR_clear_error();
+  FCert = CertificadoDeDERBase64(DadosX509Base64);
   if (!FCert) return false;
   LerDadosCertificado();
   return true;

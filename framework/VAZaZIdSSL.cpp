@@ -12,9 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "framework/VAZaZIdCapicom.h"
+#include "framework/VAZaZIdCertStore.h"
 #include "framework/VAZaZIdHttpIndy.h"
 #include "framework/VAZaZIdHttpOpenSSL.h"
 #include "framework/VAZaZIdHttpWinApi.h"
@@ -122,21 +121,7 @@ void GravarArquivoSeguro(const std::string& nome, const std::string& dados) {
   temp += ".tmp" + std::to_string(static_cast<long long>(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw EFileError("Cannot create file \"" + temp.string() + "\"");
-  const char* p = dados.data();
-  size_t falta = dados.size();
-  bool ok = true;
-  while (falta > 0) {
-    ssize_t n = ::write(fd, p, falta);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    falta -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
+  const bool ok = GravarEFecharArquivo(fd, dados);
   std::error_code ec;
   if (ok) fs::rename(temp, destino, ec);
   if (!ok || ec) {

@@ -8,12 +8,11 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <cstdio>
-#include <ctime>
 #include <mutex>
 #include <vector>
 
 #include "framework/VAZaZIdOpenSSL.h"
+#include "framework/VAZaZIdOpenSSLUtil.h"
 #include "framework/VAZaZIdPKCS11.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
@@ -33,12 +32,6 @@ constexpr unsigned long kScardWChvBlocked = 0x8010006C;
 
 // The last error of this thread, as the messages of CalcHash and ValidarHash report it.
 thread_local unsigned long tUltimoErro = 0;
-
-std::string Hexa8(unsigned long v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08lX", v & 0xFFFFFFFFUL);
-  return buf;
-}
 
 // Provider messages: failure to reach a certificate's private key.
 [[noreturn]] void ErroProvedor(unsigned long codigo, const std::string& detalhe = "") {
@@ -107,38 +100,34 @@ const char* AlgoritmoDigest(TSSLDgst d) {
 struct MdFree {
   void operator()(EVP_MD* m) const { EVP_MD_free(m); }
 };
-struct MdCtxFree {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 
 // The digest context of the algorithm fed with the whole stream, from its start, in 32768-byte chunks.
-std::unique_ptr<EVP_MD_CTX, MdCtxFree> Digerir(const char* algoritmo, TSSLDgst Digest, std::istream& s) {
+TMdCtxPtr Digerir(const char* algoritmo, TSSLDgst Digest, std::istream& s) {
   std::unique_ptr<EVP_MD, MdFree> md(EVP_MD_fetch(nullptr, algoritmo, nullptr));
   if (!md) {
     ERR_clear_error();
     tUltimoErro = kNteBadAlgId;
     throw EVAZaZIdException(std::string("O Provedor de Criptografia não suporta o algoritmo: ") + NomeDigest(Digest));
   }
-  std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+  TMdCtxPtr ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit_ex(ctx.get(), md.get(), nullptr) != 1) {
     ERR_clear_error();
     throw EVAZaZIdException("CryptCreateHash");
   }
-  s.clear();
-  s.seekg(0, std::ios::beg);
-  std::vector<char> buf(32768);
-  for (;;) {
-    s.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    std::streamsize n = s.gcount();
-    if (n <= 0) break;
-    if (EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(n)) != 1) {
-      ERR_clear_error();
-      throw EVAZaZIdException("CryptHashData");
-    }
-    if (!s) break;
+  if (!DigerirStream(ctx.get(), s)) {
+    ERR_clear_error();
+    throw EVAZaZIdException("CryptHashData");
   }
-  s.clear();
   return ctx;
+}
+
+std::string DigestFinalizado(EVP_MD_CTX* ctx) {
+  std::string digest;
+  if (!FinalizarDigest(ctx, digest)) {
+    ERR_clear_error();
+    throw EVAZaZIdException("CryptGetHashParam");
+  }
+  return digest;
 }
 
 // Attribute names of the X.500 text form.
@@ -210,17 +199,6 @@ std::string NomeX500(X509_NAME* nome) {
   }
   ERR_clear_error();
   return r;
-}
-
-TDateTime ValidadeLocal(X509* cert) {
-  const ASN1_TIME* t = X509_get0_notAfter(cert);
-  tm partes{};
-  if (!t || ASN1_TIME_to_tm(t, &partes) != 1) return 0;
-  TDateTime utc = 0;
-  if (!TryEncodeDateTime(partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday, partes.tm_hour, partes.tm_min,
-                         partes.tm_sec, 0, utc))
-    return 0;
-  return utc + platform::CurrentClock().UtcOffsetMinutes(utc) / 1440.0;
 }
 
 // The value bytes of the other name with that identifier in the subject alternative names.
@@ -425,22 +403,13 @@ void TDFeWinCrypt::LerDadosCertificado(const TCertContexto& Contexto, TDadosCert
     }
   }
   Dados.NumeroSerie = NumeroSerieCertificado(cert);
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int n = 0;
-  if (X509_digest(cert, EVP_sha1(), md, &n) != 1)
-    throw EVAZaZIdException("GetHashSHA1: Erro obtendo \"CERT_HASH_PROP_ID\"");
-  Dados.ThumbPrint = BinarioParaHexa(std::string_view(reinterpret_cast<const char*>(md), n));
+  Dados.ThumbPrint = ThumbprintSHA1(cert);
+  if (Dados.ThumbPrint.empty()) throw EVAZaZIdException("GetHashSHA1: Erro obtendo \"CERT_HASH_PROP_ID\"");
   Dados.SetSubjectName(NomeX500(X509_get_subject_name(cert)));
   if (Dados.CNPJ.empty()) Dados.CNPJ = CNPJDasExtensoes(cert);
-  Dados.DataVenc = ValidadeLocal(cert);
+  Dados.DataVenc = ValidadeLocalCertificado(cert);
   Dados.SetIssuerName(NomeX500(X509_get_issuer_name(cert)));
-  int tamanho = i2d_X509(cert, nullptr);
-  if (tamanho > 0) {
-    std::string der(static_cast<size_t>(tamanho), '\0');
-    unsigned char* p = reinterpret_cast<unsigned char*>(der.data());
-    i2d_X509(cert, &p);
-    Dados.DERBase64 = EncodeBase64(der);
-  }
+  Dados.DERBase64 = CertificadoDERBase64(cert);
 }
 
 void TDFeWinCrypt::LerInfoCertificadoCarregado() {
@@ -584,11 +553,7 @@ std::string TDFeWinCrypt::SelecionarCertificado() {
 bool TDFeWinCrypt::CarregarCertificadoPublico(const std::string& DadosX509Base64) {
   DescarregarCertificado();
   // A public certificate is only read: no system store is needed for it.
-  const std::string der = DecodeBase64(DadosX509Base64);
-  if (der.empty()) return false;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-  X509* x = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
-  ERR_clear_error();
+  X509* x = CertificadoDeDERBase64(DadosX509Base64);
   if (!x) return false;
   auto ctx = std::make_shared<TCertContexto>();
   ctx->Cert = std::shared_ptr<X509>(x, X509_free);
@@ -615,24 +580,15 @@ std::string TDFeWinCrypt::CalcHash(std::istream& AStream, TSSLDgst Digest, bool 
     }
     auto ctx = Digerir(algoritmo, Digest, AStream);
     if (Assina) {
-      // The signature comes most significant byte first, the size of the key's modulus.
-      std::string assinatura(static_cast<size_t>(EVP_PKEY_get_size(chave.get())), '\0');
-      unsigned int n = 0;
-      if (EVP_SignFinal(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &n, chave.get()) != 1) {
+      std::string assinatura;
+      if (!FinalizarAssinatura(ctx.get(), chave.get(), assinatura)) {
         tUltimoErro = static_cast<unsigned long>(ERR_peek_last_error());
         ERR_clear_error();
         throw EVAZaZIdException("CryptSignHash");
       }
-      assinatura.resize(n);
       return assinatura;
     }
-    unsigned char buf[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), buf, &n) != 1) {
-      ERR_clear_error();
-      throw EVAZaZIdException("CryptGetHashParam");
-    }
-    return std::string(reinterpret_cast<char*>(buf), n);
+    return DigestFinalizado(ctx.get());
   } catch (const std::exception& e) {
     throw EVAZaZIdException::CreateDef(std::string(e.what()) + " , erro: $" + Hexa8(tUltimoErro));
   }
@@ -652,18 +608,9 @@ bool TDFeWinCrypt::ValidarHash(std::istream& AStream, TSSLDgst Digest, const std
         tUltimoErro = kNteBadSignature;
         throw EVAZaZIdException("CryptImportPublicKeyInfo");
       }
-      int r = EVP_VerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(Hash.data()),
-                              static_cast<unsigned int>(Hash.size()), publica);
-      ERR_clear_error();
-      return r == 1;
+      return ConferirAssinatura(ctx.get(), publica, Hash);
     }
-    unsigned char buf[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), buf, &n) != 1) {
-      ERR_clear_error();
-      throw EVAZaZIdException("CryptGetHashParam");
-    }
-    return Hash.find(std::string(reinterpret_cast<char*>(buf), n)) != std::string::npos;
+    return Hash.find(DigestFinalizado(ctx.get())) != std::string::npos;
   } catch (const std::exception& e) {
     throw EVAZaZIdException::CreateDef(std::string(e.what()) + " , erro: $" + Hexa8(tUltimoErro));
   }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "framework/VAZaZIdLibXml2Util.h"
 #include "framework/VAZaZIdUtil.h"
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/StrUtils.h"
@@ -65,38 +66,7 @@ struct CapturaErros {
     while (!c->Mensagem.empty() && (c->Mensagem.back() == '\n' || c->Mensagem.back() == '\r'))
       c->Mensagem.pop_back();
   }
-  static void Generico(void*, const char*, ...) {}
 };
-
-// Routes this thread's libxml2 messages into a capture (nothing is printed) for the life of the scope.
-class EscopoErros {
-public:
-  explicit EscopoErros(CapturaErros& c)
-      : FStructured(xmlStructuredError),
-        FStructuredCtx(xmlStructuredErrorContext),
-        FGeneric(xmlGenericError),
-        FGenericCtx(xmlGenericErrorContext) {
-    xmlSetStructuredErrorFunc(&c, &CapturaErros::Estruturado);
-    xmlSetGenericErrorFunc(nullptr, &CapturaErros::Generico);
-  }
-  ~EscopoErros() {
-    xmlSetStructuredErrorFunc(FStructuredCtx, FStructured);
-    xmlSetGenericErrorFunc(FGenericCtx, FGeneric);
-  }
-  EscopoErros(const EscopoErros&) = delete;
-  EscopoErros& operator=(const EscopoErros&) = delete;
-
-private:
-  xmlStructuredErrorFunc FStructured;
-  void* FStructuredCtx;
-  xmlGenericErrorFunc FGeneric;
-  void* FGenericCtx;
-};
-
-struct DocFree {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
 struct ParserFree {
   void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
@@ -104,12 +74,12 @@ struct ParserFree {
 
 // Each thread keeps one parser context: parsing a small document then costs no set-up. A document
 // that is only read (validation) may keep its short texts packed in the nodes.
-DocPtr LerDocumento(const std::string& xml, bool somenteLeitura = false) {
+TXmlDocPtr LerDocumento(const std::string& xml, bool somenteLeitura = false) {
   if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
   const int opcoes = kOpcoesDocumento | (somenteLeitura ? XML_PARSE_COMPACT : 0);
   thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
-  if (!parser) return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
-  return DocPtr(xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
+  if (!parser) return TXmlDocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
+  return TXmlDocPtr(xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
 }
 
 bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
@@ -189,7 +159,7 @@ xmlNodePtr InserirModelo(xmlDocPtr doc, const std::string& modelo, const std::st
   // The parsed template is kept per thread while the same template text comes again.
   struct ModeloLido {
     std::string Texto;
-    DocPtr Doc;
+    TXmlDocPtr Doc;
   };
   thread_local ModeloLido lido;
   if (!lido.Doc || lido.Texto != modelo) {
@@ -222,35 +192,9 @@ void DefinirTexto(xmlNodePtr no, const std::string& texto) {
   xmlNodeAddContentLen(no, reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
 }
 
-// Line feeds that survive parsing only come from character references; the signed text carries none.
-void RemoverQuebrasDoTexto(xmlNodePtr n) {
-  for (xmlNodePtr c = n; c; c = c->next) {
-    if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content &&
-        std::strchr(reinterpret_cast<const char*>(c->content), '\n')) {
-      std::string t(reinterpret_cast<const char*>(c->content));
-      std::string s;
-      for (char ch : t)
-        if (ch != '\n') s += ch;
-      xmlNodeSetContentLen(c, reinterpret_cast<const xmlChar*>(s.data()), static_cast<int>(s.size()));
-    }
-    if (c->type == XML_ELEMENT_NODE && c->children) RemoverQuebrasDoTexto(c->children);
-  }
-}
-
+// Empty elements come out as a start tag followed by its end tag.
 std::string Serializar(xmlDocPtr doc) {
-  xmlBufferPtr buf = xmlBufferCreate();
-  if (!buf) throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
-  // Empty elements come out as a start tag followed by its end tag.
-  xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, nullptr, XML_SAVE_NO_EMPTY);
-  if (!ctx) {
-    xmlBufferFree(buf);
-    throw EVAZaZIdException("Erro ao selecionar os elementos do XML.");
-  }
-  xmlSaveDoc(ctx, doc);
-  xmlSaveClose(ctx);
-  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
-  xmlBufferFree(buf);
-  return out;
+  return SerializarDocumento(doc, nullptr, XML_SAVE_NO_EMPTY, "Erro ao selecionar os elementos do XML.");
 }
 
 std::string SerializarNo(xmlDocPtr doc, xmlNodePtr no) {
@@ -380,8 +324,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   const std::string uri = ExtrairURI(x, docElement, IdAttr);
 
   CapturaErros erros;
-  EscopoErros escopo(erros);
-  DocPtr doc = LerDocumento(x);
+  TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
+  TXmlDocPtr doc = LerDocumento(x);
   if (!doc) throw EVAZaZIdException("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
 
   std::string nomeAssinatura = SignatureNode, nsAssinatura = SelectionNamespaces;
@@ -425,8 +369,8 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   MsgErro.clear();
 
   CapturaErros erros;
-  EscopoErros escopo(erros);
-  DocPtr doc = LerDocumento(ConteudoXML, true);
+  TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
+  TXmlDocPtr doc = LerDocumento(ConteudoXML, true);
   if (!doc || !xmlDocGetRootElement(doc.get())) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;
@@ -478,8 +422,8 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const std::string& ConteudoXML, 
   } descarregar{FpDFeSSL};
 
   CapturaErros erros;
-  EscopoErros escopo(erros);
-  DocPtr doc = LerDocumento(ConteudoXML);
+  TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
+  TXmlDocPtr doc = LerDocumento(ConteudoXML);
   if (!doc) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "framework/VAZaZIdCapicom.h"
+#include "framework/VAZaZIdLibXml2Util.h"
 #include "framework/VAZaZIdOpenSSL.h"
+#include "framework/VAZaZIdOpenSSLUtil.h"
 #include "framework/VAZaZIdUtil.h"
 #include "framework/VAZaZIdWinCrypt.h"
 #include "framework/VAZaZIdXsLibXml2.h"
@@ -40,37 +42,17 @@ constexpr const char* kEnveloped = "http://www.w3.org/2000/09/xmldsig#enveloped-
 constexpr int kOpcoesDocumento = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR |
                                  XML_PARSE_NOWARNING;
 
-struct DocFree {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 struct XPathCtxFree {
   void operator()(xmlXPathContext* c) const { xmlXPathFreeContext(c); }
 };
 struct XPathObjFree {
   void operator()(xmlXPathObject* o) const { xmlXPathFreeObject(o); }
 };
-struct MdCtxFree {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 
 // The first error libxml2 reports in this thread while the scope lives; nothing is printed.
 class EscopoErros {
 public:
-  EscopoErros()
-      : FStructured(xmlStructuredError),
-        FStructuredCtx(xmlStructuredErrorContext),
-        FGeneric(xmlGenericError),
-        FGenericCtx(xmlGenericErrorContext) {
-    xmlSetStructuredErrorFunc(this, &EscopoErros::Estruturado);
-    xmlSetGenericErrorFunc(nullptr, &EscopoErros::Generico);
-  }
-  ~EscopoErros() {
-    xmlSetStructuredErrorFunc(FStructuredCtx, FStructured);
-    xmlSetGenericErrorFunc(FGenericCtx, FGeneric);
-  }
-  EscopoErros(const EscopoErros&) = delete;
-  EscopoErros& operator=(const EscopoErros&) = delete;
+  EscopoErros() : FEscopo(this, &EscopoErros::Estruturado) {}
 
   bool Houve = false;
   int Codigo = 0, Linha = 0, Coluna = 0;
@@ -86,18 +68,14 @@ private:
     s->Coluna = e->int2;
     s->Mensagem = Trim(e->message ? e->message : "");
   }
-  static void Generico(void*, const char*, ...) {}
 
-  xmlStructuredErrorFunc FStructured;
-  void* FStructuredCtx;
-  xmlGenericErrorFunc FGeneric;
-  void* FGenericCtx;
+  TEscopoErrosLibXml2 FEscopo;  // last: the handlers are put back before the fields go
 };
 
-DocPtr LerDocumento(const std::string& xml) {
+TXmlDocPtr LerDocumento(const std::string& xml) {
   InicializarLibXml2();
   if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  return DocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", kOpcoesDocumento));
+  return TXmlDocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", kOpcoesDocumento));
 }
 
 std::string Texto(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
@@ -334,33 +312,8 @@ std::string CanonicoSignedInfo(xmlDocPtr doc, xmlNodePtr signedInfo) {
   return Canonico(doc, Visibilidade{signedInfo, nullptr}, c);
 }
 
-// Line feeds that survive in text only come from character references; the signed text carries none.
-void RemoverQuebrasDoTexto(xmlNodePtr n) {
-  for (xmlNodePtr c = n; c; c = c->next) {
-    if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content &&
-        std::strchr(reinterpret_cast<const char*>(c->content), '\n')) {
-      std::string t = Texto(c->content), s;
-      for (char ch : t)
-        if (ch != '\n') s += ch;
-      xmlNodeSetContentLen(c, reinterpret_cast<const xmlChar*>(s.data()), static_cast<int>(s.size()));
-    }
-    if (c->type == XML_ELEMENT_NODE && c->children) RemoverQuebrasDoTexto(c->children);
-  }
-}
-
 std::string Serializar(xmlDocPtr doc) {
-  xmlBufferPtr buf = xmlBufferCreate();
-  if (!buf) throw EVAZaZIdException("Assinatura Falhou.");
-  xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_NO_EMPTY);
-  if (!ctx) {
-    xmlBufferFree(buf);
-    throw EVAZaZIdException("Assinatura Falhou.");
-  }
-  xmlSaveDoc(ctx, doc);
-  xmlSaveClose(ctx);
-  std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
-  xmlBufferFree(buf);
-  return out;
+  return SerializarDocumento(doc, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_NO_EMPTY, "Assinatura Falhou.");
 }
 
 bool DigestVazio(xmlNodePtr assinatura) {
@@ -405,7 +358,7 @@ std::string TDFeSSLXmlSignMsXml::AssinarPorModelo(const std::string& ConteudoXML
   if (modelo) xml = InserirSignatureElement(xml, false, docElement, IdSignature, IdAttr);
 
   EscopoErros erros;
-  DocPtr doc = LerDocumento(xml);
+  TXmlDocPtr doc = LerDocumento(xml);
   if (!doc) throw EVAZaZIdException("Não foi possível carregar XML\r\n" + xml);
 
   xmlNodePtr assinatura = nullptr;
@@ -483,7 +436,7 @@ bool TDFeSSLXmlSignMsXml::Validar(const std::string& ConteudoXML, const std::str
   std::string xml = UTF8ParaTexto(ConteudoXML);
   {
     EscopoErros erros;
-    DocPtr doc = LerDocumento(xml);
+    TXmlDocPtr doc = LerDocumento(xml);
     if (!doc) {
       MsgErro = "Não foi possível carregar o arquivo.\r\nErr: " + std::to_string(erros.Codigo) +
                 ", Lin: " + std::to_string(erros.Linha) + ", Pos: " + std::to_string(erros.Coluna) + " - " +
@@ -496,7 +449,7 @@ bool TDFeSSLXmlSignMsXml::Validar(const std::string& ConteudoXML, const std::str
     std::string alvo;
     try {
       EscopoErros erros;
-      DocPtr schema = LerDocumento(platform::ReadFileBytes(ArqSchema));
+      TXmlDocPtr schema = LerDocumento(platform::ReadFileBytes(ArqSchema));
       if (xmlNodePtr raiz = schema ? xmlDocGetRootElement(schema.get()) : nullptr)
         alvo = Atributo(raiz, "targetNamespace");
     } catch (const std::exception&) {
@@ -523,7 +476,7 @@ bool TDFeSSLXmlSignMsXml::VerificarAssinatura(const std::string& ConteudoXML, st
   AjustarParametros(no, ns);
 
   EscopoErros erros;
-  DocPtr doc = LerDocumento(UTF8ParaTexto(ConteudoXML));
+  TXmlDocPtr doc = LerDocumento(UTF8ParaTexto(ConteudoXML));
   if (!doc) {
     MsgErro = "Não foi possível carregar o arquivo.";
     return false;
@@ -539,10 +492,7 @@ bool TDFeSSLXmlSignMsXml::VerificarAssinatura(const std::string& ConteudoXML, st
     MsgErro = "Erro ao ler <X509Data> da Assinatura";
     return false;
   }
-  const std::string der = DecodeBase64(ConteudoNo(certs.front()));
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-  std::unique_ptr<X509, decltype(&X509_free)> cert(der.empty() ? nullptr : d2i_X509(nullptr, &p, static_cast<long>(der.size())),
-                                                   X509_free);
+  std::unique_ptr<X509, decltype(&X509_free)> cert(CertificadoDeDERBase64(ConteudoNo(certs.front())), X509_free);
   EVP_PKEY* chave = cert ? X509_get0_pubkey(cert.get()) : nullptr;
   ERR_clear_error();
   if (!chave) {
@@ -565,7 +515,7 @@ bool TDFeSSLXmlSignMsXml::VerificarAssinatura(const std::string& ConteudoXML, st
     const EVP_MD* md = MetodoAssinatura(Atributo(FilhoDs(signedInfo, "SignatureMethod"), "Algorithm"), dgst);
     const std::string canonico = CanonicoSignedInfo(doc.get(), signedInfo);
     const std::string valor = DecodeBase64(ConteudoNo(FilhoDs(assinatura, "SignatureValue")));
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+    TMdCtxPtr ctx(EVP_MD_CTX_new());
     bool ok = ctx && !valor.empty() && EVP_DigestVerifyInit(ctx.get(), nullptr, md, nullptr, chave) == 1 &&
               EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(valor.data()), valor.size(),
                                reinterpret_cast<const unsigned char*>(canonico.data()), canonico.size()) == 1;

@@ -4,22 +4,11 @@
 // on HTTPS requests, and the server certificate verified unless the user switched that off.
 #include "framework/ZIDiWinReqRespClass.h"
 
-class TZIDiWinHTTPReqResp : public TZIDiWinReqResp {
+class TZIDiWinHTTPReqResp : public TZIDiWinReqRespMotor {
 public:
+  TZIDiWinHTTPReqResp() : TZIDiWinReqRespMotor("WinHTTP ZIDi/1.0", "localhost") {}
   std::string NomeClasse() const override { return "TZIDiWinHTTPReqResp"; }
 
 protected:
-  int QueryHttpResultCode() override;
-  bool InternalOpenSession() override;
-  bool InternalOpenConnection() override;
-  bool InternalOpenRequest() override;
-  bool SetHeaderReq() override;
-  bool SendData(const std::string& ABody) override;
-  bool ReceiveResponse() override;
-  int ReadData(char* Buffer, int Size) override;
-  bool SetConnectionTimeOut() override;
   bool SetConnectionSSL() override;
-  bool SetConnectionCertificate() override;
-  bool SetConnectionSecurityFlags() override;
-  bool SetProxyUser() override;
 };

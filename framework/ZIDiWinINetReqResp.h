@@ -5,22 +5,11 @@
 // certificate verified unless the user switched that off.
 #include "framework/ZIDiWinReqRespClass.h"
 
-class TZIDiWinINetReqResp : public TZIDiWinReqResp {
+class TZIDiWinINetReqResp : public TZIDiWinReqRespMotor {
 public:
+  TZIDiWinINetReqResp() : TZIDiWinReqRespMotor("WinINet ZIDi/1.0", nullptr) {}
   std::string NomeClasse() const override { return "TZIDiWinINetReqResp"; }
 
 protected:
-  int QueryHttpResultCode() override;
-  bool InternalOpenSession() override;
-  bool InternalOpenConnection() override;
-  bool InternalOpenRequest() override;
-  bool SetHeaderReq() override;
-  bool SendData(const std::string& ABody) override;
-  bool ReceiveResponse() override;
-  int ReadData(char* Buffer, int Size) override;
-  bool SetConnectionTimeOut() override;
   bool SetConnectionSSL() override;
-  bool SetConnectionCertificate() override;
-  bool SetConnectionSecurityFlags() override;
-  bool SetProxyUser() override;
 };

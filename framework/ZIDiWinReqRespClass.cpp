@@ -204,6 +204,29 @@ std::shared_ptr<const TZIDiCertificadoCliente> CertificadoClienteDoFacade(TDFeSS
   return std::make_shared<TZIDiCertificadoCliente>(openssl->Certificado(), openssl->ChavePrivada());
 }
 
+void CopiarSegurancaDoFacade(TDFeSSL& ADFeSSL, TZIDiWinReqResp& AReqResp) {
+  if (ADFeSSL.UseCertificateHTTP)
+    AReqResp.CertContext = CertificadoClienteDoFacade(ADFeSSL);
+  else
+    AReqResp.CertContext.reset();
+  AReqResp.TimeOut = ADFeSSL.TimeOut;
+  AReqResp.VerificarServidor = ADFeSSL.VerificarCertificadoServidor;
+  AReqResp.ArquivoCA = ADFeSSL.ArquivoCA;
+}
+
+void ExecutarReqResp(TZIDiWinReqResp& AReqResp, TDFeSSLHttpClass& AHttp) {
+  try {
+    AReqResp.Execute(AHttp.DataResp);
+  } catch (...) {
+    AHttp.HTTPResultCode = AReqResp.HttpResultCode();
+    AHttp.InternalErrorCode = AReqResp.InternalErrorCode();
+    throw;
+  }
+  AHttp.HTTPResultCode = AReqResp.HttpResultCode();
+  AHttp.InternalErrorCode = AReqResp.InternalErrorCode();
+  AHttp.HeaderResp.SetText(AReqResp.HeaderResp.Text());
+}
+
 // ---- TZIDiWinReqResp ----------------------------------------------------------------------------
 
 TZIDiWinReqResp::TZIDiWinReqResp() { Clear(); }
@@ -731,4 +754,61 @@ int TZIDiWinReqResp::EngineRead(char* Buffer, int Size) {
 int TZIDiWinReqResp::EngineStatus() const {
   if (!FpRequest || !FpRequest->Respondida) return 0;
   return FpRequest->Resposta.Status;
+}
+
+// ---- TZIDiWinReqRespMotor -----------------------------------------------------------------------
+
+int TZIDiWinReqRespMotor::QueryHttpResultCode() { return EngineStatus(); }
+
+bool TZIDiWinReqRespMotor::InternalOpenSession() {
+  if (!TZIDiWinReqResp::InternalOpenSession()) return false;
+  return EngineOpenSession(FAgente, FBypass);
+}
+
+bool TZIDiWinReqRespMotor::SetConnectionTimeOut() {
+  if (!TZIDiWinReqResp::SetConnectionTimeOut()) return false;
+  if (TimeOut > 0) FpSession->TimeOutMs = TimeOut;
+  return true;
+}
+
+bool TZIDiWinReqRespMotor::InternalOpenConnection() {
+  if (!TZIDiWinReqResp::InternalOpenConnection()) return false;
+  return EngineOpenConnection();
+}
+
+bool TZIDiWinReqRespMotor::InternalOpenRequest() {
+  if (!TZIDiWinReqResp::InternalOpenRequest()) return false;
+  return EngineOpenRequest();
+}
+
+bool TZIDiWinReqRespMotor::SetConnectionCertificate() {
+  if (!TZIDiWinReqResp::SetConnectionCertificate()) return false;
+  return EngineSetCertificate();
+}
+
+bool TZIDiWinReqRespMotor::SetConnectionSecurityFlags() {
+  if (!TZIDiWinReqResp::SetConnectionSecurityFlags()) return false;
+  FpRequest->VerificarServidor = VerificarServidor;
+  return true;
+}
+
+bool TZIDiWinReqRespMotor::SetProxyUser() {
+  if (!TZIDiWinReqResp::SetProxyUser()) return false;
+  return EngineSetProxyUser();
+}
+
+bool TZIDiWinReqRespMotor::SendData(const std::string& ABody) {
+  if (!TZIDiWinReqResp::SendData(ABody)) return false;
+  return EngineSend(ABody);
+}
+
+bool TZIDiWinReqRespMotor::ReceiveResponse() {
+  if (!TZIDiWinReqResp::ReceiveResponse()) return false;
+  return EngineReceive();
+}
+
+int TZIDiWinReqRespMotor::ReadData(char* Buffer, int Size) {
+  int r = TZIDiWinReqResp::ReadData(Buffer, Size);
+  if (r != 0) return r;
+  return EngineRead(Buffer, Size);
 }

@@ -199,3 +199,41 @@ private:
   int FLastError = 0;
   std::atomic<bool> FAborted{false};
 };
+
+// A request object on the system's HTTP engine: each slot runs the base step first (trace and
+// abort check) and goes on with the engine's step only when that succeeded. The header block goes
+// out with the request itself (SendData). A binding names its agent and the hosts that bypass a
+// configured proxy, and sets the protocol range in SetConnectionSSL.
+class TZIDiWinReqRespMotor : public TZIDiWinReqResp {
+protected:
+  // ABypass: ";"-separated host names, or null for none.
+  TZIDiWinReqRespMotor(const char* AAgente, const char* ABypass) : FAgente(AAgente), FBypass(ABypass) {}
+
+  int QueryHttpResultCode() override;
+  bool InternalOpenSession() override;
+  bool InternalOpenConnection() override;
+  bool InternalOpenRequest() override;
+  bool SendData(const std::string& ABody) override;
+  bool ReceiveResponse() override;
+  int ReadData(char* Buffer, int Size) override;
+  // TimeOut, when above zero, for the whole session.
+  bool SetConnectionTimeOut() override;
+  bool SetConnectionCertificate() override;
+  // The server is verified (store plus ArquivoCA) unless the user switched verification off.
+  bool SetConnectionSecurityFlags() override;
+  bool SetProxyUser() override;
+
+private:
+  const char* FAgente;
+  const char* FBypass;
+};
+
+// What the HTTP back ends over a request object (TDFeHttpWinHttp, TDFeHttpIndy) take alike from the
+// facade: the client certificate when the facade sends one (else none), the time-out, and the
+// verification of the server with its further roots.
+void CopiarSegurancaDoFacade(TDFeSSL& ADFeSSL, TZIDiWinReqResp& AReqResp);
+
+// Runs the request object for an HTTP back end: the answer body into AHttp.DataResp; the back end's
+// HTTPResultCode and InternalErrorCode take the request's, also when it raises; on success
+// HeaderResp takes the answer's header lines.
+void ExecutarReqResp(TZIDiWinReqResp& AReqResp, TDFeSSLHttpClass& AHttp);

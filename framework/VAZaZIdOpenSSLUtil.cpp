@@ -1,0 +1,104 @@
+#include "framework/VAZaZIdOpenSSLUtil.h"
+
+#include <openssl/asn1.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "framework/VAZaZIdSSL.h"
+#include "framework/ZIDiUtil.h"
+
+void TMdCtxFree::operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+
+std::string Hexa8(unsigned long v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08lX", v & 0xFFFFFFFFUL);
+  return buf;
+}
+
+std::string ThumbprintSHA1(X509* Cert) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (X509_digest(Cert, EVP_sha1(), md, &n) != 1) return "";
+  return BinarioParaHexa(std::string_view(reinterpret_cast<const char*>(md), n));
+}
+
+std::string CertificadoDERBase64(X509* Cert) {
+  int n = i2d_X509(Cert, nullptr);
+  if (n <= 0) return "";
+  std::string der(static_cast<size_t>(n), '\0');
+  unsigned char* p = reinterpret_cast<unsigned char*>(der.data());
+  i2d_X509(Cert, &p);
+  return EncodeBase64(der);
+}
+
+X509* CertificadoDeDERBase64(const std::string& DadosX509Base64) {
+  const std::string der = DecodeBase64(DadosX509Base64);
+  if (der.empty()) return nullptr;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  X509* x = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+  ERR_clear_error();
+  return x;
+}
+
+TDateTime ValidadeLocalCertificado(X509* Cert) {
+  const ASN1_TIME* t = X509_get0_notAfter(Cert);
+  // RFC 5280 years: a UTCTime YY of 50 or more is 19YY, below 50 is 20YY.
+  tm partes{};
+  if (!t || ASN1_TIME_to_tm(t, &partes) != 1) return 0;
+  TDateTime utc = 0;
+  if (!TryEncodeDateTime(partes.tm_year + 1900, partes.tm_mon + 1, partes.tm_mday, partes.tm_hour, partes.tm_min,
+                         partes.tm_sec, 0, utc))
+    return 0;
+  return utc + platform::CurrentClock().UtcOffsetMinutes(utc) / 1440.0;
+}
+
+bool DigerirStream(EVP_MD_CTX* Ctx, std::istream& AStream) {
+  AStream.clear();
+  AStream.seekg(0, std::ios::beg);
+  std::vector<char> buf(32768);
+  bool ok = true;
+  for (;;) {
+    AStream.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    std::streamsize n = AStream.gcount();
+    if (n <= 0) break;
+    if (EVP_DigestUpdate(Ctx, buf.data(), static_cast<size_t>(n)) != 1) {
+      ok = false;
+      break;
+    }
+    if (!AStream) break;
+  }
+  AStream.clear();
+  return ok;
+}
+
+bool FinalizarDigest(EVP_MD_CTX* Ctx, std::string& Digest) {
+  unsigned char buf[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  const bool ok = EVP_DigestFinal_ex(Ctx, buf, &n) == 1;
+  Digest.assign(reinterpret_cast<char*>(buf), ok ? n : 0);
+  return ok;
+}
+
+bool FinalizarAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* Chave, std::string& Assinatura) {
+  // The signature comes most significant byte first, the size of the key's modulus.
+  Assinatura.assign(static_cast<size_t>(EVP_PKEY_get_size(Chave)), '\0');
+  unsigned int n = 0;
+  if (EVP_SignFinal(Ctx, reinterpret_cast<unsigned char*>(Assinatura.data()), &n, Chave) != 1) {
+    Assinatura.clear();
+    return false;
+  }
+  Assinatura.resize(n);
+  return true;
+}
+
+bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::string& Assinatura) {
+  int r = EVP_VerifyFinal(Ctx, reinterpret_cast<const unsigned char*>(Assinatura.data()),
+                          static_cast<unsigned int>(Assinatura.size()), ChavePublica);
+  ERR_clear_error();
+  return r == 1;
+}
