@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/VAZaZIdCertStore.h"
+#include "bench/EventoS2220.h"
 #include "framework/VAZaZIdSSL.h"
 #include "support/TestPki.h"
 
@@ -35,23 +36,6 @@ private:
   testpki::ScratchDir dir_;
   std::vector<testpki::Cert> certs_;
 };
-
-std::string Evento() {
-  std::string indentado =
-      testpki::ReadFileBytes(std::string(ESOCIAL_SOURCE_DIR) + "/tests/fixtures/esocial/S-2220-evtMonit.xml");
-  std::string r;
-  bool entreTags = false;
-  for (char c : indentado) {
-    if (c == '\n' || c == '\r') {
-      entreTags = true;
-      continue;
-    }
-    if (entreTags && c == ' ') continue;
-    entreTags = false;
-    r += c;
-  }
-  return r;
-}
 
 void BM_ListStoreOfTen(benchmark::State& state) {
   StoreDeTeste store;
@@ -84,7 +68,7 @@ void BM_SignS2220WithStoreCertificate(benchmark::State& state) {
   ssl.SSLDgst = dgstSHA256;
   ssl.SetNumeroSerie(store.UltimaSerie());
   ssl.CarregarCertificado();
-  const std::string evento = Evento();
+  const std::string evento = EventoS2220();
   for (auto _ : state) benchmark::DoNotOptimize(ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID"));
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

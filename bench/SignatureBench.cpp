@@ -7,47 +7,27 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/EventoS2220.h"
 #include "framework/VAZaZIdSSL.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/TestPki.h"
 
 namespace {
-
-const std::string kSenha = "benchmark";
-
-// The event as the XML writer produces it: one line, no indentation.
-std::string Evento() {
-  std::string indentado =
-      testpki::ReadFileBytes(std::string(ESOCIAL_SOURCE_DIR) + "/tests/fixtures/esocial/S-2220-evtMonit.xml");
-  std::string r;
-  bool entreTags = false;
-  for (char c : indentado) {
-    if (c == '\n' || c == '\r') {
-      entreTags = true;
-      continue;
-    }
-    if (entreTags && c == ' ') continue;
-    entreTags = false;
-    r += c;
-  }
-  return r;
-}
 
 std::string SchemaMonit() { return std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd"; }
 
 std::unique_ptr<TDFeSSL> Facade() {
   auto ssl = std::make_unique<TDFeSSL>();
-  ssl->SetSSLCryptLib(cryOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(*ssl);
   ssl->SetSSLXmlSignLib(xsLibXml2);
   ssl->SSLDgst = dgstSHA256;
-  ssl->SetDadosPFX(testpki::TestPki::Shared().Empresa().Pfx(kSenha));
-  ssl->SetSenha(kSenha);
   ssl->CarregarCertificado();
   return ssl;
 }
 
 void BM_SignAndValidateS2220(benchmark::State& state) {
   auto ssl = Facade();
-  const std::string evento = Evento();
+  const std::string evento = EventoS2220();
   const std::string schema = SchemaMonit();
   std::string msg;
   // The schema is compiled once, on the first validation.
@@ -67,7 +47,7 @@ BENCHMARK(BM_SignAndValidateS2220)->Unit(benchmark::kMicrosecond);
 
 void BM_SignS2220(benchmark::State& state) {
   auto ssl = Facade();
-  const std::string evento = Evento();
+  const std::string evento = EventoS2220();
   for (auto _ : state) benchmark::DoNotOptimize(ssl->Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID"));
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -75,7 +55,7 @@ BENCHMARK(BM_SignS2220)->Unit(benchmark::kMicrosecond);
 
 void BM_ValidateSignedS2220(benchmark::State& state) {
   auto ssl = Facade();
-  const std::string assinado = ssl->Assinar(Evento(), "eSocial", "evtMonit", "", "", "", "ID");
+  const std::string assinado = ssl->Assinar(EventoS2220(), "eSocial", "evtMonit", "", "", "", "ID");
   const std::string schema = SchemaMonit();
   std::string msg;
   for (auto _ : state) benchmark::DoNotOptimize(ssl->Validar(assinado, schema, msg));

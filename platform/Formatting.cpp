@@ -11,6 +11,16 @@
 
 namespace {
 
+// The value that TryConvert reads from s; EConvertError "'<s>' is not a valid <what>" when it
+// cannot.
+template <class T>
+T ConvertOrThrow(std::string_view s, const TFormatSettings& fs,
+                 bool (*TryConvert)(std::string_view, T&, const TFormatSettings&), const char* what) {
+  T v;
+  if (!TryConvert(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid " + what);
+  return v;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Decimal value of a double: 0.d1d2...dn x 10^exponent, at most 15 significant digits.
 struct Decimal {
@@ -129,6 +139,12 @@ void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, co
   const bool h12 = Uses12Hour(fmt);
   char lastToken = ' ';
   size_t i = 0;
+  // A time part: one letter gives the number alone, a run of two or more pads it to `width` digits.
+  auto appendTimePart = [&](int value, int width) {
+    size_t n = RunLength(fmt, i);
+    AppendPadded(out, value, n >= 2 ? width : 1);
+    i += n;
+  };
   while (i < fmt.size()) {
     char c = fmt[i];
     char token = UpCase(c);
@@ -164,34 +180,23 @@ void AppendFormat(std::string& out, std::string_view fmt, const DateParts& p, co
         break;
       }
       case 'H': {
-        size_t n = RunLength(fmt, i);
         int h = p.hour;
         if (h12) {
           h %= 12;
           if (h == 0) h = 12;
         }
-        AppendPadded(out, h, n >= 2 ? 2 : 1);
-        i += n;
+        appendTimePart(h, 2);
         break;
       }
-      case 'N': {
-        size_t n = RunLength(fmt, i);
-        AppendPadded(out, p.min, n >= 2 ? 2 : 1);
-        i += n;
+      case 'N':
+        appendTimePart(p.min, 2);
         break;
-      }
-      case 'S': {
-        size_t n = RunLength(fmt, i);
-        AppendPadded(out, p.sec, n >= 2 ? 2 : 1);
-        i += n;
+      case 'S':
+        appendTimePart(p.sec, 2);
         break;
-      }
-      case 'Z': {
-        size_t n = RunLength(fmt, i);
-        AppendPadded(out, p.msec, n >= 2 ? 3 : 1);
-        i += n;
+      case 'Z':
+        appendTimePart(p.msec, 3);
         break;
-      }
       case 'T': {
         size_t n = RunLength(fmt, i);
         AppendFormat(out, n == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, p, ctx, depth + 1);
@@ -486,23 +491,17 @@ bool TryStrToDateTime(std::string_view s, TDateTime& value) {
 }
 
 TDateTime StrToDateTime(std::string_view s, const TFormatSettings& fs) {
-  TDateTime v;
-  if (!TryStrToDateTime(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid date and time");
-  return v;
+  return ConvertOrThrow<TDateTime>(s, fs, &TryStrToDateTime, "date and time");
 }
 
 TDateTime StrToDateTime(std::string_view s) { return StrToDateTime(s, *platform::FormatSettingsSnapshot()); }
 
 TDateTime StrToDate(std::string_view s, const TFormatSettings& fs) {
-  TDateTime v;
-  if (!TryStrToDate(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid date");
-  return v;
+  return ConvertOrThrow<TDateTime>(s, fs, &TryStrToDate, "date");
 }
 
 TDateTime StrToTime(std::string_view s, const TFormatSettings& fs) {
-  TDateTime v;
-  if (!TryStrToTime(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid time");
-  return v;
+  return ConvertOrThrow<TDateTime>(s, fs, &TryStrToTime, "time");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -731,9 +730,7 @@ bool TryStrToFloat(std::string_view s, double& value) {
 }
 
 double StrToFloat(std::string_view s, const TFormatSettings& fs) {
-  double v;
-  if (!TryStrToFloat(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
-  return v;
+  return ConvertOrThrow<double>(s, fs, &TryStrToFloat, "floating point value");
 }
 
 double StrToFloat(std::string_view s) { return StrToFloat(s, *platform::FormatSettingsSnapshot()); }

@@ -4,12 +4,14 @@
 // saved files), a PFX made with the openssl tool, and small helpers.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "esocial/ROZodIvavuv.h"
 #include "platform/SysUtils.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace esocialtest {
 
@@ -33,12 +35,7 @@ struct PfxOpenSsl {
 // Text of the message of whatever F raises; "<nenhum erro>" when it raises nothing.
 template <typename F>
 std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<nenhum erro>";
+  return testing_support::MensagemDe(std::forward<F>(f), "<nenhum erro>");
 }
 
 int Contar(const std::string& texto, const std::string& parte);

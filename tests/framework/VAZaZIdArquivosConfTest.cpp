@@ -9,6 +9,7 @@
 #include "framework/VAZaZIdConfiguracoes.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/FileUtils.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/TestPki.h"
 #include "support/TestSupport.h"
 
@@ -139,9 +140,7 @@ TEST_F(GetPathTeste, LiteralIsNotAddedTwice) {
 }
 
 TEST_F(GetPathTeste, CnpjOfTheLoadedCertificateWhenNoneIsGiven) {
-  comp.Configuracoes()->Geral()->SetSSLLib(libOpenSSL);
-  comp.Configuracoes()->Certificados()->SetDadosPFX(testpki::TestPki::Shared().Empresa().Pfx("senha"));
-  comp.Configuracoes()->Certificados()->SetSenha("senha");
+  testing_support::DefinirCertificadoEmpresa(*comp.Configuracoes());
   arq.SepararPorCNPJ = true;
   EXPECT_EQ(arq.GetPath("", "", "", "", data), Base() + testpki::kCnpj);
 }

@@ -10,58 +10,29 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "CertStoreFixture.h"
 #include "framework/VAZaZIdWinCrypt.h"
 #include "platform/StrUtils.h"
 #include "support/ExternalTool.h"
+#include "support/TestHttpServer.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using certstore_teste::RaizTemporaria;
+using testhttp::ScopedEnv;
+using testing_support::MensagemDe;
 using testpki::TestPki;
-
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 int Modo(const std::string& caminho) {
   struct stat st {};
   if (::lstat(caminho.c_str(), &st) != 0) return -1;
   return static_cast<int>(st.st_mode & 07777);
 }
-
-// Sets an environment variable (or removes it) for the life of the object.
-class VariavelAmbiente {
-public:
-  VariavelAmbiente(const char* nome, const char* valor) : nome_(nome) {
-    if (const char* v = std::getenv(nome)) anterior_ = v;
-    if (valor)
-      ::setenv(nome, valor, 1);
-    else
-      ::unsetenv(nome);
-  }
-  ~VariavelAmbiente() {
-    if (anterior_)
-      ::setenv(nome_, anterior_->c_str(), 1);
-    else
-      ::unsetenv(nome_);
-  }
-
-private:
-  const char* nome_;
-  std::optional<std::string> anterior_;
-};
 
 // PKCS#12 bytes whose key is not the certificate's (PKCS12_create refuses to make one).
 std::string Pkcs12Descasado(const testpki::Cert& cert, const testpki::Cert& donoDaChave, const std::string& senha) {
@@ -115,8 +86,8 @@ TEST(CertStore, FoldersFollowTheUsersDataFolderTheSystemFolderOrTheConfiguredRoo
       {"/dados", "/home/ana", slSmartCard, "Root", "/dados/eSocialGerador/certstore/CurrentUser/Root"},
   };
   for (const auto& c : casos) {
-    VariavelAmbiente xdg("XDG_DATA_HOME", c.xdg);
-    VariavelAmbiente home("HOME", c.home);
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
     EXPECT_EQ(TCertStore::PastaStore(c.nome, c.local), c.esperado) << c.nome << " " << c.local;
   }
   TConfiguracaoCertStore raiz;

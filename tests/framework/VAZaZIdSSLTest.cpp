@@ -9,13 +9,17 @@
 #include <unistd.h>
 
 #include "framework/VAZaZIdOpenSSL.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::DefinirCertificadoEmpresa;
+using testing_support::MensagemDe;
 using testpki::Cert;
 using testpki::CertSpec;
 using testpki::PfxCipher;
@@ -32,16 +36,6 @@ std::string Hex(const std::string& bytes) {
     r += h[c & 15];
   }
   return r;
-}
-
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
 }
 
 // ---- certificate data ---------------------------------------------------------------------------
@@ -223,9 +217,7 @@ TEST(TDFeSSL, RefusedXmlSecKeepsTheFormerSigner) {
 
 TEST(TDFeSSL, ReplacingTheCryptoBackEndDropsTheCertificate) {
   TDFeSSL ssl;
-  ssl.SetSSLCryptLib(cryOpenSSL);
-  ssl.SetDadosPFX(TestPki::Shared().Empresa().Pfx(kSenha));
-  ssl.SetSenha(kSenha);
+  DefinirCertificadoEmpresa(ssl);
   ssl.CarregarCertificado();
   EXPECT_TRUE(ssl.CertificadoLido());
   ssl.SetSSLCryptLib(cryNone);
@@ -271,11 +263,7 @@ TEST(TDFeSSL, LoadFromFileKeepsTheBytesAsDadosPFX) {
 
 class FacadeDigests : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ssl.SetSSLCryptLib(cryOpenSSL);
-    ssl.SetDadosPFX(TestPki::Shared().Empresa().Pfx(kSenha));
-    ssl.SetSenha(kSenha);
-  }
+  void SetUp() override { DefinirCertificadoEmpresa(ssl); }
   TDFeSSL ssl;
 };
 

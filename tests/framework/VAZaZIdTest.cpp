@@ -24,12 +24,7 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 std::string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EVAZaZIdException& e) {
-    return e.what();
-  }
-  return "<nenhuma exceção>";
+  return testing_support::MensagemDe<EVAZaZIdException>(f, "<nenhuma exceção>");
 }
 
 // ---- service table --------------------------------------------------------------------------------

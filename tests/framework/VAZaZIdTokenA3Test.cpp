@@ -13,22 +13,14 @@
 #include "framework/VAZaZIdWinCrypt.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using certstore_teste::RaizTemporaria;
 using certstore_teste::TokenSoftHsm;
+using testing_support::MensagemDe;
 using testpki::TestPki;
-
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 class TokenA3 : public ::testing::Test {
 protected:

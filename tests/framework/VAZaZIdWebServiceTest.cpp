@@ -101,10 +101,8 @@ private:
 class WebServiceTest : public ::testing::Test {
 protected:
   WebServiceTest() {
-    comp.Configuracoes()->Geral()->SetSSLCryptLib(cryOpenSSL);
+    testing_support::DefinirCertificadoEmpresa(*comp.Configuracoes());
     comp.Configuracoes()->Geral()->SetSSLHttpLib(httpWinHttp);
-    comp.Configuracoes()->Certificados()->SetDadosPFX(EmpresaPfx());
-    comp.Configuracoes()->Certificados()->SetSenha(kSenhaPfx);
     comp.Configuracoes()->Arquivos()->SetPathSalvar(dir.Path());
     comp.SSL()->ArquivoCA = TestCaFile();
     comp.OnGerarLog = [this](const std::string& linha, bool& tratado) {
@@ -256,7 +254,7 @@ TEST_F(WebServiceTest, AHandledErrorMakesExecutarReturnFalse) {
 }
 
 TEST_F(WebServiceTest, AnExpiredCertificateStopsTheCallBeforeAnyConnection) {
-  const std::string pfx = testpki::TestPki::Shared().Expirado().Pfx(kSenhaPfx);
+  const std::string pfx = testpki::TestPki::Shared().Expirado().Pfx(testing_support::kSenhaEmpresa);
   comp.Configuracoes()->Certificados()->SetDadosPFX(pfx);
   bool transmitiu = false;
   for (bool comOnTransmit : {false, true}) {
@@ -313,10 +311,8 @@ TEST(WebServiceRetentar, OnTransmitErrorWithRetentarSendsAgain) {
   testing_support::TempDir dir;
   TVAZaZId comp;
   comp.Configuracoes()->Arquivos()->SetPathSalvar(dir.Path());
-  comp.Configuracoes()->Geral()->SetSSLCryptLib(cryOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(*comp.Configuracoes());
   comp.Configuracoes()->Geral()->SetSSLHttpLib(httpOpenSSL);
-  comp.Configuracoes()->Certificados()->SetDadosPFX(EmpresaPfx());
-  comp.Configuracoes()->Certificados()->SetSenha(kSenhaPfx);
   comp.SSL()->ArquivoCA = TestCaFile();
   std::vector<std::string> erros;
   comp.OnTransmitError = [&](int http, int interno, const std::string& url, const std::string& dados,

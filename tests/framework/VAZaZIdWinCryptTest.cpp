@@ -19,17 +19,8 @@
 namespace {
 
 using certstore_teste::RaizTemporaria;
+using testing_support::MensagemDe;
 using testpki::TestPki;
-
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 // The company certificate again, with a serial whose first byte has its high bit set (the encoded
 // integer then starts with a zero byte) and letters among its digits.

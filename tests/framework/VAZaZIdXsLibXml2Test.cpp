@@ -13,28 +13,26 @@
 #include <thread>
 
 #include "framework/VAZaZIdUtil.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Contar;
+using testing_support::DefinirCertificadoEmpresa;
+using testing_support::MensagemDe;
 using testpki::ScratchDir;
 using testpki::TestPki;
 
-const std::string kSenha = "s3nh@Teste";
 const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
 const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 std::string Fixture() {
   return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
-}
-
-int Contar(const std::string& texto, const std::string& parte) {
-  int n = 0;
-  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
-  return n;
 }
 
 std::string Substituir(std::string texto, const std::string& de, const std::string& para) {
@@ -43,24 +41,12 @@ std::string Substituir(std::string texto, const std::string& de, const std::stri
   return texto;
 }
 
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
-
 class LibXml2Signer : public ::testing::Test {
 protected:
   void SetUp() override {
-    ssl.SetSSLCryptLib(cryOpenSSL);
+    DefinirCertificadoEmpresa(ssl);
     ssl.SetSSLXmlSignLib(xsLibXml2);
     ssl.SSLDgst = dgstSHA256;
-    ssl.SetDadosPFX(TestPki::Shared().Empresa().Pfx(kSenha));
-    ssl.SetSenha(kSenha);
     dir.Write("ca.pem", TestPki::Shared().Ca().CertPem());
   }
 
@@ -343,17 +329,14 @@ TEST_F(LibXml2Signer, ASchemaChangedOnDiskIsReadAgain) {
 
 TEST_F(LibXml2Signer, SigningAndValidatingFromSeveralThreads) {
   const std::string evento = Fixture();
-  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenha);
   std::atomic<int> falhas{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&] {
       TDFeSSL local;
-      local.SetSSLCryptLib(cryOpenSSL);
+      DefinirCertificadoEmpresa(local);
       local.SetSSLXmlSignLib(xsLibXml2);
       local.SSLDgst = dgstSHA256;
-      local.SetDadosPFX(pfx);
-      local.SetSenha(kSenha);
       for (int i = 0; i < 5; ++i) {
         std::string msg;
         std::string assinado = local.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID");

@@ -8,31 +8,18 @@
 #include "framework/VAZaZIdUtil.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using certstore_teste::RaizTemporaria;
+using testing_support::Contar;
+using testing_support::MensagemDe;
 using testpki::TestPki;
 
 const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const std::string kNsMonit = "http://www.esocial.gov.br/schema/evt/evtMonit/v_S_01_00_00";
 const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
-
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
-
-int Contar(const std::string& texto, const std::string& parte) {
-  int n = 0;
-  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
-  return n;
-}
 
 std::string Evento() {
   return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");

@@ -4,36 +4,19 @@
 #include <string>
 
 #include "framework/VAZaZIdSSL.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/TestHttpServer.h"
-#include "support/TestPki.h"
+#include "support/TestSupport.h"
 
 namespace testhttp {
 
-inline const char* kSenhaPfx = "s3nh@Https";
-
-inline const std::string& EmpresaPfx() {
-  static const std::string pfx = testpki::TestPki::Shared().Empresa().Pfx(kSenhaPfx);
-  return pfx;
-}
+using testing_support::MensagemDe;
 
 inline void ConfigurarFacade(TDFeSSL& ssl, TSSLHttpLib lib, int timeOut = 5000) {
-  ssl.SetSSLCryptLib(cryOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(ssl);
   ssl.SetSSLHttpLib(lib);
-  ssl.SetDadosPFX(EmpresaPfx());
-  ssl.SetSenha(kSenhaPfx);
   ssl.ArquivoCA = TestCaFile();
   ssl.TimeOut = timeOut;
-}
-
-// The message of the exception that f raises, "<no error>" when none.
-template <typename F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "<no error>";
 }
 
 // True when nobody holds the facade's send lock.

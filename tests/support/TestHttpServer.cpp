@@ -141,20 +141,22 @@ struct Channel {
   }
 };
 
-// Reads one request (head and body); false on a broken or oversized request.
-bool ReadRequest(Channel& ch, Request& req) {
-  std::string data;
+// Reads up to the end of a request head; data then holds the head, the blank line and whatever
+// came after them. False on a broken connection or an oversized head.
+bool ReadHead(Channel& ch, std::string& data) {
   char buf[16384];
-  size_t headEnd;
-  while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+  while (data.find("\r\n\r\n") == std::string::npos) {
     if (data.size() > kMaxHead) return false;
     long n = ch.Read(buf, sizeof buf);
     if (n <= 0) return false;
     data.append(buf, static_cast<size_t>(n));
   }
-  std::string head = data.substr(0, headEnd);
-  std::string rest = data.substr(headEnd + 4);
+  return true;
+}
 
+// The request line and the header lines of a head (without its blank line); false when the request
+// line is not "<method> <target> <version>".
+bool ParseHead(const std::string& head, Request& req) {
   size_t lineEnd = head.find("\r\n");
   std::string requestLine = head.substr(0, lineEnd);
   size_t s1 = requestLine.find(' ');
@@ -176,7 +178,18 @@ bool ReadRequest(Channel& ch, Request& req) {
     if (colon != std::string::npos) req.headers.push_back({line.substr(0, colon), Trim(line.substr(colon + 1))});
     pos = e + 2;
   }
+  return true;
+}
 
+// Reads one request (head and body); false on a broken or oversized request.
+bool ReadRequest(Channel& ch, Request& req) {
+  std::string data;
+  if (!ReadHead(ch, data)) return false;
+  const size_t headEnd = data.find("\r\n\r\n");
+  std::string rest = data.substr(headEnd + 4);
+  if (!ParseHead(data.substr(0, headEnd), req)) return false;
+
+  char buf[16384];
   if (SameName(req.HeaderValue("Transfer-Encoding"), "chunked")) {
     std::string decoded;
     for (;;) {
@@ -442,39 +455,31 @@ const std::string& TestCaFile() {
   return path;
 }
 
-// ---- server -------------------------------------------------------------------------------------
+// ---- listener -----------------------------------------------------------------------------------
 
-TestHttpServer::TestHttpServer(ServerOptions options) : options_(std::move(options)) {
-  // A client that goes away while the answer is written must not end the test program.
+LoopbackListener::LoopbackListener() {
+  // A client that goes away while an answer is written must not end the test program.
   ::signal(SIGPIPE, SIG_IGN);
-  if (!options_.handler) options_.handler = EchoHandler;
-  if (options_.tls) ctx_ = MakeServerContext(options_);
   listenFd_ = ListenLoopback(port_);
-  acceptor_ = std::thread([this] { AcceptLoop(); });
 }
 
-TestHttpServer::~TestHttpServer() {
-  Stop();
-  if (ctx_) SSL_CTX_free(ctx_);
+LoopbackListener::~LoopbackListener() { Stop(); }
+
+void LoopbackListener::StartAccepting(int lifetimeMs) {
+  acceptor_ = std::thread([this, lifetimeMs] { AcceptLoop(lifetimeMs); });
 }
 
-std::string TestHttpServer::BaseUrl() const {
-  return std::string(options_.tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
-}
-
-std::string TestHttpServer::Url(const std::string& target) const { return BaseUrl() + target; }
-
-std::vector<Request> TestHttpServer::Requests() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
-}
-
-bool TestHttpServer::WaitFor(int ms) {
+bool LoopbackListener::WaitFor(int ms) {
   std::unique_lock<std::mutex> lock(mutex_);
   return !cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stop_.load(); });
 }
 
-void TestHttpServer::Stop() {
+void LoopbackListener::CloseLocked(int fd) {
+  openFds_.erase(fd);
+  ::close(fd);
+}
+
+void LoopbackListener::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
@@ -494,8 +499,8 @@ void TestHttpServer::Stop() {
   }
 }
 
-void TestHttpServer::AcceptLoop() {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.lifetimeMs);
+void LoopbackListener::AcceptLoop(int lifetimeMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetimeMs);
   while (!stop_.load() && std::chrono::steady_clock::now() < end) {
     pollfd p{listenFd_, POLLIN, 0};
     if (::poll(&p, 1, 50) <= 0) continue;
@@ -510,9 +515,33 @@ void TestHttpServer::AcceptLoop() {
     openFds_.insert(fd);
     workers_.emplace_back([this, fd, number] { Serve(fd, number); });
   }
-  // Past its lifetime the server takes no connection; the ones in progress end on their own.
+  // Past its lifetime the listener takes no connection; the ones in progress end on their own.
   stop_ = true;
   cv_.notify_all();
+}
+
+// ---- server -------------------------------------------------------------------------------------
+
+TestHttpServer::TestHttpServer(ServerOptions options) : options_(std::move(options)) {
+  if (!options_.handler) options_.handler = EchoHandler;
+  if (options_.tls) ctx_ = MakeServerContext(options_);
+  StartAccepting(options_.lifetimeMs);
+}
+
+TestHttpServer::~TestHttpServer() {
+  Stop();
+  if (ctx_) SSL_CTX_free(ctx_);
+}
+
+std::string TestHttpServer::BaseUrl() const {
+  return std::string(options_.tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port());
+}
+
+std::string TestHttpServer::Url(const std::string& target) const { return BaseUrl() + target; }
+
+std::vector<Request> TestHttpServer::Requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
 }
 
 void TestHttpServer::Serve(int fd, int number) {
@@ -528,8 +557,7 @@ void TestHttpServer::Serve(int fd, int number) {
       SSL_free(ch.ssl);
       ch.ssl = nullptr;
       std::lock_guard<std::mutex> lock(mutex_);
-      openFds_.erase(fd);
-      ::close(fd);
+      CloseLocked(fd);
       return;
     }
   }
@@ -569,18 +597,15 @@ void TestHttpServer::Serve(int fd, int number) {
     ERR_clear_error();
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  openFds_.erase(fd);
-  ::close(fd);
+  CloseLocked(fd);
 }
 
 // ---- CONNECT proxy ------------------------------------------------------------------------------
 
 TestConnectProxy::TestConnectProxy(std::string user, std::string password, int lifetimeMs)
     : lifetimeMs_(lifetimeMs) {
-  ::signal(SIGPIPE, SIG_IGN);
   if (!user.empty()) expectedAuth_ = "Basic " + Base64(user + ":" + password);
-  listenFd_ = ListenLoopback(port_);
-  acceptor_ = std::thread([this] { AcceptLoop(); });
+  StartAccepting(lifetimeMs_);
 }
 
 TestConnectProxy::~TestConnectProxy() { Stop(); }
@@ -590,83 +615,19 @@ std::vector<std::string> TestConnectProxy::Targets() const {
   return targets_;
 }
 
-void TestConnectProxy::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-    for (int fd : openFds_) ::shutdown(fd, SHUT_RDWR);
-  }
-  if (acceptor_.joinable()) acceptor_.join();
-  std::vector<std::thread> workers;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    workers.swap(workers_);
-  }
-  for (auto& t : workers) t.join();
-  if (listenFd_ >= 0) {
-    ::close(listenFd_);
-    listenFd_ = -1;
-  }
-}
-
-void TestConnectProxy::AcceptLoop() {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetimeMs_);
-  while (!stop_.load() && std::chrono::steady_clock::now() < end) {
-    pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
-    ++connections_;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stop_.load()) {
-      ::close(fd);
-      break;
-    }
-    openFds_.insert(fd);
-    workers_.emplace_back([this, fd] { Serve(fd); });
-  }
-  stop_ = true;
-}
-
-void TestConnectProxy::Serve(int fd) {
+void TestConnectProxy::Serve(int fd, int) {
   SetTimeouts(fd, 10);
   Channel client;
   client.fd = fd;
   auto finish = [&](int other) {
     std::lock_guard<std::mutex> lock(mutex_);
-    openFds_.erase(fd);
-    ::close(fd);
-    if (other >= 0) {
-      openFds_.erase(other);
-      ::close(other);
-    }
+    CloseLocked(fd);
+    if (other >= 0) CloseLocked(other);
   };
 
   std::string head;
-  char buf[16384];
-  while (head.find("\r\n\r\n") == std::string::npos) {
-    long n = client.Read(buf, sizeof buf);
-    if (n <= 0 || head.size() > kMaxHead) return finish(-1);
-    head.append(buf, static_cast<size_t>(n));
-  }
   Request req;
-  {
-    size_t lineEnd = head.find("\r\n");
-    std::string line = head.substr(0, lineEnd);
-    size_t s1 = line.find(' '), s2 = line.rfind(' ');
-    if (s1 == std::string::npos || s2 == s1) return finish(-1);
-    req.method = line.substr(0, s1);
-    req.target = line.substr(s1 + 1, s2 - s1 - 1);
-    size_t pos = lineEnd + 2;
-    size_t headEnd = head.find("\r\n\r\n");
-    while (pos < headEnd) {
-      size_t e = head.find("\r\n", pos);
-      std::string h = head.substr(pos, e - pos);
-      size_t colon = h.find(':');
-      if (colon != std::string::npos) req.headers.push_back({h.substr(0, colon), Trim(h.substr(colon + 1))});
-      pos = e + 2;
-    }
-  }
+  if (!ReadHead(client, head) || !ParseHead(head.substr(0, head.find("\r\n\r\n")), req)) return finish(-1);
 
   auto answer = [&](const char* status) {
     client.WriteAll(std::string("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\nConnection: close\r\n" +
@@ -711,6 +672,7 @@ void TestConnectProxy::Serve(int fd) {
   if (!extra.empty()) ::send(up, extra.data(), extra.size(), MSG_NOSIGNAL);
 
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetimeMs_);
+  char buf[16384];
   pollfd fds[2] = {{fd, POLLIN, 0}, {up, POLLIN, 0}};
   while (!stop_.load() && std::chrono::steady_clock::now() < end) {
     int r = ::poll(fds, 2, 100);

@@ -103,70 +103,79 @@ const testpki::Cert& ServerIdentity();
 // The test CA as a PEM file (written once per program, removed at exit).
 const std::string& TestCaFile();
 
-class TestHttpServer {
+// What the server and the proxy share: a socket listening on 127.0.0.1 (port chosen by the system),
+// one thread per connection, and a stop that cuts the connections in progress and waits for them.
+class LoopbackListener {
 public:
-  explicit TestHttpServer(ServerOptions options = {});
-  ~TestHttpServer();
-  TestHttpServer(const TestHttpServer&) = delete;
-  TestHttpServer& operator=(const TestHttpServer&) = delete;
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
 
   int Port() const { return port_; }
-  std::string BaseUrl() const;                        // "https://127.0.0.1:<port>"
-  std::string Url(const std::string& target) const;  // BaseUrl() + target
-  std::vector<Request> Requests() const;
   int Connections() const { return connections_.load(); }
-  int FailedHandshakes() const { return failedHandshakes_.load(); }
   void Stop();
 
-private:
-  void AcceptLoop();
-  void Serve(int fd, int number);
-  bool WaitFor(int ms);  // false when the server stopped meanwhile
+protected:
+  LoopbackListener();  // binds and listens
+  // A derived class calls Stop in its own destructor: its Serve must not outlive it.
+  virtual ~LoopbackListener();
 
-  ServerOptions options_;
-  SSL_CTX* ctx_ = nullptr;
+  // Takes connections for lifetimeMs (then none more); each one runs Serve(fd, number) on a thread
+  // of its own, numbered 1, 2, ...
+  void StartAccepting(int lifetimeMs);
+  virtual void Serve(int fd, int number) = 0;
+  // Closes a connection's socket and forgets it (call with mutex_ held).
+  void CloseLocked(int fd);
+  bool WaitFor(int ms);  // false when the listener stopped meanwhile
+
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::set<int> openFds_;
+
+private:
+  void AcceptLoop(int lifetimeMs);
+
   int listenFd_ = -1;
   int port_ = 0;
-  std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
-  std::atomic<int> failedHandshakes_{0};
-  mutable std::mutex mutex_;
   std::condition_variable cv_;
-  std::vector<Request> requests_;
-  std::set<int> openFds_;
   std::vector<std::thread> workers_;
   std::thread acceptor_;
 };
 
-// A proxy that only tunnels "CONNECT 127.0.0.1:<port>" (or localhost) and refuses anything else;
-// with credentials set, it answers 407 until "Proxy-Authorization: Basic ..." matches them.
-class TestConnectProxy {
+class TestHttpServer : public LoopbackListener {
 public:
-  explicit TestConnectProxy(std::string user = "", std::string password = "", int lifetimeMs = 120000);
-  ~TestConnectProxy();
-  TestConnectProxy(const TestConnectProxy&) = delete;
-  TestConnectProxy& operator=(const TestConnectProxy&) = delete;
+  explicit TestHttpServer(ServerOptions options = {});
+  ~TestHttpServer() override;
 
-  int Port() const { return port_; }
-  std::vector<std::string> Targets() const;  // "host:port" of every tunnel opened
-  int Connections() const { return connections_.load(); }
-  void Stop();
+  std::string BaseUrl() const;                        // "https://127.0.0.1:<port>"
+  std::string Url(const std::string& target) const;  // BaseUrl() + target
+  std::vector<Request> Requests() const;
+  int FailedHandshakes() const { return failedHandshakes_.load(); }
 
 private:
-  void AcceptLoop();
-  void Serve(int fd);
+  void Serve(int fd, int number) override;
+
+  ServerOptions options_;
+  SSL_CTX* ctx_ = nullptr;
+  std::atomic<int> failedHandshakes_{0};
+  std::vector<Request> requests_;
+};
+
+// A proxy that only tunnels "CONNECT 127.0.0.1:<port>" (or localhost) and refuses anything else;
+// with credentials set, it answers 407 until "Proxy-Authorization: Basic ..." matches them.
+class TestConnectProxy : public LoopbackListener {
+public:
+  explicit TestConnectProxy(std::string user = "", std::string password = "", int lifetimeMs = 120000);
+  ~TestConnectProxy() override;
+
+  std::vector<std::string> Targets() const;  // "host:port" of every tunnel opened
+
+private:
+  void Serve(int fd, int number) override;
 
   std::string expectedAuth_;
   int lifetimeMs_;
-  int listenFd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> connections_{0};
-  mutable std::mutex mutex_;
   std::vector<std::string> targets_;
-  std::set<int> openFds_;
-  std::vector<std::thread> workers_;
-  std::thread acceptor_;
 };
 
 // A port on 127.0.0.1 where nothing listens (taken from the system, then released).

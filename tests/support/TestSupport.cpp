@@ -63,4 +63,10 @@ std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
+int Contar(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
+
 }  // namespace testing_support

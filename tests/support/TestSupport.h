@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test programs: a temporary folder removed at the end of the test, a
-// clock fixed at a given moment, and small file helpers.
+// clock fixed at a given moment, small file helpers, and the message of what a call raises.
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -39,5 +40,20 @@ private:
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+
+// How many times parte stands in texto (overlapping ones counted).
+int Contar(const std::string& texto, const std::string& parte);
+
+// The message of the exception of kind E that f raises; semErro when it raises none (an exception
+// of another kind goes on).
+template <class E = std::exception, class F>
+std::string MensagemDe(F&& f, const char* semErro = "<no error>") {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return semErro;
+}
 
 }  // namespace testing_support
