@@ -378,6 +378,7 @@ void TCertificadosConf::Assign(const TCertificadosConf& DeCertificadosConf) {
   SetArquivoPFX(DeCertificadosConf.ArquivoPFX());
   SetURLPFX(DeCertificadosConf.URLPFX());
   VerificarValidade = DeCertificadosConf.VerificarValidade;
+  SetArquivoCA(DeCertificadosConf.ArquivoCA());
 }
 
 void TCertificadosConf::SetURLPFX(const std::string& AValue) {
@@ -390,6 +391,12 @@ void TCertificadosConf::SetArquivoPFX(const std::string& AValue) {
   if (AValue == FArquivoPFX) return;
   FArquivoPFX = AValue;
   if (TDFeSSL* ssl = fpConfiguracoes->SSLDoComponente()) ssl->SetArquivoPFX(AValue);
+}
+
+void TCertificadosConf::SetArquivoCA(const std::string& AValue) {
+  if (AValue == FArquivoCA) return;
+  FArquivoCA = AValue;
+  if (TDFeSSL* ssl = fpConfiguracoes->SSLDoComponente()) ssl->ArquivoCA = AValue;
 }
 
 void TCertificadosConf::SetDadosPFX(const std::string& AValue) {
@@ -430,6 +437,7 @@ void TCertificadosConf::GravarIni(TMemIniFile& AIni) const {
   AIni.WriteString(cSecaoDFe, "Senha", EmbaralharValorIni(Senha(), chave));
   AIni.WriteString(cSecaoDFe, "NumeroSerie", FNumeroSerie);
   AIni.WriteBool(cSecaoDFe, "VerificarValidade", VerificarValidade);
+  AIni.WriteString(cSecaoDFe, "ArquivoCA", FArquivoCA);
 }
 
 void TCertificadosConf::LerIni(const TMemIniFile& AIni) {
@@ -440,6 +448,7 @@ void TCertificadosConf::LerIni(const TMemIniFile& AIni) {
   SetSenha(DesembaralharValorIni(AIni.ReadString(cSecaoDFe, "Senha", ""), chave));
   SetNumeroSerie(AIni.ReadString(cSecaoDFe, "NumeroSerie", FNumeroSerie));
   VerificarValidade = AIni.ReadBool(cSecaoDFe, "VerificarValidade", VerificarValidade);
+  SetArquivoCA(AIni.ReadString(cSecaoDFe, "ArquivoCA", FArquivoCA));
 }
 
 // ---- TRespTecConf ---------------------------------------------------------------------------------

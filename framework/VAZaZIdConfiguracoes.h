@@ -1,8 +1,9 @@
 #pragma once
 // The settings of a document component (TVAZaZId::Configuracoes): the general group (back ends and
 // XML writing options), the web-service group (state, environment, proxy, time-outs, retries, the
-// service table text), the certificate group, the file group with the folders of the documents,
-// and the technical-responsible group.
+// service table text), the certificate group (where the certificate comes from, and the CA file
+// that verifies the servers), the file group with the folders of the documents, and the
+// technical-responsible group.
 //
 // Setting a security-relevant property copies it at once into the component's security facade
 // (TDFeSSL), so the facade always works with the current settings. A TConfiguracoes without owner
@@ -207,6 +208,11 @@ public:
   std::string Senha() const;
   void SetSenha(const std::string& AValue);
   bool VerificarValidade = true;
+  // A PEM file of certifying authorities trusted, beside the system's store, when the server of a
+  // web service is verified: the ICP-Brasil roots of the government's hosts are not in the
+  // system's store. When the value differs: stored and pushed to the facade's ArquivoCA.
+  const std::string& ArquivoCA() const { return FArquivoCA; }
+  void SetArquivoCA(const std::string& AValue);
 
 protected:
   TConfiguracoes* fpConfiguracoes;
@@ -220,6 +226,7 @@ private:
   std::string FNumeroSerie;
   std::string FArquivoPFX;
   std::string FURLPFX;
+  std::string FArquivoCA;
 };
 
 // ---- Technical-responsible group ----------------------------------------------------------------

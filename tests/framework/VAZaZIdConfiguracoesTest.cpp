@@ -87,6 +87,7 @@ TEST(Configuracoes, DefaultsOfTheGroups) {
   EXPECT_EQ(c.WebServices()->SSLType(), LT_all);
   EXPECT_EQ(c.WebServices()->ResourceName, "ROViDoravuda");
   EXPECT_TRUE(c.Certificados()->VerificarValidade);
+  EXPECT_EQ(c.Certificados()->ArquivoCA(), "");
   EXPECT_EQ(c.RespTec()->IdCSRT, 0);
 }
 
@@ -245,11 +246,20 @@ TEST(ConfiguracoesSetters, EverySecuritySetterReachesTheFacadeAtOnce) {
   EXPECT_EQ(ssl.DadosPFX(), std::string("\x30\x82\x00\x01", 4));
   c.Certificados()->SetNumeroSerie("ABC");
   EXPECT_EQ(ssl.NumeroSerie(), "ABC");
+  c.Certificados()->SetArquivoCA("/etc/esocial/icp-brasil.pem");
+  EXPECT_EQ(ssl.ArquivoCA, "/etc/esocial/icp-brasil.pem");
 
   // A value equal to the stored one is not pushed again.
   ssl.TimeOut = 1;
   c.WebServices()->SetTimeOut(12000);
   EXPECT_EQ(ssl.TimeOut, 1);
+  ssl.ArquivoCA.clear();
+  c.Certificados()->SetArquivoCA("/etc/esocial/icp-brasil.pem");
+  EXPECT_EQ(ssl.ArquivoCA, "");
+  c.Certificados()->SetArquivoCA("");
+  EXPECT_EQ(c.Certificados()->ArquivoCA(), "");
+  c.Certificados()->SetArquivoCA("/etc/esocial/outra.pem");
+  EXPECT_EQ(ssl.ArquivoCA, "/etc/esocial/outra.pem");
 }
 
 // ---- INI files ------------------------------------------------------------------------------------
@@ -306,6 +316,7 @@ protected:
     cert.SetSenha(senhaPfx);
     cert.SetNumeroSerie("0A0B");
     cert.VerificarValidade = false;
+    cert.SetArquivoCA(dir.File("icp-brasil.pem"));
 
     TArquivosConf& arq = *c.Arquivos();
     arq.SetPathSalvar(dir.File("docs"));
@@ -366,6 +377,7 @@ protected:
     EXPECT_EQ(cert.Senha(), senhaPfx);
     EXPECT_EQ(cert.NumeroSerie(), "0A0B");
     EXPECT_FALSE(cert.VerificarValidade);
+    EXPECT_EQ(cert.ArquivoCA(), dir.File("icp-brasil.pem"));
 
     const TArquivosConf& arq = *c.Arquivos();
     EXPECT_EQ(arq.PathSalvar(), dir.File("docs") + "/");
@@ -405,6 +417,7 @@ TEST_F(ConfiguracoesIniCompleto, RoundTripOnDiskKeepsEveryValueAndTheCertificate
   // The PFX is written in the lossless form, the password (no zero byte) as before.
   EXPECT_EQ(ini.ReadString("DFe", "DadosPFX", "").substr(0, 2), "*:");
   EXPECT_EQ(ini.ReadString("DFe", "Senha", ""), EncodeBase64(AplicarChaveXor("1234", "chave-do-ini")));
+  EXPECT_EQ(ini.ReadString("DFe", "ArquivoCA", "?"), dir.File("icp-brasil.pem"));
 
   TVAZaZId destino;
   destino.Configuracoes()->SessaoIni = "eSocial";
@@ -418,6 +431,7 @@ TEST_F(ConfiguracoesIniCompleto, RoundTripOnDiskKeepsEveryValueAndTheCertificate
   EXPECT_EQ(destino.SSL()->ProxyPass, "senha do proxy");
   EXPECT_EQ(destino.SSL()->NumeroSerie(), "0A0B");
   EXPECT_EQ(destino.SSL()->Senha(), "1234");
+  EXPECT_EQ(destino.SSL()->ArquivoCA, dir.File("icp-brasil.pem"));
 }
 
 TEST_F(ConfiguracoesIniCompleto, CertificateDataReadFromTheIniLoadsInTheFacade) {
@@ -446,6 +460,7 @@ TEST_F(ConfiguracoesIniCompleto, AssignCopiesEveryGroup) {
   destino.Configuracoes()->Assign(*origem.Configuracoes());
   Conferir(*destino.Configuracoes());
   EXPECT_EQ(destino.SSL()->ProxyHost, "proxy.escritorio.test");
+  EXPECT_EQ(destino.SSL()->ArquivoCA, dir.File("icp-brasil.pem"));
   ASSERT_EQ(destino.Configuracoes()->Arquivos()->OrdenacaoPath().Count(), 1);
   EXPECT_EQ(destino.Configuracoes()->Arquivos()->OrdenacaoPath().GetItem(0)->Item, opData);
 }
@@ -569,12 +584,14 @@ TEST(ConfiguracoesIni, MissingKeysKeepCurrentValuesExceptTheScrambledOnes) {
   c.WebServices()->SetProxyPass("p");
   c.Certificados()->SetSenha("s");
   c.Certificados()->SetArquivoPFX("/certificados/a.pfx");
+  c.Certificados()->SetArquivoCA("/certificados/icp-brasil.pem");
   c.Arquivos()->SetSepararPorDia(true);
   c.LerIni(TMemIniFile());
   EXPECT_EQ(c.WebServices()->TimeOut(), 7000);
   EXPECT_EQ(c.WebServices()->UF(), "MG");
   EXPECT_EQ(c.WebServices()->ProxyHost(), "proxy");
   EXPECT_EQ(c.Certificados()->ArquivoPFX(), "/certificados/a.pfx");
+  EXPECT_EQ(c.Certificados()->ArquivoCA(), "/certificados/icp-brasil.pem");
   EXPECT_TRUE(c.Arquivos()->SepararPorDia());
   EXPECT_EQ(c.WebServices()->ProxyPass(), "");
   EXPECT_EQ(c.Certificados()->Senha(), "");

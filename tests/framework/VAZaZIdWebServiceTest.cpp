@@ -10,6 +10,7 @@
 
 #include "framework/ZIDiUtil.h"
 #include "platform/Formatting.h"
+#include "platform/IniFiles.h"
 #include "support/HttpsTestFixture.h"
 #include "support/TestSupport.h"
 
@@ -104,7 +105,7 @@ protected:
     testing_support::DefinirCertificadoEmpresa(*comp.Configuracoes());
     comp.Configuracoes()->Geral()->SetSSLHttpLib(httpWinHttp);
     comp.Configuracoes()->Arquivos()->SetPathSalvar(dir.Path());
-    comp.SSL()->ArquivoCA = TestCaFile();
+    comp.Configuracoes()->Certificados()->SetArquivoCA(TestCaFile());
     comp.OnGerarLog = [this](const std::string& linha, bool& tratado) {
       log.push_back(linha);
       tratado = tratarLog;
@@ -197,6 +198,22 @@ TEST_F(WebServiceTest, RequestAndAnswerFilesWithTheirPrefixes) {
   EXPECT_EQ(retorno.first, retornoSoap.first);
   EXPECT_LT(envio.first, retorno.first);
   EXPECT_EQ(envio.first.find_first_not_of("0123456789"), std::string::npos);
+}
+
+TEST_F(WebServiceTest, TheServerIsVerifiedWithTheCaFileOfTheSettings) {
+  TMemIniFile ini;
+  comp.Configuracoes()->GravarIni(ini);
+  EXPECT_EQ(ini.ReadString("DFe", "ArquivoCA", ""), TestCaFile());
+
+  // Without the file the test server's CA is unknown: nothing reaches it.
+  comp.Configuracoes()->Certificados()->SetArquivoCA("");
+  EXPECT_NE(MensagemDe([&] { servico.Executar(); }).find("Verifique a configuração \"ArquivoCA\""), std::string::npos);
+  EXPECT_TRUE(server.Requests().empty());
+
+  // Read back from the settings file, it reaches the HTTPS core at once.
+  comp.Configuracoes()->LerIni(ini);
+  EXPECT_TRUE(servico.Executar());
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 // ---- failures -----------------------------------------------------------------------------------
