@@ -98,13 +98,8 @@ TEST_F(TokenA3, SignsAnEventWhoseKeyNeverLeavesTheToken) {
   const std::string evento =
       testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
   const std::string assinado = ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID");
-  testpki::ScratchDir dir;
   std::string saida;
-  EXPECT_EQ(testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.Write("ca.pem", TestPki::Shared().Ca().CertPem()),
-                              dir.Write("assinado.xml", assinado)},
-                             &saida),
-            0)
-      << saida;
+  EXPECT_TRUE(testpki::XmlSecAceita(assinado, &saida)) << saida;
   try {
     ssl.SSLCryptClass()->CertPFXData();
     FAIL() << "exported a key kept on a token";

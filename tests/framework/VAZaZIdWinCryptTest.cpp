@@ -285,13 +285,8 @@ TEST_F(WinCryptStore, SignsAnEventOnTheESocialRoadThatXmlsecAccepts) {
   const std::string evento =
       testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
   const std::string assinado = ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID");
-  testpki::ScratchDir dir;
   std::string saida;
-  EXPECT_EQ(testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.Write("ca.pem", TestPki::Shared().Ca().CertPem()),
-                              dir.Write("assinado.xml", assinado)},
-                             &saida),
-            0)
-      << saida;
+  EXPECT_TRUE(testpki::XmlSecAceita(assinado, &saida)) << saida;
   // Verification needs no store: the certificate the signature carries is read alone.
   RaizTemporaria vazia;
   std::string msg;

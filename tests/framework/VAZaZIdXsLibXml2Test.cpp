@@ -27,6 +27,7 @@ using testing_support::DefinirCertificadoEmpresa;
 using testing_support::MensagemDe;
 using testpki::ScratchDir;
 using testpki::TestPki;
+using testpki::XmlSecAceita;
 
 const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
 const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
@@ -47,21 +48,13 @@ protected:
     DefinirCertificadoEmpresa(ssl);
     ssl.SetSSLXmlSignLib(xsLibXml2);
     ssl.SSLDgst = dgstSHA256;
-    dir.Write("ca.pem", TestPki::Shared().Ca().CertPem());
   }
 
   // The way the event base signs: root "eSocial", event element, identifier attribute "ID".
   std::string AssinarEvento(const std::string& xml) { return ssl.Assinar(xml, "eSocial", "evtMonit", "", "", "", "ID"); }
 
-  // Independent check with xmlsec1 against the test CA.
-  bool XmlSecAceita(const std::string& xml, std::string* saida = nullptr) {
-    const std::string arquivo = dir.Write("assinado-" + std::to_string(++arquivos) + ".xml", xml);
-    return testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.File("ca.pem"), arquivo}, saida) == 0;
-  }
-
   TDFeSSL ssl;
   ScratchDir dir;
-  int arquivos = 0;
 };
 
 TEST_F(LibXml2Signer, SignsAnS2220EventThatIndependentVerifiersAndTheSchemaAccept) {
@@ -140,10 +133,7 @@ TEST_F(LibXml2Signer, ReferencedIdentifierAndSignatureMethods) {
     EXPECT_NE(assinado.find("<Reference URI=\"#NFe123\">"), std::string::npos);
     EXPECT_NE(assinado.find("</infNFe><Signature"), std::string::npos);
     std::string saida;
-    EXPECT_TRUE(testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.File("ca.pem"), "--id-attr:Id",
-                                  "infNFe", dir.Write("nfe.xml", assinado)},
-                                 &saida) == 0)
-        << d << saida;
+    EXPECT_TRUE(XmlSecAceita(assinado, &saida, {"--id-attr:Id", "infNFe"})) << d << saida;
     std::string msg;
     EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "infNFe")) << msg;
   }

@@ -35,20 +35,15 @@ protected:
     ssl.SetSSLXmlSignLib(xsMsXml);
     ssl.SSLDgst = dgstSHA256;
     ssl.SetNumeroSerie(TestPki::Shared().Empresa().SerialHex());
-    dir.Write("ca.pem", TestPki::Shared().Ca().CertPem());
   }
 
   // xmlsec1 with the event element's Id attribute declared as an identifier.
-  bool XmlSecAceita(const std::string& xml, std::string* saida) {
-    return testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", dir.File("ca.pem"), "--id-attr:Id",
-                             kNsMonit + ":evtMonit", dir.Write("assinado-" + std::to_string(++n) + ".xml", xml)},
-                            saida) == 0;
+  static bool XmlSecAceita(const std::string& xml, std::string* saida) {
+    return testpki::XmlSecAceita(xml, saida, {"--id-attr:Id", kNsMonit + ":evtMonit"});
   }
 
   RaizTemporaria raiz;
   TDFeSSL ssl;
-  testpki::ScratchDir dir;
-  int n = 0;
 };
 
 TEST_F(MsXmlSigner, SignsThroughTheTemplateWithOneCertificateAndNoLineBreaks) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestPki.h"
+
 extern char** environ;
 
 namespace testpki {
@@ -51,6 +53,15 @@ int RunTool(const std::vector<std::string>& argv, std::string* output) {
   }
   std::remove(name.data());
   return rc == 0 ? status : -1;
+}
+
+bool XmlSecAceita(const std::string& xml, std::string* saida, const std::vector<std::string>& opcoes) {
+  ScratchDir dir;
+  std::vector<std::string> argv = {"xmlsec1", "--verify", "--trusted-pem",
+                                   dir.Write("ca.pem", TestPki::Shared().Ca().CertPem())};
+  argv.insert(argv.end(), opcoes.begin(), opcoes.end());
+  argv.push_back(dir.Write("assinado.xml", xml));
+  return RunTool(argv, saida) == 0;
 }
 
 }  // namespace testpki
