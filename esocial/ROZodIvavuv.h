@@ -63,6 +63,11 @@ public:
 
   TNotifyEventoseSocial OnTransmissaoEventos;
 
+  // Writes, signs and validates every event of Eventos (TEventos::GerarXMLs); then, with
+  // Configuracoes.Geral.Salvar on, saves them (TEventos::SaveToFiles). The first failing event's
+  // error passes on unchanged.
+  void AssinarEventos();
+
   // The URL of one operation from the service table: section "eSocial_H" with Ambiente
   // taHomologacao, else "eSocial_P"; key LayOutToStr(LayOutServico); empty when either is absent.
   // Versao receives the configured layout version as a number (2.0401, 2.0402, 2.05 or 10.0).
