@@ -528,6 +528,7 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
 }
 
 TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {
+  testing_support::ScopedFixedClock relogio(kAgora);  // both events get the same identifier
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TevtInfoEmpregador ev(c.get());
   const std::string msg = MensagemDe([&] { ev.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
