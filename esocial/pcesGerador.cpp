@@ -97,6 +97,15 @@ void GravarTexto(const std::string& arquivo, std::string_view texto) {
   platform::WriteFileBytes(arquivo, LinhasCRLF(texto));
 }
 
+// The Id attribute of the first element of that name.
+std::string IdDoElemento(const std::string& xml, const std::string& elemento) {
+  std::string marca = "<";
+  marca += elemento;
+  TLeitor leitor;
+  leitor.Grupo = xml;
+  return leitor.rAtributo("Id=", marca).AsString();
+}
+
 }  // namespace
 
 // ---- Event identifier -----------------------------------------------------------------------------
@@ -166,8 +175,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
                                     const std::function<void()>& Grupos) {
   // A generation always starts from an empty writer: an event loaded (and so generated) from its
   // INI text and generated again by the event set must not carry two documents.
-  Gerador.ArquivoFormatoXML.clear();
-  Gerador.ListaDeAlertas.Clear();
+  Gerador.Reiniciar();
   VersaoDF = Configuracoes().Geral()->VersaoDF;
   try {
     Id = GerarChaveEsocial(Now(), NrInsc, Sequencial);
@@ -221,11 +229,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
     if (Id.empty()) {
       bool achou = false;
       const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
-      if (achou) {
-        TLeitor leitor;
-        leitor.Grupo = FXML;
-        Id = leitor.rAtributo("Id=", "<" + TipoEventoToTag(tipo)).AsString();
-      }
+      if (achou) Id = IdDoElemento(FXML, TipoEventoToTag(tipo));
     }
     return;
   }
@@ -238,9 +242,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
   const std::string tag = TipoEventoToTag(tipo);
   FXML = Assinar(FXML, tag);
 
-  TLeitor leitor;
-  leitor.Grupo = FXML;
-  Id = leitor.rAtributo("Id=", "<" + tag).AsString();
+  Id = IdDoElemento(FXML, tag);
 
   bool achouAssinado = false;
   const TTipoEvento tipoAssinado = XMLToTipoEvento(achouAssinado, FXML);

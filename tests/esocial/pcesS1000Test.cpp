@@ -235,6 +235,16 @@ TEST_F(S1000Escrita, ContactWithoutNameIn2_04AndLeftOutFrom2_05) {
   EXPECT_TRUE(Alertas().empty());
 }
 
+TEST_F(S1000Escrita, GeneratingAgainGivesTheSameAlertsWithTheSamePath) {
+  ev.infoEmpregador.infoCadastro().Contato.NmCtt.clear();
+  Gerar(ve02_04_01);
+  const std::vector<std::string> primeira = Alertas();
+  ASSERT_EQ(primeira.size(), 1u);
+  EXPECT_EQ(primeira[0].rfind("TAG:<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=", 0), 0u) << primeira[0];
+  for (int i = 0; i < 3; ++i) Gerar(ve02_04_01);
+  EXPECT_EQ(Alertas(), primeira);
+}
+
 TEST_F(S1000Escrita, PublicBodyDataOnlyForThePublicBodyEmployerKind) {
   TInfoOP& op = ev.infoEmpregador.infoCadastro().InfoOp;
   op.nrSiafi = "123456";
