@@ -908,6 +908,14 @@ TEST(GruposVinculo, SuccessionTransferCpfChangeAndDates) {
       {"CPF change 2 in 2.05.00: no matricAnt", ve02_05_00, mudanca2,
        "<mudancaCPF><cpfAnt>98765432100</cpfAnt><dtAltCPF>2023-01-10</dtAltCPF><observacao>Troca</observacao>"
        "</mudancaCPF>"},
+      {"CPF change 2 in S-1.0 without matricAnt", veS01_00_00,
+       [](TEventoGrupos& e) {
+         TMudancaCPF2 m;
+         m.cpfAnt = "98765432100";
+         m.dtAltCPF = D(2023, 1, 10);
+         e.GerarMudancaCPF2(m);
+       },
+       "<mudancaCPF><cpfAnt>98765432100</cpfAnt><dtAltCPF>2023-01-10</dtAltCPF></mudancaCPF>"},
       {"CPF change 2 in 2.04.02: nothing", ve02_04_02, mudanca2, ""},
       {"CPF change 3", veS01_00_00, mudanca3, "<mudancaCPF><novoCPF>98765432100</novoCPF></mudancaCPF>"},
       {"CPF change 3 in 2.04.01: nothing", ve02_04_01, mudanca3, ""},
