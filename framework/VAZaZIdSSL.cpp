@@ -14,9 +14,15 @@
 
 #include <cerrno>
 
+#include "framework/VAZaZIdCapicom.h"
+#include "framework/VAZaZIdHttpIndy.h"
+#include "framework/VAZaZIdHttpOpenSSL.h"
+#include "framework/VAZaZIdHttpWinApi.h"
 #include "framework/VAZaZIdOpenSSL.h"
 #include "framework/VAZaZIdUtil.h"
+#include "framework/VAZaZIdWinCrypt.h"
 #include "framework/VAZaZIdXsLibXml2.h"
+#include "framework/VAZaZIdXsMsXml.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/StrUtils.h"
@@ -593,6 +599,8 @@ void TDFeSSL::Clear() {
   TimeOutPorThread = false;
   NameSpaceURI.clear();
   UseCertificateHTTP = true;
+  ArquivoCA.clear();
+  VerificarCertificadoServidor = true;
   AntesDeAssinar = nullptr;
 }
 
@@ -600,22 +608,38 @@ std::unique_ptr<TDFeSSLCryptClass> TDFeSSL::CriarCryptClass(TSSLCryptLib lib) {
   switch (lib) {
     case cryOpenSSL:
       return std::make_unique<TDFeOpenSSL>(this);
+    case cryWinCrypt:
+      return std::make_unique<TDFeWinCrypt>(this);
+    case cryCapicom:
+      return std::make_unique<TDFeCapicom>(this);
     default:
-      // The Windows and CAPICOM back ends plug in here; until then their operations fail with the
-      // base's messages.
       return std::make_unique<TDFeSSLCryptClass>(this);
   }
 }
 
-std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarHttpClass(TSSLHttpLib) {
-  // The HTTPS transports plug in here; the base performs no request.
-  return std::make_unique<TDFeSSLHttpClass>(this);
+std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarHttpClass(TSSLHttpLib lib) {
+  switch (lib) {
+    case httpWinINet:
+    case httpWinHttp:
+      return std::make_unique<TDFeHttpWinHttp>(this);
+    case httpOpenSSL:
+      return std::make_unique<TDFeHttpOpenSSL>(this);
+    case httpIndy:
+      return std::make_unique<TDFeHttpIndy>(this);
+    default:
+      // The base performs no request.
+      return std::make_unique<TDFeSSLHttpClass>(this);
+  }
 }
 
 std::unique_ptr<TDFeSSLXmlSignClass> TDFeSSL::CriarXmlSignClass(TSSLXmlSignLib lib) {
   switch (lib) {
     case xsLibXml2:
       return std::make_unique<TDFeSSLXmlSignLibXml2>(this);
+    case xsMsXml:
+      return std::make_unique<TDFeSSLXmlSignMsXml>(this);
+    case xsMsXmlCapicom:
+      return std::make_unique<TDFeSSLXmlSignMsXmlCapicom>(this);
     default:
       return std::make_unique<TDFeSSLXmlSignClass>(this);
   }

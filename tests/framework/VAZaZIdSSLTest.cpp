@@ -199,9 +199,15 @@ TEST(TDFeSSL, BaseBackEndsFailWithTheirMessages) {
   EXPECT_EQ(MensagemDe([&] { ssl.VerificarAssinatura("<a/>", msg); }),
             "\"ValidarAssinatura\" não suportado em: TDFeSSLXmlSignClass");
   EXPECT_EQ(msg, "");
-  ssl.SetSSLCryptLib(cryWinCrypt);  // not offered on this platform yet: the base's messages
-  EXPECT_EQ(MensagemDe([&] { ssl.CalcHash(std::string("abc"), dgstSHA256); }),
-            "\"CalcHash\" não suportado em: TDFeSSLCryptClass");
+  // The Windows-choice back ends stand on the certificate store of our own.
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  EXPECT_EQ(ssl.SSLCryptClass()->NomeClasse(), "TDFeWinCrypt");
+  ssl.SetSSLCryptLib(cryCapicom);
+  EXPECT_EQ(ssl.SSLCryptClass()->NomeClasse(), "TDFeCapicom");
+  ssl.SetSSLXmlSignLib(xsMsXml);
+  EXPECT_EQ(ssl.SSLXmlSignClass()->NomeClasse(), "TDFeSSLXmlSignMsXml");
+  ssl.SetSSLXmlSignLib(xsMsXmlCapicom);
+  EXPECT_EQ(ssl.SSLXmlSignClass()->NomeClasse(), "TDFeSSLXmlSignMsXmlCapicom");
 }
 
 TEST(TDFeSSL, RefusedXmlSecKeepsTheFormerSigner) {
