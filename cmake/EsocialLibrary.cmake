@@ -48,8 +48,9 @@ function(esocial_test_folder folder)
   set(_exe test_${folder})
   string(REPLACE "/" "_" _exe ${_exe})
   add_executable(${_exe} ${_srcs} ${_support})
-  # The shared test helpers (tests/support) make certificates with OpenSSL.
-  target_link_libraries(${_exe} PRIVATE ${ARGN} OpenSSL::Crypto GTest::gtest GTest::gmock GTest::gtest_main)
+  # The shared test helpers (tests/support) make certificates with OpenSSL and run a local HTTPS
+  # server over it.
+  target_link_libraries(${_exe} PRIVATE ${ARGN} OpenSSL::SSL OpenSSL::Crypto GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${_exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Resources of the tests: files in tests/<folder>/resources/.
   esocial_embed_resources(${_exe} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/resources)

@@ -14,6 +14,9 @@
 
 #include <cerrno>
 
+#include "framework/VAZaZIdHttpIndy.h"
+#include "framework/VAZaZIdHttpOpenSSL.h"
+#include "framework/VAZaZIdHttpWinApi.h"
 #include "framework/VAZaZIdOpenSSL.h"
 #include "framework/VAZaZIdUtil.h"
 #include "framework/VAZaZIdXsLibXml2.h"
@@ -593,6 +596,8 @@ void TDFeSSL::Clear() {
   TimeOutPorThread = false;
   NameSpaceURI.clear();
   UseCertificateHTTP = true;
+  ArquivoCA.clear();
+  VerificarCertificadoServidor = true;
   AntesDeAssinar = nullptr;
 }
 
@@ -607,9 +612,19 @@ std::unique_ptr<TDFeSSLCryptClass> TDFeSSL::CriarCryptClass(TSSLCryptLib lib) {
   }
 }
 
-std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarHttpClass(TSSLHttpLib) {
-  // The HTTPS transports plug in here; the base performs no request.
-  return std::make_unique<TDFeSSLHttpClass>(this);
+std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarHttpClass(TSSLHttpLib lib) {
+  switch (lib) {
+    case httpWinINet:
+    case httpWinHttp:
+      return std::make_unique<TDFeHttpWinHttp>(this);
+    case httpOpenSSL:
+      return std::make_unique<TDFeHttpOpenSSL>(this);
+    case httpIndy:
+      return std::make_unique<TDFeHttpIndy>(this);
+    default:
+      // The base performs no request.
+      return std::make_unique<TDFeSSLHttpClass>(this);
+  }
 }
 
 std::unique_ptr<TDFeSSLXmlSignClass> TDFeSSL::CriarXmlSignClass(TSSLXmlSignLib lib) {

@@ -146,6 +146,10 @@ public:
 
   void Clear();
   void HTTPMethod(const std::string& AMethod, const std::string& AURL);
+  // One request built from the arguments (POST with a body, else GET) and judged by its status
+  // (200 to 202); any failure raises the composed "Erro Interno: ..." text (VAZaZIdSendThread.cpp).
+  std::string Enviar(const std::string& ConteudoXML, const std::string& AURL, const std::string& ASoapAction,
+                     const std::string& AMimeType, const std::string& AAuthorizationHeader = "");
 
   std::string DataReq;   // request body (bytes)
   std::string DataResp;  // answer body (bytes)
@@ -220,6 +224,11 @@ public:
                            const std::string& IdAttr = "");
 
   void HTTPMethod(const std::string& AMethod, const std::string& AURL);
+  // One HTTPS request under the send lock, or on a send thread with a time-out when
+  // TimeOutPorThread is on (VAZaZIdSendThread.cpp). An empty MIME type sends
+  // "application/soap+xml; charset=utf-8".
+  std::string Enviar(std::string& ConteudoXML, const std::string& AURL, const std::string& ASoapAction,
+                     const std::string& AMimeType = "", const std::string& AAuthorizationHeader = "");
   std::string HTTPGet(const std::string& AURL);
   std::string HTTPPost(const std::string& ADataToSend, const std::string& AURL);
 
@@ -299,6 +308,11 @@ public:
   bool TimeOutPorThread = false;
   std::string NameSpaceURI;
   bool UseCertificateHTTP = true;
+  // The server's certificate and host name are verified against the system CA store plus the roots
+  // in ArquivoCA (a PEM file; the ICP-Brasil roots are not in the system store). Switching the
+  // verification off is the user's explicit choice.
+  std::string ArquivoCA;
+  bool VerificarCertificadoServidor = true;
   TDFeSSLAntesDeAssinar AntesDeAssinar;
 
   // Held for the HTTP send and its worker thread.

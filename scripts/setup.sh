@@ -8,7 +8,7 @@ PACKAGES=(
   libssl-dev libxml2-dev zlib1g-dev libzip-dev libcurl4-openssl-dev
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xmlsec1 libxml2-utils openssl
+  xmlsec1 libxml2-utils openssl ca-certificates
   softhsm2 libp11-dev gnutls-bin
   xdg-utils
 )

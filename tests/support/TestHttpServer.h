@@ -1,0 +1,186 @@
+#pragma once
+// A local HTTPS (or plain HTTP) test server and a small CONNECT proxy, run inside the test program.
+//
+// The server binds 127.0.0.1 on a port the system chooses, by default demands a client certificate
+// issued by the test CA (testpki::TestPki::Shared().Ca()), serves every connection on a thread of
+// its own (one request per connection, "Connection: close"), records every request, and stops by
+// itself after ServerOptions::lifetimeMs (or when the object goes away). Answers come from a
+// handler; the default one (EchoHandler) echoes the request as JSON and takes its instructions
+// from the request target:
+//
+//   path segments (any order, anywhere in the path)
+//     /status/<code>   answer with that status (default 200)
+//     /delay/<ms>      wait that long before answering (cut short when the server stops)
+//     /trickle/<ms>    write the body in 10 pieces, waiting that long before each one
+//     /redirect/<n>    n > 0: 302 to the relative location "<n-1>"; n = 0: the echo
+//     /loop            302 to the relative location "loop", for ever
+//     /drop            close the connection without an answer
+//   query parameters (percent-encoded)
+//     status=<code>, delay=<ms>   as the path segments (they do not survive a redirection)
+//     location=<url>   a Location header
+//     body=<text>      this body instead of the echo
+//     type=<type>      Content-Type of the answer (default "application/json" for the echo)
+//
+// The echo: {"method":..., "target":..., "version":..., "headers":[[name, value], ...],
+//            "body":..., "clientCert":<subject of the client certificate or "">}
+//
+// A later handler (an eSocial peer that checks SOAP actions and bodies against the WSDLs) plugs
+// in through ServerOptions::handler and may call EchoHandler for what it does not handle.
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "support/TestPki.h"
+
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace testhttp {
+
+struct Header {
+  std::string name;
+  std::string value;
+};
+
+struct Request {
+  std::string method;
+  std::string target;  // as on the request line
+  std::string path;    // target up to "?"
+  std::string query;   // after "?", undecoded
+  std::string version;
+  std::vector<Header> headers;  // in the order received
+  std::string body;             // decoded when chunked
+  std::string clientCertSubject;
+  int connection = 0;  // number of the connection it came on (1, 2, ...)
+
+  // First value of the header (name without case), "" when absent.
+  std::string HeaderValue(std::string_view name) const;
+  int HeaderCount(std::string_view name) const;
+  // Decoded value of a query parameter, "" when absent.
+  std::string QueryParam(std::string_view name) const;
+};
+
+struct Response {
+  int status = 200;
+  std::string reason;  // default: the usual phrase for the status
+  std::vector<Header> headers;
+  std::string body;
+  int delayMs = 0;
+  int pieceDelayMs = 0;  // > 0: the body goes out in 10 pieces, each after this wait
+  bool dropConnection = false;
+};
+
+using Handler = std::function<Response(const Request&)>;
+
+std::string EchoJson(const Request& req);
+Response EchoHandler(const Request& req);
+std::string JsonString(std::string_view text);  // a JSON string literal with its quotes
+std::string PercentEncode(std::string_view text);
+
+struct ServerOptions {
+  bool tls = true;
+  bool requireClientCert = true;
+  // Roots that client certificates must chain to (PEM); default: the test CA.
+  std::vector<std::string> clientCaPem;
+  // Server identity (PEM); default: ServerIdentity().
+  std::string certPem;
+  std::string keyPem;
+  int minTlsVersion = 0;  // TLS1_2_VERSION, ...; 0: the library's default
+  int maxTlsVersion = 0;
+  int lifetimeMs = 120000;
+  Handler handler;  // default: EchoHandler
+};
+
+// Certificate for 127.0.0.1 and "localhost" issued by the test CA (made once per program).
+const testpki::Cert& ServerIdentity();
+// The test CA as a PEM file (written once per program, removed at exit).
+const std::string& TestCaFile();
+
+class TestHttpServer {
+public:
+  explicit TestHttpServer(ServerOptions options = {});
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  int Port() const { return port_; }
+  std::string BaseUrl() const;                        // "https://127.0.0.1:<port>"
+  std::string Url(const std::string& target) const;  // BaseUrl() + target
+  std::vector<Request> Requests() const;
+  int Connections() const { return connections_.load(); }
+  int FailedHandshakes() const { return failedHandshakes_.load(); }
+  void Stop();
+
+private:
+  void AcceptLoop();
+  void Serve(int fd, int number);
+  bool WaitFor(int ms);  // false when the server stopped meanwhile
+
+  ServerOptions options_;
+  SSL_CTX* ctx_ = nullptr;
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::atomic<int> failedHandshakes_{0};
+  mutable std::mutex mutex_;
+  std::condition_variable cv_;
+  std::vector<Request> requests_;
+  std::set<int> openFds_;
+  std::vector<std::thread> workers_;
+  std::thread acceptor_;
+};
+
+// A proxy that only tunnels "CONNECT 127.0.0.1:<port>" (or localhost) and refuses anything else;
+// with credentials set, it answers 407 until "Proxy-Authorization: Basic ..." matches them.
+class TestConnectProxy {
+public:
+  explicit TestConnectProxy(std::string user = "", std::string password = "", int lifetimeMs = 120000);
+  ~TestConnectProxy();
+  TestConnectProxy(const TestConnectProxy&) = delete;
+  TestConnectProxy& operator=(const TestConnectProxy&) = delete;
+
+  int Port() const { return port_; }
+  std::vector<std::string> Targets() const;  // "host:port" of every tunnel opened
+  int Connections() const { return connections_.load(); }
+  void Stop();
+
+private:
+  void AcceptLoop();
+  void Serve(int fd);
+
+  std::string expectedAuth_;
+  int lifetimeMs_;
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  mutable std::mutex mutex_;
+  std::vector<std::string> targets_;
+  std::set<int> openFds_;
+  std::vector<std::thread> workers_;
+  std::thread acceptor_;
+};
+
+// Sets an environment variable for the scope and restores the former value.
+class ScopedEnv {
+public:
+  ScopedEnv(const char* name, const char* value);  // value null: unset
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+  std::string name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+}  // namespace testhttp
