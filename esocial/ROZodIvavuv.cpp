@@ -48,6 +48,11 @@ void TROZodIvavuv::SetStatus(TStatusROZodIvavuv stNewStatus) {
   if (OnStatusChange) OnStatusChange(this);
 }
 
+void TROZodIvavuv::AssinarEventos() {
+  FEventos->GerarXMLs();
+  if (Configuracoes()->Geral()->Salvar) FEventos->SaveToFiles();
+}
+
 void TROZodIvavuv::LerServicoDeParams(TLayOut LayOutServico, double& Versao, std::string& URL) {
   TConfiguracoeseSocial* conf = Configuracoes();
   const char* secao = conf->WebServices()->Ambiente == taHomologacao ? "eSocial_H" : "eSocial_P";

@@ -63,6 +63,11 @@ public:
 
   TNotifyEventoseSocial OnTransmissaoEventos;
 
+  // Writes, signs and validates every event of Eventos (TEventos::GerarXMLs); then, with
+  // Configuracoes.Geral.Salvar on, saves them (TEventos::SaveToFiles). The first failing event's
+  // error passes on unchanged.
+  void AssinarEventos();
+
   // ---- web services (each returns true, or raises; false only when the log handler took the
   // error line, see TWebServices) ----
 

@@ -2,19 +2,7 @@
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvConfiguracoes.h"
-#if __has_include("esocial/ROZodIvavuvLoteEventos.h")
 #include "esocial/ROZodIvavuvLoteEventos.h"
-#else
-// Until the event lot is part of the program: a lot that cannot be built.
-class TLoteEventos {
-public:
-  explicit TLoteEventos(TROZodIvavuv*) {}
-  TIdeEmpregador IdeEmpregador;
-  TIdeTransmissor IdeTransmissor;
-  std::string XML;
-  void GerarXML(int) { throw EVAZaZIdException("Lote de eventos não disponível nesta versão do programa."); }
-};
-#endif
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/Formatting.h"
@@ -246,17 +234,7 @@ void TEnvioLote::DefinirServicoEAction() {
 }
 
 void TEnvioLote::DefinirDadosMsg() {
-  const TGeralConfeSocial& geral = *FPConfiguracoeseSocial->Geral();
-
-  // Employer: a 14-character number is a CNPJ; else a CPF for an individual employer.
-  FLote->IdeEmpregador.TpInsc = geral.IdEmpregador.size() == 14          ? tiCNPJ
-                                : geral.TipoEmpregador == tePessoaFisica ? tiCPF
-                                                                         : tiCNPJ;
-  FLote->IdeEmpregador.NrInsc = geral.IdEmpregador;
-  FLote->IdeEmpregador.OrgaoPublico = geral.TipoEmpregador != tePessoaJuridica && geral.TipoEmpregador != teOrgaoPublico;
-  FLote->IdeTransmissor.TpInsc = geral.IdTransmissor.size() == 14 ? tiCNPJ : tiCPF;
-  FLote->IdeTransmissor.NrInsc = geral.IdTransmissor;
-
+  FLote->PreencherIdentificacao();
   FLote->GerarXML(FGrupo);
   FPDadosMsg = FLote->XML;
   Notificar(FPDadosMsg, eseEnvioLote);

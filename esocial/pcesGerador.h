@@ -119,4 +119,110 @@ protected:
   std::string FErroValidacaoCompleto;
   std::string FXML;
   TROZodIvavuv* FROZodIvavuv;  // not owned
+
+  // ---- Shared group writers of the events (pcesGeradorGrupos.cpp) ------------------------------------
+protected:
+  // Each writes through Gerador, testing the event's VersaoDF ("2.x": ve02_04_01 to ve02_05_00;
+  // "S-1.0": veS01_00_00). A group whose presence rule fails writes nothing at all. A list writer
+  // writes every item and, above the list's maximum, adds one alert (writing goes on).
+  // Identification and mode groups.
+  void GerarInicioModoLancamento(TModoLancamento pModoLancamento);  // "inclusao", "alteracao", "exclusao"
+  void GerarFimModoLancamento(TModoLancamento pModoLancamento);
+  void GerarIdeEvento(const TIdeEvento& pEvt, bool GeraGrupo = true);
+  void GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo = true, bool GeraRetif = true);
+  void GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif = true);
+  void GerarIdeEvento4(const TIdeEvento4& pEvt);
+  void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
+  void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");
+  void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
+  void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
+  void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);
+  void GerarIdeFolhaPagto(const TIdeFolhaPagto& pIdeFolhaPagto);
+  void GerarIdeFolhaPagto2(const TIdeFolhaPagto& pIdeFolhaPagto);
+  void GerarIdeRespInf(const TIdeRespInf& pIdeRespInf);
+
+  // Worker groups. pTipo, the event variant: 1 registration change (S-2205, tag "dadosTrabalhador"),
+  // 2 admission (S-2200, "trabalhador"), 3 start of a worker without bond (S-2300, "trabalhador").
+  // pCadIni is the bond's first-registration indicator (tpSim from the registration change);
+  // pCodCateg the worker's category (0 from the admission).
+  void GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao pCadIni, std::string_view pGroupName, int pTipo,
+                        int pCodCateg = 0);
+  void GerarNascimento(const TNascimento& pNasc, std::string_view pGroupName = "nascimento");
+  void GerarDocumentos(const TDocumentos& pDocumentos);
+  void GerarCTPS(const TCTPS& pCTPS);
+  void GerarRIC(const TRIC& pRIC);
+  void GerarRG(const TRG& pRG);
+  void GerarRNE(const TRNE& pRNE);
+  void GerarOC(const TOC& pOC);
+  void GerarCNH(const TCNH& pCNH);
+  void GerarEndereco(const TEndereco& pEndereco, bool pExterior = false);
+  void GerarBrasil(const TBrasil& pBrasil, std::string_view pGroupName = "brasil");
+  void GerarExterior(const TExterior& pExterior);
+  void GerarTrabEstrangeiro(const TTrabEstrangeiro& pTrabEstrangeiro);
+  void GerarTrabImig(const TtrabImig& pTrabImig);
+  void GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficiencia, int pTipo);
+  void GerarDependente(const TDependenteCollection& pDependente);
+  void GerarAposentadoria(const TAposentadoria& pAposentadoria);
+  void GerarContato(const TContatoTrabalhador& pContato);
+  void GerarEmitente(const TEmitente& pEmitente, TTipoEvento pTipoEvento);  // "nrOC" for S-2210, "nrOc" for S-2230
+
+  // Bond groups. pTipo: 2 admission, 3 contract change (tpRegPrev alone), 1 like 2 save the
+  // fields tied to the admission.
+  void GerarVinculo(const TVinculo& pVinculo, int pTipo = 2);
+  void GerarInfoRegimeTrab(const TInfoRegimeTrab& pInfoRegimeTrab);
+  void GerarInfoCeletista(const TInfoCeletista& pInfoCeletista);
+  void GerarInfoEstatutario(const TInfoEstatutario& pInfoEstatutario);
+  void GerarInfoDecJud(const TInfoDecJud& pInfoDecJud);
+  void GerarFGTS(const TFGTS& pFGTS);
+  void GerarTrabTemporario(const TTrabTemporario& pTrabTemporario);
+  void GerarIdeTomadorServ(const TIdeTomadorServ& pIdeTomadorServ);
+  void GerarIdeEstabVinc(const TIdeEstabVinc& pIdeEstabVinc);
+  void GerarIdeTrabSubstituido(const TIdeTrabSubstituidoCollection& pIdeTrabSubstituido);
+  void GerarAprend(const TAprend& pAprend);
+  void GerarSucessaoVinc(const pcesCommon::TSucessaoVinc& pSucessaoVinc);
+  void GerarTransfDom(const TtransfDom& pTransfDom);
+  void GerarMudancaCPF(const TMudancaCPF& pMudancaCPF);
+  void GerarMudancaCPF2(const TMudancaCPF2& pMudancaCPF);
+  void GerarMudancaCPF3(const TMudancaCPF3& pMudancaCPF);
+  void GerarAfastamento(const TAfastamento& pAfastamento);
+  void GerarDesligamento(const TDesligamento& pDesligamento);
+  void GerarCessao(const Tcessao& pCessao);
+  void GerarQuarentena(const TQuarentena& pQuarentena);
+
+  // Remuneration, process and rate groups.
+  void GerarItensRemun(const TRubricaCollection& objItensRemun, std::string_view GroupName = "itensRemun");
+  void GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot);
+  void GerarInfoSaudeColet(const TInfoSaudeColet& objInfoSaudeColet);
+  void GerarDetOper(const TDetOperCollection& objDetOper);
+  void GerarDetPlano(const TDetPlanoCollection& objDetPlanol);
+  void GerarInfoAgNocivo(const TInfoAgNocivo& pInfoAgNocivo);
+  void GerarInfoSimples(const TinfoSimples& obj);
+  void GerarInfoMV(const TInfoMV& pInfoMV);
+  void GerarRemunOutrEmpr(const TRemunOutrEmprCollection& objRemunOutrEmpr);
+  void GerarProcJudTrab(const TProcJudTrabCollection& objProcJudTrab, bool GerarTpTrib = true);
+  void GerarPensaoAlim(const TPensaoAlimCollection& objPensaoAlim, std::string_view GroupName = "penAlim");
+  void GerarNfs(const TNfsColecao& pNfs);
+  // pTpInscEstab: the establishment's inscription kind (tiCNO opens the S-1.0 group by itself).
+  void GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpInscEstab, const TAliqGilRat& pAliqRat,
+                       std::string_view GroupName = "aliqGilrat");
+  void GerarProcAdmJudRat(const TProcAdmJudRat& pProcAdmJudRat);
+  void GerarProcAdmJudFap(const TProcAdmJudFap& pProcAdmJudFap);
+  void GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso);
+  void GerarEndExt(const TEndExt& pEndExt);
+  void GerarIdePais(const TIdePais& pIdePais);
+
+  // Contract groups. pTipo as in GerarVinculo; the regime decides whether horContratual is written.
+  void GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo, const TInfoRegimeTrab& pInfoRegimeTrab);
+  void GerarRemuneracao(const TRemuneracao& pRemuneracao);
+  void GerarDuracao(const TDuracao& pDuracao, int pTipo);
+  void GerarLocalTrabalho(const TLocalTrabalho& pLocalTrabalho);
+  void GerarLocalTrabGeral(const TLocalTrabGeral& pLocalTrabGeral);
+  void GerarLocalTrabDom(const TLocalTrabDom& pLocalTrabDom);
+  void GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm);
+  void GerarHorContratual(const THorContratual& pHorContratual);
+  void GerarHorario(const THorarioCollection& pHorario);
+  void GerarFiliacaoSindical(const TFiliacaoSindical& pFiliacaoSindical);
+  void GerarAlvaraJudicial(const TAlvaraJudicial& pAlvaraJudicial);
+  void GerarObservacoes(const TObservacoesCollection& pObservacoes);
+  void GerarTreiCap(const TtreiCapCollection& pTreiCap);
 };
