@@ -1,5 +1,7 @@
 #include "esocial/ROZodIvavuvWebServices.h"
 
+#include <cstdint>
+
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvConfiguracoes.h"
 #include "esocial/ROZodIvavuvLoteEventos.h"
@@ -54,6 +56,65 @@ std::string NomeArquivoSeguro(std::string_view nome) {
     if (ok) r.push_back(c);
   }
   if (r.find("..") != std::string::npos || r.find_first_not_of('.') == std::string::npos) return {};
+  return r;
+}
+
+// A result sent as escaped text ("&lt;eSocial ...") turned back into XML: every entity decoded
+// once, in one pass (so "&amp;lt;" gives "&lt;", as the sender meant).
+std::string DesfazerEscape(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] != '&') {
+      r.push_back(t[i++]);
+      continue;
+    }
+    const size_t fim = t.find(';', i);
+    if (fim == std::string_view::npos || fim - i > 10) {
+      r.push_back(t[i++]);
+      continue;
+    }
+    const std::string_view nome = t.substr(i + 1, fim - i - 1);
+    uint32_t cp = 0;
+    if (nome == "amp") cp = '&';
+    else if (nome == "lt") cp = '<';
+    else if (nome == "gt") cp = '>';
+    else if (nome == "quot") cp = '"';
+    else if (nome == "apos") cp = '\'';
+    else if (nome.size() > 1 && nome[0] == '#') {
+      const bool hex = nome[1] == 'x' || nome[1] == 'X';
+      for (char c : nome.substr(hex ? 2 : 1)) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') ? (c | 0x20) - 'a' + 10 : -1;
+        if (d < 0 || cp > 0x10FFFF) {
+          cp = 0;
+          break;
+        }
+        cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+      }
+      if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0;
+    }
+    if (cp == 0) {
+      r.push_back(t[i++]);
+      continue;
+    }
+    if (cp < 0x80) {
+      r.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      r.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+    i = fim + 1;
+  }
   return r;
 }
 
@@ -153,7 +214,11 @@ void TeSocialWebService::MontarEnvelope(const std::string& NameSpaceV1, const st
 
 std::string TeSocialWebService::ExtrairResposta(const std::string& TagResultado) {
   FPRetWS = ExtrairConteudoTag(FPRetornoWS, TagResultado, false, true);
-  return TratarEntidadesXML(FPRetWS, true, true);
+  // A result that is XML already is read as it is: decoding its entities would change the
+  // documents it carries (a totalizer's or a downloaded event's "&amp;" would become a bare "&").
+  const std::string_view t = TrimView(FPRetWS);
+  if (t.empty() || t.front() == '<') return FPRetWS;
+  return DesfazerEscape(FPRetWS);
 }
 
 void TeSocialWebService::ExigirResposta(bool Lido) {

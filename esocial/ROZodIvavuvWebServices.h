@@ -98,8 +98,8 @@ protected:
   // NameSpaceV1) + "><soap:Body><" + Externo + "><" + Interno + ">" + DadosMsg + closings.
   void MontarEnvelope(const std::string& NameSpaceV1, const std::string& Externo, const std::string& Interno);
   // RetWS := the content of the result element (found without regard to case, also with a
-  // namespace prefix); returns it with the UTF-8 bytes decoded and the entities turned into
-  // characters, ready for the reader.
+  // namespace prefix); returns the text for the reader: RetWS itself when it is XML, or, for a
+  // result sent as escaped text, RetWS with every entity decoded once.
   std::string ExtrairResposta(const std::string& TagResultado);
   // Fails the call when the answer had no result element or its reader could not read it.
   void ExigirResposta(bool Lido);

@@ -193,6 +193,28 @@ TEST(DownloadEventos, PorReciboQuandoOIdentificadorEmBranco) {
       << s.DadosMsg();
 }
 
+TEST(DownloadEventos, DocumentosSalvosComoVieram) {
+  // Whether the result comes as XML or as escaped text, each document is saved as eSocial sent it:
+  // its "&amp;" stays an entity and the file is well-formed XML.
+  for (Forma forma : {Forma::Padrao, Forma::Prefixada, Forma::Escapada}) {
+    SCOPED_TRACE(static_cast<int>(forma));
+    Ambiente a;
+    a.Conf().Arquivos()->Salvar = true;
+    std::string doc = FixtureWebServices("retornoDownload.xml");
+    doc.replace(doc.find("<verProc>1.0</verProc>"), 22, "<verProc>1&lt;2</verProc>");
+    a.Servidor.Responder(kDownloadPorId, Resposta(kDownloadPorId, doc, forma));
+    ASSERT_TRUE(a.Componente->DownloadEventos("11222333000181", "ID1112223330000002021030514070900001", ""));
+    const std::string salvo = a.LerSalvo("ID1112223330000002021030514070900001-down.xml");
+    EXPECT_NE(salvo.find("EMPRESA TESTE &amp; FILHOS LTDA"), std::string::npos) << salvo;
+    EXPECT_NE(salvo.find("<verProc>1&lt;2</verProc>"), std::string::npos);
+    std::string saida;
+    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", a.PastaSalvar() + "ID1112223330000002021030514070900001-down.xml"},
+                               &saida),
+              0)
+        << saida;
+  }
+}
+
 TEST(DownloadEventos, RespostaSemResultado) {
   Ambiente a;
   RespostaESocial r = Resposta(kDownloadPorId, "<eSocial/>");
