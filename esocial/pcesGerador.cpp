@@ -177,6 +177,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
     FXML = Gerador.ArquivoFormatoXML;
+    FAlertas = Gerador.ListaDeAlertas.Text();
   } catch (const Exception& e) {
     throw Exception("ID: " + Id + "\r\n " + e.Message());
   }
@@ -214,7 +215,20 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
 void TeSocialEvento::SetXML(const std::string& Value) {
   FXML = Value;
-  if (XMLContemAssinatura(FXML)) return;
+  if (XMLContemAssinatura(FXML)) {
+    // A text signed before (an event file loaded again) keeps its own identifier, so that the
+    // event's file name and a later GerarChaveEsocial carry it.
+    if (Id.empty()) {
+      bool achou = false;
+      const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
+      if (achou) {
+        TLeitor leitor;
+        leitor.Grupo = FXML;
+        Id = leitor.rAtributo("Id=", "<" + TipoEventoToTag(tipo)).AsString();
+      }
+    }
+    return;
+  }
 
   bool achou = false;
   const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
@@ -247,6 +261,8 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   std::string msg;
   if (FROZodIvavuv->SSL()->Validar(FXMLAssinado, arquivo, msg)) return;
 
+  // The writer's alerts usually tell why the schema refused the document.
+  FAlertas = Gerador.ListaDeAlertas.Text();
   FErroValidacao = ConverterTextoNativo("Falha na validação dos dados do evento: ") + nome + "\r\n" + FAlertas;
   FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
   if (conf.Arquivos()->Salvar)
