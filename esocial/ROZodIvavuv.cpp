@@ -101,3 +101,36 @@ double TROZodIvavuv::VersaoSchemaStrToDouble(const std::string& VersaoStr) const
 std::string TROZodIvavuv::GetNameSpaceURI() const {
   return " " + std::string(cNameSpaceBaseeSocial) + "/servicos/empregador/lote/eventos/envio/v1_1_0";
 }
+
+bool TROZodIvavuv::Enviar(int AGrupo) {
+  FWebServices->EnvioLote()->Clear();
+  return FWebServices->Envia(AGrupo);
+}
+
+bool TROZodIvavuv::GerarLote(int AGrupo, bool ASalvar) {
+  FWebServices->EnvioLote()->Clear();
+  return FWebServices->GeraLote(AGrupo, ASalvar);
+}
+
+bool TROZodIvavuv::Consultar(const std::string& AProtocolo) { return FWebServices->Consultar(AProtocolo); }
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosEmpregador(const std::string& CnpjEstab, TTipoEvento tpEvt,
+                                                            TDateTime PerApur) {
+  return FWebServices->ConsultaIdentificadoresEventosEmpregador(CnpjEstab, tpEvt, PerApur);
+}
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosTabela(const std::string& CnpjEstab, TTipoEvento tpEvt,
+                                                        const std::string& AchEvt, TDateTime AdtIni,
+                                                        TDateTime AdtFim) {
+  return FWebServices->ConsultaIdentificadoresEventosTabela(CnpjEstab, tpEvt, AchEvt, AdtIni, AdtFim);
+}
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosTrabalhador(const std::string& CnpjEstab, const std::string& AcpfTrab,
+                                                             TDateTime AdtIni, TDateTime AdtFim) {
+  return FWebServices->ConsultaIdentificadoresEventosTrabalhador(CnpjEstab, AcpfTrab, AdtIni, AdtFim);
+}
+
+bool TROZodIvavuv::DownloadEventos(const std::string& CnpjEmpr, const std::string& PorID,
+                                   const std::string& PorNrRecibo) {
+  return FWebServices->DownloadEvento(CnpjEmpr, PorID, PorNrRecibo);
+}

@@ -16,7 +16,7 @@ inline const std::string& EmpresaPfx() {
   return pfx;
 }
 
-inline void ConfigurarFacade(TDFeSSL& ssl, TSSLHttpLib lib, int timeOut = 5000) {
+inline void ConfigurarFacade(TDFeSSL& ssl, TSSLHttpLib lib, int timeOut = 30000) {
   ssl.SetSSLCryptLib(cryOpenSSL);
   ssl.SetSSLHttpLib(lib);
   ssl.SetDadosPFX(EmpresaPfx());
