@@ -48,11 +48,31 @@ TEST(EventosGrupos, FourGroupsOwnedByTheComponentWithTheirRegisteredKinds) {
       EXPECT_EQ(col->Schema(), TipoEventoToSchema(col->TipoEvento()));
       EXPECT_EQ(g->Colecao(col->TipoEvento()), col);
     }
-  // The kinds whose event class exists now.
-  EXPECT_EQ(vistos, (std::set<TTipoEvento>{teS1000}));
+  EXPECT_TRUE(vistos.count(teS1000));
   EXPECT_NE(e.Iniciais()->Colecao(teS1000), nullptr);
   EXPECT_EQ(e.Tabelas()->Colecao(teS1000), nullptr);
   EXPECT_EQ(e.Iniciais()->Colecao(teS1005), nullptr);
+}
+
+TEST(EventosGrupos, EachGroupHoldsItsOwnKindsInTheOrderOfTheFilesAndTheLot) {
+  TROZodIvavuv c;
+  const std::vector<std::vector<TTipoEvento>> ordem = {
+      {teS1000, teS1005},
+      {teS1010, teS1020, teS1030, teS1035, teS1040, teS1050, teS1060, teS1070, teS1080},
+      {teS2190, teS2200, teS2205, teS2206, teS2210, teS2220, teS2221, teS2230, teS2240, teS2245, teS2250, teS2260,
+       teS2298, teS2299, teS2300, teS2306, teS2399, teS2400, teS3000},
+      {teS1200, teS1202, teS1207, teS1210, teS1250, teS1260, teS1270, teS1280, teS1295, teS1298, teS1299, teS1300},
+  };
+  const std::vector<const TGrupoEventos*> grupos = Grupos(*c.Eventos());
+  for (size_t g = 0; g < grupos.size(); ++g) {
+    // The registered kinds of a group appear in the group's order (S-2221 between S-2220 and S-2230).
+    size_t proximo = 0;
+    for (const IColecaoEventos* col : grupos[g]->Colecoes()) {
+      while (proximo < ordem[g].size() && ordem[g][proximo] != col->TipoEvento()) ++proximo;
+      ASSERT_LT(proximo, ordem[g].size()) << "group " << g << ": " << TipoEventoToStr(col->TipoEvento());
+      ++proximo;
+    }
+  }
 }
 
 TEST(EventosGrupos, CountIsTheSumOfTheListsAndClearEmptiesThemAndGerados) {
