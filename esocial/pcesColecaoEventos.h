@@ -14,6 +14,11 @@
 //     using TeSocialCollection::TeSocialCollection;
 //   };
 //
+// The event class derives from TeSocialEvento and offers GerarXML() (the writer, on the frame
+// GerarXMLEvento) and bool LerArqIni(const std::string&) (the INI reader, on the frame
+// LerArqIniEvento of esocial/pcesLeitorIni.h); a kind that reads its own XML back into its fields
+// also offers LerXML(), which the groups call after loading an XML text.
+//
 // The event groups (esocial/pcesGrupoEventos.h) own one such list per kind.
 #include <memory>
 
