@@ -5,6 +5,7 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "framework/ZIDiUtil.h"
+#include "framework/ZIDiXmlUtil.h"
 #include "platform/CodePage.h"
 #include "platform/FileUtils.h"
 
@@ -19,7 +20,8 @@ void AcrescentarIdentificacao(std::string& xml, std::string_view grupo, const TI
   xml += "><tpInsc>";
   xml += std::to_string(static_cast<int>(insc.TpInsc) + 1);
   xml += "</tpInsc><nrInsc>";
-  xml += nrInsc;
+  // The numbers come from the settings, typed by the user: escaped like any other content.
+  xml += TratarEntidadesXML(std::string(nrInsc));
   xml += "</nrInsc></";
   xml += grupo;
   xml += '>';

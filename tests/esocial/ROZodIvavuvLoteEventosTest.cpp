@@ -106,6 +106,10 @@ TEST_F(Lote, EmployerAndTransmitterRules) {
       {teOrgaoPublico, "12345678000190", "52998224725",
        "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
        "<ideTransmissor><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc></ideTransmissor>"},
+      // Typed numbers are content like any other: markup in them comes out escaped.
+      {tePessoaFisica, "1<2&3", "4\"5>",
+       "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>1&lt;2&amp;3</nrInsc></ideEmpregador>"
+       "<ideTransmissor><tpInsc>2</tpInsc><nrInsc>4&quot;5&gt;</nrInsc></ideTransmissor>"},
   };
   c->Configuracoes()->Geral()->ExibirErroSchema = false;  // an empty lot is invalid; the text is what counts
   for (const Caso& k : casos) {
