@@ -48,6 +48,11 @@ void TROZodIvavuv::SetStatus(TStatusROZodIvavuv stNewStatus) {
   if (OnStatusChange) OnStatusChange(this);
 }
 
+void TROZodIvavuv::AssinarEventos() {
+  FEventos->GerarXMLs();
+  if (Configuracoes()->Geral()->Salvar) FEventos->SaveToFiles();
+}
+
 void TROZodIvavuv::LerServicoDeParams(TLayOut LayOutServico, double& Versao, std::string& URL) {
   TConfiguracoeseSocial* conf = Configuracoes();
   const char* secao = conf->WebServices()->Ambiente == taHomologacao ? "eSocial_H" : "eSocial_P";
@@ -95,4 +100,37 @@ double TROZodIvavuv::VersaoSchemaStrToDouble(const std::string& VersaoStr) const
 
 std::string TROZodIvavuv::GetNameSpaceURI() const {
   return " " + std::string(cNameSpaceBaseeSocial) + "/servicos/empregador/lote/eventos/envio/v1_1_0";
+}
+
+bool TROZodIvavuv::Enviar(int AGrupo) {
+  FWebServices->EnvioLote()->Clear();
+  return FWebServices->Envia(AGrupo);
+}
+
+bool TROZodIvavuv::GerarLote(int AGrupo, bool ASalvar) {
+  FWebServices->EnvioLote()->Clear();
+  return FWebServices->GeraLote(AGrupo, ASalvar);
+}
+
+bool TROZodIvavuv::Consultar(const std::string& AProtocolo) { return FWebServices->Consultar(AProtocolo); }
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosEmpregador(const std::string& CnpjEstab, TTipoEvento tpEvt,
+                                                            TDateTime PerApur) {
+  return FWebServices->ConsultaIdentificadoresEventosEmpregador(CnpjEstab, tpEvt, PerApur);
+}
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosTabela(const std::string& CnpjEstab, TTipoEvento tpEvt,
+                                                        const std::string& AchEvt, TDateTime AdtIni,
+                                                        TDateTime AdtFim) {
+  return FWebServices->ConsultaIdentificadoresEventosTabela(CnpjEstab, tpEvt, AchEvt, AdtIni, AdtFim);
+}
+
+bool TROZodIvavuv::ConsultaIdentificadoresEventosTrabalhador(const std::string& CnpjEstab, const std::string& AcpfTrab,
+                                                             TDateTime AdtIni, TDateTime AdtFim) {
+  return FWebServices->ConsultaIdentificadoresEventosTrabalhador(CnpjEstab, AcpfTrab, AdtIni, AdtFim);
+}
+
+bool TROZodIvavuv::DownloadEventos(const std::string& CnpjEmpr, const std::string& PorID,
+                                   const std::string& PorNrRecibo) {
+  return FWebServices->DownloadEvento(CnpjEmpr, PorID, PorNrRecibo);
 }

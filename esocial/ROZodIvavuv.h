@@ -63,6 +63,33 @@ public:
 
   TNotifyEventoseSocial OnTransmissaoEventos;
 
+  // Writes, signs and validates every event of Eventos (TEventos::GerarXMLs); then, with
+  // Configuracoes.Geral.Salvar on, saves them (TEventos::SaveToFiles). The first failing event's
+  // error passes on unchanged.
+  void AssinarEventos();
+
+  // ---- web services (each returns true, or raises; false only when the log handler took the
+  // error line, see TWebServices) ----
+
+  // Sends one lot with every event of Eventos; the group number fills the lot's "grupo"
+  // attribute (1 initial and table events, 2 non-periodic, 3 periodic).
+  bool Enviar(int AGrupo);
+  // Builds the lot request and its envelope without sending (saved when ASalvar is on).
+  bool GerarLote(int AGrupo, bool ASalvar);
+  // The processing result of a lot by its protocol number (answer in
+  // WebServices()->ConsultaLote()->RetConsultaLote()).
+  bool Consultar(const std::string& AProtocolo);
+  // Identifiers of the events eSocial holds (answer in
+  // WebServices()->ConsultaIdentEventos()->RetConsultaIdentEvt()).
+  bool ConsultaIdentificadoresEventosEmpregador(const std::string& CnpjEstab, TTipoEvento tpEvt, TDateTime PerApur);
+  bool ConsultaIdentificadoresEventosTabela(const std::string& CnpjEstab, TTipoEvento tpEvt, const std::string& AchEvt,
+                                            TDateTime AdtIni, TDateTime AdtFim);
+  bool ConsultaIdentificadoresEventosTrabalhador(const std::string& CnpjEstab, const std::string& AcpfTrab,
+                                                 TDateTime AdtIni, TDateTime AdtFim);
+  // Event documents by identifier or by receipt number (answer in
+  // WebServices()->DownloadEventos()->RetDownloadEvt()).
+  bool DownloadEventos(const std::string& CnpjEmpr, const std::string& PorID, const std::string& PorNrRecibo);
+
   // The URL of one operation from the service table: section "eSocial_H" with Ambiente
   // taHomologacao, else "eSocial_P"; key LayOutToStr(LayOutServico); empty when either is absent.
   // Versao receives the configured layout version as a number (2.0401, 2.0402, 2.05 or 10.0).

@@ -97,6 +97,15 @@ void GravarTexto(const std::string& arquivo, std::string_view texto) {
   platform::WriteFileBytes(arquivo, LinhasCRLF(texto));
 }
 
+// The Id attribute of the first element of that name.
+std::string IdDoElemento(const std::string& xml, const std::string& elemento) {
+  std::string marca = "<";
+  marca += elemento;
+  TLeitor leitor;
+  leitor.Grupo = xml;
+  return leitor.rAtributo("Id=", marca).AsString();
+}
+
 }  // namespace
 
 // ---- Event identifier -----------------------------------------------------------------------------
@@ -166,8 +175,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
                                     const std::function<void()>& Grupos) {
   // A generation always starts from an empty writer: an event loaded (and so generated) from its
   // INI text and generated again by the event set must not carry two documents.
-  Gerador.ArquivoFormatoXML.clear();
-  Gerador.ListaDeAlertas.Clear();
+  Gerador.Reiniciar();
   VersaoDF = Configuracoes().Geral()->VersaoDF;
   try {
     Id = GerarChaveEsocial(Now(), NrInsc, Sequencial);
@@ -177,6 +185,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
     FXML = Gerador.ArquivoFormatoXML;
+    FAlertas = Gerador.ListaDeAlertas.Text();
   } catch (const Exception& e) {
     throw Exception("ID: " + Id + "\r\n " + e.Message());
   }
@@ -214,7 +223,16 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
 void TeSocialEvento::SetXML(const std::string& Value) {
   FXML = Value;
-  if (XMLContemAssinatura(FXML)) return;
+  if (XMLContemAssinatura(FXML)) {
+    // A text signed before (an event file loaded again) keeps its own identifier, so that the
+    // event's file name and a later GerarChaveEsocial carry it.
+    if (Id.empty()) {
+      bool achou = false;
+      const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
+      if (achou) Id = IdDoElemento(FXML, TipoEventoToTag(tipo));
+    }
+    return;
+  }
 
   bool achou = false;
   const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
@@ -224,9 +242,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
   const std::string tag = TipoEventoToTag(tipo);
   FXML = Assinar(FXML, tag);
 
-  TLeitor leitor;
-  leitor.Grupo = FXML;
-  Id = leitor.rAtributo("Id=", "<" + tag).AsString();
+  Id = IdDoElemento(FXML, tag);
 
   bool achouAssinado = false;
   const TTipoEvento tipoAssinado = XMLToTipoEvento(achouAssinado, FXML);
@@ -247,6 +263,8 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   std::string msg;
   if (FROZodIvavuv->SSL()->Validar(FXMLAssinado, arquivo, msg)) return;
 
+  // The writer's alerts usually tell why the schema refused the document.
+  FAlertas = Gerador.ListaDeAlertas.Text();
   FErroValidacao = ConverterTextoNativo("Falha na validação dos dados do evento: ") + nome + "\r\n" + FAlertas;
   FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
   if (conf.Arquivos()->Salvar)

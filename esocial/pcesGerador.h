@@ -97,7 +97,7 @@ protected:
   TConfiguracoeseSocial& Configuracoes() const { return *FROZodIvavuv->Configuracoes(); }
 
   // The frame of every event's GerarXML:
-  //  1. the writer's text and alerts are emptied (a second generation never appends);
+  //  1. the writer starts a new document (text, alerts and path of open groups emptied);
   //  2. VersaoDF := the configured layout version;
   //  3. Id := GerarChaveEsocial(now, NrInsc, Sequencial);
   //  4. the declaration, <eSocial xmlns="..."> and <evento Id="...">;

@@ -130,6 +130,16 @@ bool CPFValido(std::string_view d) {
 
 TGerador::TGerador() = default;
 
+void TGerador::Reiniciar() {
+  ArquivoFormatoXML.clear();
+  ArquivoFormatoTXT.clear();
+  ListaDeAlertas.Clear();
+  IDNivel.clear();
+  FTagNivel.clear();
+  FEntradas.clear();
+  Opcoes.FNivelIdentacao = 0;
+}
+
 void TGerador::MontarNome(std::string_view TAG) {
   FNome.clear();
   if (!Prefixo.empty()) {

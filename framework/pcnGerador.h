@@ -58,6 +58,12 @@ public:
   // Namespace prefix of every tag written ("ns1" or "ns1:" both write <ns1:tag>); empty by default.
   std::string Prefixo;
 
+  // Starts a new document: the text (XML and TXT), the alerts, the last group identifier, the path
+  // of open groups and the indentation depth are emptied; the options, the prefix and the TXT
+  // layout stay. A writer used for one document after another starts each with this, so that
+  // alert paths never carry a former document's groups.
+  void Reiniciar();
+
   // Opens a group, or closes it when TAG begins with "/". TAG may carry attributes after the
   // name (`evtInfoEmpregador Id="ID1..."`). Identar false leaves the indentation depth unchanged
   // (the XML declaration is written so).

@@ -401,14 +401,20 @@ TEST_F(EventoAssinado, SettingAnUnsignedTextSignsReadsTheIdAndValidates) {
             0u);
 }
 
-TEST_F(EventoAssinado, SettingASignedTextOnlyStoresIt) {
+TEST_F(EventoAssinado, SettingASignedTextStoresItAndKeepsItsIdentifier) {
   ASSERT_TRUE(ev->GerarXML());
   const std::string assinado = ev->Assinar(ev->XML(), "evtMonit");
   c->Configuracoes()->Arquivos()->SetPathSchemas(dir.File("sem-schemas"));  // nothing is validated
   TEventoTeste outro(c.get(), "evtMonit");
   outro.SetXML(assinado);
   EXPECT_EQ(outro.XML(), assinado);
-  EXPECT_EQ(outro.Id, "");
+  // A signed file loaded again keeps its identifier (its file name and later identifiers use it).
+  EXPECT_EQ(outro.Id, ev->Id);
+  // An identifier the event already has stays.
+  TEventoTeste comId(c.get(), "evtMonit");
+  comId.Id = "ID1999999990000002024010100000000001";
+  comId.SetXML(assinado);
+  EXPECT_EQ(comId.Id, "ID1999999990000002024010100000000001");
 }
 
 TEST_F(EventoAssinado, SettingATextOfNoKnownKindIsRefused) {

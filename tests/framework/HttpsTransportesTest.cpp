@@ -484,7 +484,7 @@ TEST(TransporteWinHttp, TraceLinesGoToTheLogFile) {
   TestHttpServer server;
   testpki::ScratchDir dir;
   TDFeSSL ssl;
-  ConfigurarFacade(ssl, httpWinHttp);
+  ConfigurarFacade(ssl, httpWinHttp, 5000);
   auto* http = dynamic_cast<TDFeHttpWinHttp*>(ssl.SSLHttpClass());
   ASSERT_NE(http, nullptr);
   http->WinHTTPReqResp().LogFile = dir.File("trace.log");

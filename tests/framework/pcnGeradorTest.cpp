@@ -272,6 +272,32 @@ TEST(TGeradorGrupo, PathStaysBoundedOverManyDocumentsAndGroups) {
   }
 }
 
+TEST(TGeradorGrupo, StartingANewDocumentForgetsTheFormerOneButKeepsTheOptions) {
+  TGerador g;
+  g.Opcoes.IdentarXML = true;
+  g.Opcoes.FormatoAlerta = "%TAGNIVEL%|%MSG%";
+  g.Prefixo = "p";
+  // A declaration is never closed, and a failed document leaves its groups open.
+  g.wGrupo("?xml version=\"1.0\"?", "", false);
+  g.wGrupo("eSocial");
+  g.wGrupo("evt Id=\"1\"");
+  g.wAlerta("", "a", "", "falha");
+  g.Reiniciar();
+  EXPECT_EQ(g.ArquivoFormatoXML, "");
+  EXPECT_EQ(g.ListaDeAlertas.Count(), 0);
+  EXPECT_EQ(g.Opcoes.NivelIdentacao(), 0);
+  EXPECT_TRUE(g.Opcoes.IdentarXML);
+  EXPECT_EQ(g.Opcoes.FormatoAlerta, "%TAGNIVEL%|%MSG%");
+  EXPECT_EQ(g.Prefixo, "p");
+
+  g.wGrupo("?xml version=\"1.0\"?", "", false);
+  g.wGrupo("eSocial");
+  g.wAlerta("", "a", "", "falha");
+  EXPECT_EQ(g.ArquivoFormatoXML, "<p:?xml version=\"1.0\"?>\r\n<p:eSocial>\r\n");
+  ASSERT_EQ(g.ListaDeAlertas.Count(), 1);
+  EXPECT_EQ(g.ListaDeAlertas[0], "<p:?xml version=\"1.0\"?><p:eSocial>|falha");
+}
+
 TEST(TGeradorGrupo, ClosingADetailGroupCutsThePath) {
   TGerador g;
   g.wGrupo("a");

@@ -12,7 +12,11 @@ namespace testhttp {
 
 using testing_support::MensagemDe;
 
-inline void ConfigurarFacade(TDFeSSL& ssl, TSSLHttpLib lib, int timeOut = 5000) {
+// The test employer's PFX and its password under the names the web-service tests use.
+inline const char* kSenhaPfx = testing_support::kSenhaEmpresa;
+inline const std::string& EmpresaPfx() { return testing_support::PfxEmpresa(); }
+
+inline void ConfigurarFacade(TDFeSSL& ssl, TSSLHttpLib lib, int timeOut = 30000) {
   testing_support::DefinirCertificadoEmpresa(ssl);
   ssl.SetSSLHttpLib(lib);
   ssl.ArquivoCA = TestCaFile();

@@ -1,0 +1,120 @@
+#include "esocial/ROZodIvavuvEventos.h"
+
+#include <iterator>
+
+#include "esocial/ROZodIvavuv.h"
+#include "framework/pcnLeitor.h"
+#include "platform/CodePage.h"
+
+TGeradosCollectionItem* TGeradosCollection::New() { return NovoItemLista(*this); }
+
+TEventos::TEventos(TROZodIvavuv* AOwner)
+    : FOwner(AOwner),
+      FIniciais(std::make_unique<TIniciais>(AOwner)),
+      FTabelas(std::make_unique<TTabelas>(AOwner)),
+      FNaoPeriodicos(std::make_unique<TNaoPeriodicos>(AOwner)),
+      FPeriodicos(std::make_unique<TPeriodicos>(AOwner)),
+      FGerados(std::make_unique<TGeradosCollection>()) {}
+
+TEventos::~TEventos() {
+  FIniciais.reset();
+  FTabelas.reset();
+  FNaoPeriodicos.reset();
+  FPeriodicos.reset();
+  FGerados.reset();
+}
+
+int TEventos::Count() const {
+  return FIniciais->Count() + FTabelas->Count() + FNaoPeriodicos->Count() + FPeriodicos->Count();
+}
+
+void TEventos::Clear() {
+  FIniciais->Clear();
+  FTabelas->Clear();
+  FNaoPeriodicos->Clear();
+  FPeriodicos->Clear();
+  FGerados->Clear();
+}
+
+void TEventos::AtualizarTipoEmpregador() { TipoEmpregador = FOwner->Configuracoes()->Geral()->TipoEmpregador; }
+
+void TEventos::Gerar() {
+  AtualizarTipoEmpregador();
+  FIniciais->Gerar();
+  FTabelas->Gerar();
+  FNaoPeriodicos->Gerar();
+  FPeriodicos->Gerar();
+}
+
+void TEventos::Assinar() {
+  AtualizarTipoEmpregador();
+  FIniciais->Assinar();
+  FTabelas->Assinar();
+  FNaoPeriodicos->Assinar();
+  FPeriodicos->Assinar();
+}
+
+void TEventos::Validar() {
+  AtualizarTipoEmpregador();
+  FIniciais->Validar();
+  FTabelas->Validar();
+  FNaoPeriodicos->Validar();
+  FPeriodicos->Validar();
+}
+
+void TEventos::GerarXMLs() {
+  Gerar();
+  Assinar();
+  Validar();
+}
+
+void TEventos::SaveToFiles() {
+  FGerados->Clear();
+  FIniciais->SaveToFiles();
+  FTabelas->SaveToFiles();
+  FNaoPeriodicos->SaveToFiles();
+  FPeriodicos->SaveToFiles();
+}
+
+bool TEventos::LoadFromFile(const std::string& CaminhoArquivo, bool ArqXML) {
+  const std::string texto = LerArquivoTextoEventos(CaminhoArquivo);
+  return ArqXML ? LoadFromString(texto) : LoadFromStringINI(texto);
+}
+
+bool TEventos::LoadFromStream(std::istream& AStream) {
+  AStream.clear();
+  AStream.seekg(0);
+  const std::string bytes((std::istreambuf_iterator<char>(AStream)), std::istreambuf_iterator<char>());
+  return LoadFromString(platform::DecodeTextBytes(bytes));
+}
+
+bool TEventos::LoadFromString(const std::string& AXMLString) {
+  bool resultado = false;
+  const bool salvar = FOwner->Configuracoes()->Arquivos()->Salvar;
+  ParaCadaDocumentoESocial(AXMLString, [&](const std::string& peca) {
+    // Every group sees every piece; each answers whether it holds any event.
+    resultado = FIniciais->LoadFromString(peca);
+    resultado = FTabelas->LoadFromString(peca) || resultado;
+    resultado = FNaoPeriodicos->LoadFromString(peca) || resultado;
+    resultado = FPeriodicos->LoadFromString(peca) || resultado;
+    if (salvar) SaveToFiles();
+  });
+  return resultado;
+}
+
+bool TEventos::LoadFromStringINI(const std::string& AINIString) {
+  const bool a = FIniciais->LoadFromIni(AINIString);
+  const bool b = FTabelas->LoadFromIni(AINIString);
+  const bool c = FNaoPeriodicos->LoadFromIni(AINIString);
+  const bool d = FPeriodicos->LoadFromIni(AINIString);
+  if (FOwner->Configuracoes()->Arquivos()->Salvar) SaveToFiles();
+  return a || b || c || d;
+}
+
+bool TEventos::LoadFromIni(const std::string& AIniString) { return LoadFromFile(AIniString, false); }
+
+std::string LerArquivoTextoEventos(const std::string& CaminhoArquivo) {
+  TLeitor leitor;
+  leitor.CarregarArquivo(CaminhoArquivo);
+  return std::move(leitor.Arquivo);
+}

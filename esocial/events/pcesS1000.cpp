@@ -1,0 +1,253 @@
+#include "esocial/events/pcesS1000.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtInfoEmpregador";
+constexpr int kMaximoSoftwareHouse = 99;
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+}  // namespace
+
+TevtInfoEmpregador::TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TevtInfoEmpregador::~TevtInfoEmpregador() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TevtInfoEmpregador::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento(ideEvento);
+    GerarIdeEmpregador(ideEmpregador);
+
+    Gerador.wGrupo("infoEmpregador");
+    GerarInicioModoLancamento(ModoLancamento);
+    GerarIdePeriodo(infoEmpregador.idePeriodo, "idePeriodo");
+    if (ModoLancamento != mlExclusao) GerarInfoCadastro();
+    if (ModoLancamento == mlAlteracao && infoEmpregador.novaValidadeInst())
+      GerarIdePeriodo(infoEmpregador.novaValidade(), "novaValidade");
+    GerarFimModoLancamento(ModoLancamento);
+    Gerador.wGrupo("/infoEmpregador");
+  });
+}
+
+void TevtInfoEmpregador::GerarInfoCadastro() {
+  TInfoCadastro& ic = infoEmpregador.infoCadastro();
+  const bool v2x = Layout2x(VersaoDF);
+  const bool cnpj = ideEmpregador.TpInsc == tiCNPJ;
+  const bool desde205 = VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00;
+
+  Gerador.wGrupo("infoCadastro");
+  if (v2x) Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, ic.NmRazao);
+  Gerador.wCampo(tcStr, "", "classTrib", 2, 2, 1, ClassTribToStr(ic.ClassTrib));
+  if (cnpj && v2x) Gerador.wCampo(tcStr, "", "natJurid", 4, 4, 0, ic.NatJurid);
+  if (cnpj) {
+    Gerador.wCampo(tcStr, "", "indCoop", 1, 1, 0, IndCoopToStr(ic.IndCoop));
+    Gerador.wCampo(tcStr, "", "indConstr", 1, 1, 0, IndConstrToStr(ic.IndConstr));
+  }
+  Gerador.wCampo(tcStr, "", "indDesFolha", 1, 1, 1, IndDesFolhaToStr(ic.IndDesFolha));
+  if (desde205 && (ic.ClassTrib == ct07 || ic.ClassTrib == ct08 || ic.ClassTrib == ct21) && ic.IndOpcCP != icpNenhum)
+    Gerador.wCampo(tcStr, "", "indOpcCP", 1, 1, 0, IndOpcCPToStr(ic.IndOpcCP));
+  // indPorte exists in the S-1.0 schema only (the 2.05.00 schema refuses it); only "S" is written.
+  if (VersaoDF == veS01_00_00 && ic.ClassTrib != ct21 && ic.ClassTrib != ct22 && ic.IndPorte == tpSim)
+    Gerador.wCampo(tcStr, "", "indPorte", 1, 1, 0, SimNaoToStr(ic.IndPorte));
+  Gerador.wCampo(tcStr, "", "indOptRegEletron", 1, 1, 1, IndOptRegEletronToStr(ic.IndOptRegEletron));
+  if (v2x) {
+    if (cnpj) Gerador.wCampo(tcStr, "", "indEntEd", 0, 1, 0, SimNaoFacultativoToStr(ic.IndEntEd));
+    Gerador.wCampo(tcStr, "", "indEtt", 0, 1, 0, SimNaoFacultativoToStr(ic.IndEtt));
+    Gerador.wCampo(tcStr, "", "nrRegEtt", 0, 30, 0, ic.nrRegEtt);
+  } else if (!ic.cnpjEFR.empty()) {
+    // S-1.0 places cnpjEFR right after indOptRegEletron, before dadosIsencao.
+    Gerador.wCampo(tcStr, "", "cnpjEFR", 14, 14, 0, ic.cnpjEFR);
+  }
+  if (ic.dadosIsencaoInst()) GerarDadosIsencao(ic.DadosIsencao());
+  if (v2x && (!ic.Contato.NmCtt.empty() || VersaoDF == ve02_04_01 || VersaoDF == ve02_04_02))
+    GerarContatoEmpregador(ic.Contato);
+  // The public body's group always exists; without its SIAFI number (required inside it) there is
+  // nothing to write, and an empty group would fail the schema.
+  if (v2x && ic.infoOpInst() && !ic.InfoOp.nrSiafi.empty() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)
+    GerarInfoOP(ic.InfoOp);
+  if (ic.infoOrgInternacionalInst()) {
+    Gerador.wGrupo("infoOrgInternacional");
+    Gerador.wCampo(tcStr, "", "indAcordoIsenMulta", 1, 1, 1,
+                   IndAcordoIsencaoMultaToStr(ic.InfoOrgInternacional().IndAcordoIsenMulta));
+    Gerador.wGrupo("/infoOrgInternacional");
+  }
+  if (v2x) {
+    GerarSoftwareHouse(ic.SoftwareHouse);
+    GerarInfoComplementares(ic.InfoComplementares);
+  }
+  Gerador.wGrupo("/infoCadastro");
+}
+
+void TevtInfoEmpregador::GerarDadosIsencao(const TDadosIsencao& d) {
+  Gerador.wGrupo("dadosIsencao");
+  Gerador.wCampo(tcStr, "", "ideMinLei", 1, 70, 1, d.IdeMinLei);
+  Gerador.wCampo(tcStr, "", "nrCertif", 1, 40, 1, d.NrCertif);
+  Gerador.wCampo(tcDat, "", "dtEmisCertif", 10, 10, 1, Variant::DataHora(d.DtEmisCertif));
+  Gerador.wCampo(tcDat, "", "dtVencCertif", 10, 10, 1, Variant::DataHora(d.DtVencCertif));
+  Gerador.wCampo(tcStr, "", "nrProtRenov", 0, 40, 0, d.NrProtRenov);
+  Gerador.wCampo(tcDat, "", "dtProtRenov", 10, 10, 0, Variant::DataHora(d.DtProtRenov));
+  Gerador.wCampo(tcDat, "", "dtDou", 10, 10, 0, Variant::DataHora(d.DtDou));
+  Gerador.wCampo(tcStr, "", "pagDou", 1, 5, 0, d.PagDou);
+  Gerador.wGrupo("/dadosIsencao");
+}
+
+void TevtInfoEmpregador::GerarContatoEmpregador(const TContato& c) {
+  Gerador.wGrupo("contato");
+  Gerador.wCampo(tcStr, "", "nmCtt", 1, 70, 1, c.NmCtt);
+  Gerador.wCampo(tcStr, "", "cpfCtt", 11, 11, 1, c.CpfCtt);
+  Gerador.wCampo(tcStr, "", "foneFixo", 1, 13, 0, c.FoneFixo);
+  Gerador.wCampo(tcStr, "", "foneCel", 1, 13, 0, c.FoneCel);
+  Gerador.wCampo(tcStr, "", "email", 1, 60, 0, c.Email);
+  Gerador.wGrupo("/contato");
+}
+
+void TevtInfoEmpregador::GerarInfoOP(const TInfoOP& op) {
+  Gerador.wGrupo("infoOP");
+  Gerador.wCampo(tcStr, "", "nrSiafi", 1, 6, 1, op.nrSiafi);
+  if (op.InfoEFRInst() && !op.infoEFR.cnpjEFR.empty()) {
+    Gerador.wGrupo("infoEFR");
+    Gerador.wCampo(tcStr, "", "ideEFR", 1, 1, 1, SimNaoToStr(op.infoEFR.ideEFR));
+    Gerador.wCampo(tcStr, "", "cnpjEFR", 14, 14, 0, op.infoEFR.cnpjEFR);
+    Gerador.wGrupo("/infoEFR");
+  }
+  if (op.InfoEnteInst() && !op.infoEnte.nmEnte.empty()) {
+    const TInfoEnte& e = op.infoEnte;
+    Gerador.wGrupo("infoEnte");
+    Gerador.wCampo(tcStr, "", "nmEnte", 1, 100, 1, e.nmEnte);
+    Gerador.wCampo(tcStr, "", "uf", 2, 2, 1, e.uf);
+    Gerador.wCampo(tcInt, "", "codMunic", 7, 7, 0, static_cast<long long>(e.codMunic));
+    Gerador.wCampo(tcStr, "", "indRPPS", 1, 1, 1, SimNaoToStr(e.indRPPS));
+    Gerador.wCampo(tcInt, "", "subteto", 1, 1, 1, IdeSubtetoToStr(e.subteto));
+    Gerador.wCampo(tcDe2, "", "vrSubteto", 1, 14, 1, e.vrSubteto);
+    Gerador.wGrupo("/infoEnte");
+  }
+  Gerador.wGrupo("/infoOP");
+}
+
+void TevtInfoEmpregador::GerarSoftwareHouse(const TSoftwareHouseCollection& lista) {
+  for (const TSoftwareHouseCollectionItem* s : lista) {
+    Gerador.wGrupo("softwareHouse");
+    Gerador.wCampo(tcStr, "", "cnpjSoftHouse", 14, 14, 1, s->CnpjSoftHouse);
+    Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, s->NmRazao);
+    Gerador.wCampo(tcStr, "", "nmCont", 1, 70, 1, s->NmCont);
+    Gerador.wCampo(tcStr, "", "telefone", 1, 13, 1, s->Telefone);
+    Gerador.wCampo(tcStr, "", "email", 1, 60, 0, s->email);
+    Gerador.wGrupo("/softwareHouse");
+  }
+  if (lista.Count() > kMaximoSoftwareHouse)
+    Gerador.wAlerta("", "softwareHouse", "Lista de Software House",
+                    ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo 99"));
+}
+
+void TevtInfoEmpregador::GerarInfoComplementares(pcesS1000::TInfoComplementares& ic) {
+  Gerador.wGrupo("infoComplementares");
+  if (ic.situacaoPJInst()) {
+    Gerador.wGrupo("situacaoPJ");
+    Gerador.wCampo(tcStr, "", "indSitPJ", 1, 1, 1, IndSitPJToStr(ic.SituacaoPJ().IndSitPJ));
+    Gerador.wGrupo("/situacaoPJ");
+  }
+  if (ic.situacaoPFInst()) {
+    Gerador.wGrupo("situacaoPF");
+    Gerador.wCampo(tcStr, "", "indSitPF", 1, 1, 1, IndSitPFToStr(ic.SituacaoPF().IndSitPF));
+    Gerador.wGrupo("/situacaoPF");
+  }
+  Gerador.wGrupo("/infoComplementares");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(ideEvento);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdePeriodo("idePeriodo", infoEmpregador.idePeriodo);
+    if (ModoLancamento == mlExclusao) return;
+
+    TInfoCadastro& ic = infoEmpregador.infoCadastro();
+    std::string_view sec = "infoCadastro";
+    ic.NmRazao = ini.Texto(sec, "nmRazao");
+    ic.ClassTrib = ini.Codigo(sec, "classTrib", "00", StrToClassTrib);
+    ic.NatJurid = ini.Texto(sec, "natJurid");
+    ic.IndCoop = ini.Codigo(sec, "indCoop", "0", StrToIndCoop);
+    ic.IndConstr = ini.Codigo(sec, "indConstr", "0", StrToIndConstr);
+    ic.IndDesFolha = ini.Codigo(sec, "indDesFolha", "0", StrToIndDesFolha);
+    // "0" is no code of indOpcCP: a missing key gives the table's first value, as always.
+    ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "0", StrToIndOpcCP);
+    ic.IndPorte = ini.Codigo(sec, "indPorte", "S", StrToSimNao);
+    ic.IndOptRegEletron = ini.Codigo(sec, "indOptRegEletron", "0", StrToIndOptRegEletron);
+    ic.IndEntEd = ini.Codigo(sec, "indEntEd", "S", StrToSimNaoFacultativo);
+    ic.IndEtt = ini.Codigo(sec, "indEtt", "S", StrToSimNaoFacultativo);
+    ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
+    ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
+
+    sec = "dadosIsencao";
+    if (!ini.Texto(sec, "ideMinLei").empty()) {
+      TDadosIsencao& d = ic.DadosIsencao();
+      d.IdeMinLei = ini.Texto(sec, "ideMinLei");
+      d.NrCertif = ini.Texto(sec, "nrCertif");
+      d.DtEmisCertif = ini.Data(sec, "dtEmisCertif");
+      d.DtVencCertif = ini.Data(sec, "dtVencCertif");
+      d.NrProtRenov = ini.Texto(sec, "nrProtRenov");
+      d.DtProtRenov = ini.Data(sec, "dtProtRenov");
+      d.DtDou = ini.Data(sec, "dtDou");
+      d.PagDou = ini.Texto(sec, "pagDou");
+    }
+
+    sec = "contato";
+    ic.Contato.NmCtt = ini.Texto(sec, "nmCtt");
+    ic.Contato.CpfCtt = ini.Texto(sec, "cpfCtt");
+    ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
+    ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
+    ic.Contato.Email = ini.Texto(sec, "email");
+
+    sec = "infoOP";
+    if (!ini.Texto(sec, "nrSiafi").empty()) {
+      ic.InfoOp.nrSiafi = ini.Texto(sec, "nrSiafi");
+      sec = "infoEFR";
+      if (!ini.Texto(sec, "ideEFR").empty()) {
+        ic.InfoOp.infoEFR.ideEFR = ini.Codigo(sec, "ideEFR", "S", StrToSimNao);
+        ic.InfoOp.infoEFR.cnpjEFR = ini.Texto(sec, "cnpjEFR");
+      }
+      sec = "infoEnte";
+      if (!ini.Texto(sec, "nmEnte").empty()) {
+        TInfoEnte& e = ic.InfoOp.infoEnte;
+        e.nmEnte = ini.Texto(sec, "nmEnte");
+        e.uf = ini.Texto(sec, "uf", "SP");
+        e.codMunic = ini.Inteiro(sec, "codMunic", 0);
+        e.indRPPS = ini.Codigo(sec, "indRPPS", "S", StrToSimNao);
+        e.subteto = ini.Codigo(sec, "subteto", "1", StrToIdeSubteto);
+        e.vrSubteto = ini.Decimal(sec, "vrSubteto");
+      }
+    }
+
+    sec = "infoOrgInternacional";
+    if (!ini.Texto(sec, "indAcordoIsenMulta").empty())
+      ic.InfoOrgInternacional().IndAcordoIsenMulta =
+          ini.Codigo(sec, "indAcordoIsenMulta", "0", StrToIndAcordoIsencaoMulta);
+
+    ini.ParaCadaSecaoNumerada("softwareHouse", 2, "cnpjSoftHouse",
+                              [&](const std::string& secao, const std::string& cnpj) {
+                                TSoftwareHouseCollectionItem* s = ic.SoftwareHouse.New();
+                                s->CnpjSoftHouse = cnpj;
+                                s->NmRazao = ini.Texto(secao, "nmRazao");
+                                s->NmCont = ini.Texto(secao, "nmCont");
+                                s->Telefone = ini.Texto(secao, "telefone");
+                                s->email = ini.Texto(secao, "email");
+                              });
+
+    sec = "infoComplementares";
+    if (!ini.Texto(sec, "indSitPJ").empty())
+      ic.InfoComplementares.SituacaoPJ().IndSitPJ = ini.Codigo(sec, "indSitPJ", "0", StrToIndSitPJ);
+    if (!ini.Texto(sec, "indSitPF").empty())
+      ic.InfoComplementares.SituacaoPF().IndSitPF = ini.Codigo(sec, "indSitPF", "0", StrToIndSitPF);
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoEmpregador.novaValidade());
+  });
+}

@@ -1,0 +1,176 @@
+#pragma once
+// S-1000, employer information: the employer's registration data with a validity period (name and
+// tax classification, legal nature, cooperative, construction, payroll-relief and electronic-register
+// flags, a social-assistance exemption certificate, the contact person, the data of a public body,
+// the agreement of an international organisation, the software houses, the employer's special
+// situation). A table event: included, changed or excluded by validity period.
+//
+// The lists live in the event set's group Iniciais (Iniciais()->S1000()). The layouts 2.04.01,
+// 2.04.02 and 2.05.00 ("2.x") and S-1.0 differ in what infoCadastro holds; the writer follows the
+// official schema of each layout.
+#include <string>
+
+#include "esocial/pcesColecaoEventos.h"
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "esocial/pcesGerador.h"
+
+class TDadosIsencao {
+public:
+  std::string IdeMinLei;
+  std::string NrCertif;
+  TDateTime DtEmisCertif = 0;
+  TDateTime DtVencCertif = 0;
+  std::string NrProtRenov;
+  TDateTime DtProtRenov = 0;
+  TDateTime DtDou = 0;
+  std::string PagDou;
+};
+
+class TInfoEFR {
+public:
+  tpSimNao ideEFR{};
+  std::string cnpjEFR;
+};
+
+class TInfoEnte {
+public:
+  std::string nmEnte;
+  std::string uf;
+  int64_t codMunic = 0;
+  tpSimNao indRPPS{};
+  tpIdeSubteto subteto{};
+  double vrSubteto = 0;
+};
+
+class TInfoOP {
+public:
+  std::string nrSiafi;
+  TInfoEFR infoEFR;
+  TInfoEnte infoEnte;
+  bool InfoEFRInst() const { return true; }
+  bool InfoEnteInst() const { return true; }
+};
+
+class TInfoOrgInternacional {
+public:
+  tpIndAcordoIsencaoMulta IndAcordoIsenMulta{};
+};
+
+class TSoftwareHouseCollectionItem {
+public:
+  std::string CnpjSoftHouse;
+  std::string NmRazao;
+  std::string NmCont;
+  std::string Telefone;
+  std::string email;
+};
+
+class TSoftwareHouseCollection : public TeSocialRecordList<TSoftwareHouseCollectionItem> {};
+
+class TSituacaoPJ {
+public:
+  tpIndSitPJ IndSitPJ{};
+};
+
+class TSituacaoPF {
+public:
+  tpIndSitPF IndSitPF{};
+};
+
+namespace pcesS1000 {
+
+class TInfoComplementares {
+public:
+  TSituacaoPJ& SituacaoPJ() { return FSituacaoPJ.Get(); }
+  bool situacaoPJInst() const { return FSituacaoPJ.Inst(); }
+  TSituacaoPF& SituacaoPF() { return FSituacaoPF.Get(); }
+  bool situacaoPFInst() const { return FSituacaoPF.Inst(); }
+
+private:
+  TLazyMember<TSituacaoPJ> FSituacaoPJ;
+  TLazyMember<TSituacaoPF> FSituacaoPF;
+};
+
+}  // namespace pcesS1000
+
+class TInfoCadastro {
+public:
+  std::string NmRazao;
+  tpClassTrib ClassTrib{};
+  std::string NatJurid;
+  TpIndCoop IndCoop{};
+  TpIndConstr IndConstr{};
+  TpIndDesFolha IndDesFolha{};
+  TpIndOptRegEletron IndOptRegEletron{};
+  std::string cnpjEFR;
+  TpIndOpcCP IndOpcCP{};
+  tpSimNao IndPorte{};
+  tpSimNaoFacultativo IndEntEd{};
+  tpSimNaoFacultativo IndEtt{};
+  std::string nrRegEtt;
+
+  TDadosIsencao& DadosIsencao() { return FDadosIsencao.Get(); }
+  bool dadosIsencaoInst() const { return FDadosIsencao.Inst(); }
+  TContato Contato;
+  TInfoOP InfoOp;
+  bool infoOpInst() const { return true; }
+  TInfoOrgInternacional& InfoOrgInternacional() { return FInfoOrgInternacional.Get(); }
+  bool infoOrgInternacionalInst() const { return FInfoOrgInternacional.Inst(); }
+  TSoftwareHouseCollection SoftwareHouse;
+  pcesS1000::TInfoComplementares InfoComplementares;
+
+private:
+  TLazyMember<TDadosIsencao> FDadosIsencao;
+  TLazyMember<TInfoOrgInternacional> FInfoOrgInternacional;
+};
+
+class TInfoEmpregador {
+public:
+  TIdePeriodo idePeriodo;
+  TInfoCadastro& infoCadastro() { return FInfoCadastro.Get(); }
+  bool infoCadastroInst() const { return FInfoCadastro.Inst(); }
+  TIdePeriodo& novaValidade() { return FNovaValidade.Get(); }
+  bool novaValidadeInst() const { return FNovaValidade.Inst(); }
+
+private:
+  TLazyMember<TInfoCadastro> FInfoCadastro;
+  TLazyMember<TIdePeriodo> FNovaValidade;
+};
+
+class TevtInfoEmpregador : public TeSocialEvento {
+public:
+  explicit TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv);
+  ~TevtInfoEmpregador() override;
+
+  // Writes the document into XML (unsigned) in the configured layout; true when written. A failure
+  // while writing comes back as "ID: " + Id + CR LF + " " + its message.
+  bool GerarXML() override;
+  // Reads the event from an INI text or the INI file it names, then writes it and sets its text
+  // through the XML setter (signed and validated). Every failure reaches the caller.
+  bool LerArqIni(const std::string& AIniString);
+
+  TModoLancamento ModoLancamento = mlInclusao;
+  TIdeEvento ideEvento;
+  TIdeEmpregador ideEmpregador;
+  TInfoEmpregador infoEmpregador;
+
+private:
+  void GerarInfoCadastro();
+  void GerarDadosIsencao(const TDadosIsencao& d);
+  void GerarContatoEmpregador(const TContato& c);
+  void GerarInfoOP(const TInfoOP& op);
+  void GerarSoftwareHouse(const TSoftwareHouseCollection& lista);
+  void GerarInfoComplementares(pcesS1000::TInfoComplementares& ic);
+};
+
+class TS1000CollectionItem : public TeSocialEventoItem<TevtInfoEmpregador, teS1000> {
+public:
+  using TeSocialEventoItem::TeSocialEventoItem;
+  TevtInfoEmpregador* evtInfoEmpregador() const { return Evento(); }
+};
+
+class TS1000Collection : public TeSocialCollection<TS1000CollectionItem> {
+public:
+  using TeSocialCollection::TeSocialCollection;
+};

@@ -1,0 +1,5 @@
+#include "esocial/pcesIniciais.h"
+
+TIniciais::TIniciais(TROZodIvavuv* AOwner) : TGrupoEventos(AOwner) {}
+
+TIniciais::~TIniciais() = default;

@@ -1,0 +1,102 @@
+#pragma once
+// Reading an event from the component's INI event format: the INI text (or INI file) loaded once,
+// values converted by field kind, numbered sections, the sections every event shares, and the
+// frame of every event's LerArqIni.
+//
+// Section and key names compare without regard to letter case; a missing section or key gives the
+// key's default. A value that is present, not empty, and neither converts to its field kind nor
+// matches a code of its table raises EConvertError naming the event, the section, the key and the
+// value: such data is never replaced by a default and sent. A value equal to the key's documented
+// default keeps what the default gives, even where that default is no code of the table.
+//
+// Typical LerArqIni of an event class:
+//
+//   bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
+//     return LerArqIniEvento(*this, "evtInfoEmpregador", AIniString, [&](const TLeitorIniEvento& ini) {
+//       ini.LerIdentificacao(*this);
+//       ModoLancamento = ini.ModoLancamento();
+//       ini.LerIdeEvento(ideEvento);
+//       ...
+//     });
+//   }
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "platform/IniFiles.h"
+#include "platform/SysUtils.h"
+
+class TeSocialEvento;
+
+class TLeitorIniEvento {
+public:
+  // Evento: the event's root element, named in the errors ("evtInfoEmpregador").
+  explicit TLeitorIniEvento(std::string Evento) : FEvento(std::move(Evento)) {}
+
+  // INI content, or the name of an INI file (CarregarIniTextoOuArquivo): "String INI informada não
+  // é válida." / "Arquivo: <name> não encontrado.".
+  void Carregar(const std::string& AIniString);
+
+  const TMemIniFile& Ini() const { return FIni; }
+  const std::string& Evento() const { return FEvento; }
+  bool ExisteSecao(std::string_view Secao) const { return FIni.SectionExists(Secao); }
+
+  // The value as read (the loader trims it), or the default when the key is missing.
+  std::string Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao = {}) const;
+  // A 64-bit integer (decimal, or hexadecimal after "$" or "0x"); the default for a missing or
+  // empty key.
+  int64_t Inteiro(std::string_view Secao, std::string_view Chave, int64_t Padrao = 0) const;
+  // The same, within the range of int.
+  int Inteiro32(std::string_view Secao, std::string_view Chave, int Padrao = 0) const;
+  // A number with "." or "," as decimal separator (TextoParaFloatPadrao); 0 for a missing or empty key.
+  double Decimal(std::string_view Secao, std::string_view Chave) const;
+  // A date in the regional short date format, "-" or "/" as separator (TextoParaDataHora); the zero
+  // date for a missing key, "0" or an empty value.
+  TDateTime Data(std::string_view Secao, std::string_view Chave) const;
+  // A code by its table's reverse converter; Padrao is the key's documented default text.
+  template <class E>
+  E Codigo(std::string_view Secao, std::string_view Chave, std::string_view Padrao,
+           E (*Converter)(bool&, std::string_view)) const {
+    const std::string v = Texto(Secao, Chave, Padrao);
+    bool ok = true;  // blank-aware converters leave it untouched
+    const E r = Converter(ok, v);
+    if (!ok && !v.empty() && v != Padrao) ValorInvalido(Secao, Chave, v);
+    return r;
+  }
+
+  // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
+  static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
+  // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
+  // with the default "FIM"; the list ends at "FIM", at an empty value (a missing section included)
+  // or after the last number the width can write (10^Largura - 1). Each calls
+  // Item(section name, value of the first key).
+  void ParaCadaSecaoNumerada(std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
+                             const std::function<void(const std::string&, const std::string&)>& Item) const;
+
+  // [Evento]: Id and Sequencial of the event.
+  void LerIdentificacao(TeSocial& Ev) const;
+  // [Evento] ModoLancamento of a table event ("inclusao", "alteracao", "exclusao"; default "inclusao").
+  TModoLancamento ModoLancamento() const;
+  // [ideEvento] of table events: procEmi (default "1"), verProc.
+  void LerIdeEvento(TIdeEvento& ideEvento) const;
+  // [ideEmpregador]: tpInsc (default "1"), nrInsc; OrgaoPublico := TipoEmpregador is teOrgaoPublico.
+  void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
+  // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
+  void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
+
+  // EConvertError naming the event, the section, the key and the value.
+  [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;
+
+private:
+  std::string FEvento;
+  TMemIniFile FIni;
+};
+
+// The frame of every event's LerArqIni: the INI loaded, Ler fills the event, then the event's
+// GerarXML and its generated text given to the XML setter (signed, Id read back, validated).
+// Every failure reaches the caller. Returns true.
+bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
+                     const std::function<void(const TLeitorIniEvento&)>& Ler);

@@ -1,0 +1,5 @@
+#include "esocial/pcesPeriodicos.h"
+
+TPeriodicos::TPeriodicos(TROZodIvavuv* AOwner) : TComponent(AOwner), TGrupoEventos(AOwner) {}
+
+TPeriodicos::~TPeriodicos() = default;

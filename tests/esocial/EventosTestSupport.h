@@ -1,0 +1,78 @@
+#pragma once
+// What the tests of the event set, the lot and the S-1000 event share: an S-1000 filled so that it
+// is valid in every layout, the official schema folders of the layouts, and small fixtures.
+#include <string>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1000.h"
+#include "support/TestPki.h"
+#include "support/TestSupport.h"
+#include "tests/esocial/ESocialTestSupport.h"
+
+namespace esocialtest {
+
+// The official folder of a layout's event schemas.
+inline std::string PastaOficial(TVersaoeSocial v) {
+  switch (v) {
+    case ve02_04_01: return "v02_04_01";
+    case ve02_04_02: return "v02_04_02";
+    case ve02_05_00: return "v02_05_00";
+    default: return "v_S_01_00_00";
+  }
+}
+
+// An S-1000 inclusion that every layout's schema accepts (employer 12345678000190, a legal entity).
+inline void PreencherS1000(TevtInfoEmpregador& ev, int sequencial = 1) {
+  ev.Sequencial = sequencial;
+  ev.ModoLancamento = mlInclusao;
+  ev.ideEvento.ProcEmi = peAplicEmpregador;
+  ev.ideEvento.VerProc = "1.0";
+  ev.ideEmpregador.TpInsc = tiCNPJ;
+  ev.ideEmpregador.NrInsc = "12345678000190";
+  ev.infoEmpregador.idePeriodo.IniValid = "2024-01";
+  TInfoCadastro& ic = ev.infoEmpregador.infoCadastro();
+  ic.NmRazao = "PADARIA ACUCAR E CIA LTDA";
+  ic.ClassTrib = ct99;
+  ic.NatJurid = "2062";
+  ic.IndEntEd = snfNao;
+  ic.IndEtt = snfNao;
+  ic.Contato.NmCtt = "JOSE DA CONCEICAO";
+  ic.Contato.CpfCtt = "52998224725";
+  ic.Contato.FoneFixo = "1133334444";
+  ic.Contato.Email = "contato@padaria.com.br";
+  TSoftwareHouseCollectionItem* s = ic.SoftwareHouse.New();
+  s->CnpjSoftHouse = "11222333000181";
+  s->NmRazao = "SOFTWARE TESTE LTDA";
+  s->NmCont = "MARIA";
+  s->Telefone = "1144445555";
+  ic.InfoComplementares.SituacaoPJ().IndSitPJ = isPJSitNormal;
+}
+
+inline TevtInfoEmpregador* NovoS1000(TROZodIvavuv& c, int sequencial = 1) {
+  TevtInfoEmpregador* ev = c.Eventos()->Iniciais()->S1000()->New()->evtInfoEmpregador();
+  PreencherS1000(*ev, sequencial);
+  return ev;
+}
+
+inline std::string Fixture(const std::string& nome) {
+  return std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/" + nome;
+}
+
+// Runs xmlsec1 --verify (trusting the test CA) on the text; its output into *saida.
+inline bool XmlSecAceita(const std::string& xml, const std::string& pasta, std::string* saida) {
+  static int n = 0;
+  const std::string arquivo = pasta + "/xmlsec-" + std::to_string(++n) + ".xml";
+  testing_support::WriteFile(arquivo, xml);
+  return testpki::RunTool({"xmlsec1", "--verify", "--trusted-pem", PfxOpenSsl::Obter().caPem, arquivo}, saida) == 0;
+}
+
+// Runs xmllint --schema on the text; its output into *saida.
+inline bool XmlLintAceita(const std::string& xml, const std::string& schema, const std::string& pasta,
+                          std::string* saida) {
+  static int n = 0;
+  const std::string arquivo = pasta + "/xmllint-" + std::to_string(++n) + ".xml";
+  testing_support::WriteFile(arquivo, xml);
+  return testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, saida) == 0;
+}
+
+}  // namespace esocialtest

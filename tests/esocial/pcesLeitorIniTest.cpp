@@ -1,0 +1,165 @@
+// Reading the INI event format: conversions by field kind, refusal of values that do not convert,
+// numbered sections bounded by their width, and the sections every event shares.
+#include "esocial/pcesLeitorIni.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "tests/esocial/ESocialTestSupport.h"
+
+namespace {
+
+using esocialtest::MensagemDe;
+
+std::unique_ptr<TLeitorIniEvento> Carregar(const std::string& texto) {
+  auto ini = std::make_unique<TLeitorIniEvento>("evtTeste");
+  ini->Carregar(texto);
+  return ini;
+}
+
+TEST(LeitorIniEvento, ValuesByKindWithTheirDefaults) {
+  const auto ini_ = Carregar(
+      "[grupo]\nTexto= com blanks \nInteiro=12345678901234\nNegativo=-7\nHexa=$1F\nDecimal=1.234,56\n"
+      "Ponto=0.5\nData=15/03/2024\nDataTraco=15-03-2024\nZero=0\nVazio=\n");
+  const TLeitorIniEvento& ini = *ini_;
+  EXPECT_EQ(ini.Texto("GRUPO", "texto"), "com blanks");  // names without regard to case
+  EXPECT_EQ(ini.Texto("grupo", "falta", "padrao"), "padrao");
+  // 64-bit integers: a 14-digit code keeps every digit.
+  EXPECT_EQ(ini.Inteiro("grupo", "Inteiro"), 12345678901234LL);
+  EXPECT_EQ(ini.Inteiro("grupo", "Negativo"), -7);
+  EXPECT_EQ(ini.Inteiro("grupo", "Hexa"), 31);
+  EXPECT_EQ(ini.Inteiro("grupo", "falta", 9), 9);
+  EXPECT_EQ(ini.Inteiro("grupo", "Vazio", 9), 9);
+  EXPECT_DOUBLE_EQ(ini.Decimal("grupo", "Decimal"), 1234.56);
+  EXPECT_DOUBLE_EQ(ini.Decimal("grupo", "Ponto"), 0.5);
+  EXPECT_DOUBLE_EQ(ini.Decimal("grupo", "falta"), 0);
+  EXPECT_DOUBLE_EQ(ini.Decimal("grupo", "Vazio"), 0);
+  EXPECT_EQ(ini.Data("grupo", "Data"), EncodeDate(2024, 3, 15));
+  EXPECT_EQ(ini.Data("grupo", "DataTraco"), EncodeDate(2024, 3, 15));
+  EXPECT_EQ(ini.Data("grupo", "Zero"), 0);
+  EXPECT_EQ(ini.Data("grupo", "Vazio"), 0);
+  EXPECT_EQ(ini.Data("grupo", "falta"), 0);
+  EXPECT_EQ(ini.Codigo("grupo", "falta", "2", StrToTpInsc), tiCPF);
+}
+
+TEST(LeitorIniEvento, ValuesThatDoNotConvertAreRefusedWithEventSectionKeyAndValue) {
+  const auto ini_ = Carregar(
+      "[ideEmpregador]\ntpInsc=7\n[grupo]\nInteiro=12a\nEnorme=99999999999\nDecimal=abc\nData=31/02/2020\n"
+      "Sim=X\nModo=INCLUIR\n");
+  const TLeitorIniEvento& ini = *ini_;
+  struct Caso {
+    std::function<void()> ler;
+    const char* mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {[&] { ini.Codigo("ideEmpregador", "tpInsc", "1", StrToTpInsc); },
+       "Evento evtTeste, seção [ideEmpregador], chave tpInsc: valor \"7\" inválido."},
+      {[&] { ini.Inteiro("grupo", "Inteiro"); }, "Evento evtTeste, seção [grupo], chave Inteiro: valor \"12a\" inválido."},
+      {[&] { ini.Inteiro32("grupo", "Enorme"); },
+       "Evento evtTeste, seção [grupo], chave Enorme: valor \"99999999999\" inválido."},
+      {[&] { ini.Decimal("grupo", "Decimal"); }, "Evento evtTeste, seção [grupo], chave Decimal: valor \"abc\" inválido."},
+      {[&] { ini.Data("grupo", "Data"); }, "Evento evtTeste, seção [grupo], chave Data: valor \"31/02/2020\" inválido."},
+      {[&] { ini.Codigo("grupo", "Sim", "S", StrToSimNao); }, "Evento evtTeste, seção [grupo], chave Sim: valor \"X\" inválido."},
+      {[&] { ini.Codigo("grupo", "Modo", "inclusao", StrToModoLancamento); },
+       "Evento evtTeste, seção [grupo], chave Modo: valor \"INCLUIR\" inválido."},
+  };
+  for (const Caso& k : casos) {
+    try {
+      k.ler();
+      ADD_FAILURE() << k.mensagem;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), k.mensagem);
+    }
+  }
+}
+
+TEST(LeitorIniEvento, MissingEmptyAndDefaultValuesKeepTheDocumentedResult) {
+  const auto ini_ = Carregar("[s]\nopcZero=0\nopcVazio=\nsimVazio=\ntpVazio=\nmodo=EXCLUSAO\n");
+  const TLeitorIniEvento& ini = *ini_;
+  // The default "0" of indOpcCP is no code: it gives the table's first value, as a missing key does.
+  EXPECT_EQ(ini.Codigo("s", "opcZero", "0", StrToIndOpcCP), icpComercializacao);
+  EXPECT_EQ(ini.Codigo("s", "falta", "0", StrToIndOpcCP), icpComercializacao);
+  EXPECT_EQ(ini.Codigo("s", "opcVazio", "0", StrToIndOpcCP), icpNenhum);
+  EXPECT_EQ(ini.Codigo("s", "simVazio", "S", StrToSimNao), tpNao);
+  EXPECT_EQ(ini.Codigo("s", "tpVazio", "1", StrToTpInsc), tiCNPJ);
+  EXPECT_EQ(ini.Codigo("s", "modo", "inclusao", StrToModoLancamento), mlExclusao);
+}
+
+TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrite) {
+  auto ler = [](const std::string& texto, int largura) {
+    std::vector<std::string> itens;
+    Carregar(texto)->ParaCadaSecaoNumerada("item", largura, "chave",
+                                           [&](const std::string& secao, const std::string& valor) {
+                                             itens.push_back(secao + "=" + valor);
+                                           });
+    return itens;
+  };
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=b\n[item03]\nchave=c\n", 2),
+            (std::vector<std::string>{"item01=a", "item02=b", "item03=c"}));
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", 2),
+            (std::vector<std::string>{"item01=a"}));
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=\n[item03]\nchave=c\n", 2),
+            (std::vector<std::string>{"item01=a"}));
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item03]\nchave=c\n", 2), (std::vector<std::string>{"item01=a"}));
+
+  // Every number a width of one digit can write is present: the list stops at 9 instead of
+  // reading item1 again for 10 (padded 10 cut to one digit is "1").
+  std::string nove;
+  for (int i = 1; i <= 9; ++i) nove += "[item" + std::to_string(i) + "]\nchave=v" + std::to_string(i) + "\n";
+  const std::vector<std::string> itens = ler(nove, 1);
+  ASSERT_EQ(itens.size(), 9u);
+  EXPECT_EQ(itens.back(), "item9=v9");
+}
+
+TEST(LeitorIniEvento, SharedSectionsOfTableEvents) {
+  const auto ini_ = Carregar(
+      "[evtTeste]\nId=ID1\nSequencial=42\nModoLancamento=Alteracao\n[ideEvento]\nverProc=2.0\n"
+      "[ideEmpregador]\nnrInsc=12345678000190\n[idePeriodo]\niniValid=2024-01\nfimValid=2024-12\n");
+  const TLeitorIniEvento& ini = *ini_;
+  TeSocial ev;
+  ini.LerIdentificacao(ev);
+  EXPECT_EQ(ev.Id, "ID1");
+  EXPECT_EQ(ev.Sequencial, 42);
+  EXPECT_EQ(ini.ModoLancamento(), mlAlteracao);
+  TIdeEvento ide;
+  ide.ProcEmi = peAplicGovernamental;
+  ini.LerIdeEvento(ide);
+  EXPECT_EQ(ide.ProcEmi, peAplicEmpregador);  // default "1"
+  EXPECT_EQ(ide.VerProc, "2.0");
+  TIdeEmpregador emp;
+  emp.TpInsc = tiCPF;
+  ini.LerIdeEmpregador(emp, teOrgaoPublico);
+  EXPECT_EQ(emp.TpInsc, tiCNPJ);  // default "1"
+  EXPECT_EQ(emp.NrInsc, "12345678000190");
+  EXPECT_TRUE(emp.OrgaoPublico);
+  ini.LerIdeEmpregador(emp, teOrgaoPublicoExecutivoFederal);
+  EXPECT_FALSE(emp.OrgaoPublico);
+  TIdePeriodo p;
+  ini.LerIdePeriodo("idePeriodo", p);
+  EXPECT_EQ(p.IniValid, "2024-01");
+  EXPECT_EQ(p.FimValid, "2024-12");
+
+  // Without the first section: no Id, sequence 0, inclusion.
+  const auto vazio_ = Carregar("[outro]\na=b\n");
+  const TLeitorIniEvento& vazio = *vazio_;
+  TeSocial ev2;
+  vazio.LerIdentificacao(ev2);
+  EXPECT_EQ(ev2.Id, "");
+  EXPECT_EQ(ev2.Sequencial, 0);
+  EXPECT_EQ(vazio.ModoLancamento(), mlInclusao);
+}
+
+TEST(LeitorIniEvento, TextThatIsNeitherIniNorAFileName) {
+  testing_support::TempDir dir;
+  const std::string invalido = "String INI informada não é válida.";
+  for (const std::string& texto : {std::string(), std::string("<a>b</a>"), std::string(255, 'x')})
+    EXPECT_EQ(MensagemDe([&] { Carregar(texto); }), invalido) << texto.size();
+  const std::string falta = dir.File("nao-existe.ini");
+  EXPECT_EQ(MensagemDe([&] { Carregar(falta); }), "Arquivo: " + falta + " não encontrado.");
+}
+
+}  // namespace
