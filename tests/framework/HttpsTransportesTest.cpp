@@ -346,7 +346,7 @@ TEST(TransporteWinHttp, LocationRulesAndMethodChanges) {
 TEST(TransporteWinHttp, ServerCertificateProblemsOtherThanTheRootGiveTheCertificateErrorText) {
   struct Caso {
     const char* nome;
-    testpki::CertSpec spec;
+    testpki::CertSpec pedido;
   };
   testpki::CertSpec outroNome;
   outroNome.commonName = "outro.exemplo";
@@ -360,7 +360,7 @@ TEST(TransporteWinHttp, ServerCertificateProblemsOtherThanTheRootGiveTheCertific
   vencido.notAfterSeconds = -86400;
   for (const Caso& c : {Caso{"host name", outroNome}, Caso{"expired", vencido}}) {
     SCOPED_TRACE(c.nome);
-    testpki::Cert cert = testpki::TestPki::Shared().Issue(c.spec);
+    testpki::Cert cert = testpki::TestPki::Shared().Issue(c.pedido);
     ServerOptions o;
     o.certPem = cert.CertPem();
     o.keyPem = cert.KeyPem();
@@ -378,11 +378,11 @@ TEST(TransporteWinHttp, ServerCertificateProblemsOtherThanTheRootGiveTheCertific
 
 TEST(TransporteWinHttp, UnknownCaByADifferentAuthority) {
   testpki::TestPki outra;
-  testpki::CertSpec spec;
-  spec.commonName = "127.0.0.1";
-  spec.ipAddresses = {"127.0.0.1"};
-  spec.serverAuth = true;
-  testpki::Cert cert = outra.Issue(spec);
+  testpki::CertSpec pedido;
+  pedido.commonName = "127.0.0.1";
+  pedido.ipAddresses = {"127.0.0.1"};
+  pedido.serverAuth = true;
+  testpki::Cert cert = outra.Issue(pedido);
   ServerOptions o;
   o.certPem = cert.CertPem();
   o.keyPem = cert.KeyPem();

@@ -437,14 +437,14 @@ const testpki::Cert& ServerIdentity() {
   static std::unique_ptr<testpki::Cert> cert;
   std::lock_guard<std::mutex> lock(m);
   if (!cert) {
-    testpki::CertSpec spec;
-    spec.commonName = "127.0.0.1";
-    spec.organization = "Servidor de Teste";
-    spec.ipAddresses = {"127.0.0.1"};
-    spec.dnsNames = {"localhost"};
-    spec.serverAuth = true;
-    spec.clientAuth = false;
-    cert = std::make_unique<testpki::Cert>(testpki::TestPki::Shared().Issue(spec));
+    testpki::CertSpec pedido;
+    pedido.commonName = "127.0.0.1";
+    pedido.organization = "Servidor de Teste";
+    pedido.ipAddresses = {"127.0.0.1"};
+    pedido.dnsNames = {"localhost"};
+    pedido.serverAuth = true;
+    pedido.clientAuth = false;
+    cert = std::make_unique<testpki::Cert>(testpki::TestPki::Shared().Issue(pedido));
   }
   return *cert;
 }

@@ -179,18 +179,18 @@ TestPki::TestPki() {
   ca_ = Issue(ca);
 }
 
-Cert TestPki::Issue(const CertSpec& spec) {
+Cert TestPki::Issue(const CertSpec& pedido) {
   Cert c;
-  c.key = spec.ownKey ? NewKey(spec.keyBits) : leafKey_;
+  c.key = pedido.ownKey ? NewKey(pedido.keyBits) : leafKey_;
   X509* x = X509_new();
   c.cert = std::shared_ptr<X509>(x, X509_free);
   X509_set_version(x, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(x), nextSerial_++);
-  X509_gmtime_adj(X509_getm_notBefore(x), spec.notBeforeSeconds);
-  if (!spec.notAfterText.empty())
-    Check(ASN1_TIME_set_string(X509_getm_notAfter(x), spec.notAfterText.c_str()) == 1, "notAfter");
+  X509_gmtime_adj(X509_getm_notBefore(x), pedido.notBeforeSeconds);
+  if (!pedido.notAfterText.empty())
+    Check(ASN1_TIME_set_string(X509_getm_notAfter(x), pedido.notAfterText.c_str()) == 1, "notAfter");
   else
-    X509_gmtime_adj(X509_getm_notAfter(x), spec.notAfterSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(x), pedido.notAfterSeconds);
   X509_set_pubkey(x, c.key.get());
 
   X509_NAME* name = X509_get_subject_name(x);
@@ -200,39 +200,39 @@ Cert TestPki::Issue(const CertSpec& spec) {
                                  -1, -1, 0);
   };
   add("C", "BR");
-  add("O", spec.organization);
-  add("OU", spec.organizationalUnit);
-  add("CN", spec.commonName);
+  add("O", pedido.organization);
+  add("OU", pedido.organizationalUnit);
+  add("CN", pedido.commonName);
 
   // Self-signed when this is the CA being made, else issued by the CA.
-  const bool selfSigned = spec.ca && !ca_.cert;
+  const bool selfSigned = pedido.ca && !ca_.cert;
   X509* issuer = selfSigned ? x : ca_.cert.get();
   EVP_PKEY* issuerKey = selfSigned ? c.key.get() : ca_.key.get();
   X509_set_issuer_name(x, X509_get_subject_name(issuer));
 
-  AddExt(x, issuer, NID_basic_constraints, spec.ca ? "critical,CA:TRUE" : "critical,CA:FALSE");
+  AddExt(x, issuer, NID_basic_constraints, pedido.ca ? "critical,CA:TRUE" : "critical,CA:FALSE");
   AddExt(x, issuer, NID_key_usage,
-         spec.ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,nonRepudiation,keyEncipherment");
+         pedido.ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,nonRepudiation,keyEncipherment");
   AddExt(x, issuer, NID_subject_key_identifier, "hash");
   if (!selfSigned) AddExt(x, issuer, NID_authority_key_identifier, "keyid:always");
-  if (!spec.ca) {
+  if (!pedido.ca) {
     std::string eku;
-    if (spec.clientAuth) eku = "clientAuth,emailProtection";
-    if (spec.serverAuth) eku += std::string(eku.empty() ? "" : ",") + "serverAuth";
+    if (pedido.clientAuth) eku = "clientAuth,emailProtection";
+    if (pedido.serverAuth) eku += std::string(eku.empty() ? "" : ",") + "serverAuth";
     if (!eku.empty()) AddExt(x, issuer, NID_ext_key_usage, eku.c_str());
   }
 
   GENERAL_NAMES* names = sk_GENERAL_NAME_new_null();
-  if (!spec.pfOtherName.empty()) sk_GENERAL_NAME_push(names, OtherName("2.16.76.1.3.1", spec.pfOtherName));
-  if (!spec.cnpjOtherName.empty()) sk_GENERAL_NAME_push(names, OtherName("2.16.76.1.3.3", spec.cnpjOtherName));
-  for (const auto& dns : spec.dnsNames) {
+  if (!pedido.pfOtherName.empty()) sk_GENERAL_NAME_push(names, OtherName("2.16.76.1.3.1", pedido.pfOtherName));
+  if (!pedido.cnpjOtherName.empty()) sk_GENERAL_NAME_push(names, OtherName("2.16.76.1.3.3", pedido.cnpjOtherName));
+  for (const auto& dns : pedido.dnsNames) {
     GENERAL_NAME* g = GENERAL_NAME_new();
     ASN1_IA5STRING* s = ASN1_IA5STRING_new();
     ASN1_STRING_set(s, dns.c_str(), -1);
     GENERAL_NAME_set0_value(g, GEN_DNS, s);
     sk_GENERAL_NAME_push(names, g);
   }
-  for (const auto& ip : spec.ipAddresses) {
+  for (const auto& ip : pedido.ipAddresses) {
     GENERAL_NAME* g = a2i_GENERAL_NAME(nullptr, nullptr, nullptr, GEN_IPADD, ip.c_str(), 0);
     Check(g != nullptr, "IP address");
     sk_GENERAL_NAME_push(names, g);

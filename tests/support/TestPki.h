@@ -64,7 +64,7 @@ public:
   TestPki();
 
   const Cert& Ca() const { return ca_; }
-  Cert Issue(const CertSpec& spec);
+  Cert Issue(const CertSpec& pedido);
 
   // CN "EMPRESA TESTE LTDA:<kCnpj>" with the CNPJ other name too.
   const Cert& Empresa();
