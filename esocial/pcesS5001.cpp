@@ -9,10 +9,7 @@ bool TEvtBasesTrab::LerXML() {
       IdeEvento.IndApuracao = Cod(StrToIndApuracao, "indApuracao");
       IdeEvento.perApur = Str("perApur");
     }
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (Grupo(2, "ideTrabalhador")) {
       IdeTrabalhador.cpfTrab = Str("cpfTrab");
       for (int i = 1; Grupo(3, "procJudTrab", i); ++i) {

@@ -11,10 +11,7 @@ bool TEvtIrrfBenef::LerXML() {
       if (!s10) IdeEvento.IndApuracao = Cod(StrToIndApuracao, "IndApuracao");
       IdeEvento.perApur = Str("perApur");
     }
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (Grupo(2, "ideTrabalhador")) {
       if (s10)
         IdeTrabalhador.cpfBenef = Str("cpfBenef");

@@ -127,10 +127,7 @@ bool TEvtBasesFGTS::LerXML() {
       IdeEvento.IndApuracao = Cod(StrToIndApuracao, "indApuracao");
       IdeEvento.perApur = Str("perApur");
     }
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (Grupo(2, "ideTrabalhador")) {
       IdeTrabalhador.cpfTrab = Str("cpfTrab");
       if (dois) IdeTrabalhador.nisTrab = Str("nisTrab");

@@ -10,10 +10,7 @@ bool TEvtCS::LerXML() {
       IdeEvento.IndApuracao = Cod(StrToIndApuracao, "indApuracao");
       IdeEvento.perApur = Str("perApur");
     }
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (!Grupo(2, "infoCS")) return;
     InfoCS.nrRecArqBase = Str("nrRecArqBase");
     // The receipt of the source file is shown with the event's identification.

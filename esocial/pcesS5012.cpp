@@ -5,10 +5,7 @@ namespace pcesS5012 {
 bool TEvtIrrf::LerXML() {
   return Executar("evtIrrf", [this] {
     if (Grupo(2, "ideEvento")) IdeEvento.perApur = Str("perApur");
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (!Grupo(2, "infoIRRF")) return;
     InfoIRRF.nrRecArqBase = Str("nrRecArqBase");
     // The receipt of the source file is shown with the event's identification.

@@ -5,10 +5,7 @@ namespace pcesS5013 {
 bool TEvtFGTS::LerXML() {
   return Executar("evtFGTS", [this] {
     if (Grupo(2, "ideEvento")) IdeEvento.perApur = Str("perApur");
-    if (Grupo(2, "ideEmpregador")) {
-      IdeEmpregador.TpInsc = Cod(StrToTpInsc, "tpInsc");
-      IdeEmpregador.NrInsc = Str("nrInsc");
-    }
+    LerIdeEmpregador(IdeEmpregador);
     if (!Grupo(2, "infoFGTS")) return;
     InfoFGTS.nrRecArqBase = Str("nrRecArqBase");
     InfoFGTS.indExistInfo = Int("indExistInfo");

@@ -145,6 +145,13 @@ protected:
     return conversor(ok, Str(campo));
   }
 
+  // The employer's identification (tpInsc, nrInsc) when the event carries its ideEmpregador group.
+  void LerIdeEmpregador(TIdeEmpregador& ide) {
+    if (!Grupo(2, "ideEmpregador")) return;
+    ide.TpInsc = Cod(StrToTpInsc, "tpInsc");
+    ide.NrInsc = Str("nrInsc");
+  }
+
   std::string FId;
   std::string FXML;
   std::string FErro;
