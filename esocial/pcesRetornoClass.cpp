@@ -25,21 +25,6 @@ namespace {
 // The trimmed, undecoded content of the field.
 std::string Bruto(TLeitor& Leitor, std::string_view Tag) { return Leitor.rCampo(tcEsp, Tag).AsString(); }
 
-// End of the start tag that begins at inicio: the first ">" outside quoted attribute values.
-size_t FimTagInicial(std::string_view g, size_t inicio) {
-  char aspa = 0;
-  for (size_t i = inicio; i < g.size(); ++i) {
-    const char c = g[i];
-    if (aspa) {
-      if (c == aspa) aspa = 0;
-    } else if (c == '"' || c == '\'') {
-      aspa = c;
-    } else if (c == '>') {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
 
 bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -106,7 +91,7 @@ TDateTime DataHora(TLeitor& Leitor, std::string_view Tag) {
 std::string AtributoDoGrupo(std::string_view Grupo, std::string_view Atributo) {
   const size_t inicio = Grupo.find('<');
   if (inicio == std::string_view::npos || Atributo.empty()) return {};
-  size_t fim = FimTagInicial(Grupo, inicio);
+  size_t fim = FimDaTagInicial(Grupo, inicio);
   if (fim == std::string_view::npos) fim = Grupo.size();
   const std::string_view tag = Grupo.substr(inicio, fim - inicio);
 
@@ -140,7 +125,7 @@ std::string AtributoDoGrupo(std::string_view Grupo, std::string_view Atributo) {
 std::string ConteudoDoGrupo(std::string_view Grupo, std::string_view Tag) {
   const size_t inicio = Grupo.find('<');
   if (inicio == std::string_view::npos) return {};
-  const size_t fimTag = FimTagInicial(Grupo, inicio);
+  const size_t fimTag = FimDaTagInicial(Grupo, inicio);
   if (fimTag == std::string_view::npos || (fimTag > 0 && Grupo[fimTag - 1] == '/')) return {};
   std::string fecha = "</";
   fecha.append(Tag);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "esocial/pcesS5001.h"
+#include "framework/ZIDiXmlUtil.h"
 #include "esocial/pcesS5002.h"
 #include "esocial/pcesS5003.h"
 #include "esocial/pcesS5011.h"
@@ -23,21 +24,6 @@ bool MesmoNome(std::string_view a, std::string_view b) noexcept {
   return true;
 }
 
-// Position of the ">" that ends the tag opened at `lt`, skipping quoted attribute values.
-size_t FimDaTag(std::string_view g, size_t lt) noexcept {
-  char aspa = 0;
-  for (size_t i = lt + 1; i < g.size(); ++i) {
-    const char c = g[i];
-    if (aspa) {
-      if (c == aspa) aspa = 0;
-    } else if (c == '"' || c == '\'') {
-      aspa = c;
-    } else if (c == '>') {
-      return i;
-    }
-  }
-  return npos;
-}
 
 bool FimDeNome(char c) noexcept {
   return c == '>' || c == '/' || static_cast<unsigned char>(c) <= 0x20;
@@ -160,7 +146,7 @@ bool TEventoTotalizador::ProximoFilho() {
   if (!FIniciado) {
     FIniciado = true;
     const size_t raiz = g.find('<');
-    const size_t fimRaiz = raiz == npos ? npos : FimDaTag(g, raiz);
+    const size_t fimRaiz = raiz == npos ? npos : FimDaTagInicial(g, raiz);
     if (fimRaiz == npos || g[fimRaiz - 1] == '/') {
       FFim = true;
       return false;
@@ -200,7 +186,7 @@ bool TEventoTotalizador::ProximoFilho() {
       }
       continue;
     }
-    fim = FimDaTag(g, lt);
+    fim = FimDaTagInicial(g, lt);
     if (fim == npos) break;
     FPos = fim + 1;
     const bool vazio = g[fim - 1] == '/';

@@ -432,3 +432,18 @@ void CarregarIniTextoOuArquivo(const std::string& iniOuArquivo, TMemIniFile& ini
   lines.LoadFromFile(path);
   ini.SetStrings(lines);
 }
+
+size_t FimDaTagInicial(std::string_view texto, size_t inicio) noexcept {
+  char aspa = 0;
+  for (size_t i = inicio; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (aspa) {
+      if (c == aspa) aspa = 0;
+    } else if (c == '"' || c == '\'') {
+      aspa = c;
+    } else if (c == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}

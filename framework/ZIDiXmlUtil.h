@@ -34,6 +34,10 @@ std::string ExtrairTextoEntre(std::string_view texto, std::string_view inicio, s
 // of the text when the closing tag is missing. Empty without the opening tag.
 std::string LerConteudoElemento(std::string_view xml, std::string_view tag, bool ignorarCaixa);
 
+// Position of the ">" that ends the tag whose "<" stands at `inicio`, skipping quoted attribute
+// values; npos when the tag never ends.
+size_t FimDaTagInicial(std::string_view texto, size_t inicio) noexcept;
+
 // Encoding: "&", "<", ">", double quote and "'" become "&amp;", "&lt;", "&gt;", "&quot;" and
 // "&#39;". Decoding: the bytes read as UTF-8 (or Windows-1252 when utf8 is false), "&amp;"
 // decoded first, then the other four, the named accented letters and "&apos;" (so "&amp;lt;"

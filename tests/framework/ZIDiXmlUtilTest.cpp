@@ -163,3 +163,9 @@ TEST(ZIDiXmlUtil, IniTextOrFile) {
 }
 
 }  // namespace
+
+TEST(FimDaTagInicial, SkipsQuotedAttributeValues) {
+  EXPECT_EQ(FimDaTagInicial("<a>x</a>", 0), 2u);
+  EXPECT_EQ(FimDaTagInicial("<a b=\"1>2\" c='>'>x", 0), 16u);
+  EXPECT_EQ(FimDaTagInicial("x<a b=\"1\"", 1), std::string_view::npos);
+}
