@@ -171,8 +171,10 @@ void TeSocialEvento::GerarInicioEsocial(const std::string& evento) {
 
 void TeSocialEvento::GerarFimEsocial() { Gerador.wGrupo("/eSocial"); }
 
+std::string TeSocialEvento::RedacaoErroPadrao(const std::string& Id) { return "ID: " + Id + "\r\n "; }
+
 bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string& NrInsc,
-                                    const std::function<void()>& Grupos) {
+                                    const std::function<void()>& Grupos, const TRedacaoErro& Redacao) {
   // A generation always starts from an empty writer: an event loaded (and so generated) from its
   // INI text and generated again by the event set must not carry two documents.
   Gerador.Reiniciar();
@@ -187,7 +189,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     FXML = Gerador.ArquivoFormatoXML;
     FAlertas = Gerador.ListaDeAlertas.Text();
   } catch (const Exception& e) {
-    throw Exception("ID: " + Id + "\r\n " + e.Message());
+    throw Exception((Redacao ? Redacao(Id) : RedacaoErroPadrao(Id)) + e.Message());
   }
   return !Gerador.ArquivoFormatoXML.empty();
 }

@@ -103,9 +103,14 @@ protected:
   //  4. the declaration, <eSocial xmlns="..."> and <evento Id="...">;
   //  5. Grupos() writes the identification groups and the event's own groups;
   //  6. the event element and eSocial are closed and XML := the writer's text.
-  // An Exception raised on the way comes back as Exception("ID: " + Id + CR LF + " " + message).
+  // An Exception raised on the way comes back as Exception(Redacao(Id) + message); without a
+  // wording of its own, as Exception("ID: " + Id + CR LF + " " + message).
   // Returns true when the writer's text is not empty.
-  bool GerarXMLEvento(const std::string& evento, const std::string& NrInsc, const std::function<void()>& Grupos);
+  using TRedacaoErro = std::function<std::string(const std::string& Id)>;
+  bool GerarXMLEvento(const std::string& evento, const std::string& NrInsc, const std::function<void()>& Grupos,
+                      const TRedacaoErro& Redacao = {});
+  // The usual wording of a failure: "ID: " + Id + CR LF + " ".
+  static std::string RedacaoErroPadrao(const std::string& Id);
 
   // Writes the XML declaration and opens eSocial with the event's namespace (also given to the
   // facade as NameSpaceURI).

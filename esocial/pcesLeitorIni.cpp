@@ -82,6 +82,28 @@ void TLeitorIniEvento::LerIdeEvento(TIdeEvento& ideEvento) const {
   ideEvento.VerProc = Texto("ideEvento", "verProc");
 }
 
+void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
+  ideEvento.indRetif = Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
+  ideEvento.NrRecibo = Texto("ideEvento", "nrRecibo");
+  LerIdeEvento(ideEvento);
+}
+
+void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao) const {
+  if (ComRetificacao)
+    LerIdeEvento2(ideEvento);
+  else
+    LerIdeEvento(ideEvento);
+  ideEvento.IndApuracao = Codigo("ideEvento", "indApuracao", "1", StrToIndApuracao);
+  ideEvento.perApur = Texto("ideEvento", "perApur");
+}
+
+void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
+  ideEvento.IndApuracao = Codigo("ideEvento", "indApuracao", "1", StrToIndApuracao);
+  ideEvento.perApur = Texto("ideEvento", "perApur");
+  ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
+  ideEvento.VerProc = Texto("ideEvento", "verProc");
+}
+
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
   ideEmpregador.TpInsc = Codigo("ideEmpregador", "tpInsc", "1", StrToTpInsc);
   ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");

@@ -82,6 +82,14 @@ public:
   TModoLancamento ModoLancamento() const;
   // [ideEvento] of table events: procEmi (default "1"), verProc.
   void LerIdeEvento(TIdeEvento& ideEvento) const;
+  // [ideEvento] of non-periodic events: indRetif (default "1"), nrRecibo, procEmi (default "1"), verProc.
+  void LerIdeEvento2(TIdeEvento2& ideEvento) const;
+  // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
+  // (ComRetificacao), indApuracao (default "1"), perApur, procEmi (default "1"), verProc.
+  void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true) const;
+  // [ideEvento] of the periodic events without rectification: indApuracao (default "1"), perApur,
+  // procEmi (default "1"), verProc.
+  void LerIdeEvento4(TIdeEvento4& ideEvento) const;
   // [ideEmpregador]: tpInsc (default "1"), nrInsc; OrgaoPublico := TipoEmpregador is teOrgaoPublico.
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).

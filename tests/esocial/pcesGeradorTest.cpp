@@ -35,7 +35,7 @@ public:
       Gerador.wTexto(Corpo);
       if (!Alerta.empty()) Gerador.wAlerta("", "campo", "Campo", Alerta);
       if (Falhar) throw EConvertError("'31/02/2024' is not a valid date");
-    });
+    }, Redacao);
   }
 
   std::string Evento;
@@ -43,6 +43,7 @@ public:
   std::string Corpo;
   std::string Alerta;
   bool Falhar = false;
+  TRedacaoErro Redacao;
 };
 
 // The body of the S-2220 fixture (layout S-1.0), without the blanks between tags.
@@ -201,6 +202,16 @@ TEST(EventoBase, FailuresWhileWritingComeBackWithTheIdentifier) {
     ADD_FAILURE() << "the writer's error must come back as the general exception";
   } catch (const Exception&) {
   }
+}
+
+TEST(EventoBase, AnEventCanWordItsFailuresItsOwnWay) {
+  TROZodIvavuv c;
+  TEventoTeste ev(&c, "evtMonit");
+  ev.Falhar = true;
+  ev.Redacao = [](const std::string& id) { return id + "\r\nNome Resp.: Maria\r\n "; };
+  const std::string msg = MensagemDe([&] { ev.GerarXML(); });
+  ASSERT_EQ(ev.Id.size(), 36u);
+  EXPECT_EQ(msg, ev.Id + "\r\nNome Resp.: Maria\r\n '31/02/2024' is not a valid date");
 }
 
 // ---- Signing and validation ----------------------------------------------------------------------

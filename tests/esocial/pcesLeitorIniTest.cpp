@@ -115,6 +115,49 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   EXPECT_EQ(itens.back(), "item9=v9");
 }
 
+TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
+  const auto cheio_ = Carregar(
+      "[ideEvento]\nindRetif=2\nnrRecibo=1.2.3\nindApuracao=2\nperApur=2024\nprocEmi=2\nverProc=9.1\n");
+  const TLeitorIniEvento& cheio = *cheio_;
+  TIdeEvento2 e2;
+  cheio.LerIdeEvento2(e2);
+  EXPECT_EQ(e2.indRetif, ireRetificacao);
+  EXPECT_EQ(e2.NrRecibo, "1.2.3");
+  EXPECT_EQ(e2.ProcEmi, peAplicGovernamental);
+  EXPECT_EQ(e2.VerProc, "9.1");
+  TIdeEvento3 e3;
+  cheio.LerIdeEvento3(e3);
+  EXPECT_EQ(e3.indRetif, ireRetificacao);
+  EXPECT_EQ(e3.NrRecibo, "1.2.3");
+  EXPECT_EQ(e3.IndApuracao, ipaAnual);
+  EXPECT_EQ(e3.perApur, "2024");
+  TIdeEvento3 semRetif;
+  cheio.LerIdeEvento3(semRetif, false);
+  EXPECT_EQ(semRetif.indRetif, TIdeEvento3{}.indRetif);
+  EXPECT_EQ(semRetif.NrRecibo, "");
+  EXPECT_EQ(semRetif.perApur, "2024");
+  TIdeEvento4 e4;
+  cheio.LerIdeEvento4(e4);
+  EXPECT_EQ(e4.IndApuracao, ipaAnual);
+  EXPECT_EQ(e4.perApur, "2024");
+  EXPECT_EQ(e4.ProcEmi, peAplicGovernamental);
+  EXPECT_EQ(e4.VerProc, "9.1");
+
+  // Defaults: original event, monthly period, the employer's own application.
+  const auto vazio_ = Carregar("[ideEvento]\nperApur=2024-05\n");
+  const TLeitorIniEvento& vazio = *vazio_;
+  TIdeEvento3 d3;
+  d3.indRetif = ireRetificacao;
+  d3.IndApuracao = ipaAnual;
+  vazio.LerIdeEvento3(d3);
+  EXPECT_EQ(d3.indRetif, ireOriginal);
+  EXPECT_EQ(d3.IndApuracao, iapuMensal);
+  EXPECT_EQ(d3.ProcEmi, peAplicEmpregador);
+
+  const auto ruim_ = Carregar("[ideEvento]\nindApuracao=7\n");
+  EXPECT_THROW(ruim_->LerIdeEvento4(e4), EConvertError);
+}
+
 TEST(LeitorIniEvento, SharedSectionsOfTableEvents) {
   const auto ini_ = Carregar(
       "[evtTeste]\nId=ID1\nSequencial=42\nModoLancamento=Alteracao\n[ideEvento]\nverProc=2.0\n"
