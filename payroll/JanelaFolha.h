@@ -1,0 +1,63 @@
+#pragma once
+// What the payroll side (records, INI import, payroll tables and event builders) needs of the
+// main window. The window implements it with its real controls; tests use a fake
+// (tests/support/FakeJanelaFolha.h). Nothing here depends on the window toolkit.
+//
+// Controls are named by their object names, exactly as the window names them ("edCodEmpresa",
+// "edCamEMpresas", "edtIdEmpregador", "edtLocalArquivosINI", "edtPath50Evento", "msk1210Ferias",
+// "msk1210Recisao", "mskFechaPeriodico", "cbTEmpregador", "rgTipoAmb", "pgWebservice",
+// "Checb_ZeraBase", "CheckBox1", "chkClear", "chEnviaEventos", "chGeraReg1210GFerias",
+// "chGeraReg1210Recisao", the event boxes "cbS1000" ... "cbS3000" and "cbs2260", the buttons
+// "btnGeradoCarregadorEnvio" and "btnGerarEnviar"). A name the window does not have raises
+// Exception naming it.
+#include <string>
+
+class TROZodIvavuv;
+
+class IJanelaFolha {
+public:
+  virtual ~IJanelaFolha() = default;
+
+  // Edits and masked edits.
+  virtual std::string Texto(const std::string& controle) const = 0;
+  virtual void SetTexto(const std::string& controle, const std::string& valor) = 0;
+  // Check boxes.
+  virtual bool Marcado(const std::string& controle) const = 0;
+  virtual void SetMarcado(const std::string& controle, bool valor) = 0;
+  // Combo boxes, radio groups and page controls: the item index (-1 for none).
+  virtual int Indice(const std::string& controle) const = 0;
+  virtual void SetIndice(const std::string& controle, int indice) = 0;
+  // Any control.
+  virtual bool Habilitado(const std::string& controle) const = 0;
+  virtual void SetHabilitado(const std::string& controle, bool valor) = 0;
+  virtual void Focar(const std::string& controle) = 0;
+
+  // Status bar panel by its index from 0 (panel 1 holds the version, 4 the progress text,
+  // 5 the record count).
+  virtual void SetPainelStatus(int painel, const std::string& texto) = 0;
+  // ProgressBar1: a maximum below the minimum raises EArgumentOutOfRange and changes nothing.
+  virtual void SetProgresso(int minimo, int maximo, int posicao) = 0;
+
+  // memoLog, the "Log" page.
+  virtual void AdicionarLog(const std::string& linha) = 0;
+  virtual void LimparLog() = 0;
+  // lbCompactados: the INI files to archive after a consultation.
+  virtual void AdicionarCompactado(const std::string& caminho) = 0;
+  virtual void LimparCompactados() = 0;
+
+  // Message box with an OK button; waits for the user.
+  virtual void MostrarMensagem(const std::string& texto) = 0;
+  // Folder picker. True with the folder chosen; false when cancelled.
+  virtual bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial,
+                               std::string& pasta) = 0;
+
+  // Pauses the command for the given milliseconds while the window keeps painting.
+  virtual void Pausar(int milissegundos) = 0;
+
+  // Unticks every event box and the two S-1210 run boxes and disables both "Gerar e Enviar"
+  // buttons.
+  virtual void LimparSelecaoEventos() = 0;
+
+  // The window's eSocial component (ROZodIvavuv1).
+  virtual TROZodIvavuv& Componente() = 0;
+};
