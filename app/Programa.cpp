@@ -9,7 +9,7 @@ void PrepararAplicacao(QApplication& app) {
   app.setApplicationName(cTituloAplicacao);
   app.setApplicationDisplayName(cTituloAplicacao);
   QFont fonte = app.font();
-  fonte.setPointSize(9);
+  fonte.setPointSize(8);
   app.setFont(fonte);
 }
 

@@ -297,6 +297,8 @@ void TFrmEsocialGerador::CriarControles() {
   le->setContentsMargins(2, 2, 2, 2);
   PageControl1 = Nomear(new QTabWidget(esquerda), "PageControl1");
   PageControl1->setUsesScrollButtons(false);
+  // Four pages side by side in the 281 pixels of the panel.
+  PageControl1->setStyleSheet("QTabBar::tab { padding: 4px 7px; }");
   PageControl1->addTab(CriarPaginaGeral(), "Geral");
   PageControl1->addTab(CriarPaginaCertificado(), "Certificado");
   PageControl1->addTab(CriarPaginaWebService(), "WebService");
@@ -477,11 +479,12 @@ QWidget* TFrmEsocialGerador::CriarPaginaWebService() {
   grade->setColumnStretch(1, 1);
   l->addLayout(grade);
 
+  cbxAjustarAut = Caixa("cbxAjustarAut", "Ajustar Automaticamente prop. \"Aguardar\"", p);
+  l->addWidget(cbxAjustarAut);
   auto* retorno = Nomear(new QGroupBox("Retorno de Envio do eSocial ", p), "gbxRetornoEnvio");
   auto* lr = new QGridLayout(retorno);
   lr->setContentsMargins(6, 4, 6, 4);
   lr->setSpacing(2);
-  cbxAjustarAut = Caixa("cbxAjustarAut", "Ajustar Automaticamente prop. \"Aguardar\"", retorno);
   edtAguardar = Edit("edtAguardar", retorno);
   edtTentativas = Edit("edtTentativas", retorno);
   edtIntervalo = Edit("edtIntervalo", retorno);
@@ -489,7 +492,6 @@ QWidget* TFrmEsocialGerador::CriarPaginaWebService() {
   edtAguardar->setToolTip(dicaAguardar);
   auto* rotAguardar = Rotulo("Aguardar", retorno);
   rotAguardar->setToolTip(dicaAguardar);
-  lr->addWidget(cbxAjustarAut, 0, 0, 1, 3);
   lr->addWidget(rotAguardar, 1, 0);
   lr->addWidget(Rotulo("Tentativas", retorno), 1, 1);
   lr->addWidget(Rotulo("Intervalo", retorno), 1, 2);
@@ -557,9 +559,9 @@ QWidget* TFrmEsocialGerador::CriarPaginaArquivos() {
 QWidget* TFrmEsocialGerador::CriarPaginaEventos(int pagina) {
   auto* p = new QWidget;
   auto* grade = new QGridLayout(p);
-  grade->setContentsMargins(8, 6, 8, 6);
-  grade->setHorizontalSpacing(16);
-  grade->setVerticalSpacing(2);
+  grade->setContentsMargins(4, 4, 4, 4);
+  grade->setHorizontalSpacing(6);
+  grade->setVerticalSpacing(1);
   auto adicionar = [&](const CaixaEvento& c) {
     auto* caixa = Caixa(c.nome, c.titulo, p);
     FCaixasEventos.push_back(caixa);
@@ -576,31 +578,25 @@ QWidget* TFrmEsocialGerador::CriarPaginaEventos(int pagina) {
       break;
     }
     case 1: {
-      // Two columns of six; the period fields beside their boxes.
+      // The twelve boxes in one column; the S-1210 runs and the period fields beside them.
       int i = 0;
       for (const auto& c : kEventosPeriodicos) {
         QCheckBox* caixa = adicionar(c);
-        if (i < 6) {
-          grade->addWidget(caixa, i, 0, 1, 2);
-        } else {
-          grade->addWidget(caixa, i - 6, 2);
-        }
+        grade->addWidget(caixa, i++, 0);
         if (std::string(c.nome) == "cbS1299") cbS1299 = caixa;
-        ++i;
       }
       mskFechaPeriodico = CampoPeriodo("mskFechaPeriodico", p);
-      grade->addWidget(mskFechaPeriodico, 4, 3);
+      grade->addWidget(mskFechaPeriodico, 10, 1, 1, 2, Qt::AlignLeft);
       chGeraReg1210GFerias = Caixa("chGeraReg1210GFerias", "S1210 - Ferias (MMYY)", p);
       chGeraReg1210Recisao = Caixa("chGeraReg1210Recisao", "S1210 - Recisão (MMYY)", p);
       msk1210Ferias = CampoPeriodo("msk1210Ferias", p);
       msk1210Recisao = CampoPeriodo("msk1210Recisao", p);
-      grade->addWidget(chGeraReg1210GFerias, 7, 0);
-      grade->addWidget(msk1210Ferias, 7, 1, Qt::AlignLeft);
-      grade->addWidget(chGeraReg1210Recisao, 8, 0);
-      grade->addWidget(msk1210Recisao, 8, 1, Qt::AlignLeft);
+      grade->addWidget(chGeraReg1210GFerias, 0, 1);
+      grade->addWidget(msk1210Ferias, 0, 2, Qt::AlignLeft);
+      grade->addWidget(chGeraReg1210Recisao, 1, 1);
+      grade->addWidget(msk1210Recisao, 1, 2, Qt::AlignLeft);
       grade->setColumnStretch(3, 1);
-      grade->setRowMinimumHeight(6, 8);
-      grade->setRowStretch(9, 1);
+      grade->setRowStretch(12, 1);
       break;
     }
     case 2: {
@@ -971,7 +967,7 @@ void TFrmEsocialGerador::LerConfiguracao() {
 
   TMemIniFile ini;
   const std::string arquivo = ArquivoConfiguracao();
-  if (platform::FileExists(arquivo)) {
+  if (platform::PathExists(arquivo)) {
     try {
       ini.LoadFromFile(arquivo);
     } catch (const std::exception& e) {
@@ -984,6 +980,7 @@ void TFrmEsocialGerador::LerConfiguracao() {
   };
   auto texto = [&](QLineEdit* e, const char* s, const char* k, const std::string& padrao = "") {
     e->setText(Q(ini.ReadString(s, k, padrao)));
+    e->setCursorPosition(0);
   };
   auto booleano = [&](QCheckBox* c, const char* s, const char* k, bool padrao) {
     c->setChecked(ini.ReadBool(s, k, padrao));
