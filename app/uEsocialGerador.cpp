@@ -738,32 +738,16 @@ void TFrmEsocialGerador::ConectarHandlers() {
   });
 
   // Library lists react to the user's choice only.
-  connect(cbSSLLib, &QComboBox::activated, this, [this](int) {
-    ListaBibliotecaEscolhida(cbSSLLib, [this](int i) {
-      ROZodIvavuv1->Configuracoes()->Geral()->SetSSLLib(static_cast<TSSLLib>(i));
-    });
-  });
-  connect(cbCryptLib, &QComboBox::activated, this, [this](int) {
-    ListaBibliotecaEscolhida(cbCryptLib, [this](int i) {
-      ROZodIvavuv1->Configuracoes()->Geral()->SetSSLCryptLib(static_cast<TSSLCryptLib>(i));
-    });
-  });
-  connect(cbHttpLib, &QComboBox::activated, this, [this](int) {
-    ListaBibliotecaEscolhida(cbHttpLib, [this](int i) {
-      ROZodIvavuv1->Configuracoes()->Geral()->SetSSLHttpLib(static_cast<TSSLHttpLib>(i));
-    });
-  });
-  connect(cbXmlSignLib, &QComboBox::activated, this, [this](int) {
-    ListaBibliotecaEscolhida(cbXmlSignLib, [this](int i) {
-      ROZodIvavuv1->Configuracoes()->Geral()->SetSSLXmlSignLib(static_cast<TSSLXmlSignLib>(i));
-    });
-  });
-  connect(cbSSLType, &QComboBox::activated, this, [this](int) {
-    Proteger([this] {
-      if (cbSSLType->currentIndex() >= 0)
-        ROZodIvavuv1->Configuracoes()->WebServices()->SetSSLType(static_cast<TSSLType>(cbSSLType->currentIndex()));
-    });
-  });
+  const std::pair<QComboBox*, void (TFrmEsocialGerador::*)()> listas[] = {
+      {cbSSLLib, &TFrmEsocialGerador::cbSSLLibChange},
+      {cbCryptLib, &TFrmEsocialGerador::cbCryptLibChange},
+      {cbHttpLib, &TFrmEsocialGerador::cbHttpLibChange},
+      {cbXmlSignLib, &TFrmEsocialGerador::cbXmlSignLibChange},
+      {cbSSLType, &TFrmEsocialGerador::cbSSLTypeChange}};
+  for (const auto& [lista, h] : listas) {
+    auto handler = h;
+    connect(lista, &QComboBox::activated, this, [this, handler] { Proteger([this, handler] { (this->*handler)(); }); });
+  }
 
   // Folder buttons.
   const std::pair<QToolButton*, QLineEdit*> pastas[] = {{sbtnPathSalvar, edtPathLogs},
@@ -856,17 +840,6 @@ bool TFrmEsocialGerador::ControleHabilitado(const QWidget* w) const {
 // ---------------------------------------------------------------------------------------------------
 // Settings file
 
-namespace {
-
-struct ChaveTexto {
-  const char* secao;
-  const char* chave;
-};
-
-// "key=value" lines in the order the file is written.
-enum class TipoChave { Lista, Texto, Booleano, Radio, Spin };
-
-}  // namespace
 
 int TFrmEsocialGerador::ConverterInteiro(const std::string& texto, const char* secao, const char* chave, int padrao,
                                          std::vector<std::string>& avisos) const {
@@ -903,57 +876,66 @@ void TFrmEsocialGerador::GravarConfiguracao() {
   TMemIniFile ini;
   // Keys of other sections (and unknown keys) that the file already holds are kept.
   if (platform::FileExists(arquivo)) ini.LoadFromFile(arquivo);
-  auto texto = [&](const char* s, const char* k, QLineEdit* e) { ini.WriteString(s, k, S(e->text())); };
-  auto booleano = [&](const char* s, const char* k, QCheckBox* c) { ini.WriteBool(s, k, c->isChecked()); };
-  auto indice = [&](const char* s, const char* k, int i) { ini.WriteInteger(s, k, i); };
-
-  indice("Certificado", "SSLLib", cbSSLLib->currentIndex());
-  indice("Certificado", "CryptLib", cbCryptLib->currentIndex());
-  indice("Certificado", "HttpLib", cbHttpLib->currentIndex());
-  indice("Certificado", "XmlSignLib", cbXmlSignLib->currentIndex());
-  texto("Certificado", "Caminho", edtCaminho);
-  texto("Certificado", "Senha", edtSenha);
-  texto("Certificado", "NumSerie", edtNumSerie);
-  booleano("Certificado", "EnviaEventos", chEnviaEventos);
-
-  booleano("Geral", "AtualizarXML", ckSalvar);
-  booleano("Geral", "ExibirErroSchema", cbxExibirErroSchema);
-  texto("Geral", "FormatoAlerta", edtFormatoAlerta);
-  indice("Geral", "FormaEmissao", cbFormaEmissao->currentIndex());
-  indice("Geral", "VersaoDF", cbVersaoDF->currentIndex());
-  booleano("Geral", "RetirarAcentos", cbxRetirarAcentos);
-  booleano("Geral", "Salvar", ckSalvar);
-  texto("Geral", "PathSalvar", edtPathLogs);
-  texto("Geral", "PathSchemas", edtPathSchemas);
-  texto("Geral", "IdEmpregador", edtIdEmpregador);
-  texto("Geral", "IdTransmissor", edtIdTransmissor);
-  indice("Geral", "TipoEmpregador", cbTEmpregador->currentIndex());
-
-  indice("WebService", "Ambiente", rgTipoAmb->ItemIndex());
-  booleano("WebService", "Visualizar", cbxVisualizar);
-  booleano("WebService", "SalvarSOAP", cbxSalvarSOAP);
-  booleano("WebService", "AjustarAut", cbxAjustarAut);
-  texto("WebService", "Aguardar", edtAguardar);
-  texto("WebService", "Tentativas", edtTentativas);
-  texto("WebService", "Intervalo", edtIntervalo);
-  indice("WebService", "TimeOut", seTimeOut->value());
-  indice("WebService", "SSLType", cbSSLType->currentIndex());
-
-  texto("Proxy", "Host", edtProxyHost);
-  texto("Proxy", "Porta", edtProxyPorta);
-  texto("Proxy", "User", edtProxyUser);
-  texto("Proxy", "Pass", edtProxySenha);
-
-  booleano("Arquivos", "Salvar", cbxSalvarArqs);
-  booleano("Arquivos", "PastaMensal", cbxPastaMensal);
-  booleano("Arquivos", "AddLiteral", cbxAdicionaLiteral);
-  booleano("Arquivos", "EmissaoPatheSocial", cbxEmissaoPatheSocial);
-  booleano("Arquivos", "SalvarPathEvento", cbxSalvaPathEvento);
-  booleano("Arquivos", "SepararPorCNPJ", cbxSepararPorCNPJ);
-  texto("Arquivos", "PatheSocial", edtPatheSocial);
-  texto("Arquivos", "PathEvento", edtPathEvento);
-  texto("Arquivos", "PathLocalArquivosINI", edtLocalArquivosINI);
-  texto("Arquivos", "PathLocalArquivosEmpresa", edCamEMpresas);
+  // Each key from its control: a check box as 1 or 0, a list or radio group as its index, the
+  // spin edit as its value, an edit as typed. AtualizarXML repeats "Salvar Arquivos de Envio e
+  // Resposta".
+  const std::tuple<const char*, const char*, QWidget*> chaves[] = {
+      {"Certificado", "SSLLib", cbSSLLib},
+      {"Certificado", "CryptLib", cbCryptLib},
+      {"Certificado", "HttpLib", cbHttpLib},
+      {"Certificado", "XmlSignLib", cbXmlSignLib},
+      {"Certificado", "Caminho", edtCaminho},
+      {"Certificado", "Senha", edtSenha},
+      {"Certificado", "NumSerie", edtNumSerie},
+      {"Certificado", "EnviaEventos", chEnviaEventos},
+      {"Geral", "AtualizarXML", ckSalvar},
+      {"Geral", "ExibirErroSchema", cbxExibirErroSchema},
+      {"Geral", "FormatoAlerta", edtFormatoAlerta},
+      {"Geral", "FormaEmissao", cbFormaEmissao},
+      {"Geral", "VersaoDF", cbVersaoDF},
+      {"Geral", "RetirarAcentos", cbxRetirarAcentos},
+      {"Geral", "Salvar", ckSalvar},
+      {"Geral", "PathSalvar", edtPathLogs},
+      {"Geral", "PathSchemas", edtPathSchemas},
+      {"Geral", "IdEmpregador", edtIdEmpregador},
+      {"Geral", "IdTransmissor", edtIdTransmissor},
+      {"Geral", "TipoEmpregador", cbTEmpregador},
+      {"WebService", "Ambiente", rgTipoAmb},
+      {"WebService", "Visualizar", cbxVisualizar},
+      {"WebService", "SalvarSOAP", cbxSalvarSOAP},
+      {"WebService", "AjustarAut", cbxAjustarAut},
+      {"WebService", "Aguardar", edtAguardar},
+      {"WebService", "Tentativas", edtTentativas},
+      {"WebService", "Intervalo", edtIntervalo},
+      {"WebService", "TimeOut", seTimeOut},
+      {"WebService", "SSLType", cbSSLType},
+      {"Proxy", "Host", edtProxyHost},
+      {"Proxy", "Porta", edtProxyPorta},
+      {"Proxy", "User", edtProxyUser},
+      {"Proxy", "Pass", edtProxySenha},
+      {"Arquivos", "Salvar", cbxSalvarArqs},
+      {"Arquivos", "PastaMensal", cbxPastaMensal},
+      {"Arquivos", "AddLiteral", cbxAdicionaLiteral},
+      {"Arquivos", "EmissaoPatheSocial", cbxEmissaoPatheSocial},
+      {"Arquivos", "SalvarPathEvento", cbxSalvaPathEvento},
+      {"Arquivos", "SepararPorCNPJ", cbxSepararPorCNPJ},
+      {"Arquivos", "PatheSocial", edtPatheSocial},
+      {"Arquivos", "PathEvento", edtPathEvento},
+      {"Arquivos", "PathLocalArquivosINI", edtLocalArquivosINI},
+      {"Arquivos", "PathLocalArquivosEmpresa", edCamEMpresas},
+  };
+  for (const auto& [secao, chave, controle] : chaves) {
+    if (auto* c = qobject_cast<QCheckBox*>(controle))
+      ini.WriteBool(secao, chave, c->isChecked());
+    else if (auto* l = qobject_cast<QComboBox*>(controle))
+      ini.WriteInteger(secao, chave, l->currentIndex());
+    else if (auto* r = qobject_cast<TRadioGroup*>(controle))
+      ini.WriteInteger(secao, chave, r->ItemIndex());
+    else if (auto* n = qobject_cast<QSpinBox*>(controle))
+      ini.WriteInteger(secao, chave, n->value());
+    else
+      ini.WriteString(secao, chave, S(qobject_cast<QLineEdit*>(controle)->text()));
+  }
 
   // The file holds the certificate and proxy passwords: readable by its owner only, and replaced
   // whole so that a failed write never leaves half a file.
@@ -1158,13 +1140,37 @@ void TFrmEsocialGerador::AtualizarSSLLibsCombo() {
 }
 
 void TFrmEsocialGerador::ListaBibliotecaEscolhida(QComboBox* lista, const std::function<void(int)>& aplicar) {
-  Proteger([&] {
-    struct Atualizar {
-      TFrmEsocialGerador* janela;
-      ~Atualizar() { janela->AtualizarSSLLibsCombo(); }
-    } atualizar{this};
-    if (lista->currentIndex() != -1) aplicar(lista->currentIndex());
-  });
+  // The four lists show what the component holds afterwards, also when it refused the choice.
+  struct Atualizar {
+    TFrmEsocialGerador* janela;
+    ~Atualizar() { janela->AtualizarSSLLibsCombo(); }
+  } atualizar{this};
+  if (lista->currentIndex() != -1) aplicar(lista->currentIndex());
+}
+
+void TFrmEsocialGerador::cbSSLLibChange() {
+  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
+  ListaBibliotecaEscolhida(cbSSLLib, [g](int i) { g->SetSSLLib(static_cast<TSSLLib>(i)); });
+}
+
+void TFrmEsocialGerador::cbCryptLibChange() {
+  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
+  ListaBibliotecaEscolhida(cbCryptLib, [g](int i) { g->SetSSLCryptLib(static_cast<TSSLCryptLib>(i)); });
+}
+
+void TFrmEsocialGerador::cbHttpLibChange() {
+  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
+  ListaBibliotecaEscolhida(cbHttpLib, [g](int i) { g->SetSSLHttpLib(static_cast<TSSLHttpLib>(i)); });
+}
+
+void TFrmEsocialGerador::cbXmlSignLibChange() {
+  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
+  ListaBibliotecaEscolhida(cbXmlSignLib, [g](int i) { g->SetSSLXmlSignLib(static_cast<TSSLXmlSignLib>(i)); });
+}
+
+void TFrmEsocialGerador::cbSSLTypeChange() {
+  if (cbSSLType->currentIndex() >= 0)
+    ROZodIvavuv1->Configuracoes()->WebServices()->SetSSLType(static_cast<TSSLType>(cbSSLType->currentIndex()));
 }
 
 void TFrmEsocialGerador::PathClick(QLineEdit* edit) {

@@ -62,6 +62,13 @@ public:
   void GravarConfiguracao();
   void LerConfiguracao();
   void AtualizarSSLLibsCombo();
+  // The library lists: the component's setting from the user's choice, then the four lists
+  // refreshed (AtualizarSSLLibsCombo). None writes the file.
+  void cbSSLLibChange();
+  void cbCryptLibChange();
+  void cbHttpLibChange();
+  void cbXmlSignLibChange();
+  void cbSSLTypeChange();
   // The folder picker of the five folder buttons: fills the edit with the folder chosen.
   void PathClick(QLineEdit* edit);
 
@@ -303,7 +310,6 @@ private:
                        std::vector<std::string>& avisos) const;
   void Avisar(const std::vector<std::string>& avisos);
 
-  // Library list handlers.
   void ListaBibliotecaEscolhida(QComboBox* lista, const std::function<void(int)>& aplicar);
 
   IDialogos& FDialogos;

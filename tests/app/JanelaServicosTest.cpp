@@ -129,7 +129,7 @@ TEST_F(ArquivosDeErro, NomeDatadoNaPastaArquivosEnviados) {
 }
 
 TEST_F(ArquivosDeErro, DoisErrosNoMesmoSegundoFicamAmbos) {
-  for (const std::string pasta : {J().PastaErro, std::string()}) {
+  for (const std::string& pasta : {J().PastaErro, std::string()}) {
     SCOPED_TRACE(pasta);
     J().GravarLogErro("primeiro", pasta, "Gerar S1005");
     J().GravarLogErro("segundo\nlinha", pasta, "Gerar S1005");
