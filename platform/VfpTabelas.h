@@ -78,10 +78,23 @@ public:
   bool IsNull(size_t record, int field) const;
   // The stored bytes of the field (untouched, blank padded).
   std::string_view RawBytes(size_t record, int field) const;
-  // The character value decoded to UTF-8 and right-trimmed (C; M gives the whole memo text).
-  // Also the text form of every other type (see the header comment of the type table in the
-  // source).
+  // The value as text:
+  //   C     decoded to UTF-8 and right-trimmed (never trimmed on the left; a binary column is
+  //         not decoded and loses only its blank padding)
+  //   M     the memo text, decoded unless the column is binary; block 0 gives ""
+  //   N F   the number with the regional decimal separator, no thousands separator, trailing
+  //         fraction zeros dropped ("1234.50" gives "1234,5"); blank gives ""
+  //   D     the stored "YYYYMMDD"; blank gives ""
+  //   T     "YYYYMMDDhhnnss" (to the nearest second); day 0 gives ""
+  //   L     "T", "F", or "" for blank and "?"
+  //   I Y B the value in decimal with the regional separator
+  // A null value reads "". V, Q, G, W and unknown types raise "unsupported type"; an N field
+  // that holds no number ("***" overflow) raises naming column and value.
   std::string AsString(size_t record, int field) const;
+  // C and M: StrToInt / StrToFloat of the trimmed text (a "." is taken as the decimal point
+  // too), EConvertError naming column and value otherwise. N F Y B: the value (rounded half
+  // away from zero as an integer). I: the value. L: 1 or 0. D and T: 0 when blank, else
+  // EConvertError. A null value reads 0.
   int64_t AsInteger(size_t record, int field) const;
   double AsFloat(size_t record, int field) const;
 

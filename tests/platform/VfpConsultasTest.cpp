@@ -152,7 +152,7 @@ TEST_F(VfpConsultas, PosicoesContadasDaEsquerdaNoTextoGuardado) {
   q.Next();
   q.Next();  // 000010
   std::string filer11 = q.FieldByName("filer11").AsString();
-  EXPECT_EQ(filer11.substr(14, 10), " 1234.56 X");
+  EXPECT_EQ(filer11.substr(14, 10), " 1234.56  ");
   EXPECT_EQ(q.FieldByName("diasm").AsInteger(), 20);
   EXPECT_DOUBLE_EQ(q.FieldByName("vrferi").AsFloat(), 1200.0);
 }

@@ -328,7 +328,7 @@ void CriarArvoreEmpresas(const std::string& raiz) {
     t.Coluna("CODIGO", 'C', 6).Coluna("DAT4", 'D').Coluna("DIASM", 'N', 3).Coluna("DIASP", 'N', 3)
         .Coluna("VRFERI", 'N', 12, 2).Coluna("UMTERC", 'N', 12, 2).Coluna("FILER11", 'C', 30);
     // Characters 15 to 24 of filer11 hold an amount.
-    t.Linha({"000010", "20240105", "20", "10", "1200.00", "400.00", "ABCDEFGHIJKLMN 1234.56 XYZ"});
+    t.Linha({"000010", "20240105", "20", "10", "1200.00", "400.00", "ABCDEFGHIJKLMN 1234.56  XYZ"});
     t.Linha({"000001", "20240110", "30", "0", "3200.50", "1066.83", "00000000000000  300.00 "});
     t.Linha({"000001", "20240120", "10", "0", "1000.00", "333.33", "00000000000000    0.00 "});
     t.Gravar(empresa, "FPFUCFER.DBF");
