@@ -259,8 +259,12 @@ std::shared_ptr<const TVfpTable> TVfpTable::Load(const std::string& dbfPath, con
   if (recordLen != offset)
     fail("the record length " + IntToStr(recordLen) + " is not 1 + the sum of the field lengths (" +
          IntToStr(offset) + ")");
-  for (const TVfpField& f : t->fields_)
+  for (const TVfpField& f : t->fields_) {
     if (f.Offset + f.Length > recordLen) fail("the field " + f.Name + " runs past the record");
+    int fixed = f.Type == 'I' ? 4 : (f.Type == 'Y' || f.Type == 'B' || f.Type == 'T') ? 8 : 0;
+    if ((fixed && f.Length != fixed) || (f.Type == 'M' && f.Length != 4 && f.Length != 10))
+      fail("the field " + f.Name + " of type " + std::string(1, f.Type) + " has the length " + IntToStr(f.Length));
+  }
   if (t->nullFlagsField_ >= 0 && nullBit > t->fields_[t->nullFlagsField_].Length * 8)
     fail("the _NullFlags column is too short for its nullable fields");
   // Records: physical order, up to the count of the header, the end mark or the last complete
@@ -361,10 +365,12 @@ std::string TVfpTable::AsString(size_t record, int field) const {
     }
     case 'D': return IsBlank(raw) ? std::string() : std::string(raw);
     case 'T': {
-      if (f.Length < 8) break;
       int32_t day = static_cast<int32_t>(Le32(raw.data()));
       int32_t ms = static_cast<int32_t>(Le32(raw.data() + 4));
       if (day == 0) return std::string();
+      if (ms < 0 || ms >= 86400000)
+        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': invalid time of day (" +
+                             IntToStr(ms) + " ms)");
       int64_t secs = (int64_t(ms) + 500) / 1000;
       int64_t jd = day + secs / 86400;
       secs %= 86400;
@@ -387,11 +393,9 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       }
     }
     case 'I': {
-      if (f.Length < 4) break;
       return IntToStr(static_cast<int32_t>(Le32(raw.data())));
     }
     case 'Y': {
-      if (f.Length < 8) break;
       int64_t v = static_cast<int64_t>(uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32);
       bool neg = v < 0;
       uint64_t a = neg ? uint64_t(0) - uint64_t(v) : uint64_t(v);
@@ -402,10 +406,11 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       return NumberText(neg && a != 0, whole, fraction);
     }
     case 'B': {
-      if (f.Length < 8) break;
       double v;
       uint64_t bits = uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32;
       std::memcpy(&v, &bits, sizeof v);
+      if (!std::isfinite(v))
+        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': the stored value is not a number");
       return FloatToStr(v);
     }
     default: break;

@@ -247,7 +247,6 @@ TEST(VfpTabelas, ArquivosDanificadosDaoErroNomeandoArquivoEFalha) {
   VfpTabelaTeste t;
   t.Coluna("CODIGO", 'C', 6).Coluna("VAL", 'N', 8, 2).Linha({"000001", "1.00"});
   const std::string bom = t.Dbf();
-  const size_t header = static_cast<unsigned char>(bom[8]) | static_cast<unsigned char>(bom[9]) << 8;
   struct Caso {
     const char* nome;
     std::function<std::string()> bytes;
@@ -260,6 +259,8 @@ TEST(VfpTabelas, ArquivosDanificadosDaoErroNomeandoArquivoEFalha) {
        "terminator"},
       {"tamanho de registro", [&] { std::string s = bom; s[10] = 20; return s; }, "record length"},
       {"versao desconhecida", [&] { std::string s = bom; s[0] = 0x83; return s; }, "unknown version byte 0x83"},
+      {"tamanho de campo binario", [&] { std::string s = bom; s[32 + 11] = 'B'; return s; },
+       "field CODIGO of type B has the length 6"},
       {"pagina desconhecida", [&] { std::string s = bom; s[29] = char(0xC8); return s; }, "unknown code page mark 0xC8"},
   };
   for (const Caso& c : casos) {
@@ -269,7 +270,6 @@ TEST(VfpTabelas, ArquivosDanificadosDaoErroNomeandoArquivoEFalha) {
     EXPECT_NE(m.find(dir.File("ruim.dbf")), std::string::npos) << m;
     EXPECT_NE(m.find(c.falha), std::string::npos) << m;
   }
-  (void)header;
 }
 
 TEST(VfpTabelas, MemoAusenteOuBlocoAlemDoFimSoFalhaAoLerAColuna) {
@@ -443,4 +443,41 @@ TEST(VfpTabelas, OArquivoNuncaEAlterado) {
   ::stat(dir.File("ro.dbf").c_str(), &depois);
   EXPECT_EQ(antes.st_mtim.tv_nsec, depois.st_mtim.tv_nsec);
   EXPECT_EQ(antes.st_size, depois.st_size);
+}
+
+TEST(VfpTabelas, BytesDanificadosNuncaLeemForaDoArquivo) {
+  // Deterministic damage of every part of a table and its memo: the reader raises its own
+  // errors and never reads past what it holds (the sanitizers watch).
+  TempDir dir;
+  VfpTabelaTeste t;
+  t.BlocoMemo = 16;
+  t.Coluna("NOME", 'C', 8, 0, true).Coluna("OBS", 'M').Coluna("VAL", 'N', 8, 2).Coluna("QTD", 'I').Coluna("HORA", 'T')
+      .Coluna("TAXA", 'B').Coluna("PRECO", 'Y').Coluna("ATIVO", 'L').Coluna("NASC", 'D');
+  t.Linha({"ANA", "memo um", "1.50", "3", "20240101120000", "0.5", "1.25", "T", "20240101"});
+  t.Linha({std::nullopt, "memo dois mais longo", "", "-1", "", "", "", "", ""}, true);
+  t.Linha({"JOÃO", "", "99999.99", "7", "19991231235959", "-2", "-3", "F", ""});
+  const std::string dbf = t.Dbf(), fpt = t.Fpt();
+  uint32_t semente = 12345;
+  auto aleatorio = [&]() { return semente = semente * 1103515245u + 12345u, (semente >> 8); };
+  for (int i = 0; i < 1500; ++i) {
+    std::string d = dbf, m = fpt;
+    std::string& alvo = i % 3 == 2 ? m : d;
+    for (int k = 0, n = 1 + aleatorio() % 4; k < n; ++k) alvo[aleatorio() % alvo.size()] = char(aleatorio());
+    if (i % 50 == 0) alvo.resize(aleatorio() % alvo.size());
+    testing_support::WriteFile(dir.File("f.dbf"), d);
+    testing_support::WriteFile(dir.File("f.fpt"), m);
+    try {
+      auto tab = TVfpTable::Load(dir.File("f.dbf"), dir.File("f.fpt"));
+      for (size_t r = 0; r < tab->RecordCount(); ++r)
+        for (size_t f = 0; f < tab->Fields().size(); ++f) {
+          try {
+            tab->AsString(r, static_cast<int>(f));
+            tab->AsFloat(r, static_cast<int>(f));
+          } catch (const EDatabaseError&) {
+          } catch (const EConvertError&) {
+          }
+        }
+    } catch (const EDatabaseError&) {
+    }
+  }
 }
