@@ -1,8 +1,6 @@
 #include "platform/VfpTabelas.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -153,26 +151,14 @@ FileStamp StampOf(const std::string& path) {
 
 // Reads the whole file, opened read-only and without any lock.
 std::string ReadWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EDatabaseError("Cannot open file '" + path + "': " + std::strerror(errno));
-  std::string out;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      throw EDatabaseError("Cannot read file '" + path + "': " + std::strerror(err));
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
+  try {
+    return ReadFileBytes(path);
+  } catch (const EFileError& e) {
+    throw EDatabaseError(e.what());
   }
-  ::close(fd);
-  return out;
 }
+
+uint64_t Le64(const char* p) { return uint64_t(Le32(p)) | uint64_t(Le32(p + 4)) << 32; }
 
 }  // namespace
 
@@ -309,6 +295,10 @@ bool TVfpTable::IsNull(size_t record, int field) const {
   return (byte >> (f.NullBit % 8)) & 1;
 }
 
+std::string TVfpTable::ColumnPrefix(const TVfpField& f) const {
+  return "Column " + f.Name + " of table '" + dbfPath_ + "': ";
+}
+
 std::string TVfpTable::MemoText(size_t record, int field) const {
   const TVfpField& f = fields_[field];
   std::string_view raw = RawBytes(record, field);
@@ -319,7 +309,7 @@ std::string TVfpTable::MemoText(size_t record, int field) const {
     std::string_view digits = TrimView(raw);
     for (char c : digits) {
       if (c < '0' || c > '9')
-        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': invalid memo block number '" +
+        throw EDatabaseError(ColumnPrefix(f) + "invalid memo block number '" +
                              std::string(raw) + "'");
       block = block * 10 + static_cast<uint32_t>(c - '0');
     }
@@ -359,7 +349,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       bool neg;
       std::string whole, fraction;
       if (!NormaliseNumber(raw, neg, whole, fraction))
-        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + std::string(raw) +
+        throw EDatabaseError(ColumnPrefix(f) + "'" + std::string(raw) +
                              "' is not a valid number");
       return NumberText(neg, whole, fraction);
     }
@@ -369,7 +359,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       int32_t ms = static_cast<int32_t>(Le32(raw.data() + 4));
       if (day == 0) return std::string();
       if (ms < 0 || ms >= 86400000)
-        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': invalid time of day (" +
+        throw EDatabaseError(ColumnPrefix(f) + "invalid time of day (" +
                              IntToStr(ms) + " ms)");
       int64_t secs = (int64_t(ms) + 500) / 1000;
       int64_t jd = day + secs / 86400;
@@ -388,7 +378,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
         case 'F': case 'f': case 'N': case 'n': return "F";
         case ' ': case '?': case '\0': return std::string();
         default:
-          throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + std::string(raw) +
+          throw EDatabaseError(ColumnPrefix(f) + "'" + std::string(raw) +
                                "' is not a valid logical value");
       }
     }
@@ -396,7 +386,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       return IntToStr(static_cast<int32_t>(Le32(raw.data())));
     }
     case 'Y': {
-      int64_t v = static_cast<int64_t>(uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32);
+      int64_t v = static_cast<int64_t>(Le64(raw.data()));
       bool neg = v < 0;
       uint64_t a = neg ? uint64_t(0) - uint64_t(v) : uint64_t(v);
       std::string whole = std::to_string(a / 10000);
@@ -407,15 +397,15 @@ std::string TVfpTable::AsString(size_t record, int field) const {
     }
     case 'B': {
       double v;
-      uint64_t bits = uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32;
+      uint64_t bits = Le64(raw.data());
       std::memcpy(&v, &bits, sizeof v);
       if (!std::isfinite(v))
-        throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': the stored value is not a number");
+        throw EDatabaseError(ColumnPrefix(f) + "the stored value is not a number");
       return FloatToStr(v);
     }
     default: break;
   }
-  throw EDatabaseError("Column " + f.Name + " of table '" + dbfPath_ + "': unsupported type '" +
+  throw EDatabaseError(ColumnPrefix(f) + "unsupported type '" +
                        std::string(1, f.Type) + "'");
 }
 
@@ -428,14 +418,14 @@ int64_t TVfpTable::AsInteger(size_t record, int field) const {
       std::string text = Trim(AsString(record, field));
       int v;
       if (!TryStrToInt(text, v))
-        throw EConvertError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + text +
+        throw EConvertError(ColumnPrefix(f) + "'" + text +
                             "' is not a valid integer value");
       return v;
     }
     case 'N': case 'F': case 'Y': case 'B': {
       double v = AsFloat(record, field);
       if (!(std::fabs(v) < 9.2e18))
-        throw EConvertError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + AsString(record, field) +
+        throw EConvertError(ColumnPrefix(f) + "'" + AsString(record, field) +
                             "' is not a valid integer value");
       return std::llround(v);
     }
@@ -443,7 +433,7 @@ int64_t TVfpTable::AsInteger(size_t record, int field) const {
     case 'L': return AsString(record, field) == "T" ? 1 : 0;
     case 'D': case 'T': {
       if (AsString(record, field).empty()) return 0;
-      throw EConvertError("Column " + f.Name + " of table '" + dbfPath_ + "': the date '" +
+      throw EConvertError(ColumnPrefix(f) + "the date '" +
                           AsString(record, field) + "' cannot be read as a number");
     }
     default: AsString(record, field);  // the unsupported-type error
@@ -463,7 +453,7 @@ double TVfpTable::AsFloat(size_t record, int field) const {
       std::string dotted = text;
       std::replace(dotted.begin(), dotted.end(), '.', FormatSettingsSnapshot()->DecimalSeparator);
       if (TryStrToFloat(dotted, v)) return v;
-      throw EConvertError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + text +
+      throw EConvertError(ColumnPrefix(f) + "'" + text +
                           "' is not a valid floating point value");
     }
     case 'N': case 'F': {
@@ -472,19 +462,19 @@ double TVfpTable::AsFloat(size_t record, int field) const {
       bool neg;
       std::string whole, fraction;
       if (!NormaliseNumber(raw, neg, whole, fraction))
-        throw EConvertError("Column " + f.Name + " of table '" + dbfPath_ + "': '" + std::string(raw) +
+        throw EConvertError(ColumnPrefix(f) + "'" + std::string(raw) +
                             "' is not a valid number");
       return NumberValue(neg, whole, fraction);
     }
     case 'Y': {
       std::string_view raw = RawBytes(record, field);
-      int64_t v = static_cast<int64_t>(uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32);
+      int64_t v = static_cast<int64_t>(Le64(raw.data()));
       return static_cast<double>(v) / 10000.0;
     }
     case 'B': {
       std::string_view raw = RawBytes(record, field);
       double v;
-      uint64_t bits = uint64_t(Le32(raw.data())) | uint64_t(Le32(raw.data() + 4)) << 32;
+      uint64_t bits = Le64(raw.data());
       std::memcpy(&v, &bits, sizeof v);
       return v;
     }

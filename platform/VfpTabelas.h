@@ -105,6 +105,8 @@ private:
   TVfpTable() = default;
   const char* Record(size_t record) const { return data_.data() + records_[record]; }
   std::string MemoText(size_t record, int field) const;
+  // "Column <name> of table '<file>': ", the start of every value error.
+  std::string ColumnPrefix(const TVfpField& f) const;
 
   std::string dbfPath_, fptPath_;
   std::string data_;  // the whole table file

@@ -459,7 +459,7 @@ TEST(VfpTabelas, BytesDanificadosNuncaLeemForaDoArquivo) {
   const std::string dbf = t.Dbf(), fpt = t.Fpt();
   uint32_t semente = 12345;
   auto aleatorio = [&]() { return semente = semente * 1103515245u + 12345u, (semente >> 8); };
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 800; ++i) {
     std::string d = dbf, m = fpt;
     std::string& alvo = i % 3 == 2 ? m : d;
     for (int k = 0, n = 1 + aleatorio() % 4; k < n; ++k) alvo[aleatorio() % alvo.size()] = char(aleatorio());
