@@ -135,7 +135,9 @@ public:
   // The folder the connection opens ("/" separators; a final "/" is optional). Set while closed.
   const std::string& Folder() const { return folder_; }
   void SetFolder(const std::string& folder);
-  void Open();   // EDatabaseError naming the folder and the system's error
+  // Opens on the folder; a name of the path that does not exist exactly is matched without case
+  // (Folder() then gives the path found). EDatabaseError naming the folder and the system's error.
+  void Open();
   void Close() { connected_ = false; }
   bool Connected() const { return connected_; }
 
