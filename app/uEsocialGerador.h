@@ -25,6 +25,7 @@
 #include "app/Dialogos.h"
 #include "esocial/ROZodIvavuv.h"
 #include "payroll/JanelaFolha.h"
+#include "payroll/assembly/BancoFolha.h"
 #include "platform/Classes.h"
 
 class QAbstractButton;
@@ -87,6 +88,8 @@ public:
   TStringList ListarArquivosPasta(const std::string& pasta) const;
   // PastaErro := the program folder with a final "/".
   void CriarRegistrosEventos();
+  // Opens the three payroll database connections of edCamEMpresas and edCodEmpresa (Banco).
+  bool ConectarBanco() { return Banco.ConectarBanco(*this); }
 
   // ---- the guard and the command lock ----
   // Runs the handler; an exception's message is shown through the dialogs.
@@ -174,6 +177,8 @@ public:
   std::string PathEventosXML;     // folder of the last lot load
 
   std::unique_ptr<TROZodIvavuv> ROZodIvavuv1;
+  // The payroll database: the connections adConexao, adConexCid, adTabelas and their queries.
+  TBancoFolha Banco;
 
   // ---- controls (object name = member name) ----
   QTabWidget* PageControl1;

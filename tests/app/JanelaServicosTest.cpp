@@ -19,6 +19,7 @@
 #include "app/GrupoOpcoes.h"
 #include "app/uStatus.h"
 #include "platform/FileUtils.h"
+#include "support/VfpTabelaTeste.h"
 
 using namespace app_test;
 using testing_support::ReadFile;
@@ -319,6 +320,26 @@ TEST_F(JanelaServicos, ControlesPeloNomeParaAFolha) {
                 std::string::npos,
             true);
   EXPECT_THROW(f.SetMarcado("edCodEmpresa", true), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JanelaServicos, ConectarBancoAbreAsConexoesDaEmpresa) {
+  const std::string raiz = PastaPrograma() + "empresas/";
+  platform::ForceDirectories(raiz);
+  testing_support::CriarArvoreEmpresas(raiz);
+  J().edCamEMpresas->setText(QString::fromStdString(raiz));
+  J().edCodEmpresa->setText("0001");
+  EXPECT_TRUE(J().ConectarBanco());
+  EXPECT_EQ(J().Banco.adConexao.Folder(), raiz + "0001/");
+  EXPECT_TRUE(J().Banco.adTabelas.Connected());
+  EXPECT_TRUE(Dialogos.Mensagens.empty());
+  J().edCodEmpresa->setText("9999");
+  EXPECT_FALSE(J().ConectarBanco());
+  ASSERT_FALSE(Dialogos.Mensagens.empty());
+  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO");
 }
 
 }  // namespace
