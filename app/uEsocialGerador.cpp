@@ -1053,22 +1053,25 @@ void TFrmEsocialGerador::LerConfiguracao() {
   ws->AjustaAguardaConsultaRet = cbxAjustarAut->isChecked();
   auto segundosOuMs = [](int64_t n) { return n >= 1000 ? n : n * 1000; };
   if (!edtAguardar->text().isEmpty()) {
+    const size_t avisosAntes = avisos.size();
     const int n = ConverterInteiro(S(edtAguardar->text()), "WebService", "Aguardar", 0, avisos);
-    edtAguardar->setText(QString::number(n));
+    if (avisos.size() != avisosAntes) edtAguardar->setText(QString::number(n));
     ws->AguardarConsultaRet = static_cast<uint32_t>(std::max<int64_t>(0, segundosOuMs(n)));
   } else {
     edtAguardar->setText(QString::number(ws->AguardarConsultaRet));
   }
   if (!edtTentativas->text().isEmpty()) {
+    const size_t avisosAntes = avisos.size();
     const int n = ConverterInteiro(S(edtTentativas->text()), "WebService", "Tentativas", 5, avisos);
-    edtTentativas->setText(QString::number(n));
+    if (avisos.size() != avisosAntes) edtTentativas->setText(QString::number(n));
     ws->SetTentativas(n);
   } else {
     edtTentativas->setText(QString::number(ws->Tentativas()));
   }
   if (!edtIntervalo->text().isEmpty()) {
+    const size_t avisosAntes = avisos.size();
     const int n = ConverterInteiro(S(edtIntervalo->text()), "WebService", "Intervalo", 0, avisos);
-    edtIntervalo->setText(QString::number(n));
+    if (avisos.size() != avisosAntes) edtIntervalo->setText(QString::number(n));
     ws->SetIntervaloTentativas(segundosOuMs(n));
   } else {
     edtIntervalo->setText(QString::number(ws->IntervaloTentativas()));
