@@ -261,3 +261,28 @@ TEST_F(JanelaInicio, BarraDeStatusComVersaoEPaineis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a display the program says so instead of letting Qt abort.
+TEST(ProgramaSemTela, ReconheceQuandoHaTela) {
+  const char* nomes[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> salvos;
+  for (const char* n : nomes) {
+    const char* v = std::getenv(n);
+    salvos.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+    ::unsetenv(n);
+  }
+  EXPECT_FALSE(HaTelaDisponivel());
+  for (const char* n : nomes) {
+    ::setenv(n, "x", 1);
+    EXPECT_TRUE(HaTelaDisponivel()) << n;
+    ::setenv(n, "", 1);
+    EXPECT_FALSE(HaTelaDisponivel()) << n;
+    ::unsetenv(n);
+  }
+  for (const auto& [n, v] : salvos)
+    if (v) ::setenv(n.c_str(), v->c_str(), 1);
+}
+
+}  // namespace
