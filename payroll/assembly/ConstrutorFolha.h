@@ -56,7 +56,8 @@ TModoLancamento ModoLancamento(std::string_view Texto);
 void PreencherIdentificacao(TFolha& Folha, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
                             std::string_view VerProcRegistro, bool PreencherTpInsc);
 
-// The error path of a builder from records: runs Corpo; an error is written to the error file
+// The error path of a builder from records: adds the builder's file entry to lbCompactados, then
+// runs Corpo; an error is written to the error file
 // (tag "Gerar " + Codigo, in PastaErro) and shown as "Erro Arquivo " + ArquivoIni + ": " + its
 // message naming the record; an error without text is still reported with the builder, the
 // record and the error's kind. Desfazer (when set at the time of the error) removes the event being
@@ -77,6 +78,22 @@ public:
   // Reports an error of this builder (what Executar does with what Corpo raises).
   void Relatar(const std::string& Mensagem);
 };
+
+// The loop of a builder from records: for each record of Vetor, the progress display (file name,
+// index, last index, final pause 600), a new item of Lista (removed again when the record fails)
+// and Preencher(item, record).
+template <class TLista, class TVetor, class FPreencher>
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+  const int n = static_cast<int>(Vetor.size());
+  for (int i = 0; i < n; ++i) {
+    Construcao.Registro = i;
+    Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
+    auto* item = Lista.New();
+    Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
+    Preencher(*item, *Vetor[static_cast<size_t>(i)]);
+    Construcao.Desfazer = nullptr;
+  }
+}
 
 // ---- template definitions ---------------------------------------------------------------------------
 

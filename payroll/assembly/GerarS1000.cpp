@@ -38,7 +38,6 @@ tpSimNaoFacultativo SimNaoDigito(std::string_view Campo, std::string_view Texto)
 
 void TFolha::GerarS1000() {
   TConstrucao construcao(*this, "S1000.ini", "S1000");
-  AdicionarArquivoCompactado(*this, "S1000.ini");
   construcao.Executar([&](TConstrucao& c) {
     if (!RegistroTS1000 || !RegistroTS1000Lido) throw Exception("\"S1000.ini\" não foi importado");
     const TS1000& r = *RegistroTS1000;
