@@ -58,7 +58,7 @@ TEST_F(LeituraS1000, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
       {&r.multTabRubricas, "N"},
       {&r.indEntEd, "0"},
       {&r.indEtt, "1"},
-      {&r.nrRegEtt, "RE4455"},
+      {&r.nrRegEtt, "4455"},
       {&r.ideMinLei, "AC TESTE"},
       {&r.dtEmisCertif, "28/02/2025"},
       {&r.dtVencCertif, "29/02/2028"},
