@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "esocial/pcesGerador.h"
+#include "platform/Process.h"
 #include "payroll/records/US1000.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
@@ -187,6 +188,17 @@ TEST_F(Importacao, BadEntriesLeaveNothingLoaded) {
     EXPECT_FALSE(folha.RegistroTS1000Lido) << c.nome;
     EXPECT_EQ(folha.RegistroTS1000->nmRazao, "") << c.nome;
   }
+}
+
+TEST(CriarRegistrosEventos, SingleRecordsAndTheErrorFolderBesideTheProgram) {
+  platform::SetProgramFilePath("/opt/folha/esocialgerador");
+  FakeJanelaFolha janela;
+  TFolha folha(janela);
+  EXPECT_FALSE(folha.RegistroTS1000);
+  folha.CriarRegistrosEventos();
+  platform::SetProgramFilePath("");
+  EXPECT_TRUE(folha.RegistroTS1000);
+  EXPECT_EQ(folha.PastaErro, "/opt/folha/");
 }
 
 TEST(GerarIdEvento, ThirtySixCharactersByTheComponentsIdentifier) {
