@@ -52,32 +52,33 @@ bool DataSemSeparadorValida(std::string_view Texto, std::string_view Separador) 
   return TryStrToDate(t, d, platform::CurrentFormatSettings());
 }
 
-bool CNPJValido(std::string_view Texto) {
+namespace {
+
+// The two check digits of a document of Tamanho digits by the modulo-11 rule: weights by the
+// position (from 1) of each digit before them.
+bool ConfereDigitos(std::string_view Texto, size_t Tamanho, int (*Peso1)(int), int (*Peso2)(int)) {
   std::string d;
-  if (!DigitosDocumento(Texto, d) || d.size() != 14) return false;
+  if (!DigitosDocumento(Texto, d) || d.size() != Tamanho) return false;
   int soma1 = 0, soma2 = 0;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= static_cast<int>(Tamanho) - 2; ++p) {
     const int x = d[static_cast<size_t>(p - 1)] - '0';
-    soma1 += x * (p <= 4 ? 6 - p : 14 - p);
-    soma2 += x * (p <= 5 ? 7 - p : 15 - p);
+    soma1 += x * Peso1(p);
+    soma2 += x * Peso2(p);
   }
   const int dv1 = DigitoModulo11(soma1);
   const int dv2 = DigitoModulo11(soma2 + 2 * dv1);
-  return d[12] - '0' == dv1 && d[13] - '0' == dv2;
+  return d[Tamanho - 2] - '0' == dv1 && d[Tamanho - 1] - '0' == dv2;
+}
+
+}  // namespace
+
+bool CNPJValido(std::string_view Texto) {
+  return ConfereDigitos(
+      Texto, 14, [](int p) { return p <= 4 ? 6 - p : 14 - p; }, [](int p) { return p <= 5 ? 7 - p : 15 - p; });
 }
 
 bool CPFValido(std::string_view Texto) {
-  std::string d;
-  if (!DigitosDocumento(Texto, d) || d.size() != 11) return false;
-  int soma1 = 0, soma2 = 0;
-  for (int p = 1; p <= 9; ++p) {
-    const int x = d[static_cast<size_t>(p - 1)] - '0';
-    soma1 += x * (11 - p);
-    soma2 += x * (12 - p);
-  }
-  const int dv1 = DigitoModulo11(soma1);
-  const int dv2 = DigitoModulo11(soma2 + 2 * dv1);
-  return d[9] - '0' == dv1 && d[10] - '0' == dv2;
+  return ConfereDigitos(Texto, 11, [](int p) { return 11 - p; }, [](int p) { return 12 - p; });
 }
 
 std::string ApenasDigitos(std::string_view Texto) { return SomenteDigitos(Texto); }
