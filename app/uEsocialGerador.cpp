@@ -40,6 +40,7 @@
 #include "platform/IniFiles.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
+#include "payroll/records/UUtil.h"
 
 namespace {
 
@@ -205,11 +206,6 @@ QLineEdit* CampoPeriodo(const char* nome, QWidget* pai) {
   return e;
 }
 
-std::string DataHoraArquivo() {
-  const TDateTime agora = Now();
-  return FormatDateTime("ddmmyyyy", agora) + "_" + FormatDateTime("hhnnss", agora);
-}
-
 std::string ReduzirBarras(std::string s) {
   size_t p;
   while ((p = s.find("//")) != std::string::npos) s.erase(p, 1);
@@ -222,7 +218,7 @@ std::string ReduzirBarras(std::string s) {
 // Creation
 
 TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& arquivoPrograma, QWidget* parent)
-    : QWidget(parent), FDialogos(dialogos) {
+    : QWidget(parent), Folha(std::make_unique<TFolha>(*this)), PastaErro(Folha->PastaErro), FDialogos(dialogos) {
   setObjectName("FrmEsocialGerador");
   FArquivoPrograma = arquivoPrograma.empty() ? platform::ProgramFilePath() : arquivoPrograma;
   // The framework's own defaults (Docs, Schemas, the service table file) follow the same folder.
@@ -230,6 +226,7 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
 
   ROZodIvavuv1 = std::make_unique<TROZodIvavuv>();
   ROZodIvavuv1->Name = "ROZodIvavuv1";
+  Folha->ConectarBanco = [this] { return ConectarBanco(); };
   AplicarConfiguracaoProjeto();
   DefinirExibirMensagem([this](const std::string& m) { FDialogos.MostrarMensagem(m); });
 
@@ -240,7 +237,7 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
 
   // FormCreate.
   Proteger([this] {
-    SetPainelStatus(1, platform::ProgramVersionText());
+    SetPainelStatus(1, VersaoDoExecutavel());
     PageControl1->setCurrentIndex(0);
     pgWebservice->setCurrentIndex(0);
     pgcEventos->setCurrentIndex(0);
@@ -1249,26 +1246,11 @@ void TFrmEsocialGerador::chGeraReg1210RecisaoClick() {
 
 void TFrmEsocialGerador::GravarLogErro(const std::string& Texto, const std::string& Pasta,
                                        const std::string& NomeArquivo) {
-  const std::string tag = NomeArquivo.empty() ? "Log" : NomeArquivo;
-  TStringList linhas;
-  linhas.SetText(Texto);
-  std::string arquivo;
   try {
-    if (!Pasta.empty()) {
-      const std::string pasta = platform::IncludeTrailingPathDelimiter(Pasta) + "ArquivosEnviados";
-      platform::ForceDirectories(pasta);
-      arquivo = pasta + "/" + tag + "_" + DataHoraArquivo() + ".txt";
-    } else {
-      arquivo = PastaPrograma() + "Erro" + tag + ".txt";
-    }
-    // An earlier error of the same name (same tag within the same second) is kept.
-    std::string conteudo;
-    if (platform::PathExists(arquivo)) conteudo = "----------------------------------------\r\n";
-    conteudo += linhas.Text();
-    platform::AppendFileBytes(arquivo, conteudo);
+    Folha->GravarLogErro(Texto, Pasta, NomeArquivo);
   } catch (const std::exception& e) {
-    const std::string msg = "Não foi possível gravar o arquivo de erro " + (arquivo.empty() ? Pasta : arquivo) +
-                            ": " + e.what();
+    const std::string msg = "Não foi possível gravar o arquivo de erro em " +
+                            (Pasta.empty() ? PastaPrograma() : Pasta) + ": " + e.what();
     memoLog->appendPlainText(Q(msg));
     FDialogos.MostrarMensagem(msg);
   }
@@ -1305,7 +1287,6 @@ TStringList TFrmEsocialGerador::ListarArquivosPasta(const std::string& pasta) co
   return lista;
 }
 
-void TFrmEsocialGerador::CriarRegistrosEventos() { PastaErro = PastaPrograma(); }
 
 void TFrmEsocialGerador::LimparSelecaoEventos() {
   HabilitarControle(btnGerarEnviar, false);

@@ -24,6 +24,7 @@
 
 #include "app/Dialogos.h"
 #include "esocial/ROZodIvavuv.h"
+#include "payroll/Folha.h"
 #include "payroll/JanelaFolha.h"
 #include "payroll/assembly/BancoFolha.h"
 #include "platform/Classes.h"
@@ -75,9 +76,10 @@ public:
 
   // ---- window services ----
   // Writes the message into PastaErro/ArquivosEnviados/<tag>_<ddmmyyyy>_<hhnnss>.txt (an empty
-  // folder: program folder + "Erro" + tag + ".txt"; an empty tag: "Log"). A file of the same name
-  // is kept: the message is appended after a separator line. A file that cannot be written never
-  // raises: the failure is added to memoLog and shown, beside the caller's own message.
+  // folder: program folder + "Erro" + tag + ".txt"; an empty tag: "Log"; TFolha::GravarLogErro). A
+  // file of the same name is kept: the message is appended after a separator line. A file that
+  // cannot be written never raises: the failure is added to memoLog and shown, beside the
+  // caller's own message.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
   // Removes the folder "Docs" beside the program with its content and creates it again; never fails.
   void LimparPastaDocs();
@@ -86,10 +88,19 @@ public:
   void ApagarCompactados();
   // The regular files of the folder ("//" reduced to "/"), sorted by name without regard to case.
   TStringList ListarArquivosPasta(const std::string& pasta) const;
-  // PastaErro := the program folder with a final "/".
-  void CriarRegistrosEventos();
+  // ---- the payroll side (Folha) ----
+  // The single payroll records, and PastaErro := the program folder with a final "/".
+  void CriarRegistrosEventos() { Folha->CriarRegistrosEventos(); }
   // Opens the three payroll database connections of edCamEMpresas and edCodEmpresa (Banco).
   bool ConectarBanco() { return Banco.ConectarBanco(*this); }
+  // The INI folder import of "Carregar Arquivo".
+  std::vector<std::string> CarregarArquivosINI() { return Folha->CarregarArquivosINI(); }
+  // The builders of the ticked events, in their fixed order.
+  void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
+  void GerarS1000() { Folha->GerarS1000(); }
+  void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
+    Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
+  }
 
   // ---- the guard and the command lock ----
   // Runs the handler; an exception's message is shown through the dialogs.
@@ -171,7 +182,9 @@ public:
   const std::vector<QWidget*>& ControlesComando() const { return FControlesComando; }
 
   // ---- fields ----
-  std::string PastaErro;          // folder of the error files
+  // The payroll records, the import and the builders; they reach the window through IJanelaFolha.
+  std::unique_ptr<TFolha> Folha;
+  std::string& PastaErro;         // folder of the error files (kept in Folha)
   std::string ProtocoloRetorno;   // protocol of the last lot accepted by the direct command
   TStringList ListaEnvio;         // event files of the last lot load
   std::string PathEventosXML;     // folder of the last lot load

@@ -1,7 +1,9 @@
 // The window's commands: generate and send, consult, certificate tools, hidden commands.
 #include "app/uEsocialGerador.h"
 
-void TFrmEsocialGerador::btnCarregarArquivosClick() {}
+// "Carregar Arquivo": the payroll side's import (the period road, or the INI folder).
+void TFrmEsocialGerador::btnCarregarArquivosClick() { Folha->btnCarregarArquivosClick(); }
+
 void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {}
 void TFrmEsocialGerador::btnConsultarClick() {}
 void TFrmEsocialGerador::btnGerarClick() {}
