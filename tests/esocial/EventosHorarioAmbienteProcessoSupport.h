@@ -1,0 +1,174 @@
+#pragma once
+// What the tests of the events S-1050, S-1060, S-1070, S-1080, S-1298 and S-1299 share: each event
+// filled in code with every optional group and lists at two items, with values every layout's
+// schema accepts; the same events as INI fixtures (tests/fixtures/esocial/S1050-completo.ini ...,
+// in alteration with novaValidade for the table events), whose identifiers these fillers take.
+#include <string>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1050.h"
+#include "esocial/events/pcesS1060.h"
+#include "esocial/events/pcesS1070.h"
+#include "esocial/events/pcesS1080.h"
+#include "esocial/events/pcesS1298.h"
+#include "esocial/events/pcesS1299.h"
+#include "esocial/pcesPeriodicos.h"
+#include "esocial/pcesTabelas.h"
+#include "tests/esocial/EventosTestSupport.h"
+
+namespace esocialtest {
+
+inline void PreencherEmpregador(TIdeEmpregador& e) {
+  e.TpInsc = tiCNPJ;
+  e.NrInsc = "12345678000190";
+}
+
+inline void PreencherIdeEvento(TIdeEvento& e) {
+  e.ProcEmi = peAplicEmpregador;
+  e.VerProc = "1.0";
+}
+
+inline void PreencherNovaValidade(TIdePeriodo& p) {
+  p.IniValid = "2025-01";
+  p.FimValid = "2025-12";
+}
+
+inline void PreencherS1050(TEvtTabHorTur& ev, TModoLancamento modo = mlAlteracao) {
+  ev.Id = "ID1123456780000002024031510203000050";
+  ev.Sequencial = 50;
+  ev.ModoLancamento = modo;
+  PreencherIdeEvento(ev.IdeEvento);
+  PreencherEmpregador(ev.IdeEmpregador);
+  TInfoHorContratual& info = ev.InfoHorContratual;
+  info.ideHorContratual = {"HOR-COMERCIAL", "2024-01", "2024-12"};
+  TDadosHorContratual& d = info.dadosHorContratual();
+  d.hrEntr = "0800";
+  d.hrSaida = "1800";
+  d.durJornada = 480;
+  d.perHorFlexivel = tpNao;
+  THorarioIntervaloCollectionItem* fixo = d.horarioIntervalo.New();
+  *fixo = {tinHorarioFixo, 60, "1200", "1300"};
+  THorarioIntervaloCollectionItem* variavel = d.horarioIntervalo.New();
+  *variavel = {tinHorarioVariavel, 15, "1530", "1545"};
+  if (modo == mlAlteracao) PreencherNovaValidade(info.novaValidade());
+}
+
+inline void PreencherS1060(TEvtTabAmbiente& ev, TModoLancamento modo = mlAlteracao) {
+  ev.Id = "ID1123456780000002024031510203000060";
+  ev.Sequencial = 60;
+  ev.ModoLancamento = modo;
+  PreencherIdeEvento(ev.ideEvento);
+  PreencherEmpregador(ev.ideEmpregador);
+  TInfoAmbiente& info = ev.infoAmbiente;
+  info.ideAmbiente = {"AMB-COZINHA", "2024-01", "2024-12"};
+  TDadosAmbiente& d = info.dadosAmbiente();
+  d.nmAmb = "COZINHA & CONFEITARIA";
+  d.dscAmb = "Cozinha industrial com fornos a gás, câmara fria e área de confeitaria.";
+  d.localAmb = laEstabProprioEmpregador;
+  d.tpInsc = tiCNPJ;
+  d.nrInsc = "12345678000190";
+  d.codLotacao = "LOT-PADARIA";
+  if (modo == mlAlteracao) PreencherNovaValidade(info.novaValidade());
+}
+
+// observacao has no INI key: the INI fixture leaves it out, ComObservacao false does too.
+inline void PreencherS1070(TEvtTabProcesso& ev, TModoLancamento modo = mlAlteracao, bool ComObservacao = true) {
+  ev.Id = "ID1123456780000002024031510203000070";
+  ev.Sequencial = 70;
+  ev.ModoLancamento = modo;
+  PreencherIdeEvento(ev.IdeEvento);
+  PreencherEmpregador(ev.IdeEmpregador);
+  TInfoProcesso& info = ev.InfoProcesso;
+  info.ideProcesso = {tpJudicial, "00012345620248260100", "2024-01", "2024-12"};
+  TDadosProc& d = info.dadosProc();
+  d.indAutoria = iaProprioContribuinte;
+  d.indMatProc = impTributaria;
+  if (ComObservacao) d.observacao = "Contribuição suspensa por liminar";
+  d.DadosProcJud() = {"SP", 3550308, "12"};
+  *d.infoSusp().New() = {"12345678901234", siLiminarMandadoSeguranca, EncodeDate(2024, 2, 15), tpNao};
+  *d.infoSusp().New() = {"2", siSemSuspensaoDaExigibilidade, EncodeDate(2024, 3, 1), tpSim};
+  if (modo == mlAlteracao) PreencherNovaValidade(info.novaValidade());
+}
+
+inline void PreencherS1080(TEvtTabOperPort& ev, TModoLancamento modo = mlAlteracao) {
+  ev.Id = "ID1123456780000002024031510203000080";
+  ev.Sequencial = 80;
+  ev.ModoLancamento = modo;
+  PreencherIdeEvento(ev.IdeEvento);
+  PreencherEmpregador(ev.IdeEmpregador);
+  TInfoOperPortuario& info = ev.InfoOperPortuario;
+  info.ideOperPortuario = {"11222333000181", "2024-01", "2024-12"};
+  info.dadosOperPortuario() = {arat2, 1.5, 3.0};
+  if (modo == mlAlteracao) PreencherNovaValidade(info.novaValidade());
+}
+
+inline void PreencherS1298(TEvtReabreEvPer& ev) {
+  ev.Id = "ID1123456780000002024031510203001298";
+  ev.Sequencial = 1298;
+  ev.IdeEvento.IndApuracao = iapuMensal;
+  ev.IdeEvento.perApur = "2024-03";
+  ev.IdeEvento.ProcEmi = peAplicEmpregador;
+  ev.IdeEvento.VerProc = "1.0";
+  PreencherEmpregador(ev.IdeEmpregador);
+}
+
+// 2.x writes the responsible person, six "N" and compSemMovto; S-1.0 its four indicators and
+// indExcApur1250 "S" (a monthly period before 2021-05).
+inline void PreencherS1299(TEvtFechaEvPer& ev) {
+  ev.Id = "ID1123456780000002024031510203001299";
+  ev.Sequencial = 1299;
+  ev.IdeEvento.IndApuracao = iapuMensal;
+  ev.IdeEvento.perApur = "2021-04";
+  PreencherIdeEvento(ev.IdeEvento);
+  PreencherEmpregador(ev.IdeEmpregador);
+  ev.IdeRespInf = {"JOSÉ DA CONCEIÇÃO", "52998224725", "1133334444", "contato@padaria.com.br"};
+  TInfoFech& f = ev.InfoFech;
+  f.evtRemun = f.evtPgtos = f.evtAqProd = f.evtComProd = f.evtContratAvNP = f.evtInfoComplPer = tpNao;
+  f.compSemMovto = "2020-01";
+  f.indExcApur1250 = snfSim;
+}
+
+// A new event of the kind in the component's list, filled as above; the INI fixture of the kind.
+inline TeSocialEvento* NovoEventoCompleto(TROZodIvavuv& c, TTipoEvento tipo, TModoLancamento modo = mlAlteracao) {
+  TEventos& e = *c.Eventos();
+  switch (tipo) {
+    case teS1050: {
+      TEvtTabHorTur* ev = e.Tabelas()->S1050()->New()->EvtTabHorContratual();
+      PreencherS1050(*ev, modo);
+      return ev;
+    }
+    case teS1060: {
+      TEvtTabAmbiente* ev = e.Tabelas()->S1060()->New()->EvtTabAmbiente();
+      PreencherS1060(*ev, modo);
+      return ev;
+    }
+    case teS1070: {
+      TEvtTabProcesso* ev = e.Tabelas()->S1070()->New()->EvtTabProcesso();
+      PreencherS1070(*ev, modo);
+      return ev;
+    }
+    case teS1080: {
+      TEvtTabOperPort* ev = e.Tabelas()->S1080()->New()->EvtTabOperPortuario();
+      PreencherS1080(*ev, modo);
+      return ev;
+    }
+    case teS1298: {
+      TEvtReabreEvPer* ev = e.Periodicos()->S1298()->New()->EvtReabreEvPer();
+      PreencherS1298(*ev);
+      return ev;
+    }
+    default: {
+      TEvtFechaEvPer* ev = e.Periodicos()->S1299()->New()->EvtFechaEvPer();
+      PreencherS1299(*ev);
+      return ev;
+    }
+  }
+}
+
+inline std::string FixtureCompleta(TTipoEvento tipo) {
+  std::string codigo = TipoEventoToStr(tipo);  // "S-1050"
+  codigo.erase(1, 1);
+  return Fixture(codigo + "-completo.ini");
+}
+
+}  // namespace esocialtest
