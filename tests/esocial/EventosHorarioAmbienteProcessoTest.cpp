@@ -8,6 +8,7 @@
 #include "esocial/ROZodIvavuvLoteEventos.h"
 #include "esocial/ROZodIvavuvWebServices.h"
 #include "framework/VAZaZIdUtil.h"
+#include "framework/ZIDiUtil.h"
 #include "platform/FileUtils.h"
 #include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
 #include "tests/esocial/WebServicesTestSupport.h"
@@ -209,3 +210,67 @@ TEST(EventosHorarioAmbienteProcessoLote, OneOfEachKindSentInTheGroupsOrder) {
 }
 
 }  // namespace
+
+// ---- Modes of the table events, read from INI -----------------------------------------------------
+
+struct CasoModo {
+  TTipoEvento tipo;
+  std::string grupoIde;  // the identification group
+  std::string antes, depois, erro;  // a data value the event refuses, and its error
+};
+
+class ModosIni : public ::testing::TestWithParam<CasoModo> {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    texto = testpki::ReadFileBytes(FixtureCompleta(GetParam().tipo));
+  }
+  IColecaoEventos& Lista() { return *c->Eventos()->Tabelas()->Colecao(GetParam().tipo); }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string texto;
+};
+
+TEST_P(ModosIni, ExclusionReadsNoDataAndAlterationWithoutNewValidityStillWritesIt) {
+  const CasoModo& k = GetParam();
+  const std::string ruim = SubstituirTexto(texto, k.antes, k.depois, 0);
+  ASSERT_NE(ruim, texto);
+
+  // Exclusion: the identification group alone, whatever the later sections hold.
+  const std::string exclusao = SubstituirTexto(ruim, "ModoLancamento=alteracao", "ModoLancamento=Exclusao", 0);
+  TeSocialEvento* ev = Lista().CarregarIni(exclusao);
+  const std::string& xml = ev->XML();
+  const size_t i = xml.find("<exclusao><" + k.grupoIde + ">");
+  ASSERT_NE(i, std::string::npos) << xml;
+  EXPECT_EQ(xml.find("</" + k.grupoIde + "></exclusao>"), xml.find("</" + k.grupoIde + ">")) << xml;
+  EXPECT_EQ(xml.find("novaValidade"), std::string::npos);
+
+  // The value is refused where it is read, and the event does not stay in its list.
+  EXPECT_EQ(MensagemDe([&] { Lista().CarregarIni(ruim); }), k.erro);
+  EXPECT_EQ(Lista().Count(), 1);
+
+  // Alteration without [novaValidade]: the group is written all the same, with its empty start.
+  const std::string semNova = texto.substr(0, texto.find("[novaValidade]"));
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  const std::string msg = MensagemDe([&] { Lista().CarregarIni(semNova); });
+  EXPECT_NE(msg.find("/iniValid() - Nenhum valor informado."), std::string::npos) << msg;
+  EXPECT_EQ(Lista().Count(), 1);
+  TeSocialEvento& nova = *Lista().CarregarIni(
+      SubstituirTexto(semNova, "ModoLancamento=alteracao", "ModoLancamento=inclusao", 0));
+  EXPECT_EQ(nova.XML().find("novaValidade"), std::string::npos);
+  ASSERT_EQ(Lista().Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventosDeTabela, ModosIni,
+    ::testing::Values(
+        CasoModo{teS1050, "ideHorContratual", "tpInterv=1", "tpInterv=3",
+                 "Evento evtTabHorTur, seção [horarioIntervalo01], chave tpInterv: valor \"3\" inválido."},
+        CasoModo{teS1060, "ideAmbiente", "localAmb=1", "localAmb=9",
+                 "Evento evtTabAmbiente, seção [dadosAmbiente], chave localAmb: valor \"9\" inválido."},
+        CasoModo{teS1070, "ideProcesso", "indSusp=01", "indSusp=07",
+                 "Evento evtTabProcesso, seção [infoSusp01], chave indSusp: valor \"07\" inválido."},
+        CasoModo{teS1080, "ideOperPortuario", "fap=1,5", "fap=abc",
+                 "Evento evtTabOperPort, seção [dadosOperPortuario], chave fap: valor \"abc\" inválido."}),
+    [](const ::testing::TestParamInfo<CasoModo>& i) { return i.param.grupoIde; });
