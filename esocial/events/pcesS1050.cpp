@@ -1,7 +1,6 @@
 #include "esocial/events/pcesS1050.h"
 
 #include "esocial/pcesLeitorIni.h"
-#include "framework/ZIDiUtil.h"
 
 namespace {
 
@@ -21,16 +20,9 @@ bool TEvtTabHorTur::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoHorContratual");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeHorContratual();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosHorContratual();
-      if (ModoLancamento == mlAlteracao && InfoHorContratual.novaValidadeInst())
-        GerarIdePeriodo(InfoHorContratual.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoHorContratual");
+    GerarInfoTabela(
+        "infoHorContratual", ModoLancamento, [&] { GerarIdeHorContratual(); }, [&] { GerarDadosHorContratual(); },
+        InfoHorContratual.novaValidadeInst() ? &InfoHorContratual.novaValidade() : nullptr);
   });
 }
 
@@ -67,9 +59,7 @@ void TEvtTabHorTur::GerarHorarioIntervalo(const THorarioIntervaloCollection& lis
     }
     Gerador.wGrupo("/horarioIntervalo");
   }
-  if (lista.Count() > kMaximoIntervalos)
-    Gerador.wAlerta("", "horarioIntervalo", "Lista de Horário de Intervalo",
-                    ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo 99"));
+  AlertarExcessoOcorrencias("horarioIntervalo", "Lista de Horário de Intervalo", lista.Count(), kMaximoIntervalos);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------

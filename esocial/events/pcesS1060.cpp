@@ -27,16 +27,9 @@ bool TEvtTabAmbiente::GerarXML() {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
-    Gerador.wGrupo("infoAmbiente");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeAmbiente();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosAmbiente();
-      if (ModoLancamento == mlAlteracao && infoAmbiente.novaValidadeInst())
-        GerarIdePeriodo(infoAmbiente.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoAmbiente");
+    GerarInfoTabela(
+        "infoAmbiente", ModoLancamento, [&] { GerarIdeAmbiente(); }, [&] { GerarDadosAmbiente(); },
+        infoAmbiente.novaValidadeInst() ? &infoAmbiente.novaValidade() : nullptr);
   });
 }
 

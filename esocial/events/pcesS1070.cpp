@@ -1,7 +1,6 @@
 #include "esocial/events/pcesS1070.h"
 
 #include "esocial/pcesLeitorIni.h"
-#include "framework/ZIDiUtil.h"
 
 namespace {
 
@@ -21,16 +20,9 @@ bool TEvtTabProcesso::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoProcesso");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeProcesso();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosProc();
-      if (ModoLancamento == mlAlteracao && InfoProcesso.novaValidadeInst())
-        GerarIdePeriodo(InfoProcesso.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoProcesso");
+    GerarInfoTabela(
+        "infoProcesso", ModoLancamento, [&] { GerarIdeProcesso(); }, [&] { GerarDadosProc(); },
+        InfoProcesso.novaValidadeInst() ? &InfoProcesso.novaValidade() : nullptr);
   });
 }
 
@@ -75,9 +67,7 @@ void TEvtTabProcesso::GerarInfoSusp(const TInfoSuspCollection& lista) {
     Gerador.wCampo(tcStr, "", "indDeposito", 1, 1, 1, SimNaoToStr(s->indDeposito));
     Gerador.wGrupo("/infoSusp");
   }
-  if (lista.Count() > kMaximoSuspensoes)
-    Gerador.wAlerta("", "infoSusp", "Lista de Informações de Suspensão",
-                    ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo 99"));
+  AlertarExcessoOcorrencias("infoSusp", "Lista de Informações de Suspensão", lista.Count(), kMaximoSuspensoes);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------

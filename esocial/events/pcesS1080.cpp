@@ -19,16 +19,9 @@ bool TEvtTabOperPort::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoOperPortuario");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeOperPortuario();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosOperPortuario();
-      if (ModoLancamento == mlAlteracao && InfoOperPortuario.novaValidadeInst())
-        GerarIdePeriodo(InfoOperPortuario.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoOperPortuario");
+    GerarInfoTabela(
+        "infoOperPortuario", ModoLancamento, [&] { GerarIdeOperPortuario(); }, [&] { GerarDadosOperPortuario(); },
+        InfoOperPortuario.novaValidadeInst() ? &InfoOperPortuario.novaValidade() : nullptr);
   });
 }
 

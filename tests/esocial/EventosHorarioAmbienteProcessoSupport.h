@@ -3,6 +3,8 @@
 // filled in code with every optional group and lists at two items, with values every layout's
 // schema accepts; the same events as INI fixtures (tests/fixtures/esocial/S1050-completo.ini ...,
 // in alteration with novaValidade for the table events), whose identifiers these fillers take.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -128,41 +130,40 @@ inline void PreencherS1299(TEvtFechaEvPer& ev) {
   f.indExcApur1250 = snfSim;
 }
 
-// A new event of the kind in the component's list, filled as above; the INI fixture of the kind.
+// A new item of the list, its event filled by Preencher.
+template <class TColecao, class TEvento, class TItem>
+TEvento* NovoNaLista(TColecao* lista, TEvento* (TItem::*evento)() const, void (*Preencher)(TEvento&, TModoLancamento),
+                     TModoLancamento modo) {
+  TEvento* ev = (lista->New()->*evento)();
+  Preencher(*ev, modo);
+  return ev;
+}
+
+inline void PreencherS1298Modo(TEvtReabreEvPer& ev, TModoLancamento) { PreencherS1298(ev); }
+inline void PreencherS1299Modo(TEvtFechaEvPer& ev, TModoLancamento) { PreencherS1299(ev); }
+inline void PreencherS1070Modo(TEvtTabProcesso& ev, TModoLancamento modo) { PreencherS1070(ev, modo); }
+
+// A new event of the kind in the component's list, filled as above (the mode for the table events).
 inline TeSocialEvento* NovoEventoCompleto(TROZodIvavuv& c, TTipoEvento tipo, TModoLancamento modo = mlAlteracao) {
-  TEventos& e = *c.Eventos();
+  TTabelas& t = *c.Eventos()->Tabelas();
+  TPeriodicos& p = *c.Eventos()->Periodicos();
   switch (tipo) {
-    case teS1050: {
-      TEvtTabHorTur* ev = e.Tabelas()->S1050()->New()->EvtTabHorContratual();
-      PreencherS1050(*ev, modo);
-      return ev;
-    }
-    case teS1060: {
-      TEvtTabAmbiente* ev = e.Tabelas()->S1060()->New()->EvtTabAmbiente();
-      PreencherS1060(*ev, modo);
-      return ev;
-    }
-    case teS1070: {
-      TEvtTabProcesso* ev = e.Tabelas()->S1070()->New()->EvtTabProcesso();
-      PreencherS1070(*ev, modo);
-      return ev;
-    }
-    case teS1080: {
-      TEvtTabOperPort* ev = e.Tabelas()->S1080()->New()->EvtTabOperPortuario();
-      PreencherS1080(*ev, modo);
-      return ev;
-    }
-    case teS1298: {
-      TEvtReabreEvPer* ev = e.Periodicos()->S1298()->New()->EvtReabreEvPer();
-      PreencherS1298(*ev);
-      return ev;
-    }
-    default: {
-      TEvtFechaEvPer* ev = e.Periodicos()->S1299()->New()->EvtFechaEvPer();
-      PreencherS1299(*ev);
-      return ev;
-    }
+    case teS1050: return NovoNaLista(t.S1050(), &TS1050CollectionItem::EvtTabHorContratual, &PreencherS1050, modo);
+    case teS1060: return NovoNaLista(t.S1060(), &TS1060CollectionItem::EvtTabAmbiente, &PreencherS1060, modo);
+    case teS1070: return NovoNaLista(t.S1070(), &TS1070CollectionItem::EvtTabProcesso, &PreencherS1070Modo, modo);
+    case teS1080: return NovoNaLista(t.S1080(), &TS1080CollectionItem::EvtTabOperPortuario, &PreencherS1080, modo);
+    case teS1298: return NovoNaLista(p.S1298(), &TS1298CollectionItem::EvtReabreEvPer, &PreencherS1298Modo, modo);
+    default: return NovoNaLista(p.S1299(), &TS1299CollectionItem::EvtFechaEvPer, &PreencherS1299Modo, modo);
   }
+}
+
+// The one alert of a list written above its maximum of 99, under its tag and description.
+inline void EsperarAlertaMaximo99(const TGerador& g, const std::string& tag, const std::string& descricao) {
+  ASSERT_EQ(g.ListaDeAlertas.Count(), 1);
+  EXPECT_NE(g.ListaDeAlertas[0].find(tag + "(" + descricao + ") - " +
+                                     "Número de ocorrências maior que o máximo permitido - Máximo 99."),
+            std::string::npos)
+      << g.ListaDeAlertas[0];
 }
 
 inline std::string FixtureCompleta(TTipoEvento tipo) {

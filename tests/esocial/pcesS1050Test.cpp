@@ -11,15 +11,8 @@ namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::Contar;
+using esocialtest::Grupo;
 using esocialtest::MensagemDe;
-
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
 
 class S1050 : public ::testing::Test {
 protected:
@@ -76,11 +69,7 @@ TEST_F(S1050, AHundredBreaksAreAllWrittenWithOneAlert) {
   while (lista.Count() < 100) *lista.New() = {tinHorarioVariavel, 10, "", ""};
   const std::string xml = Gerar(ev);
   EXPECT_EQ(Contar(xml, "<horarioIntervalo>"), 100);
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
-  EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find("horarioIntervalo(Lista de Horário de Intervalo) - "
-                                              "Número de ocorrências maior que o máximo permitido - Máximo 99."),
-            std::string::npos)
-      << ev.Gerador.ListaDeAlertas[0];
+  esocialtest::EsperarAlertaMaximo99(ev.Gerador, "horarioIntervalo", "Lista de Horário de Intervalo");
   lista.Delete(99);
   Gerar(ev);
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);

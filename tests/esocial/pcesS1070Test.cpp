@@ -102,11 +102,7 @@ TEST_F(S1070, NinetyNineSuspensionSectionsAndAHundredSuspensionsInCode) {
   *lista.New() = {"100", siDepositoJudicial, EncodeDate(2024, 3, 1), tpSim};
   const std::string xml = Gerar(ev);
   EXPECT_EQ(Contar(xml, "<infoSusp>"), 100);
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
-  EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find("infoSusp(Lista de Informações de Suspensão) - "
-                                              "Número de ocorrências maior que o máximo permitido - Máximo 99."),
-            std::string::npos)
-      << ev.Gerador.ListaDeAlertas[0];
+  esocialtest::EsperarAlertaMaximo99(ev.Gerador, "infoSusp", "Lista de Informações de Suspensão");
 }
 
 TEST_F(S1070, ValuesThatDoNotConvertNameSectionKeyAndValue) {

@@ -11,16 +11,9 @@
 namespace {
 
 using esocialtest::ComponentePronto;
+using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 using esocialtest::PreencherS1299;
-
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
 
 class S1299 : public ::testing::Test {
 protected:
