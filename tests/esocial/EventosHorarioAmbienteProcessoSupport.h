@@ -16,6 +16,7 @@
 #include "esocial/events/pcesS1299.h"
 #include "esocial/pcesPeriodicos.h"
 #include "esocial/pcesTabelas.h"
+#include "framework/ZIDiUtil.h"
 #include "tests/esocial/EventosTestSupport.h"
 
 namespace esocialtest {
@@ -30,17 +31,25 @@ inline void PreencherIdeEvento(TIdeEvento& e) {
   e.VerProc = "1.0";
 }
 
+// What every table event of the fixtures shares: the identifier "ID11234567800000020240315102030" +
+// the 5-digit sequence number, the mode, ideEvento and the employer.
+template <class TEvento>
+void PreencherCabecalhoTabela(TEvento& ev, TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador, int sequencial,
+                              TModoLancamento modo) {
+  ev.Id = "ID11234567800000020240315102030" + IntParaTextoComZeros(sequencial, 5);
+  ev.Sequencial = sequencial;
+  ev.ModoLancamento = modo;
+  PreencherIdeEvento(ideEvento);
+  PreencherEmpregador(ideEmpregador);
+}
+
 inline void PreencherNovaValidade(TIdePeriodo& p) {
   p.IniValid = "2025-01";
   p.FimValid = "2025-12";
 }
 
 inline void PreencherS1050(TEvtTabHorTur& ev, TModoLancamento modo = mlAlteracao) {
-  ev.Id = "ID1123456780000002024031510203000050";
-  ev.Sequencial = 50;
-  ev.ModoLancamento = modo;
-  PreencherIdeEvento(ev.IdeEvento);
-  PreencherEmpregador(ev.IdeEmpregador);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 50, modo);
   TInfoHorContratual& info = ev.InfoHorContratual;
   info.ideHorContratual = {"HOR-COMERCIAL", "2024-01", "2024-12"};
   TDadosHorContratual& d = info.dadosHorContratual();
@@ -56,11 +65,7 @@ inline void PreencherS1050(TEvtTabHorTur& ev, TModoLancamento modo = mlAlteracao
 }
 
 inline void PreencherS1060(TEvtTabAmbiente& ev, TModoLancamento modo = mlAlteracao) {
-  ev.Id = "ID1123456780000002024031510203000060";
-  ev.Sequencial = 60;
-  ev.ModoLancamento = modo;
-  PreencherIdeEvento(ev.ideEvento);
-  PreencherEmpregador(ev.ideEmpregador);
+  PreencherCabecalhoTabela(ev, ev.ideEvento, ev.ideEmpregador, 60, modo);
   TInfoAmbiente& info = ev.infoAmbiente;
   info.ideAmbiente = {"AMB-COZINHA", "2024-01", "2024-12"};
   TDadosAmbiente& d = info.dadosAmbiente();
@@ -75,11 +80,7 @@ inline void PreencherS1060(TEvtTabAmbiente& ev, TModoLancamento modo = mlAlterac
 
 // observacao has no INI key: the INI fixture leaves it out, ComObservacao false does too.
 inline void PreencherS1070(TEvtTabProcesso& ev, TModoLancamento modo = mlAlteracao, bool ComObservacao = true) {
-  ev.Id = "ID1123456780000002024031510203000070";
-  ev.Sequencial = 70;
-  ev.ModoLancamento = modo;
-  PreencherIdeEvento(ev.IdeEvento);
-  PreencherEmpregador(ev.IdeEmpregador);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 70, modo);
   TInfoProcesso& info = ev.InfoProcesso;
   info.ideProcesso = {tpJudicial, "00012345620248260100", "2024-01", "2024-12"};
   TDadosProc& d = info.dadosProc();
@@ -93,11 +94,7 @@ inline void PreencherS1070(TEvtTabProcesso& ev, TModoLancamento modo = mlAlterac
 }
 
 inline void PreencherS1080(TEvtTabOperPort& ev, TModoLancamento modo = mlAlteracao) {
-  ev.Id = "ID1123456780000002024031510203000080";
-  ev.Sequencial = 80;
-  ev.ModoLancamento = modo;
-  PreencherIdeEvento(ev.IdeEvento);
-  PreencherEmpregador(ev.IdeEmpregador);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 80, modo);
   TInfoOperPortuario& info = ev.InfoOperPortuario;
   info.ideOperPortuario = {"11222333000181", "2024-01", "2024-12"};
   info.dadosOperPortuario() = {arat2, 1.5, 3.0};

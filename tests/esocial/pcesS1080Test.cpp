@@ -40,4 +40,21 @@ TEST(S1080, RatesReadWithEitherSeparatorAndTheirDefaults) {
   }
 }
 
+TEST(S1080, AnAlterationWithoutItsNewValiditySectionStillWritesTheGroup) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  const std::string base = testpki::ReadFileBytes(esocialtest::FixtureCompleta(teS1080));
+  TEvtTabOperPort ev(c.get());
+  // The empty start of the new validity is refused by the schema, with the writer's alert.
+  const std::string msg = esocialtest::MensagemDe([&] { ev.LerArqIni(base.substr(0, base.find("[novaValidade]"))); });
+  EXPECT_NE(msg.find("<alteracao><novaValidade> ID:/iniValid() - Nenhum valor informado."), std::string::npos) << msg;
+  ASSERT_TRUE(ev.InfoOperPortuario.novaValidadeInst());
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("</dadosOperPortuario><novaValidade><iniValid/></novaValidade></alteracao>"),
+            std::string::npos)
+      << ev.XML();
+}
+
 }  // namespace
