@@ -218,7 +218,10 @@ std::string ReduzirBarras(std::string s) {
 // Creation
 
 TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& arquivoPrograma, QWidget* parent)
-    : QWidget(parent), Folha(std::make_unique<TFolha>(*this)), PastaErro(Folha->PastaErro), FDialogos(dialogos) {
+    : QWidget(parent), Folha(std::make_unique<TFolha>(*this)),
+      PastaErro(Folha->PastaErro),
+      Banco(Folha->Banco),
+      FDialogos(dialogos) {
   setObjectName("FrmEsocialGerador");
   FArquivoPrograma = arquivoPrograma.empty() ? platform::ProgramFilePath() : arquivoPrograma;
   // The framework's own defaults (Docs, Schemas, the service table file) follow the same folder.
@@ -226,7 +229,7 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
 
   ROZodIvavuv1 = std::make_unique<TROZodIvavuv>();
   ROZodIvavuv1->Name = "ROZodIvavuv1";
-  Folha->ConectarBanco = [this] { return ConectarBanco(); };
+  Folha->UsarBanco();
   AplicarConfiguracaoProjeto();
   DefinirExibirMensagem([this](const std::string& m) { FDialogos.MostrarMensagem(m); });
 

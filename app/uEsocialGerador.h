@@ -92,7 +92,7 @@ public:
   // The single payroll records, and PastaErro := the program folder with a final "/".
   void CriarRegistrosEventos() { Folha->CriarRegistrosEventos(); }
   // Opens the three payroll database connections of edCamEMpresas and edCodEmpresa (Banco).
-  bool ConectarBanco() { return Banco.ConectarBanco(*this); }
+  bool ConectarBanco() { return Folha->ConectarBanco(); }
   // The INI folder import of "Carregar Arquivo".
   std::vector<std::string> CarregarArquivosINI() { return Folha->CarregarArquivosINI(); }
   // The builders of the ticked events, in their fixed order.
@@ -190,8 +190,8 @@ public:
   std::string PathEventosXML;     // folder of the last lot load
 
   std::unique_ptr<TROZodIvavuv> ROZodIvavuv1;
-  // The payroll database: the connections adConexao, adConexCid, adTabelas and their queries.
-  TBancoFolha Banco;
+  // The payroll database (kept in Folha): adConexao, adConexCid, adTabelas and their queries.
+  TBancoFolha& Banco;
 
   // ---- controls (object name = member name) ----
   QTabWidget* PageControl1;
