@@ -1142,34 +1142,21 @@ void TFrmEsocialGerador::AtualizarSSLLibsCombo() {
   HabilitarControle(cbSSLType, geral->SSLHttpLib() == httpWinHttp || geral->SSLHttpLib() == httpOpenSSL);
 }
 
-void TFrmEsocialGerador::ListaBibliotecaEscolhida(QComboBox* lista, const std::function<void(int)>& aplicar) {
+template <class E>
+void TFrmEsocialGerador::EscolherBiblioteca(QComboBox* lista, void (TGeralConf::*aplicar)(E)) {
   // The four lists show what the component holds afterwards, also when it refused the choice.
   struct Atualizar {
     TFrmEsocialGerador* janela;
     ~Atualizar() { janela->AtualizarSSLLibsCombo(); }
   } atualizar{this};
-  if (lista->currentIndex() != -1) aplicar(lista->currentIndex());
+  if (lista->currentIndex() != -1)
+    (ROZodIvavuv1->Configuracoes()->Geral()->*aplicar)(static_cast<E>(lista->currentIndex()));
 }
 
-void TFrmEsocialGerador::cbSSLLibChange() {
-  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
-  ListaBibliotecaEscolhida(cbSSLLib, [g](int i) { g->SetSSLLib(static_cast<TSSLLib>(i)); });
-}
-
-void TFrmEsocialGerador::cbCryptLibChange() {
-  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
-  ListaBibliotecaEscolhida(cbCryptLib, [g](int i) { g->SetSSLCryptLib(static_cast<TSSLCryptLib>(i)); });
-}
-
-void TFrmEsocialGerador::cbHttpLibChange() {
-  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
-  ListaBibliotecaEscolhida(cbHttpLib, [g](int i) { g->SetSSLHttpLib(static_cast<TSSLHttpLib>(i)); });
-}
-
-void TFrmEsocialGerador::cbXmlSignLibChange() {
-  TGeralConfeSocial* g = ROZodIvavuv1->Configuracoes()->Geral();
-  ListaBibliotecaEscolhida(cbXmlSignLib, [g](int i) { g->SetSSLXmlSignLib(static_cast<TSSLXmlSignLib>(i)); });
-}
+void TFrmEsocialGerador::cbSSLLibChange() { EscolherBiblioteca(cbSSLLib, &TGeralConf::SetSSLLib); }
+void TFrmEsocialGerador::cbCryptLibChange() { EscolherBiblioteca(cbCryptLib, &TGeralConf::SetSSLCryptLib); }
+void TFrmEsocialGerador::cbHttpLibChange() { EscolherBiblioteca(cbHttpLib, &TGeralConf::SetSSLHttpLib); }
+void TFrmEsocialGerador::cbXmlSignLibChange() { EscolherBiblioteca(cbXmlSignLib, &TGeralConf::SetSSLXmlSignLib); }
 
 void TFrmEsocialGerador::cbSSLTypeChange() {
   if (cbSSLType->currentIndex() >= 0)

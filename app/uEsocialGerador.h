@@ -328,7 +328,8 @@ private:
                        std::vector<std::string>& avisos) const;
   void Avisar(const std::vector<std::string>& avisos);
 
-  void ListaBibliotecaEscolhida(QComboBox* lista, const std::function<void(int)>& aplicar);
+  template <class E>
+  void EscolherBiblioteca(QComboBox* lista, void (TGeralConf::*aplicar)(E));
 
   IDialogos& FDialogos;
   std::string FArquivoPrograma;
