@@ -16,7 +16,8 @@ void PrepararAplicacao(QApplication& app) {
 TFormulariosPrograma CriarFormularios(IDialogos& dialogos, const std::string& arquivoPrograma) {
   TFormulariosPrograma f;
   f.FrmEsocialGerador = std::make_unique<TFrmEsocialGerador>(dialogos, arquivoPrograma);
-  f.frSelecionarCertificado = std::make_unique<TfrSelecionarCertificado>(f.FrmEsocialGerador.get());
+  // Owned here alone (no Qt parent), so it is freed once.
+  f.frSelecionarCertificado = std::make_unique<TfrSelecionarCertificado>();
   return f;
 }
 
