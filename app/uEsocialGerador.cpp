@@ -1381,8 +1381,10 @@ bool TFrmEsocialGerador::SelecionarPasta(const std::string& titulo, const std::s
 void TFrmEsocialGerador::Pausar(int milissegundos) {
   QElapsedTimer relogio;
   relogio.start();
-  while (relogio.elapsed() < milissegundos) {
+  for (;;) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, milissegundos - relogio.elapsed() + 1)));
+    const qint64 falta = milissegundos - relogio.elapsed();
+    if (falta <= 0) break;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, falta)));
   }
 }

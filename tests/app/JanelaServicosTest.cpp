@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include "app/AppTestSupport.h"
 #include "app/GrupoOpcoes.h"
@@ -340,6 +342,24 @@ TEST_F(JanelaServicos, ConectarBancoAbreAsConexoesDaEmpresa) {
   EXPECT_FALSE(J().ConectarBanco());
   ASSERT_FALSE(Dialogos.Mensagens.empty());
   EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO");
+}
+
+}  // namespace
+
+namespace {
+
+// The pause keeps the window painting and ends even when an event takes longer than the pause
+// itself (a pause of 1 ms used to compute a negative sleep and never come back).
+TEST_F(JanelaServicos, PausaProcessaEventosETermina) {
+  bool processado = false;
+  QTimer::singleShot(0, [&] {
+    QThread::msleep(30);
+    processado = true;
+  });
+  J().Pausar(1);
+  EXPECT_TRUE(processado);
+  J().Pausar(0);
+  J().Pausar(-5);
 }
 
 }  // namespace
