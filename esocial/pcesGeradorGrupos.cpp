@@ -915,6 +915,11 @@ void TeSocialEvento::GerarProcesso(std::string_view GroupName, const TProcesso& 
   FecharGrupo(Gerador, GroupName);
 }
 
+void TeSocialEvento::AlertarOcorrenciasLista(std::string_view Tag, std::string_view Descricao, int Quantidade,
+                                             int Maximo) {
+  AlertarOcorrencias(Gerador, Tag, Descricao, Quantidade, Maximo);
+}
+
 void TeSocialEvento::GerarEndExt(const TEndExt& pEndExt) {
   Gerador.wGrupo("endExt");
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, pEndExt.dscLograd);

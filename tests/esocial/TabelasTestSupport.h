@@ -1,0 +1,69 @@
+#pragma once
+// Table events (S-1005, S-1010, S-1020, S-1030, S-1035, S-1040) filled in full: every optional
+// group present, lists at two items, values that every layout's schema accepts (20-digit process
+// numbers, FAP between 0.5 and 2). The INI fixtures tests/fixtures/esocial/Sxxxx-completo.ini hold
+// the same events; their Id is kIdTabelas, so both give the same text.
+#include <string>
+
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesIniciais.h"
+#include "esocial/pcesTabelas.h"
+
+namespace esocialtest {
+
+inline const std::string kIdTabelas = "ID1123456780000002024031510203000001";
+
+// The parts every table event shares: identification, procEmi, verProc, the employer.
+template <class TEvento>
+void PreencherIdentificacaoTabela(TEvento& ev, TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador,
+                                  TModoLancamento modo) {
+  ev.Id = kIdTabelas;
+  ev.Sequencial = 1;
+  ev.ModoLancamento = modo;
+  ideEvento.ProcEmi = peAplicEmpregador;
+  ideEvento.VerProc = "1.0";
+  ideEmpregador.TpInsc = tiCNPJ;
+  ideEmpregador.NrInsc = "12345678000190";
+}
+
+inline void NovaValidadeCompleta(TIdePeriodo& p) {
+  p.IniValid = "2025-01";
+  p.FimValid = "2030-12";
+}
+
+#if __has_include("esocial/events/pcesS1005.h")
+inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.ideEvento, ev.ideEmpregador, modo);
+  TIdeEstab& ide = ev.infoEstab.IdeEstab;
+  ide.tpInsc = tiCNPJ;
+  ide.nrInsc = "12345678000190";
+  ide.iniValid = "2024-01";
+  ide.fimValid = "2024-12";
+  TDadosEstab& d = ev.infoEstab.DadosEstab();
+  d.cnaePrep = "4721102";
+  d.aliqGilrat.AliqRat = arat2;
+  d.aliqGilrat.Fap = 1;
+  d.aliqGilrat.AliqRatAjust = 2;
+  d.aliqGilrat.ProcAdmJudRat().tpProc = tpAdministrativo;
+  d.aliqGilrat.ProcAdmJudRat().nrProc = "12345678901234567890";
+  d.aliqGilrat.ProcAdmJudRat().codSusp = "123";
+  d.aliqGilrat.ProcAdmJudFap().tpProc = tpJudicial;
+  d.aliqGilrat.ProcAdmJudFap().nrProc = "09876543210987654321";
+  d.aliqGilrat.ProcAdmJudFap().codSusp = "456";
+  d.infoCaepf().tpCaepf = tcProdRural;
+  d.infoObra().indSubstPatrObra = ispPatronalSubstituida;
+  d.infoTrab.regPt = rptManual;
+  TInfoApr& apr = d.infoTrab.infoApr();
+  apr.contApr = caObrigado;
+  apr.nrProcJud = "11111111111111111111";
+  apr.contEntEd = snfSim;
+  apr.infoEntEduc.New()->nrInsc = "11222333000181";
+  apr.infoEntEduc.New()->nrInsc = "22333444000155";
+  d.infoTrab.infoPCD().contPCD = cpcdObrigado;
+  d.infoTrab.infoPCD().nrProcJud = "22222222222222222222";
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.infoEstab.NovaValidade());
+}
+#endif
+
+}  // namespace esocialtest
