@@ -39,6 +39,14 @@ const std::vector<TipoTabela>& Tipos() {
        },
        [](TROZodIvavuv& c) { return c.Eventos()->Iniciais()->S1005()->Count(); },
        [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Iniciais()->S1005()->GetItem(i)->evtTabEstab(); }},
+      {"S1010", "evtTabRubrica", true,
+       [](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
+         TEvtTabRubrica* ev = c.Eventos()->Tabelas()->S1010()->New()->EvtTabRubrica();
+         esocialtest::PreencherS1010(*ev, m);
+         return ev;
+       },
+       [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1010()->Count(); },
+       [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1010()->GetItem(i)->EvtTabRubrica(); }},
   };
   return tipos;
 }

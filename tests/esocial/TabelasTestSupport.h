@@ -66,4 +66,38 @@ inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) 
 }
 #endif
 
+#if __has_include("esocial/events/pcesS1010.h")
+inline void PreencherS1010(TEvtTabRubrica& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  TIdeRubrica& ide = ev.InfoRubrica.ideRubrica;
+  ide.CodRubr = "R001";
+  ide.ideTabRubr = "TAB01";
+  ide.iniValid = "2024-01";
+  ide.fimValid = "2024-12";
+  TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
+  d.dscRubr = "SALARIO MENSAL";
+  d.natRubr = 1000;
+  d.tpRubr = tpVencimento;
+  d.codIncCP = cicBasedeCalculodoSalariodeContribuicaoMensal;
+  d.codIncIRRF = ciiBasedeCalculoIRRFRemMensal;
+  d.codIncFGTS = cdfBasedeCalculoFGTS;
+  d.codIncSIND = cisBasedecalculo;
+  d.observacao = "RUBRICA DE TESTE";
+  for (int i = 1; i <= 2; ++i) {
+    const std::string n = std::to_string(i);
+    TIdeProcessoCPCollectionItem* cp = d.IdeProcessoCP().New();
+    cp->tpProc = tpJudicial;
+    cp->nrProc = "1234567890123456789" + n;
+    cp->ExtDecisao = edContribPatronais;
+    cp->codSusp = "10" + n;
+    TProcesso* irrf = d.IdeProcessoIRRF().New();
+    irrf->nrProc = "2234567890123456789" + n;
+    irrf->codSusp = "20" + n;
+    d.IdeProcessoFGTS().New()->nrProc = "3234567890123456789" + n;
+    d.IdeProcessoSIND().New()->nrProc = "4234567890123456789" + n;
+  }
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoRubrica.novaValidade());
+}
+#endif
+
 }  // namespace esocialtest
