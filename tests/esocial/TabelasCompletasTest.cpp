@@ -47,6 +47,14 @@ const std::vector<TipoTabela>& Tipos() {
        },
        [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1010()->Count(); },
        [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1010()->GetItem(i)->EvtTabRubrica(); }},
+      {"S1020", "evtTabLotacao", true,
+       [](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
+         TevtTabLotacao* ev = c.Eventos()->Tabelas()->S1020()->New()->EvtTabLotacao();
+         esocialtest::PreencherS1020(*ev, m);
+         return ev;
+       },
+       [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1020()->Count(); },
+       [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1020()->GetItem(i)->EvtTabLotacao(); }},
   };
   return tipos;
 }

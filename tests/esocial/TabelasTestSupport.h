@@ -100,4 +100,34 @@ inline void PreencherS1010(TEvtTabRubrica& ev, TModoLancamento modo = mlInclusao
 }
 #endif
 
+#if __has_include("esocial/events/pcesS1020.h")
+inline void PreencherS1020(TevtTabLotacao& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.ideEmpregador, modo);
+  TIdeLotacao& ide = ev.infoLotacao.ideLotacao;
+  ide.codLotacao = "LOT01";
+  ide.iniValid = "2024-01";
+  ide.fimValid = "2024-12";
+  TDadosLotacao& d = ev.infoLotacao.dadosLotacao();
+  d.tpLotacao = "02";
+  d.tpInsc = tiCNO;
+  d.nrInsc = "123456789012";
+  d.fPasLotacao.Fpas = "507";
+  d.fPasLotacao.codTercs = "0079";
+  d.fPasLotacao.codTercsSusp = "0003";
+  for (int i = 1; i <= 2; ++i) {
+    TProcJudTerceiroCollectionItem* p = d.fPasLotacao.infoProcJudTerceiros().procJudTerceiro.New();
+    p->codTerc = "000" + std::to_string(i);
+    p->nrProcJud = "5234567890123456789" + std::to_string(i);
+    p->codSusp = "00012" + std::to_string(i);
+  }
+  d.infoEmprParcial.tpInscContrat = icCNPJ;
+  d.infoEmprParcial.NrInscContrat = "11222333000181";
+  d.infoEmprParcial.tpInscProp = tpCNPJ;
+  d.infoEmprParcial.nrInscProp = "22333444000155";
+  d.dadosOpPort.aliqRat = arat1;
+  d.dadosOpPort.fap = 0.5;
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.infoLotacao.novaValidade());
+}
+#endif
+
 }  // namespace esocialtest
