@@ -55,6 +55,30 @@ const std::vector<TipoTabela>& Tipos() {
        },
        [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1020()->Count(); },
        [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1020()->GetItem(i)->EvtTabLotacao(); }},
+      {"S1030", "evtTabCargo", false,
+       [](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
+         TEvtTabCargo* ev = c.Eventos()->Tabelas()->S1030()->New()->EvtTabCargo();
+         esocialtest::PreencherS1030(*ev, m);
+         return ev;
+       },
+       [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1030()->Count(); },
+       [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1030()->GetItem(i)->EvtTabCargo(); }},
+      {"S1035", "evtTabCarreira", false,
+       [](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
+         TEvtTabCarreira* ev = c.Eventos()->Tabelas()->S1035()->New()->evtTabCarreira();
+         esocialtest::PreencherS1035(*ev, m);
+         return ev;
+       },
+       [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1035()->Count(); },
+       [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1035()->GetItem(i)->evtTabCarreira(); }},
+      {"S1040", "evtTabFuncao", false,
+       [](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
+         TEvtTabFuncao* ev = c.Eventos()->Tabelas()->S1040()->New()->EvtTabFuncao();
+         esocialtest::PreencherS1040(*ev, m);
+         return ev;
+       },
+       [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1040()->Count(); },
+       [](TROZodIvavuv& c, int i) -> TeSocialEvento* { return c.Eventos()->Tabelas()->S1040()->GetItem(i)->EvtTabFuncao(); }},
   };
   return tipos;
 }

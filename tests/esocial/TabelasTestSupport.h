@@ -130,4 +130,51 @@ inline void PreencherS1020(TevtTabLotacao& ev, TModoLancamento modo = mlInclusao
 }
 #endif
 
+#if __has_include("esocial/events/pcesS1030.h")
+inline void PreencherS1030(TEvtTabCargo& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  ev.InfoCargo.IdeCargo.CodCargo = "CARGO01";
+  ev.InfoCargo.IdeCargo.iniValid = "2024-01";
+  ev.InfoCargo.IdeCargo.fimValid = "2024-12";
+  TDadosCargo& d = ev.InfoCargo.DadosCargo();
+  d.nmCargo = "ANALISTA DE SISTEMAS";
+  d.codCBO = "212405";
+  TCargoPublico& cp = d.cargoPublico();
+  cp.acumCargo = acProfSaude;
+  cp.contagemEsp = ceAtividadedeRisco;
+  cp.dedicExcl = tpNao;
+  cp.leiCargo.nrLei = "LEI123/2020";
+  cp.leiCargo.dtLei = EncodeDate(2020, 5, 10);
+  cp.leiCargo.sitCargo = scReestruturacao;
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoCargo.NovaValidade());
+}
+#endif
+
+#if __has_include("esocial/events/pcesS1035.h")
+inline void PreencherS1035(TEvtTabCarreira& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  ev.InfoCarreira.ideCarreira.codCarreira = "CARR01";
+  ev.InfoCarreira.ideCarreira.iniValid = "2024-01";
+  ev.InfoCarreira.ideCarreira.fimValid = "2024-12";
+  TDadosCarreira& d = ev.InfoCarreira.dadosCarreira;
+  d.dscCarreira = "CARREIRA DE APOIO ADMINISTRATIVO";
+  d.leiCarr = "LEI456/2019";
+  d.dtLeiCarr = EncodeDate(2019, 3, 1);
+  d.sitCarr = scExtincao;
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoCarreira.NovaValidade());
+}
+#endif
+
+#if __has_include("esocial/events/pcesS1040.h")
+inline void PreencherS1040(TEvtTabFuncao& ev, TModoLancamento modo = mlInclusao) {
+  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  ev.InfoFuncao.IdeFuncao.codFuncao = "FUNC01";
+  ev.InfoFuncao.IdeFuncao.iniValid = "2024-01";
+  ev.InfoFuncao.IdeFuncao.fimValid = "2024-12";
+  ev.InfoFuncao.DadosFuncao().dscFuncao = "CHEFE DE SECAO";
+  ev.InfoFuncao.DadosFuncao().codCBO = "212405";
+  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoFuncao.NovaValidade());
+}
+#endif
+
 }  // namespace esocialtest
