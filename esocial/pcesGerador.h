@@ -139,6 +139,12 @@ protected:
   void GerarIdeEvento4(const TIdeEvento4& pEvt);
   void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
   void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");
+  // The body of a table event after ideEmpregador: the information group InfoGrupo ("infoEstab" ...)
+  // holding the mode group, in which Identificacao writes the identification group (every mode),
+  // Dados the data group (not in exclusion) and, in alteration, GerarIdePeriodo writes NovaValidade
+  // under "novaValidade" when it is given (the caller passes it only when it exists).
+  void GerarGruposTabela(std::string_view InfoGrupo, TModoLancamento Modo, const std::function<void()>& Identificacao,
+                         const std::function<void()>& Dados, const TIdePeriodo* NovaValidade);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

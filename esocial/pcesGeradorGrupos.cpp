@@ -177,6 +177,20 @@ void TeSocialEvento::GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string
   FecharGrupo(Gerador, GroupName);
 }
 
+void TeSocialEvento::GerarGruposTabela(std::string_view InfoGrupo, TModoLancamento Modo,
+                                       const std::function<void()>& Identificacao, const std::function<void()>& Dados,
+                                       const TIdePeriodo* NovaValidade) {
+  Gerador.wGrupo(InfoGrupo);
+  GerarInicioModoLancamento(Modo);
+  Identificacao();
+  if (Modo != mlExclusao) {
+    Dados();
+    if (Modo == mlAlteracao && NovaValidade) GerarIdePeriodo(*NovaValidade, "novaValidade");
+  }
+  GerarFimModoLancamento(Modo);
+  FecharGrupo(Gerador, InfoGrupo);
+}
+
 void TeSocialEvento::GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo) {
   if (GeraGrupo) Gerador.wGrupo("ideTrabalhador");
   Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, pideTrabalhador.cpfTrab);

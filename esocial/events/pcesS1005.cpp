@@ -22,16 +22,9 @@ bool TEvtTabEstab::GerarXML() {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
-    Gerador.wGrupo("infoEstab");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeEstab();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosEstab();
-      if (ModoLancamento == mlAlteracao && infoEstab.NovaValidadeInst())
-        GerarIdePeriodo(infoEstab.NovaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoEstab");
+    GerarGruposTabela(
+        "infoEstab", ModoLancamento, [&] { GerarIdeEstab(); }, [&] { GerarDadosEstab(); },
+        infoEstab.NovaValidadeInst() ? &infoEstab.NovaValidade() : nullptr);
   });
 }
 

@@ -22,16 +22,9 @@ bool TEvtTabRubrica::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoRubrica");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeRubrica();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosRubrica();
-      if (ModoLancamento == mlAlteracao && InfoRubrica.novaValidadInst())
-        GerarIdePeriodo(InfoRubrica.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoRubrica");
+    GerarGruposTabela(
+        "infoRubrica", ModoLancamento, [&] { GerarIdeRubrica(); }, [&] { GerarDadosRubrica(); },
+        InfoRubrica.novaValidadInst() ? &InfoRubrica.novaValidade() : nullptr);
   });
 }
 

@@ -34,16 +34,9 @@ bool TevtTabLotacao::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(ideEmpregador);
 
-    Gerador.wGrupo("infoLotacao");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeLotacao();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosLotacao();
-      if (ModoLancamento == mlAlteracao && infoLotacao.novaValidadeInst())
-        GerarIdePeriodo(infoLotacao.novaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoLotacao");
+    GerarGruposTabela(
+        "infoLotacao", ModoLancamento, [&] { GerarIdeLotacao(); }, [&] { GerarDadosLotacao(); },
+        infoLotacao.novaValidadeInst() ? &infoLotacao.novaValidade() : nullptr);
   });
 }
 

@@ -19,16 +19,9 @@ bool TEvtTabCargo::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoCargo");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeCargo();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosCargo();
-      if (ModoLancamento == mlAlteracao && InfoCargo.novaValidadeInst())
-        GerarIdePeriodo(InfoCargo.NovaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoCargo");
+    GerarGruposTabela(
+        "infoCargo", ModoLancamento, [&] { GerarIdeCargo(); }, [&] { GerarDadosCargo(); },
+        InfoCargo.novaValidadeInst() ? &InfoCargo.NovaValidade() : nullptr);
   });
 }
 

@@ -19,16 +19,9 @@ bool TEvtTabCarreira::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    Gerador.wGrupo("infoCarreira");
-    GerarInicioModoLancamento(ModoLancamento);
-    GerarIdeCarreira();
-    if (ModoLancamento != mlExclusao) {
-      GerarDadosCarreira();
-      if (ModoLancamento == mlAlteracao && InfoCarreira.novaValidadeInst())
-        GerarIdePeriodo(InfoCarreira.NovaValidade(), "novaValidade");
-    }
-    GerarFimModoLancamento(ModoLancamento);
-    Gerador.wGrupo("/infoCarreira");
+    GerarGruposTabela(
+        "infoCarreira", ModoLancamento, [&] { GerarIdeCarreira(); }, [&] { GerarDadosCarreira(); },
+        InfoCarreira.novaValidadeInst() ? &InfoCarreira.NovaValidade() : nullptr);
   });
 }
 

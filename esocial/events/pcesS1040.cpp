@@ -21,21 +21,11 @@ bool TEvtTabFuncao::GerarXML() {
         GerarIdeEvento(IdeEvento);
         GerarIdeEmpregador(IdeEmpregador);
 
-        Gerador.wGrupo("infoFuncao");
-        GerarInicioModoLancamento(ModoLancamento);
-        GerarGruposFuncao();
-        GerarFimModoLancamento(ModoLancamento);
-        Gerador.wGrupo("/infoFuncao");
+        GerarGruposTabela(
+            "infoFuncao", ModoLancamento, [&] { GerarIdeFuncao(); }, [&] { GerarDadosFuncao(); },
+            InfoFuncao.novaValidadeInst() ? &InfoFuncao.NovaValidade() : nullptr);
       },
       [](const std::string& Id) { return Id + "\r\n "; });
-}
-
-void TEvtTabFuncao::GerarGruposFuncao() {
-  GerarIdeFuncao();
-  if (ModoLancamento == mlExclusao) return;
-  GerarDadosFuncao();
-  if (ModoLancamento == mlAlteracao && InfoFuncao.novaValidadeInst())
-    GerarIdePeriodo(InfoFuncao.NovaValidade(), "novaValidade");
 }
 
 void TEvtTabFuncao::GerarIdeFuncao() {

@@ -56,11 +56,8 @@ public:
   TInfoFuncao InfoFuncao;
 
 protected:
-  // The groups inside infoFuncao, between the mode group's opening and closing.
-  virtual void GerarGruposFuncao();
-
-private:
-  void GerarIdeFuncao();
+  // The identification group (every mode) and the data group.
+  virtual void GerarIdeFuncao();
   void GerarDadosFuncao();
 };
 

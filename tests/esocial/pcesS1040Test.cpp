@@ -19,7 +19,7 @@ public:
   using TEvtTabFuncao::TEvtTabFuncao;
 
 protected:
-  void GerarGruposFuncao() override { throw EConvertError("'x' is not a valid integer value"); }
+  void GerarIdeFuncao() override { throw EConvertError("'x' is not a valid integer value"); }
 };
 
 TEST(S1040Escrita, AFailureCarriesTheBareIdInFront) {
