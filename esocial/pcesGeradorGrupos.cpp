@@ -177,10 +177,10 @@ void TeSocialEvento::GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string
   FecharGrupo(Gerador, GroupName);
 }
 
-void TeSocialEvento::GerarGruposTabela(std::string_view InfoGrupo, TModoLancamento Modo,
-                                       const std::function<void()>& Identificacao, const std::function<void()>& Dados,
-                                       const TIdePeriodo* NovaValidade) {
-  Gerador.wGrupo(InfoGrupo);
+void TeSocialEvento::GerarInfoTabela(std::string_view Info, TModoLancamento Modo,
+                                     const std::function<void()>& Identificacao, const std::function<void()>& Dados,
+                                     const TIdePeriodo* NovaValidade) {
+  Gerador.wGrupo(Info);
   GerarInicioModoLancamento(Modo);
   Identificacao();
   if (Modo != mlExclusao) {
@@ -188,7 +188,12 @@ void TeSocialEvento::GerarGruposTabela(std::string_view InfoGrupo, TModoLancamen
     if (Modo == mlAlteracao && NovaValidade) GerarIdePeriodo(*NovaValidade, "novaValidade");
   }
   GerarFimModoLancamento(Modo);
-  FecharGrupo(Gerador, InfoGrupo);
+  FecharGrupo(Gerador, Info);
+}
+
+void TeSocialEvento::AlertarExcessoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade,
+                                               int Maximo) {
+  AlertarOcorrencias(Gerador, Tag, Descricao, Quantidade, Maximo);
 }
 
 void TeSocialEvento::GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo) {
@@ -927,11 +932,6 @@ void TeSocialEvento::GerarProcesso(std::string_view GroupName, const TProcesso& 
   Gerador.wCampo(tcStr, "", "nrProc", 1, 21, 1, pProcesso.nrProc);
   Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 0, pProcesso.codSusp);
   FecharGrupo(Gerador, GroupName);
-}
-
-void TeSocialEvento::AlertarOcorrenciasLista(std::string_view Tag, std::string_view Descricao, int Quantidade,
-                                             int Maximo) {
-  AlertarOcorrencias(Gerador, Tag, Descricao, Quantidade, Maximo);
 }
 
 void TeSocialEvento::GerarEndExt(const TEndExt& pEndExt) {

@@ -22,7 +22,7 @@ bool TEvtTabEstab::GerarXML() {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
-    GerarGruposTabela(
+    GerarInfoTabela(
         "infoEstab", ModoLancamento, [&] { GerarIdeEstab(); }, [&] { GerarDadosEstab(); },
         infoEstab.NovaValidadeInst() ? &infoEstab.NovaValidade() : nullptr);
   });
@@ -86,7 +86,7 @@ void TEvtTabEstab::GerarInfoApr(TInfoApr& infoApr) {
     Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, e->nrInsc);
     Gerador.wGrupo("/infoEntEduc");
   }
-  AlertarOcorrenciasLista("infoEntEduc", "Lista de Informações das Entidades Educativas", infoApr.infoEntEduc.Count(),
+  AlertarExcessoOcorrencias("infoEntEduc", "Lista de Informações das Entidades Educativas", infoApr.infoEntEduc.Count(),
                           kMaximoEntidadesEducativas);
   Gerador.wGrupo("/infoApr");
 }

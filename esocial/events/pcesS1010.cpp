@@ -22,7 +22,7 @@ bool TEvtTabRubrica::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    GerarGruposTabela(
+    GerarInfoTabela(
         "infoRubrica", ModoLancamento, [&] { GerarIdeRubrica(); }, [&] { GerarDadosRubrica(); },
         InfoRubrica.novaValidadInst() ? &InfoRubrica.novaValidade() : nullptr);
   });
@@ -70,12 +70,12 @@ void TEvtTabRubrica::GerarIdeProcessoCP(const TIdeProcessoCPCollection& lista) {
     Gerador.wCampo(tcStr, "", "codSusp", 1, 14, ocorrenciaCodSusp, p->codSusp);
     Gerador.wGrupo("/ideProcessoCP");
   }
-  AlertarOcorrenciasLista("ideProcessoCP", "Lista de Processos", lista.Count(), kMaximoProcessos);
+  AlertarExcessoOcorrencias("ideProcessoCP", "Lista de Processos", lista.Count(), kMaximoProcessos);
 }
 
 void TEvtTabRubrica::GerarProcessos(std::string_view tag, const TProcessoCollection& lista) {
   for (const TProcesso* p : lista) GerarProcesso(tag, *p);
-  AlertarOcorrenciasLista(tag, "Lista de Processos: " + std::string(tag), lista.Count(), kMaximoProcessos);
+  AlertarExcessoOcorrencias(tag, "Lista de Processos: " + std::string(tag), lista.Count(), kMaximoProcessos);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------

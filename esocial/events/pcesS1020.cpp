@@ -34,7 +34,7 @@ bool TevtTabLotacao::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(ideEmpregador);
 
-    GerarGruposTabela(
+    GerarInfoTabela(
         "infoLotacao", ModoLancamento, [&] { GerarIdeLotacao(); }, [&] { GerarDadosLotacao(); },
         infoLotacao.novaValidadeInst() ? &infoLotacao.novaValidade() : nullptr);
   });
@@ -102,7 +102,7 @@ void TevtTabLotacao::GerarInfoProcJudTerceiros(const TProcJudTerceiroCollection&
     if (!Trim(p->codSusp).empty()) Gerador.wCampo(tcInt, "", "codSusp", 1, 14, 1, CodigoSuspensao(p->codSusp));
     Gerador.wGrupo("/procJudTerceiro");
   }
-  AlertarOcorrenciasLista("infoProcJudTerceiros", "Lista de Processos Judic. Terceiros", lista.Count(),
+  AlertarExcessoOcorrencias("infoProcJudTerceiros", "Lista de Processos Judic. Terceiros", lista.Count(),
                           kMaximoProcessos);
   Gerador.wGrupo("/infoProcJudTerceiros");
 }

@@ -19,7 +19,7 @@ bool TEvtTabCargo::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    GerarGruposTabela(
+    GerarInfoTabela(
         "infoCargo", ModoLancamento, [&] { GerarIdeCargo(); }, [&] { GerarDadosCargo(); },
         InfoCargo.novaValidadeInst() ? &InfoCargo.NovaValidade() : nullptr);
   });

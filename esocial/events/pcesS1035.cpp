@@ -19,7 +19,7 @@ bool TEvtTabCarreira::GerarXML() {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
-    GerarGruposTabela(
+    GerarInfoTabela(
         "infoCarreira", ModoLancamento, [&] { GerarIdeCarreira(); }, [&] { GerarDadosCarreira(); },
         InfoCarreira.novaValidadeInst() ? &InfoCarreira.NovaValidade() : nullptr);
   });

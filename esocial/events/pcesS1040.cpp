@@ -21,7 +21,7 @@ bool TEvtTabFuncao::GerarXML() {
         GerarIdeEvento(IdeEvento);
         GerarIdeEmpregador(IdeEmpregador);
 
-        GerarGruposTabela(
+        GerarInfoTabela(
             "infoFuncao", ModoLancamento, [&] { GerarIdeFuncao(); }, [&] { GerarDadosFuncao(); },
             InfoFuncao.novaValidadeInst() ? &InfoFuncao.NovaValidade() : nullptr);
       },

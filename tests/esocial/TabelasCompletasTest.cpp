@@ -113,7 +113,7 @@ TEST_P(TabelaCompleta, WrittenSignedAndValidByTheOfficialSchema) {
   ASSERT_TRUE(ev->GerarXML());
   EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), 0) << ev->Gerador.ListaDeAlertas.Text();
   const std::string gerado = ev->XML();
-  EXPECT_EQ(gerado.find("<novaValidade><iniValid>2025-01</iniValid><fimValid>2030-12</fimValid></novaValidade>") !=
+  EXPECT_EQ(gerado.find("<novaValidade><iniValid>2025-01</iniValid><fimValid>2025-12</fimValid></novaValidade>") !=
                 std::string::npos,
             GetParam().modo == mlAlteracao)
       << gerado;
@@ -130,7 +130,7 @@ TEST_P(TabelaCompleta, TheIniFixtureGivesTheSameText) {
   std::string texto = testpki::ReadFileBytes(esocialtest::Fixture(std::string(Tipo().nome) + "-completo.ini"));
   if (GetParam().modo == mlAlteracao)
     texto = SubstituirTexto(texto, "ModoLancamento=inclusao", "ModoLancamento=alteracao", 0) +
-            "\n[novaValidade]\niniValid=2025-01\nfimValid=2030-12\n";
+            "\n[novaValidade]\niniValid=2025-01\nfimValid=2025-12\n";
   TeSocialEvento* esperado = Tipo().novo(*c, GetParam().modo);
   ASSERT_TRUE(esperado->GerarXML());
 

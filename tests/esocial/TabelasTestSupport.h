@@ -2,39 +2,29 @@
 // Table events (S-1005, S-1010, S-1020, S-1030, S-1035, S-1040) filled in full: every optional
 // group present, lists at two items, values that every layout's schema accepts (20-digit process
 // numbers, FAP between 0.5 and 2). The INI fixtures tests/fixtures/esocial/Sxxxx-completo.ini hold
-// the same events; their Id is kIdTabelas, so both give the same text.
+// the same events; their Id is kIdTabelas, so both give the same text. The identification and the
+// new validity are filled as for the other table events (EventosHorarioAmbienteProcessoSupport.h).
 #include <string>
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesIniciais.h"
+#include "esocial/events/pcesS1005.h"
+#include "esocial/events/pcesS1010.h"
+#include "esocial/events/pcesS1020.h"
+#include "esocial/events/pcesS1030.h"
+#include "esocial/events/pcesS1035.h"
+#include "esocial/events/pcesS1040.h"
 #include "esocial/pcesTabelas.h"
+#include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
 
 namespace esocialtest {
 
+// The identifier of every event filled here and of the fixtures (sequence number 1).
 inline const std::string kIdTabelas = "ID1123456780000002024031510203000001";
 
-// The parts every table event shares: identification, procEmi, verProc, the employer.
-template <class TEvento>
-void PreencherIdentificacaoTabela(TEvento& ev, TIdeEvento& ideEvento, TIdeEmpregador& ideEmpregador,
-                                  TModoLancamento modo) {
-  ev.Id = kIdTabelas;
-  ev.Sequencial = 1;
-  ev.ModoLancamento = modo;
-  ideEvento.ProcEmi = peAplicEmpregador;
-  ideEvento.VerProc = "1.0";
-  ideEmpregador.TpInsc = tiCNPJ;
-  ideEmpregador.NrInsc = "12345678000190";
-}
-
-inline void NovaValidadeCompleta(TIdePeriodo& p) {
-  p.IniValid = "2025-01";
-  p.FimValid = "2030-12";
-}
-
-#if __has_include("esocial/events/pcesS1005.h")
 inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.ideEvento, ev.ideEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.ideEvento, ev.ideEmpregador, 1, modo);
   TIdeEstab& ide = ev.infoEstab.IdeEstab;
   ide.tpInsc = tiCNPJ;
   ide.nrInsc = "12345678000190";
@@ -62,13 +52,11 @@ inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) 
   apr.infoEntEduc.New()->nrInsc = "22333444000155";
   d.infoTrab.infoPCD().contPCD = cpcdObrigado;
   d.infoTrab.infoPCD().nrProcJud = "22222222222222222222";
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.infoEstab.NovaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.infoEstab.NovaValidade());
 }
-#endif
 
-#if __has_include("esocial/events/pcesS1010.h")
 inline void PreencherS1010(TEvtTabRubrica& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 1, modo);
   TIdeRubrica& ide = ev.InfoRubrica.ideRubrica;
   ide.CodRubr = "R001";
   ide.ideTabRubr = "TAB01";
@@ -96,13 +84,11 @@ inline void PreencherS1010(TEvtTabRubrica& ev, TModoLancamento modo = mlInclusao
     d.IdeProcessoFGTS().New()->nrProc = "3234567890123456789" + n;
     d.IdeProcessoSIND().New()->nrProc = "4234567890123456789" + n;
   }
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoRubrica.novaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.InfoRubrica.novaValidade());
 }
-#endif
 
-#if __has_include("esocial/events/pcesS1020.h")
 inline void PreencherS1020(TevtTabLotacao& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.ideEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.ideEmpregador, 1, modo);
   TIdeLotacao& ide = ev.infoLotacao.ideLotacao;
   ide.codLotacao = "LOT01";
   ide.iniValid = "2024-01";
@@ -126,13 +112,11 @@ inline void PreencherS1020(TevtTabLotacao& ev, TModoLancamento modo = mlInclusao
   d.infoEmprParcial.nrInscProp = "22333444000155";
   d.dadosOpPort.aliqRat = arat1;
   d.dadosOpPort.fap = 0.5;
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.infoLotacao.novaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.infoLotacao.novaValidade());
 }
-#endif
 
-#if __has_include("esocial/events/pcesS1030.h")
 inline void PreencherS1030(TEvtTabCargo& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 1, modo);
   ev.InfoCargo.IdeCargo.CodCargo = "CARGO01";
   ev.InfoCargo.IdeCargo.iniValid = "2024-01";
   ev.InfoCargo.IdeCargo.fimValid = "2024-12";
@@ -146,13 +130,11 @@ inline void PreencherS1030(TEvtTabCargo& ev, TModoLancamento modo = mlInclusao) 
   cp.leiCargo.nrLei = "LEI123/2020";
   cp.leiCargo.dtLei = EncodeDate(2020, 5, 10);
   cp.leiCargo.sitCargo = scReestruturacao;
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoCargo.NovaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.InfoCargo.NovaValidade());
 }
-#endif
 
-#if __has_include("esocial/events/pcesS1035.h")
 inline void PreencherS1035(TEvtTabCarreira& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 1, modo);
   ev.InfoCarreira.ideCarreira.codCarreira = "CARR01";
   ev.InfoCarreira.ideCarreira.iniValid = "2024-01";
   ev.InfoCarreira.ideCarreira.fimValid = "2024-12";
@@ -161,20 +143,17 @@ inline void PreencherS1035(TEvtTabCarreira& ev, TModoLancamento modo = mlInclusa
   d.leiCarr = "LEI456/2019";
   d.dtLeiCarr = EncodeDate(2019, 3, 1);
   d.sitCarr = scExtincao;
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoCarreira.NovaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.InfoCarreira.NovaValidade());
 }
-#endif
 
-#if __has_include("esocial/events/pcesS1040.h")
 inline void PreencherS1040(TEvtTabFuncao& ev, TModoLancamento modo = mlInclusao) {
-  PreencherIdentificacaoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, modo);
+  PreencherCabecalhoTabela(ev, ev.IdeEvento, ev.IdeEmpregador, 1, modo);
   ev.InfoFuncao.IdeFuncao.codFuncao = "FUNC01";
   ev.InfoFuncao.IdeFuncao.iniValid = "2024-01";
   ev.InfoFuncao.IdeFuncao.fimValid = "2024-12";
   ev.InfoFuncao.DadosFuncao().dscFuncao = "CHEFE DE SECAO";
   ev.InfoFuncao.DadosFuncao().codCBO = "212405";
-  if (modo == mlAlteracao) NovaValidadeCompleta(ev.InfoFuncao.NovaValidade());
+  if (modo == mlAlteracao) PreencherNovaValidade(ev.InfoFuncao.NovaValidade());
 }
-#endif
 
 }  // namespace esocialtest

@@ -15,13 +15,7 @@ using esocialtest::ComponentePronto;
 using esocialtest::Contar;
 using esocialtest::MensagemDe;
 
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
+using esocialtest::Grupo;
 
 class S1005Escrita : public ::testing::Test {
 protected:
