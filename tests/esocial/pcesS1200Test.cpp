@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesPeriodicos.h"
 #include "framework/VAZaZIdUtil.h"
@@ -250,5 +252,357 @@ TEST_P(S1200Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1200Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
                          NomeVersao);
+
+// ---- Layout switches and limits ---------------------------------------------------------------------------
+
+class S1200Escrita : public ::testing::Test {
+protected:
+  void SetUp() override { PreencherS1200(ev); }
+  std::string Gerar(TVersaoeSocial versao) {
+    c.Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  std::vector<std::string> Alertas() const {
+    std::vector<std::string> r;
+    for (const std::string& l : ev.Gerador.ListaDeAlertas) r.push_back(l);
+    return r;
+  }
+  TROZodIvavuv c;
+  TEvtRemun ev{&c};
+};
+
+TEST_F(S1200Escrita, WhatEachLayoutWrites) {
+  struct Caso {
+    TVersaoeSocial versao;
+    bool v2x, so0401, comComplCont, comIndApurIR, intermDemonstrativo, intermItem;
+    std::string sucessao;
+  };
+  const std::string resto = "<matricAnt>ANT01</matricAnt><dtAdm>2020-01-02</dtAdm><observacao>SUCESSAO</observacao>"
+                            "</sucessaoVinc>";
+  const Caso casos[] = {
+      {ve02_04_01, true, true, false, false, true, false,
+       "<sucessaoVinc><cnpjEmpregAnt>11222333000181</cnpjEmpregAnt>" + resto},
+      {ve02_04_02, true, false, true, false, false, true,
+       "<sucessaoVinc><cnpjEmpregAnt>11222333000181</cnpjEmpregAnt>" + resto},
+      {ve02_05_00, true, false, true, false, false, true,
+       "<sucessaoVinc><tpInscAnt>1</tpInscAnt><cnpjEmpregAnt>11222333000181</cnpjEmpregAnt>" + resto},
+      {veS01_00_00, false, false, true, true, false, false,
+       "<sucessaoVinc><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>" + resto},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(VersaoeSocialToStr(k.versao));
+    const std::string xml = Gerar(k.versao);
+    EXPECT_EQ(xml.find("<nisTrab>12345678901</nisTrab>") != std::string::npos, k.v2x);
+    EXPECT_EQ(xml.find("<compAcConv>2023-04</compAcConv><dtEfAcConv>2023-06-01</dtEfAcConv>") != std::string::npos, k.v2x);
+    EXPECT_EQ(xml.find("<vrUnit>10.50</vrUnit>") != std::string::npos, k.v2x);
+    EXPECT_EQ(Contar(xml, "<infoSaudeColet>"), k.v2x ? 8 : 0);  // under remunPerApur only
+    const std::string complem = Grupo(xml, "infoComplem");
+    EXPECT_EQ(complem.find("<dtNascto>1990-05-10</dtNascto><codCBO>252105</codCBO><natAtividade>1</natAtividade>"
+                           "<qtdDiasTrab>20</qtdDiasTrab><sucessaoVinc>") != std::string::npos,
+              k.so0401)
+        << complem;
+    EXPECT_NE(complem.find(k.sucessao), std::string::npos) << complem;
+    EXPECT_EQ(xml.find("<infoTrabInterm><codConv>CONV1</codConv></infoTrabInterm><infoTrabInterm><codConv>CONV2</codConv>"
+                       "</infoTrabInterm></dmDev>") != std::string::npos,
+              k.intermDemonstrativo);
+    EXPECT_EQ(Contar(xml, "<codConv>CONVITEM1</codConv>"), k.intermItem ? 8 + 32 : 0);
+    EXPECT_EQ(xml.find("<infoComplCont><codCBO>252105</codCBO><natAtividade>2</natAtividade><qtdDiasTrab>15</qtdDiasTrab>"
+                       "</infoComplCont></dmDev>") != std::string::npos,
+              k.comComplCont);
+    // Every rubric carries indApurIR in S-1.0 (all filled with tiaiNormal here).
+    EXPECT_EQ(Contar(xml, "<indApurIR>0</indApurIR>"), k.comIndApurIR ? 16 + 64 : 0);
+  }
+}
+
+TEST_F(S1200Escrita, IntermittentWorkByLayout) {
+  EXPECT_EQ(Grupo(Gerar(ve02_04_01), "ideTrabalhador").find("infoInterm"), std::string::npos);
+  for (TVersaoeSocial v : {ve02_04_02, ve02_05_00})
+    EXPECT_NE(Gerar(v).find("</procJudTrab><infoInterm><qtdDiasInterm>10</qtdDiasInterm></infoInterm></ideTrabalhador>"),
+              std::string::npos);
+  EXPECT_NE(Gerar(veS01_00_00)
+                .find("</procJudTrab><infoInterm><dia>0</dia></infoInterm><infoInterm><dia>5</dia></infoInterm>"
+                      "<infoInterm><dia>6</dia></infoInterm></ideTrabalhador>"),
+            std::string::npos);
+}
+
+TEST_F(S1200Escrita, GroupsLeftOutOrWrittenEmpty) {
+  TDMDevCollectionItemS1200& dm = *ev.dmDev[0];
+  dm.infoPerAnt().ideADC.Clear();
+  dm.infoPerApur().ideEstabLot.Clear();
+  TRemunPer1200CollectionItem& anterior = *ev.dmDev[1]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstabLot[0]->remunPerAnt[0];
+  remuneracaotest::PreencherSaudeColet(anterior.infoSaudeColet());
+  TRemunPer1200CollectionItem& atual = *ev.dmDev[1]->infoPerApur().ideEstabLot[0]->remunPerApur[0];
+  atual.indSimples = idsNenhum;
+  ev.ideTrabalhador.infoComplem().natAtividade = navNaoInformar;
+  const std::string xml = Gerar(ve02_04_01);
+  const std::string primeiro = Grupo(xml, "dmDev");
+  // No instrument: no infoPerAnt; no establishment: an empty infoPerApur all the same.
+  EXPECT_EQ(primeiro.find("infoPerAnt"), std::string::npos);
+  EXPECT_NE(primeiro.find("<codCateg>101</codCateg><infoPerApur></infoPerApur>"), std::string::npos) << primeiro;
+  EXPECT_EQ(Contar(xml, "<infoSaudeColet>"), 4);  // the earlier-period item's never
+  EXPECT_EQ(Contar(xml, "<indSimples>"), 4 + 16 - 1);
+  EXPECT_EQ(Grupo(xml, "infoComplem").find("natAtividade"), std::string::npos);
+}
+
+TEST(S1200Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
+  using Enche = std::function<void(TEvtRemun&, int)>;
+  struct Caso {
+    std::string nome, tag, descricao;
+    int maximo;
+    Enche encher;  // grows the list to the given count
+  };
+  auto dm = [](TEvtRemun& e) -> TDMDevCollectionItemS1200& { return *e.dmDev[0]; };
+  auto per = [&](TEvtRemun& e) -> pcesS1200::TIdePeriodoCollectionItem& {
+    return *dm(e).infoPerAnt().ideADC[0]->idePeriodo[0];
+  };
+  const Caso casos[] = {
+      {"dmDev", "dmDev", "Lista de Demostrativo de Valores", 999,
+       [](TEvtRemun& e, int n) {
+         while (e.dmDev.Count() < n) {
+           auto* d = e.dmDev.New();
+           d->ideDmDev = "X";
+           d->codCateg = 101;
+         }
+       }},
+      {"ideEstabLotApur", "ideEstabLot", "Lista de Estabelecimentos/Locação", 500,
+       [&](TEvtRemun& e, int n) {
+         while (dm(e).infoPerApur().ideEstabLot.Count() < n) NovoEstab(dm(e).infoPerApur().ideEstabLot, 1);
+       }},
+      {"ideEstabLotAnt", "ideEstabLot", "Lista de Estabelecimento/Lotação", 99,
+       [&](TEvtRemun& e, int n) { while (per(e).ideEstabLot.Count() < n) NovoEstab(per(e).ideEstabLot, 1); }},
+      {"remunPerApur", "remunPerApur", "Lista de remunPerApur", 8,
+       [&](TEvtRemun& e, int n) {
+         auto& l = dm(e).infoPerApur().ideEstabLot[0]->remunPerApur;
+         while (l.Count() < n) NovoItemRemun(l, 1, true, true);
+       }},
+      {"remunPerAnt", "remunPerAnt", "Lista de remunPerAnt", 8,
+       [&](TEvtRemun& e, int n) {
+         auto& l = per(e).ideEstabLot[0]->remunPerAnt;
+         while (l.Count() < n) NovoItemRemun(l, 1, false, true);
+       }},
+      {"ideADC", "ideADC", "Lista de Identificação de Instrumentos", 8,
+       [&](TEvtRemun& e, int n) { while (dm(e).infoPerAnt().ideADC.Count() < n) dm(e).infoPerAnt().ideADC.New(); }},
+      {"idePeriodo", "idePeriodo", "Lista de Periodos", 180,
+       [&](TEvtRemun& e, int n) {
+         auto& l = dm(e).infoPerAnt().ideADC[0]->idePeriodo;
+         while (l.Count() < n) l.New();
+       }},
+      {"infoTrabInterm", "infoTrabInterm", "Lista de Informações de Convocação", 99,
+       [&](TEvtRemun& e, int n) { while (dm(e).infoTrabInterm.Count() < n) dm(e).infoTrabInterm.New()->codConv = "C"; }},
+      {"infoInterm", "infoInterm", "Informações relativas ao trabalho intermitente", 31,
+       [](TEvtRemun& e, int n) { while (e.ideTrabalhador.infoInterm().Count() < n) e.ideTrabalhador.infoInterm().New()->dia = 1; }},
+  };
+  TROZodIvavuv c;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    c.Configuracoes()->Geral()->VersaoDF = k.nome == "infoInterm" ? veS01_00_00 : ve02_04_01;
+    TEvtRemun ev(&c);
+    PreencherS1200(ev);
+    auto alertas = [&] {
+      std::vector<std::string> r;
+      EXPECT_TRUE(ev.GerarXML());
+      for (const std::string& a : ev.Gerador.ListaDeAlertas)
+        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
+      return r;
+    };
+    k.encher(ev, k.maximo);
+    EXPECT_TRUE(alertas().empty());
+    k.encher(ev, k.maximo + 1);
+    const std::vector<std::string> r = alertas();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
+                        std::to_string(k.maximo) + "."),
+              std::string::npos)
+        << r[0];
+  }
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------------
+
+// A small event valid in 2.05.00: one demonstrative, one establishment, one remuneration item, one rubric.
+const std::string kIniMinimo =
+    "[evtRemun]\nId=" + remuneracaotest::kId +
+    "\nSequencial=1\n"
+    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[ideTrabalhador]\ncpfTrab=52998224725\n"
+    "[dmDev001]\nideDmDev=DM1\ncodCateg=101\n"
+    "[ideEstabLot001001]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
+    "[itensRemun0010011001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=100,00\n";
+
+class S1200Ini : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  // Reads the text; a schema refusal is returned (the fields read stay in the event).
+  std::string Ler(TEvtRemun& ev, const std::string& texto) {
+    try {
+      ev.LerArqIni(texto);
+      return "";
+    } catch (const EROZodIvavuvException& e) {
+      return e.what();
+    }
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
+  TEvtRemun ev(c.get());
+  const std::string texto = kIniMinimo +
+                            "[detOper001001101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=10\n"
+                            "[detPlano00100110101]\ntpDep=01\nnmDep=FILHA\ndtNascto=01/02/2010\nvlrPgDep=5\n"
+                            "[ideADC0011]\ndtAcConv=01/05/2023\ntpAcConv=A\ndsc=ACORDO\n"
+                            "[idePeriodo0011001]\nperRef=2023-01\n"
+                            "[ideEstabLot0011001001]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
+                            "[remunPerAnt00110010011]\nmatricula=M1\n"
+                            "[itensRemun00110010011001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=12.34\n";
+  ASSERT_EQ(Ler(ev, texto), "");
+  TRemunPer1200CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur[0];
+  EXPECT_EQ(atual.itensRemun[0]->codRubr, "RUB1");
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);  // not given: "0"
+  ASSERT_EQ(atual.infoSaudeColet().detOper.Count(), 1);
+  ASSERT_EQ(atual.infoSaudeColet().detOper[0]->detPlano.Count(), 1);
+  EXPECT_EQ(atual.infoSaudeColet().detOper[0]->detPlano[0]->nmDep, "FILHA");
+  TRemunPer1200CollectionItem& anterior =
+      *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstabLot[0]->remunPerAnt[0];
+  EXPECT_EQ(anterior.matricula, "M1");
+  EXPECT_EQ(anterior.indSimples, idsIntegralmente);  // missing: "1"
+  EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
+  EXPECT_DOUBLE_EQ(anterior.itensRemun[0]->vrRubr, 12.34);
+  EXPECT_EQ(anterior.itensRemun[0]->indApurIR, tiaiNenhum);  // never read for earlier periods
+
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<vrRubr>100.00</vrRubr><indApurIR>0</indApurIR></itensRemun>"), std::string::npos);
+  EXPECT_NE(ev.XML().find("<vrRubr>12.34</vrRubr></itensRemun>"), std::string::npos);
+}
+
+TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
+  struct Caso {
+    std::string nome, acrescimo;
+    std::function<void(TEvtRemun&)> confere;
+  };
+  const Caso casos[] = {
+      {"AgenteNocivoSozinho", "[infoAgNocivo0010012]\ngrauExp=3\n",
+       [](TEvtRemun& ev) {
+         auto& l = ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur;
+         ASSERT_EQ(l.Count(), 2);
+         EXPECT_EQ(l[1]->matricula, "");
+         EXPECT_EQ(l[1]->indSimples, idsIntegralmente);
+         EXPECT_EQ(l[1]->itensRemun.Count(), 0);
+         EXPECT_EQ(l[1]->infoAgNocivo().grauExp, ge3);
+         EXPECT_NE(ev.XML().find("<remunPerApur><indSimples>1</indSimples><infoAgNocivo><grauExp>3</grauExp>"),
+                   std::string::npos);
+       }},
+      {"SoRemunPerApur", "[remunPerApur0010012]\nmatricula=M2\n",
+       [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur.Count(), 1); }},
+      {"DemonstrativoSemPrimeiro", "[dmDev003]\nideDmDev=DM3\n", [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev.Count(), 1); }},
+      {"InstrumentoFim", "[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n",
+       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
+      {"InstrumentoVazio", "[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n",
+       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
+      {"InfoMVSemIndicador", "[infoMV]\nindMV=\n[remunOutrEmpr01]\nnrInsc=11222333000181\n",
+       [](TEvtRemun& ev) { EXPECT_FALSE(ev.ideTrabalhador.infoMVInst()); }},
+      {"SucessaoSemNome", "[sucessaoVinc]\ncnpjEmpregAnt=11222333000181\ndtAdm=02/01/2020\n",
+       [](TEvtRemun& ev) {
+         ASSERT_TRUE(ev.ideTrabalhador.infoComplemInst());
+         EXPECT_EQ(ev.ideTrabalhador.infoComplem().nmTrab, "");
+         EXPECT_NE(ev.XML().find("<infoComplem><nmTrab></nmTrab><dtNascto></dtNascto><sucessaoVinc>"), std::string::npos);
+       }},
+      {"DiasIntermitentes", "[infoInterm]\nqtdDiasInterm=10\n[infoInterm01]\ndia=5\n",
+       [](TEvtRemun& ev) {
+         auto& l = ev.ideTrabalhador.infoInterm();
+         ASSERT_EQ(l.Count(), 2);
+         EXPECT_EQ(l[0]->qtdDiasInterm, 10);
+         EXPECT_EQ(l[0]->dia, 0);
+         EXPECT_EQ(l[1]->dia, 5);
+       }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    TEvtRemun ev(c.get());
+    Ler(ev, kIniMinimo + k.acrescimo);
+    k.confere(ev);
+  }
+}
+
+TEST_F(S1200Ini, NineRemunerationItemsEndTheOneDigitList) {
+  std::string texto = kIniMinimo;
+  for (int r = 2; r <= 9; ++r)
+    texto += "[itensRemun001001" + std::to_string(r) + "001]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
+  TEvtRemun ev(c.get());
+  Ler(ev, texto);
+  EXPECT_EQ(ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur.Count(), 9);
+  bool alerta = false;
+  for (const std::string& a : ev.Gerador.ListaDeAlertas)
+    alerta = alerta || a.find("remunPerApur(Lista de remunPerApur) - Número de ocorrências maior que o máximo "
+                              "permitido - Máximo 8.") != std::string::npos;
+  EXPECT_TRUE(alerta);
+}
+
+TEST_F(S1200Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
+  struct Caso {
+    std::string acrescimo, mensagem;
+  };
+  const auto erro = [](const std::string& secao, const std::string& chave, const std::string& valor) {
+    return "Evento evtRemun, seção [" + secao + "], chave " + chave + ": valor \"" + valor + "\" inválido.";
+  };
+  const Caso casos[] = {
+      {"[ideEstabLot001002]\ntpInsc=7\nnrInsc=1\n", erro("ideEstabLot001002", "tpInsc", "7")},
+      {"[remunPerApur0010011]\nindSimples=5\n", erro("remunPerApur0010011", "indSimples", "5")},
+      {"[ideADC0011]\ndtAcConv=01/05/2023\ntpAcConv=Z\n", erro("ideADC0011", "tpAcConv", "Z")},
+      {"[infoComplem]\nnmTrab=MARIA\ndtNascto=31/02/1990\n", erro("infoComplem", "dtNascto", "31/02/1990")},
+      {"[itensRemun0010011002]\ncodRubr=R2\nvrRubr=doze\n", erro("itensRemun0010011002", "vrRubr", "doze")},
+      {"[infoInterm01]\ndia=300\n", erro("infoInterm01", "dia", "300")},
+  };
+  for (const Caso& k : casos) {
+    // Through the periodic group: the failed event is not left in its list and nothing is signed.
+    TPeriodicos& p = *c->Eventos()->Periodicos();
+    try {
+      p.LoadFromIni(kIniMinimo + k.acrescimo);
+      ADD_FAILURE() << k.mensagem;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), k.mensagem);
+    }
+    EXPECT_EQ(p.S1200()->Count(), 0);
+  }
+  for (const char* valor : {"12,34", "12.34"}) {
+    TEvtRemun ev(c.get());
+    ASSERT_EQ(Ler(ev, SubstituirTexto(kIniMinimo, "vrRubr=100,00", std::string("vrRubr=") + valor, 0)), "");
+    EXPECT_DOUBLE_EQ(ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur[0]->itensRemun[0]->vrRubr, 12.34);
+  }
+}
+
+TEST_F(S1200Ini, ASchemaRefusalListsTheWritersAlerts) {
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  TEvtRemun ev(c.get());
+  const std::string msg = Ler(ev, SubstituirTexto(kIniMinimo, "ideTabRubr=TAB01", "ideTabRubr=", 0));
+  ASSERT_EQ(msg.rfind("Falha na validação dos dados do evento: evtRemun-v02_05_00\r\n", 0), 0u) << msg;
+  EXPECT_NE(msg.find("/ideTabRubr() - Nenhum valor informado."), std::string::npos) << msg;
+}
+
+TEST_F(S1200Ini, RegisteredInThePeriodicGroupAndReadFromTheFixtures) {
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_EQ(p.S1200()->Count(), 1);
+  EXPECT_EQ(p.S1200()->GetItem(0)->TipoEvento(), teS1200);
+  EXPECT_TRUE(XMLContemAssinatura(p.S1200()->GetItem(0)->evtRemun()->XML()));
+
+  // The full fixture, and a Windows-1252 copy of a text with accents that reads the same.
+  TEvtRemun completo(c.get());
+  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1200-completo.ini"))) << completo.ErroValidacaoCompleto();
+  EXPECT_EQ(completo.dmDev.Count(), 2);
+  TEvtRemun utf8(c.get());
+  ASSERT_TRUE(utf8.LerArqIni(esocialtest::Fixture("S1200-utf8.ini"))) << utf8.ErroValidacaoCompleto();
+  EXPECT_EQ(utf8.ideTrabalhador.infoComplem().nmTrab, "JOSÉ CONCEIÇÃO");
+  TEvtRemun cp1252(c.get());
+  ASSERT_TRUE(cp1252.LerArqIni(esocialtest::Fixture("S1200-cp1252.ini")));
+  EXPECT_EQ(cp1252.ideTrabalhador.infoComplem().nmTrab, "JOSÉ CONCEIÇÃO");
+  EXPECT_EQ(cp1252.XML(), utf8.XML());
+}
 
 }  // namespace
