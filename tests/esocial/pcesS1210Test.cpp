@@ -235,4 +235,303 @@ TEST_P(S1210Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1210Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
                          NomeVersao);
 
+// ---- The two shapes ---------------------------------------------------------------------------------------
+
+class S1210Escrita : public ::testing::Test {
+protected:
+  void SetUp() override { PreencherS1210(ev); }
+  std::string Gerar(TVersaoeSocial versao) {
+    c.Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  TROZodIvavuv c;
+  TEvtPgtos ev{&c};
+};
+
+TEST_F(S1210Escrita, LayoutS1_0WritesThePaymentAloneWithoutIndApuracao) {
+  ev.IdeEvento.indRetif = ireRetificacao;
+  ev.IdeEvento.NrRecibo = "1.2.0000000000000000001";
+  const std::string xml = Gerar(veS01_00_00);
+  EXPECT_NE(xml.find("<ideEvento><indRetif>2</indRetif><nrRecibo>1.2.0000000000000000001</nrRecibo>"
+                     "<perApur>2024-01</perApur><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<ideBenef><cpfBenef>52998224725</cpfBenef>"
+                     "<infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2024-01</perRef>"
+                     "<ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto>"
+                     "<infoPgto><dtPgto>2024-01-07</dtPgto><tpPgto>4</tpPgto><perRef>2024-01</perRef>"
+                     "<ideDmDev>DM2</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto></ideBenef>"),
+            std::string::npos)
+      << xml;
+  ev.IdeBenef.InfoPgto[1]->TpPgto = tpPgtoBenefPrev1207;
+  EXPECT_NE(Gerar(veS01_00_00).find("<tpPgto>5</tpPgto>"), std::string::npos);
+}
+
+TEST_F(S1210Escrita, Layout2xWritesTheDetailOfEachPayment) {
+  const std::string xml = Gerar(ve02_05_00);
+  EXPECT_NE(xml.find("<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2024-01</perApur>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<cpfBenef>52998224725</cpfBenef><deps><vrDedDep>189.59</vrDedDep></deps><infoPgto>"
+                     "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><indResBr>N</indResBr><detPgtoFl>"),
+            std::string::npos)
+      << xml;
+  const std::string infoPgto = Grupo(xml, "infoPgto");
+  for (const char* ausente : {"<perRef>2024-01</perRef>", "<ideDmDev>DM1</ideDmDev>", "<vrLiq>2500.33</vrLiq>"})
+    EXPECT_EQ(infoPgto.find(ausente), std::string::npos) << ausente;
+  EXPECT_NE(infoPgto.find("</detPgtoAnt><idePgtoExt><idePais><codPais>105</codPais><indNIF>2</indNIF>"
+                          "<nifBenef>NIF123</nifBenef></idePais><endExt><dscLograd>MAIN STREET</dscLograd>"),
+            std::string::npos)
+      << infoPgto;
+  // The second payment is made to a resident: no idePgtoExt.
+  EXPECT_EQ(Contar(xml, "<idePgtoExt>"), 1);
+  EXPECT_EQ(Grupo(Gerar(veS01_00_00), "ideBenef").find("deps"), std::string::npos);
+}
+
+TEST_F(S1210Escrita, PayrollDetailOnlyForItsPaymentKinds) {
+  struct Caso {
+    tpTpPgto tipo;
+    bool escreve;
+  };
+  const Caso casos[] = {{tpPgtoRemun1200, true},      {tpPgtoResc2299, true}, {tpPgtoResc2399, true},
+                        {tpPgtoRemun1202, true},      {tpPgtoBenefPrev1207, false}, {tpPgtoFerias, false},
+                        {tpPgtoCompAnt, false}};
+  ev.IdeBenef.InfoPgto.Delete(1);
+  for (const Caso& k : casos) {
+    ev.IdeBenef.InfoPgto[0]->TpPgto = k.tipo;
+    EXPECT_EQ(Contar(Gerar(ve02_05_00), "<detPgtoFl>"), k.escreve ? 2 : 0) << TpPgtoToStr(k.tipo);
+  }
+}
+
+TEST_F(S1210Escrita, ForeignPaymentOnlyForNonResidentsEvenWhenEmpty) {
+  TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
+  p.IdePgtoExt = TPgtoExt();
+  const std::string xml = Gerar(ve02_05_00);
+  EXPECT_NE(xml.find("<idePgtoExt><idePais><codPais/><indNIF>1</indNIF></idePais><endExt><dscLograd/><nmCid/></endExt>"
+                     "</idePgtoExt>"),
+            std::string::npos)
+      << Grupo(xml, "idePgtoExt");
+  p.IndResBr = tpSim;
+  EXPECT_EQ(Gerar(ve02_05_00).find("idePgtoExt"), std::string::npos);
+}
+
+TEST_F(S1210Escrita, RegistrationNumberWhereEachLayoutHasIt) {
+  // matricula of vacation pay and of partial payroll payments from 2.04.02 on; never in the rubrics
+  // with alimony (retPgtoTot, detRubrFer) although they carry one.
+  struct Caso {
+    TVersaoeSocial versao;
+    int ferias, parcial;
+  };
+  for (const Caso& k : {Caso{ve02_04_01, 0, 0}, Caso{ve02_04_02, 4, 8}, Caso{ve02_05_00, 4, 8}}) {
+    const std::string xml = Gerar(k.versao);
+    EXPECT_EQ(Contar(xml, "<codCateg>101</codCateg><matricula>MATFER"), k.ferias) << k.versao;
+    EXPECT_EQ(Contar(xml, "<infoPgtoParc><matricula>MAT"), k.parcial) << k.versao;
+    EXPECT_EQ(Contar(xml, "NUNCA"), 0);
+    EXPECT_EQ(Contar(xml, "<infoPgtoParc><codRubr>BPARC"), 4);  // benefit payments: no matricula
+  }
+}
+
+TEST_F(S1210Escrita, BenefitPaymentWithPartialItemsOnly) {
+  ev.IdeBenef.InfoPgto.Delete(1);
+  TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
+  p.detPgtoBenPr() = TDetPgtoBenPr();
+  p.detPgtoBenPr().perRef = "2023-12";
+  PreencherRubricas(p.detPgtoBenPr().infoPgtoParc(), "BPARC", false);
+  const std::string ben = Grupo(Gerar(ve02_05_00), "detPgtoBenPr");
+  EXPECT_EQ(ben.find("retPgtoTot"), std::string::npos);
+  EXPECT_EQ(Contar(ben, "<infoPgtoParc>"), 2);
+}
+
+TEST(S1210Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
+  using Enche = std::function<void(TEvtPgtos&, int)>;
+  struct Caso {
+    std::string tag, descricao;
+    int maximo;
+    Enche encher;
+  };
+  auto p = [](TEvtPgtos& e) -> TInfoPgtoItem& { return *e.IdeBenef.InfoPgto[0]; };
+  const Caso casos[] = {
+      {"infoPgto", "Lista de Informações de Pagamento", 60,
+       [](TEvtPgtos& e, int n) { while (e.IdeBenef.InfoPgto.Count() < n) e.IdeBenef.InfoPgto.New(); }},
+      {"detPgtoFl", "Lista de Detalhamento de Pagamento", 200,
+       [&](TEvtPgtos& e, int n) { while (p(e).detPgtoFl.Count() < n) p(e).detPgtoFl.New(); }},
+      {"detPgtoFer", "Lista de Detalhamento de Pagamento", 5,
+       [&](TEvtPgtos& e, int n) { while (p(e).detPgtoFer().Count() < n) p(e).detPgtoFer().New(); }},
+      {"retPgtoTot", "Lista de retPgtoTot", 99,
+       [&](TEvtPgtos& e, int n) {
+         auto& l = p(e).detPgtoFl[0]->retPagtoTot();
+         while (l.Count() < n) l.New();
+       }},
+      {"detRubrFer", "Lista de detRubrFer", 99,
+       [&](TEvtPgtos& e, int n) {
+         auto& l = p(e).detPgtoFer()[0]->detRubrFer;
+         while (l.Count() < n) l.New();
+       }},
+      {"detPgtoAnt", "Lista de Detalhamento de Pagamento Anterior", 99,
+       [&](TEvtPgtos& e, int n) { while (p(e).detPgtoAnt().Count() < n) p(e).detPgtoAnt().New(); }},
+      {"infoPgtoAnt", "Lista de Detalhamento de Pagamento", 99,
+       [&](TEvtPgtos& e, int n) {
+         auto& l = p(e).detPgtoAnt()[0]->infoPgtoAnt;
+         while (l.Count() < n) l.New();
+       }},
+  };
+  TROZodIvavuv c;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tag);
+    TEvtPgtos ev(&c);
+    PreencherS1210(ev);
+    auto alertas = [&] {
+      std::vector<std::string> r;
+      EXPECT_TRUE(ev.GerarXML());
+      for (const std::string& a : ev.Gerador.ListaDeAlertas)
+        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
+      return r;
+    };
+    k.encher(ev, k.maximo);
+    EXPECT_TRUE(alertas().empty());
+    const int antes = Contar(ev.XML(), "<" + k.tag + ">");
+    k.encher(ev, k.maximo + 1);
+    const std::vector<std::string> r = alertas();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
+                        std::to_string(k.maximo) + "."),
+              std::string::npos)
+        << r[0];
+    EXPECT_EQ(Contar(ev.XML(), "<" + k.tag + ">"), antes + 1);  // all written
+  }
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------------
+
+const std::string kIniMinimo =
+    "[evtPgtos]\nId=" + remuneracaotest::kId +
+    "\nSequencial=1\n"
+    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[ideBenef]\ncpfBenef=52998224725\n"
+    "[infoPgto01]\ndtPgto=06/01/2024\ntpPgto=1\nindResBr=S\nPerRef=2024-01\nIdeDmDev=DM1\nvrLiq=10\n";
+
+class S1210Ini : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  std::string Ler(TEvtPgtos& ev, const std::string& texto) {
+    try {
+      ev.LerArqIni(texto);
+      return "";
+    } catch (const EROZodIvavuvException& e) {
+      return e.what();
+    }
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_F(S1210Ini, EndRulesAndGuards) {
+  struct Caso {
+    std::string nome, acrescimo;
+    std::function<void(TEvtPgtos&)> confere;
+  };
+  const Caso casos[] = {
+      {"PagamentoFolhaSemPeriodo",
+       "[detPgtoFl01001]\nperRef=\nideDmDev=A\nvrLiq=1\n[detPgtoFl01002]\nperRef=2023-12\nideDmDev=B\nvrLiq=1\n"
+       "[detPgtoFl01003]\nperRef=FIM\n[detPgtoFl01004]\nperRef=2023-11\n",
+       [](TEvtPgtos& ev) {
+         auto& l = ev.IdeBenef.InfoPgto[0]->detPgtoFl;
+         ASSERT_EQ(l.Count(), 2);
+         EXPECT_EQ(l[0]->perRef, "");
+         EXPECT_EQ(l[1]->ideDmDev, "B");
+         EXPECT_EQ(l[0]->indPagtoTt, tpSim);
+       }},
+      {"BeneficioSemPeriodo", "[detPgtoBenPr01]\nideDmDev=X\n",
+       [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.InfoPgto[0]->detPgtoBenPrInst()); }},
+      {"BeneficioSoComParcela", "[detPgtoBenPr01]\nideDmDev=X\n[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n",
+       [](TEvtPgtos& ev) {
+         TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
+         ASSERT_TRUE(p.detPgtoBenPrInst());
+         EXPECT_EQ(p.detPgtoBenPr().ideDmDev, "");
+         EXPECT_EQ(p.detPgtoBenPr().infoPgtoParc().Count(), 1);
+         EXPECT_FALSE(p.detPgtoBenPr().retPgtoTotInst());
+       }},
+      {"DeducaoVazia", "[deps]\nvrDedDep=\n", [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.depsInst()); }},
+      {"ExteriorSemPais", "[idePgtoExt01]\nnmCid=LISBOA\n",
+       [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto[0]->IdePgtoExt.endExt.nmCid, ""); }},
+      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
+       [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
+      {"MatriculaDoPagamentoParcial",
+       "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nvrLiq=1\n"
+       "[retPgtoTot0100101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\nmatricula=NAO\n"
+       "[penAlim010010101]\ncpfBenef=52998224725\nnmBenefic=FILHO\nvlrPensao=1\n"
+       "[infoPgtoParc0100101]\nmatricula=M1\ncodRubr=R2\nideTabRubr=T\nvrRubr=1\n",
+       [](TEvtPgtos& ev) {
+         TdetPgtoFlItem& f = *ev.IdeBenef.InfoPgto[0]->detPgtoFl[0];
+         EXPECT_EQ(f.retPagtoTot()[0]->matricula, "");
+         EXPECT_EQ(f.retPagtoTot()[0]->penAlim()[0]->nmBenefic, "FILHO");
+         EXPECT_EQ(f.infoPgtoParc()[0]->matricula, "M1");
+         EXPECT_NE(ev.XML().find("<infoPgtoParc><matricula>M1</matricula><codRubr>R2</codRubr>"), std::string::npos);
+       }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    TEvtPgtos ev(c.get());
+    Ler(ev, kIniMinimo + k.acrescimo);
+    k.confere(ev);
+  }
+}
+
+TEST_F(S1210Ini, OwnRegimePaymentCodesOfLayoutS1_0) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  for (const auto& [codigo, tipo] : {std::pair{"4", tpPgtoRemun1202}, std::pair{"5", tpPgtoBenefPrev1207}}) {
+    TEvtPgtos ev(c.get());
+    ASSERT_EQ(Ler(ev, SubstituirTexto(kIniMinimo, "tpPgto=1", std::string("tpPgto=") + codigo, 0)), "");
+    EXPECT_EQ(ev.IdeBenef.InfoPgto[0]->TpPgto, tipo);
+    EXPECT_NE(ev.XML().find(std::string("<tpPgto>") + codigo + "</tpPgto>"), std::string::npos);
+  }
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtPgtos v2(c.get());
+  Ler(v2, SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=5", 0));
+  EXPECT_EQ(v2.IdeBenef.InfoPgto[0]->TpPgto, tpPgtoRemun1202);
+}
+
+TEST_F(S1210Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
+  const auto erro = [](const std::string& secao, const std::string& chave, const std::string& valor) {
+    return "Evento evtPgtos, seção [" + secao + "], chave " + chave + ": valor \"" + valor + "\" inválido.";
+  };
+  const std::pair<std::string, std::string> casos[] = {
+      {SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=8", 0), erro("infoPgto01", "tpPgto", "8")},
+      {SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=4", 0), erro("infoPgto01", "tpPgto", "4")},
+      {kIniMinimo + "[detPgtoFer011]\ncodCateg=x\n", erro("detPgtoFer011", "codCateg", "x")},
+      {kIniMinimo + "[detPgtoAnt0101]\ncodCateg=1a\n", erro("detPgtoAnt0101", "codCateg", "1a")},
+      {kIniMinimo + "[deps]\nvrDedDep=doze\n", erro("deps", "vrDedDep", "doze")},
+  };
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  for (const auto& [texto, mensagem] : casos) {
+    try {
+      p.LoadFromIni(texto);
+      ADD_FAILURE() << mensagem;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), mensagem);
+    }
+    EXPECT_EQ(p.S1210()->Count(), 0);
+  }
+}
+
+TEST_F(S1210Ini, RegisteredInThePeriodicGroupAndReadFromTheFixture) {
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_EQ(p.S1210()->Count(), 1);
+  EXPECT_TRUE(XMLContemAssinatura(p.S1210()->GetItem(0)->evtPgtos()->XML()));
+
+  TEvtPgtos completo(c.get());
+  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1210-completo.ini"))) << completo.ErroValidacaoCompleto();
+  TEvtPgtos codigo(c.get());
+  PreencherS1210(codigo);
+  codigo.GerarXML();
+  completo.GerarXML();
+  EXPECT_EQ(completo.XML(), codigo.XML());
+}
+
 }  // namespace
