@@ -158,4 +158,165 @@ TEST_P(S1202Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1202Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
                          NomeVersao);
 
+class S1202Escrita : public ::testing::Test {
+protected:
+  void SetUp() override { PreencherS1202(ev); }
+  std::string Gerar(TVersaoeSocial versao) {
+    c.Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  TROZodIvavuv c;
+  TEvtRemunRPPS ev{&c};
+};
+
+TEST_F(S1202Escrita, WhatEachLayoutWrites) {
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    const bool v2x = v != veS01_00_00;
+    const std::string xml = Gerar(v);
+    EXPECT_EQ(xml.find("<cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab><qtdDepFP>2</qtdDepFP><procJudTrab>") !=
+                  std::string::npos,
+              v2x);
+    EXPECT_EQ(xml.find("<ideDmDev>DM1</ideDmDev><codCateg>301</codCateg><infoPerApur>") != std::string::npos, !v2x);
+    EXPECT_EQ(Contar(xml, "<matricula>MAT1</matricula><codCateg>301</codCateg>"), v2x ? 2 * (2 + 8) : 0);
+    EXPECT_EQ(Contar(xml, "<infoSaudeColet>"), v2x ? 2 * 4 : 0);  // current period only
+    EXPECT_EQ(Contar(xml, "<ideADC>"), v2x ? 4 : 0);
+    EXPECT_EQ(xml.find("<infoPerAnt><remunOrgSuc>N</remunOrgSuc><idePeriodo><perRef>2023-03</perRef>") != std::string::npos,
+              !v2x);
+    EXPECT_EQ(Contar(xml, "<idePeriodo>"), 8);
+    EXPECT_EQ(Contar(xml, "<indApurIR>0</indApurIR>"), v2x ? 0 : 2 * 2 * (4 + 16));
+  }
+  // An infoPerAnt without laws is written all the same (the schema decides).
+  ev.dmDev[0]->infoPerAnt().ideADC.Clear();
+  EXPECT_NE(Gerar(ve02_05_00).find("</infoPerApur><infoPerAnt></infoPerAnt></dmDev>"), std::string::npos);
+}
+
+TEST(S1202Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
+  using Enche = std::function<void(TEvtRemunRPPS&, int)>;
+  struct Caso {
+    std::string tag, descricao;
+    int maximo;
+    Enche encher;
+  };
+  auto dm = [](TEvtRemunRPPS& e) -> pcesS1202::TDMDevCollectionItem& { return *e.dmDev[0]; };
+  const Caso casos[] = {
+      {"dmDev", "Lista de Identificação de Demostrativos", 99,
+       [](TEvtRemunRPPS& e, int n) { while (e.dmDev.Count() < n) e.dmDev.New()->ideDmDev = "X"; }},
+      {"ideEstab", "Lista de remunPerApur", 24,
+       [&](TEvtRemunRPPS& e, int n) { while (dm(e).infoPerApur().ideEstab.Count() < n) dm(e).infoPerApur().ideEstab.New(); }},
+      {"remunPerApur", "Lista de remunPerApur", 10,
+       [&](TEvtRemunRPPS& e, int n) {
+         auto& l = dm(e).infoPerApur().ideEstab[0]->remunPerApur;
+         while (l.Count() < n) l.New();
+       }},
+      {"ideADC", "Lista de Leis", 8,
+       [&](TEvtRemunRPPS& e, int n) { while (dm(e).infoPerAnt().ideADC.Count() < n) dm(e).infoPerAnt().ideADC.New(); }},
+      {"idePeriodo", "Lista de Periodos", 200,
+       [&](TEvtRemunRPPS& e, int n) {
+         auto& l = dm(e).infoPerAnt().ideADC[0]->idePeriodo;
+         while (l.Count() < n) l.New();
+       }},
+  };
+  TROZodIvavuv c;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tag);
+    TEvtRemunRPPS ev(&c);
+    PreencherS1202(ev);
+    auto alertas = [&] {
+      std::vector<std::string> r;
+      EXPECT_TRUE(ev.GerarXML());
+      for (const std::string& a : ev.Gerador.ListaDeAlertas)
+        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
+      return r;
+    };
+    k.encher(ev, k.maximo);
+    EXPECT_TRUE(alertas().empty());
+    const int antes = Contar(ev.XML(), "<" + k.tag + ">");
+    k.encher(ev, k.maximo + 1);
+    const std::vector<std::string> r = alertas();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
+                        std::to_string(k.maximo) + "."),
+              std::string::npos)
+        << r[0];
+    EXPECT_EQ(Contar(ev.XML(), "<" + k.tag + ">"), antes + 1);
+  }
+}
+
+const std::string kIniMinimo =
+    "[evtRmnRPPS]\nId=" + remuneracaotest::kId +
+    "\nSequencial=1\n"
+    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[ideTrabalhador]\ncpfTrab=52998224725\n"
+    "[dmDev01]\nideDmDev=DM1\ncodCateg=301\n"
+    "[ideEstab0101]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[remunPerApur010101]\nmatricula=M1\ncodCateg=301\n"
+    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\n";
+
+class S1202Ini : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
+  TEvtRemunRPPS ev(c.get());
+  const std::string texto = kIniMinimo +
+                            "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=10\n"
+                            "[detPlano0101010101]\ntpDep=01\nnmDep=SEM CPF\ndtNascto=01/02/2010\nvlrPgDep=5\n"
+                            "[detPlano0101010102]\ntpDep=01\ncpfDep=\nnmDep=CPF VAZIO\ndtNascto=01/02/2010\nvlrPgDep=5\n"
+                            "[detPlano0101010103]\ncpfDep=FIM\n"
+                            "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n"
+                            "[ideADC011]\ndtLei=01/03/2022\nnrLei=LEI1\n"
+                            "[idePeriodo011001]\nperRef=2023-01\n"
+                            "[ideEstab01100101]\ntpInsc=1\nnrInsc=12345678000190\n"
+                            "[remunPerAnt0110010101]\nmatricula=M9\ncodCateg=301\n"
+                            "[itensRemun0110010101001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=1\n";
+  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+  TRemunPer1202CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstab[0]->remunPerApur[0];
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);
+  const TDetPlanoCollection& planos = atual.infoSaudeColet().detOper[0]->detPlano;
+  ASSERT_EQ(planos.Count(), 2);  // present sections are dependants; cpfDep=FIM ends the list
+  EXPECT_EQ(planos[0]->nmDep, "SEM CPF");
+  EXPECT_EQ(planos[1]->nmDep, "CPF VAZIO");
+  TRemunPer1202CollectionItem& anterior =
+      *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstab[0]->remunPerAnt[0];
+  EXPECT_EQ(anterior.matricula, "M9");
+  EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
+  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key
+}
+
+TEST_F(S1202Ini, FailuresAndRegistration) {
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  const std::pair<std::string, std::string> casos[] = {
+      {SubstituirTexto(kIniMinimo, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
+       "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
+      {kIniMinimo + "indApurIR=9\n", "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
+      {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
+       "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
+  };
+  for (const auto& [texto, mensagem] : casos) {
+    EXPECT_EQ(MensagemDe([&] { p.LoadFromIni(texto); }), mensagem);
+    EXPECT_EQ(p.S1202()->Count(), 0);
+  }
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_EQ(p.S1202()->Count(), 1);
+  EXPECT_EQ(p.S1202()->GetItem(0)->TipoEvento(), teS1202);
+
+  TEvtRemunRPPS completo(c.get());
+  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1202-completo.ini"))) << completo.ErroValidacaoCompleto();
+  TEvtRemunRPPS codigo(c.get());
+  PreencherS1202(codigo);
+  codigo.GerarXML();
+  completo.GerarXML();
+  EXPECT_EQ(completo.XML(), codigo.XML());
+}
+
 }  // namespace
