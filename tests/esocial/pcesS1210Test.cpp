@@ -482,6 +482,18 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
   }
 }
 
+TEST_F(S1210Ini, TheFixtureUsesEveryNumberedSectionAtItsWidth) {
+  // The fixture reads back into the filled event (round trip above); these are its section names.
+  const std::string texto = testpki::ReadFileBytes(esocialtest::Fixture("S1210-completo.ini"));
+  for (const char* secao : {"[infoPgto01]", "[detPgtoFl01001]", "[retPgtoTot0100101]", "[penAlim010010101]",
+                            "[infoPgtoParc0100101]", "[detPgtoBenPr01]", "[retPgtoTot0101]", "[infoPgtoParc0101]",
+                            "[detPgtoFer011]", "[detRubrFer01101]", "[penAlim0110101]", "[detPgtoAnt0101]",
+                            "[infoPgtoAnt010101]", "[idePgtoExt01]"})
+    EXPECT_NE(texto.find(secao), std::string::npos) << secao;
+  for (const char* chave : {"\nPerRef=", "\nIdeDmDev=", "\nindPagtoTt=", "\nindPgtoTt="})
+    EXPECT_NE(texto.find(chave), std::string::npos) << chave;
+}
+
 TEST_F(S1210Ini, OwnRegimePaymentCodesOfLayoutS1_0) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   for (const auto& [codigo, tipo] : {std::pair{"4", tpPgtoRemun1202}, std::pair{"5", tpPgtoBenefPrev1207}}) {
