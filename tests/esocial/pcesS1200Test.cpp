@@ -17,9 +17,8 @@
 
 namespace {
 
-using esocialtest::ComponentePronto;
 using esocialtest::Contar;
-using esocialtest::MensagemDe;
+using remuneracaotest::Grupo;
 using remuneracaotest::Ord;
 using remuneracaotest::TextoIni;
 
@@ -204,73 +203,27 @@ std::string IniS1200(TEvtRemun& ev) {
   return t.Texto();
 }
 
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
-
-std::string NomeVersao(const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); }
-
 // ---- Signed and validated in every layout -------------------------------------------------------------
 
-class S1200Leiaute : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1200Leiaute : public remuneracaotest::LeiauteOficial {};
 
 TEST_P(S1200Leiaute, FullEventIsSignedVerifiedAndValidByTheOfficialSchema) {
   TEvtRemun ev(c.get());
   PreencherS1200(ev);
-  ASSERT_TRUE(ev.GerarXML());
-  const std::string gerado = ev.XML();
-  ASSERT_NO_THROW(ev.SetXML(gerado)) << ev.ErroValidacaoCompleto() << "\n" << gerado;
-  ASSERT_TRUE(XMLContemAssinatura(ev.XML()));
-  std::string saida;
-  EXPECT_TRUE(esocialtest::XmlSecAceita(ev.XML(), dir.Path(), &saida)) << saida;
-  const std::string schema = esocialtest::SchemaOficial(esocialtest::PastaOficial(GetParam()), "evtRemun.xsd");
-  EXPECT_TRUE(esocialtest::XmlLintAceita(ev.XML(), schema, dir.Path(), &saida)) << saida;
+  ConferirAssinadoEValido(ev, "evtRemun.xsd");
 }
 
 TEST_P(S1200Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
-  TEvtRemun codigo(c.get());
-  PreencherS1200(codigo, true);
-  ASSERT_TRUE(codigo.GerarXML());
-  TEvtRemun lido(c.get());
-  ASSERT_TRUE(lido.LerArqIni(IniS1200(codigo))) << lido.ErroValidacaoCompleto();
-  EXPECT_EQ(lido.Id, remuneracaotest::kId);
-  ASSERT_TRUE(lido.GerarXML());  // the unsigned text again
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  ConferirIdaEVolta<TEvtRemun>([](TEvtRemun& ev) { PreencherS1200(ev, true); }, IniS1200);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1200Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
-                         NomeVersao);
+                         remuneracaotest::NomeVersao);
 
 // ---- Layout switches and limits ---------------------------------------------------------------------------
 
-class S1200Escrita : public ::testing::Test {
-protected:
-  void SetUp() override { PreencherS1200(ev); }
-  std::string Gerar(TVersaoeSocial versao) {
-    c.Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  std::vector<std::string> Alertas() const {
-    std::vector<std::string> r;
-    for (const std::string& l : ev.Gerador.ListaDeAlertas) r.push_back(l);
-    return r;
-  }
-  TROZodIvavuv c;
-  TEvtRemun ev{&c};
-};
+void PreencherS1200Completo(TEvtRemun& ev) { PreencherS1200(ev); }
+using S1200Escrita = remuneracaotest::EscritaDe<TEvtRemun, PreencherS1200Completo>;
 
 TEST_F(S1200Escrita, WhatEachLayoutWrites) {
   struct Caso {
@@ -399,22 +352,7 @@ TEST(S1200Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
     c.Configuracoes()->Geral()->VersaoDF = k.nome == "infoInterm" ? veS01_00_00 : ve02_04_01;
     TEvtRemun ev(&c);
     PreencherS1200(ev);
-    auto alertas = [&] {
-      std::vector<std::string> r;
-      EXPECT_TRUE(ev.GerarXML());
-      for (const std::string& a : ev.Gerador.ListaDeAlertas)
-        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
-      return r;
-    };
-    k.encher(ev, k.maximo);
-    EXPECT_TRUE(alertas().empty());
-    k.encher(ev, k.maximo + 1);
-    const std::vector<std::string> r = alertas();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
-                        std::to_string(k.maximo) + "."),
-              std::string::npos)
-        << r[0];
+    remuneracaotest::ConferirLimite(ev, k.tag, k.descricao, k.maximo, k.encher);
   }
 }
 
@@ -431,24 +369,7 @@ const std::string kIniMinimo =
     "[ideEstabLot001001]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
     "[itensRemun0010011001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=100,00\n";
 
-class S1200Ini : public ::testing::Test {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  }
-  // Reads the text; a schema refusal is returned (the fields read stay in the event).
-  std::string Ler(TEvtRemun& ev, const std::string& texto) {
-    try {
-      ev.LerArqIni(texto);
-      return "";
-    } catch (const EROZodIvavuvException& e) {
-      return e.what();
-    }
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1200Ini : public remuneracaotest::LeitorIni {};
 
 TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
   TEvtRemun ev(c.get());
@@ -562,13 +483,7 @@ TEST_F(S1200Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
   for (const Caso& k : casos) {
     // Through the periodic group: the failed event is not left in its list and nothing is signed.
     TPeriodicos& p = *c->Eventos()->Periodicos();
-    try {
-      p.LoadFromIni(kIniMinimo + k.acrescimo);
-      ADD_FAILURE() << k.mensagem;
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), k.mensagem);
-    }
-    EXPECT_EQ(p.S1200()->Count(), 0);
+    ConferirErroConversao(kIniMinimo + k.acrescimo, k.mensagem, [&] { return p.S1200()->Count(); });
   }
   for (const char* valor : {"12,34", "12.34"}) {
     TEvtRemun ev(c.get());

@@ -18,9 +18,7 @@
 
 namespace {
 
-using esocialtest::ComponentePronto;
 using esocialtest::Contar;
-using esocialtest::MensagemDe;
 using remuneracaotest::Ord;
 using remuneracaotest::TextoIni;
 
@@ -121,54 +119,23 @@ std::string IniS1202(TEvtRemunRPPS& ev) {
   return t.Texto();
 }
 
-std::string NomeVersao(const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); }
 
-class S1202Leiaute : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1202Leiaute : public remuneracaotest::LeiauteOficial {};
 
 TEST_P(S1202Leiaute, FullEventIsSignedVerifiedAndValidByTheOfficialSchema) {
   TEvtRemunRPPS ev(c.get());
   PreencherS1202(ev);
-  ASSERT_TRUE(ev.GerarXML());
-  const std::string gerado = ev.XML();
-  ASSERT_NO_THROW(ev.SetXML(gerado)) << ev.ErroValidacaoCompleto() << "\n" << gerado;
-  std::string saida;
-  EXPECT_TRUE(esocialtest::XmlSecAceita(ev.XML(), dir.Path(), &saida)) << saida;
-  const std::string schema = esocialtest::SchemaOficial(esocialtest::PastaOficial(GetParam()), "evtRmnRPPS.xsd");
-  EXPECT_TRUE(esocialtest::XmlLintAceita(ev.XML(), schema, dir.Path(), &saida)) << saida;
+  ConferirAssinadoEValido(ev, "evtRmnRPPS.xsd");
 }
 
 TEST_P(S1202Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
-  TEvtRemunRPPS codigo(c.get());
-  PreencherS1202(codigo);
-  ASSERT_TRUE(codigo.GerarXML());
-  TEvtRemunRPPS lido(c.get());
-  ASSERT_TRUE(lido.LerArqIni(IniS1202(codigo))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  ConferirIdaEVolta<TEvtRemunRPPS>(PreencherS1202, IniS1202);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1202Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
-                         NomeVersao);
+                         remuneracaotest::NomeVersao);
 
-class S1202Escrita : public ::testing::Test {
-protected:
-  void SetUp() override { PreencherS1202(ev); }
-  std::string Gerar(TVersaoeSocial versao) {
-    c.Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  TROZodIvavuv c;
-  TEvtRemunRPPS ev{&c};
-};
+using S1202Escrita = remuneracaotest::EscritaDe<TEvtRemunRPPS, PreencherS1202>;
 
 TEST_F(S1202Escrita, WhatEachLayoutWrites) {
   for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
@@ -224,24 +191,7 @@ TEST(S1202Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
     SCOPED_TRACE(k.tag);
     TEvtRemunRPPS ev(&c);
     PreencherS1202(ev);
-    auto alertas = [&] {
-      std::vector<std::string> r;
-      EXPECT_TRUE(ev.GerarXML());
-      for (const std::string& a : ev.Gerador.ListaDeAlertas)
-        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
-      return r;
-    };
-    k.encher(ev, k.maximo);
-    EXPECT_TRUE(alertas().empty());
-    const int antes = Contar(ev.XML(), "<" + k.tag + ">");
-    k.encher(ev, k.maximo + 1);
-    const std::vector<std::string> r = alertas();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
-                        std::to_string(k.maximo) + "."),
-              std::string::npos)
-        << r[0];
-    EXPECT_EQ(Contar(ev.XML(), "<" + k.tag + ">"), antes + 1);
+    remuneracaotest::ConferirLimite(ev, k.tag, k.descricao, k.maximo, k.encher);
   }
 }
 
@@ -256,15 +206,7 @@ const std::string kIniMinimo =
     "[remunPerApur010101]\nmatricula=M1\ncodCateg=301\n"
     "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\n";
 
-class S1202Ini : public ::testing::Test {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1202Ini : public remuneracaotest::LeitorIni {};
 
 TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
   TEvtRemunRPPS ev(c.get());
@@ -303,20 +245,13 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
   };
   for (const auto& [texto, mensagem] : casos) {
-    EXPECT_EQ(MensagemDe([&] { p.LoadFromIni(texto); }), mensagem);
-    EXPECT_EQ(p.S1202()->Count(), 0);
+    ConferirErroConversao(texto, mensagem, [&] { return p.S1202()->Count(); });
   }
   ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
   ASSERT_EQ(p.S1202()->Count(), 1);
   EXPECT_EQ(p.S1202()->GetItem(0)->TipoEvento(), teS1202);
 
-  TEvtRemunRPPS completo(c.get());
-  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1202-completo.ini"))) << completo.ErroValidacaoCompleto();
-  TEvtRemunRPPS codigo(c.get());
-  PreencherS1202(codigo);
-  codigo.GerarXML();
-  completo.GerarXML();
-  EXPECT_EQ(completo.XML(), codigo.XML());
+  ConferirFixtura<TEvtRemunRPPS>("S1202-completo.ini", PreencherS1202);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 namespace {
 
-using esocialtest::ComponentePronto;
 using esocialtest::Contar;
 using esocialtest::MensagemDe;
 using remuneracaotest::Ord;
@@ -56,52 +55,26 @@ std::string IniS1207(TEvtBenPrRP& ev) {
   return t.Texto();
 }
 
-std::string NomeVersao(const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); }
 
-class S1207Leiaute : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1207Leiaute : public remuneracaotest::LeiauteOficial {};
 
 TEST_P(S1207Leiaute, FullEventIsSignedAndValidatedOrRefusedByS1_0) {
   TEvtBenPrRP ev(c.get());
   PreencherS1207(ev);
+  if (GetParam() != veS01_00_00) return ConferirAssinadoEValido(ev, "evtBenPrRP.xsd");
+  // The S-1.0 schema wants establishments and a benefit number the model does not have.
   ASSERT_TRUE(ev.GerarXML());
   const std::string gerado = ev.XML();
-  if (GetParam() == veS01_00_00) {
-    // The S-1.0 schema wants establishments and a benefit number the model does not have.
-    const std::string msg = MensagemDe([&] { ev.SetXML(gerado); });
-    EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v_S_01_00_00", 0), 0u) << msg;
-    return;
-  }
-  ASSERT_NO_THROW(ev.SetXML(gerado)) << ev.ErroValidacaoCompleto() << "\n" << gerado;
-  std::string saida;
-  EXPECT_TRUE(esocialtest::XmlSecAceita(ev.XML(), dir.Path(), &saida)) << saida;
-  const std::string schema = esocialtest::SchemaOficial(esocialtest::PastaOficial(GetParam()), "evtBenPrRP.xsd");
-  EXPECT_TRUE(esocialtest::XmlLintAceita(ev.XML(), schema, dir.Path(), &saida)) << saida;
+  const std::string msg = MensagemDe([&] { ev.SetXML(gerado); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v_S_01_00_00", 0), 0u) << msg;
 }
 
 TEST_P(S1207Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
-  TEvtBenPrRP codigo(c.get());
-  PreencherS1207(codigo);
-  ASSERT_TRUE(codigo.GerarXML());
-  TEvtBenPrRP lido(c.get());
-  try {
-    lido.LerArqIni(IniS1207(codigo));
-  } catch (const EROZodIvavuvException&) {
-    EXPECT_EQ(GetParam(), veS01_00_00);
-  }
-  ASSERT_TRUE(lido.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  ConferirIdaEVolta<TEvtBenPrRP>(PreencherS1207, IniS1207, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1207Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
-                         NomeVersao);
+                         remuneracaotest::NomeVersao);
 
 const std::string kIniMinimo =
     "[evtBenPrRP]\nId=" + remuneracaotest::kId +
@@ -112,15 +85,7 @@ const std::string kIniMinimo =
     "[dmDev01]\ntpBenef=1\nnrBenefic=BEN1\nideDmDev=DM1\n"
     "[itens0101]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10,5\n";
 
-class S1207Ini : public ::testing::Test {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1207Ini : public remuneracaotest::LeitorIni {};
 
 TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   TEvtBenPrRP ev(c.get());
@@ -178,8 +143,7 @@ TEST_F(S1207Ini, FailuresAndRegistration) {
        "Evento evtBenPrRP, seção [itens0101], chave vrRubr: valor \"doze\" inválido."},
   };
   for (const auto& [texto, mensagem] : casos) {
-    EXPECT_EQ(MensagemDe([&] { p.LoadFromIni(texto); }), mensagem);
-    EXPECT_EQ(p.S1207()->Count(), 0);
+    ConferirErroConversao(texto, mensagem, [&] { return p.S1207()->Count(); });
   }
   ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
   ASSERT_EQ(p.S1207()->Count(), 1);

@@ -17,8 +17,8 @@
 
 namespace {
 
-using esocialtest::ComponentePronto;
 using esocialtest::Contar;
+using remuneracaotest::Grupo;
 using remuneracaotest::Ord;
 using remuneracaotest::TextoIni;
 
@@ -189,65 +189,28 @@ std::string IniS1210(TEvtPgtos& ev, TVersaoeSocial Versao = ve02_05_00) {
   return t.Texto();
 }
 
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
 
-std::string NomeVersao(const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); }
 
 // ---- Signed and validated in every layout -------------------------------------------------------------
 
-class S1210Leiaute : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1210Leiaute : public remuneracaotest::LeiauteOficial {};
 
 TEST_P(S1210Leiaute, FullEventIsSignedVerifiedAndValidByTheOfficialSchema) {
   TEvtPgtos ev(c.get());
   PreencherS1210(ev);
-  ASSERT_TRUE(ev.GerarXML());
-  const std::string gerado = ev.XML();
-  ASSERT_NO_THROW(ev.SetXML(gerado)) << ev.ErroValidacaoCompleto() << "\n" << gerado;
-  std::string saida;
-  EXPECT_TRUE(esocialtest::XmlSecAceita(ev.XML(), dir.Path(), &saida)) << saida;
-  const std::string schema = esocialtest::SchemaOficial(esocialtest::PastaOficial(GetParam()), "evtPgtos.xsd");
-  EXPECT_TRUE(esocialtest::XmlLintAceita(ev.XML(), schema, dir.Path(), &saida)) << saida;
+  ConferirAssinadoEValido(ev, "evtPgtos.xsd");
 }
 
 TEST_P(S1210Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
-  TEvtPgtos codigo(c.get());
-  PreencherS1210(codigo);
-  ASSERT_TRUE(codigo.GerarXML());
-  TEvtPgtos lido(c.get());
-  ASSERT_TRUE(lido.LerArqIni(IniS1210(codigo, GetParam()))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  ConferirIdaEVolta<TEvtPgtos>(PreencherS1210, [&](TEvtPgtos& ev) { return IniS1210(ev, GetParam()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1210Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
-                         NomeVersao);
+                         remuneracaotest::NomeVersao);
 
 // ---- The two shapes ---------------------------------------------------------------------------------------
 
-class S1210Escrita : public ::testing::Test {
-protected:
-  void SetUp() override { PreencherS1210(ev); }
-  std::string Gerar(TVersaoeSocial versao) {
-    c.Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  TROZodIvavuv c;
-  TEvtPgtos ev{&c};
-};
+using S1210Escrita = remuneracaotest::EscritaDe<TEvtPgtos, PreencherS1210>;
 
 TEST_F(S1210Escrita, LayoutS1_0WritesThePaymentAloneWithoutIndApuracao) {
   ev.IdeEvento.indRetif = ireRetificacao;
@@ -381,24 +344,7 @@ TEST(S1210Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
     SCOPED_TRACE(k.tag);
     TEvtPgtos ev(&c);
     PreencherS1210(ev);
-    auto alertas = [&] {
-      std::vector<std::string> r;
-      EXPECT_TRUE(ev.GerarXML());
-      for (const std::string& a : ev.Gerador.ListaDeAlertas)
-        if (a.find("Número de ocorrências") != std::string::npos) r.push_back(a);
-      return r;
-    };
-    k.encher(ev, k.maximo);
-    EXPECT_TRUE(alertas().empty());
-    const int antes = Contar(ev.XML(), "<" + k.tag + ">");
-    k.encher(ev, k.maximo + 1);
-    const std::vector<std::string> r = alertas();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_NE(r[0].find(k.tag + "(" + k.descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
-                        std::to_string(k.maximo) + "."),
-              std::string::npos)
-        << r[0];
-    EXPECT_EQ(Contar(ev.XML(), "<" + k.tag + ">"), antes + 1);  // all written
+    remuneracaotest::ConferirLimite(ev, k.tag, k.descricao, k.maximo, k.encher);
   }
 }
 
@@ -412,23 +358,7 @@ const std::string kIniMinimo =
     "[ideBenef]\ncpfBenef=52998224725\n"
     "[infoPgto01]\ndtPgto=06/01/2024\ntpPgto=1\nindResBr=S\nPerRef=2024-01\nIdeDmDev=DM1\nvrLiq=10\n";
 
-class S1210Ini : public ::testing::Test {
-protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  }
-  std::string Ler(TEvtPgtos& ev, const std::string& texto) {
-    try {
-      ev.LerArqIni(texto);
-      return "";
-    } catch (const EROZodIvavuvException& e) {
-      return e.what();
-    }
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S1210Ini : public remuneracaotest::LeitorIni {};
 
 TEST_F(S1210Ini, EndRulesAndGuards) {
   struct Caso {
@@ -521,13 +451,7 @@ TEST_F(S1210Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
   };
   TPeriodicos& p = *c->Eventos()->Periodicos();
   for (const auto& [texto, mensagem] : casos) {
-    try {
-      p.LoadFromIni(texto);
-      ADD_FAILURE() << mensagem;
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), mensagem);
-    }
-    EXPECT_EQ(p.S1210()->Count(), 0);
+    ConferirErroConversao(texto, mensagem, [&] { return p.S1210()->Count(); });
   }
 }
 
@@ -537,13 +461,7 @@ TEST_F(S1210Ini, RegisteredInThePeriodicGroupAndReadFromTheFixture) {
   ASSERT_EQ(p.S1210()->Count(), 1);
   EXPECT_TRUE(XMLContemAssinatura(p.S1210()->GetItem(0)->evtPgtos()->XML()));
 
-  TEvtPgtos completo(c.get());
-  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1210-completo.ini"))) << completo.ErroValidacaoCompleto();
-  TEvtPgtos codigo(c.get());
-  PreencherS1210(codigo);
-  codigo.GerarXML();
-  completo.GerarXML();
-  EXPECT_EQ(completo.XML(), codigo.XML());
+  ConferirFixtura<TEvtPgtos>("S1210-completo.ini", PreencherS1210);
 }
 
 }  // namespace
