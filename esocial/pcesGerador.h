@@ -226,9 +226,6 @@ protected:
   void GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso);
   void GerarEndExt(const TEndExt& pEndExt);
   void GerarIdePais(const TIdePais& pIdePais);
-  // After a list written in full: one alert "Número de ocorrências maior que o máximo permitido -
-  // Máximo " + Maximo, with the list's tag and description, when Quantidade is above Maximo.
-  void AlertarMaximoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade, int Maximo);
 
   // Contract groups. pTipo as in GerarVinculo; the regime decides whether horContratual is written.
   void GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo, const TInfoRegimeTrab& pInfoRegimeTrab);

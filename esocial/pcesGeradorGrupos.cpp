@@ -945,10 +945,6 @@ void TeSocialEvento::GerarEndExt(const TEndExt& pEndExt) {
   Gerador.wGrupo("/endExt");
 }
 
-void TeSocialEvento::AlertarMaximoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade, int Maximo) {
-  ::AlertarOcorrencias(Gerador, Tag, Descricao, Quantidade, Maximo);
-}
-
 void TeSocialEvento::GerarIdePais(const TIdePais& pIdePais) {
   Gerador.wGrupo("idePais");
   Gerador.wCampo(tcStr, "", "codPais", 1, 3, 1, pIdePais.codPais);

@@ -24,7 +24,7 @@ bool TEvtRemun::GerarXML() {
     GerarIdeEmpregador(ideEmpregador);
     GerarIdeTrabalhadorRemun();
     for (TDMDevCollectionItemS1200* d : dmDev) GerarDmDev(*d);
-    AlertarMaximoOcorrencias("dmDev", "Lista de Demostrativo de Valores", dmDev.Count(), 999);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Demostrativo de Valores", dmDev.Count(), 999);
   });
 }
 
@@ -81,7 +81,7 @@ void TEvtRemun::GerarInfoInterm(const pcesS1200::TinfoIntermCollection& lista) {
     Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, static_cast<int>(lista[0]->qtdDiasInterm));
     Gerador.wGrupo("/infoInterm");
   }
-  AlertarMaximoOcorrencias("infoInterm", "Informações relativas ao trabalho intermitente", lista.Count(), 31);
+  AlertarExcessoOcorrencias("infoInterm", "Informações relativas ao trabalho intermitente", lista.Count(), 31);
 }
 
 void TEvtRemun::GerarDmDev(TDMDevCollectionItemS1200& d) {
@@ -126,9 +126,9 @@ void TEvtRemun::GerarEstabLotRemun(TIdeEstabLotCollectionS1200& lista, bool PerA
     Gerador.wGrupo("/ideEstabLot");
   }
   if (PerApur)
-    AlertarMaximoOcorrencias("ideEstabLot", "Lista de Estabelecimentos/Locação", lista.Count(), 500);
+    AlertarExcessoOcorrencias("ideEstabLot", "Lista de Estabelecimentos/Locação", lista.Count(), 500);
   else
-    AlertarMaximoOcorrencias("ideEstabLot", "Lista de Estabelecimento/Lotação", lista.Count(), 99);
+    AlertarExcessoOcorrencias("ideEstabLot", "Lista de Estabelecimento/Lotação", lista.Count(), 99);
 }
 
 void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string& Tag) {
@@ -144,7 +144,7 @@ void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string&
     if (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) GerarInfoTrabInterm(r->infoTrabInterm);
     Gerador.wGrupo("/" + Tag);
   }
-  AlertarMaximoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 8);
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 8);
 }
 
 void TEvtRemun::GerarIdeADC(pcesS1200::TIdeADCCollection& lista) {
@@ -165,10 +165,10 @@ void TEvtRemun::GerarIdeADC(pcesS1200::TIdeADCCollection& lista) {
       GerarEstabLotRemun(p->ideEstabLot, false);
       Gerador.wGrupo("/idePeriodo");
     }
-    AlertarMaximoOcorrencias("idePeriodo", "Lista de Periodos", a->idePeriodo.Count(), 180);
+    AlertarExcessoOcorrencias("idePeriodo", "Lista de Periodos", a->idePeriodo.Count(), 180);
     Gerador.wGrupo("/ideADC");
   }
-  AlertarMaximoOcorrencias("ideADC", "Lista de Identificação de Instrumentos", lista.Count(), 8);
+  AlertarExcessoOcorrencias("ideADC", "Lista de Identificação de Instrumentos", lista.Count(), 8);
 }
 
 void TEvtRemun::GerarInfoTrabInterm(const pcesS1200::TInfoTrabIntermCollection& lista) {
@@ -177,7 +177,7 @@ void TEvtRemun::GerarInfoTrabInterm(const pcesS1200::TInfoTrabIntermCollection& 
     Gerador.wCampo(tcStr, "", "codConv", 1, 30, 1, i->codConv);
     Gerador.wGrupo("/infoTrabInterm");
   }
-  AlertarMaximoOcorrencias("infoTrabInterm", "Lista de Informações de Convocação", lista.Count(), 99);
+  AlertarExcessoOcorrencias("infoTrabInterm", "Lista de Informações de Convocação", lista.Count(), 99);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------

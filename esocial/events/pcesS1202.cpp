@@ -33,7 +33,7 @@ bool TEvtRemunRPPS::GerarXML() {
     Gerador.wGrupo("/ideTrabalhador");
 
     for (pcesS1202::TDMDevCollectionItem* d : dmDev) GerarDmDev(*d);
-    AlertarMaximoOcorrencias("dmDev", "Lista de Identificação de Demostrativos", dmDev.Count(), 99);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Identificação de Demostrativos", dmDev.Count(), 99);
   });
 }
 
@@ -63,7 +63,7 @@ void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
         GerarIdePeriodo(a->idePeriodo);
         Gerador.wGrupo("/ideADC");
       }
-      AlertarMaximoOcorrencias("ideADC", "Lista de Leis", leis.Count(), 8);
+      AlertarExcessoOcorrencias("ideADC", "Lista de Leis", leis.Count(), 8);
     }
     Gerador.wGrupo("/infoPerAnt");
   }
@@ -77,7 +77,7 @@ void TEvtRemunRPPS::GerarIdePeriodo(pcesS1202::TIdePeriodoCollection& lista) {
     GerarIdeEstab(p->ideEstab, false);
     Gerador.wGrupo("/idePeriodo");
   }
-  AlertarMaximoOcorrencias("idePeriodo", "Lista de Periodos", lista.Count(), 200);
+  AlertarExcessoOcorrencias("idePeriodo", "Lista de Periodos", lista.Count(), 200);
 }
 
 void TEvtRemunRPPS::GerarIdeEstab(pcesS1202::TIdeEstabCollection& lista, bool PerApur) {
@@ -89,7 +89,7 @@ void TEvtRemunRPPS::GerarIdeEstab(pcesS1202::TIdeEstabCollection& lista, bool Pe
     GerarRemunPer(PerApur ? e->remunPerApur : e->remunPerAnt, tag);
     Gerador.wGrupo("/ideEstab");
   }
-  AlertarMaximoOcorrencias("ideEstab", "Lista de " + tag, lista.Count(), 24);
+  AlertarExcessoOcorrencias("ideEstab", "Lista de " + tag, lista.Count(), 24);
 }
 
 void TEvtRemunRPPS::GerarRemunPer(TRemunPer1202Collection& lista, const std::string& Tag) {
@@ -102,7 +102,7 @@ void TEvtRemunRPPS::GerarRemunPer(TRemunPer1202Collection& lista, const std::str
     if (!s10 && Tag == "remunPerApur" && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
     Gerador.wGrupo("/" + Tag);
   }
-  AlertarMaximoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 10);
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 10);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------

@@ -33,10 +33,10 @@ bool TEvtBenPrRP::GerarXML() {
         Gerador.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, i->vrRubr);
         Gerador.wGrupo("/itens");
       }
-      AlertarMaximoOcorrencias("itens", "Lista de Detalhamento de Valores", d->itens.Count(), 99);
+      AlertarExcessoOcorrencias("itens", "Lista de Detalhamento de Valores", d->itens.Count(), 99);
       Gerador.wGrupo("/dmDev");
     }
-    AlertarMaximoOcorrencias("dmDev", "Lista de Demostrativos", dmDev.Count(), 99);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Demostrativos", dmDev.Count(), 99);
   });
 }
 

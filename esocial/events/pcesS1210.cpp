@@ -54,7 +54,7 @@ bool TEvtPgtos::GerarXML() {
       Gerador.wGrupo("/deps");
     }
     for (TInfoPgtoItem* p : IdeBenef.InfoPgto) GerarInfoPgto(*p);
-    AlertarMaximoOcorrencias("infoPgto", "Lista de Informações de Pagamento", IdeBenef.InfoPgto.Count(), 60);
+    AlertarExcessoOcorrencias("infoPgto", "Lista de Informações de Pagamento", IdeBenef.InfoPgto.Count(), 60);
     Gerador.wGrupo("/ideBenef");
   });
 }
@@ -108,7 +108,7 @@ void TEvtPgtos::GerarDetPgtoFl(TdetPgtoFlCollection& lista) {
     if (f->infoPgtoFlInst()) GerarInfoPgtoParcFl(f->infoPgtoParc());
     Gerador.wGrupo("/detPgtoFl");
   }
-  AlertarMaximoOcorrencias("detPgtoFl", "Lista de Detalhamento de Pagamento", lista.Count(), 200);
+  AlertarExcessoOcorrencias("detPgtoFl", "Lista de Detalhamento de Pagamento", lista.Count(), 200);
 }
 
 void TEvtPgtos::GerarInfoPgtoParcFl(const TRubricaCollection& lista) {
@@ -119,7 +119,7 @@ void TEvtPgtos::GerarInfoPgtoParcFl(const TRubricaCollection& lista) {
     EscreverRubrica(Gerador, *r);
     Gerador.wGrupo("/infoPgtoParc");
   }
-  AlertarMaximoOcorrencias("infoPgtoParc", "Lista de infoPgtoParc", lista.Count(), 200);
+  AlertarExcessoOcorrencias("infoPgtoParc", "Lista de infoPgtoParc", lista.Count(), 200);
 }
 
 void TEvtPgtos::GerarDetPgtoBenPr(TDetPgtoBenPr& b) {
@@ -144,7 +144,7 @@ void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
     GerarRubricasComPensao(f->detRubrFer, "detRubrFer");
     Gerador.wGrupo("/detPgtoFer");
   }
-  AlertarMaximoOcorrencias("detPgtoFer", "Lista de Detalhamento de Pagamento", lista.Count(), 5);
+  AlertarExcessoOcorrencias("detPgtoFer", "Lista de Detalhamento de Pagamento", lista.Count(), 5);
 }
 
 void TEvtPgtos::GerarRubricasComPensao(TRubricasComPensaoCollection& lista, const std::string& Tag) {
@@ -154,7 +154,7 @@ void TEvtPgtos::GerarRubricasComPensao(TRubricasComPensaoCollection& lista, cons
     if (r->pensaoAlimInst()) GerarPensaoAlim(r->penAlim(), "penAlim");
     Gerador.wGrupo("/" + Tag);
   }
-  AlertarMaximoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 99);
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 99);
 }
 
 void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
@@ -167,10 +167,10 @@ void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
       Gerador.wCampo(tcDe2, "", "vrBcIRRF", 1, 14, 1, i->vrBcIRRF);
       Gerador.wGrupo("/infoPgtoAnt");
     }
-    AlertarMaximoOcorrencias("infoPgtoAnt", "Lista de Detalhamento de Pagamento", a->infoPgtoAnt.Count(), 99);
+    AlertarExcessoOcorrencias("infoPgtoAnt", "Lista de Detalhamento de Pagamento", a->infoPgtoAnt.Count(), 99);
     Gerador.wGrupo("/detPgtoAnt");
   }
-  AlertarMaximoOcorrencias("detPgtoAnt", "Lista de Detalhamento de Pagamento Anterior", lista.Count(), 99);
+  AlertarExcessoOcorrencias("detPgtoAnt", "Lista de Detalhamento de Pagamento Anterior", lista.Count(), 99);
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------
