@@ -496,7 +496,8 @@ void TeSocialEvento::GerarVinculo(const TVinculo& pVinculo, int pTipo) {
     if (pTipo == 1 || pTipo == 2) {
       GerarAfastamento(pVinculo.afastamento);
       GerarDesligamento(pVinculo.desligamento);
-      if (DesdeV0205(VersaoDF)) GerarCessao(pVinculo.cessao);
+      // The assignment exists in the S-1.0 layout only (the 2.05.00 schema has no place for it).
+      if (EmS10(VersaoDF)) GerarCessao(pVinculo.cessao);
     }
   }
   Gerador.wGrupo("/vinculo");
@@ -521,7 +522,8 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& pInfoCeletista) {
   Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(c.NatAtividade));
   if (c.dtBase >= 1 && c.dtBase <= 12) Gerador.wCampo(tcInt, "", "dtBase", 1, 2, 1, c.dtBase);
   Gerador.wCampo(tcStr, "", "cnpjSindCategProf", 14, 14, 1, c.cnpjSindCategProf);
-  if (Em2x(VersaoDF)) GerarFGTS(c.FGTS);
+  // 2.x: always (opcFGTS is required there); S-1.0: the option date alone, when there is one.
+  if (Em2x(VersaoDF) || DataInformada(c.FGTS.DtOpcFGTS)) GerarFGTS(c.FGTS);
   GerarTrabTemporario(c.TrabTemporario);
   GerarAprend(c.aprend);
   Gerador.wGrupo("/infoCeletista");
@@ -629,7 +631,8 @@ void TeSocialEvento::GerarSucessaoVinc(const pcesCommon::TSucessaoVinc& pSucessa
     Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(s.tpInsc));
     Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, s.nrInsc);
   } else {
-    Gerador.wCampo(tcStr, "", "tpInscAnt", 1, 1, 1, TpInscToStr(s.tpInscAnt()));
+    // The 2.04.x layouts know the former employer's CNPJ alone.
+    if (VersaoDF == ve02_05_00) Gerador.wCampo(tcStr, "", "tpInscAnt", 1, 1, 1, TpInscToStr(s.tpInscAnt()));
     Gerador.wCampo(tcStr, "", "cnpjEmpregAnt", 14, 14, 1, s.cnpjEmpregAnt());
   }
   Gerador.wCampo(tcStr, "", "matricAnt", 0, 30, 0, s.matricAnt);
