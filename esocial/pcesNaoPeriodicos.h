@@ -74,7 +74,7 @@
 #endif
 
 #define ROZODIVAVUV_TIPOS_NAOPERIODICOS(X)                                                              \
-  /* X(teS2190, S2190, EvtAdmPrelim, TEvtAdmPrelim, "evtAdmPrelim", schevtAdmPrelim) */                 \
+  X(teS2190, S2190, EvtAdmPrelim, TEvtAdmPrelim, "evtAdmPrelim", schevtAdmPrelim)                       \
   X(teS2200, S2200, EvtAdmissao, TEvtAdmissao, "evtAdmissao", schevtAdmissao)                           \
   /* X(teS2205, S2205, EvtAltCadastral, TEvtAltCadastral, "evtAltCadastral", schevtAltCadastral) */     \
   /* X(teS2206, S2206, EvtAltContratual, TEvtAltContratual, "evtAltContratual", schevtAltContratual) */ \
