@@ -77,7 +77,7 @@
   X(teS2190, S2190, EvtAdmPrelim, TEvtAdmPrelim, "evtAdmPrelim", schevtAdmPrelim)                       \
   X(teS2200, S2200, EvtAdmissao, TEvtAdmissao, "evtAdmissao", schevtAdmissao)                           \
   X(teS2205, S2205, EvtAltCadastral, TEvtAltCadastral, "evtAltCadastral", schevtAltCadastral)           \
-  /* X(teS2206, S2206, EvtAltContratual, TEvtAltContratual, "evtAltContratual", schevtAltContratual) */ \
+  X(teS2206, S2206, EvtAltContratual, TEvtAltContratual, "evtAltContratual", schevtAltContratual)       \
   /* X(teS2210, S2210, EvtCAT, TEvtCAT, "evtCAT", schevtCAT) */                                         \
   /* X(teS2220, S2220, evtMonit, TevtMonit, "evtMonit", schevtMonit) */                                 \
   /* X(teS2221, S2221, EvtToxic, TEvtToxic, "evtToxic", schEvtToxic) */                                 \
