@@ -299,10 +299,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   c.CBOFuncao = Texto(sec, "CBOFuncao");
   c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
 
-  sec = "remuneracao";
-  c.Remuneracao.VrSalFx = Decimal(sec, "vrSalFx");
-  c.Remuneracao.UndSalFixo = Codigo(sec, "undSalFixo", "", StrToUndSalFixo);
-  c.Remuneracao.DscSalVar = Texto(sec, "dscSalVar");
+  LerRemuneracao(c.Remuneracao);
 
   sec = "duracao";
   c.Duracao.TpContr = Codigo(sec, "tpContr", "1", StrToTpContr);
@@ -353,4 +350,52 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   ParaCadaSecaoNumerada("observacoes", 2, "observacao", [&](const std::string&, const std::string& obs) {
     c.observacoes.New()->observacao = obs;
   });
+}
+
+void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
+  const std::string_view sec = "remuneracao";
+  r.VrSalFx = Decimal(sec, "vrSalFx");
+  r.UndSalFixo = Codigo(sec, "undSalFixo", "", StrToUndSalFixo);
+  r.DscSalVar = Texto(sec, "dscSalVar");
+}
+
+bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e) const {
+  std::string_view sec = "infoEstagiario";
+  if (Texto(sec, "natEstagio").empty()) return false;
+  e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
+  e.nivEstagio = Codigo(sec, "nivEstagio", "1", StrToNivelEstagio);
+  e.areaAtuacao = Texto(sec, "areaAtuacao");
+  e.nrApol = Texto(sec, "nrApol");
+  e.vlrBolsa = Decimal(sec, "vlrBolsa");
+  e.dtPrevTerm = Data(sec, "dtPrevTerm");
+
+  sec = "instEnsino";
+  TinstEnsino& i = e.instEnsino;
+  i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
+  i.nmRazao = Texto(sec, "nmRazao");
+  i.dscLograd = Texto(sec, "dscLograd");
+  i.nrLograd = Texto(sec, "nrLograd");
+  i.bairro = Texto(sec, "bairro");
+  i.Cep = Texto(sec, "cep");
+  i.codMunic = Inteiro32(sec, "codMunic", 0);
+  i.Uf = Texto(sec, "uf");
+
+  sec = "ageIntegracao";
+  if (!Texto(sec, "cnpjAgntInteg").empty()) {
+    TageIntegracao& a = e.ageIntegracao;
+    a.cnpjAgntInteg = Texto(sec, "cnpjAgntInteg");
+    a.nmRazao = Texto(sec, "nmRazao");
+    a.dscLograd = Texto(sec, "dscLograd");
+    a.nrLograd = Texto(sec, "nrLograd");
+    a.bairro = Texto(sec, "bairro");
+    a.Cep = Texto(sec, "cep");
+    a.codMunic = Inteiro32(sec, "codMunic", 0);
+    a.Uf = Texto(sec, "uf", "SP");
+  }
+  sec = "supervisorEstagio";
+  if (!Texto(sec, "cpfSupervisor").empty()) {
+    e.supervisorEstagio.cpfSupervisor = Texto(sec, "cpfSupervisor");
+    e.supervisorEstagio.nmSuperv = Texto(sec, "nmSuperv");
+  }
+  return true;
 }

@@ -121,6 +121,13 @@ public:
   // horNoturno defaults to "S".
   void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool HorasOuJornada) const;
 
+  // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
+  void LerRemuneracao(TRemuneracao& Remuneracao) const;
+  // [infoEstagiario] (natEstagio "O", nivEstagio "1", areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
+  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf "SP")
+  // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
+  bool LerInfoEstagiario(TinfoEstagiario& Estagiario) const;
+
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;
 
