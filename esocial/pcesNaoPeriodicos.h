@@ -89,7 +89,7 @@
   /* X(teS2298, S2298, EvtReintegr, TEvtReintegr, "evtReintegr", schevtReintegr) */                     \
   /* X(teS2299, S2299, EvtDeslig, TEvtDeslig, "evtDeslig", schevtDeslig) */                             \
   X(teS2300, S2300, EvtTSVInicio, TEvtTSVInicio, "evtTSVInicio", schevtTSVInicio)                       \
-  /* X(teS2306, S2306, EvtTSVAltContr, TEvtTSVAltContr, "evtTSVAltContr", schevtTSVAltContr) */         \
+  X(teS2306, S2306, EvtTSVAltContr, TEvtTSVAltContr, "evtTSVAltContr", schevtTSVAltContr)               \
   /* X(teS2399, S2399, EvtTSVTermino, TEvtTSVTermino, "evtTSVTermino", schevtTSVTermino) */             \
   /* X(teS2400, S2400, evtCdBenPrRP, TEvtCdBenPrRP, "evtCdBenPrRP", schevtCdBenPrRP) */                 \
   /* X(teS3000, S3000, EvtExclusao, TEvtExclusao, "evtExclusao", schevtExclusao) */                     \
