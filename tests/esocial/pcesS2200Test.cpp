@@ -8,7 +8,6 @@
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "framework/ZIDiUtil.h"
-#include "platform/CodePage.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -309,11 +308,9 @@ TEST_F(S2200Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
 }
 
 TEST_F(S2200Ini, TheWindows1252CopyReadsTheSame) {
-  const std::string arquivo = dir.File("S2200-cp1252.ini");
-  testing_support::WriteFile(arquivo, platform::Utf8ToCp1252(base));
   TEvtAdmissao utf8(c.get()), ansi(c.get());
   Ler(utf8, base);
-  Ler(ansi, arquivo);
+  Ler(ansi, esocialtest::Fixture("S2200-cp1252.ini"));
   EXPECT_EQ(ansi.Trabalhador.NmTrab, "JOÃO DA SILVA");
   ASSERT_TRUE(utf8.GerarXML());
   ASSERT_TRUE(ansi.GerarXML());
