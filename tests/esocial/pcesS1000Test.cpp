@@ -549,6 +549,7 @@ TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {
   EXPECT_EQ(ev.Alertas(), ev.Gerador.ListaDeAlertas.Text());
 
   c->Configuracoes()->Geral()->ExibirErroSchema = true;
+  EsquecerIdentificadoresGerados();  // a number already given would move on to the next free one
   TevtInfoEmpregador completo(c.get());
   const std::string longa = MensagemDe([&] { completo.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
   EXPECT_EQ(longa.rfind(msg + "\r\n", 0), 0u);
