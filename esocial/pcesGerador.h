@@ -237,6 +237,9 @@ protected:
   void GerarTreiCap(const TtreiCapCollection& pTreiCap);
 
   // Groups of the workers without employment bond (S-2300, S-2306).
+  // The categories whose activity has no nature to report (natAtividade left out): 305, 721, 722,
+  // 771, 901.
+  static bool CategoriaSemNatureza(int codCateg) noexcept;
   // Whether the position group has something to write in the layout: codCargo in 2.x; nmCargo,
   // CBOCargo, nmFuncao or CBOFuncao in S-1.0.
   bool CargoFuncaoNoLeiaute(const TcargoFuncao& pCargoFuncao) const;

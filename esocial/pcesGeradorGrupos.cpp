@@ -1123,6 +1123,10 @@ void TeSocialEvento::GerarTreiCap(const TtreiCapCollection& pTreiCap) {
 // Groups of the workers without employment bond
 // =====================================================================================================
 
+bool TeSocialEvento::CategoriaSemNatureza(int codCateg) noexcept {
+  return codCateg == 305 || codCateg == 721 || codCateg == 722 || codCateg == 771 || codCateg == 901;
+}
+
 bool TeSocialEvento::CargoFuncaoNoLeiaute(const TcargoFuncao& cf) const {
   if (Em2x(VersaoDF)) return !cf.codCargo.empty();
   return !cf.nmCargo.empty() || !cf.CBOCargo.empty() || !cf.nmFuncao.empty() || !cf.CBOFuncao.empty();

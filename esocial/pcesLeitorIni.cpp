@@ -169,31 +169,19 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     d.CTPS.SerieCtps = Texto(sec, "serieCtps");
     d.CTPS.UfCtps = Texto(sec, "ufCtps", "SP");
   }
-  sec = "RIC";
-  if (!Texto(sec, "nrRic").empty()) {
-    d.RIC.NrRic = Texto(sec, "nrRic");
-    d.RIC.OrgaoEmissor = Texto(sec, "orgaoEmissor");
-    d.RIC.DtExped = Data(sec, "dtExped");
-  }
-  sec = "RG";
-  if (!Texto(sec, "nrRg").empty()) {
-    d.RG.NrRg = Texto(sec, "nrRg");
-    d.RG.OrgaoEmissor = Texto(sec, "orgaoEmissor");
-    d.RG.DtExped = Data(sec, "dtExped");
-  }
-  sec = "RNE";
-  if (!Texto(sec, "nrRne").empty()) {
-    d.RNE.NrRne = Texto(sec, "nrRne");
-    d.RNE.OrgaoEmissor = Texto(sec, "orgaoEmissor");
-    d.RNE.DtExped = Data(sec, "dtExped");
-  }
-  sec = "OC";
-  if (!Texto(sec, "nrOc").empty()) {
-    d.OC.NrOc = Texto(sec, "nrOc");
-    d.OC.OrgaoEmissor = Texto(sec, "orgaoEmissor");
-    d.OC.DtExped = Data(sec, "dtExped");
-    d.OC.DtValid = Data(sec, "dtValid");
-  }
+  // The identity documents with number, issuer and issue date, each read when its number is given.
+  auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
+                       TDateTime& expedicao) {
+    if (Texto(secao, chave).empty()) return false;
+    nr = Texto(secao, chave);
+    orgao = Texto(secao, "orgaoEmissor");
+    expedicao = Data(secao, "dtExped");
+    return true;
+  };
+  documento("RIC", "nrRic", d.RIC.NrRic, d.RIC.OrgaoEmissor, d.RIC.DtExped);
+  documento("RG", "nrRg", d.RG.NrRg, d.RG.OrgaoEmissor, d.RG.DtExped);
+  documento("RNE", "nrRne", d.RNE.NrRne, d.RNE.OrgaoEmissor, d.RNE.DtExped);
+  if (documento("OC", "nrOc", d.OC.NrOc, d.OC.OrgaoEmissor, d.OC.DtExped)) d.OC.DtValid = Data("OC", "dtValid");
   sec = "CNH";
   if (!Texto(sec, "nrRegCnh").empty()) {
     d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");

@@ -13,7 +13,7 @@
 #include "esocial/pcesGerador.h"
 
 class TInfoRegPrelim {
-public:
+ public:
   std::string cpfTrab;
   TDateTime dtNascto = 0;
   TDateTime dtAdm = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class TEvtAdmPrelim : public TeSocialEvento {
-public:
+ public:
   explicit TEvtAdmPrelim(TROZodIvavuv* AROZodIvavuv);
   ~TEvtAdmPrelim() override;
 
@@ -39,17 +39,17 @@ public:
   TIdeEmpregador IdeEmpregador;
   TInfoRegPrelim InfoRegPrelim;
 
-private:
+ private:
   void GerarInfoRegPrelim();
 };
 
 class TS2190CollectionItem : public TeSocialEventoItem<TEvtAdmPrelim, teS2190> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtAdmPrelim* EvtAdmPrelim() const { return Evento(); }
 };
 
 class TS2190Collection : public TeSocialCollection<TS2190CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

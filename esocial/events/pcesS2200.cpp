@@ -75,10 +75,9 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       e.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
       e.NrInsc = ini.Texto(sec, "nrInsc");
     }
-    ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst",
-                              [&](const std::string&, const std::string& cpf) {
-                                temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
-                              });
+    ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
+      temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
+    });
     sec = "aprend";
     if (!ini.Texto(sec, "tpInsc").empty()) {
       clt.aprend.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);

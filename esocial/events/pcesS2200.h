@@ -14,7 +14,7 @@
 #include "esocial/pcesGerador.h"
 
 class TEvtAdmissao : public TeSocialEvento {
-public:
+ public:
   explicit TEvtAdmissao(TROZodIvavuv* AROZodIvavuv);
   ~TEvtAdmissao() override;
 
@@ -32,12 +32,12 @@ public:
 };
 
 class TS2200CollectionItem : public TeSocialEventoItem<TEvtAdmissao, teS2200> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtAdmissao* EvtAdmissao() const { return Evento(); }
 };
 
 class TS2200Collection : public TeSocialCollection<TS2200CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

@@ -14,7 +14,7 @@
 #include "esocial/pcesGerador.h"
 
 class TEvtAltCadastral : public TeSocialEvento {
-public:
+ public:
   explicit TEvtAltCadastral(TROZodIvavuv* AROZodIvavuv);
   ~TEvtAltCadastral() override;
 
@@ -35,12 +35,12 @@ public:
 };
 
 class TS2205CollectionItem : public TeSocialEventoItem<TEvtAltCadastral, teS2205> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtAltCadastral* EvtAltCadastral() const { return Evento(); }
 };
 
 class TS2205Collection : public TeSocialCollection<TS2205CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

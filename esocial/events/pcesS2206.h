@@ -16,23 +16,23 @@
 #include "esocial/pcesGerador.h"
 
 class TServPubl {
-public:
+ public:
   tpMtvAlt mtvAlter{};
 };
 
 // The contract of the change: the shared contract record with the public servant's reason of change.
 class TInfoContratoS2206 : public TInfoContrato {
-public:
+ public:
   TServPubl& servPubl() { return FservPubl.Get(); }
   const TServPubl& servPubl() const { return FservPubl.Get(); }
   bool servPublInst() const { return FservPubl.Inst(); }
 
-private:
+ private:
   TLazyMember<TServPubl> FservPubl;
 };
 
 class TAltContratual {
-public:
+ public:
   TDateTime dtALteracao = 0;  // element and INI key dtAlteracao
   TDateTime dtEf = 0;         // the date from which the change takes effect
   std::string dscAlt;
@@ -42,7 +42,7 @@ public:
 };
 
 class TEvtAltContratual : public TeSocialEvento {
-public:
+ public:
   explicit TEvtAltContratual(TROZodIvavuv* AROZodIvavuv);
   ~TEvtAltContratual() override;
 
@@ -58,19 +58,19 @@ public:
   TIdeVinculo IdeVinculo;
   TAltContratual AltContratual;
 
-private:
+ private:
   void GerarAltContratual();
   void GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r);
   void GerarInfoContratoAlteracao(const TInfoContratoS2206& c);
 };
 
 class TS2206CollectionItem : public TeSocialEventoItem<TEvtAltContratual, teS2206> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtAltContratual* EvtAltContratual() const { return Evento(); }
 };
 
 class TS2206Collection : public TeSocialCollection<TS2206CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

@@ -11,11 +11,6 @@ bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 bool Informada(TDateTime d) { return d >= 1; }
 Variant Data(TDateTime d) { return Variant::DataHora(d); }
 
-// Categories whose activity has no nature to report.
-bool CategoriaSemNatureza(int codCateg) {
-  return codCateg == 721 || codCateg == 722 || codCateg == 305 || codCateg == 771 || codCateg == 901;
-}
-
 }  // namespace
 
 TEvtTSVInicio::TEvtTSVInicio(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}

@@ -17,7 +17,7 @@ namespace pcesS2300 {
 
 // Union leader. cnpjOrigem() and nrInsc are one value.
 class TinfoDirSind {
-public:
+ public:
   int categOrig = 0;
   std::string nrInsc;
   TDateTime dtAdmOrig = 0;
@@ -32,7 +32,7 @@ public:
 
 // Worker ceded by another body.
 class TinfoTrabCedido {
-public:
+ public:
   int categOrig = 0;
   std::string cnpjCednt;
   std::string matricCed;
@@ -44,7 +44,7 @@ public:
 
 // Elective mandate; the origin of the mandate holder (categOrig ... dtExercOrig) is S-1.0 data.
 class TinfoMandElet {
-public:
+ public:
   int categOrig = 0;
   std::string cnpjOrig;
   std::string matricOrig;
@@ -55,7 +55,7 @@ public:
 };
 
 class TinfoComplementares {
-public:
+ public:
   TcargoFuncao cargoFuncao;
   TRemuneracao Remuneracao;
   TFGTS Fgts;
@@ -68,12 +68,12 @@ public:
 }  // namespace pcesS2300
 
 class TTermino {
-public:
+ public:
   TDateTime dtTerm = 0;
 };
 
 class TinfoTSVInicio {
-public:
+ public:
   tpSimNao cadIni{};
   int codCateg = 0;
   TDateTime dtInicio = 0;
@@ -86,7 +86,7 @@ public:
 };
 
 class TEvtTSVInicio : public TeSocialEvento {
-public:
+ public:
   explicit TEvtTSVInicio(TROZodIvavuv* AROZodIvavuv);
   ~TEvtTSVInicio() override;
 
@@ -102,18 +102,18 @@ public:
   TTrabalhador Trabalhador;
   TinfoTSVInicio infoTSVInicio;
 
-private:
+ private:
   void GerarInfoTSVInicio();
   void GerarInfoComplementares(const pcesS2300::TinfoComplementares& ic);
 };
 
 class TS2300CollectionItem : public TeSocialEventoItem<TEvtTSVInicio, teS2300> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtTSVInicio* EvtTSVInicio() const { return Evento(); }
 };
 
 class TS2300Collection : public TeSocialCollection<TS2300CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

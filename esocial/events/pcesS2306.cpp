@@ -9,11 +9,6 @@ constexpr const char* kEvento = "evtTSVAltContr";
 
 bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 
-// Categories whose activity has no nature to report.
-bool CategoriaSemNatureza(int codCateg) {
-  return codCateg == 305 || codCateg == 721 || codCateg == 722 || codCateg == 771 || codCateg == 901;
-}
-
 }  // namespace
 
 TEvtTSVAltContr::TEvtTSVAltContr(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}

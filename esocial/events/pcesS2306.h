@@ -15,23 +15,23 @@
 namespace pcesS2306 {
 
 class TinfoMandElet {
-public:
+ public:
   tpSimNaoFacultativo indRemunCargo{};
   tpTpRegPrev tpRegPrev{};
 };
 
 class TinfoDirSind {
-public:
+ public:
   tpTpRegPrevFacultativo tpRegPrev{};
 };
 
 class TinfoTrabCedido {
-public:
+ public:
   tpTpRegPrevFacultativo tpRegPrev{};
 };
 
 class TinfoComplementares {
-public:
+ public:
   TcargoFuncao cargoFuncao;
   TRemuneracao Remuneracao;
   TinfoEstagiario infoEstagiario;
@@ -43,14 +43,14 @@ public:
 }  // namespace pcesS2306
 
 class TinfoTSVAlteracao {
-public:
+ public:
   TDateTime dtAlteracao = 0;
   tpNatAtividade natAtividade{};
   pcesS2306::TinfoComplementares infoComplementares;
 };
 
 class TEvtTSVAltContr : public TeSocialEvento {
-public:
+ public:
   explicit TEvtTSVAltContr(TROZodIvavuv* AROZodIvavuv);
   ~TEvtTSVAltContr() override;
 
@@ -66,18 +66,18 @@ public:
   TideTrabSemVinc IdeTrabSemVinc;
   TinfoTSVAlteracao infoTSVAlteracao;
 
-private:
+ private:
   void GerarIdeTrabSemVinculo();
   void GerarInfoTSVAlteracao();
 };
 
 class TS2306CollectionItem : public TeSocialEventoItem<TEvtTSVAltContr, teS2306> {
-public:
+ public:
   using TeSocialEventoItem::TeSocialEventoItem;
   TEvtTSVAltContr* EvtTSVAltContr() const { return Evento(); }
 };
 
 class TS2306Collection : public TeSocialCollection<TS2306CollectionItem> {
-public:
+ public:
   using TeSocialCollection::TeSocialCollection;
 };

@@ -14,8 +14,8 @@ using namespace esocialserver;
 
 TEST(AdmissaoLote, OneFullEventOfEachKindIsSentInTheGroupsOrder) {
   const char* arquivos[] = {"S2306", "S2300", "S2206", "S2205", "S2200", "S2190"};  // loaded in reverse
-  const char* ordem[] = {"evtAdmPrelim", "evtAdmissao", "evtAltCadastral", "evtAltContratual", "evtTSVInicio",
-                         "evtTSVAltContr"};
+  const char* ordem[] = {"evtAdmPrelim",     "evtAdmissao",  "evtAltCadastral",
+                         "evtAltContratual", "evtTSVInicio", "evtTSVAltContr"};
   for (TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
     SCOPED_TRACE(VersaoeSocialToStr(versao));
     wstest::Ambiente a;

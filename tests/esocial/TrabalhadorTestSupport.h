@@ -4,6 +4,7 @@
 // that writes an event in a layout, signs it and checks it with xmlsec1 and xmllint.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,8 +212,58 @@ inline void VerificarAssinadoEValido(TeSocialEvento& ev, TVersaoeSocial v, const
   ASSERT_TRUE(XMLContemAssinatura(ev.XML()));
   std::string saida;
   EXPECT_TRUE(XmlSecAceita(ev.XML(), pasta, &saida)) << saida;
-  EXPECT_TRUE(XmlLintAceita(ev.XML(), SchemaOficial(PastaOficial(v), raiz + ".xsd"), pasta, &saida))
-      << saida << "\n" << gerado;
+  EXPECT_TRUE(XmlLintAceita(ev.XML(), SchemaOficial(PastaOficial(v), raiz + ".xsd"), pasta, &saida)) << saida << "\n"
+                                                                                                     << gerado;
+}
+
+// A test over the four layouts: the component ready to sign and validate, in the layout of the
+// parameter.
+class TesteLeiaute : public ::testing::TestWithParam<TVersaoeSocial> {
+ protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = GetParam();
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+inline std::string NomeLeiaute(const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+  return VersaoeSocialToStr(i.param);
+}
+
+// The event read from the INI text writes, unsigned, byte for byte what the event filled by Preencher
+// writes (both in the component's layout).
+template <class TEvento>
+void VerificarIniComoCodigo(TROZodIvavuv& c, const std::string& ini, const std::function<void(TEvento&)>& Preencher) {
+  TEvento lido(&c), codigo(&c);
+  ASSERT_TRUE(lido.LerArqIni(ini)) << lido.ErroValidacaoCompleto();
+  ASSERT_TRUE(lido.GerarXML());
+  Preencher(codigo);
+  ASSERT_TRUE(codigo.GerarXML());
+  EXPECT_EQ(lido.XML(), codigo.XML()) << VersaoeSocialToStr(c.Configuracoes()->Geral()->VersaoDF);
+}
+
+// The internship every worker-without-bond test fills (institution without CNPJ, agent, supervisor).
+inline void PreencherEstagiario(TinfoEstagiario& e) {
+  e.natEstagio = neNaoObrigatorio;
+  e.nivEstagio = nvSuperior;
+  e.areaAtuacao = "ADMINISTRACAO";
+  e.nrApol = "APOL-123";
+  e.vlrBolsa = 1200;
+  e.dtPrevTerm = Dia(2024, 12, 31);
+  e.instEnsino = {"", "UNIVERSIDADE CENTRAL", "AVENIDA PAULISTA", "1000", "BELA VISTA", "01310100", 3550308, "SP"};
+  e.ageIntegracao = {
+      "11222333000181", "AGENTE DE INTEGRACAO", "RUA AUGUSTA", "200", "CONSOLACAO", "01305000", 3550308, "SP"};
+  e.supervisorEstagio = {"52998224725", "CARLOS SUPERVISOR"};
+}
+
+// Position and pay of the worker-without-bond tests.
+inline void PreencherCargoERemuneracao(TcargoFuncao& cf, TRemuneracao& r) {
+  cf = {"CARGO01", "FUNC01", "ANALISTA CEDIDO", "252105", "ASSESSOR", "252110"};
+  r.VrSalFx = 3200;
+  r.UndSalFixo = sfPorMes;
+  r.DscSalVar = "GRATIFICACAO";
 }
 
 }  // namespace esocialtest

@@ -1,9 +1,8 @@
 // S-2190, preliminary admission: the full event in the four layouts (signed, checked by xmlsec1 and
 // by xmllint against the official schema), what each layout carries, and the INI reader.
-#include "esocial/events/pcesS2190.h"
-
 #include <gtest/gtest.h>
 
+#include "esocial/events/pcesS2190.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -29,32 +28,21 @@ void PreencherS2190(TEvtAdmPrelim& ev) {
   r.infoRegCTPS.dtTerm = Dia(2024, 12, 31);
 }
 
-class S2190Completo : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override { c = ComponentePronto(dir.Path()); }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S2190Completo : public esocialtest::TesteLeiaute {};
 
 TEST_P(S2190Completo, SignedVerifiedAndValidByTheOfficialSchema) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
   TEvtAdmPrelim* ev = c->Eventos()->NaoPeriodicos()->S2190()->New()->EvtAdmPrelim();
   PreencherS2190(*ev);
   esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtAdmPrelim", dir.Path());
 }
 
 TEST_P(S2190Completo, TheIniFixtureGivesTheEventFilledInCode) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  TEvtAdmPrelim lido(c.get()), codigo(c.get());
-  ASSERT_TRUE(lido.LerArqIni(esocialtest::LerFixture("S2190-utf8.ini"))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  PreencherS2190(codigo);
-  ASSERT_TRUE(codigo.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  esocialtest::VerificarIniComoCodigo<TEvtAdmPrelim>(*c, esocialtest::LerFixture("S2190-utf8.ini"),
+                                                     [](TEvtAdmPrelim& ev) { PreencherS2190(ev); });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2190Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
-                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); });
+                         esocialtest::NomeLeiaute);
 
 std::string Corpo(const std::string& xml) {
   const size_t i = xml.find("<ideEvento>");
@@ -105,8 +93,9 @@ TEST(S2190Ini, DefaultsAndLeftOutGroupsInS10) {
     if (!k.ausente.empty()) EXPECT_EQ(ev.XML().find(k.ausente), std::string::npos) << k.depois;
   }
   TEvtAdmPrelim ev(c.get());
-  EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=101", "codCateg=1O1")); }),
-            "Evento evtAdmPrelim, seção [infoRegPrelim], chave codCateg: valor \"1O1\" inválido.");
+  EXPECT_EQ(
+      esocialtest::MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=101", "codCateg=1O1")); }),
+      "Evento evtAdmPrelim, seção [infoRegPrelim], chave codCateg: valor \"1O1\" inválido.");
 }
 
 }  // namespace

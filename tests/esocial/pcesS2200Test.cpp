@@ -2,11 +2,10 @@
 // address rows, signed, checked by xmlsec1 and by xmllint against each layout's official schema), the
 // groups each layout carries, the INI reader (round trip, guards, numbered sections, bad values,
 // schema failures) and the list limits.
-#include "esocial/events/pcesS2200.h"
-
 #include <gtest/gtest.h>
 
 #include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2200.h"
 #include "framework/ZIDiUtil.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
@@ -112,7 +111,7 @@ struct CasoCompleto {
 };
 
 class S2200Completo : public ::testing::TestWithParam<CasoCompleto> {
-protected:
+ protected:
   void SetUp() override { c = ComponentePronto(dir.Path()); }
   testing_support::TempDir dir;
   std::unique_ptr<TROZodIvavuv> c;
@@ -148,8 +147,11 @@ TEST(S2200Leiautes, GroupsPresentByLayout) {
     TLinha linha = lnCLT;
   };
   const Linha tabela[] = {
-      {{"nisTrab", "documentos", "trabEstrangeiro", "aposentadoria", "foneAlternat", "emailAlternat", "nmMae", "nmPai", "nrRecInfPrelim", "opcFGTS", "tpInclContr", "ideTomadorServ", "codCargo", "codFuncao",
-        "codCarreira", "dtIngrCarr", "horario", "dscTpJorn", "filiacaoSindical", "localTrabDom", "indPriEmpr"},
+      {{"nisTrab",       "documentos",     "trabEstrangeiro", "aposentadoria",    "foneAlternat",
+        "emailAlternat", "nmMae",          "nmPai",           "nrRecInfPrelim",   "opcFGTS",
+        "tpInclContr",   "ideTomadorServ", "codCargo",        "codFuncao",        "codCarreira",
+        "dtIngrCarr",    "horario",        "dscTpJorn",       "filiacaoSindical", "localTrabDom",
+        "indPriEmpr"},
        {true, true, true, false}},
       {{"indProvim", "dtNomeacao", "dtPosse", "infoDecJud"}, {true, true, true, false}, lnEstatutario},
       {{"trabImig", "sexoDep", "nrProcTrab", "nmCargo", "CBOCargo", "dtIngrCargo", "nmFuncao", "CBOFuncao", "acumCargo",
@@ -168,7 +170,8 @@ TEST(S2200Leiautes, GroupsPresentByLayout) {
       TEvtAdmissao ev(&c);
       PreencherS2200(ev, v, true, l.linha);
       ASSERT_TRUE(ev.GerarXML());
-      for (const std::string& t : l.tags) EXPECT_EQ(Tem(ev.XML(), t), l.emLeiaute[i]) << t << " " << VersaoeSocialToStr(v);
+      for (const std::string& t : l.tags)
+        EXPECT_EQ(Tem(ev.XML(), t), l.emLeiaute[i]) << t << " " << VersaoeSocialToStr(v);
     }
     // S-1.0: FGTS holds the option date alone.
     TEvtAdmissao ev(&c);
@@ -193,7 +196,8 @@ TEST(S2200Leiautes, FirstJobOnlyIn2xAndWithoutFirstRegistration) {
     tpSimNao cadIni;
     bool escreve;
   };
-  for (const Caso k : {Caso{ve02_05_00, tpNao, true}, Caso{ve02_05_00, tpSim, false}, Caso{veS01_00_00, tpNao, false}}) {
+  for (const Caso k :
+       {Caso{ve02_05_00, tpNao, true}, Caso{ve02_05_00, tpSim, false}, Caso{veS01_00_00, tpNao, false}}) {
     c.Configuracoes()->Geral()->VersaoDF = k.v;
     TEvtAdmissao ev(&c);
     PreencherS2200(ev, k.v, false);
@@ -222,11 +226,15 @@ TEST(S2200Limites, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
     TVersaoeSocial versao;
   };
   const Caso casos[] = {
-      {"dependente", 100, "dependente(Lista de Dependentes) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
+      {"dependente", 100,
+       "dependente(Lista de Dependentes) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
        ve02_05_00},
-      {"horario", 100, "horario(Lista de Diárias do Horário Contatual) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
+      {"horario", 100,
+       "horario(Lista de Diárias do Horário Contatual) - Número de ocorrências maior que o máximo permitido - Máximo "
+       "99.",
        ve02_05_00},
-      {"observacoes", 100, "observacoes(Lista de Observações) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
+      {"observacoes", 100,
+       "observacoes(Lista de Observações) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
        ve02_05_00},
       {"treiCap", 100, "Número de ocorrências maior que o máximo permitido - Máximo 99.", veS01_00_00},
       {"filiacaoSindical", 3,
@@ -276,7 +284,7 @@ TEST(S2200Limites, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
 // ---- INI reader ------------------------------------------------------------------------------------------
 
 class S2200Ini : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
@@ -296,14 +304,8 @@ TEST_F(S2200Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
     c->Configuracoes()->Geral()->VersaoDF = v;
     std::string texto = base;
     if (v == ve02_04_01 || v == ve02_04_02) texto = esocialtest::TrocarLinha(texto, "tpContr=3", "tpContr=2");
-    TEvtAdmissao lido(c.get());
-    ASSERT_TRUE(lido.LerArqIni(texto)) << lido.ErroValidacaoCompleto();
-    EXPECT_EQ(lido.Id, "ID1123456780000002024031510203000001");
-    ASSERT_TRUE(lido.GerarXML());
-    TEvtAdmissao codigo(c.get());
-    PreencherS2200(codigo, v, false);
-    ASSERT_TRUE(codigo.GerarXML());
-    EXPECT_EQ(lido.XML(), codigo.XML()) << VersaoeSocialToStr(v);
+    esocialtest::VerificarIniComoCodigo<TEvtAdmissao>(*c, texto,
+                                                      [v](TEvtAdmissao& ev) { PreencherS2200(ev, v, false); });
   }
 }
 
@@ -348,7 +350,8 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
     std::string t = sem(sem(base, "infoDeficiencia"), "aposentadoria");
     t += "\n[infoDeficiencia]\ndefFisica=N\n[aposentadoria]\ntrabAposent=N\n";
     const std::string xml = Ler(ev, t);
-    EXPECT_NE(Grupo(xml, "infoDeficiencia").find("<defFisica>N</defFisica><defVisual>S</defVisual>"), std::string::npos);
+    EXPECT_NE(Grupo(xml, "infoDeficiencia").find("<defFisica>N</defFisica><defVisual>S</defVisual>"),
+              std::string::npos);
     EXPECT_FALSE(Tem(xml, "aposentadoria"));
   }
   {  // Contact with fonePrinc alone; none at all.
@@ -359,8 +362,9 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   }
   {  // Only the foreign address: the exterior group is written.
     TEvtAdmissao ev(c.get());
-    std::string t = sem(base, "enderecoBrasil") +
-                    "\n[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA DE MAYO\nnrLograd=1370\nnmCid=BUENOS AIRES\n";
+    std::string t =
+        sem(base, "enderecoBrasil") +
+        "\n[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA DE MAYO\nnrLograd=1370\nnmCid=BUENOS AIRES\n";
     EXPECT_EQ(Grupo(Ler(ev, t), "endereco"),
               "<endereco><exterior><paisResid>063</paisResid><dscLograd>AVENIDA DE MAYO</dscLograd><nrLograd>1370"
               "</nrLograd><nmCid>BUENOS AIRES</nmCid></exterior></endereco>");
@@ -438,7 +442,8 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
       {"tpRegTrab=1", "tpRegTrab=3", "Evento evtAdmissao, seção [vinculo], chave tpRegTrab: valor \"3\" inválido."},
       {"dtNascto=01/07/2012", "dtNascto=31/02/2020",
        "Evento evtAdmissao, seção [dependente02], chave dtNascto: valor \"31/02/2020\" inválido."},
-      {"qtdHrsSem=44", "qtdHrsSem=quarenta", "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
+      {"qtdHrsSem=44", "qtdHrsSem=quarenta",
+       "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
       {"racaCor=1", "racaCor=X", "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor \"X\" inválido."},
   };
   for (const Caso& k : casos) {
@@ -462,7 +467,8 @@ TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   const std::string inicio = "Falha na validação dos dados do evento: evtAdmissao-v02_05_00\r\n";
   TEvtAdmissao semNome(c.get());
-  const std::string msg = MensagemDe([&] { semNome.LerArqIni(esocialtest::TrocarLinha(base, "nmTrab=JOÃO DA SILVA", "nmTrab=")); });
+  const std::string msg =
+      MensagemDe([&] { semNome.LerArqIni(esocialtest::TrocarLinha(base, "nmTrab=JOÃO DA SILVA", "nmTrab=")); });
   EXPECT_EQ(msg.rfind(inicio, 0), 0u) << msg;
   EXPECT_NE(msg.find("/nmTrab() - Nenhum valor informado."), std::string::npos) << msg;
   // Required values the writer leaves out (no admission date: no CLT group; 2.x without tpInclContr).

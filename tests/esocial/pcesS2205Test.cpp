@@ -1,10 +1,9 @@
 // S-2205, change of worker registration data: the full event in the four layouts (signed, checked
 // by xmlsec1 and by xmllint against the official schema), the INI round trip, and what the worker
 // group holds in each layout.
-#include "esocial/events/pcesS2205.h"
-
 #include <gtest/gtest.h>
 
+#include "esocial/events/pcesS2205.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -24,32 +23,21 @@ void PreencherS2205(TEvtAltCadastral& ev, bool Extras) {
   ev.trabalhador.PaisNac = "105";
 }
 
-class S2205Completo : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override { c = ComponentePronto(dir.Path()); }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S2205Completo : public esocialtest::TesteLeiaute {};
 
 TEST_P(S2205Completo, SignedVerifiedAndValidByTheOfficialSchema) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
   TEvtAltCadastral* ev = c->Eventos()->NaoPeriodicos()->S2205()->New()->EvtAltCadastral();
   PreencherS2205(*ev, true);
   esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtAltCadastral", dir.Path());
 }
 
 TEST_P(S2205Completo, TheIniFixtureGivesTheEventFilledInCode) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  TEvtAltCadastral lido(c.get()), codigo(c.get());
-  ASSERT_TRUE(lido.LerArqIni(esocialtest::LerFixture("S2205-utf8.ini"))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  PreencherS2205(codigo, false);
-  ASSERT_TRUE(codigo.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  esocialtest::VerificarIniComoCodigo<TEvtAltCadastral>(*c, esocialtest::LerFixture("S2205-utf8.ini"),
+                                                        [](TEvtAltCadastral& ev) { PreencherS2205(ev, false); });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2205Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
-                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); });
+                         esocialtest::NomeLeiaute);
 
 TEST(S2205Escrita, TheWorkerGroupByLayout) {
   TROZodIvavuv c;

@@ -1,10 +1,9 @@
 // S-2206, change of an employment contract: the full event in the four layouts (CLT and statutory
 // rows, signed, checked by xmlsec1 and by xmllint against the official schema), the INI round trip,
 // the layout differences of the event's own writers, and the reader's guards.
-#include "esocial/events/pcesS2206.h"
-
 #include <gtest/gtest.h>
 
+#include "esocial/events/pcesS2206.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -50,7 +49,7 @@ struct CasoCompleto {
 };
 
 class S2206Completo : public ::testing::TestWithParam<CasoCompleto> {
-protected:
+ protected:
   void SetUp() override { c = ComponentePronto(dir.Path()); }
   testing_support::TempDir dir;
   std::unique_ptr<TROZodIvavuv> c;
@@ -84,13 +83,8 @@ TEST(S2206Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
     c->Configuracoes()->Geral()->VersaoDF = v;
     std::string texto = base;
     if (v == ve02_04_01 || v == ve02_04_02) texto = esocialtest::TrocarLinha(texto, "tpContr=3", "tpContr=2");
-    TEvtAltContratual lido(c.get()), codigo(c.get());
-    ASSERT_TRUE(lido.LerArqIni(texto)) << lido.ErroValidacaoCompleto();
-    ASSERT_TRUE(lido.GerarXML());
-    PreencherS2206(codigo, v, false);
-    codigo.AltContratual.infoContrato.Duracao.clauAssec = tpSim;
-    ASSERT_TRUE(codigo.GerarXML());
-    EXPECT_EQ(lido.XML(), codigo.XML()) << VersaoeSocialToStr(v);
+    esocialtest::VerificarIniComoCodigo<TEvtAltContratual>(
+        *c, texto, [v](TEvtAltContratual& ev) { PreencherS2206(ev, v, false); });
   }
 }
 

@@ -1,10 +1,9 @@
 // S-2300, start of a worker without employment bond: the full event in the four layouts (signed,
 // checked by xmlsec1 and by xmllint against the official schema), the INI round trip, the layout
 // differences of its complementary groups, and the reader's keys and failures.
-#include "esocial/events/pcesS2300.h"
-
 #include <gtest/gtest.h>
 
+#include "esocial/events/pcesS2300.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -25,10 +24,7 @@ void PreencherS2300(TEvtTSVInicio& ev, bool Extras) {
   i.natAtividade = navUrbano;
   i.matricula = "TSV-0001";
   pcesS2300::TinfoComplementares& ic = i.infoComplementares;
-  ic.cargoFuncao = {"CARGO01", "FUNC01", "ANALISTA CEDIDO", "252105", "ASSESSOR", "252110"};
-  ic.Remuneracao.VrSalFx = 3200;
-  ic.Remuneracao.UndSalFixo = sfPorMes;
-  ic.Remuneracao.DscSalVar = "GRATIFICACAO";
+  esocialtest::PreencherCargoERemuneracao(ic.cargoFuncao, ic.Remuneracao);
   ic.Fgts.OpcFGTS = ofOptante;
   ic.Fgts.DtOpcFGTS = Dia(2024, 2, 1);
   pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
@@ -55,16 +51,7 @@ void PreencherS2300(TEvtTSVInicio& ev, bool Extras) {
   me.indRemunCargo = snfSim;
   me.tpRegTrab = trEstatutario;
   me.tpRegPrev = rpRPPS;
-  TinfoEstagiario& e = ic.infoEstagiario;
-  e.natEstagio = neNaoObrigatorio;
-  e.nivEstagio = nvSuperior;
-  e.areaAtuacao = "ADMINISTRACAO";
-  e.nrApol = "APOL-123";
-  e.vlrBolsa = 1200;
-  e.dtPrevTerm = Dia(2024, 12, 31);
-  e.instEnsino = {"", "UNIVERSIDADE CENTRAL", "AVENIDA PAULISTA", "1000", "BELA VISTA", "01310100", 3550308, "SP"};
-  e.ageIntegracao = {"11222333000181", "AGENTE DE INTEGRACAO", "RUA AUGUSTA", "200", "CONSOLACAO", "01305000", 3550308, "SP"};
-  e.supervisorEstagio = {"52998224725", "CARLOS SUPERVISOR"};
+  esocialtest::PreencherEstagiario(ic.infoEstagiario);
   if (Extras) {
     i.mudancaCPF.cpfAnt = "11144477735";
     i.mudancaCPF.matricAnt = "MAT-0000";
@@ -76,32 +63,21 @@ void PreencherS2300(TEvtTSVInicio& ev, bool Extras) {
   i.termino.dtTerm = Dia(2024, 12, 31);
 }
 
-class S2300Completo : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override { c = ComponentePronto(dir.Path()); }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S2300Completo : public esocialtest::TesteLeiaute {};
 
 TEST_P(S2300Completo, SignedVerifiedAndValidByTheOfficialSchema) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
   TEvtTSVInicio* ev = c->Eventos()->NaoPeriodicos()->S2300()->New()->EvtTSVInicio();
   PreencherS2300(*ev, true);
   esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtTSVInicio", dir.Path());
 }
 
 TEST_P(S2300Completo, TheIniFixtureGivesTheEventFilledInCode) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  TEvtTSVInicio lido(c.get()), codigo(c.get());
-  ASSERT_TRUE(lido.LerArqIni(esocialtest::LerFixture("S2300-utf8.ini"))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  PreencherS2300(codigo, false);
-  ASSERT_TRUE(codigo.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  esocialtest::VerificarIniComoCodigo<TEvtTSVInicio>(*c, esocialtest::LerFixture("S2300-utf8.ini"),
+                                                     [](TEvtTSVInicio& ev) { PreencherS2300(ev, false); });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2300Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
-                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); });
+                         esocialtest::NomeLeiaute);
 
 std::string Grupo(const std::string& xml, const std::string& tag) {
   const size_t i = xml.find("<" + tag + ">");
@@ -111,7 +87,7 @@ std::string Grupo(const std::string& xml, const std::string& tag) {
 }
 
 class S2300Escrita : public ::testing::Test {
-protected:
+ protected:
   std::string Gerar(TVersaoeSocial v) {
     c.Configuracoes()->Geral()->VersaoDF = v;
     EXPECT_TRUE(ev.GerarXML());
@@ -126,11 +102,13 @@ TEST_F(S2300Escrita, StartAndComplementaryGroupsByLayout) {
   std::string xml = Gerar(ve02_05_00);
   EXPECT_NE(xml.find("<infoTSVInicio><cadIni>N</cadIni><codCateg>410</codCateg><dtInicio>"), std::string::npos);
   EXPECT_NE(xml.find("<fgts><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
-  EXPECT_NE(Grupo(xml, "infoDirigenteSindical").find("<categOrig>101</categOrig><cnpjOrigem>11222333000181</cnpjOrigem>"),
-            std::string::npos);
+  EXPECT_NE(
+      Grupo(xml, "infoDirigenteSindical").find("<categOrig>101</categOrig><cnpjOrigem>11222333000181</cnpjOrigem>"),
+      std::string::npos);
   EXPECT_EQ(xml.find("infoMandElet"), std::string::npos);
   EXPECT_NE(xml.find("<mudancaCPF>"), std::string::npos);
-  for (const char* ausente : {"indPriEmpr", "aposentadoria", "infoCota"}) EXPECT_EQ(xml.find(ausente), std::string::npos);
+  for (const char* ausente : {"indPriEmpr", "aposentadoria", "infoCota"})
+    EXPECT_EQ(xml.find(ausente), std::string::npos);
 
   xml = Gerar(veS01_00_00);
   EXPECT_NE(xml.find("<infoTSVInicio><cadIni>N</cadIni><matricula>TSV-0001</matricula><codCateg>410</codCateg>"),
@@ -146,10 +124,12 @@ TEST_F(S2300Escrita, StartAndComplementaryGroupsByLayout) {
       << xml;
   // The institution without CNPJ is named; the agent and supervisor by their numbers alone.
   EXPECT_NE(xml.find("<instEnsino><nmRazao>UNIVERSIDADE CENTRAL</nmRazao>"), std::string::npos);
-  EXPECT_EQ(Grupo(xml, "ageIntegracao"), "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
+  EXPECT_EQ(Grupo(xml, "ageIntegracao"),
+            "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
   EXPECT_EQ(xml.find("vlrBolsa"), std::string::npos);
   ev.infoTSVInicio.infoComplementares.infoEstagiario.instEnsino.cnpjInstEnsino = "11444777000161";
-  EXPECT_EQ(Grupo(Gerar(veS01_00_00), "instEnsino"), "<instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino></instEnsino>");
+  EXPECT_EQ(Grupo(Gerar(veS01_00_00), "instEnsino"),
+            "<instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino></instEnsino>");
 }
 
 TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
@@ -175,7 +155,8 @@ TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
        "<indRemunCargo>N</indRemunCargo><tpRegTrab>1</tpRegTrab><tpRegPrev>1</tpRegPrev></infoMandElet>"
        "</infoComplementares>"},
       {"mandate in 2.x", [](auto& ic) { ic.infoMandElet.indRemunCargo = snfNao; }, ve02_05_00, ""},
-      {"agent without municipality", [](auto& ic) {
+      {"agent without municipality",
+       [](auto& ic) {
          ic.infoEstagiario.dtPrevTerm = EncodeDate(2024, 12, 31);
          ic.infoEstagiario.instEnsino.cnpjInstEnsino = "11444777000161";
          ic.infoEstagiario.ageIntegracao = {"11222333000181", "AGENTE", "RUA A", "1", "", "01305000", 0, "SP"};
@@ -205,7 +186,7 @@ TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
 }
 
 class S2300Ini : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
@@ -228,7 +209,8 @@ TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
   }
   {  // nrInsc given replaces cnpjOrigem.
     TEvtTSVInicio ev(c.get());
-    ASSERT_TRUE(ev.LerArqIni(esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab", "tpInsc=1\nnrInsc=11444777000161\ntpTpRegTrab")))
+    ASSERT_TRUE(ev.LerArqIni(
+        esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab", "tpInsc=1\nnrInsc=11444777000161\ntpTpRegTrab")))
         << ev.ErroValidacaoCompleto();
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11444777000161");
   }
@@ -244,8 +226,10 @@ TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
 TEST_F(S2300Ini, BadCategoriesRaise) {
   for (const char* valor : {"10A", "9999999999"}) {
     TEvtTSVInicio ev(c.get());
-    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=410", std::string("codCateg=") + valor)); }),
-              std::string("Evento evtTSVInicio, seção [infoTSVInicio], chave codCateg: valor \"") + valor + "\" inválido.");
+    EXPECT_EQ(
+        MensagemDe(
+            [&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=410", std::string("codCateg=") + valor)); }),
+        std::string("Evento evtTSVInicio, seção [infoTSVInicio], chave codCateg: valor \"") + valor + "\" inválido.");
   }
 }
 

@@ -1,10 +1,9 @@
 // S-2306, change of the contract of a worker without employment bond: the full event in the four
 // layouts (signed, checked by xmlsec1 and by xmllint against the official schema), the INI round
 // trip, the identification by registration or category, and the complementary groups by layout.
-#include "esocial/events/pcesS2306.h"
-
 #include <gtest/gtest.h>
 
+#include "esocial/events/pcesS2306.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
 
 namespace {
@@ -23,20 +22,8 @@ void PreencherS2306(TEvtTSVAltContr& ev, bool Extras) {
   ev.infoTSVAlteracao.dtAlteracao = Dia(2024, 3, 1);
   ev.infoTSVAlteracao.natAtividade = navUrbano;
   pcesS2306::TinfoComplementares& ic = ev.infoTSVAlteracao.infoComplementares;
-  ic.cargoFuncao = {"CARGO01", "FUNC01", "ANALISTA CEDIDO", "252105", "ASSESSOR", "252110"};
-  ic.Remuneracao.VrSalFx = 3200;
-  ic.Remuneracao.UndSalFixo = sfPorMes;
-  ic.Remuneracao.DscSalVar = "GRATIFICACAO";
-  TinfoEstagiario& e = ic.infoEstagiario;
-  e.natEstagio = neNaoObrigatorio;
-  e.nivEstagio = nvSuperior;
-  e.areaAtuacao = "ADMINISTRACAO";
-  e.nrApol = "APOL-123";
-  e.vlrBolsa = 1200;
-  e.dtPrevTerm = Dia(2024, 12, 31);
-  e.instEnsino = {"", "UNIVERSIDADE CENTRAL", "AVENIDA PAULISTA", "1000", "BELA VISTA", "01310100", 3550308, "SP"};
-  e.ageIntegracao = {"11222333000181", "AGENTE DE INTEGRACAO", "RUA AUGUSTA", "200", "CONSOLACAO", "01305000", 3550308, "SP"};
-  e.supervisorEstagio = {"52998224725", "CARLOS SUPERVISOR"};
+  esocialtest::PreencherCargoERemuneracao(ic.cargoFuncao, ic.Remuneracao);
+  esocialtest::PreencherEstagiario(ic.infoEstagiario);
   if (Extras) {
     ic.infoMandElet.indRemunCargo = snfSim;
     ic.infoMandElet.tpRegPrev = rpRPPS;
@@ -45,32 +32,21 @@ void PreencherS2306(TEvtTSVAltContr& ev, bool Extras) {
   }
 }
 
-class S2306Completo : public ::testing::TestWithParam<TVersaoeSocial> {
-protected:
-  void SetUp() override { c = ComponentePronto(dir.Path()); }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class S2306Completo : public esocialtest::TesteLeiaute {};
 
 TEST_P(S2306Completo, SignedVerifiedAndValidByTheOfficialSchema) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
   TEvtTSVAltContr* ev = c->Eventos()->NaoPeriodicos()->S2306()->New()->EvtTSVAltContr();
   PreencherS2306(*ev, true);
   esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtTSVAltContr", dir.Path());
 }
 
 TEST_P(S2306Completo, TheIniFixtureGivesTheEventFilledInCode) {
-  c->Configuracoes()->Geral()->VersaoDF = GetParam();
-  TEvtTSVAltContr lido(c.get()), codigo(c.get());
-  ASSERT_TRUE(lido.LerArqIni(esocialtest::LerFixture("S2306-utf8.ini"))) << lido.ErroValidacaoCompleto();
-  ASSERT_TRUE(lido.GerarXML());
-  PreencherS2306(codigo, false);
-  ASSERT_TRUE(codigo.GerarXML());
-  EXPECT_EQ(lido.XML(), codigo.XML());
+  esocialtest::VerificarIniComoCodigo<TEvtTSVAltContr>(*c, esocialtest::LerFixture("S2306-utf8.ini"),
+                                                       [](TEvtTSVAltContr& ev) { PreencherS2306(ev, false); });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2306Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
-                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); });
+                         esocialtest::NomeLeiaute);
 
 std::string Grupo(const std::string& xml, const std::string& tag) {
   const size_t i = xml.find("<" + tag + ">");
@@ -129,7 +105,8 @@ TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
   EXPECT_EQ(semData.XML().find("infoEstagiario"), std::string::npos);
   // [instEnsino] without uf gives none; [ageIntegracao] without uf gives SP (2.x).
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  std::string t = esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
+  std::string t =
+      esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
   t = esocialtest::TrocarLinha(t, "cep=01305000\ncodMunic=3550308\nuf=SP\n", "cep=01305000\ncodMunic=3550308\n");
   TEvtTSVAltContr uf(c.get());
   ASSERT_TRUE(uf.LerArqIni(t)) << uf.ErroValidacaoCompleto();
