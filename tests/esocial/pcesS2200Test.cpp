@@ -14,6 +14,7 @@ namespace {
 using esocialtest::ComponentePronto;
 using esocialtest::Contar;
 using esocialtest::Dia;
+using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 
 enum TLinha { lnCLT, lnEstatutario, lnExterior };
@@ -92,13 +93,6 @@ void PreencherS2200(TEvtAdmissao& ev, TVersaoeSocial versao, bool Extras, TLinha
   esocialtest::PreencherTrabalhador(ev.Trabalhador, Extras);
   if (linha == lnExterior) esocialtest::MudarParaExterior(ev.Trabalhador);
   PreencherVinculo(ev.Vinculo, versao, Extras, linha == lnEstatutario);
-}
-
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
 }
 
 bool Tem(const std::string& xml, const std::string& tag) { return xml.find("<" + tag + ">") != std::string::npos; }

@@ -10,6 +10,7 @@ namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::Dia;
+using esocialtest::Grupo;
 
 void PreencherS2206(TEvtAltContratual& ev, TVersaoeSocial v, bool Extras, bool Estatutario = false) {
   ev.Id = "ID1123456780000002024031510203000001";
@@ -86,13 +87,6 @@ TEST(S2206Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
     esocialtest::VerificarIniComoCodigo<TEvtAltContratual>(
         *c, texto, [v](TEvtAltContratual& ev) { PreencherS2206(ev, v, false); });
   }
-}
-
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return xml.substr(i, f + tag.size() + 3 - i);
 }
 
 TEST(S2206Escrita, BondRegimeAndContractByLayout) {

@@ -10,6 +10,7 @@ namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::Dia;
+using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 
 void PreencherS2300(TEvtTSVInicio& ev, bool Extras) {
@@ -78,13 +79,6 @@ TEST_P(S2300Completo, TheIniFixtureGivesTheEventFilledInCode) {
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2300Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
                          esocialtest::NomeLeiaute);
-
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return xml.substr(i, f + tag.size() + 3 - i);
-}
 
 class S2300Escrita : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@ namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::Dia;
+using esocialtest::Grupo;
 
 void PreencherS2306(TEvtTSVAltContr& ev, bool Extras) {
   ev.Id = "ID1123456780000002024031510203000001";
@@ -47,13 +48,6 @@ TEST_P(S2306Completo, TheIniFixtureGivesTheEventFilledInCode) {
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2306Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
                          esocialtest::NomeLeiaute);
-
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return xml.substr(i, f + tag.size() + 3 - i);
-}
 
 TEST(S2306Escrita, IdentificationAndComplementaryGroupsByLayout) {
   TROZodIvavuv c;
