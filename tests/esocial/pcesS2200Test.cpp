@@ -382,6 +382,23 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   }
 }
 
+TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
+  t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
+  t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
+       "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
+  TEvtAdmissao ev(c.get());
+  EXPECT_EQ(Grupo(Ler(ev, t), "infoRegimeTrab"),
+            "<infoRegimeTrab><infoEstatutario><tpProv>1</tpProv><dtExercicio>2024-01-15</dtExercicio><tpPlanRP>1"
+            "</tpPlanRP><indTetoRGPS>S</indTetoRGPS><indAbonoPerm>S</indAbonoPerm><dtIniAbono>2024-02-01</dtIniAbono>"
+            "</infoEstatutario></infoRegimeTrab>");
+  // Without the indicators: today's output.
+  TEvtAdmissao sem(c.get());
+  t = esocialtest::TrocarLinha(t, "indTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n", "");
+  EXPECT_NE(Ler(sem, t).find("<tpPlanRP>1</tpPlanRP></infoEstatutario>"), std::string::npos);
+}
+
 TEST_F(S2200Ini, WeeklyHoursReadAsDecimalNumbers) {
   struct Caso {
     const char* valor;
