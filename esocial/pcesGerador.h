@@ -141,6 +141,15 @@ protected:
   void GerarIdeEvento4(const TIdeEvento4& pEvt);
   void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
   void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");
+  // The information group of a table event (Info: "infoHorContratual" ...): the mode group, the
+  // identification group (Identificacao, in every mode), then, unless in exclusion, the data
+  // groups (Dados) and, in alteration only, NovaValidade under "novaValidade" when given (nullptr
+  // when the event's lazy group was never made); every group closed.
+  void GerarInfoTabela(std::string_view Info, TModoLancamento Modo, const std::function<void()>& Identificacao,
+                       const std::function<void()>& Dados, const TIdePeriodo* NovaValidade);
+  // One alert after a list written in full whose item count exceeds Maximo: "Número de ocorrências
+  // maior que o máximo permitido - Máximo " + Maximo, under the list's tag and description.
+  void AlertarExcessoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade, int Maximo);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

@@ -45,3 +45,7 @@ void TFolha::EsvaziarRegistros() {
   VetorTS2299.clear();
   VetorTS2300.clear();
 }
+
+void TFolha::UsarBanco() {
+  ConectarBanco = [this] { return Banco.ConectarBanco(FJanela); };
+}

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "payroll/JanelaFolha.h"
+#include "payroll/assembly/BancoFolha.h"
 #include "platform/SysUtils.h"
 
 // The record classes (payroll/records/US1000.h ... US2300.h).
@@ -172,8 +173,12 @@ public:
   // Start folder of the folder picker when edtLocalArquivosINI names no existing folder.
   std::string PastaInicialDialogo;
   // Opens the payroll tables; false when they cannot be opened (it has shown its own message).
-  // Unset: the tables count as open.
+  // Unset: the tables count as open. UsarBanco() points it at Banco.
   std::function<bool()> ConectarBanco;
+  // The payroll's tables: the three connections and the query objects the builders read.
+  TBancoFolha Banco;
+  // Makes ConectarBanco open Banco on the window's companies folder and company code.
+  void UsarBanco();
   // The Id counter of the readers that generate event Ids: one per folder import, so that the Ids of
   // two files never collide.
   int ContadorId = 1;

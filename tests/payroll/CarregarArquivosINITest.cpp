@@ -5,6 +5,7 @@
 #include "esocial/pcesGerador.h"
 #include "platform/Process.h"
 #include "payroll/records/US1000.h"
+#include "support/VfpTabelaTeste.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
@@ -50,6 +51,28 @@ TEST_F(Importacao, FailedConnectionStopsTheCommand) {
   EXPECT_EQ(janela.LimpezasSelecao, 0);
   EXPECT_TRUE(janela.Mensagens.empty());
   EXPECT_EQ(janela.RespostasPasta.size(), 1u);
+}
+
+TEST_F(Importacao, RealTablesOpenBeforeTheImportAndAFailureStopsIt) {
+  testing_support::CriarArvoreEmpresas(dir.Path() + "/empresas/");
+  folha.UsarBanco();
+  const std::string pasta = Arquivo("exp", "S1000.ini", S1000());
+
+  janela.SetTexto("edCamEMpresas", dir.Path() + "/empresas/");
+  janela.RespostasPasta.push_back(pasta);
+  folha.btnCarregarArquivosClick();
+  EXPECT_TRUE(janela.Marcado("cbS1000"));
+  EXPECT_TRUE(folha.Banco.adConexao.Connected());
+  EXPECT_TRUE(janela.Mensagens.empty());
+
+  // Without its final separator the companies folder names no company folder.
+  janela.SetTexto("edCamEMpresas", dir.Path() + "/empresas");
+  janela.SetMarcado("cbS1000", false);
+  janela.RespostasPasta.push_back(pasta);
+  folha.btnCarregarArquivosClick();
+  EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO"});
+  EXPECT_FALSE(janela.Marcado("cbS1000"));
+  EXPECT_EQ(janela.RespostasPasta.size(), 1u);  // no picker shown
 }
 
 TEST_F(Importacao, PeriodRoad) {
