@@ -191,14 +191,6 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   }
 }
 
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-inline std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
-
 // Reads a fixture as it is stored (bytes).
 inline std::string LerFixture(const std::string& nome) { return testpki::ReadFileBytes(Fixture(nome)); }
 
