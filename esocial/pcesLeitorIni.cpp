@@ -88,6 +88,13 @@ void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
   LerIdeEvento(ideEvento);
 }
 
+void TLeitorIniEvento::LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                                TEmpregador TipoEmpregador) const {
+  LerIdentificacao(Ev);
+  LerIdeEvento2(ideEvento);
+  LerIdeEmpregador(ideEmpregador, TipoEmpregador);
+}
+
 void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao) const {
   if (ComRetificacao)
     LerIdeEvento2(ideEvento);

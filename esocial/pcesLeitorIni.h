@@ -84,6 +84,10 @@ public:
   void LerIdeEvento(TIdeEvento& ideEvento) const;
   // [ideEvento] of non-periodic events: indRetif (default "1"), nrRecibo, procEmi (default "1"), verProc.
   void LerIdeEvento2(TIdeEvento2& ideEvento) const;
+  // The first sections of a non-periodic event: [Evento] (Id, Sequencial), [ideEvento] (as
+  // LerIdeEvento2) and [ideEmpregador] (as LerIdeEmpregador).
+  void LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                TEmpregador TipoEmpregador) const;
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
   // (ComRetificacao), indApuracao (default "1"), perApur, procEmi (default "1"), verProc.
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true) const;

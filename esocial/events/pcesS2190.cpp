@@ -56,9 +56,7 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
 
 bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TInfoRegPrelim& r = InfoRegPrelim;
     std::string_view sec = "infoRegPrelim";

@@ -27,9 +27,7 @@ bool TEvtAdmissao::GerarXML() {
 
 bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;
     opcoes.IndPriEmpr = true;

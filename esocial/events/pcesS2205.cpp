@@ -31,9 +31,7 @@ bool TEvtAltCadastral::GerarXML() {
 
 bool TEvtAltCadastral::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(ideEvento);
-    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, ideEvento, ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ideTrabalhador.cpfTrab = ini.Texto("idetrabalhador", "cpfTrab");
     dtAlteracao = ini.Data("alteracao", "dtAlteracao");
 

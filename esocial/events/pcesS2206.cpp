@@ -128,9 +128,7 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
 
 bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideVinculo";
     IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");

@@ -119,9 +119,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
 
 bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;
     opcoes.InfoCota = false;

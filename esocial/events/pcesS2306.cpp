@@ -82,9 +82,7 @@ void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
 
 bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideTrabSemVinculo";
     IdeTrabSemVinc.cpfTrab = ini.Texto(sec, "cpfTrab");
