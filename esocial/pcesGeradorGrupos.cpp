@@ -31,19 +31,22 @@ Variant Data(TDateTime d) noexcept { return Variant::DataHora(d); }
 // Categories of workers without a social-integration number of their own (nisTrab optional).
 bool CategoriaSemNIS(int codCateg) noexcept { return codCateg == 901 || codCateg == 903 || codCateg == 904; }
 
-// One alert after a list written in full whose item count exceeds its maximum.
-void AlertarOcorrencias(TGerador& g, std::string_view tag, std::string_view descricao, int quantidade, int maximo) {
-  if (quantidade <= maximo) return;
-  g.wAlerta("", tag, descricao,
-            ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(maximo)));
-}
-
 void FecharGrupo(TGerador& g, std::string_view tag) {
   std::string fecha;
   fecha.reserve(tag.size() + 1);
   fecha.push_back('/');
   fecha.append(tag);
   g.wGrupo(fecha);
+}
+
+}  // namespace
+
+namespace pcesGerador {
+
+void AlertarOcorrencias(TGerador& g, std::string_view tag, std::string_view descricao, int quantidade, int maximo) {
+  if (quantidade <= maximo) return;
+  g.wAlerta("", tag, descricao,
+            ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(maximo)));
 }
 
 // Appends ` nome="valor"` with the value escaped for an attribute: the five XML special
@@ -95,7 +98,12 @@ std::string DataISO(TDateTime d) {
   return buf;
 }
 
-}  // namespace
+}  // namespace pcesGerador
+
+using pcesGerador::AlertarOcorrencias;
+using pcesGerador::AnexarAtributo;
+using pcesGerador::DataISO;
+using pcesGerador::Valor2;
 
 // =====================================================================================================
 // Identification and mode groups
@@ -838,8 +846,10 @@ void TeSocialEvento::GerarPensaoAlim(const TPensaoAlimCollection& objPensaoAlim,
   AlertarOcorrencias(Gerador, GroupName, "Lista de " + std::string(GroupName), objPensaoAlim.Count(), 99);
 }
 
-void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs) {
-  const bool atributos = DesdeV0205(VersaoDF);
+void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs) { GerarNfs(pNfs, false); }
+
+void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs, bool SempreElementos) {
+  const bool atributos = !SempreElementos && DesdeV0205(VersaoDF);
   std::string tag;
   for (const TNfsItem* nf : pNfs) {
     if (!atributos) {

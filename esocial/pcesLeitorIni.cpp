@@ -8,6 +8,18 @@
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/StrUtils.h"
 
+namespace {
+
+// A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
+// back to an earlier section's name.
+int64_t UltimoNumero(int Largura) {
+  int64_t ultimo = 1;
+  for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
+  return ultimo - 1;
+}
+
+}  // namespace
+
 void TLeitorIniEvento::Carregar(const std::string& AIniString) { CarregarIniTextoOuArquivo(AIniString, FIni); }
 
 std::string TLeitorIniEvento::Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
@@ -55,16 +67,29 @@ std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
     const std::function<void(const std::string&, const std::string&)>& Item) const {
-  // A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
-  // back to an earlier section's name.
-  int64_t ultimo = 1;
-  for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
-  --ultimo;
+  const int64_t ultimo = UltimoNumero(Largura);
   for (int64_t n = 1; n <= ultimo; ++n) {
     const std::string secao = SecaoNumerada(Prefixo, static_cast<int>(n), Largura);
     const std::string valor = Texto(secao, PrimeiraChave, "FIM");
     if (valor.empty() || valor == "FIM") break;
     Item(secao, valor);
+  }
+}
+
+void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
+                              const std::function<TNfsColecao&()>& Lista) const {
+  const int64_t ultimo = UltimoNumero(Largura);
+  for (int64_t n = 1; n <= ultimo; ++n) {
+    const std::string secao = SecaoNumerada(Prefixo, static_cast<int>(n), Largura);
+    if (!ExisteSecao(secao) || Texto(secao, "serie") == "FIM") break;
+    TNfsItem* nf = Lista().New();
+    nf->serie = Texto(secao, "serie");
+    nf->nrDocto = Texto(secao, "nrDocto");
+    nf->dtEmisNF = Data(secao, "dtEmisNF");
+    nf->vlrBruto = Decimal(secao, "vlrBruto");
+    nf->vrCPDescPR = Decimal(secao, "vrCPDescPR");
+    nf->vrRatDescPR = Decimal(secao, "vrRatDescPR");
+    nf->vrSenarDesc = Decimal(secao, "vrSenarDesc");
   }
 }
 
