@@ -184,6 +184,33 @@ inline void PreencherS1260(TEvtComProd& ev) {
   }
 }
 
+// The writer's alerts of the event's last GerarXML.
+inline std::vector<std::string> Alertas(const TeSocialEvento& ev) {
+  std::vector<std::string> r;
+  for (const std::string& l : ev.Gerador.ListaDeAlertas) r.push_back(l);
+  return r;
+}
+
+// Reads an INI text into an event of a component without certificate, whose signing fails after
+// the reading and writing: the fields are read, and the event's text is written again, unsigned,
+// and returned. A conversion error of the reader reaches the caller.
+template <class TEvento>
+std::string LerSemAssinar(TEvento& ev, const std::string& ini) {
+  try {
+    ev.LerArqIni(ini);
+  } catch (const EConvertError&) {
+    throw;
+  } catch (const Exception&) {
+  }
+  ev.GerarXML();
+  return ev.XML();
+}
+
+// The [evtX], [ideEvento] and [ideEmpregador] sections of the fixtures (legal entity 12345678000190).
+inline std::string IniCabecalho(const std::string& raiz, const std::string& ideEvento = "indRetif=1\nperApur=2024-01\nverProc=1.0\n") {
+  return "[" + raiz + "]\nId=" + kIdCnpj + "\n[ideEvento]\n" + ideEvento + "[ideEmpregador]\ntpInsc=1\nnrInsc=" + kCnpj + "\n";
+}
+
 // One kind of the table: how to add a filled event to the component's list, its root element,
 // its schema file and its fixture.
 struct Tipo {
