@@ -47,12 +47,9 @@ std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emiss
 // Forgets the identifiers given so far (the random draws start over without history).
 void EsquecerIdentificadoresGerados();
 
-// Helpers of the event writers: the occurrence alert of a list, and the values of the attribute
-// form of some groups (S-1250 from 2.05.00 on, the invoices), one writer for every event.
+// The values of the attribute form of some groups (S-1250 from 2.05.00 on, the invoices): one
+// writer for every event that writes it.
 namespace pcesGerador {
-// One alert after a list written in full whose item count exceeds its maximum: "Número de
-// ocorrências maior que o máximo permitido - Máximo " + maximo, with the list's tag and description.
-void AlertarOcorrencias(TGerador& g, std::string_view tag, std::string_view descricao, int quantidade, int maximo);
 // Appends ` nome="valor"` to an opening tag, the value escaped for an attribute (the XML special
 // characters as entities, tab and line breaks as character references, other control characters
 // dropped; a text that is not valid UTF-8 read as Windows-1252).

@@ -31,6 +31,13 @@ Variant Data(TDateTime d) noexcept { return Variant::DataHora(d); }
 // Categories of workers without a social-integration number of their own (nisTrab optional).
 bool CategoriaSemNIS(int codCateg) noexcept { return codCateg == 901 || codCateg == 903 || codCateg == 904; }
 
+// One alert after a list written in full whose item count exceeds its maximum.
+void AlertarOcorrencias(TGerador& g, std::string_view tag, std::string_view descricao, int quantidade, int maximo) {
+  if (quantidade <= maximo) return;
+  g.wAlerta("", tag, descricao,
+            ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(maximo)));
+}
+
 void FecharGrupo(TGerador& g, std::string_view tag) {
   std::string fecha;
   fecha.reserve(tag.size() + 1);
@@ -42,12 +49,6 @@ void FecharGrupo(TGerador& g, std::string_view tag) {
 }  // namespace
 
 namespace pcesGerador {
-
-void AlertarOcorrencias(TGerador& g, std::string_view tag, std::string_view descricao, int quantidade, int maximo) {
-  if (quantidade <= maximo) return;
-  g.wAlerta("", tag, descricao,
-            ConverterTextoNativo("Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(maximo)));
-}
 
 // Appends ` nome="valor"` with the value escaped for an attribute: the five XML special
 // characters as entities, tab and line breaks as character references (a parser would turn them
@@ -100,7 +101,6 @@ std::string DataISO(TDateTime d) {
 
 }  // namespace pcesGerador
 
-using pcesGerador::AlertarOcorrencias;
 using pcesGerador::AnexarAtributo;
 using pcesGerador::DataISO;
 using pcesGerador::Valor2;

@@ -3,7 +3,6 @@
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 
-using pcesGerador::AlertarOcorrencias;
 using pcesGerador::AnexarAtributo;
 using pcesGerador::Valor2;
 
@@ -47,7 +46,7 @@ bool TEvtAqProd::GerarXML() {
     Gerador.wCampo(tcStr, "", "tpInscAdq", 1, 1, 1, TpInscToStr(estab.tpInscAdq));
     Gerador.wCampo(tcStr, "", "nrInscAdq", 1, 15, 0, estab.nrInscAdq);
     for (const TTpAquisItem* tp : estab.TpAquis) GerarTpAquis(*tp, atributos);
-    AlertarOcorrencias(Gerador, "tpAquis", "Lista de Aquisições", estab.TpAquis.Count(), kMaximoTpAquis);
+    AlertarExcessoOcorrencias("tpAquis", "Lista de Aquisições", estab.TpAquis.Count(), kMaximoTpAquis);
     Gerador.wGrupo("/ideEstabAdquir");
     Gerador.wGrupo("/infoAquisProd");
   });
@@ -65,13 +64,13 @@ void TEvtAqProd::GerarTpAquis(const TTpAquisItem& tp, bool atributos) {
     Gerador.wCampo(tcDe2, "", "vlrTotAquis", 1, 14, 1, tp.vlrTotAquis);
   }
   for (const TIdeProdutorItem* p : tp.IdeProdutor) GerarIdeProdutor(*p, atributos);
-  AlertarOcorrencias(Gerador, "ideProdutor", "Lista de Produtores", tp.IdeProdutor.Count(), kMaximoIdeProdutor);
+  AlertarExcessoOcorrencias("ideProdutor", "Lista de Produtores", tp.IdeProdutor.Count(), kMaximoIdeProdutor);
   if (atributos) {
     for (const TInfoProcJItem* p : tp.InfoProcJ) {
       Gerador.wGrupo(TagProcesso("infoProcJ", *p));
       Gerador.wGrupo("/infoProcJ");
     }
-    AlertarOcorrencias(Gerador, "infoProcJ", kListaProcessos, tp.InfoProcJ.Count(), kMaximoProcessos);
+    AlertarExcessoOcorrencias("infoProcJ", kListaProcessos, tp.InfoProcJ.Count(), kMaximoProcessos);
   }
   Gerador.wGrupo("/tpAquis");
 }
@@ -110,7 +109,7 @@ void TEvtAqProd::GerarIdeProdutor(const TIdeProdutorItem& p, bool atributos) {
     }
     Gerador.wGrupo("/infoProcJud");
   }
-  AlertarOcorrencias(Gerador, "infoProcJud", kListaProcessos, p.InfoProcJud.Count(), kMaximoProcessos);
+  AlertarExcessoOcorrencias("infoProcJud", kListaProcessos, p.InfoProcJud.Count(), kMaximoProcessos);
   Gerador.wGrupo("/ideProdutor");
 }
 
@@ -134,29 +133,30 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
       tp->vlrTotAquis = ini.Decimal(secTp, "vlrTotAquis");
 
       int j = 0;
-      ini.ParaCadaSecaoNumerada("ideProdutor" + nivelI, 5, "tpInscProd", [&](const std::string& secPr, const std::string&) {
-        const std::string nivelJ = nivelI + IntParaTextoComZeros(++j, 5);
-        TIdeProdutorItem* p = tp->IdeProdutor.New();
-        p->tpInscProd = ini.Codigo(secPr, "tpInscProd", "", StrToTpInsc);
-        p->nrInscProd = ini.Texto(secPr, "nrInscProd");
-        p->vlrBruto = ini.Decimal(secPr, "vlrBruto");
-        p->vrCPDescPR = ini.Decimal(secPr, "vrCPDescPR");
-        p->vrRatDescPR = ini.Decimal(secPr, "vrRatDescPR");
-        p->vrSenarDesc = ini.Decimal(secPr, "vrSenarDesc");
-        // "0" is no code of indOpcCP: a missing key gives the table's first value.
-        p->IndOpcCP = ini.Codigo(secPr, "indOpcCP", "0", StrToIndOpcCP);
-        ini.LerNfs("nfs" + nivelJ, 4, [&]() -> TNfsColecao& { return p->Nfs; });
+      ini.ParaCadaSecaoNumerada(
+          "ideProdutor" + nivelI, 5, "tpInscProd", [&](const std::string& secPr, const std::string&) {
+            const std::string nivelJ = nivelI + IntParaTextoComZeros(++j, 5);
+            TIdeProdutorItem* p = tp->IdeProdutor.New();
+            p->tpInscProd = ini.Codigo(secPr, "tpInscProd", "", StrToTpInsc);
+            p->nrInscProd = ini.Texto(secPr, "nrInscProd");
+            p->vlrBruto = ini.Decimal(secPr, "vlrBruto");
+            p->vrCPDescPR = ini.Decimal(secPr, "vrCPDescPR");
+            p->vrRatDescPR = ini.Decimal(secPr, "vrRatDescPR");
+            p->vrSenarDesc = ini.Decimal(secPr, "vrSenarDesc");
+            // "0" is no code of indOpcCP: a missing key gives the table's first value.
+            p->IndOpcCP = ini.Codigo(secPr, "indOpcCP", "0", StrToIndOpcCP);
+            ini.LerNfs("nfs" + nivelJ, 4, [&]() -> TNfsColecao& { return p->Nfs; });
 
-        ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProcJud",
-                                  [&](const std::string& secProc, const std::string& nrProcJud) {
-                                    TInfoProcJudItem* proc = p->InfoProcJud.New();
-                                    proc->nrProcJud = nrProcJud;
-                                    proc->codSusp = ini.Inteiro(secProc, "codSusp", 0);
-                                    proc->vrCPNRet = ini.Decimal(secProc, "vrCPNRet");
-                                    proc->vrRatNRet = ini.Decimal(secProc, "vrRatNRet");
-                                    proc->vrSenarNRet = ini.Decimal(secProc, "vrSenarNRet");
-                                  });
-      });
+            ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProcJud",
+                                      [&](const std::string& secProc, const std::string& nrProcJud) {
+                                        TInfoProcJudItem* proc = p->InfoProcJud.New();
+                                        proc->nrProcJud = nrProcJud;
+                                        proc->codSusp = ini.Inteiro(secProc, "codSusp", 0);
+                                        proc->vrCPNRet = ini.Decimal(secProc, "vrCPNRet");
+                                        proc->vrRatNRet = ini.Decimal(secProc, "vrRatNRet");
+                                        proc->vrSenarNRet = ini.Decimal(secProc, "vrSenarNRet");
+                                      });
+          });
     });
   });
 }

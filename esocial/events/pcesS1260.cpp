@@ -37,8 +37,7 @@ bool TEvtComProd::GerarXML() {
     Gerador.wGrupo("ideEstabel");
     Gerador.wCampo(tcStr, "", "nrInscEstabRural", 1, 15, 1, estab.nrInscEstabRural);
     for (const TTpComercItem* tp : estab.TpComerc) GerarTpComerc(*tp);
-    pcesGerador::AlertarOcorrencias(Gerador, "tpComerc", "Lista de Comercialização", estab.TpComerc.Count(),
-                                    kMaximoTpComerc);
+    AlertarExcessoOcorrencias("tpComerc", "Lista de Comercialização", estab.TpComerc.Count(), kMaximoTpComerc);
     Gerador.wGrupo("/ideEstabel");
     Gerador.wGrupo("/infoComProd");
   });
@@ -57,8 +56,7 @@ void TEvtComProd::GerarTpComerc(const TTpComercItem& tp) {
     if (a->nfsInst()) GerarNfs(a->nfs(), true);
     Gerador.wGrupo("/ideAdquir");
   }
-  pcesGerador::AlertarOcorrencias(Gerador, "ideAdquir", "Lista de Adquirentes de Produção", tp.IdeAdquir.Count(),
-                                  kMaximoIdeAdquir);
+  AlertarExcessoOcorrencias("ideAdquir", "Lista de Adquirentes de Produção", tp.IdeAdquir.Count(), kMaximoIdeAdquir);
 
   for (const TInfoProcJudItem* p : tp.InfoProcJud) {
     Gerador.wGrupo("infoProcJud");
@@ -70,8 +68,8 @@ void TEvtComProd::GerarTpComerc(const TTpComercItem& tp) {
     Gerador.wCampo(tcDe2, "", "vrSenarSusp", 1, 14, 0, p->vrSenarSusp);
     Gerador.wGrupo("/infoProcJud");
   }
-  pcesGerador::AlertarOcorrencias(Gerador, "infoProcJud", "Lista de Informações de Processos", tp.InfoProcJud.Count(),
-                                  kMaximoInfoProcJud);
+  AlertarExcessoOcorrencias("infoProcJud", "Lista de Informações de Processos", tp.InfoProcJud.Count(),
+                            kMaximoInfoProcJud);
   Gerador.wGrupo("/tpComerc");
 }
 

@@ -43,7 +43,7 @@ bool TEvtContratAvNP::GerarXML() {
       Gerador.wCampo(tcDe2, "", "vrDescCP", 1, 14, 1, r->vrDescCP);
       Gerador.wGrupo("/remunAvNP");
     }
-    pcesGerador::AlertarOcorrencias(Gerador, "remunAvNP", "Lista de Remuneração", remunAvNp.Count(), kMaximoRemunAvNP);
+    AlertarExcessoOcorrencias("remunAvNP", "Lista de Remuneração", remunAvNp.Count(), kMaximoRemunAvNP);
   });
 }
 
@@ -55,10 +55,9 @@ bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    ini.ParaCadaSecaoNumerada("remunAvNP", 3, "tpInsc", [&](const std::string& secao, const std::string& tpInsc) {
+    ini.ParaCadaSecaoNumerada("remunAvNP", 3, "tpInsc", [&](const std::string& secao, const std::string&) {
       TRemunAvNPItem* r = remunAvNp.New();
       r->tpInsc = ini.Codigo(secao, "tpInsc", "1", StrToTpInsc);
-      (void)tpInsc;
       r->nrInsc = ini.Texto(secao, "nrInsc");
       r->codLotacao = ini.Texto(secao, "codLotacao");
       r->vrBcCp00 = ini.Decimal(secao, "vrBcCp00");

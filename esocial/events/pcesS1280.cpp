@@ -40,8 +40,7 @@ bool TEvtInfoComplPer::GerarXML() {
           Gerador.wCampo(tcStr, "", "cnpjOpPortuario", 14, 14, 1, op->cnpjOpPortuario);
         Gerador.wGrupo("/infoSubstPatrOpPort");
       }
-      pcesGerador::AlertarOcorrencias(Gerador, "infoSubstPatrOpPort", "Lista de Operadores Portuarios", lista.Count(),
-                                      kMaximoOpPort);
+      AlertarExcessoOcorrencias("infoSubstPatrOpPort", "Lista de Operadores Portuarios", lista.Count(), kMaximoOpPort);
     }
 
     if (infoAtivConcomInst()) {

@@ -27,8 +27,7 @@ bool TEvtContrSindPatr::GerarXML() {
       Gerador.wCampo(tcDe2, "", "vlrContribSind", 1, 14, 1, c->vlrContribSind);
       Gerador.wGrupo("/contribSind");
     }
-    pcesGerador::AlertarOcorrencias(Gerador, "contribSind", "Lista de Contribuição Sindical", ContribSind.Count(),
-                                    kMaximoContribSind);
+    AlertarExcessoOcorrencias("contribSind", "Lista de Contribuição Sindical", ContribSind.Count(), kMaximoContribSind);
   });
 }
 

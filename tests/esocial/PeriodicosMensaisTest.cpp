@@ -179,8 +179,8 @@ TEST(PeriodicosMensaisLote, OneEventOfEachKindIsSentInTheGroupsOrder) {
   for (auto t = Tipos().rbegin(); t != Tipos().rend(); ++t) {
     a.Conf().Geral()->TipoEmpregador = t->empregador;
     std::string ini = LerFixture(*t);
-    ini = SubstituirTexto(ini, "Id=" + (t->empregador == tePessoaFisica ? periodicostest::kIdCpf : periodicostest::kIdCnpj),
-                          "Id=", 0);
+    ini = SubstituirTexto(
+        ini, "Id=" + (t->empregador == tePessoaFisica ? periodicostest::kIdCpf : periodicostest::kIdCnpj), "Id=", 0);
     ini = SubstituirTexto(ini, "Sequencial=1", "Sequencial=" + std::to_string(++sequencial), 0);
     ASSERT_TRUE(a.Componente->Eventos()->LoadFromStringINI(ini)) << t->nome;
   }

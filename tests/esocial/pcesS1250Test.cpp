@@ -234,7 +234,11 @@ TEST(S1250Limites, EveryListIsWrittenWholeWithOneAlertAboveItsMaximum) {
     std::string alerta;
   };
   const Caso casos[] = {
-      {"4 kinds", [](TEvtAqProd& ev) { auto& l = ev.InfoAquisProd.IdeEstabAdquir.TpAquis; while (l.Count() < 4) l.New(); },
+      {"4 kinds",
+       [](TEvtAqProd& ev) {
+         auto& l = ev.InfoAquisProd.IdeEstabAdquir.TpAquis;
+         while (l.Count() < 4) l.New();
+       },
        "<tpAquis ", 4, "/tpAquis(Lista de Aquisições) - " + mensagem + "3."},
       {"11 processes of a producer",
        [](TEvtAqProd& ev) {

@@ -62,8 +62,9 @@ TEST(S1260Escrita, AKindOfSaleWithItsBuyerAndProcessInEveryLayout) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 std::string IniS1260(const std::string& secoes) {
-  return "[evtComProd]\nId=" + kIdCpf + "\n[ideEvento]\nperApur=2024-01\nverProc=1.0\n[ideEmpregador]\ntpInsc=2\nnrInsc=" +
-         kCpf + "\n[ideEstabel]\nnrInscEstabRural=12345678901234\n" + secoes;
+  return "[evtComProd]\nId=" + kIdCpf +
+         "\n[ideEvento]\nperApur=2024-01\nverProc=1.0\n[ideEmpregador]\ntpInsc=2\nnrInsc=" + kCpf +
+         "\n[ideEstabel]\nnrInscEstabRural=12345678901234\n" + secoes;
 }
 
 TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
@@ -71,14 +72,15 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtComProd ev(&c);
   const std::string xml = LerSemAssinar(
-      ev, IniS1260("[tpComerc1]\nindComerc=2\nvrTotCom=10\n"
-                   "[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\n"
-                   "[infoProcJud1000101]\nnrProc=A1\n[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
-                   "[ideAdquir10002]\ntpInsc=2\nnrInsc=52998224725\n"
-                   "[nfs10002001]\nnrDocto=7\n[nfs10002002]\nserie=FIM\n"
-                   "[infoProcJud1000201]\nnrProc=B1\n"
-                   // A kind without buyers gets no process.
-                   "[tpComerc2]\nindComerc=3\n[infoProcJud2000101]\nnrProc=C1\n"));
+      ev,
+      IniS1260("[tpComerc1]\nindComerc=2\nvrTotCom=10\n"
+               "[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\n"
+               "[infoProcJud1000101]\nnrProc=A1\n[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
+               "[ideAdquir10002]\ntpInsc=2\nnrInsc=52998224725\n"
+               "[nfs10002001]\nnrDocto=7\n[nfs10002002]\nserie=FIM\n"
+               "[infoProcJud1000201]\nnrProc=B1\n"
+               // A kind without buyers gets no process.
+               "[tpComerc2]\nindComerc=3\n[infoProcJud2000101]\nnrProc=C1\n"));
   const TTpComercColecao& tps = ev.InfoComProd.IdeEstabel.TpComerc;
   ASSERT_EQ(tps.Count(), 2);
   const TInfoProcJudCollection& procs = tps[0]->InfoProcJud;

@@ -70,9 +70,10 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
     EXPECT_EQ(ev.infoSubstPatrOpPortInst() ? ev.InfoSubstPatrOpPort().Count() : 0, k.operadores) << k.secoes;
     EXPECT_EQ(esocialtest::Contar(xml, "<infoSubstPatrOpPort>"), k.operadores);
     EXPECT_EQ(ev.infoAtivConcomInst(), !k.infoAtivConcom.empty()) << k.secoes;
-    if (!k.infoAtivConcom.empty())
+    if (!k.infoAtivConcom.empty()) {
       EXPECT_NE(xml.find("</infoSubstPatrOpPort>" + k.infoAtivConcom + "</evtInfoComplPer>"), std::string::npos)
           << xml;
+    }
   }
 }
 
@@ -80,9 +81,10 @@ TEST_F(S1280, PortOperatorsByCnpjIn2xAndByWorkplaceCodeInS1_0) {
   TEvtInfoComplPer ev(&c);
   PreencherS1280(ev);
   ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<infoSubstPatrOpPort><cnpjOpPortuario>11222333000181</cnpjOpPortuario></infoSubstPatrOpPort>"
-                          "<infoSubstPatrOpPort><cnpjOpPortuario>22333444000155</cnpjOpPortuario></infoSubstPatrOpPort>"),
-            std::string::npos)
+  EXPECT_NE(
+      ev.XML().find("<infoSubstPatrOpPort><cnpjOpPortuario>11222333000181</cnpjOpPortuario></infoSubstPatrOpPort>"
+                    "<infoSubstPatrOpPort><cnpjOpPortuario>22333444000155</cnpjOpPortuario></infoSubstPatrOpPort>"),
+      std::string::npos)
       << ev.XML();
   c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   ASSERT_TRUE(ev.GerarXML());

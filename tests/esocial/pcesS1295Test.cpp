@@ -15,9 +15,10 @@ TEST(S1295, IdentificationWithoutRectificationAndTheResponsiblePerson) {
   TROZodIvavuv c;
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtTotConting ev(&c);
-  const std::string xml = LerSemAssinar(
-      ev, IniCabecalho("evtTotConting", "indRetif=2\nnrRecibo=" + kRecibo + "\nindApuracao=2\nperApur=2024\nverProc=1.0\n") +
-              "[ideRespInf]\nnmResp=JOSE DA SILVA\ncpfResp=52998224725\ntelefone=1133334444\n");
+  const std::string xml =
+      LerSemAssinar(ev, IniCabecalho("evtTotConting", "indRetif=2\nnrRecibo=" + kRecibo +
+                                                          "\nindApuracao=2\nperApur=2024\nverProc=1.0\n") +
+                            "[ideRespInf]\nnmResp=JOSE DA SILVA\ncpfResp=52998224725\ntelefone=1133334444\n");
   EXPECT_NE(xml.find("<evtTotConting Id=\"" + kIdCnpj +
                      "\"><ideEvento><indApuracao>2</indApuracao><perApur>2024</perApur><tpAmb>2</tpAmb>"
                      "<procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
