@@ -151,7 +151,9 @@ protected:
   void GerarFimModoLancamento(TModoLancamento pModoLancamento);
   void GerarIdeEvento(const TIdeEvento& pEvt, bool GeraGrupo = true);
   void GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo = true, bool GeraRetif = true);
-  void GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif = true);
+  // The periodic identification; IndRetif false leaves out indRetif and nrRecibo, IndApuracao false
+  // leaves out indApuracao (the monthly events of S-1.0 whose schema has none).
+  void GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif = true, bool IndApuracao = true);
   void GerarIdeEvento4(const TIdeEvento4& pEvt);
   void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
   void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");

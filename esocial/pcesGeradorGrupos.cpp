@@ -144,10 +144,10 @@ void TeSocialEvento::GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo, bo
   }
 }
 
-void TeSocialEvento::GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif) {
+void TeSocialEvento::GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif, bool IndApuracao) {
   Gerador.wGrupo("ideEvento");
   if (IndRetif) GerarIdeEvento2(pEvt, false, true);
-  Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pEvt.IndApuracao));
+  if (IndApuracao) Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pEvt.IndApuracao));
   Gerador.wCampo(tcStr, "", "perApur", 7, 7, 1, pEvt.perApur);
   GerarIdeEvento(pEvt, false);
   Gerador.wGrupo("/ideEvento");

@@ -20,16 +20,8 @@ TEvtComProd::~TEvtComProd() = default;
 
 bool TEvtComProd::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
-    if (VersaoDF == veS01_00_00) {
-      // The monthly identification of S-1.0: rectification and period, no indApuracao.
-      Gerador.wGrupo("ideEvento");
-      GerarIdeEvento2(IdeEvento, false, true);
-      Gerador.wCampo(tcStr, "", "perApur", 7, 7, 1, IdeEvento.perApur);
-      GerarIdeEvento(IdeEvento, false);
-      Gerador.wGrupo("/ideEvento");
-    } else {
-      GerarIdeEvento3(IdeEvento);
-    }
+    // The monthly identification of S-1.0 has no indApuracao.
+    GerarIdeEvento3(IdeEvento, true, VersaoDF != veS01_00_00);
     GerarIdeEmpregador(IdeEmpregador);
 
     const TIdeEstabel& estab = InfoComProd.IdeEstabel;
