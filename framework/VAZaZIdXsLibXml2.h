@@ -5,8 +5,8 @@
 
 #include "framework/VAZaZIdSSL.h"
 
-// One-time libxml2 set-up for the process (parser initialisation and the entity loader that keeps
-// documents away from files and the network). Safe to call from any thread, any number of times.
+// One-time libxml2 set-up for the process (parser initialisation; files load from the local disk
+// only, never from the network). Safe to call from any thread, any number of times.
 void InicializarLibXml2();
 
 class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
