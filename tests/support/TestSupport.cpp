@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "support/TestPki.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,7 +12,7 @@
 namespace testing_support {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "esocial-test-XXXXXX").string();
+  std::string pattern = testpki::ProcessScratchRoot() + "/esocial-test-XXXXXX";
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
