@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the project needs, when they are missing.
-# Run as root on Debian 12 (bookworm).
+# Run as root on Debian 12 (bookworm). clang (with libFuzzer) serves only scripts/fuzz.sh.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +11,7 @@ PACKAGES=(
   xmlsec1 libxml2-utils openssl ca-certificates
   softhsm2 libp11-dev gnutls-bin
   xdg-utils
+  clang
 )
 
 missing=()
