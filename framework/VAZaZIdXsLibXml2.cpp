@@ -290,6 +290,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                                            const std::string& SelectionNamespaces,
                                            const std::string& IdSignature, const std::string& IdAttr) {
   InicializarLibXml2Objeto();
+  FUltimoAssinado.clear();
+  FDocAssinado.reset();
 
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
   std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
@@ -333,9 +335,15 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   DefinirTexto(certificado, FpDFeSSL->DadosCertificado().DERBase64);
 
   std::string saida = Serializar(doc.get());
-  doc.reset();
   if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
-  return TrocarQuebrasDeLinha(saida, "");
+  saida = TrocarQuebrasDeLinha(saida, "");
+  // The tree is kept for a validation of the very text returned, which then needs no parse. It is
+  // that text's document: the text was parsed after its line breaks went, so the only line breaks
+  // of the serialised text are the serialiser's own between top-level nodes (after the
+  // declaration), which belong to no element.
+  FDocAssinado = std::move(doc);
+  FUltimoAssinado = saida;
+  return saida;
 }
 
 bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
@@ -345,8 +353,16 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
 
   CapturaErros erros;
   TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
-  TXmlDocPtr doc = LerDocumento(ConteudoXML, true);
-  if (!doc || !xmlDocGetRootElement(doc.get())) {
+  // The text this signer has just returned is validated on the tree it was written from.
+  TXmlDocPtr lido;
+  xmlDocPtr doc = nullptr;
+  if (FDocAssinado && ConteudoXML == FUltimoAssinado) {
+    doc = FDocAssinado.get();
+  } else {
+    lido = LerDocumento(ConteudoXML, true);
+    doc = lido.get();
+  }
+  if (!doc || !xmlDocGetRootElement(doc)) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;
   }
@@ -368,7 +384,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   CapturaErros validacao;
   xmlSchemaSetValidStructuredErrors(vctx, &CapturaErros::Estruturado, &validacao);
   xmlResetLastError();
-  int r = xmlSchemaValidateDoc(vctx, doc.get());
+  int r = xmlSchemaValidateDoc(vctx, doc);
   xmlSchemaFreeValidCtxt(vctx);
   if (r == 0) return true;
   if (validacao.Houve)
