@@ -26,8 +26,11 @@ inline void Exigir(bool ok, const char* propriedade) {
 }
 
 // Valid UTF-8 in gives valid UTF-8 out.
+inline void Utf8Preservado(bool entradaUtf8, std::string_view saida, const char* onde) {
+  if (entradaUtf8) Exigir(platform::IsValidUtf8(saida), onde);
+}
 inline void Utf8Preservado(std::string_view entrada, std::string_view saida, const char* onde) {
-  if (platform::IsValidUtf8(entrada)) Exigir(platform::IsValidUtf8(saida), onde);
+  Utf8Preservado(platform::IsValidUtf8(entrada), saida, onde);
 }
 
 // Runs the reader; the program's own exceptions are a clear answer to bad input, any other one

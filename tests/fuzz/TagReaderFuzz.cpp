@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto partes = fuzz::PrimeiraLinha(fuzz::Texto(data, size));
   const std::string& tag = partes.first;
   const std::string& texto = partes.second;
-  const std::string entrada = tag + texto;
+  // Both parts valid UTF-8 (their concatenation may be valid when neither is).
+  const bool entrada = platform::IsValidUtf8(tag) && platform::IsValidUtf8(texto);
   for (bool manter : {false, true})
     for (bool prefixo : {false, true})
       fuzz::Utf8Preservado(entrada, ExtrairConteudoTag(texto, tag, manter, prefixo), "ExtrairConteudoTag");
