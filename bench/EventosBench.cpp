@@ -1,5 +1,8 @@
 // The event set's hot paths without signing: writing one S-1000 (about 1.5 KB), building and
-// validating a full lot of 50 events, and splitting a text of 50 event documents into a lot.
+// validating a full lot of 50 events, and splitting a text of 50 event documents into a lot. Then
+// the longest lists of the process and working-hours events (99 suspensions, 99 breaks): written
+// alone, and read from INI with signing and validation; the same for an S-1010 with 99 processes
+// in each of its four lists.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +12,11 @@
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/ROZodIvavuvLoteEventos.h"
 #include "esocial/events/pcesS1000.h"
+#include "esocial/events/pcesS1010.h"
+#include "esocial/events/pcesS1050.h"
+#include "esocial/events/pcesS1070.h"
+#include "framework/ZIDiUtil.h"
+#include "support/CertificadoEmpresa.h"
 
 namespace {
 
@@ -92,5 +100,107 @@ void BM_SepararTextoDe50Documentos(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * texto.size()));
 }
 BENCHMARK(BM_SepararTextoDe50Documentos)->Unit(benchmark::kMicrosecond);
+
+// ---- Process and working-hours events at their list maximum -----------------------------------------
+
+const char* const kCabecalhoIni =
+    "[ideEvento]\nprocEmi=1\nverProc=1.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n";
+
+// An S-1070 inclusion of a judicial process with 99 suspensions.
+std::string IniS1070() {
+  std::string t = "[evtTabProcesso]\nSequencial=1\n";
+  t += kCabecalhoIni;
+  t += "[ideProcesso]\ntpProc=2\nnrProc=00012345620248260100\niniValid=2024-01\n"
+       "[dadosProc]\nindAutoria=1\nindMatProc=1\n[dadosProcJud]\nUfVara=SP\ncodMunic=3550308\nidVara=12\n";
+  for (int i = 1; i <= 99; ++i)
+    t += "[infoSusp" + IntParaTextoComZeros(i, 2) + "]\ncodSusp=" + std::to_string(1000 + i) +
+         "\nindSusp=01\ndtDecisao=15/02/2024\nindDeposito=N\n";
+  return t;
+}
+
+// An S-1050 inclusion with 99 fixed breaks.
+std::string IniS1050() {
+  std::string t = "[evtTabHorTur]\nSequencial=1\n";
+  t += kCabecalhoIni;
+  t += "[ideHorContratual]\ncodHorContrat=HOR-01\niniValid=2024-01\n"
+       "[dadosHorContratual]\nhrEntr=0800\nhrSaida=1800\ndurJornada=480\nperHorFlexivel=N\n";
+  for (int i = 1; i <= 99; ++i)
+    t += "[horarioIntervalo" + IntParaTextoComZeros(i, 2) + "]\ntpInterv=1\ndurInterv=5\niniInterv=1200\n"
+         "termInterv=1205\n";
+  return t;
+}
+
+// An S-1010 inclusion whose four process lists hold 99 items each.
+std::string IniS1010() {
+  std::string t = "[evtTabRubrica]\nSequencial=1\n";
+  t += kCabecalhoIni;
+  t += "[ideRubrica]\ncodRubr=R001\nideTabRubr=TAB01\niniValid=2024-01\n"
+       "[dadosRubrica]\ndscRubr=SALÁRIO MENSAL\nnatRubr=1000\ntpRubr=1\ncodIncCP=11\ncodIncIRRF=11\n"
+       "codIncFGTS=11\ncodIncSIND=11\nobservacao=RUBRICA COM MUITOS PROCESSOS\n";
+  for (int i = 1; i <= 99; ++i) {
+    const std::string n = IntParaTextoComZeros(i, 2);
+    const std::string nr = "123456789012345678" + n;
+    t += "[ideProcessoCP" + n + "]\ntpProc=2\nnrProc=" + nr + "\nextDecisao=1\ncodSusp=" + std::to_string(i) + "\n";
+    t += "[ideProcessoIRRF" + n + "]\nnrProc=" + nr + "\ncodSusp=" + std::to_string(i) + "\n";
+    t += "[ideProcessoFGTS" + n + "]\nnrProc=" + nr + "\n";
+    t += "[ideProcessoSIND" + n + "]\nnrProc=" + nr + "\n";
+  }
+  return t;
+}
+
+// The component ready to sign (the test employer's certificate) and to validate (the program's
+// schema folder).
+std::unique_ptr<TROZodIvavuv> ComponenteAssinante() {
+  auto c = Componente();
+  testing_support::DefinirCertificadoEmpresa(*c->Configuracoes());
+  c->Configuracoes()->Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
+  c->Configuracoes()->Arquivos()->Salvar = false;
+  return c;
+}
+
+template <class TEvento>
+void GerarXMLDoIni(benchmark::State& state, const std::string& ini) {
+  auto c = ComponenteAssinante();
+  TEvento ev(c.get());
+  ev.LerArqIni(ini);  // filled once; the loop writes it again
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ev.GerarXML();
+    bytes += ev.XML().size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+
+template <class TEvento>
+void LerArqIni(benchmark::State& state, const std::string& ini) {
+  auto c = ComponenteAssinante();
+  {
+    TEvento primeiro(c.get());
+    primeiro.LerArqIni(ini);  // the certificate is loaded and the schema compiled once
+  }
+  for (auto _ : state) {
+    TEvento ev(c.get());
+    benchmark::DoNotOptimize(ev.LerArqIni(ini));
+  }
+  state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_GerarXMLS1070Com99Suspensoes(benchmark::State& state) { GerarXMLDoIni<TEvtTabProcesso>(state, IniS1070()); }
+BENCHMARK(BM_GerarXMLS1070Com99Suspensoes)->Unit(benchmark::kMicrosecond);
+
+void BM_GerarXMLS1050Com99Intervalos(benchmark::State& state) { GerarXMLDoIni<TEvtTabHorTur>(state, IniS1050()); }
+BENCHMARK(BM_GerarXMLS1050Com99Intervalos)->Unit(benchmark::kMicrosecond);
+
+void BM_LerArqIniS1070Com99Suspensoes(benchmark::State& state) { LerArqIni<TEvtTabProcesso>(state, IniS1070()); }
+BENCHMARK(BM_LerArqIniS1070Com99Suspensoes)->Unit(benchmark::kMicrosecond);
+
+void BM_LerArqIniS1050Com99Intervalos(benchmark::State& state) { LerArqIni<TEvtTabHorTur>(state, IniS1050()); }
+BENCHMARK(BM_LerArqIniS1050Com99Intervalos)->Unit(benchmark::kMicrosecond);
+
+void BM_GerarXMLS1010Com99ProcessosPorLista(benchmark::State& state) { GerarXMLDoIni<TEvtTabRubrica>(state, IniS1010()); }
+BENCHMARK(BM_GerarXMLS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond);
+
+void BM_LerArqIniS1010Com99ProcessosPorLista(benchmark::State& state) { LerArqIni<TEvtTabRubrica>(state, IniS1010()); }
+BENCHMARK(BM_LerArqIniS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,6 +36,15 @@ public:
     return n;
   }
 
+  // The given number, or the next one not given yet under the prefix (from 1 again after 99999).
+  int Livre(const std::string& prefixo, int sequencia5) {
+    std::lock_guard<std::mutex> trava(FTrava);
+    const std::unordered_set<int>* usados = Buscar(prefixo);
+    for (int passo = 0; usados && passo < 100000 && usados->count(sequencia5); ++passo)
+      sequencia5 = sequencia5 >= 99999 ? 1 : sequencia5 + 1;
+    return sequencia5;
+  }
+
   void Registrar(const std::string& prefixo, int sequencia5) {
     std::lock_guard<std::mutex> trava(FTrava);
     auto it = FUsados.find(prefixo);
@@ -135,8 +144,9 @@ std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emiss
   if (sequencial == 0) {
     sequencia5 = Registro().Sortear(id);
   } else {
-    // The rightmost five digits of the number.
-    sequencia5 = static_cast<int>(std::llabs(static_cast<long long>(sequencial)) % 100000);
+    // The rightmost five digits of the number; a number already given under this employer and
+    // second moves on to the next free one, so that two events never share an identifier.
+    sequencia5 = Registro().Livre(id, static_cast<int>(std::llabs(static_cast<long long>(sequencial)) % 100000));
   }
   Registro().Registrar(id, sequencia5);
   char seq[8];

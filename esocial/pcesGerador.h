@@ -26,7 +26,8 @@
 // cut to 14), the emission date and time to the second (YYYYMMDDhhnnss) and a 5-digit sequence
 // number. Punctuation in the inscription is dropped first. Sequence 0 takes a random number from
 // 0 to 99998, drawn again when this process already gave that number to the same employer in the
-// same second, so that events written together never share an identifier.
+// same second; a given sequence number already given so moves on to the next free one. Events
+// written together therefore never share an identifier.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@
 #include "platform/SysUtils.h"
 
 // The 36-character event identifier for an employer kind, emission date-time, inscription (CNPJ
-// or CPF, punctuation allowed) and sequence number (0: random; otherwise its rightmost 5 digits).
+// or CPF, punctuation allowed) and sequence number (0: random; otherwise its rightmost 5 digits,
+// or the next free number when those were given already to the employer in that second).
 // Random draws use platform::CurrentClock().Random.
 std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
                                      int sequencial);
@@ -139,6 +141,15 @@ protected:
   void GerarIdeEvento4(const TIdeEvento4& pEvt);
   void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
   void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");
+  // The information group of a table event (Info: "infoHorContratual" ...): the mode group, the
+  // identification group (Identificacao, in every mode), then, unless in exclusion, the data
+  // groups (Dados) and, in alteration only, NovaValidade under "novaValidade" when given (nullptr
+  // when the event's lazy group was never made); every group closed.
+  void GerarInfoTabela(std::string_view Info, TModoLancamento Modo, const std::function<void()>& Identificacao,
+                       const std::function<void()>& Dados, const TIdePeriodo* NovaValidade);
+  // One alert after a list written in full whose item count exceeds Maximo: "Número de ocorrências
+  // maior que o máximo permitido - Máximo " + Maximo, under the list's tag and description.
+  void AlertarExcessoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade, int Maximo);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

@@ -177,6 +177,25 @@ void TeSocialEvento::GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string
   FecharGrupo(Gerador, GroupName);
 }
 
+void TeSocialEvento::GerarInfoTabela(std::string_view Info, TModoLancamento Modo,
+                                     const std::function<void()>& Identificacao, const std::function<void()>& Dados,
+                                     const TIdePeriodo* NovaValidade) {
+  Gerador.wGrupo(Info);
+  GerarInicioModoLancamento(Modo);
+  Identificacao();
+  if (Modo != mlExclusao) {
+    Dados();
+    if (Modo == mlAlteracao && NovaValidade) GerarIdePeriodo(*NovaValidade, "novaValidade");
+  }
+  GerarFimModoLancamento(Modo);
+  FecharGrupo(Gerador, Info);
+}
+
+void TeSocialEvento::AlertarExcessoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade,
+                                               int Maximo) {
+  AlertarOcorrencias(Gerador, Tag, Descricao, Quantidade, Maximo);
+}
+
 void TeSocialEvento::GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo) {
   if (GeraGrupo) Gerador.wGrupo("ideTrabalhador");
   Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, pideTrabalhador.cpfTrab);

@@ -61,8 +61,8 @@
   /* X(teS1270, S1270, EvtContratAvNP, TEvtContratAvNP, "evtContratAvNP", schevtContratAvNP) */         \
   /* X(teS1280, S1280, EvtInfoComplPer, TEvtInfoComplPer, "evtInfoComplPer", schevtInfoComplPer) */     \
   /* X(teS1295, S1295, evtTotConting, TEvtTotConting, "evtTotConting", schevtTotConting) */             \
-  /* X(teS1298, S1298, EvtReabreEvPer, TEvtReabreEvPer, "evtReabreEvPer", schevtReabreEvper) */         \
-  /* X(teS1299, S1299, EvtFechaEvPer, TEvtFechaEvPer, "evtFechaEvPer", schevtFechaEvPer) */             \
+  X(teS1298, S1298, EvtReabreEvPer, TEvtReabreEvPer, "evtReabreEvPer", schevtReabreEvper)               \
+  X(teS1299, S1299, EvtFechaEvPer, TEvtFechaEvPer, "evtFechaEvPer", schevtFechaEvPer)                   \
   /* X(teS1300, S1300, EvtContrSindPatr, TEvtContrSindPatr, "evtContrSindPatr", schevtContrSindPatr) */ \
   /* end of the table */
 

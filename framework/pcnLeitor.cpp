@@ -90,29 +90,6 @@ TDateTime Hora(std::string_view V, int h, int n, int s) {
   return r;
 }
 
-std::string Utf16ParaUtf8(std::string_view b, bool bigEndian) {
-  std::string r;
-  r.reserve(b.size());
-  auto unidade = [&](size_t i) -> uint32_t {
-    unsigned char x = static_cast<unsigned char>(b[i]), y = static_cast<unsigned char>(b[i + 1]);
-    return bigEndian ? (x << 8 | y) : (y << 8 | x);
-  };
-  for (size_t i = 0; i + 1 < b.size(); i += 2) {
-    uint32_t u = unidade(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < b.size()) {
-      uint32_t l = unidade(i + 2);
-      if (l >= 0xDC00 && l <= 0xDFFF) {
-        platform::AppendUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (l - 0xDC00));
-        i += 2;
-        continue;
-      }
-    }
-    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-    platform::AppendUtf8(r, u);
-  }
-  return r;
-}
-
 }  // namespace
 
 TLeitor::TLeitor() = default;
@@ -126,15 +103,8 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (f.bad()) throw EFileError("Não foi possível ler o arquivo \"" + CaminhoArquivo + "\"");
 
-  std::string_view b = bytes;
-  std::string texto;
-  if (b.substr(0, 2) == "\xFF\xFE") {
-    texto = Utf16ParaUtf8(b.substr(2), false);
-  } else if (b.substr(0, 2) == "\xFE\xFF") {
-    texto = Utf16ParaUtf8(b.substr(2), true);
-  } else {
-    texto = platform::DecodeTextBytes(b);  // UTF-8 (mark dropped), else Windows-1252
-  }
+  // A mark selects UTF-8 or UTF-16; else UTF-8, or Windows-1252 when the bytes are no UTF-8.
+  const std::string texto = platform::DecodeTextBytes(bytes);
   // Read by lines and joined again with CR LF after every line.
   TStringList linhas;
   linhas.SetText(texto);

@@ -144,10 +144,88 @@ std::string NormalizeToCp1252(std::string_view text, char replacement) {
   return out;
 }
 
+namespace {
+
+enum class Marca { Nenhuma, Utf8, Utf16LE, Utf16BE };
+
+Marca MarcaDe(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Marca::Utf8;
+  if (bytes.substr(0, 2) == "\xFF\xFE") return Marca::Utf16LE;
+  if (bytes.substr(0, 2) == "\xFE\xFF") return Marca::Utf16BE;
+  return Marca::Nenhuma;
+}
+
+// UTF-16 code units (mark already dropped) to UTF-8. Strict: false at the first lone surrogate or
+// odd byte count; lenient: U+FFFD for a lone surrogate, an odd last byte dropped.
+bool Utf16ParaUtf8(std::string_view b, bool bigEndian, bool estrito, std::string& r, std::string& problema) {
+  if (estrito && b.size() % 2 != 0) {
+    problema = "UTF-16 text with an odd number of bytes";
+    return false;
+  }
+  r.reserve(b.size());
+  auto unidade = [&](size_t i) -> char32_t {
+    const unsigned char x = static_cast<unsigned char>(b[i]), y = static_cast<unsigned char>(b[i + 1]);
+    return bigEndian ? static_cast<char32_t>(x << 8 | y) : static_cast<char32_t>(y << 8 | x);
+  };
+  for (size_t i = 0; i + 1 < b.size(); i += 2) {
+    char32_t u = unidade(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < b.size()) {
+      const char32_t l = unidade(i + 2);
+      if (l >= 0xDC00 && l <= 0xDFFF) {
+        AppendUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (l - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      if (estrito) {
+        problema = "UTF-16 text with a broken surrogate pair";
+        return false;
+      }
+      u = 0xFFFD;
+    }
+    AppendUtf8(r, u);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string DecodeTextBytes(std::string_view bytes) {
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const Marca marca = MarcaDe(bytes);
+  if (marca == Marca::Utf16LE || marca == Marca::Utf16BE) {
+    std::string r, problema;
+    Utf16ParaUtf8(bytes.substr(2), marca == Marca::Utf16BE, false, r, problema);
+    return r;
+  }
+  if (marca == Marca::Utf8) bytes.remove_prefix(3);
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return Cp1252ToUtf8(bytes);
+}
+
+bool DecodeTextBytesStrict(std::string_view bytes, std::string& text, std::string& problem) {
+  text.clear();
+  problem.clear();
+  const Marca marca = MarcaDe(bytes);
+  if (marca == Marca::Utf16LE || marca == Marca::Utf16BE) {
+    if (!Utf16ParaUtf8(bytes.substr(2), marca == Marca::Utf16BE, true, text, problem)) return false;
+  } else {
+    if (marca == Marca::Utf8) bytes.remove_prefix(3);
+    if (IsValidUtf8(bytes)) {
+      text.assign(bytes);
+    } else if (marca == Marca::Utf8) {
+      problem = "bytes that are no UTF-8 after a UTF-8 byte-order mark";
+      return false;
+    } else {
+      text = Cp1252ToUtf8(bytes);
+    }
+  }
+  if (text.find('\0') != std::string::npos) {
+    text.clear();
+    problem = "NUL bytes in the text";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

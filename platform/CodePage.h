@@ -33,8 +33,13 @@ std::string Utf8ToCp1252(std::string_view text, char replacement = kCp1252Replac
 // The text taken through the code page and back: characters outside it become the replacement.
 std::string NormalizeToCp1252(std::string_view text, char replacement = kCp1252Replacement);
 
-// Bytes of a text file: a UTF-8 byte-order mark is dropped; valid UTF-8 stays as it is; any
-// other content is read as Windows-1252.
+// Bytes of a text file to UTF-8. A byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE and is
+// dropped; without one, valid UTF-8 stays as it is and any other content is read as Windows-1252.
+// In UTF-16, a lone surrogate becomes U+FFFD and an odd last byte is dropped.
 std::string DecodeTextBytes(std::string_view bytes);
+// The same for a file that must arrive whole: false, with the reason in English, for a NUL byte
+// (or NUL character), UTF-16 with an odd number of bytes or a broken surrogate pair, and a UTF-8
+// mark followed by bytes that are no UTF-8.
+bool DecodeTextBytesStrict(std::string_view bytes, std::string& text, std::string& problem);
 
 }  // namespace platform

@@ -11,6 +11,7 @@ PACKAGES=(
   xmlsec1 libxml2-utils openssl ca-certificates
   softhsm2 libp11-dev gnutls-bin
   xdg-utils
+  python3-dbf
   clang
 )
 

@@ -54,6 +54,14 @@ inline TevtInfoEmpregador* NovoS1000(TROZodIvavuv& c, int sequencial = 1) {
   return ev;
 }
 
+// The text between the first <tag> and its </tag>, both included; "" when absent.
+inline std::string Grupo(const std::string& xml, const std::string& tag) {
+  const size_t i = xml.find("<" + tag + ">");
+  if (i == std::string::npos) return "";
+  const size_t f = xml.find("</" + tag + ">", i);
+  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
+}
+
 inline std::string Fixture(const std::string& nome) {
   return std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/" + nome;
 }

@@ -90,9 +90,11 @@ TEST_F(Identificador, TableOfEmployerKindsInscriptionsAndSequences) {
       {tePessoaJuridica, "52998224725", 6, "ID2529982240000002024013123595900006"},
       {tePessoaJuridica, "", 99999, "ID2000000000000002024013123595999999"},
   };
-  for (const Caso& k : casos)
+  for (const Caso& k : casos) {
+    EsquecerIdentificadoresGerados();  // each row alone: a number given twice moves on
     EXPECT_EQ(GerarIdentificadorEvento(k.tipo, emissao, k.inscricao, k.sequencial), k.id)
         << k.tipo << " " << k.inscricao << " " << k.sequencial;
+  }
 
   // The last millisecond of the day is still that day's last second.
   EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, EncodeDateTime(2024, 12, 31, 23, 59, 59, 999),
@@ -125,6 +127,19 @@ TEST_F(Identificador, RandomSequenceIsDrawnAgainWhenTheEmployerAndSecondAlreadyH
   // A number given explicitly counts as given.
   EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "22333444000155", 42).substr(31), "00042");
   EXPECT_NE(GerarIdentificadorEvento(tePessoaJuridica, agora, "22333444000155", 0).substr(31), "00042");
+}
+
+// Two builders that both number their events from 1 in the same second: the second given number
+// moves on to the next free one.
+TEST_F(Identificador, AGivenSequenceAlreadyUsedMovesToTheNextFreeOne) {
+  const TDateTime agora = EncodeDateTime(2024, 5, 6, 7, 8, 9);
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "11222333000181", 1).substr(31), "00001");
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "11222333000181", 2).substr(31), "00002");
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "11222333000181", 1).substr(31), "00003");
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "11222333000181", 100001).substr(31), "00004");
+  // Another employer or another second starts afresh.
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "99888777000166", 1).substr(31), "00001");
+  EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora + 1.0 / 86400, "11222333000181", 1).substr(31), "00001");
 }
 
 TEST_F(Identificador, FortyNineEventsOfOneSecondNeverShareAnIdentifier) {

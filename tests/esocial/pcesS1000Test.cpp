@@ -19,6 +19,7 @@ namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::Contar;
+using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 using esocialtest::NovoS1000;
 using esocialtest::PreencherS1000;
@@ -140,14 +141,6 @@ TEST_P(S1000Assinado, SignedTextIsVerifiedByXmlsecAndValidByTheOfficialSchema) {
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1000Assinado,
                          ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); });
-
-// The text between the first <tag> and its </tag>, both included; "" when absent.
-std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
 
 class S1000Escrita : public ::testing::Test {
 protected:
@@ -549,6 +542,7 @@ TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {
   EXPECT_EQ(ev.Alertas(), ev.Gerador.ListaDeAlertas.Text());
 
   c->Configuracoes()->Geral()->ExibirErroSchema = true;
+  EsquecerIdentificadoresGerados();  // a number already given would move on to the next free one
   TevtInfoEmpregador completo(c.get());
   const std::string longa = MensagemDe([&] { completo.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
   EXPECT_EQ(longa.rfind(msg + "\r\n", 0), 0u);

@@ -37,3 +37,35 @@ TEST(CodePage, Utf8ValidityAndFileDecoding) {
   EXPECT_EQ(NextCodePoint(mixed, i), U'\u00E7');
   EXPECT_EQ(i, 1u);
 }
+
+// A byte-order mark selects the encoding; the strict form refuses what a whole file cannot hold.
+TEST(CodePage, Utf16ByMarkAndTheStrictDecoding) {
+  const std::string le("\xFF\xFEJ\0o\0\xE3\0o\0=\0\x3D\xD8\x00\xDE", 16);  // "João=" + U+1F600
+  const std::string be("\xFE\xFF\0J\0o\0\xE3\0o", 10);
+  EXPECT_EQ(DecodeTextBytes(le), "João=\xF0\x9F\x98\x80");
+  EXPECT_EQ(DecodeTextBytes(be), "João");
+  EXPECT_EQ(DecodeTextBytes(std::string("\xFF\xFE\x3D\xD8" "a\0", 6)), "\xEF\xBF\xBD" "a");  // lone surrogate
+
+  struct Caso {
+    std::string bytes;
+    const char* texto;     // nullptr: refused
+    const char* problema;  // part of the reason
+  };
+  const Caso casos[] = {
+      {le, "João=\xF0\x9F\x98\x80", ""},
+      {"\xEF\xBB\xBF" "a\xC3\xA7", "aç", ""},
+      {"a\xE7", "aç", ""},  // no mark, no UTF-8: Windows-1252
+      {std::string("a\0b", 3), nullptr, "NUL"},
+      {std::string("\xFF\xFE" "a\0b", 5), nullptr, "odd"},
+      {std::string("\xFF\xFE\x3D\xD8" "a\0", 6), nullptr, "surrogate"},
+      {"\xEF\xBB\xBF" "a\xE7", nullptr, "UTF-8"},
+      {std::string("\xFE\xFF\0a\0\0", 6), nullptr, "NUL"},
+  };
+  for (const Caso& c : casos) {
+    std::string texto, problema;
+    const bool ok = DecodeTextBytesStrict(c.bytes, texto, problema);
+    EXPECT_EQ(ok, c.texto != nullptr) << c.bytes;
+    if (c.texto) EXPECT_EQ(texto, c.texto);
+    else EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
+  }
+}

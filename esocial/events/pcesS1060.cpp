@@ -1,0 +1,129 @@
+#include "esocial/events/pcesS1060.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/pcnLeitor.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTabAmbiente";
+
+// A code read back from a validated text; the converter's found flag is not needed.
+template <class E>
+E CodigoLido(TLeitor& leitor, std::string_view tag, E (*Converter)(bool&, std::string_view)) {
+  bool ok = true;
+  return Converter(ok, leitor.rCampo(tcStr, tag).AsString());
+}
+
+}  // namespace
+
+TEvtTabAmbiente::TEvtTabAmbiente(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTabAmbiente::~TEvtTabAmbiente() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTabAmbiente::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento(ideEvento);
+    GerarIdeEmpregador(ideEmpregador);
+
+    GerarInfoTabela(
+        "infoAmbiente", ModoLancamento, [&] { GerarIdeAmbiente(); }, [&] { GerarDadosAmbiente(); },
+        infoAmbiente.novaValidadeInst() ? &infoAmbiente.novaValidade() : nullptr);
+  });
+}
+
+void TEvtTabAmbiente::GerarIdeAmbiente() {
+  const TIdeAmbiente& ide = infoAmbiente.ideAmbiente;
+  Gerador.wGrupo("ideAmbiente");
+  Gerador.wCampo(tcStr, "", "codAmb", 1, 30, 1, ide.codAmb);
+  Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
+  Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
+  Gerador.wGrupo("/ideAmbiente");
+}
+
+void TEvtTabAmbiente::GerarDadosAmbiente() {
+  const TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+  Gerador.wGrupo("dadosAmbiente");
+  Gerador.wCampo(tcStr, "", "nmAmb", 1, 100, 1, d.nmAmb);
+  Gerador.wCampo(tcStr, "", "dscAmb", 1, 8000, 1, d.dscAmb);
+  Gerador.wCampo(tcStr, "", "localAmb", 1, 1, 1, LocalAmbToStr(d.localAmb));
+  // The code of tpInsc is never empty: it is written in every dadosAmbiente.
+  Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 0, TpInscToStr(d.tpInsc));
+  Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 0, d.nrInsc);
+  Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
+  Gerador.wGrupo("/dadosAmbiente");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(ideEvento);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideAmbiente";
+    TIdeAmbiente& ide = infoAmbiente.ideAmbiente;
+    ide.codAmb = ini.Texto(sec, "codAmb");
+    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.fimValid = ini.Texto(sec, "fimValid");
+    if (ModoLancamento == mlExclusao) return;
+
+    sec = "dadosAmbiente";
+    TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+    d.nmAmb = ini.Texto(sec, "nmAmb");
+    d.dscAmb = ini.Texto(sec, "dscAmb");
+    d.localAmb = ini.Codigo(sec, "localAmb", "1", StrToLocalAmb);
+    d.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    d.nrInsc = ini.Texto(sec, "nrInsc");
+    d.codLotacao = ini.Texto(sec, "codLotacao");
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoAmbiente.novaValidade());
+  });
+}
+
+// ---- XML reader ------------------------------------------------------------------------------------
+
+bool TEvtTabAmbiente::LerXML() {
+  TLeitor leitor;
+  leitor.Arquivo = XML();
+
+  if (!leitor.rExtrai(1, "ideEvento").empty()) {
+    ideEvento.ProcEmi = CodigoLido(leitor, "procEmi", StrToProcEmi);
+    ideEvento.VerProc = leitor.rCampo(tcStr, "verProc").AsString();
+  }
+  if (!leitor.rExtrai(1, "ideEmpregador").empty()) {
+    ideEmpregador.TpInsc = CodigoLido(leitor, "tpInsc", StrToTpInsc);
+    ideEmpregador.NrInsc = leitor.rCampo(tcStr, "nrInsc").AsString();
+  }
+  if (!leitor.rExtrai(1, "dadosAmbiente").empty()) {
+    TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+    d.nmAmb = leitor.rCampo(tcStr, "nmAmb").AsString();
+    d.dscAmb = leitor.rCampo(tcStr, "dscAmb").AsString();
+    d.localAmb = CodigoLido(leitor, "localAmb", StrToLocalAmb);
+    d.tpInsc = CodigoLido(leitor, "tpInsc", StrToTpInsc);
+    d.nrInsc = leitor.rCampo(tcStr, "nrInsc").AsString();
+    d.codLotacao = leitor.rCampo(tcStr, "codLotacao").AsString();
+  }
+  if (!leitor.rExtrai(1, "ideAmbiente").empty()) {
+    TIdeAmbiente& ide = infoAmbiente.ideAmbiente;
+    ide.codAmb = leitor.rCampo(tcStr, "codAmb").AsString();
+    ide.iniValid = leitor.rCampo(tcStr, "iniValid").AsString();
+    ide.fimValid = leitor.rCampo(tcStr, "fimValid").AsString();
+  }
+
+  ModoLancamento = mlInclusao;
+  if (!leitor.rExtrai(1, "alteracao").empty()) {
+    ModoLancamento = mlAlteracao;
+    if (!leitor.rExtrai(2, "novaValidade").empty()) {
+      TIdePeriodo& nova = infoAmbiente.novaValidade();
+      nova.IniValid = leitor.rCampo(tcStr, "iniValid").AsString();
+      nova.FimValid = leitor.rCampo(tcStr, "fimValid").AsString();
+    }
+  } else if (!leitor.rExtrai(1, "exclusao").empty()) {
+    ModoLancamento = mlExclusao;
+  }
+  return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// S-1060, work environments: the employer's table of work environments. One event includes,
+// alters or excludes one environment, identified by its code and validity, with its name, its
+// description, the kind of place (the employer's own establishment, a third party's establishment,
+// a service in a third party's premises) and, optionally, the inscription and the workplace code
+// (lotação) where it lies. A table event: included, changed or excluded by validity period.
+//
+// Alone among the table events it also reads itself back from its own XML (LerXML), which the
+// group calls after loading a signed text. The list lives in the event set's group Tabelas
+// (Tabelas()->S1060()). The output is the same in every layout; its data group is the one of the
+// 2.05.00 schema (the 2.04.x schemas want another one, S-1.0 has no schema for the event).
+#include <string>
+
+#include "esocial/pcesColecaoEventos.h"
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "esocial/pcesGerador.h"
+
+class TIdeAmbiente {
+public:
+  std::string codAmb;
+  std::string iniValid;
+  std::string fimValid;
+};
+
+class TDadosAmbiente {
+public:
+  std::string nmAmb;
+  std::string dscAmb;
+  tpLocalAmb localAmb{};
+  tpTpInsc tpInsc{};  // the environment's inscription, not the employer's
+  std::string nrInsc;
+  std::string codLotacao;
+};
+
+class TInfoAmbiente {
+public:
+  TIdeAmbiente ideAmbiente;
+  TDadosAmbiente& dadosAmbiente() { return FDadosAmbiente.Get(); }
+  bool dadosAmbienteInst() const { return FDadosAmbiente.Inst(); }
+  TIdePeriodo& novaValidade() { return FNovaValidade.Get(); }
+  bool novaValidadeInst() const { return FNovaValidade.Inst(); }
+
+private:
+  TLazyMember<TDadosAmbiente> FDadosAmbiente;
+  TLazyMember<TIdePeriodo> FNovaValidade;
+};
+
+class TEvtTabAmbiente : public TeSocialEvento {
+public:
+  explicit TEvtTabAmbiente(TROZodIvavuv* AROZodIvavuv);
+  ~TEvtTabAmbiente() override;
+
+  // Writes the document into XML (unsigned) in the configured layout; true when written. A failure
+  // while writing comes back as "ID: " + Id + CR LF + " " + its message.
+  bool GerarXML() override;
+  // Reads the event from an INI text or the INI file it names, then writes it and sets its text
+  // through the XML setter (signed and validated). Every failure reaches the caller.
+  bool LerArqIni(const std::string& AIniString);
+  // Fills the event from the XML text it holds: ideEvento (procEmi, verProc), ideEmpregador,
+  // dadosAmbiente, ideAmbiente and the mode (with novaValidade inside an alteracao). Groups that
+  // are missing leave their fields as they were; neither the Id (the XML setter reads it) nor
+  // tpAmb is read. The codes are taken as they come: the texts it reads were validated. True.
+  bool LerXML();
+
+  TModoLancamento ModoLancamento = mlInclusao;
+  TIdeEvento ideEvento;
+  TIdeEmpregador ideEmpregador;
+  TInfoAmbiente infoAmbiente;
+
+private:
+  void GerarIdeAmbiente();
+  void GerarDadosAmbiente();
+};
+
+class TS1060CollectionItem : public TeSocialEventoItem<TEvtTabAmbiente, teS1060> {
+public:
+  using TeSocialEventoItem::TeSocialEventoItem;
+  TEvtTabAmbiente* EvtTabAmbiente() const { return Evento(); }
+};
+
+class TS1060Collection : public TeSocialCollection<TS1060CollectionItem> {
+public:
+  using TeSocialCollection::TeSocialCollection;
+};

@@ -1,0 +1,117 @@
+#include "esocial/events/pcesS1070.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTabProcesso";
+constexpr int kMaximoSuspensoes = 99;
+
+}  // namespace
+
+TEvtTabProcesso::TEvtTabProcesso(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTabProcesso::~TEvtTabProcesso() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTabProcesso::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+
+    GerarInfoTabela(
+        "infoProcesso", ModoLancamento, [&] { GerarIdeProcesso(); }, [&] { GerarDadosProc(); },
+        InfoProcesso.novaValidadeInst() ? &InfoProcesso.novaValidade() : nullptr);
+  });
+}
+
+void TEvtTabProcesso::GerarIdeProcesso() {
+  const TIdeProcesso& ide = InfoProcesso.ideProcesso;
+  Gerador.wGrupo("ideProcesso");
+  Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 1, TpProcToStr(ide.tpProc));
+  Gerador.wCampo(tcStr, "", "nrProc", 1, 21, 1, ide.nrProc);
+  Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
+  Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
+  Gerador.wGrupo("/ideProcesso");
+}
+
+void TEvtTabProcesso::GerarDadosProc() {
+  TDadosProc& d = InfoProcesso.dadosProc();
+  Gerador.wGrupo("dadosProc");
+  // The codes are written as integers (tcInt). Who brought the process is told for judicial
+  // processes only.
+  if (InfoProcesso.ideProcesso.tpProc == tpJudicial)
+    Gerador.wCampo(tcInt, "", "indAutoria", 1, 1, 1, IndAutoriaToStr(d.indAutoria));
+  Gerador.wCampo(tcInt, "", "indMatProc", 1, 2, 1, IndMatProcToStr(d.indMatProc));
+  if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.observacao);
+  if (d.dadosProcJudInst()) GerarDadosProcJud(d.DadosProcJud());
+  if (d.infoSuspInst()) GerarInfoSusp(d.infoSusp());
+  Gerador.wGrupo("/dadosProc");
+}
+
+void TEvtTabProcesso::GerarDadosProcJud(const TDadosProcJud& jud) {
+  Gerador.wGrupo("dadosProcJud");
+  Gerador.wCampo(tcStr, "", "ufVara", 2, 2, 1, jud.UfVara);
+  Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 1, std::to_string(jud.codMunic));
+  Gerador.wCampo(tcStr, "", "idVara", 1, 4, 1, jud.idVara);
+  Gerador.wGrupo("/dadosProcJud");
+}
+
+void TEvtTabProcesso::GerarInfoSusp(const TInfoSuspCollection& lista) {
+  for (const TInfoSuspCollectionItem* s : lista) {
+    Gerador.wGrupo("infoSusp");
+    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 1, s->codSusp);
+    Gerador.wCampo(tcStr, "", "indSusp", 2, 2, 1, IndSuspToStr(s->indSusp));
+    Gerador.wCampo(tcDat, "", "dtDecisao", 10, 10, 1, Variant::DataHora(s->dtDecisao));
+    Gerador.wCampo(tcStr, "", "indDeposito", 1, 1, 1, SimNaoToStr(s->indDeposito));
+    Gerador.wGrupo("/infoSusp");
+  }
+  AlertarExcessoOcorrencias("infoSusp", "Lista de Informações de Suspensão", lista.Count(), kMaximoSuspensoes);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideProcesso";
+    TIdeProcesso& ide = InfoProcesso.ideProcesso;
+    ide.tpProc = ini.Codigo(sec, "tpProc", "1", StrToTpProc);
+    ide.nrProc = ini.Texto(sec, "nrProc");
+    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.fimValid = ini.Texto(sec, "fimValid");
+    if (ModoLancamento == mlExclusao) return;
+
+    sec = "dadosProc";
+    TDadosProc& d = InfoProcesso.dadosProc();
+    d.indAutoria = ini.Codigo(sec, "indAutoria", "1", StrToIndAutoria);
+    d.indMatProc = ini.Codigo(sec, "indMatProc", "1", StrToIndMatProc);
+
+    // The court's state is read under the key "UfVara", the section's guard.
+    sec = "dadosProcJud";
+    if (!ini.Texto(sec, "UfVara").empty()) {
+      TDadosProcJud& jud = d.DadosProcJud();
+      jud.UfVara = ini.Texto(sec, "UfVara");
+      jud.codMunic = ini.Inteiro(sec, "codMunic", 0);
+      jud.idVara = ini.Texto(sec, "idVara");
+    }
+
+    ini.ParaCadaSecaoNumerada("infoSusp", 2, "codSusp", [&](const std::string& secao, const std::string& codSusp) {
+      const tpIndSusp indSusp = ini.Codigo(secao, "indSusp", "01", StrToIndSusp);
+      const TDateTime dtDecisao = ini.Data(secao, "dtDecisao");
+      const tpSimNao indDeposito = ini.Codigo(secao, "indDeposito", "S", StrToSimNao);
+      TInfoSuspCollectionItem* s = d.infoSusp().New();
+      s->codSusp = codSusp;
+      s->indSusp = indSusp;
+      s->dtDecisao = dtDecisao;
+      s->indDeposito = indDeposito;
+    });
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoProcesso.novaValidade());
+  });
+}

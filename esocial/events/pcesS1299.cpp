@@ -1,0 +1,95 @@
+#include "esocial/events/pcesS1299.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtFechaEvPer";
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+// The period as "YYYYMM" (characters 1 to 4 and 6 to 7 of "YYYY-MM"), compared as text.
+std::string ChavePeriodo(const std::string& perApur) {
+  std::string r = perApur.substr(0, 4);
+  if (perApur.size() > 5) r += perApur.substr(5, 2);
+  return r;
+}
+
+bool ResponsavelVazio(const TIdeRespInf& r) {
+  return r.nmResp.empty() && r.cpfResp.empty() && r.telefone.empty() && r.email.empty();
+}
+
+}  // namespace
+
+TEvtFechaEvPer::TEvtFechaEvPer(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtFechaEvPer::~TEvtFechaEvPer() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtFechaEvPer::GerarXML() {
+  return GerarXMLEvento(
+      kEvento, IdeEmpregador.NrInsc,
+      [&] {
+        GerarIdeEvento3(IdeEvento, false);
+        GerarIdeEmpregador(IdeEmpregador);
+        // The responsible person exists up to 2.05.00, where the group is optional: one that
+        // nobody filled is left out rather than written empty.
+        if (Layout2x(VersaoDF) && !ResponsavelVazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
+        GerarInfoFech();
+      },
+      [&](const std::string& id) { return "ID: " + id + "\r\nNome Resp.: " + IdeRespInf.nmResp + "\r\n "; });
+}
+
+void TEvtFechaEvPer::GerarInfoFech() {
+  const TInfoFech& f = InfoFech;
+  const bool v2x = Layout2x(VersaoDF);
+  Gerador.wGrupo("infoFech");
+  Gerador.wCampo(tcStr, "", "evtRemun", 1, 1, 1, SimNaoToStr(f.evtRemun));
+  if (v2x) {
+    Gerador.wCampo(tcStr, "", "evtPgtos", 1, 1, 1, SimNaoToStr(f.evtPgtos));
+    Gerador.wCampo(tcStr, "", "evtAqProd", 1, 1, 1, SimNaoToStr(f.evtAqProd));
+  }
+  Gerador.wCampo(tcStr, "", "evtComProd", 1, 1, 1, SimNaoToStr(f.evtComProd));
+  Gerador.wCampo(tcStr, "", "evtContratAvNP", 1, 1, 1, SimNaoToStr(f.evtContratAvNP));
+  Gerador.wCampo(tcStr, "", "evtInfoComplPer", 1, 1, 1, SimNaoToStr(f.evtInfoComplPer));
+  // A period without movement only when no periodic event at all was sent.
+  if (v2x && f.evtRemun == tpNao && f.evtPgtos == tpNao && f.evtAqProd == tpNao && f.evtComProd == tpNao &&
+      f.evtContratAvNP == tpNao && f.evtInfoComplPer == tpNao)
+    Gerador.wCampo(tcStr, "", "compSemMovto", 1, 7, 0, f.compSemMovto);
+  // The S-1.0 schema takes "S" alone: the absence of the element already means "no".
+  if (VersaoDF == veS01_00_00 && f.indExcApur1250 == snfSim && IdeEvento.IndApuracao == iapuMensal &&
+      ChavePeriodo(IdeEvento.perApur) < "202105")
+    Gerador.wCampo(tcStr, "", "indExcApur1250", 1, 1, 1, SimNaoFacultativoToStr(f.indExcApur1250));
+  Gerador.wGrupo("/infoFech");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(IdeEvento, false);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideRespInf";
+    if (!ini.Texto(sec, "nmResp").empty()) {
+      IdeRespInf.nmResp = ini.Texto(sec, "nmResp");
+      IdeRespInf.cpfResp = ini.Texto(sec, "cpfResp");
+      IdeRespInf.telefone = ini.Texto(sec, "telefone");
+      IdeRespInf.email = ini.Texto(sec, "email");
+    }
+
+    // Read whatever the layout.
+    sec = "infoFech";
+    TInfoFech& f = InfoFech;
+    f.evtRemun = ini.Codigo(sec, "evtRemun", "S", StrToSimNao);
+    f.evtPgtos = ini.Codigo(sec, "evtPgtos", "S", StrToSimNao);
+    f.evtAqProd = ini.Codigo(sec, "evtAqProd", "S", StrToSimNao);
+    f.evtComProd = ini.Codigo(sec, "evtComProd", "S", StrToSimNao);
+    f.evtContratAvNP = ini.Codigo(sec, "evtContratAvNP", "S", StrToSimNao);
+    f.evtInfoComplPer = ini.Codigo(sec, "evtInfoComplPer", "S", StrToSimNao);
+    f.compSemMovto = ini.Texto(sec, "compSemMovto");
+    f.indExcApur1250 = ini.Codigo(sec, "indExcApur1250", "S", StrToSimNaoFacultativo);
+  });
+}

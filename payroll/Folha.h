@@ -1,0 +1,225 @@
+#pragma once
+// The payroll side of the main window: the records imported from the payroll's per-event INI files
+// (arrays VetorTS1005 ... and single records RegistroTS1000 ...), the import command, the builders
+// that turn the records into the component's events, and the state they share (the period of the
+// table-driven runs, the folder of the error files, the folder of the last import).
+//
+// The window owns one TFolha and keeps its own method names (CarregarArquivosINI, GerarS1000 ...)
+// as thin calls into it. TFolha reaches the window only through IJanelaFolha.
+//
+// Adding an event kind is one line in each table:
+//  - its record class in payroll/records/US<code>.h, its array or single record below, and its
+//    creation in CriarRegistrosEventos (payroll/import/CarregarArquivosINI.cpp);
+//  - its reader LerIniS<code> as a member, and the reader in its row of ArquivosIniPadrao;
+//  - its builder GerarS<code> as a member, and the builder in its row of ConstrutoresPadrao
+//    (payroll/assembly/GerarEventosSelecionados.cpp).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payroll/JanelaFolha.h"
+#include "payroll/assembly/BancoFolha.h"
+#include "platform/SysUtils.h"
+
+// The record classes (payroll/records/US1000.h ... US2300.h).
+class TS1000;
+class TS1005;
+class TS1010;
+class TS1020;
+class TS1030;
+class TS1035;
+class TS1040;
+class TS1050;
+class TS1060;
+class TS1070;
+class TS1080;
+class TS1200;
+class TS1207;
+class TS1210;
+class TS1299;
+class TS2190;
+class TS2200;
+class TS2205;
+class TS2206;
+class TS2230;
+class TS2250;
+class TS2299;
+class TS2300;
+
+class TFolha;
+
+// An owned record. The deleter travels with the pointer, so this header holds arrays of record
+// classes it only declares; a record is made (with its deleter) where its class is complete.
+template <class T>
+using TRegistroFolha = std::unique_ptr<T, void (*)(T*)>;
+
+template <class T>
+TRegistroFolha<T> NovoRegistroFolha() {
+  return TRegistroFolha<T>(new T(), [](T* p) { delete p; });
+}
+
+// A record array of the window (VetorTS1005 ...): element 0 first, each element owned.
+template <class T>
+using TVetorRegistros = std::vector<TRegistroFolha<T>>;
+
+// A single record of the window (RegistroTS1000 ...): made by Criar, made afresh by Recriar.
+template <class T>
+class TRegistroUnico {
+public:
+  void Criar() {
+    FNovo = &NovoRegistroFolha<T>;
+    FObj = FNovo();
+  }
+  // A new, empty record in place of the current one (nothing when never created).
+  void Recriar() {
+    if (FNovo) FObj = FNovo();
+  }
+  T* get() const { return FObj.get(); }
+  T* operator->() const { return FObj.get(); }
+  T& operator*() const { return *FObj; }
+  explicit operator bool() const { return FObj != nullptr; }
+
+private:
+  TRegistroFolha<T> FObj{nullptr, nullptr};
+  TRegistroFolha<T> (*FNovo)() = nullptr;
+};
+
+// A row of the table of the payroll's per-event files: the file name as the payroll writes it, its
+// reader (the path of the file; the number of records read) and the event box the import ticks.
+// A row without reader is a file this program does not read yet: it is listed in memoLog.
+struct TArquivoIniFolha {
+  std::string Arquivo;
+  std::function<int(TFolha&, const std::string&)> Leitor;
+  std::string Caixa;
+};
+
+// A row of the dispatcher: the event box, the builder's name and the builder. A row without
+// builder adds nothing.
+struct TConstrutorFolha {
+  std::string Caixa;
+  std::string Nome;
+  std::function<void(TFolha&)> Construtor;
+};
+
+// The 21 rows of the per-event files in the payroll's order ("S1000.ini" ... "S2299.ini").
+std::vector<TArquivoIniFolha> ArquivosIniPadrao();
+// The 41 rows of the dispatcher in the order the events are built (cbS1000 ... cbS3000).
+std::vector<TConstrutorFolha> ConstrutoresPadrao();
+
+class TFolha {
+public:
+  explicit TFolha(IJanelaFolha& Janela);
+  ~TFolha();
+  TFolha(const TFolha&) = delete;
+  TFolha& operator=(const TFolha&) = delete;
+
+  IJanelaFolha& Janela() const { return FJanela; }
+
+  // ---- Records ------------------------------------------------------------------------------------
+  TRegistroUnico<TS1000> RegistroTS1000;
+  TRegistroUnico<TS1005> RegistroTS1005;
+  TRegistroUnico<TS1010> RegistroTS1010;
+  TRegistroUnico<TS1020> RegistroTS1020;
+  TRegistroUnico<TS1030> RegistroTS1030;
+  TRegistroUnico<TS1035> RegistroTS1035;
+  TRegistroUnico<TS1040> RegistroTS1040;
+  TRegistroUnico<TS1050> RegistroTS1050;
+  TRegistroUnico<TS1060> RegistroTS1060;
+  TRegistroUnico<TS1070> RegistroTS1070;
+  TRegistroUnico<TS1080> RegistroTS1080;
+  TRegistroUnico<TS1200> RegistroTS1200;
+  TRegistroUnico<TS1207> RegistroTS1207;
+  TRegistroUnico<TS1210> RegistroTS1210;
+  TRegistroUnico<TS2190> RegistroTS2190;
+  // Whether "S1000.ini" was read into RegistroTS1000 since the records were last emptied.
+  bool RegistroTS1000Lido = false;
+
+  TVetorRegistros<TS1005> VetorTS1005;
+  TVetorRegistros<TS1010> VetorTS1010;
+  TVetorRegistros<TS1020> VetorTS1020;
+  TVetorRegistros<TS1030> VetorTS1030;
+  TVetorRegistros<TS1035> VetorTS1035;
+  TVetorRegistros<TS1040> VetorTS1040;
+  TVetorRegistros<TS1050> VetorTS1050;
+  TVetorRegistros<TS1060> VetorTS1060;
+  TVetorRegistros<TS1070> VetorTS1070;
+  TVetorRegistros<TS1080> VetorTS1080;
+  TVetorRegistros<TS1200> VetorTS1200;
+  TVetorRegistros<TS1210> VetorTS1210;
+  TVetorRegistros<TS1299> VetorTS1299;
+  TVetorRegistros<TS2190> VetorTS2190;
+  TVetorRegistros<TS2200> VetorTS2200;
+  TVetorRegistros<TS2205> VetorTS2205;
+  TVetorRegistros<TS2206> VetorTS2206;
+  TVetorRegistros<TS2230> VetorTS2230;
+  TVetorRegistros<TS2250> VetorTS2250;
+  TVetorRegistros<TS2299> VetorTS2299;
+  TVetorRegistros<TS2300> VetorTS2300;
+
+  // ---- Shared state -------------------------------------------------------------------------------
+  // The MMYY period of the ticked S-1210 run box, taken by "Carregar Arquivo".
+  std::string periodo1210;
+  // Folder of the error files: the program's folder with its final "/" (set by
+  // CriarRegistrosEventos; tests set their own).
+  std::string PastaErro;
+  // The folder chosen in the last folder import ("" before the first); the builders' file entries
+  // in lbCompactados are made from it.
+  std::string PastaImportacao;
+  // The name each known file had in that folder: upper-cased table name ("S1000.INI") to the entry
+  // as listed ("s1000.ini").
+  std::map<std::string, std::string> ArquivosListados;
+  // Start folder of the folder picker when edtLocalArquivosINI names no existing folder.
+  std::string PastaInicialDialogo;
+  // Opens the payroll tables; false when they cannot be opened (it has shown its own message).
+  // Unset: the tables count as open. UsarBanco() points it at Banco.
+  std::function<bool()> ConectarBanco;
+  // The payroll's tables: the three connections and the query objects the builders read.
+  TBancoFolha Banco;
+  // Makes ConectarBanco open Banco on the window's companies folder and company code.
+  void UsarBanco();
+  // The Id counter of the readers that generate event Ids: one per folder import, so that the Ids of
+  // two files never collide.
+  int ContadorId = 1;
+
+  // The file table of the import and the dispatcher's rows (tests put their own builders in).
+  std::vector<TArquivoIniFolha> ArquivosIni;
+  std::vector<TConstrutorFolha> Construtores;
+
+  // ---- Import (payroll/import) --------------------------------------------------------------------
+  // Creates the single records and sets PastaErro to the program's folder + "/".
+  void CriarRegistrosEventos();
+  // "Carregar Arquivo": the period road or the folder road.
+  void btnCarregarArquivosClick();
+  // The folder import; returns the folder's entries it worked through.
+  std::vector<std::string> CarregarArquivosINI();
+  // Every entry of the folder (files, folders, links, dangling ones too) except "." and "..", sorted
+  // by name without regard to case; a folder that cannot be listed gives an empty list.
+  static std::vector<std::string> ListarArquivosPasta(const std::string& Pasta);
+  // The 36-character event Id of the employer number, the sequence number and the moment, by the
+  // component's identifier with its configured employer kind.
+  std::string GerarIdEvento(const std::string& Empregador, int Sequencial, TDateTime DataHora) const;
+  // The next generated Id of a reader (the counter then moves on by 1), blanks removed.
+  std::string ProximoIdEvento();
+
+  // Readers: the full path of the file; the number of records read.
+  int LerIniS1000(const std::string& Caminho);
+
+  // ---- Builders (payroll/assembly) ----------------------------------------------------------------
+  // Clears the component's events and runs the builder of every ticked box in the dispatcher's order.
+  void GerarEventosSelecionados();
+  // Progress of a builder: panel 4 "<nome>: <posicao> - de - <ultima>", the bar, the pauses.
+  void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal);
+  // Writes the text into Pasta + "ArquivosEnviados/" + Tag + "_ddmmyyyy_hhnnss.txt"; the folder is
+  // created when missing. EFileError when it cannot be written.
+  void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
+
+  void GerarS1000();
+
+private:
+  // Empties every array and makes every single record afresh.
+  void EsvaziarRegistros();
+
+  IJanelaFolha& FJanela;
+};

@@ -1,0 +1,55 @@
+#include "payroll/assembly/BancoFolha.h"
+
+#include <algorithm>
+
+#include "platform/StrUtils.h"
+
+namespace {
+
+std::string ComBarras(std::string texto) {
+  std::replace(texto.begin(), texto.end(), '\\', '/');
+  return texto;
+}
+
+}  // namespace
+
+bool TBancoFolha::ConectarBanco(IJanelaFolha& janela) {
+  const std::string empresas = ComBarras(janela.Texto("edCamEMpresas"));
+  const std::string codigo = ComBarras(janela.Texto("edCodEmpresa"));
+  // Every connection is closed first, so one that is not reopened never stays open on the
+  // previous companies folder.
+  adConexao.Close();
+  adConexCid.Close();
+  adTabelas.Close();
+  adConexao.SetFolder(empresas + codigo + "/");
+  adConexCid.SetFolder(empresas + "TAB/ESOCIAL/");
+  adTabelas.SetFolder(empresas + "TAB/");
+  try {
+    adConexao.Open();
+    adConexCid.Open();
+    adTabelas.Open();
+  } catch (const std::exception& e) {
+    janela.AdicionarLog(std::string("Erro: ") + e.what());
+    janela.MostrarMensagem("ERRO AO CONECTAR NO BANCO");
+  }
+  return adConexao.Connected();
+}
+
+int TBancoFolha::LerCodigoCidade(const std::string& uf, const std::string& cidade) {
+  platform::TVfpQuery qry(adConexCid);
+  qry.Close();
+  qry.SetSQL(" select * from codcid        where UPPER(uf) = " + QuotedStr(platform::UpperCaseLatin(Trim(uf))) +
+             "   and UPPER(cidade) = " + QuotedStr(platform::UpperCaseLatin(Trim(cidade))));
+  qry.Open();
+  if (qry.RecordCount() <= 0) return 0;
+  return static_cast<int>(qry.FieldByName("codigo").AsInteger());
+}
+
+std::string TBancoFolha::LerSinalEvento(const std::string& codigo) {
+  qryEventos.Close();
+  qryEventos.SetSQL(" select * from evento where codigo = " + QuotedStr(codigo));
+  qryEventos.Open();
+  if (qryEventos.RecordCount() <= 0)
+    throw Exception("Código de evento " + QuotedStr(codigo) + " não encontrado na tabela evento");
+  return qryEventos.FieldByName("pd").AsString() == "P" ? "+" : "-";
+}

@@ -1,0 +1,143 @@
+#include "payroll/assembly/ConstrutorFolha.h"
+
+#include <limits>
+
+#include "payroll/import/LeitorLinhasIni.h"
+#include "platform/Formatting.h"
+#include "platform/StrUtils.h"
+
+namespace folhaconstrutor {
+
+void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo) {
+  throw EConvertError("campo " + std::string(Campo) + ", valor \"" + std::string(Texto) + "\": " + Motivo);
+}
+
+int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
+  std::string_view t = Texto;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  bool negativo = false;
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+    negativo = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  if (t.empty()) ErroCampo(Campo, Texto, "não é um número inteiro");
+  // Accumulated as a negative number, which holds the whole range of int64_t.
+  int64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') ErroCampo(Campo, Texto, "não é um número inteiro");
+    const int d = c - '0';
+    if (v < (std::numeric_limits<int64_t>::min() + d) / 10) ErroCampo(Campo, Texto, "número fora do limite");
+    v = v * 10 - d;
+  }
+  if (!negativo) {
+    if (v == std::numeric_limits<int64_t>::min()) ErroCampo(Campo, Texto, "número fora do limite");
+    v = -v;
+  }
+  return v;
+}
+
+int Inteiro32(std::string_view Campo, std::string_view Texto) {
+  const int64_t v = Inteiro(Campo, Texto);
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    ErroCampo(Campo, Texto, "número fora do limite");
+  return static_cast<int>(v);
+}
+
+int Ordinal(std::string_view Campo, std::string_view Texto, int Quantidade) {
+  const int64_t v = Inteiro(Campo, Texto);
+  if (v < 0 || v >= Quantidade)
+    ErroCampo(Campo, Texto, "código fora da tabela (0 a " + IntToStr(Quantidade - 1) + ")");
+  return static_cast<int>(v);
+}
+
+double Decimal(std::string_view Campo, std::string_view Texto) {
+  std::string t(Texto);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  double v;
+  TFormatSettings fs = platform::CurrentFormatSettings();
+  fs.DecimalSeparator = ',';
+  if (!TryStrToFloat(t, v, fs)) ErroCampo(Campo, Texto, "não é um número decimal");
+  return v;
+}
+
+TDateTime Data(std::string_view Campo, std::string_view Texto) {
+  TDateTime d;
+  if (!TryStrToDate(Texto, d, platform::CurrentFormatSettings())) ErroCampo(Campo, Texto, "não é uma data");
+  return d;
+}
+
+void AdicionarArquivoCompactado(TFolha& Folha, const std::string& ArquivoIni) {
+  auto it = Folha.ArquivosListados.find(UpperCase(ArquivoIni));
+  const std::string& nome = it == Folha.ArquivosListados.end() ? ArquivoIni : it->second;
+  Folha.Janela().AdicionarCompactado(Folha.PastaImportacao + "/" + nome);
+}
+
+TpProcEmi ProcEmiDoEmpregador(int) { return peAplicEmpregador; }
+
+tpTpInsc TpInscDoEmpregador(int Indice) {
+  if (Indice < tePessoaJuridica || Indice > teOrgaoPublicoAutonomoFederal)
+    ErroCampo("cbTEmpregador", IntToStr(Indice), "tipo de empregador não selecionado");
+  return Indice == tePessoaFisica ? tiCPF : tiCNPJ;
+}
+
+std::string VerProc(std::string_view Texto) {
+  std::string v = folhaini::SemBrancos(Texto);
+  return v.empty() ? "1.0" : v;
+}
+
+TModoLancamento ModoLancamento(std::string_view Texto) {
+  const std::string m = UpperCase(Texto);
+  if (m == "ALTERACAO") return mlAlteracao;
+  if (m == "EXCLUSAO") return mlExclusao;
+  return mlInclusao;
+}
+
+void PreencherIdentificacao(TFolha& Folha, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                            std::string_view VerProcRegistro, bool PreencherTpInsc) {
+  IJanelaFolha& janela = Folha.Janela();
+  const int indice = janela.Indice("cbTEmpregador");
+  IdeEvento.ProcEmi = ProcEmiDoEmpregador(indice);
+  IdeEvento.VerProc = VerProc(VerProcRegistro);
+  if (PreencherTpInsc) IdeEmpregador.TpInsc = TpInscDoEmpregador(indice);
+  IdeEmpregador.NrInsc = janela.Texto("edtIdEmpregador");
+}
+
+TConstrucao::TConstrucao(TFolha& AFolha, std::string AArquivoIni, std::string ACodigo)
+    : Folha(AFolha), ArquivoIni(std::move(AArquivoIni)), Codigo(std::move(ACodigo)) {}
+
+void TConstrucao::Executar(const std::function<void(TConstrucao&)>& Corpo) {
+  AdicionarArquivoCompactado(Folha, ArquivoIni);
+  std::string mensagem;
+  try {
+    Corpo(*this);
+    return;
+  } catch (const std::exception& e) {
+    mensagem = e.what();
+    if (mensagem.empty()) mensagem = "erro sem texto (std::exception)";
+  } catch (...) {
+    mensagem = "erro sem texto (erro desconhecido)";
+  }
+  if (Desfazer) {
+    Desfazer();
+    Desfazer = nullptr;
+  }
+  std::string onde = "Gerar" + Codigo;
+  if (Registro >= 0) onde += ", registro " + IntToStr(Registro + 1);
+  Relatar(onde + ": " + mensagem);
+}
+
+void TConstrucao::Relatar(const std::string& Mensagem) {
+  std::string falhaArquivo;
+  try {
+    Folha.GravarLogErro(Mensagem, Folha.PastaErro, "Gerar " + Codigo);
+  } catch (const std::exception& e) {
+    falhaArquivo = e.what();
+  }
+  std::string texto = "Erro Arquivo " + ArquivoIni + ": " + Mensagem;
+  if (!falhaArquivo.empty()) texto += "\r\n(o arquivo de erro não pôde ser gravado: " + falhaArquivo + ")";
+  Folha.Janela().MostrarMensagem(texto);
+}
+
+}  // namespace folhaconstrutor

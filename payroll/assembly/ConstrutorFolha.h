@@ -1,0 +1,108 @@
+#pragma once
+// What the builders from records share: the conversions of the records' texts, the builder head
+// (file entry, identification groups, mode) and the error path.
+//
+// Conversions raise EConvertError naming the field and its value, so that the error path reports
+// file, record, field and value:
+//  - integer: a decimal integer (blanks around and a sign allowed; 64 bits);
+//  - ordinal: that integer as the position, from 0, of a value in an enumeration of n values; a
+//    number outside 0 .. n-1 is an error, never a cast;
+//  - decimal: every "." becomes "," and the text reads with the regional settings;
+//  - date: the regional short date (day/month/year for the Brazilian settings), calendar checked.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "payroll/Folha.h"
+#include "platform/SysUtils.h"
+
+namespace folhaconstrutor {
+
+int64_t Inteiro(std::string_view Campo, std::string_view Texto);
+int Inteiro32(std::string_view Campo, std::string_view Texto);
+// The integer as the ordinal of an enumeration of Quantidade values.
+int Ordinal(std::string_view Campo, std::string_view Texto, int Quantidade);
+template <class E>
+E Ordinal(std::string_view Campo, std::string_view Texto, int Quantidade) {
+  return static_cast<E>(Ordinal(Campo, Texto, Quantidade));
+}
+double Decimal(std::string_view Campo, std::string_view Texto);
+TDateTime Data(std::string_view Campo, std::string_view Texto);
+// A code of one of the component's code lists (StrToSimNao ...): the value whose code equals the
+// text; a text that is no code of the list raises EConvertError.
+template <class E>
+E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
+[[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
+
+// Builder head.
+// lbCompactados: the folder of the last import + "/" + the file's name as it was listed there (the
+// table's name when the file was not listed).
+void AdicionarArquivoCompactado(TFolha& Folha, const std::string& ArquivoIni);
+// ideEvento.ProcEmi of the employer kind index of cbTEmpregador: always peAplicEmpregador.
+TpProcEmi ProcEmiDoEmpregador(int Indice);
+// ideEmpregador.TpInsc of the employer kind index: 2 (a natural person) tiCPF, the others (legal
+// entities and public bodies) tiCNPJ; an index outside the list raises EConvertError.
+tpTpInsc TpInscDoEmpregador(int Indice);
+// The version text without blanks, "1.0" when nothing is left.
+std::string VerProc(std::string_view Texto);
+// "Inclusao", "Alteracao", "Exclusao" in any letter case; any other text mlInclusao.
+TModoLancamento ModoLancamento(std::string_view Texto);
+
+// Fills ideEvento (ProcEmi, VerProc) and ideEmpregador (TpInsc when PreencherTpInsc, NrInsc =
+// edtIdEmpregador as typed) from the window.
+void PreencherIdentificacao(TFolha& Folha, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                            std::string_view VerProcRegistro, bool PreencherTpInsc);
+
+// The error path of a builder from records: adds the builder's file entry to lbCompactados, then
+// runs Corpo; an error is written to the error file
+// (tag "Gerar " + Codigo, in PastaErro) and shown as "Erro Arquivo " + ArquivoIni + ": " + its
+// message naming the record; an error without text is still reported with the builder, the
+// record and the error's kind. Desfazer (when set at the time of the error) removes the event being
+// filled. When the error file cannot be written, the message is shown all the same and the write
+// failure beside it.
+class TConstrucao {
+public:
+  TConstrucao(TFolha& Folha, std::string ArquivoIni, std::string Codigo);
+
+  void Executar(const std::function<void(TConstrucao&)>& Corpo);
+
+  TFolha& Folha;
+  const std::string ArquivoIni;  // "S1005.ini"
+  const std::string Codigo;      // "S1005"
+  int Registro = -1;             // the record being built, from 0 (-1: none yet)
+  std::function<void()> Desfazer;
+
+  // Reports an error of this builder (what Executar does with what Corpo raises).
+  void Relatar(const std::string& Mensagem);
+};
+
+// The loop of a builder from records: for each record of Vetor, the progress display (file name,
+// index, last index, final pause 600), a new item of Lista (removed again when the record fails)
+// and Preencher(item, record).
+template <class TLista, class TVetor, class FPreencher>
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+  const int n = static_cast<int>(Vetor.size());
+  for (int i = 0; i < n; ++i) {
+    Construcao.Registro = i;
+    Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
+    auto* item = Lista.New();
+    Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
+    Preencher(*item, *Vetor[static_cast<size_t>(i)]);
+    Construcao.Desfazer = nullptr;
+  }
+}
+
+// ---- template definitions ---------------------------------------------------------------------------
+
+template <class E>
+E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view)) {
+  bool ok = true;
+  E valor = Conversor(ok, Texto);
+  if (!ok || Texto.empty()) ErroCampo(Campo, Texto, "código fora da tabela");
+  return valor;
+}
+
+}  // namespace folhaconstrutor

@@ -1,0 +1,78 @@
+// The dispatcher of the generate commands, the progress display and the error files.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "payroll/Folha.h"
+#include "platform/FileUtils.h"
+#include "platform/Formatting.h"
+#include "platform/StrUtils.h"
+
+std::vector<TConstrutorFolha> ConstrutoresPadrao() {
+  return {
+      {"cbS1000", "GerarS1000", [](TFolha& f) { f.GerarS1000(); }},
+      {"cbS1005", "GerarS1005", nullptr},
+      {"cbS1010", "GerarS1010", nullptr},
+      {"cbS1020", "GerarS1020", nullptr},
+      {"cbS1030", "GerarS1030", nullptr},
+      {"cbS1035", "GerarS1035", nullptr},
+      {"cbS1040", "GerarS1040", nullptr},
+      {"cbS1050", "GerarS1050", nullptr},
+      {"cbS1060", "GerarS1060", nullptr},
+      {"cbS1070", "GerarS1070", nullptr},
+      {"cbS1080", "GerarS1080", nullptr},
+      {"cbS1200", "GerarS1200", nullptr},
+      {"cbS1202", "GerarS1202", nullptr},
+      {"cbS1207", "GerarS1207", nullptr},
+      {"cbS1210", "GerarS1210", nullptr},
+      {"cbS1250", "GerarS1250", nullptr},
+      {"cbS1260", "GerarS1260", nullptr},
+      {"cbS1270", "GerarS1270", nullptr},
+      {"cbS1280", "GerarS1280", nullptr},
+      {"cbS1295", "GerarS1295", nullptr},
+      {"cbS1298", "GerarS1298", nullptr},
+      {"cbS1299", "GerarS1299", nullptr},
+      {"cbS1300", "GerarS1300", nullptr},
+      {"cbS2190", "GerarS2190", nullptr},
+      {"cbS2200", "GerarS2200", nullptr},
+      {"cbS2205", "GerarS2205", nullptr},
+      {"cbS2206", "GerarS2206", nullptr},
+      {"cbS2210", "GerarS2210", nullptr},
+      {"cbS2220", "GerarS2220", nullptr},
+      {"cbS2230", "GerarS2230", nullptr},
+      {"cbS2240", "GerarS2240", nullptr},
+      {"cbS2241", "GerarS2241", nullptr},
+      {"cbS2250", "GerarS2250", nullptr},
+      {"cbs2260", "GerarS2260", nullptr},
+      {"cbS2298", "GerarS2298", nullptr},
+      {"cbS2299", "GerarS2299", nullptr},
+      {"cbS2300", "GerarS2300DaFolha", nullptr},
+      {"cbS2306", "GerarS2306", nullptr},
+      {"cbS2399", "GerarS2399", nullptr},
+      {"cbS2400", "GerarS2400", nullptr},
+      {"cbS3000", "GerarS3000", nullptr},
+  };
+}
+
+void TFolha::GerarEventosSelecionados() {
+  FJanela.Componente().Eventos()->Clear();
+  for (const TConstrutorFolha& linha : Construtores)
+    if (FJanela.Marcado(linha.Caixa) && linha.Construtor) linha.Construtor(*this);
+}
+
+void TFolha::MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal) {
+  FJanela.SetProgresso(0, Ultima, Posicao);
+  FJanela.Pausar(50);
+  FJanela.SetPainelStatus(4, Nome + ": " + IntToStr(Posicao) + " - de - " + IntToStr(Ultima));
+  if (Posicao == Ultima) {
+    FJanela.Pausar(PausaFinal == 0 ? 1000 : PausaFinal);
+    FJanela.SetProgresso(0, Ultima, 0);
+  }
+}
+
+void TFolha::GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag) {
+  const std::string pasta = platform::IncludeTrailingPathDelimiter(Pasta) + "ArquivosEnviados";
+  const TDateTime agora = Now();
+  const std::string arquivo =
+      pasta + "/" + Tag + "_" + FormatDateTime("ddmmyyyy", agora) + "_" + FormatDateTime("hhnnss", agora) + ".txt";
+  if (!platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
+  platform::WriteFileBytes(arquivo, Texto);
+}

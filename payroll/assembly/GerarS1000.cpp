@@ -1,0 +1,124 @@
+// The S-1000 builder: RegistroTS1000 into one employer-information event.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1000.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1000.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// The name that asks the restricted production environment to remove the employer's data.
+const char* const kNomeRemocao = "RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita";
+
+tpClassTrib ClassificacaoTributaria(std::string_view Texto) {
+  static const struct {
+    int codigo;
+    tpClassTrib valor;
+  } tabela[] = {{0, ct00},  {1, ct01},  {2, ct02},  {3, ct03},  {4, ct04},  {6, ct06},  {7, ct07},
+                {8, ct08},  {9, ct09},  {10, ct10}, {11, ct11}, {13, ct13}, {14, ct14}, {21, ct21},
+                {22, ct22}, {60, ct60}, {70, ct70}, {80, ct80}, {85, ct85}, {99, ct99}};
+  const int64_t codigo = Inteiro("ClassTrib", Texto);
+  for (const auto& l : tabela)
+    if (l.codigo == codigo) return l.valor;
+  ErroCampo("ClassTrib", Texto, "classificação tributária fora da tabela");
+}
+
+// The reader's "0" (yes) and "1" (no).
+tpSimNaoFacultativo SimNaoDigito(std::string_view Campo, std::string_view Texto) {
+  if (Texto == "0") return snfSim;
+  if (Texto == "1") return snfNao;
+  ErroCampo(Campo, Texto, "esperado S ou N");
+}
+
+}  // namespace
+
+void TFolha::GerarS1000() {
+  TConstrucao construcao(*this, "S1000.ini", "S1000");
+  construcao.Executar([&](TConstrucao& c) {
+    if (!RegistroTS1000 || !RegistroTS1000Lido) throw Exception("\"S1000.ini\" não foi importado");
+    const TS1000& r = *RegistroTS1000;
+    TROZodIvavuv& componente = FJanela.Componente();
+
+    TS1000Collection& lista = *componente.Eventos()->Iniciais()->S1000();
+    TS1000CollectionItem* item = lista.New();
+    c.Registro = 0;
+    c.Desfazer = [&lista, item] { lista.Delete(lista.IndexOf(item)); };
+    TevtInfoEmpregador& ev = *item->evtInfoEmpregador();
+
+    ev.Id = r.evtInfoEmpregadorId;
+    if (!r.Sequencial.empty()) ev.Sequencial = Inteiro32("Sequencial", r.Sequencial);
+    PreencherIdentificacao(*this, ev.ideEvento, ev.ideEmpregador, r.verProc, !r.tpInsc.empty());
+    if (!r.modoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.modoLancamento);
+    if (!r.iniValid.empty()) ev.infoEmpregador.idePeriodo.IniValid = r.iniValid;
+    if (!r.fimValid.empty()) ev.infoEmpregador.idePeriodo.FimValid = r.fimValid;
+
+    TInfoCadastro& ic = ev.infoEmpregador.infoCadastro();
+    if (FJanela.Marcado("Checb_ZeraBase")) {
+      if (componente.Configuracoes()->WebServices()->Ambiente == taProducao)
+        throw Exception("\"Zera Base Homologação\" não pode ser enviado ao ambiente de produção");
+      ic.NmRazao = kNomeRemocao;
+      ic.ClassTrib = ct00;
+    } else {
+      if (!r.nmRazao.empty()) ic.NmRazao = r.nmRazao;
+      if (!r.classTrib.empty()) ic.ClassTrib = ClassificacaoTributaria(r.classTrib);
+    }
+    if (!r.natJurid.empty()) ic.NatJurid = r.natJurid;
+    if (!r.indCoop.empty()) ic.IndCoop = Ordinal<TpIndCoop>("IndCoop", r.indCoop, 4);
+    if (!r.indConstr.empty()) ic.IndConstr = Ordinal<TpIndConstr>("Indconstr", r.indConstr, 2);
+    if (!r.indDesFolha.empty()) ic.IndDesFolha = Ordinal<TpIndDesFolha>("IndDesFolha", r.indDesFolha, 2);
+    if (!r.indOptRegEletron.empty())
+      ic.IndOptRegEletron = Ordinal<TpIndOptRegEletron>("IndoPtRegEletron", r.indOptRegEletron, 2);
+    if (!r.indEntEd.empty()) ic.IndEntEd = SimNaoDigito("IndEntEd", r.indEntEd);
+    if (!r.indEtt.empty()) ic.IndEtt = SimNaoDigito("IndEtt", r.indEtt);
+    if (!r.nrRegEtt.empty()) ic.nrRegEtt = r.nrRegEtt;
+
+    TInfoOP& op = ic.InfoOp;
+    if (!r.nrSiafi.empty()) op.nrSiafi = r.nrSiafi;
+    if (!r.ideEFR.empty()) op.infoEFR.ideEFR = Codigo("ideEFR", r.ideEFR, StrToSimNao);
+    if (!r.cnpjEFR.empty()) {
+      op.infoEFR.cnpjEFR = r.cnpjEFR;  // 2.x: infoOP/infoEFR
+      ic.cnpjEFR = r.cnpjEFR;          // S-1.0: infoCadastro
+    }
+    if (!r.nmEnte.empty()) op.infoEnte.nmEnte = r.nmEnte;
+    if (!r.uf.empty()) op.infoEnte.uf = UpperCase(r.uf);
+    if (!r.indRPPS.empty()) op.infoEnte.indRPPS = Codigo("IndRPPS", r.indRPPS, StrToSimNao);
+    if (!r.subteto.empty()) op.infoEnte.subteto = Codigo("subTeto", r.subteto, StrToIdeSubteto);
+    if (!r.vrSubteto.empty()) op.infoEnte.vrSubteto = Decimal("VrsubTeto", r.vrSubteto);
+
+    if (!r.nmCtt.empty()) ic.Contato.NmCtt = r.nmCtt;
+    if (!r.cpfCtt.empty()) ic.Contato.CpfCtt = r.cpfCtt;
+    if (!r.foneFixo.empty()) ic.Contato.FoneFixo = r.foneFixo;
+    if (!r.foneCel.empty()) ic.Contato.FoneCel = r.foneCel;
+    if (!r.email.empty()) ic.Contato.Email = r.email;
+
+    if (!r.indAcordoIsenMulta.empty())
+      ic.InfoOrgInternacional().IndAcordoIsenMulta =
+          Ordinal<tpIndAcordoIsencaoMulta>("IndAcordoIsenMulta", r.indAcordoIsenMulta, 2);
+
+    ic.SoftwareHouse.Clear();
+    if (!r.cnpjSoftHouse.empty() || !r.nmRazaoSoftHouse.empty() || !r.nmContSoftHouse.empty() ||
+        !r.telefoneSoftHouse.empty() || !r.emailSoftHouse.empty()) {
+      TSoftwareHouseCollectionItem& s = *ic.SoftwareHouse.New();
+      s.CnpjSoftHouse = r.cnpjSoftHouse;
+      s.NmRazao = r.nmRazaoSoftHouse;
+      s.NmCont = r.nmContSoftHouse;
+      s.Telefone = r.telefoneSoftHouse;
+      s.email = r.emailSoftHouse;
+    }
+
+    if (!r.indSitPJ.empty())
+      ic.InfoComplementares.SituacaoPJ().IndSitPJ = Ordinal<tpIndSitPJ>("IndSitPJ", r.indSitPJ, 5);
+    if (!r.indSitPF.empty())
+      ic.InfoComplementares.SituacaoPF().IndSitPF = Codigo("IndSitPF", r.indSitPF, StrToIndSitPF);
+
+    if (!r.NovaValidadeiniValid.empty()) ev.infoEmpregador.novaValidade().IniValid = r.NovaValidadeiniValid;
+    if (!r.NovaValidadefimValid.empty()) ev.infoEmpregador.novaValidade().FimValid = r.NovaValidadefimValid;
+    // The exemption certificate (dadosIsencao) is not filled: the payroll's values are completed
+    // from the digital certificate, which is no exemption certificate.
+    c.Desfazer = nullptr;
+  });
+}

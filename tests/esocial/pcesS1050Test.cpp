@@ -1,0 +1,126 @@
+// S-1050, working hours: the breaks as each kind writes them, the data group's defaults, the
+// break list's limit and the numbered break sections of the INI reader.
+#include "esocial/events/pcesS1050.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+
+class S1050 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    base = testpki::ReadFileBytes(esocialtest::FixtureCompleta(teS1050));
+  }
+  std::string Gerar(TEvtTabHorTur& ev) {
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S1050, AFixedBreakHasItsTimesAVariableOneKeepsThemInTheObjectOnly) {
+  TEvtTabHorTur ev(c.get());
+  esocialtest::PreencherS1050(ev, mlInclusao);
+  EXPECT_EQ(Grupo(Gerar(ev), "dadosHorContratual"),
+            "<dadosHorContratual><hrEntr>0800</hrEntr><hrSaida>1800</hrSaida><durJornada>480</durJornada>"
+            "<perHorFlexivel>N</perHorFlexivel>"
+            "<horarioIntervalo><tpInterv>1</tpInterv><durInterv>60</durInterv><iniInterv>1200</iniInterv>"
+            "<termInterv>1300</termInterv></horarioIntervalo>"
+            "<horarioIntervalo><tpInterv>2</tpInterv><durInterv>15</durInterv></horarioIntervalo>"
+            "</dadosHorContratual>");
+  const THorarioIntervaloCollectionItem& variavel = *ev.InfoHorContratual.dadosHorContratual().horarioIntervalo[1];
+  EXPECT_EQ(variavel.iniInterv, "1530");
+  EXPECT_EQ(variavel.termInterv, "1545");
+}
+
+TEST_F(S1050, LengthsOfZeroAreWrittenAndDataNeverSetStillWritesItsGroup) {
+  TEvtTabHorTur ev(c.get());
+  ev.InfoHorContratual.ideHorContratual.codHorContrat = "H1";
+  ev.InfoHorContratual.ideHorContratual.iniValid = "2024-01";
+  THorarioIntervaloCollectionItem* h = ev.InfoHorContratual.dadosHorContratual().horarioIntervalo.New();
+  h->iniInterv = "1200";
+  h->termInterv = "1300";
+  EXPECT_EQ(Grupo(Gerar(ev), "dadosHorContratual"),
+            "<dadosHorContratual><hrEntr/><hrSaida/><durJornada>0</durJornada><perHorFlexivel>S</perHorFlexivel>"
+            "<horarioIntervalo><tpInterv>1</tpInterv><durInterv>0</durInterv><iniInterv>1200</iniInterv>"
+            "<termInterv>1300</termInterv></horarioIntervalo></dadosHorContratual>");
+  const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_NE(alertas.find("/hrEntr() - Nenhum valor informado."), std::string::npos) << alertas;
+  EXPECT_NE(alertas.find("/hrSaida() - Nenhum valor informado."), std::string::npos) << alertas;
+}
+
+TEST_F(S1050, AHundredBreaksAreAllWrittenWithOneAlert) {
+  TEvtTabHorTur ev(c.get());
+  esocialtest::PreencherS1050(ev);
+  THorarioIntervaloCollection& lista = ev.InfoHorContratual.dadosHorContratual().horarioIntervalo;
+  while (lista.Count() < 100) *lista.New() = {tinHorarioVariavel, 10, "", ""};
+  const std::string xml = Gerar(ev);
+  EXPECT_EQ(Contar(xml, "<horarioIntervalo>"), 100);
+  esocialtest::EsperarAlertaMaximo99(ev.Gerador, "horarioIntervalo", "Lista de Horário de Intervalo");
+  lista.Delete(99);
+  Gerar(ev);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);
+}
+
+TEST_F(S1050, BreakSectionsEndAtTheFirstGapAndMissingKeysTakeTheirDefaults) {
+  std::string texto = SubstituirTexto(base, "[horarioIntervalo02]", "[horarioIntervalo03]", 0);
+  texto = SubstituirTexto(texto, "durJornada=480\n", "", 0);
+  texto = SubstituirTexto(texto, "perHorFlexivel=N\n", "", 0);
+  TEvtTabHorTur ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+  TDadosHorContratual& d = ev.InfoHorContratual.dadosHorContratual();
+  ASSERT_EQ(d.horarioIntervalo.Count(), 1);
+  EXPECT_EQ(d.durJornada, 0);
+  EXPECT_EQ(d.perHorFlexivel, tpSim);
+  EXPECT_NE(ev.XML().find("<durJornada>0</durJornada><perHorFlexivel>S</perHorFlexivel><horarioIntervalo>"),
+            std::string::npos);
+
+  // Every key of a variable break is read; a tpInterv of "FIM" ends the list.
+  TEvtTabHorTur fim(c.get());
+  ASSERT_TRUE(fim.LerArqIni(SubstituirTexto(base, "tpInterv=1", "tpInterv=FIM", 0)));
+  EXPECT_EQ(fim.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0);
+  TEvtTabHorTur ambos(c.get());
+  ASSERT_TRUE(ambos.LerArqIni(base));
+  EXPECT_EQ(ambos.InfoHorContratual.dadosHorContratual().horarioIntervalo[1]->termInterv, "1545");
+}
+
+TEST_F(S1050, NinetyNineBreakSectionsAreReadAndTheListEnds) {
+  std::string texto = base.substr(0, base.find("[horarioIntervalo01]"));
+  for (int i = 1; i <= 99; ++i)
+    texto += "[horarioIntervalo" + IntParaTextoComZeros(i, 2) + "]\ntpInterv=2\ndurInterv=" + std::to_string(i) + "\n";
+  texto += base.substr(base.find("[novaValidade]"));
+  TEvtTabHorTur ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();  // 99 breaks are within the schema
+  const THorarioIntervaloCollection& l = ev.InfoHorContratual.dadosHorContratual().horarioIntervalo;
+  ASSERT_EQ(l.Count(), 99);
+  EXPECT_EQ(l[98]->durInterv, 99);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);
+}
+
+TEST_F(S1050, IntegersOutsideTheirRangeAreRefusedNotCut) {
+  TEvtTabHorTur grande(c.get());
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  // A 64-bit length is read whole; the writer and the schema tell it is too long.
+  const std::string msg =
+      MensagemDe([&] { grande.LerArqIni(SubstituirTexto(base, "durJornada=480", "durJornada=5000000000", 0)); });
+  EXPECT_EQ(grande.InfoHorContratual.dadosHorContratual().durJornada, 5000000000LL);
+  EXPECT_NE(msg.find("Tamanho maior que o máximo permitido [5000000000]"), std::string::npos) << msg;
+  TEvtTabHorTur intervalo(c.get());
+  EXPECT_EQ(MensagemDe([&] { intervalo.LerArqIni(SubstituirTexto(base, "durInterv=60", "durInterv=5000000000", 0)); }),
+            "Evento evtTabHorTur, seção [horarioIntervalo01], chave durInterv: valor \"5000000000\" inválido.");
+}
+
+}  // namespace

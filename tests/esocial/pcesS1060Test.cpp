@@ -1,0 +1,130 @@
+// S-1060, work environments: the data group's optional elements, the description's length, and
+// the event read back from its own signed XML by the table group.
+#include "esocial/events/pcesS1060.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/VAZaZIdUtil.h"
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::MensagemDe;
+using esocialtest::PreencherS1060;
+
+class S1060 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  TTabelas& Tabelas() { return *c->Eventos()->Tabelas(); }
+  // The event filled in code, written and signed: its unsigned and its signed text.
+  std::pair<std::string, std::string> Assinado(TModoLancamento modo, bool novaValidade = true) {
+    TEvtTabAmbiente ev(c.get());
+    PreencherS1060(ev, novaValidade ? modo : mlInclusao);  // novaValidade is made in alteration only
+    ev.ModoLancamento = modo;
+    EXPECT_TRUE(ev.GerarXML());
+    const std::string gerado = ev.XML();
+    ev.SetXML(gerado);
+    return {gerado, ev.XML()};
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_F(S1060, InscriptionKindAlwaysWrittenTheOptionalElementsOnlyWhenFilled) {
+  TEvtTabAmbiente ev(c.get());
+  PreencherS1060(ev, mlInclusao);
+  TDadosAmbiente& d = ev.infoAmbiente.dadosAmbiente();
+  d = TDadosAmbiente();
+  d.nmAmb = "ESCRITORIO";
+  d.dscAmb = "Sala de escritório";  // written without accents
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<dadosAmbiente><nmAmb>ESCRITORIO</nmAmb><dscAmb>Sala de escritorio</dscAmb>"
+                          "<localAmb>1</localAmb><tpInsc>1</tpInsc></dadosAmbiente>"),
+            std::string::npos)
+      << ev.XML();
+}
+
+TEST_F(S1060, ADescriptionOf8000CharactersIsTheLongestWithoutAlert) {
+  TEvtTabAmbiente ev(c.get());
+  PreencherS1060(ev, mlInclusao);
+  ev.infoAmbiente.dadosAmbiente().dscAmb = std::string(8000, 'a');
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);
+  ev.infoAmbiente.dadosAmbiente().dscAmb += "b";
+  ASSERT_TRUE(ev.GerarXML());
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
+  EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find("/dscAmb() - Tamanho maior que o máximo permitido"), std::string::npos)
+      << ev.Gerador.ListaDeAlertas[0];
+}
+
+TEST_F(S1060, TheSignedAlterationReadBackGivesTheSameTextAgain) {
+  const auto [gerado, assinado] = Assinado(mlAlteracao);
+  ASSERT_TRUE(XMLContemAssinatura(assinado));
+  ASSERT_NE(gerado.find("<nmAmb>COZINHA &amp; CONFEITARIA</nmAmb>"), std::string::npos) << gerado;
+
+  ASSERT_TRUE(Tabelas().LoadFromString(assinado));
+  ASSERT_EQ(Tabelas().S1060()->Count(), 1);
+  TEvtTabAmbiente& ev = *Tabelas().S1060()->GetItem(0)->EvtTabAmbiente();
+  EXPECT_EQ(ev.XML(), assinado);
+  EXPECT_EQ(ev.Id, "ID1123456780000002024031510203000060");
+  EXPECT_EQ(ev.ModoLancamento, mlAlteracao);
+  EXPECT_EQ(ev.ideEvento.ProcEmi, peAplicEmpregador);
+  EXPECT_EQ(ev.ideEvento.VerProc, "1.0");
+  EXPECT_EQ(ev.ideEmpregador.TpInsc, tiCNPJ);
+  EXPECT_EQ(ev.ideEmpregador.NrInsc, "12345678");  // as written: the CNPJ root
+  EXPECT_EQ(ev.infoAmbiente.ideAmbiente.codAmb, "AMB-COZINHA");
+  EXPECT_EQ(ev.infoAmbiente.ideAmbiente.iniValid, "2024-01");
+  EXPECT_EQ(ev.infoAmbiente.ideAmbiente.fimValid, "2024-12");
+  ASSERT_TRUE(ev.infoAmbiente.dadosAmbienteInst());
+  const TDadosAmbiente& d = ev.infoAmbiente.dadosAmbiente();
+  EXPECT_EQ(d.nmAmb, "COZINHA & CONFEITARIA");
+  EXPECT_EQ(d.localAmb, laEstabProprioEmpregador);
+  EXPECT_EQ(d.tpInsc, tiCNPJ);
+  EXPECT_EQ(d.nrInsc, "12345678000190");
+  EXPECT_EQ(d.codLotacao, "LOT-PADARIA");
+  ASSERT_TRUE(ev.infoAmbiente.novaValidadeInst());
+  EXPECT_EQ(ev.infoAmbiente.novaValidade().IniValid, "2025-01");
+  EXPECT_EQ(ev.infoAmbiente.novaValidade().FimValid, "2025-12");
+
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(ev.XML(), gerado);
+}
+
+TEST_F(S1060, TheModeReadBackFromTheTextsGroups) {
+  struct Caso {
+    TModoLancamento escrito;
+    bool novaValidade;
+  };
+  for (const Caso k : {Caso{mlAlteracao, false}, Caso{mlInclusao, false}, Caso{mlExclusao, false}}) {
+    Tabelas().Clear();
+    const auto [gerado, assinado] = Assinado(k.escrito, k.novaValidade);
+    ASSERT_TRUE(Tabelas().LoadFromString(assinado));
+    TEvtTabAmbiente& ev = *Tabelas().S1060()->GetItem(0)->EvtTabAmbiente();
+    EXPECT_EQ(ev.ModoLancamento, k.escrito);
+    EXPECT_FALSE(ev.infoAmbiente.novaValidadeInst());
+    // A group the text lacks leaves its object as it was: an exclusion has no data.
+    EXPECT_EQ(ev.infoAmbiente.dadosAmbienteInst(), k.escrito != mlExclusao);
+    EXPECT_EQ(ev.infoAmbiente.ideAmbiente.codAmb, "AMB-COZINHA");
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(ev.XML(), gerado);
+  }
+}
+
+TEST_F(S1060, ATextThatFailsItsSchemaLeavesNoEvent) {
+  TEvtTabAmbiente ev(c.get());
+  PreencherS1060(ev, mlInclusao);
+  ev.infoAmbiente.dadosAmbiente().nmAmb.clear();
+  ASSERT_TRUE(ev.GerarXML());
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  const std::string msg = MensagemDe([&] { Tabelas().LoadFromString(ev.XML()); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtTabAmbiente-v02_05_00\r\n", 0), 0u) << msg;
+  EXPECT_EQ(Tabelas().S1060()->Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// S-1299, closing of the periodic events: the indicators by layout, the period without movement,
+// the S-1.0 indicator of rural-production acquisitions left out, the responsible person, and the
+// wording of a failure while writing.
+#include "esocial/events/pcesS1299.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+using esocialtest::PreencherS1299;
+
+class S1299 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    base = testpki::ReadFileBytes(esocialtest::FixtureCompleta(teS1299));
+  }
+  std::string Gerar(TEvtFechaEvPer& ev, TVersaoeSocial versao) {
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  std::string InfoFech(TEvtFechaEvPer& ev, TVersaoeSocial versao) { return Grupo(Gerar(ev, versao), "infoFech"); }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S1299, WithoutItsSectionEveryIndicatorIsYes) {
+  const std::string texto = base.substr(0, base.find("[infoFech]"));
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    TEvtFechaEvPer ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    const std::string info = Grupo(ev.XML(), "infoFech");
+    if (v == ve02_05_00)
+      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>S</evtAqProd>"
+                      "<evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP><evtInfoComplPer>S</evtInfoComplPer>"
+                      "</infoFech>");
+    else
+      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP>"
+                      "<evtInfoComplPer>S</evtInfoComplPer><indExcApur1250>S</indExcApur1250></infoFech>");
+  }
+}
+
+TEST_F(S1299, TheExclusionOfAcquisitionsOnlyAsYesOnlyInS1_0AndOnlyBeforeMay2021) {
+  struct Caso {
+    std::string perApur;
+    tpIndApuracao apuracao;
+    tpSimNaoFacultativo indicador;
+    TVersaoeSocial versao;
+    bool escreve;
+  };
+  const Caso casos[] = {
+      {"2021-04", iapuMensal, snfSim, veS01_00_00, true},   {"2021", iapuMensal, snfSim, veS01_00_00, true},
+      {"2020-12", iapuMensal, snfSim, veS01_00_00, true},   {"2021-05", iapuMensal, snfSim, veS01_00_00, false},
+      {"2022-01", iapuMensal, snfSim, veS01_00_00, false},  {"2021-04", ipaAnual, snfSim, veS01_00_00, false},
+      {"2021-04", iapuMensal, snfNada, veS01_00_00, false}, {"2021-04", iapuMensal, snfNao, veS01_00_00, false},
+      {"2021-04", iapuMensal, snfSim, ve02_05_00, false},
+  };
+  for (const Caso& k : casos) {
+    TEvtFechaEvPer ev(c.get());
+    PreencherS1299(ev);
+    ev.IdeEvento.perApur = k.perApur;
+    ev.IdeEvento.IndApuracao = k.apuracao;
+    ev.InfoFech.indExcApur1250 = k.indicador;
+    const std::string info = InfoFech(ev, k.versao);
+    EXPECT_EQ(info.find("<indExcApur1250>S</indExcApur1250></infoFech>") != std::string::npos, k.escreve)
+        << k.perApur << " " << k.apuracao << " " << k.indicador << " " << k.versao << " " << info;
+    EXPECT_EQ(info.find("<indExcApur1250>N"), std::string::npos);
+  }
+  // From INI: "N" and an empty value write nothing.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  for (const std::string valor : {"N", ""}) {
+    TEvtFechaEvPer ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(base, "indExcApur1250=S", "indExcApur1250=" + valor, 0)))
+        << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(ev.XML().find("indExcApur1250"), std::string::npos) << valor;
+  }
+}
+
+TEST_F(S1299, APeriodWithoutMovementOnlyWhenNothingWasSentAndOnlyIn2x) {
+  TEvtFechaEvPer ev(c.get());
+  PreencherS1299(ev);
+  EXPECT_NE(InfoFech(ev, ve02_05_00).find("<evtInfoComplPer>N</evtInfoComplPer><compSemMovto>2020-01</compSemMovto>"
+                                          "</infoFech>"),
+            std::string::npos);
+  const std::string s10 = Gerar(ev, veS01_00_00);
+  for (const char* ausente : {"ideRespInf", "evtPgtos", "evtAqProd", "compSemMovto"})
+    EXPECT_EQ(s10.find(ausente), std::string::npos) << ausente;
+  for (tpSimNao TInfoFech::*indicador : {&TInfoFech::evtRemun, &TInfoFech::evtPgtos, &TInfoFech::evtAqProd,
+                                         &TInfoFech::evtComProd, &TInfoFech::evtContratAvNP,
+                                         &TInfoFech::evtInfoComplPer}) {
+    PreencherS1299(ev);
+    ev.InfoFech.*indicador = tpSim;
+    EXPECT_EQ(InfoFech(ev, ve02_05_00).find("compSemMovto"), std::string::npos);
+  }
+}
+
+TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
+  TEvtFechaEvPer ev(c.get());
+  PreencherS1299(ev);
+  EXPECT_NE(Gerar(ev, ve02_04_01).find("</ideEmpregador><ideRespInf><nmResp>JOSE DA CONCEICAO</nmResp>"
+                                       "<cpfResp>52998224725</cpfResp><telefone>1133334444</telefone>"
+                                       "<email>contato@padaria.com.br</email></ideRespInf><infoFech>"),
+            std::string::npos)
+      << ev.XML();
+  // Nobody filled it: left out (the group is optional and an empty one is refused).
+  ev.IdeRespInf = TIdeRespInf();
+  EXPECT_NE(Gerar(ev, ve02_05_00).find("</ideEmpregador><infoFech>"), std::string::npos);
+
+  // From INI the section is read only when it names the person.
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtFechaEvPer semNome(c.get());
+  ASSERT_TRUE(semNome.LerArqIni(SubstituirTexto(base, "nmResp=JOSÉ DA CONCEIÇÃO\n", "", 0)))
+      << semNome.ErroValidacaoCompleto();
+  EXPECT_EQ(semNome.IdeRespInf.cpfResp, "");
+  EXPECT_EQ(semNome.XML().find("ideRespInf"), std::string::npos);
+
+  // A person named without the rest: written as it is, and the schema failure lists the alerts.
+  TEvtFechaEvPer semCpf(c.get());
+  const std::string msg = MensagemDe([&] { semCpf.LerArqIni(SubstituirTexto(base, "cpfResp=52998224725\n", "", 0)); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtFechaEvPer-v02_05_00\r\n", 0), 0u) << msg;
+  EXPECT_NE(msg.find("/cpfResp() - Nenhum valor informado."), std::string::npos) << msg;
+}
+
+TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtFechaEvPer vazio(c.get());
+  ASSERT_TRUE(vazio.LerArqIni(SubstituirTexto(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0), "evtPgtos=N",
+                                              "evtPgtos=s", 0)));
+  EXPECT_EQ(vazio.InfoFech.evtRemun, tpNao);
+  EXPECT_EQ(vazio.InfoFech.evtPgtos, tpSim);
+  TEvtFechaEvPer ruim(c.get());
+  EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=X", 0)); }),
+            "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor \"X\" inválido.");
+  EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(SubstituirTexto(base, "indApuracao=1", "indApuracao=3", 0)); }),
+            "Evento evtFechaEvPer, seção [ideEvento], chave indApuracao: valor \"3\" inválido.");
+}
+
+// A clock that fails when asked the time: the writer fails inside its frame.
+class RelogioParado : public platform::Clock {
+public:
+  TDateTime Now() override { throw Exception("relógio parado"); }
+  int UtcOffsetMinutes(TDateTime) override { return -180; }
+  int Random(int) override { return 0; }
+};
+
+TEST_F(S1299, AFailureWhileWritingNamesTheIdentifierAndTheResponsiblePerson) {
+  TEvtFechaEvPer ev(c.get());
+  PreencherS1299(ev);
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    esocialtest::RelogioInstalado relogio(std::make_shared<RelogioParado>());
+    try {
+      ev.GerarXML();
+      ADD_FAILURE() << "no failure";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "ID: ID1123456780000002024031510203001299\r\nNome Resp.: JOSÉ DA CONCEIÇÃO\r\n relógio parado");
+    }
+  }
+}
+
+}  // namespace

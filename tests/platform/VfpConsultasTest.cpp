@@ -1,0 +1,225 @@
+// The fixed query texts of the payroll run against the companies tree of the tests, and the
+// query objects' cursor.
+#include <gtest/gtest.h>
+
+#include "platform/StrUtils.h"
+#include "platform/VfpTabelas.h"
+#include "support/TestSupport.h"
+#include "support/VfpTabelaTeste.h"
+
+using namespace platform;
+using testing_support::MensagemDe;
+using testing_support::TempDir;
+
+namespace {
+
+class VfpConsultas : public ::testing::Test {
+protected:
+  void SetUp() override {
+    raiz_ = dir_.Path() + "/";
+    testing_support::CriarArvoreEmpresas(raiz_);
+    empresa_.SetFolder(raiz_ + "0001/");
+    empresa_.Open();
+    tab_.SetFolder(raiz_ + "TAB/");
+    tab_.Open();
+    cid_.SetFolder(raiz_ + "TAB/ESOCIAL/");
+    cid_.Open();
+  }
+  TVfpConnection& Conexao(char c) { return c == 'E' ? empresa_ : c == 'T' ? tab_ : cid_; }
+
+  TempDir dir_;
+  std::string raiz_;
+  TVfpConnection empresa_, tab_, cid_;
+};
+
+struct CasoConsulta {
+  char conexao;  // E company, T TAB, C TAB/ESOCIAL
+  std::string sql;
+  const char* coluna;
+  const char* esperado;  // the column of each row, "|" between rows
+};
+
+}  // namespace
+
+TEST_F(VfpConsultas, CadaTextoFixoDevolveAsLinhasEsperadasNaOrdem) {
+  const CasoConsulta casos[] = {
+      {'E', "SELECT * FROM FPFUC002 WHERE CPF = " + QuotedStr("11111111111"), "CODIGO", "000001"},
+      {'E', " SELECT * FROM FPFUC001 WHERE SITFUN = 'A' AND CODIGO = " + QuotedStr("000001"), "CATEGTRAB", "101"},
+      {'E', " SELECT * FROM FPFUC001 WHERE SITFUN = 'A' AND CODIGO = " + QuotedStr("000002"), "CATEGTRAB", ""},
+      {'T', " SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr("0002"), "CGCANT", "12345678901234"},
+      {'T', " SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr("0001"), "CGCANT", ""},
+      // "1" never selects "10", and an untrimmed key is not the stored one.
+      {'T', " SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr("1"), "CGCANT", ""},
+      {'T', " SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr(" 0002"), "CGCANT", ""},
+      // Two vacation rows of one employee keep their physical order.
+      {'E', " select * from FPFUCFER order by codigo ", "dat4", "20240110|20240120|20240105"},
+      {'E', " select * from fpfuc001 where codigo = " + QuotedStr("000010"), "nome", "MARIA DA CONCEIÇÃO"},
+      {'E', " select * from fpfuc001 where codigo = " + QuotedStr("000009"), "nome", ""},  // deleted
+      {'E', " select * from fpfuc002 where codigo = " + QuotedStr("000020"), "cpf", "22222222222"},
+      {'E', " select * from fpfucsfm where codigo = " + QuotedStr("000001"), "nome", "FILHO UM|FILHO DOIS"},
+      {'E', " select * from ca" + std::string("0124") + " where codigo = " + QuotedStr("000001"), "evento", "001|002"},
+      {'E', " select * from RE" + std::string("0124") + " order by codigo ", "evento", " 506|001|003"},
+      {'E', " select * from RE" + std::string("0124") + " where codigo = " + QuotedStr("000002"), "val", "4100|310,15"},
+      {'E', " select * from FPERIODO where mesref = " + QuotedStr(std::string("01") + "/20" + "24"), "periodo",
+       "01/01/2024 31/01/2024"},
+      {'E', " select * from geralemp where codigo = " + QuotedStr("0001"), "filer2", "RESPONSAVEL UM"},
+      {'T', " select * from fptabfun where codigo like " + QuotedStr("%" + std::string("12") + "%"), "codigo",
+       "112|12|120"},
+      {'T', " select * from fptabfun where codigo like " + QuotedStr("%" + std::string("") + "%"), "codigo",
+       "112|12|120"},
+      {'E', " select * from fpfuc001     where categoria = '11'   order by codigo           ", "codigo",
+       "000010|000020"},
+      {'E', " select * from fpfuc002     where codigo = " + QuotedStr("000001") + " order by codigo           ", "uf",
+       "SP"},
+      {'T', " select * from evento where codigo = " + QuotedStr("001"), "pd", "P"},
+      {'C', " select * from codcid        where UPPER(uf) = " + QuotedStr("SP") + "   and UPPER(cidade) = " +
+                QuotedStr("SÃO PAULO"),
+       "codigo", "3550308"},
+      {'C', " select * from codcid        where UPPER(uf) = " + QuotedStr("MG") + "   and UPPER(cidade) = " +
+                QuotedStr("D'ÁVILA"),
+       "codigo", "3121605"},
+      // Keywords in any case; LIKE is case-sensitive; "_" is one character.
+      {'T', "SeLeCt NOME fRoM FPTABFUN wHeRe CODIGO LiKe '_2'", "nome", "ANALISTA"},
+      {'T', "select * from fptabfun where nome like '%analista%'", "nome", ""},
+      {'T', "select * from fptabfun where UPPER(nome) like '%ANALISTA%'", "nome", "ANALISTA"},
+  };
+  for (const CasoConsulta& c : casos) {
+    SCOPED_TRACE(c.sql);
+    TVfpQuery q(Conexao(c.conexao));
+    q.SetSQL(c.sql);
+    q.Open();
+    std::string linhas;
+    for (q.First(); !q.Eof(); q.Next()) linhas += (linhas.empty() ? "" : "|") + q.FieldByName(c.coluna).AsString();
+    EXPECT_EQ(linhas, c.esperado);
+  }
+}
+
+TEST_F(VfpConsultas, SelectDeUmaColunaSoExpoeEssaColuna) {
+  TVfpQuery q(tab_);
+  q.SetSQL(" SELECT CGCANT FROM FPTABEMP WHERE CODIGO = '0002'");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("cgcant").AsString(), "12345678901234");
+  std::string m = MensagemDe<EDatabaseError>([&] { q.FieldByName("RAZAO"); });
+  EXPECT_NE(m.find("RAZAO"), std::string::npos) << m;
+  EXPECT_NE(m.find("FPTABEMP"), std::string::npos) << m;
+}
+
+TEST_F(VfpConsultas, CursorContagemEResultadoVazio) {
+  TVfpQuery q(empresa_);
+  q.SetSQL(" select * from fpfucsfm where codigo = '000001'");
+  q.Open();
+  EXPECT_TRUE(q.Active());
+  EXPECT_EQ(q.RecordCount(), 2);
+  EXPECT_FALSE(q.Eof());
+  EXPECT_EQ(q.FieldByName("nome").AsString(), "FILHO UM");
+  q.Next();
+  EXPECT_EQ(q.FieldByName("nome").AsString(), "FILHO DOIS");
+  q.Next();
+  EXPECT_TRUE(q.Eof());
+  q.First();
+  EXPECT_EQ(q.FieldByName("nome").AsString(), "FILHO UM");
+
+  q.Close();
+  q.SetSQL(" select * from FPFUCFER where codigo = 'nenhum'");
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 0);
+  EXPECT_TRUE(q.Eof());
+  EXPECT_EQ(q.FieldByName("codigo").AsString(), "");
+  EXPECT_EQ(q.FieldByName("diasm").AsInteger(), 0);
+  EXPECT_EQ(q.FieldByName("vrferi").AsFloat(), 0.0);
+  EXPECT_THROW(q.FieldByName("naoexiste"), EDatabaseError);
+}
+
+TEST_F(VfpConsultas, CadaConsultaTemOSeuProprioResultado) {
+  TVfpQuery lista(empresa_), pessoa(empresa_);
+  lista.SetSQL(" select * from fpfuc001     where categoria = '11'   order by codigo           ");
+  lista.Open();
+  std::string visto;
+  for (; !lista.Eof(); lista.Next()) {
+    pessoa.Close();
+    pessoa.SetSQL(" select * from fpfuc002     where codigo = " + QuotedStr(Trim(lista.FieldByName("codigo").AsString())) +
+                  " order by codigo           ");
+    pessoa.Open();
+    visto += lista.FieldByName("codigo").AsString() + ":" + pessoa.FieldByName("cpf").AsString() + ";";
+  }
+  EXPECT_EQ(visto, "000010:33333333333;000020:22222222222;");
+}
+
+TEST_F(VfpConsultas, PosicoesContadasDaEsquerdaNoTextoGuardado) {
+  TVfpQuery q(empresa_);
+  q.SetSQL(" select * from FPFUCFER order by codigo ");
+  q.Open();
+  q.Next();
+  q.Next();  // 000010
+  std::string filer11 = q.FieldByName("filer11").AsString();
+  EXPECT_EQ(filer11.substr(14, 10), " 1234.56  ");
+  EXPECT_EQ(q.FieldByName("diasm").AsInteger(), 20);
+  EXPECT_DOUBLE_EQ(q.FieldByName("vrferi").AsFloat(), 1200.0);
+}
+
+TEST_F(VfpConsultas, TextosForaDasFormasFixasDaoErroCitandoOTexto) {
+  const std::string textos[] = {
+      "",
+      "select * from",
+      "delete from evento",
+      "select * from evento; drop table evento",
+      "select codigo, pd from evento",
+      "select * from evento where codigo = 001",
+      "select * from evento where codigo = 'x' or codigo = 'y'",
+      "select * from evento where codigo <> 'x'",
+      "select * from evento where codigo = 'aberto",
+      "select * from evento order by codigo desc",
+      " select * from RE1 24 where codigo = '000001'",
+      " select * from RE01.24 where codigo = '000001'",
+      "select * from ../evento",
+  };
+  for (const std::string& sql : textos) {
+    SCOPED_TRACE(sql);
+    TVfpQuery q(tab_);
+    q.SetSQL(sql);
+    std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+    EXPECT_NE(m.find("\"" + sql + "\""), std::string::npos) << m;
+    EXPECT_FALSE(q.Active());
+  }
+}
+
+TEST_F(VfpConsultas, ErrosDeTabelaColunaTipoEConexao) {
+  TVfpQuery q(empresa_);
+  q.SetSQL("select * from fpfuc001 where salario = '10'");
+  std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+  EXPECT_NE(m.find("type mismatch"), std::string::npos) << m;
+  EXPECT_NE(m.find("salario"), std::string::npos) << m;
+
+  q.SetSQL("select * from fpfuc001 where naoexiste = '10'");
+  m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+  EXPECT_NE(m.find("naoexiste"), std::string::npos) << m;
+  EXPECT_NE(m.find("fpfuc001"), std::string::npos) << m;
+
+  q.SetSQL("select * from fpfuc001 order by semcoluna");
+  EXPECT_THROW(q.Open(), EDatabaseError);
+
+  q.SetSQL("select * from ca0224 where codigo = '1'");
+  m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+  EXPECT_NE(m.find("ca0224"), std::string::npos) << m;
+  EXPECT_NE(m.find(raiz_ + "0001/"), std::string::npos) << m;
+
+  TVfpConnection fechada;
+  TVfpQuery semConexao(fechada);
+  semConexao.SetSQL("select * from evento");
+  m = MensagemDe<EDatabaseError>([&] { semConexao.Open(); });
+  EXPECT_NE(m.find("not open"), std::string::npos) << m;
+  EXPECT_THROW(semConexao.FieldByName("pd"), EDatabaseError);
+
+  empresa_.Close();
+  q.SetSQL("select * from fpfuc001");
+  m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+  EXPECT_NE(m.find("closed"), std::string::npos) << m;
+  EXPECT_NE(m.find(raiz_ + "0001/"), std::string::npos) << m;
+}
+
+TEST(VfpTexto, QuotedStrEUpperCaseLatin) {
+  EXPECT_EQ(QuotedStr("O'Brien"), "'O''Brien'");
+  EXPECT_EQ(QuotedStr(""), "''");
+  EXPECT_EQ(QuotedStr("a\\b\"c%"), "'a\\b\"c%'");
+  EXPECT_EQ(UpperCaseLatin("são paulo d'ávila çãõéíóúüñ ÿšœž ß ÷ 1a"), "SÃO PAULO D'ÁVILA ÇÃÕÉÍÓÚÜÑ ŸŠŒŽ ß ÷ 1A");
+}
