@@ -1,13 +1,5 @@
-// The reader of the event-identifier consultation answer. Property: only the program's own exceptions
-// leave it, and a UTF-8 answer gives a UTF-8 status text.
-#include "FuzzSupport.h"
+// The reader of the event-identifier consultation answer (RespostaFuzz.h).
+#include "RespostaFuzz.h"
 #include "esocial/pcesRetConsultaIdentEvt.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string texto = fuzz::Texto(data, size);
-  TRetConsultaIdentEvt r;
-  r.Leitor.Arquivo = texto;
-  fuzz::SoExcecoesDoPrograma([&] { r.LerXml(); });
-  fuzz::Utf8Preservado(texto, r.Status.descResposta, "status text");
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::LerResposta<TRetConsultaIdentEvt>(data, size); }

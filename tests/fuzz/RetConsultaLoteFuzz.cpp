@@ -1,13 +1,5 @@
-// The reader of the lot-consultation answer, with the totalizers it carries. Property: only the program's own exceptions
-// leave it, and a UTF-8 answer gives a UTF-8 status text.
-#include "FuzzSupport.h"
+// The reader of the lot-consultation answer, with the totalizers it carries (RespostaFuzz.h).
+#include "RespostaFuzz.h"
 #include "esocial/pcesRetConsultaLote.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string texto = fuzz::Texto(data, size);
-  TRetConsultaLote r;
-  r.Leitor.Arquivo = texto;
-  fuzz::SoExcecoesDoPrograma([&] { r.LerXml(); });
-  fuzz::Utf8Preservado(texto, r.Status.descResposta, "status text");
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::LerResposta<TRetConsultaLote>(data, size); }
