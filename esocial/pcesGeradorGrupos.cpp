@@ -745,6 +745,10 @@ void TeSocialEvento::GerarItensRemun(const TRubricaCollection& objItensRemun, st
   AlertarOcorrencias(Gerador, GroupName, "Lista de " + std::string(GroupName), objItensRemun.Count(), 200);
 }
 
+void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot) {
+  GerarIdeEstabLot(pIdeEstabLot, true, true);
+}
+
 void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot, bool pInfoSaudeColet,
                                      bool pInfoAgNocivo) {
   for (const TideEstabLotItem* e : pIdeEstabLot) {

@@ -142,7 +142,7 @@ void TEvtDeslig::GerarVerbasResc(const TVerbasRescS2299& v) {
     if (d->infoPerApurInst()) {
       Gerador.wGrupo("infoPerApur");
       // No S-1.0 termination has room for health-plan data.
-      GerarIdeEstabLot(d->infoPerApur().ideEstabLot, v2x);
+      GerarIdeEstabLot(d->infoPerApur().ideEstabLot, v2x, true);
       Gerador.wGrupo("/infoPerApur");
     }
     if (d->infoPerAntInst()) GerarInfoPerAnt(d->infoPerAnt());
@@ -185,7 +185,7 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
       Gerador.wGrupo("idePeriodo");
       Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, per->perRef);
       // No layout has health-plan data for earlier periods.
-      GerarIdeEstabLot(per->ideEstabLot, false);
+      GerarIdeEstabLot(per->ideEstabLot, false, true);
       Gerador.wGrupo("/idePeriodo");
     }
     AlertarExcessoOcorrencias("idePeriodo", "Lista de Identificação de Periodos", a->idePeriodo.Count(), 180);
