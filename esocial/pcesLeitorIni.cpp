@@ -154,12 +154,13 @@ void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero,
 
 }  // namespace
 
-void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero, pcesCommon::TideEstabLotCollection& Lista,
+void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
+                                      const std::function<pcesCommon::TideEstabLotCollection&()>& Lista,
                                       const TOpcoesEstabLot& Opcoes,
                                       const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab) const {
   const std::string prefixo = "ideEstabLot" + std::string(Numero);
   ParaCadaSecaoNumerada(prefixo, 2, Opcoes.PrimeiraChave, [&](const std::string& sec, const std::string&) {
-    TideEstabLotItem* e = Lista.New();
+    TideEstabLotItem* e = Lista().New();
     e->tpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
     e->nrInsc = Texto(sec, "nrInsc");
     e->codLotacao = Texto(sec, "codLotacao");

@@ -110,14 +110,16 @@ public:
     enum { dtNenhum, dtPorEstab, dtPorItem } Detalhes = dtNenhum;
     std::string PrimeiraChavePlano = "tpDep";  // first key of the detPlano sections
   };
-  // The establishments [ideEstabLot + Numero + NN] into Lista, each with its payment items
+  // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),
+  // each with its payment items
   // [detVerbas + its number + NNN] and the groups Opcoes asks for. AposEstab (optional) is called
   // after each establishment with its number (Numero + NN) and its item.
   // [procJudTrab01] ... (first key tpTrib) and [infoMV] (guard indMV) with [remunOutrEmpr01] ...
   // (first key tpInsc) of a termination's payments; Verbas gives the payments, created on first
   // need.
   void LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>& Verbas) const;
-  void LerIdeEstabLot(std::string_view Numero, pcesCommon::TideEstabLotCollection& Lista, const TOpcoesEstabLot& Opcoes,
+  void LerIdeEstabLot(std::string_view Numero, const std::function<pcesCommon::TideEstabLotCollection&()>& Lista,
+                      const TOpcoesEstabLot& Opcoes,
                       const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab = {}) const;
 
   // EConvertError naming the event, the section, the key and the value.

@@ -250,7 +250,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       d->ideDmDev = ide;
       const std::string numDmDev = s.substr(5);
       // The current period's establishments; each brings the earlier periods numbered with it.
-      ini.LerIdeEstabLot(numDmDev, d->infoPerApur().ideEstabLot, atual,
+      ini.LerIdeEstabLot(numDmDev, [&]() -> auto& { return d->infoPerApur().ideEstabLot; }, atual,
                          [&](const std::string& numEstab, TideEstabLotItem&) {
         ini.ParaCadaSecaoNumerada("ideADC" + numEstab, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
           TIdeADCItem* a = d->infoPerAnt().ideADC.New();
@@ -263,7 +263,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
           ini.ParaCadaSecaoNumerada("idePeriodo" + numADC, 3, "perRef", [&](const std::string& sp, const std::string& per) {
             TIdePeriodoItem* p = a->idePeriodo.New();
             p->perRef = per;
-            ini.LerIdeEstabLot(sp.substr(10), p->ideEstabLot, anterior);
+            ini.LerIdeEstabLot(sp.substr(10), [&]() -> auto& { return p->ideEstabLot; }, anterior);
           });
         });
       });

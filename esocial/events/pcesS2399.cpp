@@ -115,7 +115,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& s, const std::string& ide) {
       pcesS2399::TDmDevCollectionItem* d = i.verbasResc.dmDev.New();
       d->ideDmDev = ide;
-      ini.LerIdeEstabLot(s.substr(5), d->ideEstabLot, estab);
+      ini.LerIdeEstabLot(s.substr(5), [&]() -> auto& { return d->ideEstabLot; }, estab);
     });
 
     ini.LerProcJudTrabEInfoMV([&]() -> TVerbasResc& { return i.verbasResc; });
