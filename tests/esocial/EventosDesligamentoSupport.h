@@ -6,6 +6,9 @@
 //
 // ParaIni leaves out what the INI format has no key for (the S-2299 notes and the earlier periods'
 // harmful-agent and simplified-tax groups), so the code-filled event and its fixture give one text.
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -286,6 +289,44 @@ inline void PreencherS2399(TEvtTSVTermino& ev, const std::string& variante) {
   }
   PreencherProcessosEOutrasEmpresas(i.verbasResc);
 }
+
+inline bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+
+// The component ready to sign and validate (schema failures reported short), events written in a
+// layout, and INI texts read into new events whatever the schema then says of them.
+template <class TEvento>
+class TesteEventoNaoPeriodico : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  }
+  std::string Gerar(TeSocialEvento& ev, TVersaoeSocial versao = ve02_05_00) {
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  // The event read from the INI text in the layout (a refusal by the schema, or a layout without
+  // the kind's schema, does not matter here); kept by the test.
+  template <class E = TEvento>
+  E& Ler(const std::string& texto, TVersaoeSocial versao = ve02_05_00) {
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    FLidos.push_back(std::make_unique<E>(c.get()));
+    E& ev = static_cast<E&>(*FLidos.back());
+    try {
+      ev.LerArqIni(texto);
+    } catch (const EVAZaZIdException&) {
+    }
+    return ev;
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+
+private:
+  std::vector<std::unique_ptr<TeSocialEvento>> FLidos;  // freed before the component
+};
 
 // A new event of the kind and variant in the component's list, filled as above.
 inline TeSocialEvento* NovoDesligamento(TROZodIvavuv& c, TTipoEvento tipo, const std::string& variante,

@@ -21,7 +21,9 @@ using esocialtest::MensagemDe;
 using esocialtest::NovoDesligamento;
 using esocialtest::VarianteDesligamento;
 
-enum TResultado { rValido, rFalhaSchema, rSemSchema };
+using esocialtest::rSemSchema;
+using esocialtest::rValido;
+using TResultado = esocialtest::TResultadoSchema;
 
 struct CasoCompleto {
   VarianteDesligamento evento;
@@ -104,30 +106,7 @@ TEST_P(DesligamentoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
             std::string::npos)
       << gerado;
 
-  std::string saida;
-  const std::string oficial = esocialtest::SchemaOficial(esocialtest::PastaOficial(k.versao), tag + ".xsd");
-  switch (k.esperado) {
-    case rValido:
-      ASSERT_NO_THROW(ev->SetXML(gerado)) << ev->ErroValidacaoCompleto() << gerado;
-      ASSERT_TRUE(XMLContemAssinatura(ev->XML()));
-      EXPECT_TRUE(esocialtest::XmlSecAceita(ev->XML(), dir.Path(), &saida)) << saida;
-      EXPECT_TRUE(esocialtest::XmlLintAceita(ev->XML(), oficial, dir.Path(), &saida)) << saida << ev->XML();
-      break;
-    case rFalhaSchema: {
-      const std::string msg = MensagemDe([&] { ev->SetXML(gerado); });
-      EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: " + tag + "-v" + versao + "\r\n", 0), 0u) << msg;
-      break;
-    }
-    case rSemSchema: {
-      EXPECT_FALSE(platform::FileExists(oficial));
-      const std::string msg = MensagemDe([&] { ev->SetXML(gerado); });
-      const std::string fim = "/" + tag + "-v" + versao + ".xsd\r\nNão encontrado";
-      EXPECT_EQ(msg.rfind("Arquivo \r\n", 0), 0u) << msg;
-      ASSERT_GE(msg.size(), fim.size());
-      EXPECT_EQ(msg.substr(msg.size() - fim.size()), fim) << msg;
-      break;
-    }
-  }
+  esocialtest::VerificarNoSchema(*ev, gerado, tag, k.versao, k.esperado, dir.Path());
 
   // The same event from its INI fixture through the event set: one event more, or none at all.
   // The fixture tells two loans, which 2.04.01 cannot: that layout refuses the termination read.

@@ -18,31 +18,14 @@ using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 using esocialtest::PreencherS2230;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+using esocialtest::Tem;
 
-class S2230 : public ::testing::Test {
+class S2230 : public esocialtest::TesteEventoNaoPeriodico<TEvtAfastTemp> {
 protected:
   void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    TesteEventoNaoPeriodico::SetUp();
     base = testpki::ReadFileBytes(FixtureDesligamento(teS2230, "completo"));
   }
-  std::string Gerar(TEvtAfastTemp& ev, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  TEvtAfastTemp& Ler(const std::string& texto, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    TEvtAfastTemp& ev = *c->Eventos()->NaoPeriodicos()->S2230()->New()->EvtAfastTemp();
-    try {
-      ev.LerArqIni(texto);
-    } catch (const EROZodIvavuvException&) {
-    }
-    return ev;
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
   std::string base;
 };
 

@@ -13,41 +13,13 @@ using esocialtest::FixtureDesligamento;
 using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+using esocialtest::Tem;
 
-class Avisos : public ::testing::Test {
+class Avisos : public esocialtest::TesteEventoNaoPeriodico<TEvtAvPrevio> {
 protected:
-  void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
-  }
-  // The INI text read into a new event of the list (a schema failure does not matter here).
-  template <class TEvento>
-  TEvento& Ler(TTipoEvento tipo, const std::string& texto, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    IColecaoEventos& lista = *c->Eventos()->NaoPeriodicos()->Colecao(tipo);
-    TEvento* ev = nullptr;
-    try {
-      ev = static_cast<TEvento*>(lista.CarregarIni(texto));
-    } catch (const EVAZaZIdException&) {  // schema refusal or missing schema
-    }
-    if (!ev) {  // refused by the schema: read again outside the list
-      FFora.push_back(std::make_unique<TEvento>(c.get()));
-      ev = static_cast<TEvento*>(FFora.back().get());
-      try {
-        ev->LerArqIni(texto);
-      } catch (const EVAZaZIdException&) {
-      }
-    }
-    return *ev;
-  }
   std::string Fixture(TTipoEvento tipo, const std::string& variante) {
     return testpki::ReadFileBytes(FixtureDesligamento(tipo, variante));
   }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-  std::vector<std::unique_ptr<TeSocialEvento>> FFora;
 };
 
 TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
@@ -55,7 +27,7 @@ TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
   const std::string cancelamento = Fixture(teS2250, "cancelamento");
   const std::string semGrupos = aviso.substr(0, aviso.find("[detAvPrevio]"));
   const std::string ambos = aviso + "\n" + cancelamento.substr(cancelamento.find("[cancAvPrevio]"));
-  EXPECT_TRUE(Tem(Ler<TEvtAvPrevio>(teS2250, semGrupos).XML(), "<infoAvPrevio></infoAvPrevio>"));
+  EXPECT_TRUE(Tem(Ler<TEvtAvPrevio>(semGrupos).XML(), "<infoAvPrevio></infoAvPrevio>"));
   // Both: both written, the notice first (the schemas take one of them: refused).
   EXPECT_THROW(c->Eventos()->NaoPeriodicos()->LoadFromIni(ambos), EROZodIvavuvException);
   // The writer decides by the date itself, whatever the regional date format.
@@ -73,7 +45,7 @@ TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
     ASSERT_TRUE(ev.GerarXML());
     EXPECT_TRUE(Tem(ev.XML(), "<infoAvPrevio></infoAvPrevio>"));
   }
-  TEvtAvPrevio& dois = Ler<TEvtAvPrevio>(teS2250, ambos);
+  TEvtAvPrevio& dois = Ler<TEvtAvPrevio>(ambos);
   EXPECT_TRUE(Tem(dois.XML(), "</detAvPrevio><cancAvPrevio><dtCancAvPrv>2024-03-05</dtCancAvPrv>"));
 }
 
@@ -86,13 +58,13 @@ TEST_F(Avisos, PriorNoticeCodesAndTheirErrors) {
            {"4", tpAvPrevPeloEmpregadoNaoDispensadoDeSeuCumprimento},
            {"5", tpAvPrevTrabDadoPeloEmpregadorRuralComRed1DiaporSemana},
            {"6", tpAvPrevTrabDecorrenteDeAcordoEmpregadoEmpregador}}) {
-    TEvtAvPrevio& ev = Ler<TEvtAvPrevio>(teS2250, SubstituirTexto(aviso, "tpAvPrevio=2", "tpAvPrevio=" + codigo, 0));
+    TEvtAvPrevio& ev = Ler<TEvtAvPrevio>(SubstituirTexto(aviso, "tpAvPrevio=2", "tpAvPrevio=" + codigo, 0));
     EXPECT_EQ(ev.InfoAvPrevio.DetAvPrevio.tpAvPrevio, valor) << codigo;
     EXPECT_TRUE(Tem(ev.XML(), "<tpAvPrevio>" + codigo + "</tpAvPrevio>"));
   }
-  TEvtAvPrevio& outros = Ler<TEvtAvPrevio>(teS2250, SubstituirTexto(cancelamento, "mtvCancAvPrevio=2", "mtvCancAvPrevio=9", 0));
+  TEvtAvPrevio& outros = Ler<TEvtAvPrevio>(SubstituirTexto(cancelamento, "mtvCancAvPrevio=2", "mtvCancAvPrevio=9", 0));
   EXPECT_EQ(outros.InfoAvPrevio.CancAvPrevio.mtvCancAvPrevio, mcOutros);
-  TEvtAvPrevio& padrao = Ler<TEvtAvPrevio>(teS2250, SubstituirTexto(aviso, "tpAvPrevio=2\n", "", 0));
+  TEvtAvPrevio& padrao = Ler<TEvtAvPrevio>(SubstituirTexto(aviso, "tpAvPrevio=2\n", "", 0));
   EXPECT_EQ(padrao.InfoAvPrevio.DetAvPrevio.tpAvPrevio, tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRed2horasDiarias);
 
   TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
@@ -106,21 +78,21 @@ TEST_F(Avisos, PriorNoticeCodesAndTheirErrors) {
 
 TEST_F(Avisos, IntermittentCallByLayoutAndItsPlaceOfWork) {
   const std::string base = Fixture(teS2260, "completo");
-  EXPECT_FALSE(Tem(Ler<TEvtConvInterm>(teS2260, base, ve02_04_01).XML(), "dtPrevPgto"));
+  EXPECT_FALSE(Tem(Ler<TEvtConvInterm>(base, ve02_04_01).XML(), "dtPrevPgto"));
   for (TVersaoeSocial v : {ve02_04_02, ve02_05_00, veS01_00_00})
-    EXPECT_TRUE(Tem(Ler<TEvtConvInterm>(teS2260, base, v).XML(), "<dtFim>2024-03-08</dtFim><dtPrevPgto>2024-04-05"
+    EXPECT_TRUE(Tem(Ler<TEvtConvInterm>(base, v).XML(), "<dtFim>2024-03-08</dtFim><dtPrevPgto>2024-04-05"
                                                                  "</dtPrevPgto><jornada><codHorContrat>"));
-  TEvtConvInterm& semData = Ler<TEvtConvInterm>(teS2260, SubstituirTexto(base, "dtPrevPgto=05/04/2024\n", "", 0));
+  TEvtConvInterm& semData = Ler<TEvtConvInterm>(SubstituirTexto(base, "dtPrevPgto=05/04/2024\n", "", 0));
   EXPECT_TRUE(Tem(semData.XML(), "<dtPrevPgto></dtPrevPgto><jornada>")) << semData.XML();
   EXPECT_NE(semData.Gerador.ListaDeAlertas.Text().find("dtPrevPgto() - Nenhum valor informado"), std::string::npos);
 
   // Without tpLograd the address is not read; without uf it is "SP"; an empty journey is written.
   std::string texto = SubstituirTexto(base, "codHorContrat=HOR-01\n", "", 0);
   texto = SubstituirTexto(texto, "dscJornada=Das 8h as 17h com uma hora de intervalo\n", "", 0);
-  TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(teS2260, SubstituirTexto(texto, "tpLograd=R\n", "", 0));
+  TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(SubstituirTexto(texto, "tpLograd=R\n", "", 0));
   EXPECT_TRUE(semLogradouro.InfoConvInterm.localTrab.localTrabInterm.DscLograd.empty());
   EXPECT_TRUE(Tem(semLogradouro.XML(), "<jornada></jornada><localTrab><indLocal>2</indLocal></localTrab>"));
-  TEvtConvInterm& semUf = Ler<TEvtConvInterm>(teS2260, SubstituirTexto(base, "uf=SP\n", "", 0));
+  TEvtConvInterm& semUf = Ler<TEvtConvInterm>(SubstituirTexto(base, "uf=SP\n", "", 0));
   EXPECT_TRUE(Tem(semUf.XML(), "<codMunic>3550308</codMunic><uf>SP</uf></localTrabInterm></localTrab>"));
   TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "codMunic=3550308", "codMunic=99999999999", 0)); }),
@@ -136,21 +108,21 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
   for (const auto& k : casos) {
     std::string texto = SubstituirTexto(base, "tpReint=1", "tpReint=" + k.codigo, 0);
     texto = SubstituirTexto(texto, "nrProcJud=", "nrLeiAnistia=LEI66831979\nnrProcJud=", 0);
-    const std::string xml = Ler<TEvtReintegr>(teS2298, texto).XML();
+    const std::string xml = Ler<TEvtReintegr>(texto).XML();
     EXPECT_EQ(Tem(xml, "<nrProcJud>00012345620248260100</nrProcJud>"), k.processo) << k.codigo;
     EXPECT_EQ(Tem(xml, "<nrLeiAnistia>LEI66831979</nrLeiAnistia>"), k.lei) << k.codigo;
   }
   // Kind 2 without a law: the amnesty law of 1979 (its underscore is refused by the schemas).
-  TEvtReintegr& padrao = Ler<TEvtReintegr>(teS2298, SubstituirTexto(base, "tpReint=1", "tpReint=2", 0));
+  TEvtReintegr& padrao = Ler<TEvtReintegr>(SubstituirTexto(base, "tpReint=1", "tpReint=2", 0));
   EXPECT_TRUE(Tem(padrao.XML(), "<nrLeiAnistia>LEI6683_1979</nrLeiAnistia>"));
   EXPECT_NE(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
 
   // Zero dates still written; indPagtoJuizo ("S" by default) up to 2.05.00; no nisTrab in S-1.0.
   std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);
   texto = SubstituirTexto(texto, "indPagtoJuizo=N\n", "", 0);
-  const std::string xml = Ler<TEvtReintegr>(teS2298, texto).XML();
+  const std::string xml = Ler<TEvtReintegr>(texto).XML();
   EXPECT_TRUE(Tem(xml, "<dtEfetRetorno></dtEfetRetorno><dtEfeito>2024-03-01</dtEfeito><indPagtoJuizo>S</indPagtoJuizo>")) << xml;
-  const std::string s10 = Ler<TEvtReintegr>(teS2298, base, veS01_00_00).XML();
+  const std::string s10 = Ler<TEvtReintegr>(base, veS01_00_00).XML();
   EXPECT_TRUE(Tem(s10, "<dtEfeito>2024-03-01</dtEfeito></infoReintegr>"));
   EXPECT_EQ(Grupo(s10, "ideVinculo"), "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0001</matricula>"
                                       "</ideVinculo>");

@@ -19,36 +19,16 @@ using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 using esocialtest::PreencherS2299;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+using esocialtest::Tem;
 
-class S2299 : public ::testing::Test {
+class S2299 : public esocialtest::TesteEventoNaoPeriodico<TEvtDeslig> {
 protected:
   void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    TesteEventoNaoPeriodico::SetUp();
     base = testpki::ReadFileBytes(FixtureDesligamento(teS2299, "17"));
-  }
-  std::string Gerar(TEvtDeslig& ev, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  // The INI text read (a schema failure does not matter here); the event as read.
-  TEvtDeslig& Ler(const std::string& texto, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    TEvtDeslig& ev = *c->Eventos()->NaoPeriodicos()->S2299()->New()->EvtDeslig();
-    try {
-      ev.LerArqIni(texto);
-    } catch (const EROZodIvavuvException&) {
-    }
-    return ev;
   }
   // The fixture's text from its first payment section on replaced by Cauda.
   std::string SemPagamentos(const std::string& Cauda = "") const { return base.substr(0, base.find("[dmDev01]")) + Cauda; }
-
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
   std::string base;
 };
 

@@ -16,31 +16,14 @@ using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 using esocialtest::PreencherS2399;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+using esocialtest::Tem;
 
-class S2399 : public ::testing::Test {
+class S2399 : public esocialtest::TesteEventoNaoPeriodico<TEvtTSVTermino> {
 protected:
   void SetUp() override {
-    c = ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    TesteEventoNaoPeriodico::SetUp();
     base = testpki::ReadFileBytes(FixtureDesligamento(teS2399, "01"));
   }
-  std::string Gerar(TEvtTSVTermino& ev, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    EXPECT_TRUE(ev.GerarXML());
-    return ev.XML();
-  }
-  TEvtTSVTermino& Ler(const std::string& texto, TVersaoeSocial versao = ve02_05_00) {
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    TEvtTSVTermino& ev = *c->Eventos()->NaoPeriodicos()->S2399()->New()->EvtTSVTermino();
-    try {
-      ev.LerArqIni(texto);
-    } catch (const EROZodIvavuvException&) {
-    }
-    return ev;
-  }
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
   std::string base;
 };
 
