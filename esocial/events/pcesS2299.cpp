@@ -79,7 +79,7 @@ void TEvtDeslig::GerarInfoDeslig() {
     Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
   else
     GerarObservacoes(i.observacoes);
-  if (ComSucessora(mtv)) GerarSucessaoVinc(i.SucessaoVinc);
+  if (ComSucessora(mtv)) GerarSucessora(i.SucessaoVinc);
   if (mtv == "34" && !i.transfTit.cpfSubstituto.empty()) {
     Gerador.wGrupo("transfTit");
     Gerador.wCampo(tcStr, "", "cpfSubstituto", 11, 11, 1, i.transfTit.cpfSubstituto);
@@ -93,7 +93,7 @@ void TEvtDeslig::GerarInfoDeslig() {
   Gerador.wGrupo("/infoDeslig");
 }
 
-void TEvtDeslig::GerarSucessaoVinc(const TSucessaoVinc2& s) {
+void TEvtDeslig::GerarSucessora(const TSucessaoVinc2& s) {
   if (s.nrInsc.empty()) return;
   Gerador.wGrupo("sucessaoVinc");
   if (VersaoDF == veS01_00_00) {

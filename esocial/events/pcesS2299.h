@@ -171,7 +171,7 @@ public:
 
 private:
   void GerarInfoDeslig();
-  void GerarSucessaoVinc(const TSucessaoVinc2& s);
+  void GerarSucessora(const TSucessaoVinc2& s);
   void GerarConsigFGTS(const TConsigFGTSCollection& lista);
   void GerarVerbasResc(const TVerbasRescS2299& v);
   void GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p);
