@@ -52,20 +52,51 @@ std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero
   return r;
 }
 
-void TLeitorIniEvento::ParaCadaSecaoNumerada(
-    std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
-    const std::function<void(const std::string&, const std::string&)>& Item) const {
+void TLeitorIniEvento::ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item) {
   // A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
   // back to an earlier section's name.
   int64_t ultimo = 1;
   for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
   --ultimo;
-  for (int64_t n = 1; n <= ultimo; ++n) {
-    const std::string secao = SecaoNumerada(Prefixo, static_cast<int>(n), Largura);
-    const std::string valor = Texto(secao, PrimeiraChave, "FIM");
-    if (valor.empty() || valor == "FIM") break;
+  for (int64_t n = 1; n <= ultimo; ++n)
+    if (!Item(IntParaTextoComZeros(static_cast<int>(n), Largura))) break;
+}
+
+void TLeitorIniEvento::ParaCadaSecaoNumerada(
+    std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
+    const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
+  ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
+    std::string secao(Prefixo);
+    secao += ordinal;
+    std::string valor;
+    if (Fim == flSecaoAusenteOuFim) {
+      if (!ExisteSecao(secao)) return false;
+      valor = Texto(secao, PrimeiraChave);
+      if (valor == "FIM") return false;
+    } else {
+      valor = Texto(secao, PrimeiraChave, "FIM");
+      if (valor == "FIM" || (valor.empty() && Fim == flFimOuVazio)) return false;
+    }
     Item(secao, valor);
-  }
+    return true;
+  });
+}
+
+void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
+                                  bool ComIndApurIR) const {
+  Rubrica.codRubr = codRubr;
+  Rubrica.ideTabRubr = Texto(Secao, "ideTabRubr");
+  Rubrica.qtdRubr = Decimal(Secao, "qtdRubr");
+  Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
+  Rubrica.vrUnit = Decimal(Secao, "vrUnit");
+  Rubrica.vrRubr = Decimal(Secao, "vrRubr");
+  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "0", StrToIndApurIR);
+}
+
+uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
+  const int64_t r = Inteiro(Secao, Chave, Padrao);
+  if (r < 0 || r > 255) ValorInvalido(Secao, Chave, Texto(Secao, Chave));
+  return static_cast<uint8_t>(r);
 }
 
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {
@@ -86,6 +117,13 @@ void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
   ideEvento.indRetif = Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
   ideEvento.NrRecibo = Texto("ideEvento", "nrRecibo");
   LerIdeEvento(ideEvento);
+}
+
+void TLeitorIniEvento::LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                                TEmpregador TipoEmpregador) const {
+  LerIdentificacao(Ev);
+  LerIdeEvento2(ideEvento);
+  LerIdeEmpregador(ideEmpregador, TipoEmpregador);
 }
 
 void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao) const {
@@ -225,5 +263,254 @@ bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, cons
   Evento.GerarXML();
   const std::string gerado = Evento.XML();
   Evento.SetXML(gerado);
+  return true;
+}
+
+void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador& o) const {
+  std::string_view sec = o.Secao;
+  if (o.CpfTrab) t.CpfTrab = Texto(sec, "cpfTrab");
+  t.NisTrab = Texto(sec, "nisTrab");
+  t.NmTrab = Texto(sec, "nmTrab");
+  t.Sexo = Texto(sec, "sexo");
+  t.RacaCor = Inteiro32(sec, "racaCor", 1);
+  t.EstCiv = Inteiro32(sec, "estCiv", 1);
+  t.GrauInstr = Texto(sec, "grauInstr", "01");
+  if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "S", StrToSimNao);
+  t.nmSoc = Texto(sec, "nmSoc");
+  if (o.PaisNac) t.PaisNac = Texto(sec, "paisNac");
+
+  sec = "nascimento";
+  TNascimento& n = t.Nascimento;
+  n.dtNascto = Data(sec, "dtNascto");
+  n.codMunic = Inteiro32(sec, "codMunic", 0);
+  n.UF = Texto(sec, "uf", "SP");
+  n.PaisNascto = Texto(sec, "paisNascto");
+  n.PaisNac = Texto(sec, "paisNac");
+  n.NmMae = Texto(sec, "nmMae");
+  n.NmPai = Texto(sec, "nmPai");
+
+  TDocumentos& d = t.Documentos;
+  sec = "CTPS";
+  if (!Texto(sec, "nrCtps").empty()) {
+    d.CTPS.NrCtps = Texto(sec, "nrCtps");
+    d.CTPS.SerieCtps = Texto(sec, "serieCtps");
+    d.CTPS.UfCtps = Texto(sec, "ufCtps", "SP");
+  }
+  // The identity documents with number, issuer and issue date, each read when its number is given.
+  auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
+                       TDateTime& expedicao) {
+    if (Texto(secao, chave).empty()) return false;
+    nr = Texto(secao, chave);
+    orgao = Texto(secao, "orgaoEmissor");
+    expedicao = Data(secao, "dtExped");
+    return true;
+  };
+  documento("RIC", "nrRic", d.RIC.NrRic, d.RIC.OrgaoEmissor, d.RIC.DtExped);
+  documento("RG", "nrRg", d.RG.NrRg, d.RG.OrgaoEmissor, d.RG.DtExped);
+  documento("RNE", "nrRne", d.RNE.NrRne, d.RNE.OrgaoEmissor, d.RNE.DtExped);
+  if (documento("OC", "nrOc", d.OC.NrOc, d.OC.OrgaoEmissor, d.OC.DtExped)) d.OC.DtValid = Data("OC", "dtValid");
+  sec = "CNH";
+  if (!Texto(sec, "nrRegCnh").empty()) {
+    d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");
+    d.CNH.DtExped = Data(sec, "dtExped");
+    d.CNH.ufCnh = Texto(sec, "ufCnh", "SP");
+    d.CNH.DtValid = Data(sec, "dtValid");
+    d.CNH.dtPriHab = Data(sec, "dtPriHab");
+    d.CNH.categoriaCnh = Codigo(sec, "categoriaCnh", "A", StrToCnh);
+  }
+
+  sec = "enderecoBrasil";
+  const bool brasil = !Texto(sec, "tpLograd").empty();
+  if (brasil) {
+    TBrasil& b = t.Endereco.Brasil;
+    b.TpLograd = Texto(sec, "tpLograd");
+    b.DscLograd = Texto(sec, "dscLograd");
+    b.NrLograd = Texto(sec, "nrLograd");
+    b.Complemento = Texto(sec, "complemento");
+    b.Bairro = Texto(sec, "bairro");
+    b.Cep = Texto(sec, "cep");
+    b.CodMunic = Inteiro32(sec, "codMunic", 0);
+    b.UF = Texto(sec, "uf", "SP");
+  }
+  sec = "enderecoExterior";
+  if (!Texto(sec, "paisResid").empty()) {
+    TExterior& e = t.Endereco.Exterior;
+    e.PaisResid = Texto(sec, "paisResid");
+    e.DscLograd = Texto(sec, "dscLograd");
+    e.NrLograd = Texto(sec, "nrLograd");
+    e.Complemento = Texto(sec, "complemento");
+    e.Bairro = Texto(sec, "bairro");
+    e.NmCid = Texto(sec, "nmCid");
+    e.CodPostal = Texto(sec, "codPostal");
+    // A worker living abroad: the address written is the foreign one.
+    if (!brasil) t.ExtrangeiroSN = true;
+  }
+
+  sec = "trabEstrangeiro";
+  if (!Texto(sec, "dtChegada").empty()) {
+    TTrabEstrangeiro& e = t.TrabEstrangeiro;
+    e.DtChegada = Data(sec, "dtChegada");
+    e.ClassTrabEstrang = Codigo(sec, "classTrabEstrang", "1", StrToClassTrabEstrang);
+    e.CasadoBr = Texto(sec, "casadoBr", "S");
+    e.FilhosBr = Texto(sec, "filhosBr", "S");
+  }
+
+  sec = "infoDeficiencia";
+  TInfoDeficiencia& def = t.InfoDeficiencia;
+  if (!Texto(sec, "defFisica").empty()) {
+    def.DefFisica = Codigo(sec, "defFisica", "S", StrToSimNao);
+    def.DefVisual = Codigo(sec, "defVisual", "S", StrToSimNao);
+    def.DefAuditiva = Codigo(sec, "defAuditiva", "S", StrToSimNao);
+    def.DefMental = Codigo(sec, "defMental", "S", StrToSimNao);
+    def.DefIntelectual = Codigo(sec, "defIntelectual", "S", StrToSimNao);
+    def.ReabReadap = Codigo(sec, "reabReadap", "S", StrToSimNao);
+    if (o.InfoCota) def.infoCota = Codigo(sec, "infoCota", "S", StrToSimNao);
+    def.Observacao = Texto(sec, "observacao");
+  } else {
+    // No disability given: none is reported (the record's initial "S" would report every one).
+    def.DefFisica = def.DefVisual = def.DefAuditiva = def.DefMental = def.DefIntelectual = def.ReabReadap = tpNao;
+  }
+
+  ParaCadaSecaoNumerada("dependente", 2, "tpDep", [&](const std::string& secao, const std::string&) {
+    TDependenteCollectionItem* dep = t.Dependente.New();
+    dep->tpDep = Codigo(secao, "tpDep", "", StrToTpDep);
+    dep->nmDep = Texto(secao, "nmDep");
+    dep->dtNascto = Data(secao, "dtNascto");
+    dep->cpfDep = Texto(secao, "cpfDep");
+    dep->depIRRF = Codigo(secao, "depIRRF", "S", StrToSimNao);
+    dep->depSF = Codigo(secao, "depSF", "S", StrToSimNao);
+    dep->incTrab = Codigo(secao, "incTrab", "S", StrToSimNao);
+  });
+
+  if (o.Aposentadoria) {
+    sec = "aposentadoria";
+    if (!Texto(sec, "trabAposent").empty())
+      t.Aposentadoria.TrabAposent = Codigo(sec, "trabAposent", "S", StrToSimNao);
+    else
+      t.Aposentadoria.TrabAposent = tpNao;  // not retired unless told so
+  }
+
+  sec = "contato";
+  if (!Texto(sec, "fonePrinc").empty()) {
+    TContatoTrabalhador& c = t.Contato;
+    c.FonePrinc = Texto(sec, "fonePrinc");
+    c.FoneAlternat = Texto(sec, "foneAlternat");
+    c.EmailPrinc = Texto(sec, "emailPrinc");
+    c.EmailAlternat = Texto(sec, "emailAlternat");
+  }
+}
+
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasOuJornada) const {
+  std::string_view sec = "infoContrato";
+  c.CodCargo = Texto(sec, "codCargo");
+  c.CodFuncao = Texto(sec, "codFuncao");
+  c.CodCateg = Inteiro32(sec, "codCateg", 0);
+  c.codCarreira = Texto(sec, "codCarreira");
+  c.dtIngrCarr = Data(sec, "dtIngrCarr");
+  c.nmCargo = Texto(sec, "nmCargo");
+  c.CBOCargo = Texto(sec, "CBOCargo");
+  c.dtIngrCargo = Data(sec, "dtIngrCargo");
+  c.nmFuncao = Texto(sec, "nmFuncao");
+  c.CBOFuncao = Texto(sec, "CBOFuncao");
+  c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
+
+  LerRemuneracao(c.Remuneracao);
+
+  sec = "duracao";
+  c.Duracao.TpContr = Codigo(sec, "tpContr", "1", StrToTpContr);
+  c.Duracao.dtTerm = Data(sec, "dtTerm");
+  if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "S", StrToSimNao);
+  c.Duracao.objDet = Texto(sec, "objDet");
+
+  sec = "localTrabGeral";
+  if (!Texto(sec, "tpInsc").empty()) {
+    TLocalTrabGeral& g = c.LocalTrabalho.LocalTrabGeral;
+    g.TpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    g.NrInsc = Texto(sec, "nrInsc");
+    g.DescComp = Texto(sec, "descComp");
+  }
+  sec = "localTrabDom";
+  if (!Texto(sec, "tpLograd").empty()) {
+    TLocalTrabDom& d = c.LocalTrabalho.LocalTrabDom;
+    d.TpLograd = Texto(sec, "tpLograd");
+    d.DscLograd = Texto(sec, "dscLograd");
+    d.NrLograd = Texto(sec, "nrLograd");
+    d.Complemento = Texto(sec, "complemento");
+    d.Bairro = Texto(sec, "bairro");
+    d.Cep = Texto(sec, "cep");
+    d.CodMunic = Inteiro32(sec, "CodMunic", 0);
+    d.Uf = Texto(sec, "uf", "SP");
+  }
+
+  sec = "horContratual";
+  if (!Texto(sec, "tpJornada").empty() || (HorasOuJornada && !Texto(sec, "qtdHrsSem").empty())) {
+    THorContratual& h = c.HorContratual;
+    h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
+    h.tpJornada = Codigo(sec, "tpJornada", "1", StrToTpJornada);
+    h.dscTpJorn = Texto(sec, "dscTpJorn");
+    h.dscJorn = Texto(sec, "dscJorn");
+    h.tmpParc = Codigo(sec, "tmpParc", "0", StrToTmpParc);
+    h.horNoturno = Codigo(sec, "horNoturno", "S", StrToSimNao);
+  }
+  ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
+    THorarioCollectionItem* h = c.HorContratual.horario.New();
+    h->Dia = Codigo(secao, "dia", "", StrToTpDia);
+    h->CodHorContrat = Texto(secao, "codHorContrat");
+  });
+  ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
+    c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
+  });
+  sec = "alvaraJudicial";
+  if (!Texto(sec, "nrProcJud").empty()) c.AlvaraJudicial.NrProcJud = Texto(sec, "nrProcJud");
+  ParaCadaSecaoNumerada("observacoes", 2, "observacao", [&](const std::string&, const std::string& obs) {
+    c.observacoes.New()->observacao = obs;
+  });
+}
+
+void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
+  const std::string_view sec = "remuneracao";
+  r.VrSalFx = Decimal(sec, "vrSalFx");
+  r.UndSalFixo = Codigo(sec, "undSalFixo", "", StrToUndSalFixo);
+  r.DscSalVar = Texto(sec, "dscSalVar");
+}
+
+bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e) const {
+  std::string_view sec = "infoEstagiario";
+  if (Texto(sec, "natEstagio").empty()) return false;
+  e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
+  e.nivEstagio = Codigo(sec, "nivEstagio", "1", StrToNivelEstagio);
+  e.areaAtuacao = Texto(sec, "areaAtuacao");
+  e.nrApol = Texto(sec, "nrApol");
+  e.vlrBolsa = Decimal(sec, "vlrBolsa");
+  e.dtPrevTerm = Data(sec, "dtPrevTerm");
+
+  sec = "instEnsino";
+  TinstEnsino& i = e.instEnsino;
+  i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
+  i.nmRazao = Texto(sec, "nmRazao");
+  i.dscLograd = Texto(sec, "dscLograd");
+  i.nrLograd = Texto(sec, "nrLograd");
+  i.bairro = Texto(sec, "bairro");
+  i.Cep = Texto(sec, "cep");
+  i.codMunic = Inteiro32(sec, "codMunic", 0);
+  i.Uf = Texto(sec, "uf");
+
+  sec = "ageIntegracao";
+  if (!Texto(sec, "cnpjAgntInteg").empty()) {
+    TageIntegracao& a = e.ageIntegracao;
+    a.cnpjAgntInteg = Texto(sec, "cnpjAgntInteg");
+    a.nmRazao = Texto(sec, "nmRazao");
+    a.dscLograd = Texto(sec, "dscLograd");
+    a.nrLograd = Texto(sec, "nrLograd");
+    a.bairro = Texto(sec, "bairro");
+    a.Cep = Texto(sec, "cep");
+    a.codMunic = Inteiro32(sec, "codMunic", 0);
+    a.Uf = Texto(sec, "uf", "SP");
+  }
+  sec = "supervisorEstagio";
+  if (!Texto(sec, "cpfSupervisor").empty()) {
+    e.supervisorEstagio.cpfSupervisor = Texto(sec, "cpfSupervisor");
+    e.supervisorEstagio.nmSuperv = Texto(sec, "nmSuperv");
+  }
   return true;
 }

@@ -69,12 +69,29 @@ public:
 
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
+
+  // Where a list of numbered sections ends (besides the last number its width can write):
+  //  flFimOuVazio: at a first key "FIM" or empty (a missing section included);
+  //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an item;
+  //  flSecaoAusenteOuFim: at a missing section or a first key "FIM"; a present section is an item
+  //  even with its first key empty or missing.
+  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
-  // with the default "FIM"; the list ends at "FIM", at an empty value (a missing section included)
-  // or after the last number the width can write (10^Largura - 1). Each calls
-  // Item(section name, value of the first key).
+  // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
+  // the width can write (10^Largura - 1). Each calls Item(section name, value of the first key).
   void ParaCadaSecaoNumerada(std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
-                             const std::function<void(const std::string&, const std::string&)>& Item) const;
+                             const std::function<void(const std::string&, const std::string&)>& Item,
+                             TFimLista Fim = flFimOuVazio) const;
+  // For the lists without an end key: calls Item with the ordinals "1", "2", ... padded to Largura
+  // digits until Item returns false or the width can write no further number.
+  static void ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item);
+
+  // One rubric of a remuneration or payment list, its code already read as the list's end key:
+  // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (default "0") when ComIndApurIR.
+  void LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
+                  bool ComIndApurIR) const;
+  // An integer between 0 and 255 (a byte field): the default for a missing or empty key.
+  uint8_t Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao = 0) const;
 
   // [Evento]: Id and Sequencial of the event.
   void LerIdentificacao(TeSocial& Ev) const;
@@ -84,6 +101,10 @@ public:
   void LerIdeEvento(TIdeEvento& ideEvento) const;
   // [ideEvento] of non-periodic events: indRetif (default "1"), nrRecibo, procEmi (default "1"), verProc.
   void LerIdeEvento2(TIdeEvento2& ideEvento) const;
+  // The first sections of a non-periodic event: [Evento] (Id, Sequencial), [ideEvento] (as
+  // LerIdeEvento2) and [ideEmpregador] (as LerIdeEmpregador).
+  void LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                TEmpregador TipoEmpregador) const;
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
   // (ComRetificacao), indApuracao (default "1"), perApur, procEmi (default "1"), verProc.
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true) const;
@@ -121,6 +142,39 @@ public:
   void LerIdeEstabLot(std::string_view Numero, const std::function<pcesCommon::TideEstabLotCollection&()>& Lista,
                       const TOpcoesEstabLot& Opcoes,
                       const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab = {}) const;
+
+  // The worker's sections, into a worker record: the identity section (Opcoes.Secao), [nascimento],
+  // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH], each read when its number is filled),
+  // [enderecoBrasil] (tpLograd), [enderecoExterior] (paisResid), [trabEstrangeiro] (dtChegada),
+  // [infoDeficiencia] (defFisica), [dependente01] ... [dependente99] (tpDep), [aposentadoria]
+  // (trabAposent) and [contato]. Without [infoDeficiencia] (or [aposentadoria]) the worker has no
+  // disability (is not retired): the flags are set to "N". The foreign address is the one written
+  // when [enderecoExterior] has paisResid and [enderecoBrasil] has no tpLograd.
+  struct TOpcoesTrabalhador {
+    std::string_view Secao = "trabalhador";  // the identity section
+    bool CpfTrab = true;                     // cpfTrab read from it
+    bool IndPriEmpr = false;                 // indPriEmpr ("S") after grauInstr (admission)
+    bool PaisNac = false;                    // paisNac after nmSoc (registration change)
+    bool Aposentadoria = false;              // [aposentadoria] read
+    bool InfoCota = true;                    // infoCota read in [infoDeficiencia]
+  };
+  void LerTrabalhador(TTrabalhador& Trabalhador, const TOpcoesTrabalhador& Opcoes) const;
+
+  // The contract's sections, into a contract record: [infoContrato], [remuneracao], [duracao],
+  // [localTrabGeral] (tpInsc), [localTrabDom] (tpLograd), [horContratual], [horario01] ...
+  // [horario99] (dia), [filiacaoSindical1] ... [filiacaoSindical9] (cnpjSindTrab), [alvaraJudicial]
+  // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). [duracao] reads clauAssec
+  // ("S") when ClauAssec is set, objDet always. [horContratual] is read when tpJornada has a value,
+  // or also qtdHrsSem with HorasOuJornada; qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
+  // horNoturno defaults to "S".
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool HorasOuJornada) const;
+
+  // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
+  void LerRemuneracao(TRemuneracao& Remuneracao) const;
+  // [infoEstagiario] (natEstagio "O", nivEstagio "1", areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
+  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf "SP")
+  // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
+  bool LerInfoEstagiario(TinfoEstagiario& Estagiario) const;
 
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;

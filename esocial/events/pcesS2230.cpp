@@ -109,9 +109,7 @@ void TEvtAfastTemp::GerarInfoAtestado(const TinfoAtestado& lista) {
 
 bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, true);
 
     TiniAfastamento& i = infoAfastamento.iniAfastamento;

@@ -49,9 +49,7 @@ bool TEvtAvPrevio::GerarXML() {
 
 bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo);
 
     std::string sec = "detAvPrevio";

@@ -41,9 +41,7 @@ bool TEvtConvInterm::GerarXML() {
 
 bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo);
 
     TInfoConvInterm& i = InfoConvInterm;

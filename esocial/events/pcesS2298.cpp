@@ -36,9 +36,7 @@ bool TEvtReintegr::GerarXML() {
 
 bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo);
 
     const std::string sec = "infoReintegr";

@@ -199,9 +199,7 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
 
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo);
 
     TInfoDeslig& i = InfoDeslig;

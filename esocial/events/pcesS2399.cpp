@@ -82,9 +82,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
   // The alimony keys depend on the layout: it is taken before anything is read.
   VersaoDF = Configuracoes().Geral()->VersaoDF;
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerIdentificacao(*this);
-    ini.LerIdeEvento2(IdeEvento);
-    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string sec = "ideTrabSemVinculo";
     IdeTrabSemVInc.cpfTrab = ini.Texto(sec, "cpfTrab");

@@ -53,8 +53,6 @@ inline std::string PrimeiraDiferenca(const std::string& a, const std::string& b)
   return "at " + std::to_string(i) + ":\n  " + a.substr(ini, 200) + "\n  " + b.substr(ini, 200);
 }
 
-inline TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
-
 // What every event of the fixtures shares: the Id "ID11234567800000020240315102030" + the 5-digit
 // code of the kind, a rectification of receipt "1.1.1234567890123456789", the employer.
 template <class TEvento>

@@ -15,6 +15,8 @@
 
 namespace esocialtest {
 
+inline TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
+
 // The official folder of a layout's event schemas.
 inline std::string PastaOficial(TVersaoeSocial v) {
   switch (v) {
