@@ -1,0 +1,130 @@
+#pragma once
+// The window opened in a temporary program folder with its component pointed at the local eSocial
+// test server (client certificate of the test CA, the program's schema folder), the clock fixed at
+// 2021-03-05 14:30:15, no wait after a lot send, and helpers that write signed event files and put
+// a fake S-1000 builder into the dispatcher.
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppTestSupport.h"
+#include "app/GrupoOpcoes.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1000.h"
+#include "framework/ZIDiUtil.h"
+#include "payroll/Folha.h"
+#include "support/ESocialTestServer.h"
+#include "support/HttpsTestFixture.h"
+#include "support/TestSupport.h"
+
+namespace app_test {
+
+inline std::string PastaSchemasPrograma() { return std::string(ESOCIAL_BINARY_DIR) + "/Schemas/"; }
+
+// Adds the S-1000 of the INI fixture to the component's events; the sequence number makes its Id.
+inline TevtInfoEmpregador& AdicionarS1000(TROZodIvavuv& c, int sequencial = 0) {
+  TevtInfoEmpregador* ev = c.Eventos()->Iniciais()->S1000()->New()->evtInfoEmpregador();
+  const std::string ini = testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S1000-utf8.ini");
+  if (!ev->LerArqIni(ini)) throw std::runtime_error("S-1000 não lido");
+  static int proximo = 1;
+  ev->Sequencial = sequencial > 0 ? sequencial : proximo++ % 99999 + 1;
+  return *ev;
+}
+
+inline int Contar(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + parte.size())) ++n;
+  return n;
+}
+
+// Points the component at the server and gives it the test certificate and folders.
+inline void ApontarParaServidor(TFrmEsocialGerador& j, esocialserver::ServidorESocial& s, const std::string& pasta) {
+  s.GravarTabelaServicos(pasta + "servicos.ini");
+  TConfiguracoeseSocial& conf = *j.ROZodIvavuv1->Configuracoes();
+  conf.Geral()->SetSSLLib(libOpenSSL);
+  conf.Certificados()->SetDadosPFX(testhttp::EmpresaPfx());
+  conf.Certificados()->SetSenha(testhttp::kSenhaPfx);
+  j.ROZodIvavuv1->SSL()->ArquivoCA = testhttp::TestCaFile();
+  conf.Arquivos()->SetPathSchemas(PastaSchemasPrograma());
+  conf.Arquivos()->SetPathSalvar(pasta + "salvar/");
+  conf.Arquivos()->PatheSocial = pasta + "eventos/";
+  conf.Arquivos()->SetIniServicos(pasta + "servicos.ini");
+  conf.Arquivos()->Salvar = false;
+  conf.Geral()->Salvar = false;
+  conf.WebServices()->Salvar = false;
+  conf.Geral()->IdEmpregador = "11222333000181";
+  conf.Geral()->IdTransmissor = "11222333000181";
+  j.edtIdEmpregador->setText("11222333000181");
+  j.rgTipoAmb->SetItemIndex(1);
+  j.EsperaAposEnvio = 0;
+  j.edtLocalArquivosINI->setText(QString::fromStdString(pasta + "protocolos"));
+}
+
+class JanelaComandosTest : public JanelaTest {
+protected:
+  JanelaComandosTest()
+      : Relogio(EncodeDateTime(2021, 3, 5, 14, 30, 15, 0)),
+        Servidor(std::make_unique<esocialserver::ServidorESocial>()) {
+    Abrir();
+    ApontarParaServidor(*Janela, *Servidor, PastaPrograma());
+  }
+
+  TFrmEsocialGerador& J() { return *Janela; }
+  TFolha& Folha() { return *Janela->Folha; }
+  std::string Log() const { return Janela->memoLog->toPlainText().toStdString(); }
+  std::string Dados() const { return Janela->MemoDados->toPlainText().toStdString(); }
+  static std::vector<std::string> Linhas(const QPlainTextEdit* m) {
+    std::vector<std::string> r;
+    if (m->toPlainText().isEmpty()) return r;
+    for (const QString& l : m->toPlainText().split('\n')) r.push_back(l.toStdString());
+    return r;
+  }
+  static std::string IncluirBarra(const std::string& p) { return IncluirBarraFinal(p); }
+  // The names of the folder's files that end with the suffix.
+  static std::vector<std::string> Arquivos(const std::string& pasta, const std::string& sufixo) {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(pasta, ec)) {
+      const std::string n = e.path().filename().string();
+      if (n.size() >= sufixo.size() && n.compare(n.size() - sufixo.size(), sufixo.size(), sufixo) == 0) r.push_back(n);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  // n signed S-1000 files "evento000.xml" ... in the folder, each with its own Id.
+  void EscreverEventos(const std::string& pasta, int n) {
+    std::filesystem::create_directories(pasta);
+    TROZodIvavuv& c = *Janela->ROZodIvavuv1;
+    std::vector<TevtInfoEmpregador*> eventos;
+    for (int i = 0; i < n; ++i) eventos.push_back(&AdicionarS1000(c, 1000 + i));
+    c.Eventos()->GerarXMLs();
+    for (int i = 0; i < n; ++i) {
+      char nome[32];
+      std::snprintf(nome, sizeof nome, "/evento%03d.xml", i);
+      testing_support::WriteFile(pasta + nome, eventos[i]->XML());
+    }
+    c.Eventos()->Clear();
+  }
+
+  // The dispatcher's S-1000 row adds n events (its box ticked, "Gerar e Enviar" enabled).
+  void UsarConstrutorS1000(int n) {
+    Folha().Construtores[0].Construtor = [this, n](TFolha& f) {
+      ++ConstrucoesS1000;
+      for (int i = 0; i < n; ++i) AdicionarS1000(f.Janela().Componente());
+    };
+    Janela->findChild<QCheckBox*>("cbS1000")->setChecked(true);
+    Janela->btnGeradoCarregadorEnvio->setEnabled(true);
+    Janela->btnGerarEnviar->setEnabled(true);
+  }
+
+  testing_support::ScopedFixedClock Relogio;
+  std::unique_ptr<esocialserver::ServidorESocial> Servidor;
+  int ConstrucoesS1000 = 0;
+};
+
+}  // namespace app_test
