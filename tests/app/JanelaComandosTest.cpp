@@ -267,6 +267,7 @@ TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
   // A run that fails ends the road: nothing sent, no protocol file (W15).
   j.ConstruirS1210Recisao = [&] { throw Exception("tabela de rescisões ilegível"); };
   j.chGeraReg1210Recisao->setChecked(true);
+  j.btnGeradoCarregadorEnvio->setEnabled(true);  // a new import
   j.btnGeradoCarregadorEnvio->click();
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_EQ(Dialogos.Mensagens[0], "Erro Ao Validar o Envio: tabela de rescisões ilegível");
@@ -286,7 +287,6 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   // The dispatcher catches its builder's error itself; then an empty set is written and nothing is
   // sent. A schema folder that is missing makes the step fail.
   UsarConstrutorS1000(1);
-  j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
   Dialogos.Mensagens.clear();
   j.btnGeradoCarregadorEnvio->click();
   ASSERT_FALSE(Dialogos.Mensagens.empty());
@@ -298,7 +298,7 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaSchemasPrograma());
   j.edtIdEmpregador->setText("  ");
   Dialogos.Mensagens.clear();
-  j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
+  UsarConstrutorS1000(1);
   j.btnGeradoCarregadorEnvio->click();
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_EQ(Dialogos.Mensagens[0], "Sem Numero de Empregador cadastrado, favor digitar para poder enviar");
@@ -327,6 +327,7 @@ TEST_F(JanelaComandos, ComandoDiretoOcultoGuardaProtocoloEApagaOsIni) {
   // Display B: the employer number before each occurrence.
   Servidor->Responder(kEnviarLoteEventos, Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-erros.xml")));
   j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
+  j.btnGerarEnviar->setEnabled(true);
   j.btnGerarEnviar->click();
   EXPECT_EQ(Contar(Dados(), " NrInsc: \n Ocorrencia "), 2);
 }
@@ -358,7 +359,7 @@ TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
   testing_support::WriteFile(ini, "[S1005]");
   j.lbCompactados->addItem(QString::fromStdString(ini));
   j.ProtocoloRetorno = "1.2.202103.0000000000012345678";
-  j.MemoDados->clear();
+  j.MemoDados->setPlainText("anterior");
   j.rgTipoAmb->SetItemIndex(1);
 
   Dialogos.RespostasTexto = {std::string("1.2.202103.0000000000012345678")};
@@ -367,7 +368,7 @@ TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
   ASSERT_EQ(Dialogos.Perguntas.size(), 1u);
   EXPECT_EQ(Dialogos.Perguntas[0], std::make_pair(std::string("WebServices: Consulta Protocolo"), std::string("Protocolo")));
   const std::vector<std::string> l = Linhas(j.MemoDados);
-  const std::vector<std::string> inicio = {"",
+  const std::vector<std::string> inicio = {"anterior", "",
                                            "Código Retorno: 201",
                                            "Mensagem: Lote processado com sucesso.",
                                            "ideEmpregador",
@@ -433,9 +434,10 @@ TEST_F(JanelaComandos, ConsultarProtocoloCancelado101EArquivosFaltando) {
   j.ListaEnvio.Add(a);
   j.ListaEnvio.Add(PastaPrograma() + "sumiu.xml");
   Dialogos.RespostasTexto = {std::string("1.2.3")};
+  j.MemoDados->setPlainText("anterior");
   j.btnConsultar->click();
   EXPECT_EQ(Linhas(j.MemoDados),
-            (std::vector<std::string>{"", "Código Retorno: 101", "Mensagem: Lote Aguardando Processamento."}));
+            (std::vector<std::string>{"anterior", "", "Código Retorno: 101", "Mensagem: Lote Aguardando Processamento."}));
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_NE(Dialogos.Mensagens[0].find(PastaPrograma() + "sumiu.xml"), std::string::npos);
   EXPECT_NE(Log().find("sumiu.xml"), std::string::npos);
@@ -445,7 +447,8 @@ TEST_F(JanelaComandos, ConsultarProtocoloCancelado101EArquivosFaltando) {
   ASSERT_TRUE(platform::FileExists(envios));
   EXPECT_TRUE(EntradasZip(envios).empty());
   std::string saida;
-  EXPECT_EQ(testpki::RunTool({"unzip", "-l", envios}, &saida), 0) << saida;
+  testpki::RunTool({"unzip", "-l", envios}, &saida);  // exits 1 on an archive without entries
+  EXPECT_NE(saida.find("zipfile is empty"), std::string::npos) << saida;
 
   // A failed call lists and archives nothing.
   fs::remove_all(PastaPrograma() + "EnviosCompactados");

@@ -93,6 +93,7 @@ TEST_F(JanelaFerramentas, ListaDoStoreSoComCnpjEX509) {
   j.ROZodIvavuv1->Configuracoes()->Geral()->SetSSLCryptLib(cryWinCrypt);
 
   // An empty store: OK empties edtNumSerie; cancel leaves it.
+  auto store = TCertStore::AbrirSistema("My", slCurrentUser, true);
   j.edtNumSerie->setText("antigo");
   Dialogos.RespostasModal = {QDialog::Rejected, QDialog::Accepted};
   j.sbtnGetCert1->click();
@@ -103,7 +104,6 @@ TEST_F(JanelaFerramentas, ListaDoStoreSoComCnpjEX509) {
 
   // The employer's PFX with its CA: only the certificate with a CNPJ is listed.
   const testpki::Cert& empresa = testpki::TestPki::Shared().Empresa();
-  auto store = TCertStore::AbrirSistema("My", slCurrentUser, true);
   store->ImportarPFX(empresa.Pfx("s3nh@", testpki::PfxCipher::Aes256, &testpki::TestPki::Shared().Ca()), "s3nh@");
   Dialogos.RespostasModal = {QDialog::Accepted, QDialog::Accepted};
   j.sbtnGetCert1->click();
@@ -157,7 +157,7 @@ TEST_F(JanelaFerramentas, ConsultasDeIdentificadores) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.operacao);
-    j.MemoDados->clear();
+    j.MemoDados->setPlainText("anterior");
     Dialogos.RespostasTexto.clear();
     // Cancel on the last box: no call.
     for (size_t i = 0; i + 1 < c.respostas.size(); ++i) Dialogos.RespostasTexto.push_back(c.respostas[i]);
@@ -172,25 +172,26 @@ TEST_F(JanelaFerramentas, ConsultasDeIdentificadores) {
     EXPECT_EQ(Servidor->Pedidos().back().operacao, c.operacao);
     EXPECT_EQ(Servidor->Pedidos().back().erro, "");
     const std::vector<std::string> l = Linhas(j.MemoDados);
-    ASSERT_GE(l.size(), 10u);
-    EXPECT_EQ(l[0], "");
-    EXPECT_EQ(l[1].rfind("Código Retorno: ", 0), 0u);
-    EXPECT_EQ(l[2].rfind("Mensagem: ", 0), 0u);
-    EXPECT_EQ(l[3], "");
-    EXPECT_EQ(l[4].rfind("Qtde Total de Eventos na Consulta: ", 0), 0u);
-    EXPECT_EQ(l[5].rfind("dhUltimo Evento Retornado: ", 0), 0u);
-    EXPECT_EQ(l[6], "Identificação do Evento:");
-    EXPECT_EQ(l[7], "");
-    EXPECT_EQ(l[8].rfind(" - ID Evento: ID", 0), 0u);
-    EXPECT_EQ(l[9].rfind(" - Nr Recibo: ", 0), 0u);
+    ASSERT_GE(l.size(), 11u);
+    EXPECT_EQ(l[0], "anterior");
+    EXPECT_EQ(l[1], "");
+    EXPECT_EQ(l[2].rfind("Código Retorno: ", 0), 0u);
+    EXPECT_EQ(l[3].rfind("Mensagem: ", 0), 0u);
+    EXPECT_EQ(l[4], "");
+    EXPECT_EQ(l[5].rfind("Qtde Total de Eventos na Consulta: ", 0), 0u);
+    EXPECT_EQ(l[6].rfind("dhUltimo Evento Retornado: ", 0), 0u);
+    EXPECT_EQ(l[7], "Identificação do Evento:");
+    EXPECT_EQ(l[8], "");
+    EXPECT_EQ(l[9].rfind(" - ID Evento: ID", 0), 0u);
+    EXPECT_EQ(l[10].rfind(" - Nr Recibo: ", 0), 0u);
     EXPECT_EQ(j.pgWebservice->currentIndex(), 0);
   }
   // A period that is not a date: the conversion error, nothing listed.
-  j.MemoDados->clear();
+  j.MemoDados->setPlainText("anterior");
   Dialogos.RespostasTexto = {std::string("S-1200"), std::string("março")};
   j.btnConsIdeEveEmp->click();
   EXPECT_EQ(Dialogos.Mensagens.size(), 1u);
-  EXPECT_TRUE(j.MemoDados->toPlainText().isEmpty());
+  EXPECT_EQ(j.MemoDados->toPlainText(), "anterior");
 }
 
 TEST_F(JanelaFerramentas, CarregarIniSelecionarTodosEListar) {
@@ -209,8 +210,11 @@ TEST_F(JanelaFerramentas, CarregarIniSelecionarTodosEListar) {
   EXPECT_EQ(j.ROZodIvavuv1->Eventos()->Count(), 1);
 
   // "Selecionar Todos": every check box of the window, settings included.
+  // (the two S-1210 boxes untick each other: the later one in the window's order stays ticked)
   j.CBtodos->click();
-  for (QCheckBox* c : j.findChildren<QCheckBox*>()) EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+  for (QCheckBox* c : j.findChildren<QCheckBox*>())
+    if (c != j.chGeraReg1210GFerias) EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+  EXPECT_FALSE(j.chGeraReg1210GFerias->isChecked());
   j.CBtodos->click();
   for (QCheckBox* c : j.findChildren<QCheckBox*>()) EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
 
