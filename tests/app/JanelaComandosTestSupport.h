@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppTestSupport.h"
+#include "app/JanelaServidorTeste.h"
 #include "app/GrupoOpcoes.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1000.h"
@@ -22,47 +23,6 @@
 #include "support/TestSupport.h"
 
 namespace app_test {
-
-inline std::string PastaSchemasPrograma() { return std::string(ESOCIAL_BINARY_DIR) + "/Schemas/"; }
-
-// Adds the S-1000 of the INI fixture to the component's events; the sequence number makes its Id.
-inline TevtInfoEmpregador& AdicionarS1000(TROZodIvavuv& c, int sequencial = 0) {
-  TevtInfoEmpregador* ev = c.Eventos()->Iniciais()->S1000()->New()->evtInfoEmpregador();
-  const std::string ini = testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S1000-utf8.ini");
-  if (!ev->LerArqIni(ini)) throw std::runtime_error("S-1000 não lido");
-  static int proximo = 1;
-  ev->Sequencial = sequencial > 0 ? sequencial : proximo++ % 99999 + 1;
-  return *ev;
-}
-
-inline int Contar(const std::string& texto, const std::string& parte) {
-  int n = 0;
-  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + parte.size())) ++n;
-  return n;
-}
-
-// Points the component at the server and gives it the test certificate and folders.
-inline void ApontarParaServidor(TFrmEsocialGerador& j, esocialserver::ServidorESocial& s, const std::string& pasta) {
-  s.GravarTabelaServicos(pasta + "servicos.ini");
-  TConfiguracoeseSocial& conf = *j.ROZodIvavuv1->Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  conf.Certificados()->SetDadosPFX(testhttp::EmpresaPfx());
-  conf.Certificados()->SetSenha(testhttp::kSenhaPfx);
-  j.ROZodIvavuv1->SSL()->ArquivoCA = testhttp::TestCaFile();
-  conf.Arquivos()->SetPathSchemas(PastaSchemasPrograma());
-  conf.Arquivos()->SetPathSalvar(pasta + "salvar/");
-  conf.Arquivos()->PatheSocial = pasta + "eventos/";
-  conf.Arquivos()->SetIniServicos(pasta + "servicos.ini");
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->Salvar = false;
-  conf.WebServices()->Salvar = false;
-  conf.Geral()->IdEmpregador = "11222333000181";
-  conf.Geral()->IdTransmissor = "11222333000181";
-  j.edtIdEmpregador->setText("11222333000181");
-  j.rgTipoAmb->SetItemIndex(1);
-  j.EsperaAposEnvio = 0;
-  j.edtLocalArquivosINI->setText(QString::fromStdString(pasta + "protocolos"));
-}
 
 class JanelaComandosTest : public JanelaTest {
 protected:
@@ -97,19 +57,7 @@ protected:
   }
 
   // n signed S-1000 files "evento000.xml" ... in the folder, each with its own Id.
-  void EscreverEventos(const std::string& pasta, int n) {
-    std::filesystem::create_directories(pasta);
-    TROZodIvavuv& c = *Janela->ROZodIvavuv1;
-    std::vector<TevtInfoEmpregador*> eventos;
-    for (int i = 0; i < n; ++i) eventos.push_back(&AdicionarS1000(c, 1000 + i));
-    c.Eventos()->GerarXMLs();
-    for (int i = 0; i < n; ++i) {
-      char nome[32];
-      std::snprintf(nome, sizeof nome, "/evento%03d.xml", i);
-      testing_support::WriteFile(pasta + nome, eventos[i]->XML());
-    }
-    c.Eventos()->Clear();
-  }
+  void EscreverEventos(const std::string& pasta, int n) { EscreverEventosAssinados(*Janela->ROZodIvavuv1, pasta, n); }
 
   // The dispatcher's S-1000 row adds n events (its box ticked, "Gerar e Enviar" enabled).
   void UsarConstrutorS1000(int n) {
