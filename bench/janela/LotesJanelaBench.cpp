@@ -90,3 +90,7 @@ void BM_CarregarEEnviar490ArquivosEmDezLotes(benchmark::State& state) {
 BENCHMARK(BM_CarregarEEnviar490ArquivosEmDezLotes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// Fontconfig keeps a few caches for the life of the process, which the leak checker reports when
+// Qt lays out text; they are not the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
