@@ -180,6 +180,7 @@ public:
   // Writes <PastaBase>/EnviosCompactados/<Nome>_<ddmmyyyy>_<hhnnss>.zip of the files of lbCompactados
   // (an archive without entries when the list is empty). Returns the archive's path.
   std::string CompactarEnvios(const std::string& PastaBase, const std::string& Nome);
+  void AvisarFaltando(const std::string& arquivo, const std::vector<std::string>& faltando);
 
   // Registers the window's certificate picker (through the dialogs) for the security back end.
   void RegistrarSeletorCertificado();

@@ -127,6 +127,40 @@ std::string ReduzirBarrasDuplas(std::string s) {
   return s;
 }
 
+// The answer listings of MemoDados.
+void Linha(QPlainTextEdit* m, const std::string& s) { m->appendPlainText(Q(s)); }
+
+// The empty line that opens each answer, its code and its message.
+void ListarStatus(QPlainTextEdit* m, const TStatus& st) {
+  Linha(m, "");
+  Linha(m, "Código Retorno: " + std::to_string(st.cdResposta));
+  Linha(m, "Mensagem: " + st.descResposta);
+}
+
+void ListarOcorrencia(QPlainTextEdit* m, int i, int codigo, const std::string& descricao, int tipo,
+                      const std::string& local) {
+  Linha(m, " Ocorrencia " + std::to_string(i));
+  Linha(m, "   Código.....: " + std::to_string(codigo));
+  Linha(m, "   Descrição..: " + descricao);
+  Linha(m, "   Tipo.......: " + std::to_string(tipo));
+  Linha(m, "   Localização: " + local);
+}
+
+// The reception block of an accepted lot.
+void ListarRecepcao(QPlainTextEdit* m, const TInscricao& empregador, const TInscricao& transmissor,
+                    const TDadosRecepcaoLote& dados) {
+  Linha(m, "ideEmpregador");
+  Linha(m, " - TpInsc: " + TpInscToStr(empregador.TpInsc));
+  Linha(m, " - NrInsc: " + empregador.NrInsc);
+  Linha(m, "ideTransmissor");
+  Linha(m, " - TpInsc: " + TpInscToStr(transmissor.TpInsc));
+  Linha(m, " - NrInsc: " + transmissor.NrInsc);
+  Linha(m, "dadosRecepcaoLote");
+  Linha(m, " - dhRecepcao..............: " + DateTimeToStr(dados.dhRecepcao));
+  Linha(m, " - versaoAplicativoRecepcao: " + dados.versaoAplicRecepcao);
+  Linha(m, " - protocoloEnvio..........: " + dados.Protocolo);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -206,31 +240,15 @@ void TFrmEsocialGerador::ExibirRetornoEnvio(bool ComNrInsc) {
   TEnvioLote& envio = *ROZodIvavuv1->WebServices()->EnvioLote();
   MemoResp->setPlainText(Q(envio.RetWS()));
   const TRetEnvioLote& r = *envio.RetEnvioLote();
-  auto linha = [this](const std::string& s) { MemoDados->appendPlainText(Q(s)); };
-  linha("");
-  linha("Código Retorno: " + std::to_string(r.Status.cdResposta));
-  linha("Mensagem: " + r.Status.descResposta);
+  ListarStatus(MemoDados, r.Status);
   if (r.Status.cdResposta == 201 || r.Status.cdResposta == 202) {
-    linha("ideEmpregador");
-    linha(" - TpInsc: " + TpInscToStr(r.IdeEmpregador.TpInsc));
-    linha(" - NrInsc: " + r.IdeEmpregador.NrInsc);
-    linha("ideTransmissor");
-    linha(" - TpInsc: " + TpInscToStr(r.IdeTransmissor.TpInsc));
-    linha(" - NrInsc: " + r.IdeTransmissor.NrInsc);
-    linha("dadosRecepcaoLote");
-    linha(" - dhRecepcao..............: " + DateTimeToStr(r.DadosRecLote.dhRecepcao));
-    linha(" - versaoAplicativoRecepcao: " + r.DadosRecLote.versaoAplicRecepcao);
-    linha(" - protocoloEnvio..........: " + r.DadosRecLote.Protocolo);
+    ListarRecepcao(MemoDados, r.IdeEmpregador, r.IdeTransmissor, r.DadosRecLote);
     if (ComNrInsc) ProtocoloRetorno = r.DadosRecLote.Protocolo;
   } else {
     for (int i = 0; i < r.Status.Ocorrencias.Count(); ++i) {
       const auto* o = r.Status.Ocorrencias[i];
-      if (ComNrInsc) linha(" NrInsc: " + r.IdeEmpregador.NrInsc);
-      linha(" Ocorrencia " + std::to_string(i));
-      linha("   Código.....: " + std::to_string(o->Codigo));
-      linha("   Descrição..: " + o->Descricao);
-      linha("   Tipo.......: " + std::to_string(o->Tipo));
-      linha("   Localização: " + o->Localizacao);
+      if (ComNrInsc) Linha(MemoDados, " NrInsc: " + r.IdeEmpregador.NrInsc);
+      ListarOcorrencia(MemoDados, i, o->Codigo, o->Descricao, o->Tipo, o->Localizacao);
     }
   }
 }
@@ -390,6 +408,15 @@ void TFrmEsocialGerador::btnGerarEnviarClick() {
 // ---------------------------------------------------------------------------------------------------
 // Consult protocol and archives
 
+// Names, in one message and in memoLog, the files left out of an archive.
+void TFrmEsocialGerador::AvisarFaltando(const std::string& arquivo, const std::vector<std::string>& faltando) {
+  if (faltando.empty()) return;
+  std::string msg = "Arquivos não encontrados, deixados fora de " + arquivo + ":";
+  for (const std::string& f : faltando) msg += "\n" + f;
+  memoLog->appendPlainText(Q(msg));
+  FDialogos.MostrarMensagem(msg);
+}
+
 std::string TFrmEsocialGerador::CompactarArquivos(const std::string& PastaBase, const std::string& Nome,
                                                   const TStringList& Lista) {
   if (Lista.Count() == 0) return "";
@@ -397,13 +424,7 @@ std::string TFrmEsocialGerador::CompactarArquivos(const std::string& PastaBase, 
   platform::ForceDirectories(pasta);
   const std::string arquivo = Juntar(pasta, Nome + CarimboData() + ".zip");
   std::vector<std::string> arquivos(Lista.begin(), Lista.end());
-  const std::vector<std::string> faltando = GravarZip(arquivo, arquivos);
-  if (!faltando.empty()) {
-    std::string msg = "Arquivos não encontrados, deixados fora de " + arquivo + ":";
-    for (const std::string& f : faltando) msg += "\n" + f;
-    memoLog->appendPlainText(Q(msg));
-    FDialogos.MostrarMensagem(msg);
-  }
+  AvisarFaltando(arquivo, GravarZip(arquivo, arquivos));
   return arquivo;
 }
 
@@ -413,13 +434,7 @@ std::string TFrmEsocialGerador::CompactarEnvios(const std::string& PastaBase, co
   const std::string arquivo = Juntar(pasta, Nome + CarimboData() + ".zip");
   std::vector<std::string> arquivos;
   for (int i = 0; i < lbCompactados->count(); ++i) arquivos.push_back(S(lbCompactados->item(i)->text()));
-  const std::vector<std::string> faltando = GravarZip(arquivo, arquivos);
-  if (!faltando.empty()) {
-    std::string msg = "Arquivos não encontrados, deixados fora de " + arquivo + ":";
-    for (const std::string& f : faltando) msg += "\n" + f;
-    memoLog->appendPlainText(Q(msg));
-    FDialogos.MostrarMensagem(msg);
-  }
+  AvisarFaltando(arquivo, GravarZip(arquivo, arquivos));
   return arquivo;
 }
 
@@ -431,33 +446,15 @@ void TFrmEsocialGerador::btnConsultarClick() {
   TConsultaLote& consulta = *ROZodIvavuv1->WebServices()->ConsultaLote();
   MemoResp->setPlainText(Q(consulta.RetWS()));
   const TRetConsultaLote& r = *consulta.RetConsultaLote();
-  auto linha = [this](const std::string& s) { MemoDados->appendPlainText(Q(s)); };
-  auto ocorrencia = [&](int i, int codigo, const std::string& descricao, int tipo, const std::string& local) {
-    linha(" Ocorrencia " + std::to_string(i));
-    linha("   Código.....: " + std::to_string(codigo));
-    linha("   Descrição..: " + descricao);
-    linha("   Tipo.......: " + std::to_string(tipo));
-    linha("   Localização: " + local);
-  };
-  linha("");
-  linha("Código Retorno: " + std::to_string(r.Status.cdResposta));
-  linha("Mensagem: " + r.Status.descResposta);
+  auto linha = [this](const std::string& s) { Linha(MemoDados, s); };
+  ListarStatus(MemoDados, r.Status);
   if (r.Status.cdResposta != 201 && r.Status.cdResposta != 202) {
     for (int i = 0; i < r.Status.Ocorrencias.Count(); ++i) {
       const auto* o = r.Status.Ocorrencias[i];
-      ocorrencia(i, o->Codigo, o->Descricao, o->Tipo, o->Localizacao);
+      ListarOcorrencia(MemoDados, i, o->Codigo, o->Descricao, o->Tipo, o->Localizacao);
     }
   } else {
-    linha("ideEmpregador");
-    linha(" - TpInsc: " + TpInscToStr(r.IdeEmpregador.TpInsc));
-    linha(" - NrInsc: " + r.IdeEmpregador.NrInsc);
-    linha("ideTransmissor");
-    linha(" - TpInsc: " + TpInscToStr(r.IdeTransmissor.TpInsc));
-    linha(" - NrInsc: " + r.IdeTransmissor.NrInsc);
-    linha("dadosRecepcaoLote");
-    linha(" - dhRecepcao..............: " + DateTimeToStr(r.DadosRecLote.dhRecepcao));
-    linha(" - versaoAplicativoRecepcao: " + r.DadosRecLote.versaoAplicRecepcao);
-    linha(" - protocoloEnvio..........: " + r.DadosRecLote.Protocolo);
+    ListarRecepcao(MemoDados, r.IdeEmpregador, r.IdeTransmissor, r.DadosRecLote);
     for (int e = 0; e < r.RetEventos.Count(); ++e) {
       const TRetEventosCollectionItem& ev = *r.RetEventos[e];
       linha("Processamento");
@@ -470,7 +467,7 @@ void TFrmEsocialGerador::btnConsultarClick() {
         linha("Ocorrencias do Processamento");
         for (int i = 0; i < ev.Processamento.Ocorrencias.Count(); ++i) {
           const auto* o = ev.Processamento.Ocorrencias[i];
-          ocorrencia(i, o->Codigo, o->Descricao, o->Tipo, o->Localizacao);
+          ListarOcorrencia(MemoDados, i, o->Codigo, o->Descricao, o->Tipo, o->Localizacao);
         }
       }
       for (int t = 0; t < ev.tot.Count(); ++t) {
@@ -521,10 +518,8 @@ void ListarIdentificadores(TFrmEsocialGerador& j) {
   TConsultaIdentEventos& c = *j.ROZodIvavuv1->WebServices()->ConsultaIdentEventos();
   j.MemoResp->setPlainText(Q(c.RetWS()));
   const TRetConsultaIdentEvt& r = *c.RetConsultaIdentEvt();
-  auto linha = [&](const std::string& s) { j.MemoDados->appendPlainText(Q(s)); };
-  linha("");
-  linha("Código Retorno: " + std::to_string(r.Status.cdResposta));
-  linha("Mensagem: " + r.Status.descResposta);
+  auto linha = [&](const std::string& s) { Linha(j.MemoDados, s); };
+  ListarStatus(j.MemoDados, r.Status);
   linha("");
   linha("Qtde Total de Eventos na Consulta: " + std::to_string(r.RetIdentEvts.qtdeTotEvtsConsulta));
   linha("dhUltimo Evento Retornado: " + DateTimeToStr(r.RetIdentEvts.dhUltimoEvtRetornado));
