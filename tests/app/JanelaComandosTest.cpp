@@ -280,22 +280,27 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   TFrmEsocialGerador& j = J();
   UsarConstrutorS1000(1);
   j.chEnviaEventos->setChecked(false);
-  // An exception without a message is named by its kind (W6).
-  Folha().Construtores[0].Construtor = [](TFolha&) { throw std::runtime_error(""); };
+  // A schema folder that is missing makes the step fail: its message, nothing sent.
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaPrograma() + "semschemas/");
-  j.btnGeradoCarregadorEnvio->click();
-  // The dispatcher catches its builder's error itself; then an empty set is written and nothing is
-  // sent. A schema folder that is missing makes the step fail.
-  UsarConstrutorS1000(1);
-  Dialogos.Mensagens.clear();
   j.btnGeradoCarregadorEnvio->click();
   ASSERT_FALSE(Dialogos.Mensagens.empty());
   EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
 
-  // Empty employer number: the message and the focus, nothing built or sent.
+  // An exception without a message is named by its kind, with its error file and log line (W6).
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaSchemasPrograma());
+  j.ConstruirS1210Ferias = [] { throw std::runtime_error(""); };
+  j.chGeraReg1210GFerias->setChecked(true);
+  j.btnGeradoCarregadorEnvio->setEnabled(true);
+  Dialogos.Mensagens.clear();
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0], "Erro Ao Validar o Envio: Erro sem mensagem (std::runtime_error)");
+  EXPECT_NE(Log().find("Erro: Erro sem mensagem (std::runtime_error)"), std::string::npos);
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+
+  // Empty employer number: the message and the focus, nothing built or sent.
   j.edtIdEmpregador->setText("  ");
   Dialogos.Mensagens.clear();
   UsarConstrutorS1000(1);
