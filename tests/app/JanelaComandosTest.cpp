@@ -288,8 +288,20 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
 
-  // An exception without a message is named by its kind, with its error file and log line (W6).
+  // A wrong PFX password: the component's message after "Erro Ao Validar o Envio: ".
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaSchemasPrograma());
+  j.ROZodIvavuv1->SSL()->DescarregarCertificado();
+  j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha("errada");
+  UsarConstrutorS1000(1);
+  Dialogos.Mensagens.clear();
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: ", 0), 0u);
+  EXPECT_GT(Dialogos.Mensagens[0].size(), std::string("Erro Ao Validar o Envio: ").size());
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha(testhttp::kSenhaPfx);
+
+  // An exception without a message is named by its kind, with its error file and log line (W6).
   j.ConstruirS1210Ferias = [] { throw std::runtime_error(""); };
   j.chGeraReg1210GFerias->setChecked(true);
   j.btnGeradoCarregadorEnvio->setEnabled(true);
@@ -372,6 +384,7 @@ TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
   ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
   ASSERT_EQ(Dialogos.Perguntas.size(), 1u);
   EXPECT_EQ(Dialogos.Perguntas[0], std::make_pair(std::string("WebServices: Consulta Protocolo"), std::string("Protocolo")));
+  EXPECT_EQ(Dialogos.PadroesTexto[0], "1.2.202103.0000000000012345678");
   const std::vector<std::string> l = Linhas(j.MemoDados);
   const std::vector<std::string> inicio = {"anterior", "",
                                            "Código Retorno: 201",
