@@ -32,6 +32,7 @@
 
 #include "app/GrupoOpcoes.h"
 #include "app/uStatus.h"
+#include "framework/VAZaZIdCertStore.h"
 #include "framework/VAZaZIdConfiguracoes.h"
 #include "framework/VAZaZIdSSL.h"
 #include "framework/VAZaZIdWebService.h"
@@ -232,6 +233,7 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
   Folha->UsarBanco();
   AplicarConfiguracaoProjeto();
   DefinirExibirMensagem([this](const std::string& m) { FDialogos.MostrarMensagem(m); });
+  RegistrarSeletorCertificado();
 
   setWindowTitle("eSocial Vlox");
   CriarControles();
@@ -252,6 +254,7 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
 
 TFrmEsocialGerador::~TFrmEsocialGerador() {
   DefinirExibirMensagem(nullptr);
+  DefinirSeletorCertificado(nullptr);
   ROZodIvavuv1->OnStatusChange = nullptr;
   ROZodIvavuv1->OnGerarLog = nullptr;
   ROZodIvavuv1->OnTransmissaoEventos = nullptr;

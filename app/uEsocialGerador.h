@@ -150,6 +150,50 @@ public:
   void btnHTTPSClick();
   void btnX509Click();
 
+  // ---- what the commands share (uEsocialGeradorComandos.cpp) ----
+  // Sets the component's environment from rgTipoAmb (index 0 production, else restricted production).
+  void DefinirAmbiente();
+  // False (with the message and the focus in edtIdEmpregador) when the employer number is empty.
+  bool ConferirEmpregador();
+  // The generate step: builds the ticked events, writes, signs, validates and saves them into the
+  // employer's eSocial folder of today (purged first) and shows that folder in edtPath50Evento.
+  // False when it was refused or failed (its message shown).
+  bool GerarArquivos();
+  // The S-1210 vacation and termination runs: the generate step's frame around the run's builder
+  // (ConstruirS1210Ferias / ConstruirS1210Recisao). False when refused or failed.
+  bool GerarS1210Ferias();
+  bool GerarS1210Recisao();
+  // The lot load: the event files of edtPath50Evento (or its sub-folder of this month) sent in lots
+  // of 49, then the protocol text file. False when it was refused or failed (its message shown).
+  bool CarregarEEnviar();
+  // Sends the events the component holds as one lot (the lot send); false when refused for a
+  // missing employer number. A failure raises.
+  bool EnviarLote();
+  // Shows the send-lot answer: MemoResp the raw answer, MemoDados the readable one. ComNrInsc:
+  // the hidden direct command's form (employer number before each occurrence, protocol kept).
+  void ExibirRetornoEnvio(bool ComNrInsc);
+  // Writes the zip archive <PastaBase>/<edtIdEmpregador>/<Nome>_<ddmmyyyy>_<hhnnss>.zip of the files
+  // (entries named by their base names, deflate). Nothing with an empty list. Files that cannot be
+  // read are left out and named in one message and in memoLog. Returns the archive's path ("" when
+  // none was written).
+  std::string CompactarArquivos(const std::string& PastaBase, const std::string& Nome, const TStringList& Lista);
+  // Writes <PastaBase>/EnviosCompactados/<Nome>_<ddmmyyyy>_<hhnnss>.zip of the files of lbCompactados
+  // (an archive without entries when the list is empty). Returns the archive's path.
+  std::string CompactarEnvios(const std::string& PastaBase, const std::string& Nome);
+  void AvisarFaltando(const std::string& arquivo, const std::vector<std::string>& faltando);
+
+  // Registers the window's certificate picker (through the dialogs) for the security back end.
+  void RegistrarSeletorCertificado();
+
+  // The wait after each lot send, in milliseconds (tests set 0).
+  int EsperaAposEnvio = 1000;
+  // The events of the S-1210 vacation and termination runs, built from the payroll tables into the
+  // component's events (plugged in by the payroll builders; unset: the run reports that it is missing).
+  std::function<void()> ConstruirS1210Ferias;
+  std::function<void()> ConstruirS1210Recisao;
+  // The address of "HTTPS sem Certificado" (a public postal-code SOAP service).
+  std::string URLTesteHTTPS = "https://apps.correios.com.br/SigepMasterJPA/AtendeClienteService/AtendeCliente";
+
   // ---- IJanelaFolha ----
   std::string Texto(const std::string& controle) const override;
   void SetTexto(const std::string& controle, const std::string& valor) override;

@@ -27,6 +27,7 @@ public:
   void MostrarMensagem(const std::string& texto) override { Mensagens.push_back(texto); }
   bool PerguntarTexto(const std::string& titulo, const std::string& prompt, std::string& valor) override {
     Perguntas.push_back({titulo, prompt});
+    PadroesTexto.push_back(valor);
     return Responder(RespostasTexto, valor);
   }
   bool AbrirArquivo(const TOpcoesAbrirArquivo& opcoes, std::string& arquivo) override {
@@ -47,6 +48,7 @@ public:
 
   std::vector<std::string> Mensagens;
   std::vector<std::pair<std::string, std::string>> Perguntas;
+  std::vector<std::string> PadroesTexto;  // the text each input box was opened with
   std::vector<std::pair<std::string, std::string>> PedidosPasta;  // title, start folder
   std::vector<std::string> Modais;
   TOpcoesAbrirArquivo UltimoAbrirArquivo;

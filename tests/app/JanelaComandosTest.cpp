@@ -1,0 +1,482 @@
+// The window's commands against the local eSocial test server: "Gerar e Enviar" on both roads, the
+// lot load in lots of 49 with its protocol file, the display of the send answer, "Consultar
+// Protocolo" with its two zip archives, and the failures.
+#include <zip.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <filesystem>
+
+#include "app/AppTestSupport.h"
+#include "app/GrupoOpcoes.h"
+#include "app/JanelaComandosTestSupport.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "platform/FileUtils.h"
+
+using namespace app_test;
+using namespace esocialserver;
+namespace fs = std::filesystem;
+
+namespace {
+
+class JanelaComandos : public JanelaComandosTest {};
+
+// --------------------------------------------------------------------------------------------------
+// Lot load
+
+struct CasoLotes {
+  int arquivos;
+  std::vector<int> lotes;
+};
+
+class LotesDe49 : public JanelaComandos, public ::testing::WithParamInterface<CasoLotes> {};
+
+TEST_P(LotesDe49, ArquivosDaPastaSaemEmLotesDe49ComGrupoEArquivoDeProtocolo) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, GetParam().arquivos);
+  fs::create_directories(pasta + "/subpasta");  // skipped
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.rdgGrupo->SetItemIndex(1);
+  j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
+  j.btnGeradoCarregadorEnvio->setEnabled(true);
+
+  j.btnCarregarXML->click();
+
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  const auto pedidos = Servidor->Pedidos();
+  ASSERT_EQ(pedidos.size(), GetParam().lotes.size());
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    EXPECT_EQ(pedidos[i].erro, "");
+    EXPECT_EQ(Contar(pedidos[i].documento, "<evento "), GetParam().lotes[i]) << "lote " << i;
+    EXPECT_NE(pedidos[i].documento.find("grupo=\"2\""), std::string::npos);
+  }
+  // Files in name order: the first of the first lot is the first name.
+  EXPECT_EQ(j.ListaEnvio.Count(), GetParam().arquivos);
+  EXPECT_EQ(j.ListaEnvio[0], pasta + "/evento000.xml");
+  const std::string dados = Dados();
+  EXPECT_EQ(Contar(dados, "Código Retorno: 201"), static_cast<int>(GetParam().lotes.size()));
+  EXPECT_EQ(j.pgWebservice->currentIndex(), 6);
+  EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_FALSE(j.btnGeradoCarregadorEnvio->isEnabled());
+  EXPECT_FALSE(j.btnGerarEnviar->isEnabled());
+  EXPECT_EQ(j.ROZodIvavuv1->Eventos()->Count(), 0);
+
+  const std::string protocolo =
+      PastaPrograma() + "protocolos/202103/ProtocoloDeEnvioEmpregador 11222333000181_05032021_143015.txt";
+  ASSERT_TRUE(platform::FileExists(protocolo));
+  std::string esperado;
+  for (const QString& l : j.MemoDados->toPlainText().split('\n')) esperado += l.toStdString() + "\r\n";
+  EXPECT_EQ(testing_support::ReadFile(protocolo), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janela, LotesDe49,
+                         ::testing::Values(CasoLotes{49, {49}}, CasoLotes{50, {49, 1}}, CasoLotes{98, {49, 49}},
+                                           CasoLotes{120, {49, 49, 22}}),
+                         [](const ::testing::TestParamInfo<CasoLotes>& i) {
+                           return std::to_string(i.param.arquivos) + "Arquivos";
+                         });
+
+TEST_F(JanelaComandos, LoteCarregadoDaPastaDoMesComPastasMensais) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta + "/202103", 2);
+  testing_support::WriteFile(pasta + "/fora.xml", "nao e evento");  // not in this month's folder
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.btnCarregarXML->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  ASSERT_EQ(Servidor->Pedidos().size(), 1u);
+  EXPECT_EQ(Contar(Servidor->Pedidos()[0].documento, "<evento "), 2);
+  EXPECT_EQ(j.ListaEnvio[0], pasta + "/202103/evento000.xml");
+}
+
+TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
+  TFrmEsocialGerador& j = J();
+  const std::string protocolos = PastaPrograma() + "protocolos";
+  const std::string erros = PastaPrograma() + "ArquivosEnviados";
+
+  // No folder: refused, nothing sent, no protocol file (W11).
+  j.edtPath50Evento->setText("");
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find("Pasta Arquivos 50 Eventos"), std::string::npos);
+
+  // A file that holds no event: named, its lot not sent.
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, 3);
+  testing_support::WriteFile(pasta + "/evento001b.xml", "<texto>sem evento</texto>");
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 2u);
+  EXPECT_EQ(Dialogos.Mensagens[1].rfind("Erro de Envio: ", 0), 0u);
+  EXPECT_NE(Dialogos.Mensagens[1].find("evento001b.xml"), std::string::npos);
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_NE(Log().find("Erro: "), std::string::npos);
+  EXPECT_EQ(Arquivos(erros, "carregarEEnviarFalhou_05032021_143015.txt").size(), 1u);
+  fs::remove(pasta + "/evento001b.xml");
+
+  // The server refuses the request (HTTP 500): the error, later lots not sent, the files stay.
+  EscreverEventos(pasta, 60);
+  Servidor->Responder(kEnviarLoteEventos, Falha("servidor fora do ar"));
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 3u);
+  EXPECT_EQ(Dialogos.Mensagens[2].rfind("Erro de Envio: ", 0), 0u) << Dialogos.Mensagens[2];
+  EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+  EXPECT_EQ(platform::ListFiles(pasta, "*").size(), 60u);
+  EXPECT_FALSE(fs::exists(protocolos));
+  EXPECT_EQ(j.ROZodIvavuv1->Eventos()->Count(), 0);
+
+  // Empty employer number: the message, the focus, nothing sent.
+  j.edtIdEmpregador->setText("");
+  j.btnCarregarXML->click();
+  EXPECT_EQ(Dialogos.Mensagens.back(), "Sem Numero de Empregador cadastrado, favor digitar para poder enviar");
+  EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+}
+
+// --------------------------------------------------------------------------------------------------
+// Display A of the send answer
+
+struct CasoExibicao {
+  const char* nome;
+  std::string documento;
+  std::vector<std::string> linhas;
+};
+
+class ExibicaoEnvio : public JanelaComandos, public ::testing::WithParamInterface<CasoExibicao> {};
+
+TEST_P(ExibicaoEnvio, RespostaDoEnvioLinhaALinha) {
+  TFrmEsocialGerador& j = J();
+  Servidor->Responder(kEnviarLoteEventos, Resposta(kEnviarLoteEventos, GetParam().documento));
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, 1);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.MemoDados->setPlainText("anterior");
+  j.btnCarregarXML->click();
+  ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  std::vector<std::string> esperado = {"anterior", ""};
+  esperado.insert(esperado.end(), GetParam().linhas.begin(), GetParam().linhas.end());
+  EXPECT_EQ(Linhas(j.MemoDados), esperado);
+  EXPECT_NE(j.MemoResp->toPlainText().toStdString().find("retornoEnvioLoteEventos"), std::string::npos);
+  EXPECT_TRUE(j.ProtocoloRetorno.empty());
+}
+
+std::string Com202(std::string doc) {
+  const size_t p = doc.find("<cdResposta>201");
+  doc.replace(p, 15, "<cdResposta>202");
+  return doc;
+}
+
+const std::vector<std::string> kAceito(const std::string& codigo, const std::string& msg) {
+  return {"Código Retorno: " + codigo,
+          "Mensagem: " + msg,
+          "ideEmpregador",
+          " - TpInsc: 1",
+          " - NrInsc: 11222333",
+          "ideTransmissor",
+          " - TpInsc: 2",
+          " - NrInsc: 52998224725",
+          "dadosRecepcaoLote",
+          " - dhRecepcao..............: 05/03/2021 14:07:09",
+          " - versaoAplicativoRecepcao: 1.5.0",
+          " - protocoloEnvio..........: 1.2.202103.0000000000012345678"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janela, ExibicaoEnvio,
+    ::testing::Values(
+        CasoExibicao{"Aceito201", FixtureWebServices("retornoEnvioLote-201.xml"),
+                     kAceito("201", "Lote Recebido com Sucesso.")},
+        CasoExibicao{"Aceito202", Com202(FixtureWebServices("retornoEnvioLote-201.xml")),
+                     kAceito("202", "Lote Recebido com Sucesso.")},
+        CasoExibicao{"DuasOcorrencias", FixtureWebServices("retornoEnvioLote-erros.xml"),
+                     {"Código Retorno: 401", "Mensagem: Lote Incorreto - Erro preenchimento.", " Ocorrencia 0",
+                      "   Código.....: 127", "   Descrição..: Certificado do transmissor & empregador não confere.",
+                      "   Tipo.......: 1", "   Localização: /eSocial/envioLoteEventos/ideTransmissor",
+                      " Ocorrencia 1", "   Código.....: 143",
+                      "   Descrição..: Quantidade de eventos acima do permitido.", "   Tipo.......: 2",
+                      "   Localização: "}}),
+    [](const ::testing::TestParamInfo<CasoExibicao>& i) { return std::string(i.param.nome); });
+
+// --------------------------------------------------------------------------------------------------
+// "Gerar e Enviar"
+
+TEST_F(JanelaComandos, GerarEEnviarDiretoUmLoteNoAmbienteEscolhido) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(2);
+  j.chEnviaEventos->setChecked(true);
+  j.rgTipoAmb->SetItemIndex(0);  // production: the server's "/producao" paths (W4)
+  j.ROZodIvavuv1->Configuracoes()->WebServices()->Ambiente = taHomologacao;
+  j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  const auto pedidos = Servidor->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].http.path.rfind("/producao/", 0), 0u);
+  EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 2);
+  EXPECT_EQ(j.pgWebservice->currentIndex(), 2);
+  EXPECT_EQ(j.ROZodIvavuv1->Eventos()->Count(), 0);
+  EXPECT_TRUE(j.findChild<QCheckBox*>("cbS1000")->isChecked());  // boxes untouched
+  EXPECT_NE(Dados().find(" - protocoloEnvio..........: 1.2.202103"), std::string::npos);
+}
+
+TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasGravaPurgaECarregaOsArquivos) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(3);
+  j.chEnviaEventos->setChecked(false);
+  // A file of an earlier run in the folder of today is purged first.
+  const std::string pastaHoje =
+      IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
+  testing_support::WriteFile(pastaHoje + "antigo.xml", "velho");
+  j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_EQ(j.edtPath50Evento->text().toStdString(), pastaHoje);
+  EXPECT_FALSE(platform::FileExists(pastaHoje + "antigo.xml"));
+  const auto pedidos = Servidor->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 3);
+  EXPECT_EQ(j.ListaEnvio.Count(), 3);
+  EXPECT_EQ(j.pgWebservice->currentIndex(), 6);
+  EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_EQ(j.lbCompactados->count(), 0);
+  EXPECT_EQ(Arquivos(PastaPrograma() + "protocolos/202103", "").size(), 1u);
+}
+
+TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(1);  // must not run
+  int ferias = 0, recisao = 0;
+  j.ConstruirS1210Ferias = [&] {
+    ++ferias;
+    AdicionarS1000(*j.ROZodIvavuv1);
+  };
+  j.ConstruirS1210Recisao = [&] { ++recisao; };
+  j.chEnviaEventos->setChecked(false);
+  j.chGeraReg1210GFerias->setChecked(true);
+  j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_EQ(ferias, 1);
+  EXPECT_EQ(recisao, 0);
+  EXPECT_EQ(ConstrucoesS1000, 0);
+  EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+  EXPECT_FALSE(j.chGeraReg1210GFerias->isChecked());
+
+  // A run that fails ends the road: nothing sent, no protocol file (W15).
+  j.ConstruirS1210Recisao = [&] { throw Exception("tabela de rescisões ilegível"); };
+  j.chGeraReg1210Recisao->setChecked(true);
+  j.btnGeradoCarregadorEnvio->setEnabled(true);  // a new import
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0], "Erro Ao Validar o Envio: tabela de rescisões ilegível");
+  EXPECT_NE(Log().find("Erro: tabela de rescisões ilegível"), std::string::npos);
+  EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+  EXPECT_EQ(Arquivos(PastaPrograma() + "ArquivosEnviados", "Erro Envio_05032021_143015.txt").size(), 1u);
+}
+
+TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(1);
+  j.chEnviaEventos->setChecked(false);
+  // A schema folder that is missing makes the step fail: its message, nothing sent.
+  j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaPrograma() + "semschemas/");
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_FALSE(Dialogos.Mensagens.empty());
+  EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+
+  // A wrong PFX password: the component's message after "Erro Ao Validar o Envio: ".
+  j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaSchemasPrograma());
+  j.ROZodIvavuv1->SSL()->DescarregarCertificado();
+  j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha("errada");
+  UsarConstrutorS1000(1);
+  Dialogos.Mensagens.clear();
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: ", 0), 0u);
+  EXPECT_GT(Dialogos.Mensagens[0].size(), std::string("Erro Ao Validar o Envio: ").size());
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha(testhttp::kSenhaPfx);
+
+  // An exception without a message is named by its kind, with its error file and log line (W6).
+  j.ConstruirS1210Ferias = [] { throw std::runtime_error(""); };
+  j.chGeraReg1210GFerias->setChecked(true);
+  j.btnGeradoCarregadorEnvio->setEnabled(true);
+  Dialogos.Mensagens.clear();
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0], "Erro Ao Validar o Envio: Erro sem mensagem (std::runtime_error)");
+  EXPECT_NE(Log().find("Erro: Erro sem mensagem (std::runtime_error)"), std::string::npos);
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+
+  // Empty employer number: the message and the focus, nothing built or sent.
+  j.edtIdEmpregador->setText("  ");
+  Dialogos.Mensagens.clear();
+  UsarConstrutorS1000(1);
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0], "Sem Numero de Empregador cadastrado, favor digitar para poder enviar");
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+}
+
+TEST_F(JanelaComandos, ComandoDiretoOcultoGuardaProtocoloEApagaOsIni) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(1);
+  const std::string ini = PastaPrograma() + "S1000.ini";
+  testing_support::WriteFile(ini, "x");
+  Folha().Construtores[0].Construtor = [this, ini](TFolha& f) {
+    ++ConstrucoesS1000;
+    AdicionarS1000(f.Janela().Componente());
+    f.Janela().AdicionarCompactado(ini);
+  };
+  j.lbCompactados->addItem("antigo.ini");
+  j.btnGerarEnviar->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_EQ(j.ProtocoloRetorno, "1.2.202103.0000000000012345678");
+  EXPECT_FALSE(platform::FileExists(ini));
+  EXPECT_EQ(j.lbCompactados->count(), 0);
+  EXPECT_EQ(j.pgWebservice->currentIndex(), 3);
+  EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+
+  // Display B: the employer number before each occurrence.
+  Servidor->Responder(kEnviarLoteEventos, Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-erros.xml")));
+  j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
+  j.btnGerarEnviar->setEnabled(true);
+  j.btnGerarEnviar->click();
+  EXPECT_EQ(Contar(Dados(), " NrInsc: \n Ocorrencia "), 2);
+}
+
+// --------------------------------------------------------------------------------------------------
+// "Consultar Protocolo"
+
+std::vector<std::string> EntradasZip(const std::string& arquivo) {
+  int erro = 0;
+  zip_t* z = zip_open(arquivo.c_str(), ZIP_RDONLY, &erro);
+  if (!z) return {"<não abriu>"};
+  std::vector<std::string> r;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+    r.push_back(std::string(st.name) + (st.comp_method == ZIP_CM_DEFLATE ? "" : " (sem deflate)"));
+  }
+  zip_close(z);
+  return r;
+}
+
+TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, 2);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.btnCarregarXML->click();
+  const std::string ini = PastaPrograma() + "S1005.ini";
+  testing_support::WriteFile(ini, "[S1005]");
+  j.lbCompactados->addItem(QString::fromStdString(ini));
+  j.ProtocoloRetorno = "1.2.202103.0000000000012345678";
+  j.MemoDados->setPlainText("anterior");
+  j.rgTipoAmb->SetItemIndex(1);
+
+  Dialogos.RespostasTexto = {std::string("1.2.202103.0000000000012345678")};
+  j.btnConsultar->click();
+  ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  ASSERT_EQ(Dialogos.Perguntas.size(), 1u);
+  EXPECT_EQ(Dialogos.Perguntas[0], std::make_pair(std::string("WebServices: Consulta Protocolo"), std::string("Protocolo")));
+  EXPECT_EQ(Dialogos.PadroesTexto[0], "1.2.202103.0000000000012345678");
+  const std::vector<std::string> l = Linhas(j.MemoDados);
+  const std::vector<std::string> inicio = {"anterior", "",
+                                           "Código Retorno: 201",
+                                           "Mensagem: Lote processado com sucesso.",
+                                           "ideEmpregador",
+                                           " - TpInsc: 1",
+                                           " - NrInsc: 11222333",
+                                           "ideTransmissor",
+                                           " - TpInsc: 1",
+                                           " - NrInsc: 11222333000181",
+                                           "dadosRecepcaoLote",
+                                           " - dhRecepcao..............: 05/03/2021 14:07:09",
+                                           " - versaoAplicativoRecepcao: 1.5.0",
+                                           " - protocoloEnvio..........: 1.2.202103.0000000000012345678",
+                                           "Processamento",
+                                           " - ID Evento..........: ID1112223330000002021030514070900001",
+                                           " - cdResposta.........: 202",
+                                           " - descResposta.......: Sucesso com advertências.",
+                                           " - versaoAplicProcLote: 2.4.1",
+                                           " - dhProcessamento....: 05/03/2021 14:08:00",
+                                           "Ocorrencias do Processamento",
+                                           " Ocorrencia 0",
+                                           "   Código.....: 1039"};
+  ASSERT_GE(l.size(), inicio.size());
+  EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + inicio.size()), inicio);
+  const std::string d = Dados();
+  EXPECT_NE(d.find(" Tot 0\n   Tipo.........: S5001\n   Id...........: ID1123456780000002019020112000000001\n"
+                   "   nrRecArqBase.: 1.2.0000000000001234567\n"),
+            std::string::npos);
+  EXPECT_NE(d.find("   Tipo.........: S5011\n   Id...........: ID1123456780000002019020112000000031\n"
+                   "   nrRecArqBase.: 1.2.0000000000000005011\n"),
+            std::string::npos);
+  EXPECT_NE(d.find("Recibo\n - nrRecibo: 1.2.0000000000012345001\n - hash....: q3k0ZxE8N0W3tqk1m9cJmDq1Yd3kYk0sZKkq6PqvH0A="),
+            std::string::npos);
+  EXPECT_EQ(Contar(d, "Processamento\n - ID Evento"), 3);
+  EXPECT_TRUE(j.ProtocoloRetorno.empty());
+  EXPECT_EQ(j.pgWebservice->currentIndex(), 3);
+  EXPECT_EQ(Servidor->Pedidos().back().http.path.rfind("/producao", 0), std::string::npos);
+
+  const std::string eventos = PastaPrograma() + "XMLEmpresas/11222333000181/Empresa_11222333000181_05032021_143015.zip";
+  const std::string envios = PastaPrograma() + "EnviosCompactados/11222333000181_05032021_143015.zip";
+  EXPECT_EQ(EntradasZip(eventos), (std::vector<std::string>{"evento000.xml", "evento001.xml"}));
+  EXPECT_EQ(EntradasZip(envios), (std::vector<std::string>{"S1005.ini"}));
+  std::string saida;
+  ASSERT_EQ(testpki::RunTool({"unzip", "-l", eventos}, &saida), 0) << saida;
+  EXPECT_NE(saida.find("evento001.xml"), std::string::npos);
+  EXPECT_TRUE(Arquivos(PastaPrograma() + "XMLEmpresas/11222333000181", ".tmp").empty());
+}
+
+TEST_F(JanelaComandos, ConsultarProtocoloCancelado101EArquivosFaltando) {
+  TFrmEsocialGerador& j = J();
+  // Cancel: nothing sent, only the environment set.
+  j.rgTipoAmb->SetItemIndex(0);
+  j.btnConsultar->click();
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_EQ(j.ROZodIvavuv1->Configuracoes()->WebServices()->Ambiente, taProducao);
+  j.rgTipoAmb->SetItemIndex(1);
+
+  // 101: said so; the archives still follow. A file of the list that is gone is left out and named
+  // (W14); an empty lbCompactados still gives an archive (with no entry).
+  Servidor->Responder(kConsultarLoteEventos,
+                      Resposta(kConsultarLoteEventos, FixtureWebServices("retornoProcessamento-101.xml")));
+  const std::string a = PastaPrograma() + "a.xml";
+  testing_support::WriteFile(a, "<a/>");
+  j.ListaEnvio.Add(a);
+  j.ListaEnvio.Add(PastaPrograma() + "sumiu.xml");
+  Dialogos.RespostasTexto = {std::string("1.2.3")};
+  j.MemoDados->setPlainText("anterior");
+  j.btnConsultar->click();
+  EXPECT_EQ(Linhas(j.MemoDados),
+            (std::vector<std::string>{"anterior", "", "Código Retorno: 101", "Mensagem: Lote Aguardando Processamento."}));
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find(PastaPrograma() + "sumiu.xml"), std::string::npos);
+  EXPECT_NE(Log().find("sumiu.xml"), std::string::npos);
+  EXPECT_EQ(EntradasZip(PastaPrograma() + "XMLEmpresas/11222333000181/Empresa_11222333000181_05032021_143015.zip"),
+            (std::vector<std::string>{"a.xml"}));
+  const std::string envios = PastaPrograma() + "EnviosCompactados/11222333000181_05032021_143015.zip";
+  ASSERT_TRUE(platform::FileExists(envios));
+  EXPECT_TRUE(EntradasZip(envios).empty());
+  std::string saida;
+  testpki::RunTool({"unzip", "-l", envios}, &saida);  // exits 1 on an archive without entries
+  EXPECT_NE(saida.find("zipfile is empty"), std::string::npos) << saida;
+
+  // A failed call lists and archives nothing.
+  fs::remove_all(PastaPrograma() + "EnviosCompactados");
+  Servidor->Responder(kConsultarLoteEventos, Falha("fora do ar"));
+  Dialogos.RespostasTexto = {std::string("1.2.3")};
+  const int linhas = static_cast<int>(Linhas(j.MemoDados).size());
+  j.btnConsultar->click();
+  EXPECT_EQ(static_cast<int>(Linhas(j.MemoDados).size()), linhas);
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "EnviosCompactados"));
+  EXPECT_EQ(Dialogos.Mensagens.size(), 2u);
+}
+
+}  // namespace
