@@ -228,8 +228,10 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     try {
       valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
     } catch (const Exception& e) {
-      ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), std::string(Leitor.Chave()), Leitor.Valor(),
-                e.Message());
+      // The key as the file writes it.
+      std::string chave = Leitor.Linha().substr(0, Leitor.Linha().find('='));
+      chave.erase(std::remove(chave.begin(), chave.end(), '|'), chave.end());
+      ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
     }
     Guardou = true;
     if (!valores[c->second].empty()) g.Aberto = true;
