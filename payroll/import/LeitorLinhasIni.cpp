@@ -235,7 +235,8 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     }
     Guardou = true;
     if (!valores[c->second].empty()) g.Aberto = true;
-    if (std::find(g.Fechamentos.begin(), g.Fechamentos.end(), c->first) != g.Fechamentos.end()) {
+    if (std::any_of(g.Fechamentos.begin(), g.Fechamentos.end(),
+                    [&](const std::string& f) { return Maiusculas(f) == c->first; })) {
       g.Fechar(valores);
       g.Aberto = false;
       if (g.Numerado) ++g.Numero;

@@ -247,13 +247,13 @@ struct TGrupoIni {
   // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
   // so, followed by a digit, and is not the expected one is an error.
   std::vector<std::string> Tipos;
-  // The expected section, upper-cased, for the running number; Aceita tells whether a section
-  // (upper-cased) is it (an alias included).
+  // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
+  // section (upper-cased) is it (an alias included).
   std::function<std::string(int Numero)> Secao;
   std::function<bool(const std::string& Secao, int Numero)> Aceita;
   // Upper-cased keys and the index of the value each fills.
   std::vector<std::pair<std::string, size_t>> Chaves;
-  // Upper-cased closing keys.
+  // Closing keys, as the payroll writes them.
   std::vector<std::string> Fechamentos;
   // The value of a key as stored (Exception for a value that cannot be stored); unset: as read.
   std::function<std::string(const std::string& Chave, std::string_view Valor)> Tratar;

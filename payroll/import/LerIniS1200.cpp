@@ -21,15 +21,15 @@ std::string Numero(int n, int Digitos) {
 }
 
 // A group whose section is Prefixo + its number (upper-cased) + "]".
-TGrupoIni Grupo(std::string Nome, std::string Prefixo, int Digitos, std::vector<std::string> Chaves) {
+TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
   TGrupoIni g;
   g.Nome = std::move(Nome);
   const std::string p = folhaini::Maiusculas(Prefixo);
   g.Tipos = {p.substr(0, p.find_first_of("0123456789"))};
-  g.Secao = [p, Digitos](int n) { return p + Numero(n, Digitos) + "]"; };
+  g.Secao = [Prefixo, Digitos](int n) { return Prefixo + Numero(n, Digitos) + "]"; };
   g.Aceita = [p, Digitos](const std::string& s, int n) { return s == p + Numero(n, Digitos) + "]"; };
   for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(folhaini::Maiusculas(Chaves[i]), i);
-  g.Fechamentos = {g.Chaves.back().first};
+  g.Fechamentos = {Chaves.back()};
   return g;
 }
 
@@ -39,7 +39,7 @@ TGrupoIni GrupoFixo(std::string Nome, const std::string& Secao, bool ComTipo, st
   const std::string s = folhaini::Maiusculas(Secao);
   g.Numerado = false;
   if (!ComTipo) g.Tipos.clear();
-  g.Secao = [s](int) { return s; };
+  g.Secao = [Secao](int) { return Secao; };
   g.Aceita = [s](const std::string& x, int) { return x == s; };
   return g;
 }

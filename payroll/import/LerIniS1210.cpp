@@ -17,17 +17,16 @@ TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, const std::string&
                 std::vector<std::string> Chaves) {
   TGrupoIni g;
   g.Nome = std::move(Nome);
-  const std::string p = folhaini::Maiusculas(Prefixo);
   g.Tipos = {folhaini::Maiusculas(Tipo)};
-  auto secao = [p, Digitos](int n) {
+  auto secao = [Prefixo, Digitos](int n) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%0*d", Digitos, n);
-    return p + buf + "]";
+    return Prefixo + buf + "]";
   };
   g.Secao = secao;
-  g.Aceita = [secao](const std::string& s, int n) { return s == secao(n); };
+  g.Aceita = [secao](const std::string& s, int n) { return s == folhaini::Maiusculas(secao(n)); };
   for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(folhaini::Maiusculas(Chaves[i]), i);
-  g.Fechamentos = {g.Chaves.back().first};
+  g.Fechamentos = {Chaves.back()};
   // Every value of these groups loses its blanks.
   g.Tratar = [](const std::string&, std::string_view v) { return folhaini::SemBrancos(v); };
   return g;
@@ -137,7 +136,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   TGrupoIni tot = Grupo("retPgtoTot", "[retPgtoTot01001", "[retPgtoTot", 2, rubrica);
   tot.Chaves.emplace_back("VRRUB", 5);
-  tot.Fechamentos = {"VRRUBR", "VRRUB"};
+  tot.Fechamentos = {"vrRubr", "vrRub"};
   tot.Valores = valoresRubrica;
   tot.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3})) atual->AdicionarretPgtoTot("", "0", v[0], v[1], v[2], v[3], v[4], v[5]);
