@@ -82,6 +82,13 @@ const Caso kCasos[] = {
     {"PgtoTipo4", "S1210.ini", "[infoPgto01]\nTpPgto=4", nullptr, nullptr},
     {"ResidenteX", "S1210.ini", "[infoPgto01]\nIndResBr=X", nullptr, nullptr},
     {"PagtoRetif3", "S1210.ini", "[ideEvento]\nindRetif=3", nullptr, nullptr},
+    // Texts the builders convert are kept byte for byte, so that the builder names them.
+    {"ValorComVirgulas", "S1200.ini", "[remunOutrEmpr01]\nvlrRemunOE=12,3,4",
+     G(VetorTS1200, ListaremunOutrEmpr, vlrRemunOE), "12,3,4"},
+    {"DataInexistente", "S1210.ini", "[infoPgto01]\nDtPgto=31/02/2020\nIndResBr=S", G(VetorTS1210, ListainfoPgto, DtPgto),
+     "31/02/2020"},
+    {"CodigoDeLetras", "S1210.ini", "[retPgtoTot0100101]\ncodRubr=ABC\nvrRubr=1", G(VetorTS1210, ListaretPgtoTot, codRubr),
+     "ABC"},
 };
 
 class Conversao : public folhatest::FolhaTeste, public ::testing::WithParamInterface<Caso> {};

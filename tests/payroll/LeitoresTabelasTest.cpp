@@ -17,6 +17,9 @@
 #include "payroll/records/US1200.h"
 #include "payroll/records/US1210.h"
 #include "payroll/records/US1299.h"
+#include <unistd.h>
+
+#include "platform/FileUtils.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
@@ -515,6 +518,76 @@ TEST(ImportacaoTabelas, SkippedGroupsAndKeysAreListed) {
                             "S1070.ini, linha 21: chave não lida em [dadosProcJud]: UfVara=RJ",
                             "S1070.ini, linha 30: grupo repetido ignorado: [infoSusp02]"};
   EXPECT_EQ(log, listados);
+}
+
+}  // namespace
+
+namespace {
+
+class ArquivosRuins : public folhatest::FolhaTeste {};
+
+// Each file kind: a folder, a dangling link or a damaged file of its name ends the import with an
+// error naming it, and nothing of the import is kept; a good import first gives something to lose.
+TEST_F(ArquivosRuins, EachFileKindNamesTheBadFileAndKeepsNothing) {
+  const char* const nomes[] = {"S1005.ini", "S1010.ini", "S1020.ini", "S1030.ini", "S1035.ini",
+                               "S1040.ini", "S1050.ini", "S1060.ini", "S1070.ini", "S1080.ini",
+                               "S1200.ini", "S1210.ini", "S1299.ini"};
+  auto contagem = [&] {
+    const TFolha& f = folha;
+    return f.VetorTS1005.size() + f.VetorTS1010.size() + f.VetorTS1020.size() + f.VetorTS1030.size() +
+           f.VetorTS1035.size() + f.VetorTS1040.size() + f.VetorTS1050.size() + f.VetorTS1060.size() +
+           f.VetorTS1070.size() + f.VetorTS1080.size() + f.VetorTS1200.size() + f.VetorTS1210.size() +
+           f.VetorTS1299.size();
+  };
+  int k = 0;
+  for (const char* nome : nomes) {
+    const std::string caixa = "cbS" + std::string(nome).substr(1, 4);
+    const std::string bom = platform::ReadFileBytes(folhatest::Fixture(nome));
+    for (int variante = 0; variante < 3; ++variante, ++k) {
+      Importar(Arquivo("bom" + std::to_string(k), nome, bom));
+      ASSERT_TRUE(janela.Marcado(caixa)) << nome;
+      ASSERT_GT(contagem(), 0u);
+      const std::string pasta = dir.File("ruim" + std::to_string(k));
+      platform::ForceDirectories(pasta);
+      const std::string caminho = pasta + "/" + nome;
+      if (variante == 0) platform::ForceDirectories(caminho);
+      if (variante == 1) (void)::symlink((pasta + "/nada").c_str(), caminho.c_str());
+      if (variante == 2) testing_support::WriteFile(caminho, bom.substr(0, 40) + std::string(1, '\0') + bom.substr(40));
+      const std::string erro = testing_support::MensagemDe<Exception>([&] { Importar(pasta); });
+      EXPECT_NE(erro.find(caminho), std::string::npos) << nome << " " << variante << ": " << erro;
+      EXPECT_FALSE(janela.Marcado(caixa)) << nome << " " << variante;
+      EXPECT_EQ(contagem(), 0u) << nome << " " << variante;
+    }
+  }
+}
+
+// Each import replaces the arrays and the flat files' single records: nothing stays from the one
+// before, and a flat file without any known key gives no element.
+TEST_F(ArquivosRuins, ASecondImportKeepsNothingOfTheFirst) {
+  Importar(Arquivo("a", "S1080.ini", platform::ReadFileBytes(folhatest::Fixture("S1080.ini"))));
+  Arquivo("a", "S1200.ini", platform::ReadFileBytes(folhatest::Fixture("S1200.ini")));
+  Importar(dir.File("a"));
+  ASSERT_EQ(folha.VetorTS1080.size(), 1u);
+  ASSERT_EQ(folha.VetorTS1200.size(), 2u);
+  Importar(Arquivo("b", "S1080.ini", "[S1080]\r\nIdeEventoTpAmb=1\r\n"));
+  ASSERT_EQ(folha.VetorTS1080.size(), 1u);
+  EXPECT_EQ(folha.VetorTS1080[0]->id, "");
+  EXPECT_EQ(folha.RegistroTS1080->IdeEventoTpAmb, "1");
+  EXPECT_TRUE(folha.VetorTS1200.empty());
+  Importar(Arquivo("c", "S1035.ini", "[S1035]\r\nchave=1\r\n"));
+  EXPECT_TRUE(folha.VetorTS1035.empty());
+  EXPECT_TRUE(janela.Marcado("cbS1035"));
+  EXPECT_EQ(janela.Paineis.at(5), "0 para envio");
+}
+
+TEST(CriarRegistrosEventos, TheSingleRecordsOfTheTableAndPeriodicEvents) {
+  FakeJanelaFolha janela;
+  TFolha folha(janela);
+  folha.CriarRegistrosEventos();
+  EXPECT_TRUE(folha.RegistroTS1005 && folha.RegistroTS1010 && folha.RegistroTS1020 && folha.RegistroTS1030 &&
+              folha.RegistroTS1035 && folha.RegistroTS1040 && folha.RegistroTS1050 && folha.RegistroTS1060 &&
+              folha.RegistroTS1070 && folha.RegistroTS1080 && folha.RegistroTS1200 && folha.RegistroTS1207 &&
+              folha.RegistroTS1210);
 }
 
 }  // namespace
