@@ -175,6 +175,8 @@ TGruposIni::TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TG
     for (const auto& c : g.Chaves) n = std::max(n, c.second + 1);
     if (!g.Valores) g.Valores = std::make_shared<std::vector<std::string>>();
     if (g.Valores->size() < n) g.Valores->resize(n);
+    FFechamentos.emplace_back();
+    for (const std::string& f : g.Fechamentos) FFechamentos.back().push_back(Maiusculas(f));
   }
 }
 
@@ -191,6 +193,7 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
   for (const TGrupoIni& g : Grupos)
     if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
   FSecaoFechada.clear();
+  FCacheValido = false;
   for (const TGrupoIni& g : Grupos) {
     bool doTipo = false;
     // A section of the kind: its start followed by a digit ("[ITENSREMUN0...").
@@ -208,43 +211,52 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
 bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
   Guardou = false;
   const std::string& secao = Leitor.Secao();
-  for (TGrupoIni& g : Grupos) {
-    // A group closes once: keys after its closing key, in the same section, are listed.
-    const bool fechado =
-        !FSecaoFechada.empty() && secao == FSecaoFechada && g.Aceita(secao, g.Numerado ? g.Numero - 1 : g.Numero);
-    if (!fechado && !g.Aceita(secao, g.Numero)) continue;
-    const auto c = std::find_if(g.Chaves.begin(), g.Chaves.end(),
-                                [&](const auto& k) { return k.first == Leitor.Chave(); });
-    if (c == g.Chaves.end()) {
-      AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave não lida", Leitor.SecaoEscrita(), Leitor.Linha());
-      return true;
+  // The group of the current section, looked up again only when the section or a number changed.
+  if (!FCacheValido || secao != FSecaoCache) {
+    FSecaoCache = secao;
+    FCacheValido = true;
+    FGrupoCache = -1;
+    for (size_t i = 0; i < Grupos.size() && FGrupoCache < 0; ++i) {
+      const TGrupoIni& g = Grupos[i];
+      // A group closes once: keys after its closing key, in the same section, are listed.
+      FFechadoCache = !FSecaoFechada.empty() && secao == FSecaoFechada &&
+                      g.Aceita(secao, g.Numerado ? g.Numero - 1 : g.Numero);
+      if (FFechadoCache || g.Aceita(secao, g.Numero)) FGrupoCache = static_cast<int>(i);
     }
-    if (fechado) {
-      AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave depois do fim do grupo ignorada", Leitor.SecaoEscrita(),
-                  Leitor.Linha());
-      return true;
-    }
-    std::vector<std::string>& valores = *g.Valores;
-    try {
-      valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
-    } catch (const Exception& e) {
-      // The key as the file writes it.
-      std::string chave = Leitor.Linha().substr(0, Leitor.Linha().find('='));
-      chave.erase(std::remove(chave.begin(), chave.end(), '|'), chave.end());
-      ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
-    }
-    Guardou = true;
-    if (!valores[c->second].empty()) g.Aberto = true;
-    if (std::any_of(g.Fechamentos.begin(), g.Fechamentos.end(),
-                    [&](const std::string& f) { return Maiusculas(f) == c->first; })) {
-      g.Fechar(valores);
-      g.Aberto = false;
-      if (g.Numerado) ++g.Numero;
-      FSecaoFechada = secao;
-    }
+  }
+  if (FGrupoCache < 0) return false;
+  TGrupoIni& g = Grupos[static_cast<size_t>(FGrupoCache)];
+  const auto c =
+      std::find_if(g.Chaves.begin(), g.Chaves.end(), [&](const auto& k) { return k.first == Leitor.Chave(); });
+  if (c == g.Chaves.end()) {
+    AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave não lida", Leitor.SecaoEscrita(), Leitor.Linha());
     return true;
   }
-  return false;
+  if (FFechadoCache) {
+    AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave depois do fim do grupo ignorada", Leitor.SecaoEscrita(),
+                Leitor.Linha());
+    return true;
+  }
+  std::vector<std::string>& valores = *g.Valores;
+  try {
+    valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
+  } catch (const Exception& e) {
+    // The key as the file writes it.
+    std::string chave = Leitor.Linha().substr(0, Leitor.Linha().find('='));
+    chave.erase(std::remove(chave.begin(), chave.end(), '|'), chave.end());
+    ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
+  }
+  Guardou = true;
+  if (!valores[c->second].empty()) g.Aberto = true;
+  const std::vector<std::string>& fechamentos = FFechamentos[static_cast<size_t>(FGrupoCache)];
+  if (std::find(fechamentos.begin(), fechamentos.end(), c->first) != fechamentos.end()) {
+    g.Fechar(valores);
+    g.Aberto = false;
+    if (g.Numerado) ++g.Numero;
+    FSecaoFechada = secao;
+    FCacheValido = false;
+  }
+  return true;
 }
 
 void TGruposIni::Fim(const TLeitorLinhasIni& Leitor, int Registro) {
@@ -259,6 +271,7 @@ void TGruposIni::Reiniciar() {
     std::fill(g.Valores->begin(), g.Valores->end(), std::string());
   }
   FSecaoFechada.clear();
+  FCacheValido = false;
 }
 
 }  // namespace folhaini

@@ -292,6 +292,12 @@ private:
   IJanelaFolha& FJanela;
   std::string FArquivo;
   std::string FSecaoFechada;  // upper-cased section of the group closed last, until the next section
+  std::vector<std::vector<std::string>> FFechamentos;  // upper-cased closing keys of each group
+  // The group of the section last looked up (-1: none), and whether it had closed there.
+  bool FCacheValido = false;
+  std::string FSecaoCache;
+  int FGrupoCache = -1;
+  bool FFechadoCache = false;
 };
 
 // A reader of a file with repeated groups: the scalar keys of Esquema and the groups, records in
