@@ -1,7 +1,8 @@
 // The event set's hot paths without signing: writing one S-1000 (about 1.5 KB), building and
 // validating a full lot of 50 events, and splitting a text of 50 event documents into a lot. Then
 // the longest lists of the process and working-hours events (99 suspensions, 99 breaks): written
-// alone, and read from INI with signing and validation.
+// alone, and read from INI with signing and validation; the same for an S-1010 with 99 processes
+// in each of its four lists.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/ROZodIvavuvLoteEventos.h"
 #include "esocial/events/pcesS1000.h"
+#include "esocial/events/pcesS1010.h"
 #include "esocial/events/pcesS1050.h"
 #include "esocial/events/pcesS1070.h"
 #include "framework/ZIDiUtil.h"
@@ -128,6 +130,24 @@ std::string IniS1050() {
   return t;
 }
 
+// An S-1010 inclusion whose four process lists hold 99 items each.
+std::string IniS1010() {
+  std::string t = "[evtTabRubrica]\nSequencial=1\n";
+  t += kCabecalhoIni;
+  t += "[ideRubrica]\ncodRubr=R001\nideTabRubr=TAB01\niniValid=2024-01\n"
+       "[dadosRubrica]\ndscRubr=SALÁRIO MENSAL\nnatRubr=1000\ntpRubr=1\ncodIncCP=11\ncodIncIRRF=11\n"
+       "codIncFGTS=11\ncodIncSIND=11\nobservacao=RUBRICA COM MUITOS PROCESSOS\n";
+  for (int i = 1; i <= 99; ++i) {
+    const std::string n = IntParaTextoComZeros(i, 2);
+    const std::string nr = "123456789012345678" + n;
+    t += "[ideProcessoCP" + n + "]\ntpProc=2\nnrProc=" + nr + "\nextDecisao=1\ncodSusp=" + std::to_string(i) + "\n";
+    t += "[ideProcessoIRRF" + n + "]\nnrProc=" + nr + "\ncodSusp=" + std::to_string(i) + "\n";
+    t += "[ideProcessoFGTS" + n + "]\nnrProc=" + nr + "\n";
+    t += "[ideProcessoSIND" + n + "]\nnrProc=" + nr + "\n";
+  }
+  return t;
+}
+
 // The component ready to sign (the test employer's certificate) and to validate (the program's
 // schema folder).
 std::unique_ptr<TROZodIvavuv> ComponenteAssinante() {
@@ -176,5 +196,11 @@ BENCHMARK(BM_LerArqIniS1070Com99Suspensoes)->Unit(benchmark::kMicrosecond);
 
 void BM_LerArqIniS1050Com99Intervalos(benchmark::State& state) { LerArqIni<TEvtTabHorTur>(state, IniS1050()); }
 BENCHMARK(BM_LerArqIniS1050Com99Intervalos)->Unit(benchmark::kMicrosecond);
+
+void BM_GerarXMLS1010Com99ProcessosPorLista(benchmark::State& state) { GerarXMLDoIni<TEvtTabRubrica>(state, IniS1010()); }
+BENCHMARK(BM_GerarXMLS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond);
+
+void BM_LerArqIniS1010Com99ProcessosPorLista(benchmark::State& state) { LerArqIni<TEvtTabRubrica>(state, IniS1010()); }
+BENCHMARK(BM_LerArqIniS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,7 +21,7 @@
 
 #define ROZODIVAVUV_TIPOS_INICIAIS(X)                                                                 \
   X(teS1000, S1000, evtInfoEmpregador, TevtInfoEmpregador, "evtInfoEmpregador", schevtInfoEmpregador) \
-  /* X(teS1005, S1005, evtTabEstab, TEvtTabEstab, "evtTabEstab", schevtTabEstab) */                   \
+  X(teS1005, S1005, evtTabEstab, TEvtTabEstab, "evtTabEstab", schevtTabEstab)                         \
   /* end of the table */
 
 class TIniciais : public TGrupoEventos {

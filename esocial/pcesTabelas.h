@@ -43,11 +43,11 @@
 #endif
 
 #define ROZODIVAVUV_TIPOS_TABELAS(X)                                                                 \
-  /* X(teS1010, S1010, EvtTabRubrica, TEvtTabRubrica, "evtTabRubrica", schevtTabRubrica) */          \
-  /* X(teS1020, S1020, EvtTabLotacao, TevtTabLotacao, "evtTabLotacao", schevtTabLotacao) */          \
-  /* X(teS1030, S1030, EvtTabCargo, TEvtTabCargo, "evtTabCargo", schevtTabCargo) */                  \
-  /* X(teS1035, S1035, evtTabCarreira, TEvtTabCarreira, "evtTabCarreira", schevtTabCarreira) */      \
-  /* X(teS1040, S1040, EvtTabFuncao, TEvtTabFuncao, "evtTabFuncao", schevtTabFuncao) */              \
+  X(teS1010, S1010, EvtTabRubrica, TEvtTabRubrica, "evtTabRubrica", schevtTabRubrica)                \
+  X(teS1020, S1020, EvtTabLotacao, TevtTabLotacao, "evtTabLotacao", schevtTabLotacao)                \
+  X(teS1030, S1030, EvtTabCargo, TEvtTabCargo, "evtTabCargo", schevtTabCargo)                        \
+  X(teS1035, S1035, evtTabCarreira, TEvtTabCarreira, "evtTabCarreira", schevtTabCarreira)            \
+  X(teS1040, S1040, EvtTabFuncao, TEvtTabFuncao, "evtTabFuncao", schevtTabFuncao)                    \
   X(teS1050, S1050, EvtTabHorContratual, TEvtTabHorTur, "evtTabHorTur", schevtTabHorTur)             \
   X(teS1060, S1060, EvtTabAmbiente, TEvtTabAmbiente, "evtTabAmbiente", schevtTabAmbiente)            \
   X(teS1070, S1070, EvtTabProcesso, TEvtTabProcesso, "evtTabProcesso", schevtTabProcesso)            \

@@ -51,7 +51,8 @@ TEST(EventosGrupos, FourGroupsOwnedByTheComponentWithTheirRegisteredKinds) {
   EXPECT_TRUE(vistos.count(teS1000));
   EXPECT_NE(e.Iniciais()->Colecao(teS1000), nullptr);
   EXPECT_EQ(e.Tabelas()->Colecao(teS1000), nullptr);
-  EXPECT_EQ(e.Iniciais()->Colecao(teS1005), nullptr);
+  EXPECT_NE(e.Iniciais()->Colecao(teS1005), nullptr);
+  EXPECT_EQ(e.Tabelas()->Colecao(teS1005), nullptr);
 }
 
 TEST(EventosGrupos, EachGroupHoldsItsOwnKindsInTheOrderOfTheFilesAndTheLot) {
@@ -265,7 +266,7 @@ TEST_F(EventosAssinados, TextsOfKindsWithoutAnEventClassAddNothing) {
   };
   for (const std::string& t : casos) EXPECT_FALSE(E().LoadFromString(t)) << t;
   EXPECT_EQ(E().Count(), 0);
-  EXPECT_FALSE(E().LoadFromStringINI("[evtTabRubrica]\nId=\n[ideEvento]\nverProc=1\n"));
+  EXPECT_FALSE(E().LoadFromStringINI("[evtBasesTrab]\nId=\n[ideEvento]\nverProc=1\n"));
   EXPECT_FALSE(E().LoadFromStringINI("[S-2100]\na=b\n"));
   EXPECT_EQ(E().Count(), 0);
   // With an event in the set, the answer tells that the set holds events.

@@ -1,0 +1,160 @@
+#include "esocial/events/pcesS1005.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTabEstab";
+constexpr int kMaximoEntidadesEducativas = 99;
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+}  // namespace
+
+TEvtTabEstab::TEvtTabEstab(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTabEstab::~TEvtTabEstab() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTabEstab::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento(ideEvento);
+    GerarIdeEmpregador(ideEmpregador);
+
+    GerarInfoTabela(
+        "infoEstab", ModoLancamento, [&] { GerarIdeEstab(); }, [&] { GerarDadosEstab(); },
+        infoEstab.NovaValidadeInst() ? &infoEstab.NovaValidade() : nullptr);
+  });
+}
+
+void TEvtTabEstab::GerarIdeEstab() {
+  const TIdeEstab& ide = infoEstab.IdeEstab;
+  Gerador.wGrupo("ideEstab");
+  Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(ide.tpInsc));
+  Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, ide.nrInsc);
+  Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
+  Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
+  Gerador.wGrupo("/ideEstab");
+}
+
+void TEvtTabEstab::GerarDadosEstab() {
+  TDadosEstab& d = infoEstab.DadosEstab();
+  Gerador.wGrupo("dadosEstab");
+  Gerador.wCampo(tcStr, "", "cnaePrep", 1, 7, 1, d.cnaePrep);
+  GerarAliqGilRat(ideEmpregador, infoEstab.IdeEstab.tpInsc, d.aliqGilrat, "aliqGilrat");
+  if (d.infoCaepfInst() && d.infoCaepf().tpCaepf != tcVazio) {
+    Gerador.wGrupo("infoCaepf");
+    Gerador.wCampo(tcStr, "", "tpCaepf", 1, 1, 1, CaepfToStr(d.infoCaepf().tpCaepf));
+    Gerador.wGrupo("/infoCaepf");
+  }
+  if (d.infoObraInst() && d.infoObra().indSubstPatrObra != ispVazio) {
+    Gerador.wGrupo("infoObra");
+    Gerador.wCampo(tcStr, "", "indSubstPatrObra", 1, 1, 1, IndSubstPatronalObraToStr(d.infoObra().indSubstPatrObra));
+    Gerador.wGrupo("/infoObra");
+  }
+  GerarInfoTrab(d.infoTrab);
+  Gerador.wGrupo("/dadosEstab");
+}
+
+void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
+  const bool v2x = Layout2x(VersaoDF);
+  // S-1.0 keeps infoApr for a judicial process or for the educational entities through which the
+  // apprentices come, and infoPCD for a judicial process; 2.x always writes both groups it has.
+  bool apr = infoTrab.infoAprInst();
+  if (apr && !v2x) apr = !infoTrab.infoApr().nrProcJud.empty() || infoTrab.infoApr().infoEntEduc.Count() > 0;
+  bool pcd = infoTrab.infoPCDInst();
+  if (pcd && !v2x) pcd = !infoTrab.infoPCD().nrProcJud.empty();
+  if (!v2x && !apr && !pcd) return;
+
+  Gerador.wGrupo("infoTrab");
+  if (v2x && infoTrab.regPtInformado()) Gerador.wCampo(tcInt, "", "regPt", 1, 1, 1, RegPtToStr(infoTrab.regPt));
+  if (apr) GerarInfoApr(infoTrab.infoApr());
+  if (pcd) GerarInfoPCD(infoTrab.infoPCD());
+  Gerador.wGrupo("/infoTrab");
+}
+
+void TEvtTabEstab::GerarInfoApr(TInfoApr& infoApr) {
+  const bool v2x = Layout2x(VersaoDF);
+  Gerador.wGrupo("infoApr");
+  if (v2x) Gerador.wCampo(tcStr, "", "contApr", 1, 1, 1, ContAprToStr(infoApr.contApr));
+  Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 0, infoApr.nrProcJud);
+  if (v2x && infoApr.contApr != caDispensado && infoApr.contEntEd != snfNada)
+    Gerador.wCampo(tcStr, "", "contEntEd", 0, 1, 0, SimNaoFacultativoToStr(infoApr.contEntEd));
+  for (const TInfoEntEducCollectionItem* e : infoApr.infoEntEduc) {
+    Gerador.wGrupo("infoEntEduc");
+    Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, e->nrInsc);
+    Gerador.wGrupo("/infoEntEduc");
+  }
+  AlertarExcessoOcorrencias("infoEntEduc", "Lista de Informações das Entidades Educativas", infoApr.infoEntEduc.Count(),
+                          kMaximoEntidadesEducativas);
+  Gerador.wGrupo("/infoApr");
+}
+
+void TEvtTabEstab::GerarInfoPCD(const TInfoPCD& infoPCD) {
+  Gerador.wGrupo("infoPCD");
+  if (Layout2x(VersaoDF)) Gerador.wCampo(tcInt, "", "contPCD", 1, 1, 1, ContPCDToStr(infoPCD.contPCD));
+  Gerador.wCampo(tcStr, "", "nrProcJud", 0, 20, 0, infoPCD.nrProcJud);
+  Gerador.wGrupo("/infoPCD");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(ideEvento);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideEstab";
+    TIdeEstab& ide = infoEstab.IdeEstab;
+    ide.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    ide.nrInsc = ini.Texto(sec, "nrInsc");
+    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.fimValid = ini.Texto(sec, "fimValid");
+    if (ModoLancamento == mlExclusao) return;
+
+    TDadosEstab& d = infoEstab.DadosEstab();
+    d.cnaePrep = ini.Texto("dadosEstab", "cnaePrep");
+
+    sec = "aliqGilrat";
+    d.aliqGilrat.AliqRat = ini.Codigo(sec, "aliqRat", "1", StrToAliqRat);
+    d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
+    d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
+
+    const auto lerProcesso = [&](std::string_view secao, auto& proc) {
+      proc.tpProc = ini.Codigo(secao, "tpProc", "1", StrToTpProc);
+      proc.nrProc = ini.Texto(secao, "nrProc");
+      proc.codSusp = ini.Texto(secao, "codSusp");
+    };
+    if (!ini.Texto("procAdmJudRat", "tpProc").empty()) lerProcesso("procAdmJudRat", d.aliqGilrat.ProcAdmJudRat());
+    if (!ini.Texto("procAdmJudFap", "tpProc").empty()) lerProcesso("procAdmJudFap", d.aliqGilrat.ProcAdmJudFap());
+
+    sec = "infoCaepf";
+    if (!ini.Texto(sec, "tpCaepf").empty()) d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);
+    sec = "infoObra";
+    if (!ini.Texto(sec, "indSubstPatrObra").empty())
+      d.infoObra().indSubstPatrObra = ini.Codigo(sec, "indSubstPatrObra", "1", StrToIndSubstPatronalObra);
+
+    d.infoTrab.regPt = ini.Codigo("infoTrab", "regPt", "0", StrToRegPt);
+
+    sec = "infoApr";
+    TInfoApr& apr = d.infoTrab.infoApr();
+    apr.contApr = ini.Codigo(sec, "contApr", "0", StrToContApr);
+    apr.nrProcJud = ini.Texto(sec, "nrProcJud");
+    apr.contEntEd = ini.Codigo(sec, "contEntEd", "S", StrToSimNaoFacultativo);
+    ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {
+      apr.infoEntEduc.New()->nrInsc = nrInsc;
+    });
+
+    sec = "infoPCD";
+    if (!ini.Texto(sec, "contPCD").empty()) {
+      TInfoPCD& pcd = d.infoTrab.infoPCD();
+      pcd.contPCD = ini.Codigo(sec, "contPCD", "0", StrToContPCD);
+      pcd.nrProcJud = ini.Texto(sec, "nrProcJud");
+    }
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoEstab.NovaValidade());
+  });
+}

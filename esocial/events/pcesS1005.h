@@ -1,0 +1,140 @@
+#pragma once
+// S-1005, establishments: one of the employer's establishments, works or other places of activity
+// with a validity period (its inscription, its economic activity, its accident-insurance rates and
+// the processes that change them, the kind of CAEPF holder, the contribution substitution of a
+// construction work, the hiring quotas of apprentices and disabled workers with the educational
+// entities that serve them). A table event: included, changed or excluded by validity period.
+//
+// The lists live in the event set's group Iniciais (Iniciais()->S1005()). The layouts 2.04.01,
+// 2.04.02 and 2.05.00 ("2.x") and S-1.0 differ in what aliqGilrat and infoTrab hold.
+#include <string>
+
+#include "esocial/pcesColecaoEventos.h"
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "esocial/pcesGerador.h"
+
+class TIdeEstab {
+public:
+  tpTpInsc tpInsc{};
+  std::string nrInsc;
+  std::string iniValid;
+  std::string fimValid;
+};
+
+class TinfoCaepf {
+public:
+  ::tpCaepf tpCaepf{};
+};
+
+class TInfoObra {
+public:
+  tpIndSubstPatronalObra indSubstPatrObra{};
+};
+
+class TInfoEntEducCollectionItem {
+public:
+  std::string nrInsc;
+};
+
+class TInfoEntEducCollection : public TeSocialRecordList<TInfoEntEducCollectionItem> {};
+
+class TInfoApr {
+public:
+  tpContApr contApr{};
+  std::string nrProcJud;
+  tpSimNaoFacultativo contEntEd{};
+  TInfoEntEducCollection infoEntEduc;
+};
+
+class TInfoPCD {
+public:
+  tpContPCD contPCD{};
+  std::string nrProcJud;
+};
+
+class TInfoTrab {
+public:
+  // The time-keeping system; it starts as "not set" (no value of the enumeration), and a regPt that
+  // nobody set is not written.
+  static constexpr tpRegPt RegPtNaoInformado = static_cast<tpRegPt>(-1);
+  tpRegPt regPt = RegPtNaoInformado;
+  bool regPtInformado() const { return regPt >= rptNaoUtiliza && regPt <= rptEletronicoOutros; }
+
+  TInfoApr& infoApr() { return FInfoApr.Get(); }
+  bool infoAprInst() const { return FInfoApr.Inst(); }
+  TInfoPCD& infoPCD() { return FInfoPCD.Get(); }
+  bool infoPCDInst() const { return FInfoPCD.Inst(); }
+
+private:
+  TLazyMember<TInfoApr> FInfoApr;
+  TLazyMember<TInfoPCD> FInfoPCD;
+};
+
+class TDadosEstab {
+public:
+  std::string cnaePrep;
+  TAliqGilRat aliqGilrat;
+  TinfoCaepf& infoCaepf() { return FInfoCaepf.Get(); }
+  bool infoCaepfInst() const { return FInfoCaepf.Inst(); }
+  TInfoObra& infoObra() { return FInfoObra.Get(); }
+  bool infoObraInst() const { return FInfoObra.Inst(); }
+  TInfoTrab infoTrab;
+
+private:
+  TLazyMember<TinfoCaepf> FInfoCaepf;
+  TLazyMember<TInfoObra> FInfoObra;
+};
+
+namespace pcesS1005 {
+
+class TInfoEstab {
+public:
+  TIdeEstab IdeEstab;
+  TDadosEstab& DadosEstab() { return FDadosEstab.Get(); }
+  bool dadosEstabInst() const { return FDadosEstab.Inst(); }
+  TIdePeriodo& NovaValidade() { return FNovaValidade.Get(); }
+  bool NovaValidadeInst() const { return FNovaValidade.Inst(); }
+
+private:
+  TLazyMember<TDadosEstab> FDadosEstab;
+  TLazyMember<TIdePeriodo> FNovaValidade;
+};
+
+}  // namespace pcesS1005
+
+class TEvtTabEstab : public TeSocialEvento {
+public:
+  explicit TEvtTabEstab(TROZodIvavuv* AROZodIvavuv);
+  ~TEvtTabEstab() override;
+
+  // Writes the document into XML (unsigned) in the configured layout; true when written. A failure
+  // while writing comes back as "ID: " + Id + CR LF + " " + its message.
+  bool GerarXML() override;
+  // Reads the event from an INI text or the INI file it names, then writes it and sets its text
+  // through the XML setter (signed and validated). Every failure reaches the caller.
+  bool LerArqIni(const std::string& AIniString);
+
+  TModoLancamento ModoLancamento = mlInclusao;
+  TIdeEvento ideEvento;
+  TIdeEmpregador ideEmpregador;
+  pcesS1005::TInfoEstab infoEstab;
+
+private:
+  void GerarIdeEstab();
+  void GerarDadosEstab();
+  void GerarInfoTrab(TInfoTrab& infoTrab);
+  void GerarInfoApr(TInfoApr& infoApr);
+  void GerarInfoPCD(const TInfoPCD& infoPCD);
+};
+
+class TS1005CollectionItem : public TeSocialEventoItem<TEvtTabEstab, teS1005> {
+public:
+  using TeSocialEventoItem::TeSocialEventoItem;
+  TEvtTabEstab* evtTabEstab() const { return Evento(); }
+};
+
+class TS1005Collection : public TeSocialCollection<TS1005CollectionItem> {
+public:
+  using TeSocialCollection::TeSocialCollection;
+};

@@ -1,0 +1,132 @@
+#include "esocial/events/pcesS1010.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTabRubrica";
+constexpr int kMaximoProcessos = 99;
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+}  // namespace
+
+TEvtTabRubrica::TEvtTabRubrica(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTabRubrica::~TEvtTabRubrica() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTabRubrica::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+
+    GerarInfoTabela(
+        "infoRubrica", ModoLancamento, [&] { GerarIdeRubrica(); }, [&] { GerarDadosRubrica(); },
+        InfoRubrica.novaValidadInst() ? &InfoRubrica.novaValidade() : nullptr);
+  });
+}
+
+void TEvtTabRubrica::GerarIdeRubrica() {
+  const TIdeRubrica& ide = InfoRubrica.ideRubrica;
+  Gerador.wGrupo("ideRubrica");
+  Gerador.wCampo(tcStr, "", "codRubr", 1, 30, 1, ide.CodRubr);
+  // Required in S-1.0 (an empty one is written, with its alert); 2.x writes it only when given.
+  Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, Layout2x(VersaoDF) ? 0 : 1, ide.ideTabRubr);
+  Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
+  Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
+  Gerador.wGrupo("/ideRubrica");
+}
+
+void TEvtTabRubrica::GerarDadosRubrica() {
+  TDadosRubrica& d = InfoRubrica.DadosRubrica();
+  const bool v2x = Layout2x(VersaoDF);
+  Gerador.wGrupo("dadosRubrica");
+  Gerador.wCampo(tcStr, "", "dscRubr", 1, 100, 1, d.dscRubr);
+  Gerador.wCampo(tcInt, "", "natRubr", 1, 4, 1, static_cast<long long>(d.natRubr));
+  Gerador.wCampo(tcStr, "", "tpRubr", 1, 1, 1, TpRubrToStr(d.tpRubr));
+  Gerador.wCampo(tcStr, "", "codIncCP", 2, 2, 1, CodIncCPToStr(d.codIncCP));
+  Gerador.wCampo(tcStr, "", "codIncIRRF", 2, 2, 1, CodIncIRRFToStr(d.codIncIRRF));
+  Gerador.wCampo(tcStr, "", "codIncFGTS", 2, 2, 1, CodIncFGTSToStr(d.codIncFGTS));
+  if (v2x) Gerador.wCampo(tcStr, "", "codIncSIND", 2, 2, 1, CodIncSINDToStr(d.codIncSIND));
+  Gerador.wCampo(tcStr, "", "observacao", 0, 255, 0, d.observacao);
+  if (d.ideProcessoCPInst()) GerarIdeProcessoCP(d.IdeProcessoCP());
+  GerarProcessos("ideProcessoIRRF", d.IdeProcessoIRRF());
+  GerarProcessos("ideProcessoFGTS", d.IdeProcessoFGTS());
+  // S-1.0 has no union-dues processes (nor codIncSIND): they are still read, and written in 2.x.
+  const TIdeProcessoSindCollection& sind = d.IdeProcessoSIND();
+  if (v2x) GerarProcessos("ideProcessoSIND", sind);
+  Gerador.wGrupo("/dadosRubrica");
+}
+
+void TEvtTabRubrica::GerarIdeProcessoCP(const TIdeProcessoCPCollection& lista) {
+  const int ocorrenciaCodSusp = Layout2x(VersaoDF) ? 0 : 1;
+  for (const TIdeProcessoCPCollectionItem* p : lista) {
+    Gerador.wGrupo("ideProcessoCP");
+    Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 1, TpProcToStr(p->tpProc));
+    Gerador.wCampo(tcStr, "", "nrProc", 1, 21, 1, p->nrProc);
+    Gerador.wCampo(tcStr, "", "extDecisao", 1, 1, 1, ExtDecisaoToStr(p->ExtDecisao));
+    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, ocorrenciaCodSusp, p->codSusp);
+    Gerador.wGrupo("/ideProcessoCP");
+  }
+  AlertarExcessoOcorrencias("ideProcessoCP", "Lista de Processos", lista.Count(), kMaximoProcessos);
+}
+
+void TEvtTabRubrica::GerarProcessos(std::string_view tag, const TProcessoCollection& lista) {
+  for (const TProcesso* p : lista) GerarProcesso(tag, *p);
+  AlertarExcessoOcorrencias(tag, "Lista de Processos: " + std::string(tag), lista.Count(), kMaximoProcessos);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideRubrica";
+    TIdeRubrica& ide = InfoRubrica.ideRubrica;
+    ide.CodRubr = ini.Texto(sec, "codRubr");
+    ide.ideTabRubr = ini.Texto(sec, "ideTabRubr");
+    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.fimValid = ini.Texto(sec, "fimValid");
+    if (ModoLancamento == mlExclusao) return;
+
+    TDadosRubrica& d = InfoRubrica.DadosRubrica();
+    sec = "dadosRubrica";
+    d.dscRubr = ini.Texto(sec, "dscRubr");
+    d.natRubr = ini.Inteiro(sec, "natRubr", 0);
+    d.tpRubr = ini.Codigo(sec, "tpRubr", "1", StrToTpRubr);
+    d.codIncCP = ini.Codigo(sec, "codIncCP", "00", StrToCodIncCP);
+    d.codIncIRRF = ini.Codigo(sec, "codIncIRRF", "00", StrToCodIncIRRF);
+    d.codIncFGTS = ini.Codigo(sec, "codIncFGTS", "00", StrToCodIncFGTS);
+    d.codIncSIND = ini.Codigo(sec, "codIncSIND", "00", StrToCodIncSIND);
+    d.observacao = ini.Texto(sec, "observacao");
+
+    // A list is created only when its first numbered section gives an item.
+    ini.ParaCadaSecaoNumerada("ideProcessoCP", 2, "tpProc", [&](const std::string& secao, const std::string&) {
+      TIdeProcessoCPCollectionItem* p = d.IdeProcessoCP().New();
+      p->tpProc = ini.Codigo(secao, "tpProc", "1", StrToTpProc);
+      p->nrProc = ini.Texto(secao, "nrProc");
+      p->ExtDecisao = ini.Codigo(secao, "extDecisao", "1", StrToExtDecisao);
+      p->codSusp = ini.Texto(secao, "codSusp");
+    });
+    ini.ParaCadaSecaoNumerada("ideProcessoIRRF", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
+      TProcesso* p = d.IdeProcessoIRRF().New();
+      p->nrProc = nr;
+      p->codSusp = ini.Texto(secao, "codSusp");
+    });
+    // The FGTS and union-dues sections carry no codSusp.
+    ini.ParaCadaSecaoNumerada("ideProcessoFGTS", 2, "nrProc", [&](const std::string&, const std::string& nr) {
+      d.IdeProcessoFGTS().New()->nrProc = nr;
+    });
+    ini.ParaCadaSecaoNumerada("ideProcessoSIND", 2, "nrProc", [&](const std::string&, const std::string& nr) {
+      d.IdeProcessoSIND().New()->nrProc = nr;
+    });
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoRubrica.novaValidade());
+  });
+}

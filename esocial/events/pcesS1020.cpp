@@ -1,0 +1,161 @@
+#include "esocial/events/pcesS1020.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTabLotacao";
+constexpr int kMaximoProcessos = 99;
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+// The suspension code as the integer it stands for ("000123" gives 123). A code that is no
+// integer is a typing error that must not reach the lot as a valid-looking number.
+long long CodigoSuspensao(const std::string& codSusp) {
+  const std::string t = Trim(codSusp);
+  bool digitos = !t.empty() && t.size() <= 18;
+  for (const char ch : t) digitos = digitos && ch >= '0' && ch <= '9';
+  if (!digitos) throw EConvertError(ConverterTextoNativo("codSusp: '" + t + "' is not a valid integer value"));
+  return std::stoll(t);
+}
+
+}  // namespace
+
+TevtTabLotacao::TevtTabLotacao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TevtTabLotacao::~TevtTabLotacao() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TevtTabLotacao::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento(IdeEvento);
+    GerarIdeEmpregador(ideEmpregador);
+
+    GerarInfoTabela(
+        "infoLotacao", ModoLancamento, [&] { GerarIdeLotacao(); }, [&] { GerarDadosLotacao(); },
+        infoLotacao.novaValidadeInst() ? &infoLotacao.novaValidade() : nullptr);
+  });
+}
+
+void TevtTabLotacao::GerarIdeLotacao() {
+  const TIdeLotacao& ide = infoLotacao.ideLotacao;
+  Gerador.wGrupo("ideLotacao");
+  Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, ide.codLotacao);
+  Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
+  Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
+  Gerador.wGrupo("/ideLotacao");
+}
+
+void TevtTabLotacao::GerarDadosLotacao() {
+  TDadosLotacao& d = infoLotacao.dadosLotacao();
+  Gerador.wGrupo("dadosLotacao");
+  Gerador.wCampo(tcStr, "", "tpLotacao", 2, 2, 1, d.tpLotacao);
+  // The kinds 02 to 09 are identified by an inscription; a tpLotacao that is no integer (an empty
+  // one included) stops the writer.
+  const int tipo = StrToInt(d.tpLotacao);
+  if (tipo >= 2 && tipo <= 9)
+    Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 0, std::to_string(static_cast<int>(d.tpInsc) + 1));
+  Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 0, d.nrInsc);
+  GerarFPasLotacao(d.fPasLotacao);
+
+  const pcesS1020::TInfoEmprParcial& parcial = d.infoEmprParcial;
+  if (!parcial.NrInscContrat.empty()) {
+    Gerador.wGrupo("infoEmprParcial");
+    Gerador.wCampo(tcStr, "", "tpInscContrat", 1, 1, 1, TpInscContratanteToStr(parcial.tpInscContrat));
+    Gerador.wCampo(tcStr, "", "nrInscContrat", 1, 14, 1, parcial.NrInscContrat);
+    if (Layout2x(VersaoDF)) {
+      Gerador.wCampo(tcStr, "", "tpInscProp", 1, 1, 1, TpInscPropToStr(parcial.tpInscProp));
+      Gerador.wCampo(tcStr, "", "nrInscProp", 1, 14, 1, parcial.nrInscProp);
+    }
+    Gerador.wGrupo("/infoEmprParcial");
+  }
+
+  const pcesS1020::TdadosOpPort& port = d.dadosOpPort;
+  if (!Layout2x(VersaoDF) && port.fap > 0) {
+    Gerador.wGrupo("dadosOpPort");
+    Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(port.aliqRat));
+    Gerador.wCampo(tcDe4, "", "fap", 1, 5, 1, port.fap);
+    Gerador.wGrupo("/dadosOpPort");
+  }
+  Gerador.wGrupo("/dadosLotacao");
+}
+
+void TevtTabLotacao::GerarFPasLotacao(TFPasLotacao& fpas) {
+  Gerador.wGrupo("fpasLotacao");
+  Gerador.wCampo(tcStr, "", "fpas", 1, 3, 1, fpas.Fpas);
+  Gerador.wCampo(tcStr, "", "codTercs", 1, 4, 1, fpas.codTercs);
+  Gerador.wCampo(tcStr, "", "codTercsSusp", 1, 4, 0, fpas.codTercsSusp);
+  const TProcJudTerceiroCollection& lista = fpas.infoProcJudTerceiros().procJudTerceiro;
+  if (lista.Count() > 0) GerarInfoProcJudTerceiros(lista);
+  Gerador.wGrupo("/fpasLotacao");
+}
+
+void TevtTabLotacao::GerarInfoProcJudTerceiros(const TProcJudTerceiroCollection& lista) {
+  Gerador.wGrupo("infoProcJudTerceiros");
+  for (const TProcJudTerceiroCollectionItem* p : lista) {
+    Gerador.wGrupo("procJudTerceiro");
+    Gerador.wCampo(tcStr, "", "codTerc", 1, 4, 1, p->codTerc);
+    Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 1, p->nrProcJud);
+    if (!Trim(p->codSusp).empty()) Gerador.wCampo(tcInt, "", "codSusp", 1, 14, 1, CodigoSuspensao(p->codSusp));
+    Gerador.wGrupo("/procJudTerceiro");
+  }
+  AlertarExcessoOcorrencias("infoProcJudTerceiros", "Lista de Processos Judic. Terceiros", lista.Count(),
+                          kMaximoProcessos);
+  Gerador.wGrupo("/infoProcJudTerceiros");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ModoLancamento = ini.ModoLancamento();
+    ini.LerIdeEvento(IdeEvento);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideLotacao";
+    TIdeLotacao& ide = infoLotacao.ideLotacao;
+    ide.codLotacao = ini.Texto(sec, "codLotacao");
+    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.fimValid = ini.Texto(sec, "fimValid");
+    if (ModoLancamento == mlExclusao) return;
+
+    TDadosLotacao& d = infoLotacao.dadosLotacao();
+    sec = "dadosLotacao";
+    d.tpLotacao = ini.Texto(sec, "tpLotacao");
+    d.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    d.nrInsc = ini.Texto(sec, "nrInsc");
+
+    sec = "fpasLotacao";
+    d.fPasLotacao.Fpas = ini.Texto(sec, "fpas");
+    d.fPasLotacao.codTercs = ini.Texto(sec, "codTercs");
+    d.fPasLotacao.codTercsSusp = ini.Texto(sec, "codTercsSusp");
+    // The sections carry no prefix of their parent groups; the first one creates the group.
+    ini.ParaCadaSecaoNumerada("procJudTerceiro", 2, "codTerc", [&](const std::string& secao, const std::string& cod) {
+      TProcJudTerceiroCollectionItem* p = d.fPasLotacao.infoProcJudTerceiros().procJudTerceiro.New();
+      p->codTerc = cod;
+      p->nrProcJud = ini.Texto(secao, "nrProcJud");
+      p->codSusp = ini.Texto(secao, "codSusp");
+    });
+
+    sec = "infoEmprParcial";
+    if (!ini.Texto(sec, "tpInscContrat").empty()) {
+      pcesS1020::TInfoEmprParcial& parcial = d.infoEmprParcial;
+      parcial.tpInscContrat = ini.Codigo(sec, "tpInscContrat", "1", StrToTpInscContratante);
+      parcial.NrInscContrat = ini.Texto(sec, "nrInscContrat");
+      parcial.tpInscProp = ini.Codigo(sec, "tpInscProp", "1", StrToTpInscProp);
+      parcial.nrInscProp = ini.Texto(sec, "nrInscProp");
+    }
+
+    sec = "dadosOpPort";
+    if (!ini.Texto(sec, "aliqRat").empty()) {
+      d.dadosOpPort.aliqRat = ini.Codigo(sec, "aliqRat", "", StrToAliqRat);
+      d.dadosOpPort.fap = ini.Decimal(sec, "fap");
+    }
+
+    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoLotacao.novaValidade());
+  });
+}

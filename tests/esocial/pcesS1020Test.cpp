@@ -1,0 +1,119 @@
+// S-1020, tax allocations: the inscription by allocation type and its strict test, the suspension
+// codes of the third-party processes, the groups of a partial contract and of a port operator, the
+// list limit.
+#include "esocial/events/pcesS1020.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/TabelasTestSupport.h"
+
+namespace {
+
+using esocialtest::Contar;
+using esocialtest::MensagemDe;
+
+class S1020Escrita : public ::testing::Test {
+protected:
+  void SetUp() override { esocialtest::PreencherS1020(ev); }
+  std::string Gerar(TVersaoeSocial versao = ve02_05_00) {
+    c.Configuracoes()->Geral()->VersaoDF = versao;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  TDadosLotacao& D() { return ev.infoLotacao.dadosLotacao(); }
+  TProcJudTerceiroCollection& Processos() { return D().fPasLotacao.infoProcJudTerceiros().procJudTerceiro; }
+
+  TROZodIvavuv c;
+  TevtTabLotacao ev{&c};
+};
+
+TEST_F(S1020Escrita, InscriptionOnlyForTheAllocationTypes02To09) {
+  struct Caso {
+    const char* tpLotacao;
+    bool tpInsc;
+  };
+  for (const Caso k : {Caso{"01", false}, Caso{"02", true}, Caso{"05", true}, Caso{"09", true}, Caso{"10", false},
+                       Caso{"24", false}}) {
+    D().tpLotacao = k.tpLotacao;
+    const std::string xml = Gerar();
+    EXPECT_EQ(xml.find("</tpLotacao><tpInsc>4</tpInsc><nrInsc>123456789012</nrInsc>") != std::string::npos, k.tpInsc)
+        << k.tpLotacao;
+    EXPECT_NE(xml.find("<nrInsc>123456789012</nrInsc>"), std::string::npos);
+  }
+}
+
+TEST_F(S1020Escrita, AnAllocationTypeThatIsNoIntegerStopsTheWriterOutsideExclusion) {
+  for (const char* tipo : {"AB", ""}) {
+    D().tpLotacao = tipo;
+    for (TModoLancamento modo : {mlInclusao, mlAlteracao}) {
+      ev.ModoLancamento = modo;
+      EXPECT_EQ(MensagemDe([&] { Gerar(); }),
+                "ID: " + ev.Id + "\r\n '" + std::string(tipo) + "' is not a valid integer value");
+    }
+    ev.ModoLancamento = mlExclusao;
+    EXPECT_NE(Gerar().find("<exclusao><ideLotacao>"), std::string::npos);
+  }
+}
+
+TEST_F(S1020Escrita, SuspensionCodesOfThirdPartyProcesses) {
+  struct Caso {
+    const char* codSusp;
+    const char* escrito;  // nullptr: no element
+  };
+  for (const Caso k : {Caso{"000123", "<codSusp>123</codSusp>"}, Caso{"12345678901234", "<codSusp>12345678901234</codSusp>"},
+                       Caso{" 7 ", "<codSusp>7</codSusp>"}, Caso{"", nullptr}, Caso{"  ", nullptr}}) {
+    Processos()[0]->codSusp = k.codSusp;
+    const std::string proc = Gerar().substr(0, ev.XML().find("</procJudTerceiro>"));
+    if (k.escrito)
+      EXPECT_NE(proc.find(std::string("</nrProcJud>") + k.escrito), std::string::npos) << k.codSusp << proc;
+    else
+      EXPECT_EQ(proc.substr(proc.rfind("<procJudTerceiro>")).find("codSusp"), std::string::npos) << k.codSusp;
+  }
+  // A mistyped code is no valid-looking "0": the writer stops, naming it.
+  Processos()[0]->codSusp = "12A";
+  EXPECT_EQ(MensagemDe([&] { Gerar(); }), "ID: " + ev.Id + "\r\n codSusp: '12A' is not a valid integer value");
+}
+
+TEST_F(S1020Escrita, ThirdPartyProcessesOnlyWithItems) {
+  Processos().Clear();
+  const std::string xml = Gerar();
+  EXPECT_NE(xml.find("<codTercsSusp>0003</codTercsSusp></fpasLotacao>"), std::string::npos) << xml;
+  EXPECT_TRUE(D().fPasLotacao.infoProcJudTerceirosInst());
+}
+
+TEST_F(S1020Escrita, PartialContractAndPortOperatorByLayout) {
+  std::string xml = Gerar(ve02_05_00);
+  EXPECT_NE(xml.find("<infoEmprParcial><tpInscContrat>1</tpInscContrat><nrInscContrat>11222333000181</nrInscContrat>"
+                     "<tpInscProp>1</tpInscProp><nrInscProp>22333444000155</nrInscProp></infoEmprParcial></dadosLotacao>"),
+            std::string::npos);
+  xml = Gerar(veS01_00_00);
+  EXPECT_NE(xml.find("<infoEmprParcial><tpInscContrat>1</tpInscContrat><nrInscContrat>11222333000181</nrInscContrat>"
+                     "</infoEmprParcial><dadosOpPort><aliqRat>1</aliqRat><fap>0.5000</fap></dadosOpPort></dadosLotacao>"),
+            std::string::npos)
+      << xml;
+  D().dadosOpPort.fap = 0;
+  D().infoEmprParcial.NrInscContrat.clear();
+  xml = Gerar(veS01_00_00);
+  EXPECT_EQ(xml.find("dadosOpPort"), std::string::npos);
+  EXPECT_EQ(xml.find("infoEmprParcial"), std::string::npos);
+}
+
+TEST_F(S1020Escrita, AHundredThirdPartyProcessesAreAllWrittenWithOneAlert) {
+  for (int i = 2; i < 100; ++i) {
+    TProcJudTerceiroCollectionItem* p = Processos().New();
+    p->codTerc = "0001";
+    p->nrProcJud = "52345678901234567890";
+  }
+  EXPECT_EQ(Contar(Gerar(), "<procJudTerceiro>"), 100);
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
+  const std::string& alerta = ev.Gerador.ListaDeAlertas[0];
+  EXPECT_NE(alerta.find("infoProcJudTerceiros(Lista de Processos Judic. Terceiros) - "
+                        "Número de ocorrências maior que o máximo permitido - Máximo 99"),
+            std::string::npos)
+      << alerta;
+  // Added while the group is still open: its path ends inside infoProcJudTerceiros.
+  EXPECT_NE(alerta.find("<infoProcJudTerceiros>"), std::string::npos) << alerta;
+}
+
+}  // namespace

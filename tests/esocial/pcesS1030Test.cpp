@@ -1,0 +1,64 @@
+// S-1030, job positions: the public office and its law by the guard key, and the INI defaults.
+#include "esocial/events/pcesS1030.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/EventosTestSupport.h"
+
+namespace {
+
+using esocialtest::MensagemDe;
+
+class S1030Ini : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S1030-completo.ini"));
+    base = base.substr(0, base.find("[cargoPublico]"));
+  }
+  // Reads the text (a schema failure is allowed) and gives the text as written, before signing.
+  std::string Escrito(TEvtTabCargo& ev, const std::string& texto) {
+    try {
+      ev.LerArqIni(texto);
+    } catch (const EROZodIvavuvException&) {
+    }
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
+  TEvtTabCargo sem(c.get());
+  ASSERT_TRUE(sem.LerArqIni(base + "[cargoPublico]\ncontagemEsp=2\ndedicExcl=N\n[leiCargo]\nnrLei=L1\n"))
+      << sem.ErroValidacaoCompleto();
+  EXPECT_FALSE(sem.InfoCargo.DadosCargo().cargoPublicInst());
+  EXPECT_EQ(sem.XML().find("cargoPublico"), std::string::npos);
+
+  TEvtTabCargo com(c.get());
+  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\n");
+  EXPECT_NE(xml.find("<cargoPublico><acumCargo>3</acumCargo><contagemEsp>1</contagemEsp><dedicExcl>S</dedicExcl>"
+                     "<leiCargo><nrLei/><dtLei/><sitCargo>1</sitCargo></leiCargo></cargoPublico></dadosCargo>"),
+            std::string::npos)
+      << xml;
+}
+
+TEST_F(S1030Ini, OccupationCodeDefaultsToOneWhichTheSchemaRefuses) {
+  TEvtTabCargo ev(c.get());
+  const std::string texto = SubstituirTexto(base, "codCBO=212405\n", "", 0);
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }).rfind("Falha na validação dos dados do evento: evtTabCargo", 0), 0u);
+  EXPECT_NE(Escrito(ev, texto).find("<codCBO>1</codCBO>"), std::string::npos);
+}
+
+TEST_F(S1030Ini, AnImpossibleLawDateNamesItsKey) {
+  TEvtTabCargo ev(c.get());
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\n[leiCargo]\ndtLei=30/02/2020\n"); }),
+            "Evento evtTabCargo, seção [leiCargo], chave dtLei: valor \"30/02/2020\" inválido.");
+}
+
+}  // namespace
