@@ -156,6 +156,32 @@ std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int>
   throw Exception("código não aceito (aceitos: " + aceitos + ")");
 }
 
+std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
+  const std::string s = SemBrancos(Valor);
+  if (s.empty()) return SeVazio;
+  int n = 0;
+  if (!TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
+  if (n == 1) return "0";
+  if (n == 2) return "1";
+  return s;
+}
+
+TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
+  TGrupoIni g;
+  g.Nome = std::move(Nome);
+  const std::string p = Maiusculas(Prefixo);
+  g.Tipos = {p.substr(0, p.find_first_of("0123456789"))};
+  auto numero = [Digitos](int n) {
+    std::string t = IntToStr(n);
+    return std::string(t.size() < static_cast<size_t>(Digitos) ? Digitos - t.size() : 0, '0') + t;
+  };
+  g.Secao = [Prefixo, numero](int n) { return Prefixo + numero(n) + "]"; };
+  g.Aceita = [p, numero](const std::string& s, int n) { return s == p + numero(n) + "]"; };
+  for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(Maiusculas(Chaves[i]), i);
+  g.Fechamentos = {Chaves.back()};
+  return g;
+}
+
 void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, const std::string& Motivo,
                  const std::string& Secao, const std::string& Linha) {
   Janela.AdicionarLog(Arquivo + ", linha " + IntToStr(Indice + 1) + ": " + Motivo +

@@ -57,6 +57,10 @@ std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int>
 // The integer of a decimal integer text (an optional sign, digits only); false for anything else.
 bool TextoInteiro(std::string_view Texto, int& Valor);
 
+// The payroll's 1 and 2 as the ordinals "0" and "1"; another integer stays as written (blanks
+// removed), an empty value gives SeVazio, anything else raises EConvertError.
+std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio);
+
 // Walks the lines of one file.
 class TLeitorLinhasIni {
 public:
@@ -219,6 +223,19 @@ int LerArquivoIniVetor(IJanelaFolha& Janela, const std::string& Caminho, const T
   return static_cast<int>(Vetor.size());
 }
 
+// The rows of the keys the flat files (S-1035, S-1080) share: the event's head, each key named as its
+// property and read as is.
+template <class R>
+std::vector<TCampoIni<R>> CamposCabecalhoPlano() {
+  return {Campo("", "id", &R::id),
+          Campo("", "IdeEventoTpAmb", &R::IdeEventoTpAmb),
+          Campo("", "IdeEventoProcEmi", &R::IdeEventoProcEmi),
+          Campo("", "IdeEventoVerProc", &R::IdeEventoVerProc),
+          Campo("", "IdeEmpregadorTpInsc", &R::IdeEmpregadorTpInsc),
+          Campo("", "IdeEmpregadorNrInsc", &R::IdeEmpregadorNrInsc),
+          Campo("", "ModoLancamento", &R::ModoLancamento)};
+}
+
 // A reader of one record without record boundary: the file's values into a new record that replaces
 // Registro once the whole file was read; Vetor then holds a copy of it when any key was stored, and
 // nothing otherwise. Returns the length of Vetor.
@@ -268,6 +285,11 @@ struct TGrupoIni {
   int Numero = 1;
   bool Aberto = false;  // a value was stored since the group opened
 };
+
+// A numbered group: its sections are Prefixo + the number written with at least Digitos digits + "]"
+// ("[itensRemun010011" and 3 give "[itensRemun010011001]"); its kind is Prefixo up to its first digit;
+// Chaves in the order of the values, the last one closing; values stored as read.
+TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves);
 
 // The groups of one file while it is read.
 class TGruposIni {

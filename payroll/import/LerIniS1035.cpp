@@ -10,14 +10,8 @@ int TFolha::LerIniS1035(const std::string& Caminho) {
   using R = TS1035;
   folhaini::TEsquemaIni<R> esquema;
   esquema.QualquerSecao = true;
-  esquema.Campos = {
-      Campo("", "id", &R::id),
-      Campo("", "IdeEventoTpAmb", &R::IdeEventoTpAmb),
-      Campo("", "IdeEventoProcEmi", &R::IdeEventoProcEmi),
-      Campo("", "IdeEventoVerProc", &R::IdeEventoVerProc),
-      Campo("", "IdeEmpregadorTpInsc", &R::IdeEmpregadorTpInsc),
-      Campo("", "IdeEmpregadorNrInsc", &R::IdeEmpregadorNrInsc),
-      Campo("", "ModoLancamento", &R::ModoLancamento),
+  esquema.Campos = folhaini::CamposCabecalhoPlano<R>();
+  esquema.Campos.insert(esquema.Campos.end(), {
       Campo("", "ideCarreiracodCarreira", &R::ideCarreiracodCarreira),
       Campo("", "ideCarreiraIniValid", &R::ideCarreiraIniValid),
       Campo("", "ideCarreirafimValid", &R::ideCarreirafimValid),
@@ -27,6 +21,6 @@ int TFolha::LerIniS1035(const std::string& Caminho) {
       Campo("", "dadosCarreirasitCarr", &R::dadosCarreirasitCarr),
       Campo("", "NovaValidadeiniValid", &R::NovaValidadeiniValid),
       Campo("", "NovaValidadeFimValid", &R::NovaValidadeFimValid),
-  };
+  });
   return folhaini::LerArquivoIniUnico(FJanela, Caminho, esquema, RegistroTS1035, VetorTS1035);
 }

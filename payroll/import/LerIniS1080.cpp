@@ -9,14 +9,8 @@ int TFolha::LerIniS1080(const std::string& Caminho) {
   using R = TS1080;
   folhaini::TEsquemaIni<R> esquema;
   esquema.QualquerSecao = true;
-  esquema.Campos = {
-      Campo("", "id", &R::id),
-      Campo("", "IdeEventoTpAmb", &R::IdeEventoTpAmb),
-      Campo("", "IdeEventoProcEmi", &R::IdeEventoProcEmi),
-      Campo("", "IdeEventoVerProc", &R::IdeEventoVerProc),
-      Campo("", "IdeEmpregadorTpInsc", &R::IdeEmpregadorTpInsc),
-      Campo("", "IdeEmpregadorNrInsc", &R::IdeEmpregadorNrInsc),
-      Campo("", "ModoLancamento", &R::ModoLancamento),
+  esquema.Campos = folhaini::CamposCabecalhoPlano<R>();
+  esquema.Campos.insert(esquema.Campos.end(), {
       Campo("", "IdeOperPortuariocnpjOpPortuario", &R::IdeOperPortuariocnpjOpPortuario),
       Campo("", "IdeOperPortuarioIniValid", &R::IdeOperPortuarioIniValid),
       Campo("", "IdeOperPortuarioFimValid", &R::IdeOperPortuarioFimValid),
@@ -25,6 +19,6 @@ int TFolha::LerIniS1080(const std::string& Caminho) {
       Campo("", "DadosOperPortuarioAliqRatAjust", &R::DadosOperPortuarioAliqRatAjust),
       Campo("", "NovaValidadeIniValid", &R::NovaValidadeIniValid),
       Campo("", "NovaValidadeFimValid", &R::NovaValidadeFimValid),
-  };
+  });
   return folhaini::LerArquivoIniUnico(FJanela, Caminho, esquema, RegistroTS1080, VetorTS1080);
 }

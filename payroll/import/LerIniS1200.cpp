@@ -1,8 +1,6 @@
 // The reader of "S1200.ini": one remuneration record per worker into VetorTS1200, with its repeated
 // groups (statements, establishments, remunerations, pay items ...) in the record's lists, each
 // child linked to the parent it follows in the file.
-#include <cstdio>
-
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1200.h"
@@ -13,29 +11,9 @@ namespace {
 
 using folhaini::TGrupoIni;
 
-// n written with at least Digitos digits ("001").
-std::string Numero(int n, int Digitos) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", Digitos, n);
-  return buf;
-}
-
-// A group whose section is Prefixo + its number (upper-cased) + "]".
-TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
-  TGrupoIni g;
-  g.Nome = std::move(Nome);
-  const std::string p = folhaini::Maiusculas(Prefixo);
-  g.Tipos = {p.substr(0, p.find_first_of("0123456789"))};
-  g.Secao = [Prefixo, Digitos](int n) { return Prefixo + Numero(n, Digitos) + "]"; };
-  g.Aceita = [p, Digitos](const std::string& s, int n) { return s == p + Numero(n, Digitos) + "]"; };
-  for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(folhaini::Maiusculas(Chaves[i]), i);
-  g.Fechamentos = {Chaves.back()};
-  return g;
-}
-
 // A group with a fixed section name.
 TGrupoIni GrupoFixo(std::string Nome, const std::string& Secao, bool ComTipo, std::vector<std::string> Chaves) {
-  TGrupoIni g = Grupo(std::move(Nome), Secao, 0, std::move(Chaves));
+  TGrupoIni g = folhaini::GrupoNumerado(std::move(Nome), Secao, 0, std::move(Chaves));
   const std::string s = folhaini::Maiusculas(Secao);
   g.Numerado = false;
   if (!ComTipo) g.Tipos.clear();
@@ -52,17 +30,6 @@ bool AlgumValor(const std::vector<std::string>& v) {
 
 void Limpar(std::vector<std::string>& v) {
   for (std::string& s : v) s.clear();
-}
-
-// "ProcEmi": empty is 1; the integers 1 and 2 give "0" and "1", other integers stay.
-std::string ProcEmiParaOrdinal(std::string_view Valor) {
-  const std::string s(folhaini::SemBrancosNasPontas(Valor));
-  if (s.empty()) return "0";
-  int n = 0;
-  if (!folhaini::TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
-  if (n == 1) return "0";
-  if (n == 2) return "1";
-  return s;
 }
 
 }  // namespace
@@ -84,7 +51,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
        [](R& r, std::string_view v) { r.indApuracao = CodigoParaOrdinal(v, {1, 2}, nullptr); }},
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
-      {"[ideEvento]", "ProcEmi", [](R& r, std::string_view v) { r.procEmi = ProcEmiParaOrdinal(v); }},
+      // An empty "ProcEmi" counts as 1.
+      {"[ideEvento]", "ProcEmi", [](R& r, std::string_view v) { r.procEmi = folhaini::UmDoisParaOrdinal(v, "0"); }},
       Campo("[ideEvento]", "VerProc", &R::verProc, trSemBrancos),
       Campo("[ideTrabalhador]", "CpfTrab", &R::cpfTrab, trSemBrancos),
       Campo("[ideTrabalhador]", "NisTrab", &R::nisTrab, trSemBrancos),
@@ -100,7 +68,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   std::vector<TGrupoIni> grupos;
   std::vector<TGrupoIni>* lidos = nullptr;  // the groups as read, once they are in place
 
-  TGrupoIni outros = Grupo("remunOutrEmpr", "[remunOutrEmpr0", 1, {"tpInsc", "nrInsc", "codCateg", "vlrRemunOE"});
+  TGrupoIni outros = folhaini::GrupoNumerado("remunOutrEmpr", "[remunOutrEmpr0", 1, {"tpInsc", "nrInsc", "codCateg", "vlrRemunOE"});
   outros.Tipos = {"[REMUNOUTREMPR", "[REMUNOUTEMPR"};
   outros.Aceita = [](const std::string& s, int n) {
     return s == "[REMUNOUTREMPR0" + IntToStr(n) + "]" || s == "[REMUNOUTEMPR0" + IntToStr(n) + "]";
@@ -133,14 +101,14 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   grupos.push_back(std::move(sucessao));
 
-  TGrupoIni proc = Grupo("procJudTrab", "[procJudTrab0", 1, {"tpTrib", "nrProcJud", "codSusp"});
+  TGrupoIni proc = folhaini::GrupoNumerado("procJudTrab", "[procJudTrab0", 1, {"tpTrib", "nrProcJud", "codSusp"});
   proc.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarprocJudTrab(v[0], v[1], v[2]);
     Limpar(v);
   };
   grupos.push_back(std::move(proc));
 
-  TGrupoIni dm = Grupo("dmDev", "[dmDev0", 1, {"ideDmDev", "codCateg"});
+  TGrupoIni dm = folhaini::GrupoNumerado("dmDev", "[dmDev0", 1, {"ideDmDev", "codCateg"});
   dm.Fechar = [&](std::vector<std::string>& v) {
     dmDev = nullptr;
     if (AlgumValor(v)) {
@@ -153,7 +121,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   grupos.push_back(std::move(dm));
 
-  TGrupoIni est = Grupo("ideEstabLot", "[ideEstabLot01", 3, {"tpInsc", "nrInsc", "codLotacao", "qtdDiasAv"});
+  TGrupoIni est = folhaini::GrupoNumerado("ideEstabLot", "[ideEstabLot01", 3, {"tpInsc", "nrInsc", "codLotacao", "qtdDiasAv"});
   est.Tratar = [](const std::string& k, std::string_view v) {
     return k == "TPINSC" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
   };
@@ -170,7 +138,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(est));
 
   const size_t iItens = grupos.size() + 1, iOper = grupos.size() + 2;
-  TGrupoIni rem = Grupo("remunPerApur", "[remunPerApur01001", 1, {"matricula", "indSimples"});
+  TGrupoIni rem = folhaini::GrupoNumerado("remunPerApur", "[remunPerApur01001", 1, {"matricula", "indSimples"});
   rem.Tratar = [](const std::string& k, std::string_view v) {
     return k == "INDSIMPLES" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
   };
@@ -189,7 +157,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(rem));
 
   TGrupoIni itens =
-      Grupo("itensRemun", "[itensRemun010011", 3, {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"});
+      folhaini::GrupoNumerado("itensRemun", "[itensRemun010011", 3, {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"});
   itens.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
       atual->AdicionaritensRemun(v[0], v[1], v[2], v[3], v[4], v[5]);
@@ -199,7 +167,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   grupos.push_back(std::move(itens));
 
-  TGrupoIni oper = Grupo("detOper", "[detOper010011", 2, {"cnpjOper", "regANS", "vrPgTit"});
+  TGrupoIni oper = folhaini::GrupoNumerado("detOper", "[detOper010011", 2, {"cnpjOper", "regANS", "vrPgTit"});
   oper.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
       // A health-plan operator belongs to the record's last remuneration.
@@ -225,7 +193,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(nocivo));
 
   TGrupoIni adc =
-      Grupo("ideADC", "[ideADC01", 1, {"dtAcConv", "tpAcConv", "compAcConv", "dtEfAcConv", "dsc", "remunSuc"});
+      folhaini::GrupoNumerado("ideADC", "[ideADC01", 1, {"dtAcConv", "tpAcConv", "compAcConv", "dtEfAcConv", "dsc", "remunSuc"});
   adc.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarideADC(v[0], v[1], v[2], v[3], v[4], v[5]);
     Limpar(v);

@@ -1,7 +1,5 @@
 // The reader of "S1210.ini": one payment record per beneficiary into VetorTS1210, with its payments,
 // payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups.
-#include <cstdio>
-
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1210.h"
@@ -12,22 +10,9 @@ namespace {
 
 using folhaini::TGrupoIni;
 
-// A group whose section is Prefixo + its number written with at least Digitos digits + "]".
-TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, const std::string& Tipo, int Digitos,
-                std::vector<std::string> Chaves) {
-  TGrupoIni g;
-  g.Nome = std::move(Nome);
-  g.Tipos = {folhaini::Maiusculas(Tipo)};
-  auto secao = [Prefixo, Digitos](int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*d", Digitos, n);
-    return Prefixo + buf + "]";
-  };
-  g.Secao = secao;
-  g.Aceita = [secao](const std::string& s, int n) { return s == folhaini::Maiusculas(secao(n)); };
-  for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(folhaini::Maiusculas(Chaves[i]), i);
-  g.Fechamentos = {Chaves.back()};
-  // Every value of these groups loses its blanks.
+// A numbered group of this file: every value loses its blanks.
+TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
+  TGrupoIni g = folhaini::GrupoNumerado(std::move(Nome), Prefixo, Digitos, std::move(Chaves));
   g.Tratar = [](const std::string&, std::string_view v) { return folhaini::SemBrancos(v); };
   return g;
 }
@@ -96,7 +81,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   int pagamento = 0;  // index of the last payment added; 0 after a payroll detail or a rubric
   std::vector<TGrupoIni> grupos;
 
-  TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
+  TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
   pgto.Tratar = [](const std::string& k, std::string_view v) {
     if (k == "TPPGTO") return CodigoParaOrdinal(v, {1, 2, 3, 5, 6, 7, 9}, "0");
     if (k == "INDRESBR") {
@@ -115,7 +100,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(pgto));
 
-  TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", "[detPgtoFl", 3,
+  TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", 3,
                        {"perRef", "ideDmDev", "indPagtoTt", "vrLiq", "nrRecArq"});
   fl.Tratar = [](const std::string& k, std::string_view v) {
     if (k == "PERREF") return folhaini::BarraParaHifen(folhaini::SemBrancos(v));
@@ -134,7 +119,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   const std::vector<std::string> rubrica = {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"};
   auto valoresRubrica = std::make_shared<std::vector<std::string>>(rubrica.size());
 
-  TGrupoIni tot = Grupo("retPgtoTot", "[retPgtoTot01001", "[retPgtoTot", 2, rubrica);
+  TGrupoIni tot = Grupo("retPgtoTot", "[retPgtoTot01001", 2, rubrica);
   tot.Chaves.emplace_back("VRRUB", 5);
   tot.Fechamentos = {"vrRubr", "vrRub"};
   tot.Valores = valoresRubrica;
@@ -145,7 +130,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(tot));
 
-  TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", "[detPgtoFer", 1,
+  TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", 1,
                         {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
   fer.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3, 4})) atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]);
@@ -153,7 +138,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(fer));
 
-  TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", "[detRubrFer", 2, rubrica);
+  TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
   rubFer.Valores = valoresRubrica;
   rubFer.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3})) atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5]);
@@ -161,7 +146,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(rubFer));
 
-  TGrupoIni alim = Grupo("penAlim", "[penAlim01101", "[penAlim", 2, {"cpfBenef", "dtNasctoBenef", "nmBenefic", "vlrPensao"});
+  TGrupoIni alim = Grupo("penAlim", "[penAlim01101", 2, {"cpfBenef", "dtNasctoBenef", "nmBenefic", "vlrPensao"});
   alim.Tratar = [](const std::string& k, std::string_view v) {
     return k == "NMBENEFIC" ? NomeMaiusculo(v) : folhaini::SemBrancos(v);
   };

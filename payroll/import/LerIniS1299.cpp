@@ -16,18 +16,6 @@ std::string SimNaoParaOrdinal(std::string_view Valor) {
   return s;
 }
 
-// Blanks removed; 1 gives "0", 2 gives "1", another integer stays, empty stays empty; anything else
-// is an error.
-std::string ApuracaoParaOrdinal(std::string_view Valor) {
-  const std::string s = folhaini::SemBrancos(Valor);
-  if (s.empty()) return s;
-  int n = 0;
-  if (!folhaini::TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
-  if (n == 1) return "0";
-  if (n == 2) return "1";
-  return s;
-}
-
 }  // namespace
 
 int TFolha::LerIniS1299(const std::string& Caminho) {
@@ -41,7 +29,7 @@ int TFolha::LerIniS1299(const std::string& Caminho) {
   };
   esquema.Campos = {
       Campo("[evtFechaEvPer]", "sequencial", &R::Sequencial),
-      {"[ideEvento]", "indApuracao", [](R& r, std::string_view v) { r.indApuracao = ApuracaoParaOrdinal(v); }},
+      {"[ideEvento]", "indApuracao", [](R& r, std::string_view v) { r.indApuracao = folhaini::UmDoisParaOrdinal(v, ""); }},
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
       Campo("[ideEvento]", "TpAmb", &R::tpAmb),
