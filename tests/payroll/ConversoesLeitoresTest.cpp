@@ -22,6 +22,8 @@ struct Caso {
   const char* esperado;  // nullptr: an import error naming the key and the value
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 std::string Raiz(const std::string& arquivo) {
   if (arquivo == "S1005.ini") return "[evtTabEstab]";
   if (arquivo == "S1200.ini") return "[evtRemun]";

@@ -41,7 +41,7 @@ const Importado& Fixtures() {
 }
 
 struct Chave {
-  const char* propriedade;  // "VetorTS1005[0].Sequencial"
+  const char* propriedade;  // "VetorTS1005_0_Sequencial"
   std::function<std::string(const TFolha&)> ler;
   const char* esperado;
 };
@@ -456,15 +456,11 @@ const Chave kChaves[] = {
     {P(VetorTS1210, 2, id), "ID1210C"},
 };
 
-class TodaChave : public ::testing::TestWithParam<Chave> {};
-
-TEST_P(TodaChave, HoldsTheValueOfItsKeyAfterItsTreatment) {
+// One test over the whole table: the folder is imported once, and a failure names the property.
+TEST(TodaChave, EveryPropertyHoldsTheValueOfItsKeyAfterItsTreatment) {
   const Importado& i = Fixtures();
-  EXPECT_EQ(GetParam().ler(i.folha), GetParam().esperado);
+  for (const Chave& c : kChaves) EXPECT_EQ(c.ler(i.folha), c.esperado) << c.propriedade;
 }
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, TodaChave, ::testing::ValuesIn(kChaves),
-                         [](const ::testing::TestParamInfo<Chave>& p) { return std::string(p.param.propriedade); });
 
 // The import of the whole folder: every box ticked, the total shown, each array holding its file's
 // records in file order, the generated Ids counting on from one file to the next.
