@@ -3,12 +3,14 @@
 // pauses faked.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1000.h"
+#include "payroll/records/US1200.h"
 #include "support/FakeJanelaFolha.h"
 #include "support/TestPki.h"
 
@@ -74,5 +76,38 @@ void BM_DespachoS1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DespachoS1000);
+
+// The biggest reader: "S1200.ini" of 5,000 workers, each with one statement, establishment and
+// remuneration and 20 pay items (about 175 lines per worker).
+std::string ArquivoRemuneracoes() {
+  std::string t;
+  for (int w = 0; w < 5000; ++w) {
+    const std::string n = std::to_string(w);
+    t += "[evtRemun]\r\nsequencial=" + n +
+         "\r\n[ideEvento]\r\nindRetif=1\r\nindApuracao=1\r\nperApur=2024/01\r\nProcEmi=1\r\nVerProc=1.0\r\n"
+         "[ideTrabalhador]\r\nCpfTrab=529 982 247 25\r\n[dmDev01]\r\nideDmDev=" + n +
+         "\r\ncodCateg=101\r\n[ideEstabLot01001]\r\ntpInsc=1\r\nnrInsc=12345678000190\r\ncodLotacao=L1\r\n"
+         "qtdDiasAv=0\r\n[remunPerApur010011]\r\nmatricula=M" + n + "\r\nindSimples=1\r\n";
+    for (int i = 1; i <= 20; ++i) {
+      char secao[32];
+      std::snprintf(secao, sizeof secao, "[itensRemun010011%03d]", i);
+      t += std::string(secao) + "\r\ncodRubr=" + std::to_string(1000 + i) +
+           "\r\nideTabRubr=T1\r\nqtdRubr=1\r\nfatorRubr=1\r\nvrUnit=10,00\r\nvrRubr=" + std::to_string(i) +
+           ",50\r\n";
+    }
+  }
+  return t;
+}
+
+void BM_LerIniS1200(benchmark::State& state) {
+  testpki::ScratchDir dir;
+  const std::string arquivo = dir.Write("S1200.ini", ArquivoRemuneracoes());
+  FakeJanelaFolha janela;
+  TFolha folha(janela);
+  folha.CriarRegistrosEventos();
+  for (auto _ : state) benchmark::DoNotOptimize(folha.LerIniS1200(arquivo));
+  state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_LerIniS1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -208,6 +208,21 @@ public:
 
   // Readers: the full path of the file; the number of records read.
   int LerIniS1000(const std::string& Caminho);
+  int LerIniS1005(const std::string& Caminho);
+  int LerIniS1010(const std::string& Caminho);
+  int LerIniS1020(const std::string& Caminho);
+  int LerIniS1030(const std::string& Caminho);
+  // S-1035 and S-1080: flat files (keys under any section) into the single record, which is then
+  // also the only element of the array when the file stored any key.
+  int LerIniS1035(const std::string& Caminho);
+  int LerIniS1040(const std::string& Caminho);
+  int LerIniS1050(const std::string& Caminho);
+  int LerIniS1060(const std::string& Caminho);
+  int LerIniS1070(const std::string& Caminho);
+  int LerIniS1080(const std::string& Caminho);
+  int LerIniS1200(const std::string& Caminho);
+  int LerIniS1210(const std::string& Caminho);
+  int LerIniS1299(const std::string& Caminho);
 
   // ---- Builders (payroll/assembly) ----------------------------------------------------------------
   // Clears the component's events and runs the builder of every ticked box in the dispatcher's order.

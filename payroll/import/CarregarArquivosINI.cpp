@@ -7,6 +7,19 @@
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1000.h"
+#include "payroll/records/US1005.h"
+#include "payroll/records/US1010.h"
+#include "payroll/records/US1020.h"
+#include "payroll/records/US1030.h"
+#include "payroll/records/US1035.h"
+#include "payroll/records/US1040.h"
+#include "payroll/records/US1050.h"
+#include "payroll/records/US1060.h"
+#include "payroll/records/US1070.h"
+#include "payroll/records/US1080.h"
+#include "payroll/records/US1200.h"
+#include "payroll/records/US1207.h"
+#include "payroll/records/US1210.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
@@ -30,19 +43,19 @@ bool PeriodoValido(std::string_view Periodo) {
 std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
   return {
       {"S1000.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1000(c); }, "cbS1000"},
-      {"S1005.ini", nullptr, "cbS1005"},
-      {"S1010.ini", nullptr, "cbS1010"},
-      {"S1020.ini", nullptr, "cbS1020"},
-      {"S1030.ini", nullptr, "cbS1030"},
-      {"S1035.ini", nullptr, "cbS1035"},
-      {"S1040.ini", nullptr, "cbS1040"},
-      {"S1050.ini", nullptr, "cbS1050"},
-      {"S1060.ini", nullptr, "cbS1060"},
-      {"S1070.ini", nullptr, "cbS1070"},
-      {"S1080.ini", nullptr, "cbS1080"},
-      {"S1200.ini", nullptr, "cbS1200"},
-      {"S1210.ini", nullptr, "cbS1210"},
-      {"S1299.ini", nullptr, "cbS1299"},
+      {"S1005.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1005(c); }, "cbS1005"},
+      {"S1010.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1010(c); }, "cbS1010"},
+      {"S1020.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1020(c); }, "cbS1020"},
+      {"S1030.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1030(c); }, "cbS1030"},
+      {"S1035.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1035(c); }, "cbS1035"},
+      {"S1040.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1040(c); }, "cbS1040"},
+      {"S1050.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1050(c); }, "cbS1050"},
+      {"S1060.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1060(c); }, "cbS1060"},
+      {"S1070.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1070(c); }, "cbS1070"},
+      {"S1080.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1080(c); }, "cbS1080"},
+      {"S1200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1200(c); }, "cbS1200"},
+      {"S1210.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1210(c); }, "cbS1210"},
+      {"S1299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1299(c); }, "cbS1299"},
       {"S2190.ini", nullptr, "cbS2190"},
       {"S2200.ini", nullptr, "cbS2200"},
       {"S2206.ini", nullptr, "cbS2206"},
@@ -55,8 +68,20 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
 
 void TFolha::CriarRegistrosEventos() {
   RegistroTS1000.Criar();
-  // The other single records are created here as their record classes arrive
-  // (RegistroTS1005.Criar(); ...).
+  RegistroTS1005.Criar();
+  RegistroTS1010.Criar();
+  RegistroTS1020.Criar();
+  RegistroTS1030.Criar();
+  RegistroTS1035.Criar();
+  RegistroTS1040.Criar();
+  RegistroTS1050.Criar();
+  RegistroTS1060.Criar();
+  RegistroTS1070.Criar();
+  RegistroTS1080.Criar();
+  RegistroTS1200.Criar();
+  RegistroTS1207.Criar();
+  RegistroTS1210.Criar();
+  // The other single records are created here as their record classes arrive.
   PastaErro = platform::IncludeTrailingPathDelimiter(platform::ExtractFileDir(platform::ProgramFilePath()));
 }
 

@@ -125,6 +125,63 @@ bool TLeitorLinhasIni::Proxima() {
   return true;
 }
 
+bool TextoInteiro(std::string_view Texto, int& Valor) {
+  size_t i = (!Texto.empty() && (Texto[0] == '-' || Texto[0] == '+')) ? 1 : 0;
+  if (i >= Texto.size() || Texto.size() - i > 9) return false;
+  int v = 0;
+  for (size_t k = i; k < Texto.size(); ++k) {
+    if (Texto[k] < '0' || Texto[k] > '9') return false;
+    v = v * 10 + (Texto[k] - '0');
+  }
+  Valor = Texto[0] == '-' ? -v : v;
+  return true;
+}
+
+std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int> Codigos, const char* SeVazio) {
+  const std::string s = SemBrancos(Valor);
+  if (s.empty()) {
+    if (SeVazio) return SeVazio;
+    throw Exception("valor vazio");
+  }
+  int n = 0;
+  if (TextoInteiro(s, n)) {
+    int i = 0;
+    for (int c : Codigos) {
+      if (c == n) return IntToStr(i);
+      ++i;
+    }
+  }
+  std::string aceitos;
+  for (int c : Codigos) aceitos += (aceitos.empty() ? "" : ", ") + IntToStr(c);
+  throw Exception("código não aceito (aceitos: " + aceitos + ")");
+}
+
+std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
+  const std::string s = SemBrancos(Valor);
+  if (s.empty()) return SeVazio;
+  int n = 0;
+  if (!TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
+  if (n == 1) return "0";
+  if (n == 2) return "1";
+  return s;
+}
+
+TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
+  TGrupoIni g;
+  g.Nome = std::move(Nome);
+  const std::string p = Maiusculas(Prefixo);
+  g.Tipos = {p.substr(0, p.find_first_of("0123456789"))};
+  auto numero = [Digitos](int n) {
+    std::string t = IntToStr(n);
+    return std::string(t.size() < static_cast<size_t>(Digitos) ? Digitos - t.size() : 0, '0') + t;
+  };
+  g.Secao = [Prefixo, numero](int n) { return Prefixo + numero(n) + "]"; };
+  g.Aceita = [p, numero](const std::string& s, int n) { return s == p + numero(n) + "]"; };
+  for (size_t i = 0; i < Chaves.size(); ++i) g.Chaves.emplace_back(Maiusculas(Chaves[i]), i);
+  g.Fechamentos = {Chaves.back()};
+  return g;
+}
+
 void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, const std::string& Motivo,
                  const std::string& Secao, const std::string& Linha) {
   Janela.AdicionarLog(Arquivo + ", linha " + IntToStr(Indice + 1) + ": " + Motivo +
@@ -135,6 +192,112 @@ void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao,
                std::string_view Valor, const std::string& Motivo) {
   throw Exception(Arquivo + ", linha " + IntToStr(Indice + 1) + ", seção " + Secao + ", chave " + Chave +
                   ", valor \"" + std::string(Valor) + "\": " + Motivo);
+}
+
+TGruposIni::TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TGrupoIni> GruposDoArquivo)
+    : Grupos(std::move(GruposDoArquivo)), FJanela(Janela), FArquivo(std::move(Arquivo)) {
+  for (TGrupoIni& g : Grupos) {
+    size_t n = 0;
+    for (const auto& c : g.Chaves) n = std::max(n, c.second + 1);
+    if (!g.Valores) g.Valores = std::make_shared<std::vector<std::string>>();
+    if (g.Valores->size() < n) g.Valores->resize(n);
+    FFechamentos.emplace_back();
+    for (const std::string& f : g.Fechamentos) FFechamentos.back().push_back(Maiusculas(f));
+  }
+}
+
+void TGruposIni::ErroAberto(const TGrupoIni& g, const std::string& Secao, int Registro) const {
+  std::string fechamento;
+  for (const std::string& f : g.Fechamentos) fechamento += (fechamento.empty() ? "" : " ou ") + f;
+  throw Exception(FArquivo + ", registro " + IntToStr(Registro) + ": o grupo " + Secao + " termina sem a chave " +
+                  fechamento + "; o arquivo parece truncado");
+}
+
+void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
+  // Every section line ends the group of the section before it.
+  const std::string& nova = Leitor.SecaoDaLinhaAtual();
+  for (const TGrupoIni& g : Grupos)
+    if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
+  FSecaoFechada.clear();
+  FCacheValido = false;
+  for (const TGrupoIni& g : Grupos) {
+    bool doTipo = false;
+    // A section of the kind: its start followed by a digit ("[ITENSREMUN0...").
+    for (const std::string& t : g.Tipos)
+      doTipo = doTipo || (nova.rfind(t, 0) == 0 && nova.size() > t.size() && nova[t.size()] >= '0' &&
+                          nova[t.size()] <= '9');
+    if (!doTipo || g.Aceita(nova, g.Numero)) continue;
+    throw Exception(FArquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", registro " + IntToStr(Registro) +
+                    ": seção " + std::string(SemBrancosNasPontas(Leitor.Linha())) + " fora de sequência; a esperada é " +
+                    g.Secao(g.Numero) + " (grupos de outro demonstrativo, estabelecimento ou pagamento que não o "
+                    "primeiro não são lidos)");
+  }
+}
+
+bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
+  Guardou = false;
+  const std::string& secao = Leitor.Secao();
+  // The group of the current section, looked up again only when the section or a number changed.
+  if (!FCacheValido || secao != FSecaoCache) {
+    FSecaoCache = secao;
+    FCacheValido = true;
+    FGrupoCache = -1;
+    for (size_t i = 0; i < Grupos.size() && FGrupoCache < 0; ++i) {
+      const TGrupoIni& g = Grupos[i];
+      // A group closes once: keys after its closing key, in the same section, are listed.
+      FFechadoCache = !FSecaoFechada.empty() && secao == FSecaoFechada &&
+                      g.Aceita(secao, g.Numerado ? g.Numero - 1 : g.Numero);
+      if (FFechadoCache || g.Aceita(secao, g.Numero)) FGrupoCache = static_cast<int>(i);
+    }
+  }
+  if (FGrupoCache < 0) return false;
+  TGrupoIni& g = Grupos[static_cast<size_t>(FGrupoCache)];
+  const auto c =
+      std::find_if(g.Chaves.begin(), g.Chaves.end(), [&](const auto& k) { return k.first == Leitor.Chave(); });
+  if (c == g.Chaves.end()) {
+    AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave não lida", Leitor.SecaoEscrita(), Leitor.Linha());
+    return true;
+  }
+  if (FFechadoCache) {
+    AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "chave depois do fim do grupo ignorada", Leitor.SecaoEscrita(),
+                Leitor.Linha());
+    return true;
+  }
+  std::vector<std::string>& valores = *g.Valores;
+  try {
+    valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
+  } catch (const Exception& e) {
+    // The key as the file writes it.
+    std::string chave = Leitor.Linha().substr(0, Leitor.Linha().find('='));
+    chave.erase(std::remove(chave.begin(), chave.end(), '|'), chave.end());
+    ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
+  }
+  Guardou = true;
+  if (!valores[c->second].empty()) g.Aberto = true;
+  const std::vector<std::string>& fechamentos = FFechamentos[static_cast<size_t>(FGrupoCache)];
+  if (std::find(fechamentos.begin(), fechamentos.end(), c->first) != fechamentos.end()) {
+    g.Fechar(valores);
+    g.Aberto = false;
+    if (g.Numerado) ++g.Numero;
+    FSecaoFechada = secao;
+    FCacheValido = false;
+  }
+  return true;
+}
+
+void TGruposIni::Fim(const TLeitorLinhasIni& Leitor, int Registro) {
+  for (const TGrupoIni& g : Grupos)
+    if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
+}
+
+void TGruposIni::Reiniciar() {
+  for (TGrupoIni& g : Grupos) {
+    g.Numero = 1;
+    g.Aberto = false;
+    std::fill(g.Valores->begin(), g.Valores->end(), std::string());
+  }
+  FSecaoFechada.clear();
+  FCacheValido = false;
 }
 
 }  // namespace folhaini

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,18 @@ std::string_view SemBrancosNasPontas(std::string_view Texto);
 std::string SemBrancos(std::string_view Texto);
 // Every "/" replaced by "-".
 std::string BarraParaHifen(std::string_view Texto);
+
+// A code of the payroll turned into the ordinal text of the component's enumeration: with blanks
+// removed, the value must be a decimal integer ("01" is 1) found in Codigos, and gives its position
+// there ("0" for the first). An empty value gives SeVazio (nullptr: an error). Any other value raises
+// Exception naming the accepted codes (the reader adds file, line, section and key).
+std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int> Codigos, const char* SeVazio);
+// The integer of a decimal integer text (an optional sign, digits only); false for anything else.
+bool TextoInteiro(std::string_view Texto, int& Valor);
+
+// The payroll's 1 and 2 as the ordinals "0" and "1"; another integer stays as written (blanks
+// removed), an empty value gives SeVazio, anything else raises EConvertError.
+std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio);
 
 // Walks the lines of one file.
 class TLeitorLinhasIni {
@@ -126,6 +140,9 @@ struct TEsquemaIni {
   // Groups read once (upper-cased section prefixes such as "[SOFTWAREHOUSE"): a section line of such a
   // group that the reader does not read (a further occurrence) is listed in memoLog.
   std::vector<std::string> GruposLidosUmaVez;
+  // Keys matched under any section, also before the first section line (the flat files of S-1035
+  // and S-1080); the sections of the fields are then not looked at.
+  bool QualquerSecao = false;
 };
 
 // A line of a known section that matched none of its keys, or a line the reader ignored on
@@ -163,7 +180,7 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
     bool secaoConhecida = false;
     bool lida = false;
     for (size_t i = 0; i < chaves.size(); ++i) {
-      if (chaves[i].first != leitor.Secao()) continue;
+      if (!Esquema.QualquerSecao && chaves[i].first != leitor.Secao()) continue;
       secaoConhecida = true;
       if (!leitor.LinhaDeChave() || chaves[i].second != leitor.Chave()) continue;
       try {
@@ -200,6 +217,163 @@ int LerArquivoIniVetor(IJanelaFolha& Janela, const std::string& Caminho, const T
         return *lidos.back();
       },
       [&] { comValor.back() = true; });
+  Vetor.clear();
+  for (size_t i = 0; i < lidos.size(); ++i)
+    if (comValor[i]) Vetor.push_back(std::move(lidos[i]));
+  return static_cast<int>(Vetor.size());
+}
+
+// The rows of the keys the flat files (S-1035, S-1080) share: the event's head, each key named as its
+// property and read as is.
+template <class R>
+std::vector<TCampoIni<R>> CamposCabecalhoPlano() {
+  return {Campo("", "id", &R::id),
+          Campo("", "IdeEventoTpAmb", &R::IdeEventoTpAmb),
+          Campo("", "IdeEventoProcEmi", &R::IdeEventoProcEmi),
+          Campo("", "IdeEventoVerProc", &R::IdeEventoVerProc),
+          Campo("", "IdeEmpregadorTpInsc", &R::IdeEmpregadorTpInsc),
+          Campo("", "IdeEmpregadorNrInsc", &R::IdeEmpregadorNrInsc),
+          Campo("", "ModoLancamento", &R::ModoLancamento)};
+}
+
+// A reader of one record without record boundary: the file's values into a new record that replaces
+// Registro once the whole file was read; Vetor then holds a copy of it when any key was stored, and
+// nothing otherwise. Returns the length of Vetor.
+template <class R>
+int LerArquivoIniUnico(IJanelaFolha& Janela, const std::string& Caminho, const TEsquemaIni<R>& Esquema,
+                       TRegistroUnico<R>& Registro, TVetorRegistros<R>& Vetor) {
+  TRegistroUnico<R> lido;
+  lido.Criar();
+  bool comValor = false;
+  PercorrerArquivoIni(Janela, Caminho, Esquema, [&](bool) -> R& { return *lido; }, [&] { comValor = true; });
+  Registro = std::move(lido);
+  Vetor.clear();
+  if (comValor) {
+    Vetor.push_back(NovoRegistroFolha<R>());
+    *Vetor.back() = *Registro;
+  }
+  return static_cast<int>(Vetor.size());
+}
+
+// A repeated group of the files with groups (S-1200, S-1210): one section per group, its name
+// carrying the group's running number; its values are collected key by key and handed to the record
+// when its closing key is read.
+struct TGrupoIni {
+  // Its name in messages ("itensRemun").
+  std::string Nome;
+  // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
+  // so, followed by a digit, and is not the expected one is an error.
+  std::vector<std::string> Tipos;
+  // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
+  // section (upper-cased) is it (an alias included).
+  std::function<std::string(int Numero)> Secao;
+  std::function<bool(const std::string& Secao, int Numero)> Aceita;
+  // Upper-cased keys and the index of the value each fills.
+  std::vector<std::pair<std::string, size_t>> Chaves;
+  // Closing keys, as the payroll writes them.
+  std::vector<std::string> Fechamentos;
+  // The value of a key as stored (Exception for a value that cannot be stored); unset: as read.
+  std::function<std::string(const std::string& Chave, std::string_view Valor)> Tratar;
+  // Hands the collected values to the record and clears those it does not hand on to a later group.
+  std::function<void(std::vector<std::string>& Valores)> Fechar;
+  // The collected values; groups of two kinds may share them.
+  std::shared_ptr<std::vector<std::string>> Valores;
+  // Whether the group has a running number (else its section name is fixed).
+  bool Numerado = true;
+
+  // Reading state.
+  int Numero = 1;
+  bool Aberto = false;  // a value was stored since the group opened
+};
+
+// A numbered group: its sections are Prefixo + the number written with at least Digitos digits + "]"
+// ("[itensRemun010011" and 3 give "[itensRemun010011001]"); its kind is Prefixo up to its first digit;
+// Chaves in the order of the values, the last one closing; values stored as read.
+TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves);
+
+// The groups of one file while it is read.
+class TGruposIni {
+public:
+  TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TGrupoIni> Grupos);
+
+  // A section line: the group open in the section it ends must have been closed, and a section of a
+  // group kind must be the one expected. Registro: the record's number from 1, for messages.
+  void LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro);
+  // A key line: true when the current section is a group's (the key then stored, or listed when
+  // unknown or after the group closed). Guardou tells whether a value was stored.
+  bool LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou);
+  // The end of the file or of a record: no group may be open. Numbers and values start afresh.
+  void Fim(const TLeitorLinhasIni& Leitor, int Registro);
+  void Reiniciar();
+
+  std::vector<TGrupoIni> Grupos;
+
+private:
+  [[noreturn]] void ErroAberto(const TGrupoIni& g, const std::string& Secao, int Registro) const;
+
+  IJanelaFolha& FJanela;
+  std::string FArquivo;
+  std::string FSecaoFechada;  // upper-cased section of the group closed last, until the next section
+  std::vector<std::vector<std::string>> FFechamentos;  // upper-cased closing keys of each group
+  // The group of the section last looked up (-1: none), and whether it had closed there.
+  bool FCacheValido = false;
+  std::string FSecaoCache;
+  int FGrupoCache = -1;
+  bool FFechadoCache = false;
+};
+
+// A reader of a file with repeated groups: the scalar keys of Esquema and the groups, records in
+// Vetor (a record that got no value left out), AoNovoRegistro called for each new record (it becomes
+// Atual before). Returns the number of records.
+template <class R>
+int LerArquivoIniGrupos(IJanelaFolha& Janela, const std::string& Caminho, const TEsquemaIni<R>& Esquema,
+                        TGruposIni& Grupos, R*& Atual, const std::function<void()>& AoNovoRegistro,
+                        TVetorRegistros<R>& Vetor) {
+  const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
+  std::vector<std::pair<std::string, std::string>> chaves;  // upper-cased section, key
+  for (const TCampoIni<R>& c : Esquema.Campos) chaves.emplace_back(Maiusculas(c.Secao), Maiusculas(c.Chave));
+  TVetorRegistros<R> lidos;
+  std::vector<bool> comValor;
+  auto novo = [&] {
+    lidos.push_back(NovoRegistroFolha<R>());
+    comValor.push_back(false);
+    Atual = lidos.back().get();
+    Grupos.Reiniciar();
+    AoNovoRegistro();
+  };
+  novo();
+  TLeitorLinhasIni leitor(LerLinhasArquivo(Caminho), Esquema.Ordem, Esquema.Raiz);
+  while (leitor.Proxima()) {
+    if (leitor.NovoRegistro()) {
+      Grupos.Fim(leitor, static_cast<int>(lidos.size()));
+      novo();
+    }
+    if (leitor.LinhaDeSecao()) Grupos.LinhaDeSecao(leitor, static_cast<int>(lidos.size()));
+    if (!leitor.LinhaDeChave()) continue;
+    bool guardou = false;
+    if (Grupos.LinhaDeChave(leitor, guardou)) {
+      if (guardou) comValor.back() = true;
+      continue;
+    }
+    bool secaoConhecida = false;
+    bool lida = false;
+    for (size_t i = 0; i < chaves.size() && !lida; ++i) {
+      if (chaves[i].first != leitor.Secao()) continue;
+      secaoConhecida = true;
+      if (chaves[i].second != leitor.Chave()) continue;
+      try {
+        Esquema.Campos[i].Guardar(*Atual, leitor.Valor());
+      } catch (const Exception& e) {
+        ErroValor(arquivo, leitor.Indice(), leitor.SecaoEscrita(), Esquema.Campos[i].Chave, leitor.Valor(),
+                  e.Message());
+      }
+      comValor.back() = true;
+      lida = true;
+    }
+    if (secaoConhecida && !lida)
+      AvisarLinha(Janela, arquivo, leitor.Indice(), "chave não lida", leitor.SecaoEscrita(), leitor.Linha());
+  }
+  Grupos.Fim(leitor, static_cast<int>(lidos.size()));
   Vetor.clear();
   for (size_t i = 0; i < lidos.size(); ++i)
     if (comValor[i]) Vetor.push_back(std::move(lidos[i]));

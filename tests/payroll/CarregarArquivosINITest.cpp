@@ -164,12 +164,12 @@ TEST_F(Importacao, EachImportStartsFromEmptyRecords) {
 }
 
 TEST_F(Importacao, FileWithoutReaderYetIsListedNotTicked) {
-  const std::string pasta = Arquivo("exp", "S1005.ini", "[evtTabEstab]\r\n");
+  const std::string pasta = Arquivo("exp", "S2299.ini", "[evtDeslig]\r\n");
   Importar(pasta);
-  EXPECT_FALSE(janela.Marcado("cbS1005"));
+  EXPECT_FALSE(janela.Marcado("cbS2299"));
   EXPECT_FALSE(janela.Habilitado("btnGerarEnviar"));
   ASSERT_EQ(janela.Log.size(), 1u);
-  EXPECT_NE(janela.Log[0].find("S1005.ini"), std::string::npos);
+  EXPECT_NE(janela.Log[0].find("S2299.ini"), std::string::npos);
 }
 
 // A failing file leaves nothing of the import: no record, no box, both buttons off.

@@ -1,0 +1,170 @@
+// The reader of "S1210.ini": one payment record per beneficiary into VetorTS1210, with its payments,
+// payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups.
+#include "payroll/Folha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US1210.h"
+#include "platform/StrUtils.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+using folhaini::TGrupoIni;
+
+// A numbered group of this file: every value loses its blanks.
+TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {
+  TGrupoIni g = folhaini::GrupoNumerado(std::move(Nome), Prefixo, Digitos, std::move(Chaves));
+  g.Tratar = [](const std::string&, std::string_view v) { return folhaini::SemBrancos(v); };
+  return g;
+}
+
+bool AlgumDe(const std::vector<std::string>& v, std::initializer_list<size_t> Indices) {
+  for (size_t i : Indices)
+    if (!v[i].empty()) return true;
+  return false;
+}
+
+// Upper-cases a name as sent: a to z and the accented small letters of Windows-1252 ("José" gives
+// "JOSÉ"), in UTF-8.
+std::string NomeMaiusculo(std::string_view Texto) {
+  std::string r;
+  r.reserve(Texto.size());
+  for (size_t i = 0; i < Texto.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(Texto[i]);
+    const unsigned char d = i + 1 < Texto.size() ? static_cast<unsigned char>(Texto[i + 1]) : 0;
+    if (c >= 'a' && c <= 'z') {
+      r.push_back(static_cast<char>(c - 32));
+    } else if (c == 0xC3 && d >= 0xA0 && d <= 0xBE && d != 0xB7) {  // à ... þ, not ÷
+      r += {static_cast<char>(0xC3), static_cast<char>(d - 0x20)};
+      ++i;
+    } else if (c == 0xC3 && d == 0xBF) {  // ÿ
+      r += "\xC5\xB8";
+      ++i;
+    } else if (c == 0xC5 && (d == 0xA1 || d == 0x93 || d == 0xBE)) {  // š œ ž
+      r += {static_cast<char>(0xC5), static_cast<char>(d == 0x93 ? 0x92 : d - 1)};
+      ++i;
+    } else {
+      r.push_back(static_cast<char>(c));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+int TFolha::LerIniS1210(const std::string& Caminho) {
+  using folhaini::Campo;
+  using folhaini::CodigoParaOrdinal;
+  using folhaini::trSemBrancos;
+  using R = TS1210;
+  const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
+
+  folhaini::TEsquemaIni<R> esquema;
+  esquema.Raiz = "[evtPagto]";
+  esquema.Campos = {
+      Campo("[evtPagto]", "id", &R::id),
+      Campo("[evtPagto]", "sequencial", &R::Sequencial),
+      Campo("[ideEvento]", "TpAmb", &R::tpAmb),
+      Campo("[ideEvento]", "ProcEmi", &R::procEmi),
+      Campo("[ideEvento]", "VerProc", &R::verProc),
+      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = CodigoParaOrdinal(v, {1, 2}, "0"); }},
+      Campo("[ideEvento]", "NrRecibo", &R::nrRecibo, trSemBrancos),
+      {"[ideEvento]", "perApur",
+       [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
+      Campo("[ideEmpregador]", "TpInsc", &R::tpInsc),
+      Campo("[ideEmpregador]", "NrInsc", &R::nrInsc, trSemBrancos),
+      Campo("[idebenef]", "cpfbenef", &R::cpfBenef, trSemBrancos),
+      Campo("[deps]", "vrDedDep", &R::vrDedDep, trSemBrancos),
+  };
+
+  R* atual = nullptr;
+  int registro = 0;
+  int pagamento = 0;  // index of the last payment added; 0 after a payroll detail or a rubric
+  std::vector<TGrupoIni> grupos;
+
+  TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
+  pgto.Tratar = [](const std::string& k, std::string_view v) {
+    if (k == "TPPGTO") return CodigoParaOrdinal(v, {1, 2, 3, 5, 6, 7, 9}, "0");
+    if (k == "INDRESBR") {
+      const std::string s = folhaini::SemBrancos(v);
+      const std::string m = folhaini::Maiusculas(s);
+      if (s.empty()) return s;
+      if (m == "N") return std::string("1");
+      if (m == "S") return std::string("0");
+      throw Exception("indicador não aceito (aceitos: S, N)");
+    }
+    return folhaini::SemBrancos(v);
+  };
+  pgto.Fechar = [&](std::vector<std::string>& v) {
+    if (AlgumDe(v, {0, 1, 2})) pagamento = atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]);
+    v.assign(v.size(), std::string());
+  };
+  grupos.push_back(std::move(pgto));
+
+  TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", 3,
+                       {"perRef", "ideDmDev", "indPagtoTt", "vrLiq", "nrRecArq"});
+  fl.Tratar = [](const std::string& k, std::string_view v) {
+    if (k == "PERREF") return folhaini::BarraParaHifen(folhaini::SemBrancos(v));
+    if (k == "IDEDMDEV") return std::string(v);
+    return folhaini::SemBrancos(v);
+  };
+  fl.Fechar = [&](std::vector<std::string>& v) {
+    if (AlgumDe(v, {0, 1, 2})) atual->AdicionardetPgtoFl("", IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
+    pagamento = 0;
+    v.assign(v.size(), std::string());
+  };
+  grupos.push_back(std::move(fl));
+
+  // The two rubric kinds share their values: a rubric paid in total hands its table on to the next
+  // rubric without one, a vacation rubric its code to the next alimony group.
+  const std::vector<std::string> rubrica = {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"};
+  auto valoresRubrica = std::make_shared<std::vector<std::string>>(rubrica.size());
+
+  TGrupoIni tot = Grupo("retPgtoTot", "[retPgtoTot01001", 2, rubrica);
+  tot.Chaves.emplace_back("VRRUB", 5);
+  tot.Fechamentos = {"vrRubr", "vrRub"};
+  tot.Valores = valoresRubrica;
+  tot.Fechar = [&](std::vector<std::string>& v) {
+    if (AlgumDe(v, {0, 2, 3})) atual->AdicionarretPgtoTot("", "0", v[0], v[1], v[2], v[3], v[4], v[5]);
+    pagamento = 0;
+    for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
+  };
+  grupos.push_back(std::move(tot));
+
+  TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", 1,
+                        {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
+  fer.Fechar = [&](std::vector<std::string>& v) {
+    if (AlgumDe(v, {0, 2, 3, 4})) atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]);
+    v.assign(v.size(), std::string());
+  };
+  grupos.push_back(std::move(fer));
+
+  TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
+  rubFer.Valores = valoresRubrica;
+  rubFer.Fechar = [&](std::vector<std::string>& v) {
+    if (AlgumDe(v, {0, 2, 3})) atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5]);
+    for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
+  };
+  grupos.push_back(std::move(rubFer));
+
+  TGrupoIni alim = Grupo("penAlim", "[penAlim01101", 2, {"cpfBenef", "dtNasctoBenef", "nmBenefic", "vlrPensao"});
+  alim.Tratar = [](const std::string& k, std::string_view v) {
+    return k == "NMBENEFIC" ? NomeMaiusculo(v) : folhaini::SemBrancos(v);
+  };
+  alim.Fechar = [&](std::vector<std::string>& v) {
+    // Only the first alimony group after a vacation rubric carries the rubric's code.
+    std::string& codRubr = (*valoresRubrica)[0];
+    if (AlgumDe(v, {0, 2, 3})) atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3]);
+    v.assign(v.size(), std::string());
+    codRubr.clear();
+  };
+  grupos.push_back(std::move(alim));
+
+  folhaini::TGruposIni estado(FJanela, arquivo, std::move(grupos));
+  return folhaini::LerArquivoIniGrupos<R>(
+      FJanela, Caminho, esquema, estado, atual,
+      [&] {
+        ++registro;
+        pagamento = 0;
+      },
+      VetorTS1210);
+}

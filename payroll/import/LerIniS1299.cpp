@@ -1,0 +1,53 @@
+// The reader of "S1299.ini": the closings of the periodic events into VetorTS1299 (counted; the
+// closing builder takes its data from the payroll tables).
+#include "payroll/Folha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US1299.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Blanks removed; "N" (any case) gives "1", "S" gives "0", anything else stays.
+std::string SimNaoParaOrdinal(std::string_view Valor) {
+  const std::string s = folhaini::SemBrancos(Valor);
+  const std::string m = folhaini::Maiusculas(s);
+  if (m == "N") return "1";
+  if (m == "S") return "0";
+  return s;
+}
+
+}  // namespace
+
+int TFolha::LerIniS1299(const std::string& Caminho) {
+  using folhaini::Campo;
+  using folhaini::trSemBrancos;
+  using R = TS1299;
+  folhaini::TEsquemaIni<R> esquema;
+  esquema.Raiz = "[evtFechaEvPer]";
+  auto flag = [](std::string R::*p) {
+    return [p](R& r, std::string_view v) { r.*p = SimNaoParaOrdinal(v); };
+  };
+  esquema.Campos = {
+      Campo("[evtFechaEvPer]", "sequencial", &R::Sequencial),
+      {"[ideEvento]", "indApuracao", [](R& r, std::string_view v) { r.indApuracao = folhaini::UmDoisParaOrdinal(v, ""); }},
+      {"[ideEvento]", "perApur",
+       [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
+      Campo("[ideEvento]", "TpAmb", &R::tpAmb),
+      Campo("[ideEvento]", "ProcEmi", &R::procEmi),
+      Campo("[ideEvento]", "VerProc", &R::verProc),
+      Campo("[ideEmpregador]", "TpInsc", &R::tpInsc),
+      Campo("[ideEmpregador]", "NrInsc", &R::nrInsc),
+      Campo("[ideRespInf]", "nmResp", &R::nmResp, trSemBrancos),
+      Campo("[ideRespInf]", "cpfResp", &R::cpfResp, trSemBrancos),
+      Campo("[ideRespInf]", "telefone", &R::telefone, trSemBrancos),
+      Campo("[ideRespInf]", "email", &R::email, trSemBrancos),
+      {"[infoFech]", "evtRemun", flag(&R::evtRemun)},
+      {"[infoFech]", "evtPgtos", flag(&R::evtPgtos)},
+      {"[infoFech]", "evtAqProd", flag(&R::evtAqProd)},
+      {"[infoFech]", "evtComProd", flag(&R::evtComProd)},
+      {"[infoFech]", "evtContratAvNP", flag(&R::evtContratAvNP)},
+      {"[infoFech]", "evtInfoComplPer", flag(&R::evtInfoComplPer)},
+      Campo("[infoFech]", "compSemMovto", &R::compSemMovto, trSemBrancos),
+  };
+  return folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS1299);
+}

@@ -1,0 +1,1 @@
+#include "payroll/records/US1005.h"

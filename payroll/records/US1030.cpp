@@ -1,0 +1,1 @@
+#include "payroll/records/US1030.h"

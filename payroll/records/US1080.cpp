@@ -1,0 +1,1 @@
+#include "payroll/records/US1080.h"

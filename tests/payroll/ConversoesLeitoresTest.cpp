@@ -1,0 +1,127 @@
+// The codes the readers translate into the component's ordinals, and the values they refuse: a
+// refused value ends the import with an error naming file, line, section, key and value.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "esocial/pcesConversaoeSocial.h"
+#include "payroll/records/US1005.h"
+#include "payroll/records/US1200.h"
+#include "payroll/records/US1210.h"
+#include "payroll/records/US1299.h"
+#include "platform/CodePage.h"
+#include "tests/payroll/FolhaTestSupport.h"
+
+namespace {
+
+struct Caso {
+  const char* nome;
+  const char* arquivo;
+  const char* texto;  // lines after the root line, "\n" between them
+  std::function<std::string(const TFolha&)> ler;
+  const char* esperado;  // nullptr: an import error naming the key and the value
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+std::string Raiz(const std::string& arquivo) {
+  if (arquivo == "S1005.ini") return "[evtTabEstab]";
+  if (arquivo == "S1200.ini") return "[evtRemun]";
+  if (arquivo == "S1210.ini") return "[evtPagto]";
+  return "[evtFechaEvPer]";
+}
+
+#define V(VETOR, PROP) [](const TFolha& f) { return f.VETOR.at(0)->PROP; }
+#define G(VETOR, LISTA, PROP) [](const TFolha& f) { return f.VETOR.at(0)->LISTA[0]->PROP; }
+
+// The ordinal texts are checked against the component's own enumerations where one exists.
+const std::string kRat3 = std::to_string(arat3);
+const std::string kFap = std::to_string(tpFAP);
+const std::string kCaepf = std::to_string(tiCAEPF);
+const std::string kSobrelimite = std::to_string(imvSobrelimite);
+const std::string kGe4 = std::to_string(ge4);
+
+const Caso kCasos[] = {
+    {"AliqRat1", "S1005.ini", "[AliqGilrat]\nAliqRat=1", V(VetorTS1005, aliqGilratAliqRat), "0"},
+    {"AliqRat3", "S1005.ini", "[AliqGilrat]\nAliqRat=3", V(VetorTS1005, aliqGilratAliqRat), kRat3.c_str()},
+    {"AliqRatVazia", "S1005.ini", "[AliqGilrat]\nAliqRat=", V(VetorTS1005, aliqGilratAliqRat), "0"},
+    {"AliqRatDecimalInteira", "S1005.ini", "[AliqGilrat]\nAliqRat=2,00", V(VetorTS1005, aliqGilratAliqRat), "1"},
+    {"AliqRatDecimal", "S1005.ini", "[AliqGilrat]\nAliqRat=2,5", nullptr, nullptr},
+    {"AliqRat4", "S1005.ini", "[AliqGilrat]\nAliqRat=4", nullptr, nullptr},
+    {"TpProc2", "S1005.ini", "[procAdmJudRat]\ntpProc=2", V(VetorTS1005, ProcAdmJudRattpProc), "1"},
+    {"TpProc4", "S1005.ini", "[procAdmJudRat]\ntpProc=4", V(VetorTS1005, ProcAdmJudRattpProc), kFap.c_str()},
+    {"TpProcVazio", "S1005.ini", "[procAdmJudRat]\ntpProc=\nnrProc=1", V(VetorTS1005, ProcAdmJudRattpProc), ""},
+    {"TpProc5", "S1005.ini", "[procAdmJudRat]\ntpProc=5", nullptr, nullptr},
+    {"ApuracaoFech3", "S1299.ini", "[ideEvento]\nindApuracao=3", V(VetorTS1299, indApuracao), "3"},
+    {"ApuracaoFechVazia", "S1299.ini", "[ideEvento]\nindApuracao= \nTpAmb=1", V(VetorTS1299, indApuracao), ""},
+    {"ApuracaoFechLetra", "S1299.ini", "[ideEvento]\nindApuracao=A", nullptr, nullptr},
+    {"Retif2", "S1200.ini", "[ideEvento]\nindRetif=2", V(VetorTS1200, indRetif), "1"},
+    {"RetifVazio", "S1200.ini", "[ideEvento]\nindRetif=", V(VetorTS1200, indRetif), "0"},
+    {"Retif3", "S1200.ini", "[ideEvento]\nindRetif=3", nullptr, nullptr},
+    {"Apuracao02", "S1200.ini", "[ideEvento]\nindApuracao=02", V(VetorTS1200, indApuracao), "1"},
+    {"Apuracao7", "S1200.ini", "[ideEvento]\nindApuracao=7", nullptr, nullptr},
+    {"ApuracaoVazia", "S1200.ini", "[ideEvento]\nindApuracao=", nullptr, nullptr},
+    {"ProcEmiVazio", "S1200.ini", "[ideEvento]\nProcEmi=", V(VetorTS1200, procEmi), "0"},
+    {"ProcEmi5", "S1200.ini", "[ideEvento]\nProcEmi=5", V(VetorTS1200, procEmi), "5"},
+    {"ProcEmiLetra", "S1200.ini", "[ideEvento]\nProcEmi=x", nullptr, nullptr},
+    {"IndMV3", "S1200.ini", "[infoMV]\nindMV=3", V(VetorTS1200, indMV), kSobrelimite.c_str()},
+    {"IndMV9", "S1200.ini", "[infoMV]\nindMV=9", nullptr, nullptr},
+    {"Simples9", "S1200.ini", "[remunPerApur010011]\nmatricula=1\nindSimples=9", nullptr, nullptr},
+    {"GrauExp4", "S1200.ini", "[infoAgNocivo010011]\ngrauExp=4", G(VetorTS1200, ListainfoAgNocivo, grauExp),
+     kGe4.c_str()},
+    {"GrauExp9", "S1200.ini", "[infoAgNocivo010011]\ngrauExp=9", nullptr, nullptr},
+    {"NatAtividade4", "S1200.ini", "[infoComplem]\nnatAtividade=4", nullptr, nullptr},
+    {"EstabTpInsc3", "S1200.ini", "[ideEstabLot01001]\ntpInsc=3\nqtdDiasAv=1", G(VetorTS1200, ListaideEstabLot, tpInsc),
+     kCaepf.c_str()},
+    {"EstabTpInscVazio", "S1200.ini", "[ideEstabLot01001]\ntpInsc=\nqtdDiasAv=1",
+     G(VetorTS1200, ListaideEstabLot, tpInsc), "0"},
+    {"OutroEmprTpInsc5", "S1200.ini", "[remunOutrEmpr01]\ntpInsc=5", nullptr, nullptr},
+    {"PgtoTipo2", "S1210.ini", "[infoPgto01]\nTpPgto=2\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "1"},
+    {"PgtoTipo3", "S1210.ini", "[infoPgto01]\nTpPgto=3\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "2"},
+    {"PgtoTipo5", "S1210.ini", "[infoPgto01]\nTpPgto=5\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "3"},
+    {"PgtoTipo6", "S1210.ini", "[infoPgto01]\nTpPgto=6\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "4"},
+    {"PgtoTipo9", "S1210.ini", "[infoPgto01]\nTpPgto=9\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "6"},
+    {"PgtoTipo4", "S1210.ini", "[infoPgto01]\nTpPgto=4", nullptr, nullptr},
+    {"ResidenteX", "S1210.ini", "[infoPgto01]\nIndResBr=X", nullptr, nullptr},
+    {"PagtoRetif3", "S1210.ini", "[ideEvento]\nindRetif=3", nullptr, nullptr},
+    // Texts the builders convert are kept byte for byte, so that the builder names them.
+    {"ValorComVirgulas", "S1200.ini", "[remunOutrEmpr01]\nvlrRemunOE=12,3,4",
+     G(VetorTS1200, ListaremunOutrEmpr, vlrRemunOE), "12,3,4"},
+    {"DataInexistente", "S1210.ini", "[infoPgto01]\nDtPgto=31/02/2020\nIndResBr=S", G(VetorTS1210, ListainfoPgto, DtPgto),
+     "31/02/2020"},
+    {"CodigoDeLetras", "S1210.ini", "[retPgtoTot0100101]\ncodRubr=ABC\nvrRubr=1", G(VetorTS1210, ListaretPgtoTot, codRubr),
+     "ABC"},
+};
+
+class Conversao : public folhatest::FolhaTeste, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Conversao, StoresTheOrdinalOrRefusesTheValue) {
+  const Caso& c = GetParam();
+  std::string texto = Raiz(c.arquivo) + "\r\n";
+  for (const char* p = c.texto; *p; ++p) texto += *p == '\n' ? std::string("\r\n") : std::string(1, *p);
+  const std::string pasta = Arquivo("exp", c.arquivo, platform::Utf8ToCp1252(texto + "\r\n"));
+  if (c.esperado) {
+    Importar(pasta);
+    EXPECT_EQ(c.ler(folha), c.esperado);
+    return;
+  }
+  // The last line of the case holds the refused key and value.
+  const std::string ultima = std::string(c.texto).substr(std::string(c.texto).find_last_of('\n') + 1);
+  const std::string chave = ultima.substr(0, ultima.find('='));
+  const std::string valor = ultima.substr(ultima.find('=') + 1);
+  try {
+    Importar(pasta);
+    FAIL() << "no error";
+  } catch (const Exception& e) {
+    const std::string m = e.Message();
+    for (const std::string& parte :
+         {std::string(c.arquivo), std::string("linha "), std::string("chave ") + chave, "\"" + valor + "\""})
+      EXPECT_NE(m.find(parte), std::string::npos) << m << " / " << parte;
+  }
+  EXPECT_FALSE(janela.Marcado("cbS" + std::string(c.arquivo).substr(1, 4)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, Conversao, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& p) { return std::string(p.param.nome); });
+
+}  // namespace

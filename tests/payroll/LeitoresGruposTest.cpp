@@ -1,0 +1,218 @@
+// The readers of the files with repeated groups ("S1200.ini", "S1210.ini"): numbering, the link of
+// each child to its parent, the groups a truncated or out-of-sequence file would lose, and the start
+// of each record.
+#include <gtest/gtest.h>
+
+#include "payroll/records/US1200.h"
+#include "payroll/records/US1207.h"
+#include "payroll/records/US1210.h"
+#include "platform/CodePage.h"
+#include "tests/payroll/FolhaTestSupport.h"
+
+namespace {
+
+class Grupos : public folhatest::FolhaTeste {
+protected:
+  // The lines, joined by CR LF, as "<nome>" in a scratch folder, through its reader.
+  int Ler(const std::string& nome, std::initializer_list<const char*> linhas) {
+    std::string texto;
+    for (const char* l : linhas) texto += std::string(l) + "\r\n";
+    const std::string caminho = Arquivo("exp", nome, platform::Utf8ToCp1252(texto)) + "/" + nome;
+    return nome == "S1200.ini" ? folha.LerIniS1200(caminho) : folha.LerIniS1210(caminho);
+  }
+  // The message of the error of reading the lines ("" when none).
+  std::string Erro(const std::string& nome, std::initializer_list<const char*> linhas) {
+    try {
+      Ler(nome, linhas);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return "";
+  }
+};
+
+const char* const kItem1[] = {"[itensRemun010011001]", "codRubr=1"};
+
+TEST_F(Grupos, ItemsAreNumberedAgainUnderEachRemunerationAndKeepTheirParent) {
+  ASSERT_EQ(Ler("S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]",
+                              "codLotacao=L1", "qtdDiasAv=0", "[remunPerApur010011]", "matricula=M1",
+                              "indSimples=1", "[itensRemun010011001]", "vrRubr=1", "[itensRemun010011002]",
+                              "vrRubr=2", "[itensRemun010011003]", "vrRubr=3", "[remunPerApur010012]",
+                              "matricula=M2", "indSimples=1", "[itensRemun010011001]", "vrRubr=4",
+                              "[ideEstabLot01002]", "codLotacao=L2", "qtdDiasAv=0", "[remunPerApur010013]",
+                              "matricula=M3", "indSimples=", "[itensRemun010011001]", "vrRubr=5",
+                              "[infoAgNocivo010011]", "grauExp=1", "[detOper01001101]", "cnpjOper=1",
+                              "vrPgTit=9"}),
+            1);
+  const TS1200& r = *folha.VetorTS1200[0];
+  ASSERT_EQ(r.ListaitensRemun.Count(), 5);
+  ASSERT_EQ(r.ListaremunPerApur.Count(), 3);
+  ASSERT_EQ(r.ListaideEstabLot.Count(), 2);
+  const std::pair<const char*, int> itens[] = {{"1", 0}, {"2", 0}, {"3", 0}, {"4", 1}, {"5", 2}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(r.ListaitensRemun[i]->vrRubr, itens[i].first);
+    EXPECT_EQ(r.ListaitensRemun[i]->remunPerApur, r.ListaremunPerApur[itens[i].second]) << i;
+  }
+  EXPECT_EQ(r.ListaremunPerApur[1]->ideEstabLot, r.ListaideEstabLot[0]);
+  EXPECT_EQ(r.ListaremunPerApur[2]->ideEstabLot, r.ListaideEstabLot[1]);
+  EXPECT_EQ(r.ListaideEstabLot[1]->dmDev, r.ListadmDev[0]);
+  EXPECT_EQ(r.ListainfoAgNocivo[0]->remunPerApur, r.ListaremunPerApur[2]);
+  // The operator goes to the last remuneration; the record's own operator list stays empty.
+  ASSERT_EQ(r.ListaremunPerApur[2]->ListadetOper.Count(), 1);
+  EXPECT_EQ(r.ListaremunPerApur[2]->ListadetOper[0]->cnpjOper, "1");
+  EXPECT_EQ(r.ListadetOper.Count(), 0);
+  // The references of the record itself stay unset.
+  EXPECT_EQ(r.remunPerApur, nullptr);
+  EXPECT_EQ(r.itensRemun, nullptr);
+}
+
+TEST_F(Grupos, OtherEmployersUpToTheTenthAndTheAliasAreRead) {
+  std::vector<std::string> linhas = {"[evtRemun]"};
+  for (int n = 1; n <= 10; ++n) {
+    linhas.push_back(n == 2 ? "[remunOutEmpr02]" : "[remunOutrEmpr0" + std::to_string(n) + "]");
+    linhas.push_back("vlrRemunOE=" + std::to_string(n));
+  }
+  std::string texto;
+  for (const std::string& l : linhas) texto += l + "\r\n";
+  folha.LerIniS1200(Arquivo("exp", "S1200.ini", texto) + "/S1200.ini");
+  const TS1200& r = *folha.VetorTS1200[0];
+  ASSERT_EQ(r.ListaremunOutrEmpr.Count(), 10);
+  EXPECT_EQ(r.ListaremunOutrEmpr[9]->vlrRemunOE, "10");
+  EXPECT_EQ(r.ListaremunOutrEmpr[1]->vlrRemunOE, "2");
+}
+
+TEST_F(Grupos, AnEmptyGroupAdvancesItsNumberAndAddsNothing) {
+  Ler("S1200.ini", {"[evtRemun]", "cpfTrab=1", "[procJudTrab01]", "codSusp=", "[procJudTrab02]", "codSusp=2"});
+  const TS1200& r = *folha.VetorTS1200[0];
+  ASSERT_EQ(r.ListaprocJudTrab.Count(), 1);
+  EXPECT_EQ(r.ListaprocJudTrab[0]->codSusp, "2");
+}
+
+TEST_F(Grupos, AnOperatorBeforeAnyRemunerationIsListedAndDropped) {
+  Ler("S1200.ini", {"[evtRemun]", "[detOper01001101]", "cnpjOper=11222333000181", "vrPgTit=1"});
+  ASSERT_EQ(folha.VetorTS1200.size(), 1u);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaremunPerApur.Count(), 0);
+  ASSERT_EQ(janela.Log.size(), 1u);
+  EXPECT_NE(janela.Log[0].find("11222333000181"), std::string::npos);
+}
+
+// A new worker starts from nothing: numbers at 1, no value lent by the worker before.
+TEST_F(Grupos, ANewRecordStartsWithEveryNumberAtOneAndNothingPending) {
+  ASSERT_EQ(Ler("S1200.ini", {"[evtRemun]", "[ideEvento]", "perApur=2024/01", "[dmDev01]", "ideDmDev=A",
+                              "codCateg=101", "[dmDev02]", "ideDmDev=B", "codCateg=102", "[evtRemun]", "[dmDev01]",
+                              "ideDmDev=C", "codCateg=103"}),
+            2);
+  const TS1200& r = *folha.VetorTS1200[1];
+  EXPECT_EQ(r.tpCodigoTS1200, 1);
+  ASSERT_EQ(r.ListadmDev.Count(), 1);
+  EXPECT_EQ(r.ListadmDev[0]->ideDmDev, "C");
+  EXPECT_EQ(r.perApur, "");
+  // S-1210: a rubric table handed on inside one payment record is not lent to the next one.
+  ASSERT_EQ(Ler("S1210.ini", {"[evtPagto]", "[retPgtoTot0100101]", "codRubr=1", "ideTabRubr=T1", "vrRubr=1",
+                              "[evtPagto]", "[retPgtoTot0100101]", "codRubr=2", "vrRubr=2"}),
+            2);
+  EXPECT_EQ(folha.VetorTS1210[1]->ListaretPgtoTot[0]->ideTabRubr, "");
+}
+
+TEST_F(Grupos, RootLinesOnTheFirstThreeLinesStartNoRecord) {
+  EXPECT_EQ(Ler("S1210.ini", {"[evtPagto]", "[evtPagto]", "id=A", "[evtPagto]", "id=B", "[evtPagto]", "id=C"}), 3);
+  EXPECT_EQ(folha.VetorTS1210[0]->id, "A");
+  EXPECT_EQ(folha.VetorTS1210[2]->id, "C");
+}
+
+TEST_F(Grupos, AGroupClosesOnce) {
+  // vrRub alone closes and fills vrRubr; a second closing key in the same group adds nothing.
+  Ler("S1210.ini", {"[evtPagto]", "[retPgtoTot0100101]", "codRubr=1", "vrRub=5", "vrRubr=6",
+                    "[retPgtoTot0100102]", "codRubr=2", "vrRubr=7"});
+  const TS1210& r = *folha.VetorTS1210[0];
+  ASSERT_EQ(r.ListaretPgtoTot.Count(), 2);
+  EXPECT_EQ(r.ListaretPgtoTot[0]->vrRubr, "5");
+  EXPECT_EQ(r.ListaretPgtoTot[1]->vrRubr, "7");
+  ASSERT_EQ(janela.Log.size(), 1u);
+  EXPECT_NE(janela.Log[0].find("vrRubr=6"), std::string::npos);
+}
+
+TEST_F(Grupos, PaymentCodesAreTheirIndexes) {
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[infoPgto02]", "TpPgto=2",
+                    "IndResBr=N", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1", "[detPgtoFl01002]",
+                    "perRef=2024/02", "nrRecArq=2"});
+  const TS1210& r = *folha.VetorTS1210[0];
+  ASSERT_EQ(r.ListadetPgtoFl.Count(), 2);
+  EXPECT_EQ(r.ListadetPgtoFl[0]->codinfoPgto, "1");  // the payment just added
+  EXPECT_EQ(r.ListadetPgtoFl[1]->codinfoPgto, "0");  // reset after each detail
+}
+
+// Unknown and misspelled keys in a group are listed with file, line and key; the read goes on.
+TEST_F(Grupos, UnknownKeysOfAGroupAreListed) {
+  Ler("S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRub=1", "vrRubr =10", "vrRubr=11"});
+  ASSERT_EQ(folha.VetorTS1200[0]->ListaitensRemun.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaitensRemun[0]->codRubr, "");
+  ASSERT_EQ(janela.Log.size(), 2u);
+  EXPECT_EQ(janela.Log[0], "S1200.ini, linha 3: chave não lida em [itensRemun010011001]: codRub=1");
+  EXPECT_EQ(janela.Log[1], "S1200.ini, linha 4: chave não lida em [itensRemun010011001]: vrRubr =10");
+}
+
+// A file that would lose groups silently is refused: a group cut before its closing key, a section
+// out of sequence, the groups of a second statement or payment.
+TEST_F(Grupos, GroupsThatWouldBeLostAreErrors) {
+  struct Caso {
+    const char* arquivo;
+    std::initializer_list<const char*> linhas;
+    std::vector<std::string> nomeados;
+  } casos[] = {
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1"}, {"registro 1", "[itensRemun010011001]", "vrRubr"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"},
+       {"[itensRemun010011001]", "vrRubr"}},
+      {"S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "[evtRemun]", "cpfTrab=1"}, {"registro 1", "[dmDev01]", "codCateg"}},
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011002]", "vrRubr=1"}, {"[itensRemun010011002]", "[itensRemun010011001]"}},
+      {"S1200.ini", {"[evtRemun]", "[ideEstabLot02001]", "qtdDiasAv=1"}, {"[ideEstabLot02001]", "[ideEstabLot01001]"}},
+      {"S1200.ini", {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"}, {"[remunOutrEmpr10]", "[remunOutrEmpr01]"}},
+      {"S1210.ini", {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"}, {"[detPgtoFl02001]", "[detPgtoFl01001]"}},
+      {"S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"},
+       {"registro 1", "[infoPgto01]", "IndResBr"}},
+      {"S1210.ini", {"[evtPagto]", "[penAlim0110101]", "nmBenefic=Ana"}, {"[penAlim0110101]", "vlrPensao"}},
+  };
+  for (const Caso& c : casos) {
+    const std::string m = Erro(c.arquivo, c.linhas);
+    ASSERT_FALSE(m.empty()) << *(c.linhas.begin() + 1);
+    for (const std::string& n : c.nomeados) EXPECT_NE(m.find(n), std::string::npos) << m << " / " << n;
+  }
+}
+
+// Values handed on by a closed group open nothing: the file may end after it.
+TEST_F(Grupos, HandedOnValuesDoNotOpenAGroup) {
+  EXPECT_EQ(Erro("S1210.ini", {"[evtPagto]", "[detRubrFer01101]", "codRubr=1", "vrRubr=1"}), "");
+  EXPECT_EQ(Erro("S1210.ini", {"[evtPagto]", "[retPgtoTot0100101]", "codRubr=1", "ideTabRubr=T", "vrRubr=1"}), "");
+}
+
+// The adders of the payment record store the index as the entry's own code, whatever is passed.
+TEST(RegistrosPeriodicos, PaymentAddersReturnAndStoreTheIndex) {
+  TS1210 r;
+  EXPECT_EQ(r.AdicionarinfoPgto("x", "01/01/2024", "0", "1"), 0);
+  EXPECT_EQ(r.AdicionarinfoPgto("y", "", "", ""), 1);
+  EXPECT_EQ(r.AdicionarinfoPgto("", "", "", ""), 2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.ListainfoPgto[i]->codinfoPgto, std::to_string(i));
+  EXPECT_EQ(r.AdicionardetPgtoFl("9", "4", "a", "b", "c", "d", "e"), 0);
+  EXPECT_EQ(r.ListadetPgtoFl[0]->coddetPgtoFl, "0");
+  EXPECT_EQ(r.ListadetPgtoFl[0]->codinfoPgto, "4");
+  EXPECT_EQ(r.AdicionarpenAlim02("R", "c", "d", "n", "v"), 0);
+  EXPECT_EQ(r.ListapenAlim02[0]->CodigoRubrFer, "R");
+  EXPECT_EQ(r.infoPgto, nullptr);
+}
+
+TEST(RegistrosPeriodicos, BenefitItemsKeepTheirSixFieldsInOrder) {
+  auto r = std::make_unique<TS1207>();
+  EXPECT_EQ(r->ListaItemRPPS.Count(), 0);
+  r->AdicionarItemRPPS("1", "3132", "1", "R1", "E07", "110.53");
+  r->AdicionarItemRPPS("2", "", "", "", "", "");
+  ASSERT_EQ(r->ListaItemRPPS.Count(), 2);
+  const TItemRPPS& i = *r->ListaItemRPPS[0];
+  EXPECT_EQ(i.dmDevtpBenef + "|" + i.dmDevnrBenefic + "|" + i.dmDevideDmDev + "|" + i.dmDevitensCodRubr + "|" +
+                i.dmDevitensideTabRubr + "|" + i.dmDevitensvrRubr,
+            "1|3132|1|R1|E07|110.53");
+  EXPECT_EQ(r->ListaItemRPPS[1]->dmDevtpBenef, "2");
+  r.reset();  // the items go with the record (the sanitizer checks nothing leaks)
+}
+
+}  // namespace
