@@ -52,20 +52,51 @@ std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero
   return r;
 }
 
-void TLeitorIniEvento::ParaCadaSecaoNumerada(
-    std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
-    const std::function<void(const std::string&, const std::string&)>& Item) const {
+void TLeitorIniEvento::ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item) {
   // A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
   // back to an earlier section's name.
   int64_t ultimo = 1;
   for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
   --ultimo;
-  for (int64_t n = 1; n <= ultimo; ++n) {
-    const std::string secao = SecaoNumerada(Prefixo, static_cast<int>(n), Largura);
-    const std::string valor = Texto(secao, PrimeiraChave, "FIM");
-    if (valor.empty() || valor == "FIM") break;
+  for (int64_t n = 1; n <= ultimo; ++n)
+    if (!Item(IntParaTextoComZeros(static_cast<int>(n), Largura))) break;
+}
+
+void TLeitorIniEvento::ParaCadaSecaoNumerada(
+    std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
+    const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
+  ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
+    std::string secao(Prefixo);
+    secao += ordinal;
+    std::string valor;
+    if (Fim == flSecaoAusenteOuFim) {
+      if (!ExisteSecao(secao)) return false;
+      valor = Texto(secao, PrimeiraChave);
+      if (valor == "FIM") return false;
+    } else {
+      valor = Texto(secao, PrimeiraChave, "FIM");
+      if (valor == "FIM" || (valor.empty() && Fim == flFimOuVazio)) return false;
+    }
     Item(secao, valor);
-  }
+    return true;
+  });
+}
+
+void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
+                                  bool ComIndApurIR) const {
+  Rubrica.codRubr = codRubr;
+  Rubrica.ideTabRubr = Texto(Secao, "ideTabRubr");
+  Rubrica.qtdRubr = Decimal(Secao, "qtdRubr");
+  Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
+  Rubrica.vrUnit = Decimal(Secao, "vrUnit");
+  Rubrica.vrRubr = Decimal(Secao, "vrRubr");
+  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "0", StrToIndApurIR);
+}
+
+uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
+  const int64_t r = Inteiro(Secao, Chave, Padrao);
+  if (r < 0 || r > 255) ValorInvalido(Secao, Chave, Texto(Secao, Chave));
+  return static_cast<uint8_t>(r);
 }
 
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {

@@ -69,12 +69,29 @@ public:
 
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
+
+  // Where a list of numbered sections ends (besides the last number its width can write):
+  //  flFimOuVazio: at a first key "FIM" or empty (a missing section included);
+  //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an item;
+  //  flSecaoAusenteOuFim: at a missing section or a first key "FIM"; a present section is an item
+  //  even with its first key empty or missing.
+  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
-  // with the default "FIM"; the list ends at "FIM", at an empty value (a missing section included)
-  // or after the last number the width can write (10^Largura - 1). Each calls
-  // Item(section name, value of the first key).
+  // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
+  // the width can write (10^Largura - 1). Each calls Item(section name, value of the first key).
   void ParaCadaSecaoNumerada(std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
-                             const std::function<void(const std::string&, const std::string&)>& Item) const;
+                             const std::function<void(const std::string&, const std::string&)>& Item,
+                             TFimLista Fim = flFimOuVazio) const;
+  // For the lists without an end key: calls Item with the ordinals "1", "2", ... padded to Largura
+  // digits until Item returns false or the width can write no further number.
+  static void ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item);
+
+  // One rubric of a remuneration or payment list, its code already read as the list's end key:
+  // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (default "0") when ComIndApurIR.
+  void LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
+                  bool ComIndApurIR) const;
+  // An integer between 0 and 255 (a byte field): the default for a missing or empty key.
+  uint8_t Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao = 0) const;
 
   // [Evento]: Id and Sequencial of the event.
   void LerIdentificacao(TeSocial& Ev) const;

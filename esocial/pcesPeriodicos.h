@@ -52,10 +52,10 @@
 #endif
 
 #define ROZODIVAVUV_TIPOS_PERIODICOS(X)                                                                 \
-  /* X(teS1200, S1200, evtRemun, TEvtRemun, "evtRemun", schevtRemun) */                                 \
-  /* X(teS1202, S1202, evtRmnRPPS, TEvtRemunRPPS, "evtRmnRPPS", schevtRmnRPPS) */                       \
-  /* X(teS1207, S1207, evtBenPrRP, TEvtBenPrRP, "evtBenPrRP", schevtBenPrRP) */                         \
-  /* X(teS1210, S1210, evtPgtos, TEvtPgtos, "evtPgtos", schevtPgtos) */                                 \
+  X(teS1200, S1200, evtRemun, TEvtRemun, "evtRemun", schevtRemun)                                       \
+  X(teS1202, S1202, evtRmnRPPS, TEvtRemunRPPS, "evtRmnRPPS", schevtRmnRPPS)                             \
+  X(teS1207, S1207, evtBenPrRP, TEvtBenPrRP, "evtBenPrRP", schevtBenPrRP)                               \
+  X(teS1210, S1210, evtPgtos, TEvtPgtos, "evtPgtos", schevtPgtos)                                       \
   /* X(teS1250, S1250, EvtAqProd, TEvtAqProd, "evtAqProd", schevtAqProd) */                             \
   /* X(teS1260, S1260, EvtComProd, TEvtComProd, "evtComProd", schevtComProd) */                         \
   /* X(teS1270, S1270, EvtContratAvNP, TEvtContratAvNP, "evtContratAvNP", schevtContratAvNP) */         \

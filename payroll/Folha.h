@@ -50,6 +50,9 @@ class TS2300;
 
 class TFolha;
 
+// The line between two messages of one error file.
+inline constexpr const char* kSeparadorLogErro = "----------------------------------------";
+
 // An owned record. The deleter travels with the pointer, so this header holds arrays of record
 // classes it only declares; a record is made (with its deleter) where its class is complete.
 template <class T>
@@ -211,8 +214,11 @@ public:
   void GerarEventosSelecionados();
   // Progress of a builder: panel 4 "<nome>: <posicao> - de - <ultima>", the bar, the pauses.
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal);
-  // Writes the text into Pasta + "ArquivosEnviados/" + Tag + "_ddmmyyyy_hhnnss.txt"; the folder is
-  // created when missing. EFileError when it cannot be written.
+  // Writes the text as lines (each ended by CR LF) into Pasta + "ArquivosEnviados/" + Tag +
+  // "_ddmmyyyy_hhnnss.txt" (the folder created when missing); with an empty Pasta into the program's
+  // folder + "Erro" + Tag + ".txt"; an empty Tag is "Log". A file of that name already there (two
+  // errors of a tag within one second) is kept: the text is appended after kSeparadorLogErro.
+  // EFileError when it cannot be written.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();

@@ -255,18 +255,21 @@ std::string ReadFileBytes(const std::string& path) {
 
 std::string ReadTextFile(const std::string& path) { return DecodeTextBytes(ReadFileBytes(path)); }
 
-void WriteFileBytes(const std::string& path, std::string_view bytes) {
+void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
   if (path.empty()) throw EFileError("Cannot create file \"\". No file name");
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = path + ".~" + std::to_string(::getpid()) + "." + std::to_string(g_tempCounter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode >= 0 ? (mode & 07777) : 0666);
     if (fd < 0 && errno != EEXIST) ThrowFileError("Cannot create file", path, errno);
   }
   if (fd < 0) ThrowFileError("Cannot create file", path, EEXIST);
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  if (mode >= 0)
+    ::fchmod(fd, mode & 07777);
+  else if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    ::fchmod(fd, st.st_mode & 07777);
   bool ok = WriteAll(fd, bytes);
   int err = errno;
   if (::close(fd) != 0 && ok) {

@@ -59,8 +59,10 @@ std::string ReadFileBytes(const std::string& path);
 // valid UTF-8 is read as Windows-1252.
 std::string ReadTextFile(const std::string& path);
 // Replaces the file with the bytes: written to a temporary file in the same folder and renamed
-// over the old one, so a failed write never leaves a half-written file. EFileError on failure.
-void WriteFileBytes(const std::string& path, std::string_view bytes);
+// over the old one, so a failed write never leaves a half-written file. The file keeps the mode
+// of the file it replaces; with a mode given (0600 for files that hold secrets), it gets exactly
+// that mode from its creation on. EFileError on failure.
+void WriteFileBytes(const std::string& path, std::string_view bytes, int mode = -1);
 // Appends the bytes, creating the file when absent. Other writers that lock the file with
 // flock are kept out while it is written. EFileError on failure.
 void AppendFileBytes(const std::string& path, std::string_view bytes);

@@ -2,7 +2,9 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "payroll/Folha.h"
+#include "platform/Classes.h"
 #include "platform/FileUtils.h"
+#include "platform/Process.h"
 #include "platform/Formatting.h"
 #include "platform/StrUtils.h"
 
@@ -69,10 +71,22 @@ void TFolha::MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, 
 }
 
 void TFolha::GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag) {
-  const std::string pasta = platform::IncludeTrailingPathDelimiter(Pasta) + "ArquivosEnviados";
-  const TDateTime agora = Now();
-  const std::string arquivo =
-      pasta + "/" + Tag + "_" + FormatDateTime("ddmmyyyy", agora) + "_" + FormatDateTime("hhnnss", agora) + ".txt";
-  if (!platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
-  platform::WriteFileBytes(arquivo, Texto);
+  const std::string tag = Tag.empty() ? "Log" : Tag;
+  std::string arquivo;
+  if (!Pasta.empty()) {
+    const std::string pasta = platform::IncludeTrailingPathDelimiter(Pasta) + "ArquivosEnviados";
+    const TDateTime agora = Now();
+    arquivo = pasta + "/" + tag + "_" + FormatDateTime("ddmmyyyy", agora) + "_" + FormatDateTime("hhnnss", agora) + ".txt";
+    if (!platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
+  } else {
+    arquivo = platform::IncludeTrailingPathDelimiter(platform::ExtractFileDir(platform::ProgramFilePath())) + "Erro" +
+              tag + ".txt";
+  }
+  // The message as lines. A file of the same name (the same tag within the same second) keeps
+  // what it holds: the message goes after a separator line.
+  TStringList linhas;
+  linhas.SetText(Texto);
+  std::string conteudo = linhas.Text();
+  if (platform::PathExists(arquivo)) conteudo = std::string(kSeparadorLogErro) + "\r\n" + conteudo;
+  platform::AppendFileBytes(arquivo, conteudo);
 }

@@ -162,7 +162,7 @@ TEST_F(CaminhoErro, FailureOnRecordThreeLeavesTwoEventsOneFileOneBoxAndTheNextBu
   const std::string mensagem = "GerarS1005, registro 3: campo Sequencial, valor \"1x\": não é um número inteiro";
   EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo S1005.ini: " + mensagem});
   ASSERT_EQ(ArquivosErro(), std::vector<std::string>{"Gerar S1005_15032024_103005.txt"});
-  EXPECT_EQ(testing_support::ReadFile(dir.File("ArquivosEnviados/Gerar S1005_15032024_103005.txt")), mensagem);
+  EXPECT_EQ(testing_support::ReadFile(dir.File("ArquivosEnviados/Gerar S1005_15032024_103005.txt")), mensagem + "\r\n");
   EXPECT_EQ(janela.Pausas.size(), 3u);  // records 1 to 3 shown, no final pause
 }
 

@@ -62,6 +62,24 @@ TEST(FileUtils, ForceDirectoriesAndDeleteWithoutFollowingLinks) {
   EXPECT_THROW(ForceDirectories(dir.File("plain/sub")), EFileError);
 }
 
+TEST(FileUtils, WriteKeepsTheModeOrSetsTheOneGiven) {
+  TempDir dir;
+  auto modo = [](const std::string& f) {
+    struct stat st {};
+    ::stat(f.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  const std::string f = dir.File("segredo.ini");
+  WriteFileBytes(f, "a", 0600);
+  EXPECT_EQ(modo(f), 0600u);
+  ::chmod(f.c_str(), 0640);
+  WriteFileBytes(f, "b");
+  EXPECT_EQ(modo(f), 0640u);
+  WriteFileBytes(f, "c", 0600);
+  EXPECT_EQ(modo(f), 0600u);
+  EXPECT_EQ(ReadFileBytes(f), "c");
+}
+
 TEST(FileUtils, WritesReplaceWholeAndAppend) {
   TempDir dir;
   std::string f = dir.File("out.txt");

@@ -1,0 +1,341 @@
+#pragma once
+// The program's main window. Left: the settings pages (PageControl1) and "Salvar Configurações";
+// right: the event pages (pgcEventos) and the command and output pages (pgWebservice); at the foot
+// the status bar SB with ProgressBar1 in panel 3.
+//
+// The window owns the eSocial component ROZodIvavuv1 and shows what it reports (status window, log
+// lines, XML sent and received). It keeps its settings in the program file's name + ".ini" beside
+// the program. It implements IJanelaFolha, through which the payroll side (records, INI import,
+// builders) reaches its controls.
+//
+// Seams: every message box and picker goes through IDialogos; the program file (and so the program
+// folder, from which the settings file, "Logs", "Docs", "Schemas" and "ArquivosEnviados" derive)
+// is given at creation (empty: the running program's file); dated file names take the platform
+// clock. Every handler runs inside one guard that shows an exception's message through IDialogos,
+// and while a command runs the command buttons, "Salvar Configurações", the library lists and
+// cbSSLType are disabled, so the status window's message pump cannot start a second one.
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Dialogos.h"
+#include "esocial/ROZodIvavuv.h"
+#include "payroll/Folha.h"
+#include "payroll/JanelaFolha.h"
+#include "payroll/assembly/BancoFolha.h"
+#include "platform/Classes.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class TRadioGroup;
+class TfrmStatus;
+class TMemIniFile;
+
+class TFrmEsocialGerador : public QWidget, public IJanelaFolha {
+  Q_OBJECT
+public:
+  // Runs FormCreate: version, front pages, lists, settings file.
+  explicit TFrmEsocialGerador(IDialogos& dialogos, const std::string& arquivoPrograma = "",
+                              QWidget* parent = nullptr);
+  ~TFrmEsocialGerador() override;
+
+  // ---- the program folder and the settings file ----
+  const std::string& ArquivoPrograma() const { return FArquivoPrograma; }
+  std::string PastaPrograma() const;        // with a final "/"
+  std::string ArquivoConfiguracao() const;  // program file + ".ini"
+
+  // ---- settings file ----
+  void GravarConfiguracao();
+  void LerConfiguracao();
+  void AtualizarSSLLibsCombo();
+  // The library lists: the component's setting from the user's choice, then the four lists
+  // refreshed (AtualizarSSLLibsCombo). None writes the file.
+  void cbSSLLibChange();
+  void cbCryptLibChange();
+  void cbHttpLibChange();
+  void cbXmlSignLibChange();
+  void cbSSLTypeChange();
+  // The folder picker of the five folder buttons: fills the edit with the folder chosen.
+  void PathClick(QLineEdit* edit);
+
+  // ---- window services ----
+  // Writes the message into PastaErro/ArquivosEnviados/<tag>_<ddmmyyyy>_<hhnnss>.txt (an empty
+  // folder: program folder + "Erro" + tag + ".txt"; an empty tag: "Log"; TFolha::GravarLogErro). A
+  // file of the same name is kept: the message is appended after a separator line. A file that
+  // cannot be written never raises: the failure is added to memoLog and shown, beside the
+  // caller's own message.
+  void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
+  // Removes the folder "Docs" beside the program with its content and creates it again; never fails.
+  void LimparPastaDocs();
+  // Deletes the files listed in lbCompactados, in order (links are removed, never followed; a file
+  // that cannot be deleted is named in memoLog), then empties the list.
+  void ApagarCompactados();
+  // The regular files of the folder ("//" reduced to "/"), sorted by name without regard to case.
+  TStringList ListarArquivosPasta(const std::string& pasta) const;
+  // ---- the payroll side (Folha) ----
+  // The single payroll records, and PastaErro := the program folder with a final "/".
+  void CriarRegistrosEventos() { Folha->CriarRegistrosEventos(); }
+  // Opens the three payroll database connections of edCamEMpresas and edCodEmpresa (Banco).
+  bool ConectarBanco() { return Folha->ConectarBanco(); }
+  // The INI folder import of "Carregar Arquivo".
+  std::vector<std::string> CarregarArquivosINI() { return Folha->CarregarArquivosINI(); }
+  // The builders of the ticked events, in their fixed order.
+  void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
+  void GerarS1000() { Folha->GerarS1000(); }
+  void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
+    Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
+  }
+
+  // ---- the guard and the command lock ----
+  // Runs the handler; an exception's message is shown through the dialogs.
+  void Proteger(const std::function<void()>& handler);
+  // Runs a command under the guard with the command controls disabled; nothing while another
+  // command runs.
+  void ExecutarComando(const std::function<void()>& comando);
+  bool ComandoEmExecucao() const { return FComandoEmExecucao; }
+  // Enabling a command control while a command runs takes effect when the command ends.
+  void HabilitarControle(QWidget* w, bool valor);
+  bool ControleHabilitado(const QWidget* w) const;
+
+  // ---- component handlers ----
+  void ROZodIvavuv1StatusChange();
+  void ROZodIvavuv1GerarLog(const std::string& ALogLine, bool& Tratado);
+  void ROZodIvavuv1TransmissaoEventos(const std::string& AXML, TeSocialEventos ATipo);
+
+  // ---- period fields ----
+  void cbS1299Click();
+  void chGeraReg1210GFeriasClick();
+  void chGeraReg1210RecisaoClick();
+
+  // ---- commands (their bodies live in uEsocialGeradorComandos.cpp) ----
+  void btnCarregarArquivosClick();
+  void btnGeradoCarregadorEnvioClick();
+  void btnConsultarClick();
+  void btnGerarClick();
+  void btnEnviarClick();
+  void btnCarregarXMLClick();
+  void btnCarregarINIClick();
+  void btnGerarEnviarClick();
+  void btnConsIdeEveEmpClick();
+  void btnConsIdeEveTabClick();
+  void btnConsIdeEveTrabClick();
+  void btnDownloadEventosClick();
+  void Button1Click();
+  void CBtodosClick();
+  void sbtnCaminhoCertClick();
+  void sbtnListaCertClick();
+  void sbtnGetCertClick();
+  void btnValidadeDataClick();
+  void btnNumSerieClick();
+  void btnSubjectNameClick();
+  void btnCNPJClick();
+  void btnIssuerNameClick();
+  void btnSHA_RSAClick();
+  void btnHTTPSClick();
+  void btnX509Click();
+
+  // ---- IJanelaFolha ----
+  std::string Texto(const std::string& controle) const override;
+  void SetTexto(const std::string& controle, const std::string& valor) override;
+  bool Marcado(const std::string& controle) const override;
+  void SetMarcado(const std::string& controle, bool valor) override;
+  int Indice(const std::string& controle) const override;
+  void SetIndice(const std::string& controle, int indice) override;
+  bool Habilitado(const std::string& controle) const override;
+  void SetHabilitado(const std::string& controle, bool valor) override;
+  void Focar(const std::string& controle) override;
+  void SetPainelStatus(int painel, const std::string& texto) override;
+  void SetProgresso(int minimo, int maximo, int posicao) override;
+  void AdicionarLog(const std::string& linha) override;
+  void LimparLog() override;
+  void AdicionarCompactado(const std::string& caminho) override;
+  void LimparCompactados() override;
+  void MostrarMensagem(const std::string& texto) override;
+  bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
+  void Pausar(int milissegundos) override;
+  void LimparSelecaoEventos() override;
+  TROZodIvavuv& Componente() override { return *ROZodIvavuv1; }
+
+  // Text of a status bar panel (0 to 5).
+  std::string PainelStatus(int painel) const;
+  // The status window when it was created.
+  TfrmStatus* frmStatusInst() const { return FfrmStatus.get(); }
+  // The 41 event boxes, in the order of their pages.
+  const std::vector<QCheckBox*>& CaixasEventos() const { return FCaixasEventos; }
+  // The command controls that are disabled while a command runs.
+  const std::vector<QWidget*>& ControlesComando() const { return FControlesComando; }
+
+  // ---- fields ----
+  // The payroll records, the import and the builders; they reach the window through IJanelaFolha.
+  std::unique_ptr<TFolha> Folha;
+  std::string& PastaErro;         // folder of the error files (kept in Folha)
+  std::string ProtocoloRetorno;   // protocol of the last lot accepted by the direct command
+  TStringList ListaEnvio;         // event files of the last lot load
+  std::string PathEventosXML;     // folder of the last lot load
+
+  std::unique_ptr<TROZodIvavuv> ROZodIvavuv1;
+  // The payroll database (kept in Folha): adConexao, adConexCid, adTabelas and their queries.
+  TBancoFolha& Banco;
+
+  // ---- controls (object name = member name) ----
+  QTabWidget* PageControl1;
+  QPushButton* btnSalvarConfig;
+  // "Geral"
+  QCheckBox* cbxExibirErroSchema;
+  QLineEdit* edtFormatoAlerta;
+  QComboBox* cbFormaEmissao;
+  QComboBox* cbVersaoDF;
+  QCheckBox* cbxRetirarAcentos;
+  QCheckBox* ckSalvar;
+  QLineEdit* edtPathLogs;
+  QToolButton* sbtnPathSalvar;
+  QLineEdit* edtPathSchemas;
+  QToolButton* spPathSchemas;
+  QLineEdit* edtIdEmpregador;
+  QLineEdit* edtIdTransmissor;
+  QComboBox* cbTEmpregador;
+  // "Certificado"
+  QComboBox* cbSSLLib;
+  QComboBox* cbCryptLib;
+  QComboBox* cbHttpLib;
+  QComboBox* cbXmlSignLib;
+  QLineEdit* edtCaminho;
+  QToolButton* sbtnCaminhoCert;
+  QLineEdit* edtSenha;
+  QLineEdit* edtNumSerie;
+  QToolButton* sbtnGetCert1;
+  QToolButton* sbtnGetCert;
+  QPushButton* btnValidadeData;
+  QPushButton* btnNumSerie;
+  QPushButton* btnSubjectName;
+  QPushButton* btnCNPJ;
+  QPushButton* btnIssuerName;
+  QLineEdit* edtCalcHash;
+  QPushButton* btnSHA_RSA;
+  QCheckBox* cbAssinar;
+  QPushButton* btnHTTPS;
+  QPushButton* btnX509;
+  QCheckBox* chEnviaEventos;
+  // "WebService"
+  TRadioGroup* rgTipoAmb;
+  QCheckBox* cbxVisualizar;
+  QCheckBox* cbxSalvarSOAP;
+  QComboBox* cbSSLType;
+  QSpinBox* seTimeOut;
+  QCheckBox* cbxAjustarAut;
+  QLineEdit* edtAguardar;
+  QLineEdit* edtTentativas;
+  QLineEdit* edtIntervalo;
+  QLineEdit* edtProxyHost;
+  QLineEdit* edtProxyPorta;
+  QLineEdit* edtProxyUser;
+  QLineEdit* edtProxySenha;
+  // "Arquivos"
+  QCheckBox* cbxSalvarArqs;
+  QCheckBox* cbxPastaMensal;
+  QCheckBox* cbxAdicionaLiteral;
+  QCheckBox* cbxEmissaoPatheSocial;
+  QCheckBox* cbxSalvaPathEvento;
+  QCheckBox* cbxSepararPorCNPJ;
+  QLineEdit* edtPatheSocial;
+  QToolButton* sbPatheSocial;
+  QLineEdit* edtPathEvento;
+  QToolButton* sbPathEvento;
+  QLineEdit* edtLocalArquivosINI;
+  QToolButton* spPathArquivoINI;
+  QLineEdit* edCamEMpresas;
+  QLineEdit* edtPath50Evento;
+  QLineEdit* edCodEmpresa;
+  QCheckBox* CheckBox1;
+  // Events
+  QTabWidget* pgcEventos;
+  QCheckBox* Checb_ZeraBase;
+  QCheckBox* cbS1299;
+  QCheckBox* cbS2241;
+  QCheckBox* chGeraReg1210GFerias;
+  QCheckBox* chGeraReg1210Recisao;
+  QLineEdit* msk1210Ferias;
+  QLineEdit* msk1210Recisao;
+  QLineEdit* mskFechaPeriodico;
+  QListWidget* CheckListBox1;
+  // Commands and outputs
+  QTabWidget* pgWebservice;
+  QPushButton* btnCarregarArquivos;
+  QPushButton* btnGeradoCarregadorEnvio;
+  QPushButton* btnConsultar;
+  QPushButton* btnGerar;
+  QPushButton* btnEnviar;
+  QPushButton* btnCarregarXML;
+  QPushButton* btnCarregarINI;
+  QPushButton* btnGerarEnviar;
+  QPushButton* btnConsIdeEveEmp;
+  QPushButton* btnConsIdeEveTab;
+  QPushButton* btnConsIdeEveTrab;
+  QPushButton* btnDownloadEventos;
+  QPushButton* Button1;
+  QCheckBox* CBtodos;
+  TRadioGroup* rdgGrupo;
+  QCheckBox* chkClear;
+  QPlainTextEdit* MemoResp;
+  QPlainTextEdit* memoLog;
+  QPlainTextEdit* MemoXmlEnvio;
+  QPlainTextEdit* MemoXmlRetorno;
+  QPlainTextEdit* MemoDados;
+  QListWidget* lbCompactados;
+  // Status bar
+  QStatusBar* SB;
+  QProgressBar* ProgressBar1;
+  std::vector<QLabel*> PaineisSB;  // panels 0..5 (panel 3 holds ProgressBar1 instead of a text)
+  QFrame* PainelProgresso;         // panel 3
+
+private:
+  void CriarControles();
+  QWidget* CriarPaginaGeral();
+  QWidget* CriarPaginaCertificado();
+  QWidget* CriarPaginaWebService();
+  QWidget* CriarPaginaArquivos();
+  QWidget* CriarPaginaEventos(int pagina);
+  QWidget* CriarPaginaComandos();
+  QWidget* CriarPaginaFormaEnvio();
+  void CriarBarraStatus();
+  void PreencherListas();
+  void ConectarHandlers();
+  void AplicarConfiguracaoProjeto();
+
+  // A control by its object name; Exception naming it when there is none.
+  QWidget* Controle(const std::string& nome) const;
+
+  // Reading with one message per unreadable or out-of-range value, which then gives the default.
+  int LerInteiro(const TMemIniFile& ini, const char* secao, const char* chave, int padrao, int minimo, int maximo,
+                 std::vector<std::string>& avisos) const;
+  int ConverterInteiro(const std::string& texto, const char* secao, const char* chave, int padrao,
+                       std::vector<std::string>& avisos) const;
+  void Avisar(const std::vector<std::string>& avisos);
+
+  template <class E>
+  void EscolherBiblioteca(QComboBox* lista, void (TGeralConf::*aplicar)(E));
+
+  IDialogos& FDialogos;
+  std::string FArquivoPrograma;
+  std::unique_ptr<TfrmStatus> FfrmStatus;
+  std::vector<QCheckBox*> FCaixasEventos;
+  std::vector<QWidget*> FControlesComando;
+  bool FComandoEmExecucao = false;
+  std::map<QWidget*, bool> FEstadosBloqueados;  // command controls while a command runs
+};

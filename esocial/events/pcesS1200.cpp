@@ -1,0 +1,346 @@
+#include "esocial/events/pcesS1200.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtRemun";
+
+bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtRemun::TEvtRemun(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtRemun::~TEvtRemun() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtRemun::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento3(ideEvento, true);
+    GerarIdeEmpregador(ideEmpregador);
+    GerarIdeTrabalhadorRemun();
+    for (TDMDevCollectionItemS1200* d : dmDev) GerarDmDev(*d);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Demostrativo de Valores", dmDev.Count(), 999);
+  });
+}
+
+void TEvtRemun::GerarIdeTrabalhadorRemun() {
+  TeS1200IdeTrabalhador& t = ideTrabalhador;
+  Gerador.wGrupo("ideTrabalhador");
+  GerarIdeTrabalhador2(t, false);  // cpfTrab; nisTrab in 2.x only
+  if (t.infoMVInst()) GerarInfoMV(t.infoMV());
+  if (t.infoComplemInst()) GerarInfoComplem(t.infoComplem());
+  if (t.procJudTrabInst()) GerarProcJudTrab(t.procJudTrab(), true);
+  if (VersaoDF != ve02_04_01 && t.infoIntermInst() && t.infoInterm().Count() > 0) GerarInfoInterm(t.infoInterm());
+  Gerador.wGrupo("/ideTrabalhador");
+}
+
+void TEvtRemun::GerarInfoComplem(pcesS1200::TInfoComplem& ic) {
+  Gerador.wGrupo("infoComplem");
+  Gerador.wCampo(tcStr, "", "nmTrab", 1, 70, 1, ic.nmTrab);
+  Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(ic.dtNascto));
+  if (VersaoDF == ve02_04_01) {
+    Gerador.wCampo(tcStr, "", "codCBO", 1, 6, 1, ic.codCBO);
+    if (ic.natAtividade != navNaoInformar)
+      Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(ic.natAtividade));
+    Gerador.wCampo(tcInt, "", "qtdDiasTrab", 1, 2, 0, ic.qtdDiasTrab);
+  }
+  if (ic.sucessaoVincInst()) {
+    const pcesS1200::TSucessaoVinc& s = ic.sucessaoVinc();
+    Gerador.wGrupo("sucessaoVinc");
+    if (VersaoDF == veS01_00_00) {
+      // S-1.0 names the former employer's identification tpInsc and nrInsc (CNPJ or CPF).
+      Gerador.wCampo(tcInt, "", "tpInsc", 1, 1, 1, TpInscToStr(s.tpInscAnt));
+      Gerador.wCampo(tcStr, "", "nrInsc", 11, 14, 1, s.cnpjEmpregAnt);
+    } else {
+      if (VersaoDF == ve02_05_00) Gerador.wCampo(tcInt, "", "tpInscAnt", 1, 1, 1, TpInscToStr(s.tpInscAnt));
+      Gerador.wCampo(tcStr, "", "cnpjEmpregAnt", 14, 14, 1, s.cnpjEmpregAnt);
+    }
+    Gerador.wCampo(tcStr, "", "matricAnt", 1, 30, 0, s.matricAnt);
+    Gerador.wCampo(tcDat, "", "dtAdm", 10, 10, 1, Data(s.dtAdm));
+    Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, s.observacao);
+    Gerador.wGrupo("/sucessaoVinc");
+  }
+  Gerador.wGrupo("/infoComplem");
+}
+
+void TEvtRemun::GerarInfoInterm(const pcesS1200::TinfoIntermCollection& lista) {
+  if (VersaoDF == veS01_00_00) {
+    for (const pcesS1200::TinfoIntermCollectionItem* i : lista) {
+      Gerador.wGrupo("infoInterm");
+      Gerador.wCampo(tcInt, "", "dia", 1, 2, 1, static_cast<int>(i->dia));
+      Gerador.wGrupo("/infoInterm");
+    }
+  } else {
+    // 2.04.02 and 2.05.00 hold one group with the number of days: the first item's.
+    Gerador.wGrupo("infoInterm");
+    Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, static_cast<int>(lista[0]->qtdDiasInterm));
+    Gerador.wGrupo("/infoInterm");
+  }
+  AlertarExcessoOcorrencias("infoInterm", "Informações relativas ao trabalho intermitente", lista.Count(), 31);
+}
+
+void TEvtRemun::GerarDmDev(TDMDevCollectionItemS1200& d) {
+  Gerador.wGrupo("dmDev");
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
+  Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, d.codCateg);
+  if (d.infoPerApurInst()) {
+    Gerador.wGrupo("infoPerApur");
+    GerarEstabLotRemun(d.infoPerApur().ideEstabLot, true);
+    Gerador.wGrupo("/infoPerApur");
+  }
+  if (d.infoPerAntInst() && d.infoPerAnt().ideADC.Count() > 0) {
+    Gerador.wGrupo("infoPerAnt");
+    GerarIdeADC(d.infoPerAnt().ideADC);
+    Gerador.wGrupo("/infoPerAnt");
+  }
+  if (VersaoDF == ve02_04_01) GerarInfoTrabInterm(d.infoTrabInterm);
+  if (VersaoDF != ve02_04_01 && d.infoComplContInst()) {
+    const TInfoComplCont& c = d.infoComplCont();
+    Gerador.wGrupo("infoComplCont");
+    Gerador.wCampo(tcStr, "", "codCBO", 1, 6, 1, c.codCBO);
+    if (c.natAtividade != navNaoInformar)
+      Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(c.natAtividade));
+    Gerador.wCampo(tcInt, "", "qtdDiasTrab", 1, 2, 0, c.qtdDiasTrab);
+    Gerador.wGrupo("/infoComplCont");
+  }
+  Gerador.wGrupo("/dmDev");
+}
+
+void TEvtRemun::GerarEstabLotRemun(TIdeEstabLotCollectionS1200& lista, bool PerApur) {
+  for (TIdeEstabLotCollectionItemS1200* e : lista) {
+    Gerador.wGrupo("ideEstabLot");
+    Gerador.wCampo(tcInt, "", "tpInsc", 1, 1, 1, TpInscToStr(e->tpInsc));
+    Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, e->nrInsc);
+    Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, e->codLotacao);
+    if (PerApur) {
+      Gerador.wCampo(tcInt, "", "qtdDiasAv", 1, 2, 0, e->qtdDiasAv);
+      GerarRemunPer(e->remunPerApur, "remunPerApur");
+    } else {
+      GerarRemunPer(e->remunPerAnt, "remunPerAnt");
+    }
+    Gerador.wGrupo("/ideEstabLot");
+  }
+  if (PerApur)
+    AlertarExcessoOcorrencias("ideEstabLot", "Lista de Estabelecimentos/Locação", lista.Count(), 500);
+  else
+    AlertarExcessoOcorrencias("ideEstabLot", "Lista de Estabelecimento/Lotação", lista.Count(), 99);
+}
+
+void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string& Tag) {
+  const bool perApur = Tag == "remunPerApur";
+  for (TRemunPer1200CollectionItem* r : lista) {
+    Gerador.wGrupo(Tag);
+    Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    if (r->indSimples != idsNenhum) Gerador.wCampo(tcStr, "", "indSimples", 1, 1, 0, IndSimplesToStr(r->indSimples));
+    GerarItensRemun(r->itensRemun, "itensRemun");
+    if (perApur && Layout2x(VersaoDF) && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
+    if (r->infoAgNocivoInst()) GerarInfoAgNocivo(r->infoAgNocivo());
+    // A remuneration item's convocations exist in the 2.04.02 and 2.05.00 schemas only.
+    if (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) GerarInfoTrabInterm(r->infoTrabInterm);
+    Gerador.wGrupo("/" + Tag);
+  }
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 8);
+}
+
+void TEvtRemun::GerarIdeADC(pcesS1200::TIdeADCCollection& lista) {
+  const bool v2x = Layout2x(VersaoDF);
+  for (pcesS1200::TIdeADCCollectionItem* a : lista) {
+    Gerador.wGrupo("ideADC");
+    Gerador.wCampo(tcDat, "", "dtAcConv", 10, 10, 0, Data(a->dtAcConv));
+    Gerador.wCampo(tcStr, "", "tpAcConv", 1, 1, 1, TpAcConvToStr(a->tpAcConv));
+    if (v2x) {
+      Gerador.wCampo(tcStr, "", "compAcConv", 7, 7, 0, a->compAcConv);
+      Gerador.wCampo(tcDat, "", "dtEfAcConv", 10, 10, 0, Data(a->dtEfAcConv));
+    }
+    Gerador.wCampo(tcStr, "", "dsc", 1, 255, 1, a->dsc);
+    Gerador.wCampo(tcStr, "", "remunSuc", 1, 1, 1, SimNaoToStr(a->remunSuc));
+    for (pcesS1200::TIdePeriodoCollectionItem* p : a->idePeriodo) {
+      Gerador.wGrupo("idePeriodo");
+      Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, p->perRef);
+      GerarEstabLotRemun(p->ideEstabLot, false);
+      Gerador.wGrupo("/idePeriodo");
+    }
+    AlertarExcessoOcorrencias("idePeriodo", "Lista de Periodos", a->idePeriodo.Count(), 180);
+    Gerador.wGrupo("/ideADC");
+  }
+  AlertarExcessoOcorrencias("ideADC", "Lista de Identificação de Instrumentos", lista.Count(), 8);
+}
+
+void TEvtRemun::GerarInfoTrabInterm(const pcesS1200::TInfoTrabIntermCollection& lista) {
+  for (const TInfoTrabIntermCollectionItem* i : lista) {
+    Gerador.wGrupo("infoTrabInterm");
+    Gerador.wCampo(tcStr, "", "codConv", 1, 30, 1, i->codConv);
+    Gerador.wGrupo("/infoTrabInterm");
+  }
+  AlertarExcessoOcorrencias("infoTrabInterm", "Lista de Informações de Convocação", lista.Count(), 99);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+// Ordinal widths: 2 for the worker's lists, detOper and detPlano; 3 for dmDev, ideEstabLot, itensRemun
+// and idePeriodo; 1 for remunPerApur, remunPerAnt and ideADC. A section name carries the ordinals
+// of every numbered group above it, outermost first.
+
+namespace {
+
+void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r) {
+  ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
+    TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
+    o->cnpjOper = cnpj;
+    o->regANS = ini.Texto(sec, "regANS");
+    o->vrPgTit = ini.Decimal(sec, "vrPgTit");
+    const std::string ordOper = sec.substr(sec.size() - 2);
+    ini.ParaCadaSecaoNumerada("detPlano" + sufixo + ordOper, 2, "nmDep",
+                              [&](const std::string& sp, const std::string& nmDep) {
+                                TDetPlanoCollectionItem* p = o->detPlano.New();
+                                p->tpDep = ini.Codigo(sp, "tpDep", "00", StrToTpDep);
+                                p->cpfDep = ini.Texto(sp, "cpfDep");
+                                p->nmDep = nmDep;
+                                p->dtNascto = ini.Data(sp, "dtNascto");
+                                p->vlrPgDep = ini.Decimal(sp, "vlrPgDep");
+                              });
+  });
+}
+
+void LerInfoAgNocivo(const TLeitorIniEvento& ini, const std::string& secao, TRemunPer1200CollectionItem& r) {
+  if (!ini.Texto(secao, "grauExp").empty()) r.infoAgNocivo().grauExp = ini.Codigo(secao, "grauExp", "1", StrToGrauExp);
+}
+
+}  // namespace
+
+bool TEvtRemun::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(ideEvento, true);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideTrabalhador";
+    ideTrabalhador.cpfTrab = ini.Texto(sec, "cpfTrab");
+    ideTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
+
+    sec = "infoMV";
+    if (!ini.Texto(sec, "indMV").empty()) {
+      TInfoMV& mv = ideTrabalhador.infoMV();
+      mv.indMV = ini.Codigo(sec, "indMV", "1", StrToIndMV);
+      ini.ParaCadaSecaoNumerada("remunOutrEmpr", 2, "nrInsc", [&](const std::string& s, const std::string& nrInsc) {
+        TRemunOutrEmprCollectionItem* r = mv.remunOutrEmpr.New();
+        r->tpInsc = ini.Codigo(s, "tpInsc", "1", StrToTpInsc);
+        r->nrInsc = nrInsc;
+        r->codCateg = ini.Inteiro32(s, "codCateg");
+        r->vlrRemunOE = ini.Decimal(s, "vlrRemunOE");
+      });
+    }
+
+    sec = "infoComplem";
+    if (!ini.Texto(sec, "nmTrab").empty()) {
+      pcesS1200::TInfoComplem& ic = ideTrabalhador.infoComplem();
+      ic.nmTrab = ini.Texto(sec, "nmTrab");
+      ic.dtNascto = ini.Data(sec, "dtNascto");
+      ic.codCBO = ini.Texto(sec, "codCBO");
+      ic.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      ic.qtdDiasTrab = ini.Inteiro32(sec, "qtdDiasTrab");
+    }
+
+    sec = "sucessaoVinc";
+    if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
+      pcesS1200::TSucessaoVinc& s = ideTrabalhador.infoComplem().sucessaoVinc();
+      s.tpInscAnt = ini.Codigo(sec, "tpInscAnt", "1", StrToTpInsc);
+      s.cnpjEmpregAnt = ini.Texto(sec, "cnpjEmpregAnt");
+      s.matricAnt = ini.Texto(sec, "matricAnt");
+      s.dtAdm = ini.Data(sec, "dtAdm");
+      s.observacao = ini.Texto(sec, "observacao");
+    }
+
+    ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
+      TProcJudTrabCollectionItem* p = ideTrabalhador.procJudTrab().New();
+      p->tpTrib = ini.Codigo(s, "tpTrib", "1", StrToTpTributo);
+      p->nrProcJud = nrProcJud;
+      p->codSusp = ini.Texto(s, "codSusp");
+    });
+
+    sec = "infoInterm";
+    if (ini.ExisteSecao(sec) && !ini.Texto(sec, "qtdDiasInterm").empty())
+      ideTrabalhador.infoInterm().New()->qtdDiasInterm = ini.Byte(sec, "qtdDiasInterm");
+    ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string&) {
+      ideTrabalhador.infoInterm().New()->dia = ini.Byte(s, "dia");
+    });
+
+    ini.ParaCadaSecaoNumerada("dmDev", 3, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
+      TDMDevCollectionItemS1200* d = dmDev.New();
+      d->ideDmDev = ideDmDev;
+      d->codCateg = ini.Inteiro32(sd, "codCateg");
+      const std::string D = sd.substr(sd.size() - 3);
+
+      // Current period: establishments, each with its remuneration items (no end key: an item
+      // exists while its first rubric, its first operator or its harmful agents exist).
+      ini.ParaCadaSecaoNumerada("ideEstabLot" + D, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
+        TIdeEstabLotCollectionItemS1200* e = d->infoPerApur().ideEstabLot.New();
+        e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+        e->nrInsc = nrInsc;
+        e->codLotacao = ini.Texto(se, "codLotacao");
+        e->qtdDiasAv = ini.Inteiro32(se, "qtdDiasAv");
+        const std::string DE = D + se.substr(se.size() - 3);
+        TLeitorIniEvento::ParaCadaOrdinal(1, [&](const std::string& R) {
+          const std::string DER = DE + R;
+          if (!ini.ExisteSecao("itensRemun" + DER + "001") && !ini.ExisteSecao("detOper" + DER + "01") &&
+              !ini.ExisteSecao("infoAgNocivo" + DER))
+            return false;
+          TRemunPer1200CollectionItem* r = e->remunPerApur.New();
+          r->matricula = ini.Texto("remunPerApur" + DER, "matricula");
+          r->indSimples = ini.Codigo("remunPerApur" + DER, "indSimples", "1", StrToIndSimples);
+          ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
+            ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
+          });
+          LerDetOper(ini, DER, *r);
+          LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
+          return true;
+        });
+      });
+
+      // Earlier periods: instrument, period, establishment, remuneration item, rubric.
+      ini.ParaCadaSecaoNumerada("ideADC" + D, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
+        pcesS1200::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
+        a->dtAcConv = ini.Data(sa, "dtAcConv");
+        a->tpAcConv = ini.Codigo(sa, "tpAcConv", "A", StrToTpAcConv);
+        a->compAcConv = ini.Texto(sa, "compAcConv");
+        a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
+        a->dsc = ini.Texto(sa, "dsc");
+        a->remunSuc = ini.Codigo(sa, "remunSuc", "S", StrToSimNao);
+        const std::string DA = D + sa.substr(sa.size() - 1);
+        ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
+          pcesS1200::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
+          p->perRef = perRef;
+          const std::string DAQ = DA + sq.substr(sq.size() - 3);
+          ini.ParaCadaSecaoNumerada("ideEstabLot" + DAQ, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
+            TIdeEstabLotCollectionItemS1200* e = p->ideEstabLot.New();
+            e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+            e->nrInsc = nrInsc;
+            e->codLotacao = ini.Texto(se, "codLotacao");
+            const std::string DAQE = DAQ + se.substr(se.size() - 3);
+            ini.ParaCadaSecaoNumerada("remunPerAnt" + DAQE, 1, "matricula",
+                                      [&](const std::string& sr, const std::string& matricula) {
+                                        TRemunPer1200CollectionItem* r = e->remunPerAnt.New();
+                                        r->matricula = matricula;
+                                        r->indSimples = ini.Codigo(sr, "indSimples", "1", StrToIndSimples);
+                                        const std::string DAQER = DAQE + sr.substr(sr.size() - 1);
+                                        ini.ParaCadaSecaoNumerada(
+                                            "itensRemun" + DAQER, 3, "codRubr",
+                                            [&](const std::string& si, const std::string& cod) {
+                                              ini.LerRubrica(si, cod, *r->itensRemun.New(), false);
+                                            });
+                                        LerInfoAgNocivo(ini, "infoAgNocivo" + DAQER, *r);
+                                      });
+          });
+        });
+      });
+
+      ini.ParaCadaSecaoNumerada("infoTrabInterm" + D, 2, "codConv", [&](const std::string&, const std::string& codConv) {
+        d->infoTrabInterm.New()->codConv = codConv;
+      });
+    });
+  });
+}

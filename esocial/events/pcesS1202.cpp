@@ -1,0 +1,198 @@
+#include "esocial/events/pcesS1202.h"
+
+#include <functional>
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtRmnRPPS";
+
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtRemunRPPS::TEvtRemunRPPS(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtRemunRPPS::~TEvtRemunRPPS() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtRemunRPPS::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento3(ideEvento, true);
+    GerarIdeEmpregador(ideEmpregador);
+
+    Gerador.wGrupo("ideTrabalhador");
+    Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, ideTrabalhador.cpfTrab);
+    if (VersaoDF != veS01_00_00) {
+      Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, ideTrabalhador.nisTrab);
+      Gerador.wCampo(tcInt, "", "qtdDepFP", 1, 2, 0, ideTrabalhador.qtdDepFP);
+      if (ideTrabalhador.procJudTrabInst()) GerarProcJudTrab(ideTrabalhador.procJudTrab(), true);
+    }
+    Gerador.wGrupo("/ideTrabalhador");
+
+    for (pcesS1202::TDMDevCollectionItem* d : dmDev) GerarDmDev(*d);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Identificação de Demostrativos", dmDev.Count(), 99);
+  });
+}
+
+void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
+  const bool s10 = VersaoDF == veS01_00_00;
+  Gerador.wGrupo("dmDev");
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
+  if (s10) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, d.codCateg);
+  if (d.infoPerApurInst()) {
+    Gerador.wGrupo("infoPerApur");
+    GerarIdeEstab(d.infoPerApur().ideEstab, true);
+    Gerador.wGrupo("/infoPerApur");
+  }
+  if (d.infoPerAntInst()) {
+    pcesS1202::TIdeADCCollection& leis = d.infoPerAnt().ideADC;
+    Gerador.wGrupo("infoPerAnt");
+    if (s10) {
+      // S-1.0 has no laws: the periods of every law follow remunOrgSuc directly.
+      Gerador.wCampo(tcStr, "", "remunOrgSuc", 1, 1, 1, SimNaoToStr(d.remunOrgSuc));
+      for (pcesS1202::TIdeADCCollectionItem* a : leis) GerarIdePeriodo(a->idePeriodo);
+    } else {
+      for (pcesS1202::TIdeADCCollectionItem* a : leis) {
+        Gerador.wGrupo("ideADC");
+        Gerador.wCampo(tcDat, "", "dtLei", 10, 10, 1, Data(a->DtLei));
+        Gerador.wCampo(tcStr, "", "nrLei", 1, 12, 1, a->nrLei);
+        Gerador.wCampo(tcDat, "", "dtEf", 10, 10, 0, Data(a->DtEf));
+        GerarIdePeriodo(a->idePeriodo);
+        Gerador.wGrupo("/ideADC");
+      }
+      AlertarExcessoOcorrencias("ideADC", "Lista de Leis", leis.Count(), 8);
+    }
+    Gerador.wGrupo("/infoPerAnt");
+  }
+  Gerador.wGrupo("/dmDev");
+}
+
+void TEvtRemunRPPS::GerarIdePeriodo(pcesS1202::TIdePeriodoCollection& lista) {
+  for (pcesS1202::TIdePeriodoCollectionItem* p : lista) {
+    Gerador.wGrupo("idePeriodo");
+    Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, p->perRef);
+    GerarIdeEstab(p->ideEstab, false);
+    Gerador.wGrupo("/idePeriodo");
+  }
+  AlertarExcessoOcorrencias("idePeriodo", "Lista de Periodos", lista.Count(), 200);
+}
+
+void TEvtRemunRPPS::GerarIdeEstab(pcesS1202::TIdeEstabCollection& lista, bool PerApur) {
+  const std::string tag = PerApur ? "remunPerApur" : "remunPerAnt";
+  for (pcesS1202::TIdeEstabCollectionItem* e : lista) {
+    Gerador.wGrupo("ideEstab");
+    Gerador.wCampo(tcInt, "", "tpInsc", 1, 1, 1, TpInscToStr(e->tpInsc));
+    Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, e->nrInsc);
+    GerarRemunPer(PerApur ? e->remunPerApur : e->remunPerAnt, tag);
+    Gerador.wGrupo("/ideEstab");
+  }
+  AlertarExcessoOcorrencias("ideEstab", "Lista de " + tag, lista.Count(), 24);
+}
+
+void TEvtRemunRPPS::GerarRemunPer(TRemunPer1202Collection& lista, const std::string& Tag) {
+  const bool s10 = VersaoDF == veS01_00_00;
+  for (TRemunPer1202CollectionItem* r : lista) {
+    Gerador.wGrupo(Tag);
+    Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    if (!s10) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, r->codCateg);
+    GerarItensRemun(r->itensRemun, "itensRemun");
+    if (!s10 && Tag == "remunPerApur" && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
+    Gerador.wGrupo("/" + Tag);
+  }
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 10);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+// Ordinal widths: dmDev 2, ideEstab 2, remunPerApur/remunPerAnt 2, itensRemun 3, detOper 2,
+// detPlano 2, ideADC 1, idePeriodo 3. A health-plan dependant's section is an item even without
+// cpfDep; its list ends at a missing section or cpfDep=FIM.
+
+namespace {
+
+void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPer1202CollectionItem& r,
+                  bool ComSaude) {
+  ini.ParaCadaSecaoNumerada("itensRemun" + sufixo, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
+    ini.LerRubrica(si, cod, *r.itensRemun.New(), true);
+  });
+  if (!ComSaude) return;
+  ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& so, const std::string& cnpj) {
+    TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
+    o->cnpjOper = cnpj;
+    o->regANS = ini.Texto(so, "regANS");
+    o->vrPgTit = ini.Decimal(so, "vrPgTit");
+    ini.ParaCadaSecaoNumerada(
+        "detPlano" + sufixo + so.substr(so.size() - 2), 2, "cpfDep",
+        [&](const std::string& sp, const std::string& cpf) {
+          TDetPlanoCollectionItem* p = o->detPlano.New();
+          p->tpDep = ini.Codigo(sp, "tpDep", "00", StrToTpDep);
+          p->cpfDep = cpf;
+          p->nmDep = ini.Texto(sp, "nmDep");
+          p->dtNascto = ini.Data(sp, "dtNascto");
+          p->vlrPgDep = ini.Decimal(sp, "vlrPgDep");
+        },
+        TLeitorIniEvento::flSecaoAusenteOuFim);
+  });
+}
+
+// The establishments below a prefix ("ideEstab" + ordinals), each with its remuneration items;
+// Lista gives the list when the first establishment is found (a lazy group is created then only).
+void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
+                 const std::function<pcesS1202::TIdeEstabCollection&()>& Lista, bool PerApur) {
+  ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
+    pcesS1202::TIdeEstabCollectionItem* e = Lista().New();
+    e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+    e->nrInsc = nrInsc;
+    const std::string sufixoE = sufixo + se.substr(se.size() - 2);
+    const std::string tag = PerApur ? "remunPerApur" : "remunPerAnt";
+    ini.ParaCadaSecaoNumerada(tag + sufixoE, 2, "matricula", [&](const std::string& sr, const std::string& matricula) {
+      TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
+      r->matricula = matricula;
+      r->codCateg = ini.Inteiro32(sr, "codCateg");
+      LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur);
+    });
+  });
+}
+
+}  // namespace
+
+bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(ideEvento, true);
+    ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ideTrabalhador.cpfTrab = ini.Texto("ideTrabalhador", "cpfTrab");
+    ideTrabalhador.nisTrab = ini.Texto("ideTrabalhador", "nisTrab");
+    ideTrabalhador.qtdDepFP = ini.Inteiro32("ideTrabalhador", "qtdDepFP");
+    ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
+      TProcJudTrabCollectionItem* p = ideTrabalhador.procJudTrab().New();
+      p->tpTrib = ini.Codigo(s, "tpTrib", "1", StrToTpTributo);
+      p->nrProcJud = nrProcJud;
+      p->codSusp = ini.Texto(s, "codSusp");
+    });
+
+    ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
+      pcesS1202::TDMDevCollectionItem* d = dmDev.New();
+      d->ideDmDev = ideDmDev;
+      d->codCateg = ini.Inteiro32(sd, "codCateg");
+      d->remunOrgSuc = ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
+      const std::string D = sd.substr(sd.size() - 2);
+      LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true);
+      ini.ParaCadaSecaoNumerada("ideADC" + D, 1, "dtLei", [&](const std::string& sa, const std::string&) {
+        pcesS1202::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
+        a->DtLei = ini.Data(sa, "dtLei");
+        a->nrLei = ini.Texto(sa, "nrLei");
+        a->DtEf = ini.Data(sa, "dtEf");
+        const std::string DA = D + sa.substr(sa.size() - 1);
+        ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
+          pcesS1202::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
+          p->perRef = perRef;
+          LerIdeEstab(
+              ini, DA + sq.substr(sq.size() - 3), [&]() -> pcesS1202::TIdeEstabCollection& { return p->ideEstab; }, false);
+        });
+      });
+    });
+  });
+}

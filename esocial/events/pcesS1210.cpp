@@ -1,0 +1,303 @@
+#include "esocial/events/pcesS1210.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtPgtos";
+
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+// The S-1.0 schema numbers the payment kinds otherwise: 4 for servants under an own pension regime
+// (S-1202), 5 for their benefits (S-1207). The kinds without an S-1.0 code keep their 2.x code,
+// which the schema refuses.
+std::string TpPgtoLeiaute(tpTpPgto t, TVersaoeSocial v) {
+  if (v == veS01_00_00) {
+    if (t == tpPgtoRemun1202) return "4";
+    if (t == tpPgtoBenefPrev1207) return "5";
+  }
+  return TpPgtoToStr(t);
+}
+
+// Payroll demonstratives are detailed for payments of remuneration and terminations only.
+bool TemDetPgtoFl(tpTpPgto t) {
+  return t == tpPgtoRemun1200 || t == tpPgtoResc2299 || t == tpPgtoResc2399 || t == tpPgtoRemun1202;
+}
+
+void EscreverRubrica(TGerador& g, const TRubricaCollectionItem& r) {
+  g.wCampo(tcStr, "", "codRubr", 1, 30, 1, r.codRubr);
+  g.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, r.ideTabRubr);
+  g.wCampo(tcDe2, "", "qtdRubr", 1, 6, 0, r.qtdRubr);
+  g.wCampo(tcDe2, "", "fatorRubr", 1, 5, 0, r.fatorRubr);
+  g.wCampo(tcDe2, "", "vrUnit", 1, 14, 0, r.vrUnit);
+  g.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, r.vrRubr);
+}
+
+}  // namespace
+
+TEvtPgtos::TEvtPgtos(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtPgtos::~TEvtPgtos() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtPgtos::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEventoPgtos();
+    GerarIdeEmpregador(IdeEmpregador);
+
+    Gerador.wGrupo("ideBenef");
+    Gerador.wCampo(tcStr, "", "cpfBenef", 11, 11, 1, IdeBenef.CpfBenef);
+    if (VersaoDF != veS01_00_00 && IdeBenef.depsInst()) {
+      Gerador.wGrupo("deps");
+      Gerador.wCampo(tcDe2, "", "vrDedDep", 1, 14, 1, IdeBenef.deps().vrDedDep);
+      Gerador.wGrupo("/deps");
+    }
+    for (TInfoPgtoItem* p : IdeBenef.InfoPgto) GerarInfoPgto(*p);
+    AlertarExcessoOcorrencias("infoPgto", "Lista de Informações de Pagamento", IdeBenef.InfoPgto.Count(), 60);
+    Gerador.wGrupo("/ideBenef");
+  });
+}
+
+void TEvtPgtos::GerarIdeEventoPgtos() {
+  if (VersaoDF != veS01_00_00) {
+    GerarIdeEvento3(IdeEvento, true);
+    return;
+  }
+  // S-1.0: a monthly period without indApuracao.
+  Gerador.wGrupo("ideEvento");
+  GerarIdeEvento2(IdeEvento, false, true);
+  Gerador.wCampo(tcStr, "", "perApur", 7, 7, 1, IdeEvento.perApur);
+  GerarIdeEvento(IdeEvento, false);
+  Gerador.wGrupo("/ideEvento");
+}
+
+void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
+  Gerador.wGrupo("infoPgto");
+  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
+  Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
+  if (VersaoDF == veS01_00_00) {
+    Gerador.wCampo(tcStr, "", "perRef", 7, 7, 0, p.perRef);
+    Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, p.ideDmDev);
+    Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, p.vrLiq);
+  } else {
+    Gerador.wCampo(tcStr, "", "indResBr", 1, 1, 1, SimNaoToStr(p.IndResBr));
+    if (TemDetPgtoFl(p.TpPgto) && p.detPgtoFlInst()) GerarDetPgtoFl(p.detPgtoFl);
+    if (p.detPgtoBenPrInst()) GerarDetPgtoBenPr(p.detPgtoBenPr());
+    if (p.detPgtoFerInst()) GerarDetPgtoFer(p.detPgtoFer());
+    if (p.detPgtoAntInst()) GerarDetPgtoAnt(p.detPgtoAnt());
+    if (p.IndResBr == tpNao && p.detidePgtoExtInst()) {
+      Gerador.wGrupo("idePgtoExt");
+      GerarIdePais(p.IdePgtoExt.idePais);
+      GerarEndExt(p.IdePgtoExt.endExt);
+      Gerador.wGrupo("/idePgtoExt");
+    }
+  }
+  Gerador.wGrupo("/infoPgto");
+}
+
+void TEvtPgtos::GerarDetPgtoFl(TdetPgtoFlCollection& lista) {
+  for (TdetPgtoFlItem* f : lista) {
+    Gerador.wGrupo("detPgtoFl");
+    Gerador.wCampo(tcStr, "", "perRef", 7, 7, 0, f->perRef);
+    Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, f->ideDmDev);
+    Gerador.wCampo(tcStr, "", "indPgtoTt", 1, 1, 1, SimNaoToStr(f->indPagtoTt));
+    Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, f->vrLiq);
+    Gerador.wCampo(tcStr, "", "nrRecArq", 1, 40, 0, f->nrRecArq);
+    if (f->retPagtoToInst()) GerarRubricasComPensao(f->retPagtoTot(), "retPgtoTot");
+    if (f->infoPgtoFlInst()) GerarInfoPgtoParcFl(f->infoPgtoParc());
+    Gerador.wGrupo("/detPgtoFl");
+  }
+  AlertarExcessoOcorrencias("detPgtoFl", "Lista de Detalhamento de Pagamento", lista.Count(), 200);
+}
+
+void TEvtPgtos::GerarInfoPgtoParcFl(const TRubricaCollection& lista) {
+  const bool comMatricula = VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00;
+  for (const TRubricaCollectionItem* r : lista) {
+    Gerador.wGrupo("infoPgtoParc");
+    if (comMatricula) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    EscreverRubrica(Gerador, *r);
+    Gerador.wGrupo("/infoPgtoParc");
+  }
+  AlertarExcessoOcorrencias("infoPgtoParc", "Lista de infoPgtoParc", lista.Count(), 200);
+}
+
+void TEvtPgtos::GerarDetPgtoBenPr(TDetPgtoBenPr& b) {
+  Gerador.wGrupo("detPgtoBenPr");
+  Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, b.perRef);
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, b.ideDmDev);
+  Gerador.wCampo(tcStr, "", "indPgtoTt", 1, 1, 1, SimNaoToStr(b.indPgtoTt));
+  Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, b.vrLiq);
+  if (b.retPgtoTotInst()) GerarItensRemun(b.retPgtoTot(), "retPgtoTot");
+  if (b.infoPgtoParcInst()) GerarItensRemun(b.infoPgtoParc(), "infoPgtoParc");
+  Gerador.wGrupo("/detPgtoBenPr");
+}
+
+void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
+  for (TDetPgtoFerItem* f : lista) {
+    Gerador.wGrupo("detPgtoFer");
+    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, f->codCateg);
+    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
+    Gerador.wCampo(tcDat, "", "dtIniGoz", 10, 10, 1, Data(f->dtIniGoz));
+    Gerador.wCampo(tcInt, "", "qtDias", 1, 2, 1, f->qtDias);
+    Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, f->vrLiq);
+    GerarRubricasComPensao(f->detRubrFer, "detRubrFer");
+    Gerador.wGrupo("/detPgtoFer");
+  }
+  AlertarExcessoOcorrencias("detPgtoFer", "Lista de Detalhamento de Pagamento", lista.Count(), 5);
+}
+
+void TEvtPgtos::GerarRubricasComPensao(TRubricasComPensaoCollection& lista, const std::string& Tag) {
+  for (TRubricasComPensaoItem* r : lista) {
+    Gerador.wGrupo(Tag);
+    EscreverRubrica(Gerador, *r);
+    if (r->pensaoAlimInst()) GerarPensaoAlim(r->penAlim(), "penAlim");
+    Gerador.wGrupo("/" + Tag);
+  }
+  AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 99);
+}
+
+void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
+  for (TDetPgtoAntItem* a : lista) {
+    Gerador.wGrupo("detPgtoAnt");
+    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, a->codCateg);
+    for (const TInfoPgtoAntItem* i : a->infoPgtoAnt) {
+      Gerador.wGrupo("infoPgtoAnt");
+      Gerador.wCampo(tcStr, "", "tpBcIRRF", 2, 2, 1, CodIncIRRFToStr(i->tpBcIRRF));
+      Gerador.wCampo(tcDe2, "", "vrBcIRRF", 1, 14, 1, i->vrBcIRRF);
+      Gerador.wGrupo("/infoPgtoAnt");
+    }
+    AlertarExcessoOcorrencias("infoPgtoAnt", "Lista de Detalhamento de Pagamento", a->infoPgtoAnt.Count(), 99);
+    Gerador.wGrupo("/detPgtoAnt");
+  }
+  AlertarExcessoOcorrencias("detPgtoAnt", "Lista de Detalhamento de Pagamento Anterior", lista.Count(), 99);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+// Ordinal widths: infoPgto 2; detPgtoFl 3 (its list ends only at "FIM"); its retPgtoTot and
+// infoPgtoParc 2, their penAlim 2; retPgtoTot and infoPgtoParc of detPgtoBenPr 2; detPgtoFer 1, its
+// detRubrFer 2 and their penAlim 2; detPgtoAnt 2 and infoPgtoAnt 2.
+
+namespace {
+
+void LerPensoes(const TLeitorIniEvento& ini, const std::string& sufixo, TRubricasComPensaoItem& r) {
+  ini.ParaCadaSecaoNumerada("penAlim" + sufixo, 2, "cpfBenef", [&](const std::string& s, const std::string& cpf) {
+    TPensaoAlimCollectionItem* p = r.penAlim().New();
+    p->cpfBenef = cpf;
+    p->dtNasctoBenef = ini.Data(s, "dtNasctoBenef");
+    p->nmBenefic = ini.Texto(s, "nmBenefic");
+    p->vlrPensao = ini.Decimal(s, "vlrPensao");
+  });
+}
+
+std::string Ordinais(const std::string& secao, size_t digitos) { return secao.substr(secao.size() - digitos); }
+
+}  // namespace
+
+bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(IdeEvento, true);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    IdeBenef.CpfBenef = ini.Texto("ideBenef", "cpfBenef");
+    if (!ini.Texto("deps", "vrDedDep").empty()) IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
+
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    ini.ParaCadaSecaoNumerada("infoPgto", 2, "dtPgto", [&](const std::string& sp, const std::string&) {
+      TInfoPgtoItem* p = IdeBenef.InfoPgto.New();
+      const std::string I = Ordinais(sp, 2);
+      p->DtPgto = ini.Data(sp, "dtPgto");
+      // S-1.0 codes the payments of the own pension regimes 4 and 5.
+      const std::string tp = ini.Texto(sp, "tpPgto", "1");
+      if (s10 && tp == "4")
+        p->TpPgto = tpPgtoRemun1202;
+      else if (s10 && tp == "5")
+        p->TpPgto = tpPgtoBenefPrev1207;
+      else
+        p->TpPgto = ini.Codigo(sp, "tpPgto", "1", StrToTpPgto);
+      p->IndResBr = ini.Codigo(sp, "indResBr", "S", StrToSimNao);
+      p->perRef = ini.Texto(sp, "PerRef");
+      p->ideDmDev = ini.Texto(sp, "IdeDmDev");
+      p->vrLiq = ini.Decimal(sp, "vrLiq");
+
+      ini.ParaCadaSecaoNumerada(
+          "detPgtoFl" + I, 3, "perRef",
+          [&](const std::string& sf, const std::string& perRef) {
+            TdetPgtoFlItem* f = p->detPgtoFl.New();
+            const std::string IJ = I + Ordinais(sf, 3);
+            f->perRef = perRef;
+            f->ideDmDev = ini.Texto(sf, "ideDmDev");
+            f->indPagtoTt = ini.Codigo(sf, "indPagtoTt", "S", StrToSimNao);
+            f->vrLiq = ini.Decimal(sf, "vrLiq");
+            f->nrRecArq = ini.Texto(sf, "nrRecArq");
+            ini.ParaCadaSecaoNumerada("retPgtoTot" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+              TRubricasComPensaoItem* r = f->retPagtoTot().New();
+              ini.LerRubrica(sr, cod, *r, false);
+              LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+            });
+            ini.ParaCadaSecaoNumerada("infoPgtoParc" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+              TRubricaCollectionItem* r = f->infoPgtoParc().New();
+              ini.LerRubrica(sr, cod, *r, false);
+              r->matricula = ini.Texto(sr, "matricula");
+            });
+          },
+          TLeitorIniEvento::flSomenteFim);
+
+      const std::string sb = "detPgtoBenPr" + I;
+      if (!ini.Texto(sb, "perRef").empty()) {
+        TDetPgtoBenPr& b = p->detPgtoBenPr();
+        b.perRef = ini.Texto(sb, "perRef");
+        b.ideDmDev = ini.Texto(sb, "ideDmDev");
+        b.indPgtoTt = ini.Codigo(sb, "indPgtoTt", "S", StrToSimNao);
+        b.vrLiq = ini.Decimal(sb, "vrLiq");
+      }
+      ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+        ini.LerRubrica(sr, cod, *p->detPgtoBenPr().retPgtoTot().New(), false);
+      });
+      ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+        ini.LerRubrica(sr, cod, *p->detPgtoBenPr().infoPgtoParc().New(), false);
+      });
+
+      ini.ParaCadaSecaoNumerada("detPgtoFer" + I, 1, "codCateg", [&](const std::string& sf, const std::string&) {
+        TDetPgtoFerItem* f = p->detPgtoFer().New();
+        const std::string IJ = I + Ordinais(sf, 1);
+        f->codCateg = ini.Inteiro32(sf, "codCateg");
+        f->matricula = ini.Texto(sf, "matricula");
+        f->dtIniGoz = ini.Data(sf, "dtIniGoz");
+        f->qtDias = ini.Inteiro32(sf, "qtDias");
+        f->vrLiq = ini.Decimal(sf, "vrLiq");
+        ini.ParaCadaSecaoNumerada("detRubrFer" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+          TRubricasComPensaoItem* r = f->detRubrFer.New();
+          ini.LerRubrica(sr, cod, *r, false);
+          LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+        });
+      });
+
+      ini.ParaCadaSecaoNumerada("detPgtoAnt" + I, 2, "codCateg", [&](const std::string& sa, const std::string&) {
+        TDetPgtoAntItem* a = p->detPgtoAnt().New();
+        a->codCateg = ini.Inteiro32(sa, "codCateg");
+        ini.ParaCadaSecaoNumerada("infoPgtoAnt" + I + Ordinais(sa, 2), 2, "tpBcIRRF",
+                                  [&](const std::string& si, const std::string&) {
+                                    TInfoPgtoAntItem* i = a->infoPgtoAnt.New();
+                                    i->tpBcIRRF = ini.Codigo(si, "tpBcIRRF", "", StrToCodIncIRRF);
+                                    i->vrBcIRRF = ini.Decimal(si, "vrBcIRRF");
+                                  });
+      });
+
+      const std::string se = "idePgtoExt" + I;
+      if (!ini.Texto(se, "codPais").empty()) {
+        TIdePais& pais = p->IdePgtoExt.idePais;
+        pais.codPais = ini.Texto(se, "codPais");
+        pais.indNIF = ini.Codigo(se, "indNIF", "1", StrToIndNIF);
+        pais.nifBenef = ini.Texto(se, "nifBenef");
+        TEndExt& end = p->IdePgtoExt.endExt;
+        end.dscLograd = ini.Texto(se, "dscLograd");
+        end.nrLograd = ini.Texto(se, "nrLograd");
+        end.complem = ini.Texto(se, "complem");
+        end.bairro = ini.Texto(se, "bairro");
+        end.nmCid = ini.Texto(se, "nmCid");
+        end.codPostal = ini.Texto(se, "codPostal");
+      }
+    });
+  });
+}

@@ -1,0 +1,399 @@
+// The settings file: defaults, save and load, conversions, bad values, library lists, folders.
+#include <sys/stat.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/AppTestSupport.h"
+#include "app/GrupoOpcoes.h"
+#include "framework/VAZaZIdConfiguracoes.h"
+#include "platform/FileUtils.h"
+#include "platform/IniFiles.h"
+#include "support/TestPki.h"
+
+using namespace app_test;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+namespace {
+
+class Configuracao : public JanelaTest {
+protected:
+  TConfiguracoeseSocial& Cfg() { return *Janela->ROZodIvavuv1->Configuracoes(); }
+  std::string TodasMensagens() const {
+    std::string r;
+    for (const auto& m : Dialogos.Mensagens) r += m + "\n";
+    return r;
+  }
+  // Chooses an item of a list as the user does.
+  static void Escolher(QComboBox* lista, int indice) {
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+  }
+};
+
+TEST_F(Configuracao, SemArquivoValoresPadraoEPastaLogsCriada) {
+  TFrmEsocialGerador& j = Abrir();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+  EXPECT_EQ(Cfg().WebServices()->Ambiente, taProducao);
+  EXPECT_EQ(j.rgTipoAmb->ItemIndex(), 0);
+  EXPECT_EQ(Cfg().Geral()->VersaoDF, ve02_04_01);
+  EXPECT_EQ(Cfg().WebServices()->AguardarConsultaRet, 0u);
+  EXPECT_EQ(Cfg().WebServices()->Tentativas(), 5);
+  EXPECT_EQ(Cfg().WebServices()->IntervaloTentativas(), 1000u);
+  EXPECT_EQ(Cfg().WebServices()->TimeOut(), 9000);
+  EXPECT_EQ(j.seTimeOut->value(), 9000);
+  EXPECT_TRUE(Cfg().Geral()->ExibirErroSchema);
+  EXPECT_TRUE(Cfg().Geral()->Salvar);
+  EXPECT_EQ(Cfg().Geral()->FormatoAlerta(), cFormatoAlertaPadrao);
+  EXPECT_TRUE(platform::DirectoryExists(PastaPrograma() + "Logs"));
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/");
+  // No "Schemas/ve02_04_01": the edit shows the program folder, the component keeps the folder.
+  EXPECT_EQ(j.edtPathSchemas->text().toStdString(), Pasta.Path());
+  EXPECT_EQ(Cfg().Arquivos()->PathSchemas(), PastaPrograma() + "Schemas/ve02_04_01/");
+  EXPECT_EQ(j.PastaErro, PastaPrograma());
+  EXPECT_FALSE(platform::PathExists(ArquivoIni()));
+}
+
+TEST_F(Configuracao, PastaDeSchemasExistenteFicaNoCampo) {
+  platform::ForceDirectories(PastaPrograma() + "Schemas/ve02_05_00");
+  EscreverIni("[Geral]\r\nVersaoDF=2\r\n");
+  TFrmEsocialGerador& j = Abrir();
+  EXPECT_EQ(j.edtPathSchemas->text().toStdString(), PastaPrograma() + "Schemas/ve02_05_00");
+  EXPECT_EQ(Cfg().Geral()->VersaoDF, ve02_05_00);
+}
+
+TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
+  TFrmEsocialGerador& j = Abrir();
+  Escolher(j.cbSSLLib, libOpenSSL);
+  j.edtCaminho->setText("/certs/empresa.pfx");
+  j.edtSenha->setText("s3nh@");
+  j.edtNumSerie->setText("");
+  j.chEnviaEventos->setChecked(true);
+  j.cbxExibirErroSchema->setChecked(false);
+  j.edtFormatoAlerta->setText("%MSG%");
+  j.cbFormaEmissao->setCurrentIndex(2);
+  j.cbVersaoDF->setCurrentIndex(3);
+  j.cbxRetirarAcentos->setChecked(false);
+  j.ckSalvar->setChecked(false);
+  j.edtPathLogs->setText(QString::fromStdString(PastaPrograma() + "Saida"));
+  j.edtIdEmpregador->setText("11222333000181");
+  j.edtIdTransmissor->setText("99888777000166");
+  j.cbTEmpregador->setCurrentIndex(2);
+  j.rgTipoAmb->SetItemIndex(1);
+  j.cbxVisualizar->setChecked(true);
+  j.cbxSalvarSOAP->setChecked(true);
+  j.cbxAjustarAut->setChecked(true);
+  j.edtAguardar->setText("7");
+  j.edtTentativas->setText("3");
+  j.edtIntervalo->setText("4");
+  j.seTimeOut->setValue(12340);
+  j.cbSSLType->setCurrentIndex(5);
+  j.edtProxyHost->setText("proxy.local");
+  j.edtProxyPorta->setText("3128");
+  j.edtProxyUser->setText("fulano");
+  j.edtProxySenha->setText("segredo");
+  for (QCheckBox* c : {j.cbxSalvarArqs, j.cbxPastaMensal, j.cbxAdicionaLiteral, j.cbxEmissaoPatheSocial,
+                       j.cbxSalvaPathEvento})
+    c->setChecked(true);
+  j.edtPatheSocial->setText(QString::fromStdString(PastaPrograma() + "eSocial"));
+  j.edtPathEvento->setText("/eventos");
+  j.edtLocalArquivosINI->setText("/ini");
+  j.edCamEMpresas->setText("/empresas");
+  j.edCodEmpresa->setText("0001");
+  j.btnSalvarConfig->click();
+  ASSERT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+
+  TMemIniFile ini;
+  ini.LoadFromFile(ArquivoIni());
+  TStringList secoes;
+  ini.ReadSections(secoes);
+  EXPECT_EQ(secoes.Lines(), (std::vector<std::string>{"Certificado", "Geral", "WebService", "Proxy", "Arquivos"}));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> chaves = {
+      {"Certificado", {"SSLLib", "CryptLib", "HttpLib", "XmlSignLib", "Caminho", "Senha", "NumSerie", "EnviaEventos"}},
+      {"Geral",
+       {"AtualizarXML", "ExibirErroSchema", "FormatoAlerta", "FormaEmissao", "VersaoDF", "RetirarAcentos", "Salvar",
+        "PathSalvar", "PathSchemas", "IdEmpregador", "IdTransmissor", "TipoEmpregador"}},
+      {"WebService",
+       {"Ambiente", "Visualizar", "SalvarSOAP", "AjustarAut", "Aguardar", "Tentativas", "Intervalo", "TimeOut",
+        "SSLType"}},
+      {"Proxy", {"Host", "Porta", "User", "Pass"}},
+      {"Arquivos",
+       {"Salvar", "PastaMensal", "AddLiteral", "EmissaoPatheSocial", "SalvarPathEvento", "SepararPorCNPJ",
+        "PatheSocial", "PathEvento", "PathLocalArquivosINI", "PathLocalArquivosEmpresa"}},
+  };
+  for (const auto& [secao, nomes] : chaves) {
+    TStringList lidas;
+    ini.ReadSection(secao, lidas);
+    EXPECT_EQ(lidas.Lines(), nomes) << secao;
+  }
+  EXPECT_EQ(ini.ReadString("Certificado", "Senha", ""), "s3nh@");
+  EXPECT_EQ(ini.ReadString("Proxy", "Pass", ""), "segredo");
+  EXPECT_EQ(ini.ReadString("Geral", "AtualizarXML", ""), "0");
+  EXPECT_EQ(ini.ReadString("Certificado", "SSLLib", ""), "1");
+  EXPECT_EQ(ini.ReadString("WebService", "TimeOut", ""), "12340");
+  // The save loaded the file again into the component.
+  EXPECT_EQ(Cfg().WebServices()->Ambiente, taHomologacao);
+  EXPECT_EQ(Cfg().WebServices()->AguardarConsultaRet, 7000u);
+  EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
+  EXPECT_EQ(Cfg().Geral()->VersaoDF, veS01_00_00);
+  EXPECT_EQ(Cfg().Certificados()->Senha(), "s3nh@");
+
+  // A restart restores every control; the two fields that are not stored start empty.
+  Fechar();
+  TFrmEsocialGerador& k = Abrir();
+  EXPECT_EQ(k.cbSSLLib->currentIndex(), static_cast<int>(libOpenSSL));
+  EXPECT_EQ(k.cbCryptLib->currentIndex(), static_cast<int>(cryOpenSSL));
+  EXPECT_EQ(k.cbHttpLib->currentIndex(), static_cast<int>(httpOpenSSL));
+  EXPECT_EQ(k.cbXmlSignLib->currentIndex(), static_cast<int>(xsLibXml2));
+  EXPECT_EQ(k.edtCaminho->text(), "/certs/empresa.pfx");
+  EXPECT_EQ(k.edtSenha->text(), "s3nh@");
+  EXPECT_TRUE(k.chEnviaEventos->isChecked());
+  EXPECT_FALSE(k.cbxExibirErroSchema->isChecked());
+  EXPECT_EQ(k.edtFormatoAlerta->text(), "%MSG%");
+  EXPECT_EQ(k.cbFormaEmissao->currentIndex(), 2);
+  EXPECT_EQ(k.cbVersaoDF->currentIndex(), 3);
+  EXPECT_FALSE(k.cbxRetirarAcentos->isChecked());
+  EXPECT_FALSE(k.ckSalvar->isChecked());
+  EXPECT_EQ(k.edtPathLogs->text().toStdString(), PastaPrograma() + "Saida");
+  EXPECT_EQ(k.edtIdEmpregador->text(), "11222333000181");
+  EXPECT_EQ(k.edtIdTransmissor->text(), "99888777000166");
+  EXPECT_EQ(k.cbTEmpregador->currentIndex(), 2);
+  EXPECT_EQ(k.rgTipoAmb->ItemIndex(), 1);
+  EXPECT_TRUE(k.cbxVisualizar->isChecked());
+  EXPECT_TRUE(k.cbxSalvarSOAP->isChecked());
+  EXPECT_TRUE(k.cbxAjustarAut->isChecked());
+  EXPECT_EQ(k.edtAguardar->text(), "7");
+  EXPECT_EQ(k.edtTentativas->text(), "3");
+  EXPECT_EQ(k.edtIntervalo->text(), "4");
+  EXPECT_EQ(k.seTimeOut->value(), 12340);
+  EXPECT_EQ(k.cbSSLType->currentIndex(), 5);
+  EXPECT_EQ(k.edtProxyHost->text(), "proxy.local");
+  EXPECT_EQ(k.edtProxyPorta->text(), "3128");
+  EXPECT_EQ(k.edtProxyUser->text(), "fulano");
+  EXPECT_EQ(k.edtProxySenha->text(), "segredo");
+  for (QCheckBox* c : {k.cbxSalvarArqs, k.cbxPastaMensal, k.cbxAdicionaLiteral, k.cbxEmissaoPatheSocial,
+                       k.cbxSalvaPathEvento})
+    EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+  EXPECT_FALSE(k.cbxSepararPorCNPJ->isChecked());
+  EXPECT_EQ(k.edtPatheSocial->text().toStdString(), PastaPrograma() + "eSocial");
+  EXPECT_EQ(k.edtPathEvento->text(), "/eventos");
+  EXPECT_EQ(k.edtLocalArquivosINI->text(), "/ini");
+  EXPECT_EQ(k.edCamEMpresas->text(), "/empresas");
+  EXPECT_EQ(k.edCodEmpresa->text(), "");
+  EXPECT_EQ(k.edtPath50Evento->text(), "");
+  EXPECT_EQ(Cfg().Arquivos()->PatheSocial, PastaPrograma() + "eSocial");
+  EXPECT_EQ(Cfg().WebServices()->SSLType(), LT_TLSv1_2);
+  EXPECT_EQ(k.ROZodIvavuv1->SSL()->SSLType, LT_TLSv1_2);
+}
+
+TEST_F(Configuracao, ArquivoSoDoDonoESecoesAlheiasMantidas) {
+  EscreverIni("[DFe]\r\nArquivoCA=/etc/icp.pem\r\n");
+  ::chmod(ArquivoIni().c_str(), 0644);
+  TFrmEsocialGerador& j = Abrir();
+  j.btnSalvarConfig->click();
+  struct stat st {};
+  ASSERT_EQ(::stat(ArquivoIni().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  TMemIniFile ini;
+  ini.LoadFromFile(ArquivoIni());
+  EXPECT_EQ(ini.ReadString("DFe", "ArquivoCA", ""), "/etc/icp.pem");
+  EXPECT_TRUE(ini.ValueExists("Proxy", "Pass"));
+  // No temporary file left beside it.
+  EXPECT_EQ(platform::ListFiles(Pasta.Path(), "*").size(), 1u);
+}
+
+struct CasoConversao {
+  const char* nome;
+  const char* ini;
+  uint32_t aguardar;
+  uint32_t intervalo;
+  int tentativas;
+  int timeOut;
+};
+
+TEST_F(Configuracao, ConversaoDosValoresDeEsperaTentativasETempoLimite) {
+  const CasoConversao casos[] = {
+      {"Aguardar5", "Aguardar=5", 5000, 1000, 5, 9000},
+      {"Aguardar999", "Aguardar=999", 999000, 1000, 5, 9000},
+      {"Aguardar1000", "Aguardar=1000", 1000, 1000, 5, 9000},
+      {"Aguardar2500", "Aguardar=2500", 2500, 1000, 5, 9000},
+      {"Intervalo0", "Intervalo=0", 0, 1000, 5, 9000},
+      {"Intervalo1", "Intervalo=1", 0, 1000, 5, 9000},
+      {"Intervalo3", "Intervalo=3", 0, 3000, 5, 9000},
+      {"Tentativas0", "Tentativas=0", 0, 1000, 5, 9000},
+      {"Tentativas7", "Tentativas=7", 0, 1000, 7, 9000},
+      {"TimeOut500", "TimeOut=500", 0, 1000, 5, 1000},
+      {"TimeOut2000000", "TimeOut=2000000", 0, 1000, 5, 999999},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EscreverIni(std::string("[WebService]\r\n") + c.ini + "\r\n");
+    TFrmEsocialGerador& j = Abrir();
+    EXPECT_TRUE(Dialogos.Mensagens.empty());
+    EXPECT_EQ(Cfg().WebServices()->AguardarConsultaRet, c.aguardar);
+    EXPECT_EQ(Cfg().WebServices()->IntervaloTentativas(), c.intervalo);
+    EXPECT_EQ(Cfg().WebServices()->Tentativas(), c.tentativas);
+    EXPECT_EQ(Cfg().WebServices()->TimeOut(), c.timeOut);
+    EXPECT_EQ(j.seTimeOut->value(), c.timeOut);
+  }
+}
+
+TEST_F(Configuracao, ExibirErroSchemaSobreviveQualquerQueSejaSalvar) {
+  for (bool salvar : {true, false}) {
+    SCOPED_TRACE(salvar);
+    TFrmEsocialGerador& j = Abrir();
+    j.cbxExibirErroSchema->setChecked(true);
+    j.ckSalvar->setChecked(salvar);
+    j.btnSalvarConfig->click();
+    Fechar();
+    TFrmEsocialGerador& k = Abrir();
+    EXPECT_TRUE(k.cbxExibirErroSchema->isChecked());
+    EXPECT_TRUE(Cfg().Geral()->ExibirErroSchema);
+    EXPECT_EQ(k.ckSalvar->isChecked(), salvar);
+  }
+}
+
+struct CasoInvalido {
+  const char* nome;
+  const char* secao;
+  const char* linha;
+  const char* chave;
+  const char* valor;
+};
+
+// A bad value names its key and value in one message, takes the key's default, and the later
+// steps of the load still run (the proxy and the folders below are read after them).
+TEST_F(Configuracao, ValorInvalidoAvisaUsaOPadraoESegueAdiante) {
+  const CasoInvalido casos[] = {
+      {"Aguardar", "WebService", "Aguardar=abc", "Aguardar", "abc"},
+      {"Tentativas", "WebService", "Tentativas=x", "Tentativas", "x"},
+      {"Intervalo", "WebService", "Intervalo=1,5", "Intervalo", "1,5"},
+      {"TimeOut", "WebService", "TimeOut=zz", "TimeOut", "zz"},
+      {"VersaoDF", "Geral", "VersaoDF=9", "VersaoDF", "9"},
+      {"SSLLib", "Certificado", "SSLLib=-1", "SSLLib", "-1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Dialogos.Mensagens.clear();
+    EscreverIni(std::string("[") + c.secao + "]\r\n" + c.linha +
+                "\r\n[Proxy]\r\nHost=proxy.local\r\n[Arquivos]\r\nPatheSocial=" + PastaPrograma() + "eSocial\r\n");
+    TFrmEsocialGerador& j = Abrir();
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    EXPECT_NE(Dialogos.Mensagens[0].find(c.chave), std::string::npos) << Dialogos.Mensagens[0];
+    EXPECT_NE(Dialogos.Mensagens[0].find(std::string("=") + c.valor), std::string::npos) << Dialogos.Mensagens[0];
+    EXPECT_EQ(Cfg().WebServices()->AguardarConsultaRet, 0u);
+    EXPECT_EQ(Cfg().WebServices()->Tentativas(), 5);
+    EXPECT_EQ(Cfg().WebServices()->IntervaloTentativas(), 1000u);
+    EXPECT_EQ(Cfg().WebServices()->TimeOut(), 9000);
+    EXPECT_EQ(Cfg().Geral()->VersaoDF, ve02_04_01);
+    EXPECT_EQ(j.cbSSLLib->currentIndex(), 0);
+    EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
+    EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "eSocial/");
+  }
+}
+
+TEST_F(Configuracao, ArquivoIlegivelDaOsPadroesComAviso) {
+  platform::ForceDirectories(ArquivoIni());  // a folder where the file should be
+  Abrir();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find(ArquivoIni()), std::string::npos) << Dialogos.Mensagens[0];
+  EXPECT_EQ(Cfg().WebServices()->TimeOut(), 9000);
+  EXPECT_TRUE(platform::DirectoryExists(PastaPrograma() + "Logs"));
+}
+
+TEST_F(Configuracao, PastaDoProgramaSemEscritaAbreEDizPorque) {
+  WriteFile(Pasta.File("bloqueio"), "");  // a file in place of the folder: nothing can be made below it
+  Janela = std::make_unique<TFrmEsocialGerador>(Dialogos, Pasta.File("bloqueio") + "/eSocialGerador");
+  ASSERT_FALSE(Dialogos.Mensagens.empty());
+  EXPECT_NE(Dialogos.Mensagens[0].find(Pasta.File("bloqueio") + "/Logs"), std::string::npos) << TodasMensagens();
+  EXPECT_EQ(Janela->windowTitle(), "eSocial Vlox");
+  Dialogos.Mensagens.clear();
+  Janela->btnSalvarConfig->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find("eSocialGerador.ini"), std::string::npos) << Dialogos.Mensagens[0];
+  // The lock is released after the failed command.
+  EXPECT_TRUE(Janela->btnSalvarConfig->isEnabled());
+}
+
+TEST_F(Configuracao, ListasDeBibliotecasSeguemOComponenteSemGravarArquivo) {
+  TFrmEsocialGerador& j = Abrir();
+  EXPECT_FALSE(j.cbSSLType->isEnabled());
+  Escolher(j.cbSSLLib, libOpenSSL);
+  EXPECT_EQ(j.cbCryptLib->currentText(), "cryOpenSSL");
+  EXPECT_EQ(j.cbHttpLib->currentText(), "httpOpenSSL");
+  EXPECT_EQ(j.cbXmlSignLib->currentText(), "xsLibXml2");
+  EXPECT_TRUE(j.cbSSLType->isEnabled());
+  Escolher(j.cbCryptLib, cryWinCrypt);
+  EXPECT_EQ(j.cbSSLLib->currentText(), "libCustom");
+  EXPECT_EQ(Cfg().Geral()->SSLCryptLib(), cryWinCrypt);
+  Escolher(j.cbHttpLib, httpWinINet);
+  EXPECT_FALSE(j.cbSSLType->isEnabled());
+  Escolher(j.cbHttpLib, httpWinHttp);
+  EXPECT_TRUE(j.cbSSLType->isEnabled());
+  Escolher(j.cbSSLType, LT_TLSv1_2);
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->SSLType, LT_TLSv1_2);
+  EXPECT_TRUE(Dialogos.Mensagens.empty());
+  // A choice the component refuses: its message, and the lists show what holds.
+  Escolher(j.cbXmlSignLib, xsXmlSec);
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find("xsXmlSec"), std::string::npos);
+  EXPECT_EQ(j.cbXmlSignLib->currentText(), "xsLibXml2");
+  EXPECT_FALSE(platform::PathExists(ArquivoIni()));
+}
+
+TEST_F(Configuracao, SepararPorCnpjUsaOCnpjDoCertificado) {
+  const std::string pfx = Pasta.File("empresa.pfx");
+  WriteFile(pfx, testpki::TestPki::Shared().Empresa().Pfx("1234"));
+  EscreverIni("[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\nCaminho=" + pfx +
+              "\r\nSenha=1234\r\n[Arquivos]\r\nSepararPorCNPJ=1\r\n");
+  Abrir();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/" + testpki::kCnpj + "/");
+  EXPECT_TRUE(platform::DirectoryExists(PastaPrograma() + "Logs/" + testpki::kCnpj));
+}
+
+TEST_F(Configuracao, SepararPorCnpjSemCertificadoMostraOErroEMantemAPasta) {
+  EscreverIni("[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\nCaminho=" +
+              Pasta.File("nao-existe.pfx") + "\r\nSenha=1234\r\n[Arquivos]\r\nSepararPorCNPJ=1\r\n");
+  TFrmEsocialGerador& j = Abrir();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_NE(Dialogos.Mensagens[0].find("nao-existe.pfx"), std::string::npos) << Dialogos.Mensagens[0];
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/");
+  // The load went on to its last step.
+  EXPECT_EQ(j.edtPathSchemas->text().toStdString(), Pasta.Path());
+}
+
+TEST_F(Configuracao, BotoesDePastaPreenchemOCampoSoOComponenteDepoisDeSalvar) {
+  TFrmEsocialGerador& j = Abrir();
+  const std::string antes = Cfg().Arquivos()->PathSalvar();
+  const std::string nova = PastaPrograma() + "OutraPasta";
+  Dialogos.RespostasPasta = {nova};
+  j.sbtnPathSalvar->click();
+  ASSERT_EQ(Dialogos.PedidosPasta.size(), 1u);
+  EXPECT_EQ(Dialogos.PedidosPasta[0].second, PastaPrograma() + "Logs");
+  EXPECT_EQ(j.edtPathLogs->text().toStdString(), nova);
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), antes);
+  // An empty edit starts at the program folder; a cancel changes nothing.
+  Dialogos.RespostasPasta = {std::nullopt};
+  j.sbPathEvento->click();
+  EXPECT_EQ(Dialogos.PedidosPasta[1].second, Pasta.Path());
+  EXPECT_EQ(j.edtPathEvento->text(), "");
+  const std::pair<QToolButton*, QLineEdit*> outros[] = {
+      {j.spPathSchemas, j.edtPathSchemas}, {j.sbPatheSocial, j.edtPatheSocial}, {j.spPathArquivoINI, j.edtLocalArquivosINI}};
+  const std::string escolhida = PastaPrograma() + "escolhida";
+  for (const auto& [botao, edit] : outros) {
+    Dialogos.RespostasPasta = {escolhida};
+    botao->click();
+    EXPECT_EQ(edit->text().toStdString(), escolhida) << botao->objectName().toStdString();
+  }
+  j.btnSalvarConfig->click();
+  EXPECT_TRUE(platform::DirectoryExists(nova));
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), escolhida + "/");  // PatheSocial goes before PathSalvar
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The payroll side run against the real window: "Carregar Arquivo" and the progress display.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/AppTestSupport.h"
+#include "payroll/records/US1000.h"
+#include "platform/FileUtils.h"
+#include "support/VfpTabelaTeste.h"
+
+using namespace app_test;
+
+namespace {
+
+class JanelaFolha : public JanelaTest {
+protected:
+  JanelaFolha() {
+    Abrir();
+    platform::ForceDirectories(Raiz());
+    testing_support::CriarArvoreEmpresas(Raiz());
+    platform::ForceDirectories(PastaIni());
+    testing_support::WriteFile(PastaIni() + "/S1000.ini",
+                               testing_support::ReadFile(std::string(ESOCIAL_TEST_FIXTURES) + "/payroll/S1000.ini"));
+    Janela->edCamEMpresas->setText(QString::fromStdString(Raiz()));
+    Janela->edCodEmpresa->setText("0001");
+  }
+  std::string Raiz() const { return PastaPrograma() + "empresas/"; }
+  std::string PastaIni() const { return PastaPrograma() + "exportacao"; }
+};
+
+TEST_F(JanelaFolha, CarregarArquivoLeOS1000PelaPastaEscolhida) {
+  TFrmEsocialGerador& j = *Janela;
+  j.memoLog->setPlainText("antiga");
+  Dialogos.RespostasPasta = {PastaIni()};
+  j.btnCarregarArquivos->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  ASSERT_EQ(Dialogos.PedidosPasta.size(), 1u);
+  EXPECT_EQ(Dialogos.PedidosPasta[0].first, "Abrir arquivo");
+  EXPECT_TRUE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_TRUE(j.btnGeradoCarregadorEnvio->isEnabled());
+  EXPECT_TRUE(j.btnGerarEnviar->isEnabled());
+  EXPECT_EQ(j.PainelStatus(5), "1 para envio");
+  EXPECT_FALSE(j.memoLog->toPlainText().contains("antiga"));
+  EXPECT_TRUE(j.Banco.adConexao.Connected());
+  ASSERT_TRUE(j.Folha->RegistroTS1000);
+  EXPECT_FALSE(j.Folha->RegistroTS1000->nmRazao.empty());
+  // The command lock is released.
+  EXPECT_TRUE(j.btnCarregarArquivos->isEnabled());
+  EXPECT_TRUE(j.btnSalvarConfig->isEnabled());
+}
+
+TEST_F(JanelaFolha, CarregarArquivoSemEmpresaOuComBancoQueNaoAbre) {
+  TFrmEsocialGerador& j = *Janela;
+  j.edCodEmpresa->setText(" ");
+  j.btnCarregarArquivos->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0], "INFORME O CODIGO DA EMPRESA EM ARQUIVOS");
+  j.edCodEmpresa->setText("9999");
+  j.btnCarregarArquivos->click();
+  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO");
+  EXPECT_TRUE(Dialogos.PedidosPasta.empty());
+  EXPECT_FALSE(j.btnGeradoCarregadorEnvio->isEnabled());
+}
+
+TEST_F(JanelaFolha, CarregarArquivoPeloPeriodoHabilitaGerarEEnviar) {
+  TFrmEsocialGerador& j = *Janela;
+  j.chGeraReg1210GFerias->setChecked(true);
+  j.btnCarregarArquivos->click();
+  EXPECT_EQ(Dialogos.Mensagens.back(), "INFORME O PERIODO A SER GERADO");
+  EXPECT_FALSE(j.btnGeradoCarregadorEnvio->isEnabled());
+  j.msk1210Ferias->setText("0124");
+  j.btnCarregarArquivos->click();
+  EXPECT_EQ(j.Folha->periodo1210, "0124");
+  EXPECT_TRUE(j.btnGeradoCarregadorEnvio->isEnabled());
+  EXPECT_TRUE(Dialogos.PedidosPasta.empty());
+}
+
+TEST_F(JanelaFolha, ProgressoDosConstrutoresNaBarraENoPainel4) {
+  TFrmEsocialGerador& j = *Janela;
+  j.MostrarProgresso("S1005", 2, 5, 1);
+  EXPECT_EQ(j.ProgressBar1->maximum(), 5);
+  EXPECT_EQ(j.ProgressBar1->value(), 2);
+  EXPECT_EQ(j.PainelStatus(4), "S1005: 2 - de - 5");
+  j.MostrarProgresso("S1005", 5, 5, 1);
+  EXPECT_EQ(j.PainelStatus(4), "S1005: 5 - de - 5");
+  EXPECT_EQ(j.ProgressBar1->value(), 0);  // back to the start after the last one
+  EXPECT_THROW(j.MostrarProgresso("S1005", 0, -1, 1), EArgumentOutOfRange);
+}
+
+}  // namespace

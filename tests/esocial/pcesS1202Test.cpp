@@ -1,0 +1,257 @@
+// S-1202, remuneration of servants under an own pension regime: the fully filled event in the four
+// layouts (signed, checked by xmlsec1 and by each layout's official schema; S-1.0 in its own
+// shape), the INI reader (round trip, section names, end rules, failures), limits and the
+// registration in the periodic group.
+#include "esocial/events/pcesS1202.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesPeriodicos.h"
+#include "framework/VAZaZIdUtil.h"
+#include "support/TestSupport.h"
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/EventosTestSupport.h"
+#include "tests/esocial/RemuneracaoTestSupport.h"
+
+namespace {
+
+using esocialtest::Contar;
+using remuneracaotest::Ord;
+using remuneracaotest::TextoIni;
+
+void NovosEstabs(pcesS1202::TIdeEstabCollection& l, bool perApur) {
+  for (int e = 1; e <= 2; ++e) {
+    pcesS1202::TIdeEstabCollectionItem* es = l.New();
+    es->tpInsc = tiCNPJ;
+    es->nrInsc = "1234567800019" + std::to_string(e - 1);
+    for (int r = 1; r <= 2; ++r) {
+      TRemunPer1202CollectionItem* it = (perApur ? es->remunPerApur : es->remunPerAnt).New();
+      it->matricula = "MAT" + std::to_string(r);
+      it->codCateg = 301;
+      for (int i = 1; i <= 2; ++i)
+        remuneracaotest::PreencherRubrica(*it->itensRemun.New(), "RUB" + std::to_string(i), tiaiNormal);
+      if (perApur) remuneracaotest::PreencherSaudeColet(it->infoSaudeColet());
+    }
+  }
+}
+
+void PreencherS1202(TEvtRemunRPPS& ev) {
+  ev.Id = remuneracaotest::kId;
+  ev.Sequencial = 1;
+  remuneracaotest::PreencherIdentificacao(ev.ideEvento, ev.ideEmpregador);
+  ev.ideTrabalhador.cpfTrab = "52998224725";
+  ev.ideTrabalhador.nisTrab = "12345678901";
+  ev.ideTrabalhador.qtdDepFP = 2;
+  for (int i = 1; i <= 2; ++i) {
+    TProcJudTrabCollectionItem* p = ev.ideTrabalhador.procJudTrab().New();
+    p->tpTrib = tptPrevidenciaria;
+    p->nrProcJud = "1234567890123456789" + std::to_string(i);
+    p->codSusp = std::to_string(i);
+  }
+  for (int d = 1; d <= 2; ++d) {
+    pcesS1202::TDMDevCollectionItem* dm = ev.dmDev.New();
+    dm->ideDmDev = "DM" + std::to_string(d);
+    dm->codCateg = 301;
+    dm->remunOrgSuc = tpNao;
+    NovosEstabs(dm->infoPerApur().ideEstab, true);
+    for (int a = 1; a <= 2; ++a) {
+      pcesS1202::TIdeADCCollectionItem* lei = dm->infoPerAnt().ideADC.New();
+      lei->DtLei = EncodeDate(2022, 3, a);
+      lei->nrLei = "LEI" + std::to_string(a);
+      lei->DtEf = EncodeDate(2022, 4, a);
+      for (int q = 1; q <= 2; ++q) {
+        pcesS1202::TIdePeriodoCollectionItem* p = lei->idePeriodo.New();
+        p->perRef = "2023-0" + std::to_string(2 * a + q);
+        NovosEstabs(p->ideEstab, false);
+      }
+    }
+  }
+}
+
+void IniEstabs(TextoIni& t, const std::string& sufixo, pcesS1202::TIdeEstabCollection& l, bool perApur) {
+  for (int e = 0; e < l.Count(); ++e) {
+    pcesS1202::TIdeEstabCollectionItem& es = *l[e];
+    const std::string E = sufixo + Ord(e + 1, 2);
+    t.Secao("ideEstab" + E).Chave("tpInsc", TpInscToStr(es.tpInsc)).Chave("nrInsc", es.nrInsc);
+    TRemunPer1202Collection& itens = perApur ? es.remunPerApur : es.remunPerAnt;
+    for (int r = 0; r < itens.Count(); ++r) {
+      TRemunPer1202CollectionItem& it = *itens[r];
+      const std::string R = E + Ord(r + 1, 2);
+      t.Secao((perApur ? "remunPerApur" : "remunPerAnt") + R).Chave("matricula", it.matricula).Chave("codCateg", it.codCateg);
+      for (int i = 0; i < it.itensRemun.Count(); ++i)
+        remuneracaotest::IniRubrica(t, "itensRemun" + R + Ord(i + 1, 3), *it.itensRemun[i], true);
+      if (it.infoSaudeColetInst()) remuneracaotest::IniSaudeColet(t, R, it.infoSaudeColet());
+    }
+  }
+}
+
+std::string IniS1202(TEvtRemunRPPS& ev) {
+  TextoIni t;
+  remuneracaotest::IniIdentificacao(t, "evtRmnRPPS", ev.ideEvento, ev.ideEmpregador);
+  t.Secao("ideTrabalhador").Chave("cpfTrab", ev.ideTrabalhador.cpfTrab).Chave("nisTrab", ev.ideTrabalhador.nisTrab);
+  t.Chave("qtdDepFP", ev.ideTrabalhador.qtdDepFP);
+  for (int i = 0; i < ev.ideTrabalhador.procJudTrab().Count(); ++i) {
+    const TProcJudTrabCollectionItem& p = *ev.ideTrabalhador.procJudTrab()[i];
+    t.Secao("procJudTrab" + Ord(i + 1, 2)).Chave("tpTrib", TpTributoToStr(p.tpTrib)).Chave("nrProcJud", p.nrProcJud);
+    t.Chave("codSusp", p.codSusp);
+  }
+  for (int d = 0; d < ev.dmDev.Count(); ++d) {
+    pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev[d];
+    const std::string D = Ord(d + 1, 2);
+    t.Secao("dmDev" + D).Chave("ideDmDev", dm.ideDmDev).Chave("codCateg", dm.codCateg);
+    t.Chave("remunOrgSuc", SimNaoToStr(dm.remunOrgSuc));
+    if (dm.infoPerApurInst()) IniEstabs(t, D, dm.infoPerApur().ideEstab, true);
+    if (dm.infoPerAntInst())
+      for (int a = 0; a < dm.infoPerAnt().ideADC.Count(); ++a) {
+        pcesS1202::TIdeADCCollectionItem& lei = *dm.infoPerAnt().ideADC[a];
+        const std::string A = D + Ord(a + 1, 1);
+        t.Secao("ideADC" + A).Data("dtLei", lei.DtLei).Chave("nrLei", lei.nrLei).Data("dtEf", lei.DtEf);
+        for (int q = 0; q < lei.idePeriodo.Count(); ++q) {
+          const std::string Q = A + Ord(q + 1, 3);
+          t.Secao("idePeriodo" + Q).Chave("perRef", lei.idePeriodo[q]->perRef);
+          IniEstabs(t, Q, lei.idePeriodo[q]->ideEstab, false);
+        }
+      }
+  }
+  return t.Texto();
+}
+
+
+class S1202Leiaute : public remuneracaotest::LeiauteOficial {};
+
+TEST_P(S1202Leiaute, FullEventIsSignedVerifiedAndValidByTheOfficialSchema) {
+  TEvtRemunRPPS ev(c.get());
+  PreencherS1202(ev);
+  ConferirAssinadoEValido(ev, "evtRmnRPPS.xsd");
+}
+
+TEST_P(S1202Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
+  ConferirIdaEVolta<TEvtRemunRPPS>(PreencherS1202, IniS1202);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1202Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
+                         remuneracaotest::NomeVersao);
+
+using S1202Escrita = remuneracaotest::EscritaDe<TEvtRemunRPPS, PreencherS1202>;
+
+TEST_F(S1202Escrita, WhatEachLayoutWrites) {
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    const bool v2x = v != veS01_00_00;
+    const std::string xml = Gerar(v);
+    EXPECT_EQ(xml.find("<cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab><qtdDepFP>2</qtdDepFP><procJudTrab>") !=
+                  std::string::npos,
+              v2x);
+    EXPECT_EQ(xml.find("<ideDmDev>DM1</ideDmDev><codCateg>301</codCateg><infoPerApur>") != std::string::npos, !v2x);
+    EXPECT_EQ(Contar(xml, "<matricula>MAT1</matricula><codCateg>301</codCateg>"), v2x ? 2 * (2 + 8) : 0);
+    EXPECT_EQ(Contar(xml, "<infoSaudeColet>"), v2x ? 2 * 4 : 0);  // current period only
+    EXPECT_EQ(Contar(xml, "<ideADC>"), v2x ? 4 : 0);
+    EXPECT_EQ(xml.find("<infoPerAnt><remunOrgSuc>N</remunOrgSuc><idePeriodo><perRef>2023-03</perRef>") != std::string::npos,
+              !v2x);
+    EXPECT_EQ(Contar(xml, "<idePeriodo>"), 8);
+    EXPECT_EQ(Contar(xml, "<indApurIR>0</indApurIR>"), v2x ? 0 : 2 * 2 * (4 + 16));
+  }
+  // An infoPerAnt without laws is written all the same (the schema decides).
+  ev.dmDev[0]->infoPerAnt().ideADC.Clear();
+  EXPECT_NE(Gerar(ve02_05_00).find("</infoPerApur><infoPerAnt></infoPerAnt></dmDev>"), std::string::npos);
+}
+
+TEST(S1202Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
+  using Enche = std::function<void(TEvtRemunRPPS&, int)>;
+  struct Caso {
+    std::string tag, descricao;
+    int maximo;
+    Enche encher;
+  };
+  auto dm = [](TEvtRemunRPPS& e) -> pcesS1202::TDMDevCollectionItem& { return *e.dmDev[0]; };
+  const Caso casos[] = {
+      {"dmDev", "Lista de Identificação de Demostrativos", 99,
+       [](TEvtRemunRPPS& e, int n) { while (e.dmDev.Count() < n) e.dmDev.New()->ideDmDev = "X"; }},
+      {"ideEstab", "Lista de remunPerApur", 24,
+       [&](TEvtRemunRPPS& e, int n) { while (dm(e).infoPerApur().ideEstab.Count() < n) dm(e).infoPerApur().ideEstab.New(); }},
+      {"remunPerApur", "Lista de remunPerApur", 10,
+       [&](TEvtRemunRPPS& e, int n) {
+         auto& l = dm(e).infoPerApur().ideEstab[0]->remunPerApur;
+         while (l.Count() < n) l.New();
+       }},
+      {"ideADC", "Lista de Leis", 8,
+       [&](TEvtRemunRPPS& e, int n) { while (dm(e).infoPerAnt().ideADC.Count() < n) dm(e).infoPerAnt().ideADC.New(); }},
+      {"idePeriodo", "Lista de Periodos", 200,
+       [&](TEvtRemunRPPS& e, int n) {
+         auto& l = dm(e).infoPerAnt().ideADC[0]->idePeriodo;
+         while (l.Count() < n) l.New();
+       }},
+  };
+  TROZodIvavuv c;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tag);
+    TEvtRemunRPPS ev(&c);
+    PreencherS1202(ev);
+    remuneracaotest::ConferirLimite(ev, k.tag, k.descricao, k.maximo, k.encher);
+  }
+}
+
+const std::string kIniMinimo =
+    "[evtRmnRPPS]\nId=" + remuneracaotest::kId +
+    "\nSequencial=1\n"
+    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[ideTrabalhador]\ncpfTrab=52998224725\n"
+    "[dmDev01]\nideDmDev=DM1\ncodCateg=301\n"
+    "[ideEstab0101]\ntpInsc=1\nnrInsc=12345678000190\n"
+    "[remunPerApur010101]\nmatricula=M1\ncodCateg=301\n"
+    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\n";
+
+class S1202Ini : public remuneracaotest::LeitorIni {};
+
+TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
+  TEvtRemunRPPS ev(c.get());
+  const std::string texto = kIniMinimo +
+                            "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=10\n"
+                            "[detPlano0101010101]\ntpDep=01\nnmDep=SEM CPF\ndtNascto=01/02/2010\nvlrPgDep=5\n"
+                            "[detPlano0101010102]\ntpDep=01\ncpfDep=\nnmDep=CPF VAZIO\ndtNascto=01/02/2010\nvlrPgDep=5\n"
+                            "[detPlano0101010103]\ncpfDep=FIM\n"
+                            "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n"
+                            "[ideADC011]\ndtLei=01/03/2022\nnrLei=LEI1\n"
+                            "[idePeriodo011001]\nperRef=2023-01\n"
+                            "[ideEstab01100101]\ntpInsc=1\nnrInsc=12345678000190\n"
+                            "[remunPerAnt0110010101]\nmatricula=M9\ncodCateg=301\n"
+                            "[itensRemun0110010101001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=1\n";
+  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+  TRemunPer1202CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstab[0]->remunPerApur[0];
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);
+  const TDetPlanoCollection& planos = atual.infoSaudeColet().detOper[0]->detPlano;
+  ASSERT_EQ(planos.Count(), 2);  // present sections are dependants; cpfDep=FIM ends the list
+  EXPECT_EQ(planos[0]->nmDep, "SEM CPF");
+  EXPECT_EQ(planos[1]->nmDep, "CPF VAZIO");
+  TRemunPer1202CollectionItem& anterior =
+      *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstab[0]->remunPerAnt[0];
+  EXPECT_EQ(anterior.matricula, "M9");
+  EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
+  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key
+}
+
+TEST_F(S1202Ini, FailuresAndRegistration) {
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  const std::pair<std::string, std::string> casos[] = {
+      {SubstituirTexto(kIniMinimo, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
+       "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
+      {kIniMinimo + "indApurIR=9\n", "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
+      {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
+       "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
+  };
+  for (const auto& [texto, mensagem] : casos) {
+    ConferirErroConversao(texto, mensagem, [&] { return p.S1202()->Count(); });
+  }
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_EQ(p.S1202()->Count(), 1);
+  EXPECT_EQ(p.S1202()->GetItem(0)->TipoEvento(), teS1202);
+
+  ConferirFixtura<TEvtRemunRPPS>("S1202-completo.ini", PreencherS1202);
+}
+
+}  // namespace
