@@ -135,6 +135,13 @@ void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
   ideEvento.VerProc = Texto("ideEvento", "verProc");
 }
 
+void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComNisTrab) const {
+  ideVinculo.cpfTrab = Texto("ideVinculo", "cpfTrab");
+  if (ComNisTrab) ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
+  ideVinculo.matricula = Texto("ideVinculo", "matricula");
+  ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
+}
+
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
   ideEmpregador.TpInsc = Codigo("ideEmpregador", "tpInsc", "1", StrToTpInsc);
   ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");

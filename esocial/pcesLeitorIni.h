@@ -107,6 +107,9 @@ public:
   // [ideEvento] of the periodic events without rectification: indApuracao (default "1"), perApur,
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
+  // [ideVinculo] of the worker's events: cpfTrab, nisTrab (when ComNisTrab), matricula, codCateg
+  // (integer, default 0).
+  void LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComNisTrab = true) const;
   // [ideEmpregador]: tpInsc (default "1"), nrInsc; OrgaoPublico := TipoEmpregador is teOrgaoPublico.
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).

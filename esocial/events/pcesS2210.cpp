@@ -122,14 +122,10 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
-    IdeVinculo.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    ini.LerIdeVinculo(IdeVinculo);
 
     TCat& c = Cat;
-    sec = "cat";
+    std::string_view sec = "cat";
     c.dtAcid = ini.Data(sec, "dtAcid");
     c.tpAcid = ini.Texto(sec, "tpAcid");
     c.hrAcid = ini.Texto(sec, "hrAcid");

@@ -73,15 +73,12 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
-    // A worker without registration number is identified by the category (a file without the key
-    // writes no codCateg).
-    IdeVinculo.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    // No nisTrab here; a worker without registration number is identified by the category (a file
+    // without the key writes no codCateg).
+    ini.LerIdeVinculo(IdeVinculo, false);
 
     TAso& aso = exMedOcup.Aso;
-    sec = "aso";
+    std::string_view sec = "aso";
     aso.DtAso = ini.Data(sec, "dtAso");
     exMedOcup.tpExameOcup = ini.Codigo(sec, "tpAso", "0", StrToTpExameOcup);
     aso.ResAso = ini.Codigo(sec, "resAso", "1", StrToResAso);

@@ -37,13 +37,9 @@ bool TEvtToxic::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
-    IdeVinculo.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    ini.LerIdeVinculo(IdeVinculo);
 
-    sec = "toxicologico";
+    std::string_view sec = "toxicologico";
     TToxicologico& t = toxicologico;
     t.dtExame = ini.Data(sec, "dtExame");
     t.cnpjLab = ini.Texto(sec, "cnpjLab");

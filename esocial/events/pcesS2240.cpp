@@ -11,6 +11,29 @@ constexpr int kMaximoEpi = 50;
 
 bool EmS10(TVersaoeSocial v) { return v == veS01_00_00; }
 
+// The six conditions of use of protective equipment, held alike by an item (written in 2.x) and by
+// the agent's complement (written in S-1.0).
+template <class TCondicoes>
+void GerarCondicoesEpi(TGerador& g, const TCondicoes& c) {
+  g.wCampo(tcStr, "", "medProtecao", 1, 1, 1, SimNaoToStr(c.medProtecao));
+  g.wCampo(tcStr, "", "condFuncto", 1, 1, 1, SimNaoToStr(c.condFuncto));
+  g.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(c.usoInint));
+  g.wCampo(tcStr, "", "przValid", 1, 1, 1, SimNaoToStr(c.przValid));
+  g.wCampo(tcStr, "", "periodicTroca", 1, 1, 1, SimNaoToStr(c.periodicTroca));
+  g.wCampo(tcStr, "", "higienizacao", 1, 1, 1, SimNaoToStr(c.higienizacao));
+}
+
+// The same six read from a section, each "S" by default.
+template <class TCondicoes>
+void LerCondicoesEpi(const TLeitorIniEvento& ini, const std::string& secao, TCondicoes& c) {
+  c.medProtecao = ini.Codigo(secao, "medProtecao", "S", StrToSimNao);
+  c.condFuncto = ini.Codigo(secao, "condFuncto", "S", StrToSimNao);
+  c.usoInint = ini.Codigo(secao, "usoInint", "S", StrToSimNao);
+  c.przValid = ini.Codigo(secao, "przValid", "S", StrToSimNao);
+  c.periodicTroca = ini.Codigo(secao, "periodicTroca", "S", StrToSimNao);
+  c.higienizacao = ini.Codigo(secao, "higienizacao", "S", StrToSimNao);
+}
+
 }  // namespace
 
 TEvtExpRisco::TEvtExpRisco(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -96,25 +119,14 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e) {
       Gerador.wCampo(tcStr, "", "dscEPI", 1, 999, 0, i->dscEPI);
       if (!s10) {
         Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoToStr(i->eficEpi));
-        Gerador.wCampo(tcStr, "", "medProtecao", 1, 1, 1, SimNaoToStr(i->medProtecao));
-        Gerador.wCampo(tcStr, "", "condFuncto", 1, 1, 1, SimNaoToStr(i->condFuncto));
-        Gerador.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(i->usoInint));
-        Gerador.wCampo(tcStr, "", "przValid", 1, 1, 1, SimNaoToStr(i->przValid));
-        Gerador.wCampo(tcStr, "", "periodicTroca", 1, 1, 1, SimNaoToStr(i->periodicTroca));
-        Gerador.wCampo(tcStr, "", "higienizacao", 1, 1, 1, SimNaoToStr(i->higienizacao));
+        GerarCondicoesEpi(Gerador, *i);
       }
       Gerador.wGrupo("/epi");
     }
     AlertarExcessoOcorrencias("epi", "Lista de EPI", e.epi().Count(), kMaximoEpi);
     if (s10 && e.epiComplInformado) {
-      const TEpiCompl& c = e.epiCompl;
       Gerador.wGrupo("epiCompl");
-      Gerador.wCampo(tcStr, "", "medProtecao", 1, 1, 1, SimNaoToStr(c.medProtecao));
-      Gerador.wCampo(tcStr, "", "condFuncto", 1, 1, 1, SimNaoToStr(c.condFuncto));
-      Gerador.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(c.usoInint));
-      Gerador.wCampo(tcStr, "", "przValid", 1, 1, 1, SimNaoToStr(c.przValid));
-      Gerador.wCampo(tcStr, "", "periodicTroca", 1, 1, 1, SimNaoToStr(c.periodicTroca));
-      Gerador.wCampo(tcStr, "", "higienizacao", 1, 1, 1, SimNaoToStr(c.higienizacao));
+      GerarCondicoesEpi(Gerador, e.epiCompl);
       Gerador.wGrupo("/epiCompl");
     }
   }
@@ -157,15 +169,12 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
-    // A worker without registration number is identified by the category (a file without the key
-    // writes no codCateg).
-    IdeVinculo.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    // No nisTrab here; a worker without registration number is identified by the category (a file
+    // without the key writes no codCateg).
+    ini.LerIdeVinculo(IdeVinculo, false);
 
     TinfoExpRisco& ie = infoExpRisco;
-    sec = "infoExpRisco";
+    std::string_view sec = "infoExpRisco";
     if (!ini.Texto(sec, "dtIniCondicao").empty()) {
       ie.dtIniCondicao = ini.Data(sec, "dtIniCondicao");
       int q = 0;
@@ -205,12 +214,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             i->docAval = doc;
             i->dscEPI = ini.Texto(secEpi, "dscEPI");
             i->eficEpi = ini.Codigo(secEpi, "eficEpi", "S", StrToSimNao);
-            i->medProtecao = ini.Codigo(secEpi, "medProtecao", "S", StrToSimNao);
-            i->condFuncto = ini.Codigo(secEpi, "condFuncto", "S", StrToSimNao);
-            i->usoInint = ini.Codigo(secEpi, "usoInint", "S", StrToSimNao);
-            i->przValid = ini.Codigo(secEpi, "przValid", "S", StrToSimNao);
-            i->periodicTroca = ini.Codigo(secEpi, "periodicTroca", "S", StrToSimNao);
-            i->higienizacao = ini.Codigo(secEpi, "higienizacao", "S", StrToSimNao);
+            LerCondicoesEpi(ini, secEpi, *i);
           }
 
           // A missing complement (the 2.x files have none) leaves the agent without one; the
@@ -221,13 +225,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             e.epiComplInformado = false;
             return;
           }
-          TEpiCompl& c = e.epiCompl;
-          c.medProtecao = ini.Codigo(secCompl, "medProtecao", "S", StrToSimNao);
-          c.condFuncto = ini.Codigo(secCompl, "condFuncto", "S", StrToSimNao);
-          c.usoInint = ini.Codigo(secCompl, "usoInint", "S", StrToSimNao);
-          c.przValid = ini.Codigo(secCompl, "przValid", "S", StrToSimNao);
-          c.periodicTroca = ini.Codigo(secCompl, "periodicTroca", "S", StrToSimNao);
-          c.higienizacao = ini.Codigo(secCompl, "higienizacao", "S", StrToSimNao);
+          LerCondicoesEpi(ini, secCompl, e.epiCompl);
         });
       });
     }

@@ -58,13 +58,9 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
-    IdeVinculo.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    ini.LerIdeVinculo(IdeVinculo);
 
-    sec = "treiCap";
+    std::string_view sec = "treiCap";
     treiCap.codTreiCap = ini.Texto(sec, "codTreiCap");
     treiCap.obsTreiCap = ini.Texto(sec, "obsTreiCap");
 

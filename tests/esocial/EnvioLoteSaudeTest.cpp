@@ -36,20 +36,7 @@ TEST_P(EnvioLoteSaude, OneEventOfEachKindGoesOutInTheGroupsOrder) {
   }
   ASSERT_EQ(a.Componente->Eventos()->NaoPeriodicos()->Count(), static_cast<int>(GetParam().fixtures.size()));
 
-  ASSERT_TRUE(a.Componente->Enviar(2));
-  const auto pedidos = a.Servidor.Pedidos();
-  ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].erro, "");  // the server found the lot valid
-  EXPECT_EQ(a.WS().EnvioLote()->RetEnvioLote()->Status.cdResposta, 201);
-
-  const std::string& lote = a.WS().EnvioLote()->DadosMsg();
-  size_t anterior = 0;
-  for (const std::string& raiz : GetParam().raizes) {
-    const size_t p = lote.find("<" + raiz + " Id=");
-    ASSERT_NE(p, std::string::npos) << raiz;
-    EXPECT_GT(p, anterior) << raiz;
-    anterior = p;
-  }
+  wstest::EsperarLoteValidoNaOrdem(a, 2, GetParam().raizes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
