@@ -2,8 +2,10 @@
 // validating a full lot of 50 events, and splitting a text of 50 event documents into a lot. Then
 // the longest lists of the process and working-hours events (99 suspensions, 99 breaks): written
 // alone, and read from INI with signing and validation; the same for an S-1010 with 99 processes
-// in each of its four lists and for the largest termination (S-2299 with 50 pay statements, each
-// with 2 establishments of 99 items and 8 agreements of 2 earlier periods).
+// in each of its four lists, for the largest termination (S-2299 with 50 pay statements, each
+// with 2 establishments of 99 items and 8 agreements of 2 earlier periods), and an S-2240 of 9
+// environments of 99 agents with 50 protective items each (S-1.0), written alone and read from INI
+// with signing and validation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +19,7 @@
 #include "esocial/events/pcesS1050.h"
 #include "esocial/events/pcesS1070.h"
 #include "esocial/events/pcesS2299.h"
+#include "esocial/events/pcesS2240.h"
 #include "framework/ZIDiUtil.h"
 #include "support/CertificadoEmpresa.h"
 
@@ -246,5 +249,58 @@ void BM_LerArqIniS2299Com50Demonstrativos(benchmark::State& state) {
   LerArqIni<TEvtDeslig>(state, IniS2299());
 }
 BENCHMARK(BM_LerArqIniS2299Com50Demonstrativos)->Unit(benchmark::kMillisecond);
+// ---- S-2240 at its largest: 9 environments of 99 agents, each with 50 protective items (S-1.0) -----
+
+std::string IniS2240() {
+  std::string t = "[evtExpRisco]\nSequencial=1\n";
+  t += "[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=1.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+       "[ideVinculo]\ncpfTrab=52998224725\nmatricula=MAT-001\n[infoExpRisco]\ndtIniCondicao=01/03/2024\n";
+  for (int q = 1; q <= 9; ++q) {
+    const std::string amb = IntParaTextoComZeros(q, 2);
+    t += "[infoAmb" + amb + "]\nlocalAmb=1\ndscSetor=SETOR DE PRODUÇÃO " + amb + "\ntpInsc=1\nnrInsc=12345678000190\n";
+    t += "[infoAtiv" + amb + "]\ndscAtivDes=OPERAÇÃO DE MÁQUINAS\n";
+    for (int r = 1; r <= 99; ++r) {
+      const std::string ag = amb + IntParaTextoComZeros(r, 3);
+      t += "[agNoc" + ag + "]\ncodAgNoc=01.01.001\ndscAgNoc=Ruido\ntpAval=1\nintConc=86,5\nlimTol=85\nunMed=12\n"
+           "tecMedicao=Dosimetria\nutilizEPC=2\neficEpc=S\nutilizEPI=2\n";
+      for (int e = 1; e <= 50; ++e)
+        t += "[epi" + ag + IntParaTextoComZeros(e, 2) + "]\ndocAval=CA " + std::to_string(10000 + e) +
+             "\ndscEPI=Protetor auricular\neficEpi=S\n";
+      t += "[epiCompl" + ag + "]\nmedProtecao=S\ncondFuncto=S\nusoInint=S\nprzValid=S\nperiodicTroca=S\nhigienizacao=S\n";
+    }
+  }
+  t += "[respReg1]\ndtIni=01/03/2024\ncpfResp=52998224725\nideOC=4\nnrOc=123456\nufOC=SP\n";
+  return t;
+}
+
+void BM_GerarXMLS2240Com9AmbientesDe99AgentesCom50Epi(benchmark::State& state) {
+  auto c = ComponenteAssinante();
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtExpRisco ev(c.get());
+  ev.LerArqIni(IniS2240());  // filled once; the loop writes it again
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ev.GerarXML();
+    bytes += ev.XML().size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_GerarXMLS2240Com9AmbientesDe99AgentesCom50Epi)->Unit(benchmark::kMillisecond);
+
+void BM_LerArqIniS2240Com9AmbientesDe99AgentesCom50Epi(benchmark::State& state) {
+  auto c = ComponenteAssinante();
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const std::string ini = IniS2240();
+  {
+    TEvtExpRisco primeiro(c.get());
+    primeiro.LerArqIni(ini);  // the certificate is loaded and the schema compiled once
+  }
+  for (auto _ : state) {
+    TEvtExpRisco ev(c.get());
+    benchmark::DoNotOptimize(ev.LerArqIni(ini));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ini.size()));
+}
+BENCHMARK(BM_LerArqIniS2240Com9AmbientesDe99AgentesCom50Epi)->Unit(benchmark::kMillisecond);
 
 }  // namespace

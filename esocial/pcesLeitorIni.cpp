@@ -165,6 +165,13 @@ void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
   ideEvento.VerProc = Texto("ideEvento", "verProc");
 }
 
+void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
+  ideVinculo.cpfTrab = Texto("ideVinculo", "cpfTrab");
+  if (Campos & cvNisTrab) ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
+  ideVinculo.matricula = Texto("ideVinculo", "matricula");
+  if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
+}
+
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
   ideEmpregador.TpInsc = Codigo("ideEmpregador", "tpInsc", "1", StrToTpInsc);
   ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");
@@ -174,13 +181,6 @@ void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregad
 void TLeitorIniEvento::LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const {
   idePeriodo.IniValid = Texto(Secao, "iniValid");
   idePeriodo.FimValid = Texto(Secao, "fimValid");
-}
-
-void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComCodCateg) const {
-  ideVinculo.cpfTrab = Texto("ideVinculo", "cpfTrab");
-  ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
-  ideVinculo.matricula = Texto("ideVinculo", "matricula");
-  if (ComCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
 }
 
 namespace {

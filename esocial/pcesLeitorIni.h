@@ -118,12 +118,15 @@ public:
   // [ideEvento] of the periodic events without rectification: indApuracao (default "1"), perApur,
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
+  // Which optional keys of [ideVinculo] an event reads.
+  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2 };
+  // [ideVinculo] of the worker's events: cpfTrab, matricula and, as Campos says, nisTrab and codCateg
+  // (integer, default 0).
+  void LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos = cvNisTrab) const;
   // [ideEmpregador]: tpInsc (default "1"), nrInsc; OrgaoPublico := TipoEmpregador is teOrgaoPublico.
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
-  // [ideVinculo]: cpfTrab, nisTrab, matricula and, ComCodCateg, codCateg (integer, default 0).
-  void LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComCodCateg = false) const;
 
   // ---- Payments by establishment (terminations) ----
   // Where the payment items take indApurIR from: not read (earlier periods), the key with the

@@ -110,7 +110,7 @@ void TEvtAfastTemp::GerarInfoAtestado(const TinfoAtestado& lista) {
 bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo, true);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvCodCateg);
 
     TiniAfastamento& i = infoAfastamento.iniAfastamento;
     std::string sec = "iniAfastamento";

@@ -27,21 +27,8 @@ TEST(EnvioLoteTabelas, OneEventOfEachKindGoesOutInTheGroupsOrder) {
   }
   ASSERT_EQ(a.Componente->Eventos()->Iniciais()->Count() + a.Componente->Eventos()->Tabelas()->Count(), 6);
 
-  ASSERT_TRUE(a.Componente->Enviar(1));
-  const auto pedidos = a.Servidor.Pedidos();
-  ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].erro, "");  // the server found the lot valid
-  EXPECT_EQ(a.WS().EnvioLote()->RetEnvioLote()->Status.cdResposta, 201);
-
-  const std::string& lote = a.WS().EnvioLote()->DadosMsg();
-  size_t anterior = 0;
-  for (const char* raiz : {"<evtTabEstab Id=", "<evtTabRubrica Id=", "<evtTabLotacao Id=", "<evtTabCargo Id=",
-                           "<evtTabCarreira Id=", "<evtTabFuncao Id="}) {
-    const size_t p = lote.find(raiz);
-    ASSERT_NE(p, std::string::npos) << raiz;
-    EXPECT_GT(p, anterior) << raiz;
-    anterior = p;
-  }
+  wstest::EsperarLoteValidoNaOrdem(a, 1, {"evtTabEstab", "evtTabRubrica", "evtTabLotacao", "evtTabCargo",
+                                          "evtTabCarreira", "evtTabFuncao"});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // issued by the test CA, the test CA trusted, the service table pointing at the server, the
 // program's schema folder, a scratch folder for the saved files, and recorders of the log lines,
 // status changes and transmitted texts. The clock is fixed at 2021-03-05 14:30:15.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,5 +87,24 @@ public:
   std::vector<Transmissao> Transmissoes;
   bool TratarErros = false;
 };
+
+// Sends the events of one group (Enviar(Grupo)) and expects one lot, found valid by the server
+// and answered with 201, whose events start with the given root elements in this order.
+inline void EsperarLoteValidoNaOrdem(Ambiente& a, int Grupo, const std::vector<std::string>& raizes) {
+  ASSERT_TRUE(a.Componente->Enviar(Grupo));
+  const auto pedidos = a.Servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].erro, "");  // the server found the lot valid
+  EXPECT_EQ(a.WS().EnvioLote()->RetEnvioLote()->Status.cdResposta, 201);
+
+  const std::string& lote = a.WS().EnvioLote()->DadosMsg();
+  size_t anterior = 0;
+  for (const std::string& raiz : raizes) {
+    const size_t p = lote.find("<" + raiz + " Id=");
+    ASSERT_NE(p, std::string::npos) << raiz;
+    EXPECT_GT(p, anterior) << raiz;
+    anterior = p;
+  }
+}
 
 }  // namespace wstest

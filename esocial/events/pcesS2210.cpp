@@ -1,0 +1,196 @@
+#include "esocial/events/pcesS2210.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtCAT";
+constexpr int kMaximoPartes = 99;
+constexpr int kMaximoAgentes = 99;
+
+}  // namespace
+
+TEvtCAT::TEvtCAT(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtCAT::~TEvtCAT() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtCAT::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo);
+
+    // An occupational disease has no hour: from 2.05.00 on the hour (and in S-1.0 the hours worked
+    // before it) are written only when given.
+    const bool horaOpcional = VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00;
+    const TCat& c = Cat;
+    Gerador.wGrupo("cat");
+    Gerador.wCampo(tcDat, "", "dtAcid", 10, 10, 1, Variant::DataHora(c.dtAcid));
+    Gerador.wCampo(tcStr, "", "tpAcid", 1, 6, 1, c.tpAcid);
+    Gerador.wCampo(tcStr, "", "hrAcid", 4, 4, horaOpcional ? 0 : 1, c.hrAcid);
+    Gerador.wCampo(tcStr, "", "hrsTrabAntesAcid", 4, 4, VersaoDF == veS01_00_00 ? 0 : 1, c.hrsTrabAntesAcid);
+    Gerador.wCampo(tcStr, "", "tpCat", 1, 1, 1, TpCatToStr(c.tpCat));
+    Gerador.wCampo(tcStr, "", "indCatObito", 1, 1, 1, SimNaoToStr(c.indCatObito));
+    Gerador.wCampo(tcDat, "", "dtObito", 10, 10, 0, Variant::DataHora(c.dtOBito));
+    Gerador.wCampo(tcStr, "", "indComunPolicia", 1, 1, 1, SimNaoToStr(c.indComunPolicia));
+    Gerador.wCampo(tcInt, "", "codSitGeradora", 1, 9, 0, c.codSitGeradora);
+    Gerador.wCampo(tcStr, "", "iniciatCAT", 1, 1, 1, IniciatCATToStr(c.iniciatCAT));
+    Gerador.wCampo(tcStr, "", "obsCAT", 1, 255, 0, c.obsCAT);
+    GerarLocalAcidente(c.localAcidente);
+    GerarParteAtingida(c.parteAtingida);
+    GerarAgenteCausador(c.agenteCausador);
+    if (c.atestado.dtAtendimento > 0) GerarAtestado(c.atestado);
+    if (!c.catOrigem.nrRecCatOrig.empty()) {
+      Gerador.wGrupo("catOrigem");
+      Gerador.wCampo(tcStr, "", "nrRecCatOrig", 1, 40, 1, c.catOrigem.nrRecCatOrig);
+      Gerador.wGrupo("/catOrigem");
+    }
+    Gerador.wGrupo("/cat");
+  });
+}
+
+void TEvtCAT::GerarLocalAcidente(const TLocalAcidente& l) {
+  Gerador.wGrupo("localAcidente");
+  Gerador.wCampo(tcStr, "", "tpLocal", 1, 1, 1, TpLocalToStr(l.tpLocal));
+  Gerador.wCampo(tcStr, "", "dscLocal", 1, 80, 0, l.dscLocal);
+  if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "codAmb", 1, 30, 0, l.codAmb);
+  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, 0, l.tpLograd);
+  Gerador.wCampo(tcStr, "", "dscLograd", 1, 100, 0, l.dscLograd);
+  Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 0, l.nrLograd);
+  Gerador.wCampo(tcStr, "", "complemento", 1, 30, 0, l.complemento);
+  Gerador.wCampo(tcStr, "", "bairro", 1, 90, 0, l.bairro);
+  Gerador.wCampo(tcStr, "", "cep", 1, 8, 0, l.cep);
+  Gerador.wCampo(tcInt, "", "codMunic", 7, 7, 0, l.codMunic);
+  Gerador.wCampo(tcStr, "", "uf", 2, 2, 0, l.uf);
+  Gerador.wCampo(tcStr, "", "pais", 1, 3, 0, l.pais);
+  Gerador.wCampo(tcStr, "", "codPostal", 1, 12, 0, l.codPostal);
+  if (!l.ideLocalAcid.nrInsc.empty()) {
+    Gerador.wGrupo("ideLocalAcid");
+    Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(l.ideLocalAcid.tpInsc));
+    Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, l.ideLocalAcid.nrInsc);
+    Gerador.wGrupo("/ideLocalAcid");
+  }
+  Gerador.wGrupo("/localAcidente");
+}
+
+void TEvtCAT::GerarParteAtingida(const TParteAtingidaCollection& lista) {
+  for (const TParteAtingidaItem* p : lista) {
+    Gerador.wGrupo("parteAtingida");
+    Gerador.wCampo(tcInt, "", "codParteAting", 1, 9, 1, p->codParteAting);
+    Gerador.wCampo(tcStr, "", "lateralidade", 1, 1, 1, LateralidadeToStr(p->lateralidade));
+    Gerador.wGrupo("/parteAtingida");
+  }
+  AlertarExcessoOcorrencias("parteAtingida", "Lista de Partes Atingidas", lista.Count(), kMaximoPartes);
+}
+
+void TEvtCAT::GerarAgenteCausador(const TAgenteCausadorCollection& lista) {
+  // S-1.0 takes one causing agent: the first.
+  const int quantos = VersaoDF == veS01_00_00 && lista.Count() > 0 ? 1 : lista.Count();
+  for (int i = 0; i < quantos; ++i) {
+    Gerador.wGrupo("agenteCausador");
+    Gerador.wCampo(tcInt, "", "codAgntCausador", 1, 9, 1, lista[i]->codAgntCausador);
+    Gerador.wGrupo("/agenteCausador");
+  }
+  if (VersaoDF != veS01_00_00)
+    AlertarExcessoOcorrencias("agenteCausador", "Lista de Agentes Causadores", lista.Count(), kMaximoAgentes);
+}
+
+void TEvtCAT::GerarAtestado(const TAtestado& a) {
+  Gerador.wGrupo("atestado");
+  if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "codCNES", 1, 7, 0, a.codCNES);
+  Gerador.wCampo(tcDat, "", "dtAtendimento", 10, 10, 1, Variant::DataHora(a.dtAtendimento));
+  Gerador.wCampo(tcStr, "", "hrAtendimento", 4, 4, 1, a.hrAtendimento);
+  Gerador.wCampo(tcStr, "", "indInternacao", 1, 1, 1, SimNaoToStr(a.indInternacao));
+  Gerador.wCampo(tcInt, "", "durTrat", 1, 4, 1, a.durTrat);
+  Gerador.wCampo(tcStr, "", "indAfast", 1, 1, 1, SimNaoToStr(a.indAfast));
+  Gerador.wCampo(tcInt, "", "dscLesao", 1, 9, 0, a.dscLesao);
+  Gerador.wCampo(tcStr, "", "dscCompLesao", 1, 200, 0, a.dscCompLesao);
+  Gerador.wCampo(tcStr, "", "diagProvavel", 1, 100, 0, a.diagProvavel);
+  Gerador.wCampo(tcStr, "", "codCID", 1, 4, 1, a.codCID);
+  Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, a.observacao);
+  GerarEmitente(a.emitente, teS2210);
+  Gerador.wGrupo("/atestado");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtCAT::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento2(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvCodCateg);
+
+    TCat& c = Cat;
+    std::string_view sec = "cat";
+    c.dtAcid = ini.Data(sec, "dtAcid");
+    c.tpAcid = ini.Texto(sec, "tpAcid");
+    c.hrAcid = ini.Texto(sec, "hrAcid");
+    c.hrsTrabAntesAcid = ini.Texto(sec, "hrsTrabAntesAcid");
+    c.tpCat = ini.Codigo(sec, "tpCat", "1", StrToTpCat);
+    c.indCatObito = ini.Codigo(sec, "indCatObito", "S", StrToSimNao);
+    c.dtOBito = ini.Data(sec, "dtObito");
+    c.indComunPolicia = ini.Codigo(sec, "indComunPolicia", "S", StrToSimNao);
+    c.codSitGeradora = ini.Inteiro32(sec, "codSitGeradora", 0);
+    c.iniciatCAT = ini.Codigo(sec, "iniciatCAT", "1", StrToIniciatCAT);
+    c.obsCAT = ini.Texto(sec, "obsCAT");
+
+    sec = "localAcidente";
+    TLocalAcidente& l = c.localAcidente;
+    l.tpLocal = ini.Codigo(sec, "tpLocal", "1", StrToTpLocal);
+    l.dscLocal = ini.Texto(sec, "dscLocal");
+    l.codAmb = ini.Texto(sec, "codAmb");
+    l.tpLograd = ini.Texto(sec, "tpLograd");
+    l.dscLograd = ini.Texto(sec, "dscLograd");
+    l.nrLograd = ini.Texto(sec, "nrLograd");
+    l.complemento = ini.Texto(sec, "complemento");
+    l.bairro = ini.Texto(sec, "bairro");
+    l.cep = ini.Texto(sec, "cep");
+    l.codMunic = ini.Inteiro32(sec, "codMunic", 0);
+    l.uf = ini.Texto(sec, "uf", "SP");
+    l.pais = ini.Texto(sec, "pais");
+    l.codPostal = ini.Texto(sec, "codPostal");
+    if (!ini.Texto(sec, "nrInsc").empty()) {
+      l.ideLocalAcid.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      l.ideLocalAcid.nrInsc = ini.Texto(sec, "nrInsc");
+    }
+
+    ini.ParaCadaSecaoNumerada("parteAtingida", 2, "codParteAting", [&](const std::string& secao, const std::string&) {
+      TParteAtingidaItem* p = c.parteAtingida.New();
+      p->codParteAting = ini.Inteiro32(secao, "codParteAting");
+      p->lateralidade = ini.Codigo(secao, "lateralidade", "1", StrToLateralidade);
+    });
+    ini.ParaCadaSecaoNumerada("agenteCausador", 2, "codAgntCausador",
+                              [&](const std::string& secao, const std::string&) {
+                                c.agenteCausador.New()->codAgntCausador = ini.Inteiro32(secao, "codAgntCausador");
+                              });
+
+    sec = "atestado";
+    if (!ini.Texto(sec, "dtAtendimento").empty()) {
+      TAtestado& a = c.atestado;
+      a.dtAtendimento = ini.Data(sec, "dtAtendimento");
+      a.codCNES = ini.Texto(sec, "codCNES");
+      a.hrAtendimento = ini.Texto(sec, "hrAtendimento");
+      a.indInternacao = ini.Codigo(sec, "indInternacao", "S", StrToSimNao);
+      a.durTrat = ini.Inteiro32(sec, "durTrat", 0);
+      a.indAfast = ini.Codigo(sec, "indAfast", "S", StrToSimNao);
+      a.dscLesao = ini.Inteiro32(sec, "dscLesao", 0);
+      a.dscCompLesao = ini.Texto(sec, "dscCompLesao");
+      a.diagProvavel = ini.Texto(sec, "diagProvavel");
+      a.codCID = ini.Texto(sec, "codCID");
+      a.observacao = ini.Texto(sec, "observacao");
+
+      sec = "emitente";
+      a.emitente.nmEmit = ini.Texto(sec, "nmEmit");
+      a.emitente.ideOC = ini.Codigo(sec, "ideOC", "1", StrToIdeOC);
+      a.emitente.nrOc = ini.Texto(sec, "nrOc");
+      a.emitente.ufOC = ini.Texto(sec, "ufOC", "SP");
+    }
+
+    sec = "catOrigem";
+    if (!ini.Texto(sec, "nrRecCatOrig").empty()) c.catOrigem.nrRecCatOrig = ini.Texto(sec, "nrRecCatOrig");
+  });
+}

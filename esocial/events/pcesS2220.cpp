@@ -1,0 +1,112 @@
+#include "esocial/events/pcesS2220.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtMonit";
+constexpr int kMaximoExames = 99;
+
+}  // namespace
+
+TevtMonit::TevtMonit(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TevtMonit::~TevtMonit() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TevtMonit::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo);
+
+    const bool v2x = VersaoDF != veS01_00_00;
+    const TAso& aso = exMedOcup.Aso;
+    Gerador.wGrupo("exMedOcup");
+    Gerador.wCampo(tcStr, "", "tpExameOcup", 1, 1, 1, TpExameOcupToStr(exMedOcup.tpExameOcup));
+    Gerador.wGrupo("aso");
+    Gerador.wCampo(tcDat, "", "dtAso", 10, 10, 1, Variant::DataHora(aso.DtAso));
+    Gerador.wCampo(tcStr, "", "resAso", 1, 1, 1, ResAsoToStr(aso.ResAso));
+    GerarExame(aso.Exame);
+    const TMedico& m = aso.Medico;
+    Gerador.wGrupo("medico");
+    if (v2x && !Trim(m.cpfMed).empty()) Gerador.wCampo(tcStr, "", "cpfMed", 11, 11, 0, m.cpfMed);
+    if (v2x && !Trim(m.nisMed).empty()) Gerador.wCampo(tcStr, "", "nisMed", 1, 11, 0, m.nisMed);
+    Gerador.wCampo(tcStr, "", "nmMed", 1, 70, 1, m.NmMed);
+    Gerador.wCampo(tcStr, "", "nrCRM", 1, 8, 1, m.nrCRM);
+    Gerador.wCampo(tcStr, "", "ufCRM", 2, 2, 1, m.ufCRM);
+    Gerador.wGrupo("/medico");
+    Gerador.wGrupo("/aso");
+
+    const TRespMonit& r = exMedOcup.RespMonit;
+    Gerador.wGrupo("respMonit");
+    if (!Trim(r.cpfResp).empty()) Gerador.wCampo(tcStr, "", "cpfResp", 11, 11, 0, r.cpfResp);
+    Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r.nmResp);
+    Gerador.wCampo(tcStr, "", "nrCRM", 1, 8, 1, r.nrCRM);
+    Gerador.wCampo(tcStr, "", "ufCRM", 2, 2, 1, r.ufCRM);
+    Gerador.wGrupo("/respMonit");
+    Gerador.wGrupo("/exMedOcup");
+  });
+}
+
+void TevtMonit::GerarExame(const TExameCollection& lista) {
+  for (const TExameCollectionItem* e : lista) {
+    Gerador.wGrupo("exame");
+    Gerador.wCampo(tcDat, "", "dtExm", 10, 10, 1, Variant::DataHora(e->DtExm));
+    Gerador.wCampo(tcStr, "", "procRealizado", 1, 4, 1, e->ProcRealizado);
+    Gerador.wCampo(tcStr, "", "obsProc", 1, 999, 0, e->obsProc);
+    Gerador.wCampo(tcInt, "", "ordExame", 1, 1, 1, OrdExameToStr(e->ordExame));
+    Gerador.wCampo(tcInt, "", "indResult", 1, 1, 0, IndResultToStr(e->indResult));
+    Gerador.wGrupo("/exame");
+  }
+  AlertarExcessoOcorrencias("exame", "Lista de Exames", lista.Count(), kMaximoExames);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TevtMonit::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento2(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    // No nisTrab here; a worker without registration number is identified by the category (a file
+    // without the key writes no codCateg).
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvCodCateg);
+
+    TAso& aso = exMedOcup.Aso;
+    std::string_view sec = "aso";
+    aso.DtAso = ini.Data(sec, "dtAso");
+    exMedOcup.tpExameOcup = ini.Codigo(sec, "tpAso", "0", StrToTpExameOcup);
+    aso.ResAso = ini.Codigo(sec, "resAso", "1", StrToResAso);
+
+    int lidos = 0;
+    ini.ParaCadaSecaoNumerada("exame", 2, "dtExm", [&](const std::string& secao, const std::string&) {
+      TExameCollectionItem* e = aso.Exame.New();
+      ++lidos;
+      e->DtExm = ini.Data(secao, "dtExm");
+      e->ProcRealizado = ini.Texto(secao, "procRealizado");
+      e->obsProc = ini.Texto(secao, "obsProc");
+      e->ordExame = ini.Codigo(secao, "ordExame", "1", StrToOrdExame);
+      e->indResult = ini.Codigo(secao, "indResult", "1", StrToIndResult);
+    });
+
+    const std::string resp = TLeitorIniEvento::SecaoNumerada("respMonit", lidos, 2);
+    TRespMonit& r = exMedOcup.RespMonit;
+    r.cpfResp = ini.Texto(resp, "cpfResp");
+    r.nmResp = ini.Texto(resp, "nmResp");
+    r.nrCRM = ini.Texto(resp, "nrCRM");
+    r.ufCRM = ini.Texto(resp, "ufCRM", "SP");
+
+    sec = "medico";
+    TMedico& m = aso.Medico;
+    m.cpfMed = ini.Texto(sec, "cpfMed");
+    m.nisMed = ini.Texto(sec, "nisMed");
+    m.NmMed = ini.Texto(sec, "nmMed");
+    m.nrCRM = ini.Texto(sec, "nrCRM");
+    m.ufCRM = ini.Texto(sec, "ufCRM", "SP");
+  });
+}

@@ -1,0 +1,243 @@
+#include "esocial/events/pcesS2240.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtExpRisco";
+constexpr int kMaximoAgentes = 999;
+constexpr int kMaximoEpi = 50;
+
+bool EmS10(TVersaoeSocial v) { return v == veS01_00_00; }
+
+// The six conditions of use of protective equipment, held alike by an item (written in 2.x) and by
+// the agent's complement (written in S-1.0).
+template <class TCondicoes>
+void GerarCondicoesEpi(TGerador& g, const TCondicoes& c) {
+  g.wCampo(tcStr, "", "medProtecao", 1, 1, 1, SimNaoToStr(c.medProtecao));
+  g.wCampo(tcStr, "", "condFuncto", 1, 1, 1, SimNaoToStr(c.condFuncto));
+  g.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(c.usoInint));
+  g.wCampo(tcStr, "", "przValid", 1, 1, 1, SimNaoToStr(c.przValid));
+  g.wCampo(tcStr, "", "periodicTroca", 1, 1, 1, SimNaoToStr(c.periodicTroca));
+  g.wCampo(tcStr, "", "higienizacao", 1, 1, 1, SimNaoToStr(c.higienizacao));
+}
+
+// The same six read from a section, each "S" by default.
+template <class TCondicoes>
+void LerCondicoesEpi(const TLeitorIniEvento& ini, const std::string& secao, TCondicoes& c) {
+  c.medProtecao = ini.Codigo(secao, "medProtecao", "S", StrToSimNao);
+  c.condFuncto = ini.Codigo(secao, "condFuncto", "S", StrToSimNao);
+  c.usoInint = ini.Codigo(secao, "usoInint", "S", StrToSimNao);
+  c.przValid = ini.Codigo(secao, "przValid", "S", StrToSimNao);
+  c.periodicTroca = ini.Codigo(secao, "periodicTroca", "S", StrToSimNao);
+  c.higienizacao = ini.Codigo(secao, "higienizacao", "S", StrToSimNao);
+}
+
+}  // namespace
+
+TEvtExpRisco::TEvtExpRisco(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtExpRisco::~TEvtExpRisco() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtExpRisco::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo);
+
+    TinfoExpRisco& ie = infoExpRisco;
+    Gerador.wGrupo("infoExpRisco");
+    Gerador.wCampo(tcDat, "", "dtIniCondicao", 10, 10, 1, Variant::DataHora(ie.dtIniCondicao));
+    GerarInfoAmb(ie.InfoAmb);
+    Gerador.wGrupo("infoAtiv");
+    Gerador.wCampo(tcStr, "", "dscAtivDes", 1, 999, 1, ie.infoAtiv.dscAtivDes);
+    Gerador.wGrupo("/infoAtiv");
+    GerarAgNoc(ie.agNoc);
+    GerarRespReg(ie.respReg());
+    GerarObs(ie.obs);
+    Gerador.wGrupo("/infoExpRisco");
+  });
+}
+
+void TEvtExpRisco::GerarInfoAmb(const TInfoAmbCollection& lista) {
+  const bool s10 = EmS10(VersaoDF);
+  for (const TInfoAmbCollectionItem* a : lista) {
+    Gerador.wGrupo("infoAmb");
+    if (!s10) {
+      Gerador.wCampo(tcStr, "", "codAmb", 1, 30, 1, a->codAmb);
+    } else {
+      Gerador.wCampo(tcStr, "", "localAmb", 1, 1, 1, LocalAmbToStr(a->localAmb));
+      Gerador.wCampo(tcStr, "", "dscSetor", 1, 100, 1, a->dscSetor);
+      Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(a->tpInsc));
+      Gerador.wCampo(tcStr, "", "nrInsc", 12, 14, 1, a->nrInsc);
+    }
+    Gerador.wGrupo("/infoAmb");
+  }
+  // The S-1.0 schema takes 9 environments, the 2.x schemas 99.
+  AlertarExcessoOcorrencias("infoAmb", "Lista de Informações Ambientais", lista.Count(), s10 ? 9 : 99);
+}
+
+void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
+  for (TAgNocCollectionItem* a : lista) {
+    Gerador.wGrupo("agNoc");
+    Gerador.wCampo(tcStr, "", "codAgNoc", 1, 10, 1, a->codAgNoc);
+    Gerador.wCampo(tcStr, "", "dscAgNoc", 1, 10, 0, a->dscAgNoc);
+    Gerador.wCampo(tcStr, "", "tpAval", 1, 1, 1, TpAvalToStr(a->tpAval));
+    Gerador.wCampo(tcDe4, "", "intConc", 1, 10, 0, a->intConc);
+    Gerador.wCampo(tcDe4, "", "limTol", 1, 10, 0, a->limTol);
+    Gerador.wCampo(tcInt, "", "unMed", 1, 2, 0, a->unMed);
+    Gerador.wCampo(tcStr, "", "tecMedicao", 1, 40, 0, a->tecMedicao);
+    GerarEpcEpi(a->epcEpi());
+    Gerador.wGrupo("/agNoc");
+  }
+  AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentes);
+}
+
+void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e) {
+  const bool s10 = EmS10(VersaoDF);
+  Gerador.wGrupo("epcEpi");
+  Gerador.wCampo(tcInt, "", "utilizEPC", 1, 1, 1, UtilizEPCToStr(e.utilizEPC));
+  if (e.utilizEPC == uEPCImplementa) Gerador.wCampo(tcStr, "", "eficEpc", 1, 1, 1, SimNaoToStr(e.eficEpc));
+  Gerador.wCampo(tcInt, "", "utilizEPI", 1, 1, 1, UtilizEPIToStr(e.utilizEPI));
+  if (s10 && e.epiInst() && e.epi().Count() > 0) {
+    // S-1.0 carries the efficacy once per agent: written when every item says the same.
+    const tpSimNao primeira = e.epi()[0]->eficEpi;
+    bool iguais = true;
+    for (const TEpiCollectionItem* i : e.epi()) iguais = iguais && i->eficEpi == primeira;
+    if (iguais) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoToStr(primeira));
+  }
+  if (e.epiInst()) {
+    for (const TEpiCollectionItem* i : e.epi()) {
+      Gerador.wGrupo("epi");
+      if (!s10)
+        Gerador.wCampo(tcStr, "", "caEPI", 1, 20, 0, i->caEPI);
+      else
+        Gerador.wCampo(tcStr, "", "docAval", 1, 255, 0, i->docAval);
+      Gerador.wCampo(tcStr, "", "dscEPI", 1, 999, 0, i->dscEPI);
+      if (!s10) {
+        Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoToStr(i->eficEpi));
+        GerarCondicoesEpi(Gerador, *i);
+      }
+      Gerador.wGrupo("/epi");
+    }
+    AlertarExcessoOcorrencias("epi", "Lista de EPI", e.epi().Count(), kMaximoEpi);
+    if (s10 && e.epiComplInformado) {
+      Gerador.wGrupo("epiCompl");
+      GerarCondicoesEpi(Gerador, e.epiCompl);
+      Gerador.wGrupo("/epiCompl");
+    }
+  }
+  Gerador.wGrupo("/epcEpi");
+}
+
+void TEvtExpRisco::GerarRespReg(const TRespRegCollection& lista) {
+  const bool s10 = EmS10(VersaoDF);
+  for (const TRespRegCollectionItem* r : lista) {
+    Gerador.wGrupo("respReg");
+    Gerador.wCampo(tcStr, "", "cpfResp", 1, 11, 1, r->cpfResp);
+    if (!s10) {
+      Gerador.wCampo(tcStr, "", "nisResp", 1, 11, 1, r->nisResp);
+      Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r->nmResp);
+    }
+    Gerador.wCampo(tcStr, "", "ideOC", 1, 1, 1, IdeOCToStr(r->ideOC));
+    if (r->ideOC == idOutros) Gerador.wCampo(tcStr, "", "dscOC", 1, 20, 1, r->dscOC);
+    Gerador.wCampo(tcStr, "", "nrOC", 1, 14, 1, r->nrOC);
+    Gerador.wCampo(tcStr, "", "ufOC", 2, 2, 0, r->ufOC);
+    Gerador.wGrupo("/respReg");
+  }
+  // The S-1.0 schema takes 99 responsibles, the 2.x schemas 9.
+  AlertarExcessoOcorrencias("respReg", "Lista de Responsáveis pelo registro", lista.Count(), s10 ? 99 : 9);
+}
+
+void TEvtExpRisco::GerarObs(const TObs& o) {
+  const bool s10 = EmS10(VersaoDF);
+  if (s10 ? o.obsCompl.empty() : o.metErg.empty() && o.obsCompl.empty()) return;
+  Gerador.wGrupo("obs");
+  if (!s10) Gerador.wCampo(tcStr, "", "metErg", 1, 999, 0, o.metErg);
+  Gerador.wCampo(tcStr, "", "obsCompl", 1, 999, 0, o.obsCompl);
+  Gerador.wGrupo("/obs");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento2(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    // No nisTrab here; a worker without registration number is identified by the category (a file
+    // without the key writes no codCateg).
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvCodCateg);
+
+    TinfoExpRisco& ie = infoExpRisco;
+    std::string_view sec = "infoExpRisco";
+    if (!ini.Texto(sec, "dtIniCondicao").empty()) {
+      ie.dtIniCondicao = ini.Data(sec, "dtIniCondicao");
+      int q = 0;
+      ini.ParaCadaSecaoNumerada("infoAmb", 2, "localAmb", [&](const std::string& secao, const std::string&) {
+        ++q;
+        TInfoAmbCollectionItem* a = ie.InfoAmb.New();
+        a->localAmb = ini.Codigo(secao, "localAmb", "0", StrToLocalAmb);
+        a->dscSetor = ini.Texto(secao, "dscSetor");
+        a->tpInsc = ini.Codigo(secao, "tpInsc", "1", StrToTpInsc);
+        a->nrInsc = ini.Texto(secao, "nrInsc");
+
+        const std::string amb = IntParaTextoComZeros(q, 2);
+        ie.infoAtiv.dscAtivDes = ini.Texto("infoAtiv" + amb, "dscAtivDes");
+
+        ini.ParaCadaSecaoNumerada("agNoc" + amb, 3, "codAgNoc", [&](const std::string& secAg, const std::string& cod) {
+          TAgNocCollectionItem* ag = ie.agNoc.New();
+          ag->codAgNoc = cod;
+          ag->dscAgNoc = ini.Texto(secAg, "dscAgNoc");
+          ag->tpAval = ini.Codigo(secAg, "tpAval", "0", StrToTpAval);
+          ag->intConc = ini.Decimal(secAg, "intConc");
+          ag->limTol = ini.Decimal(secAg, "limTol");
+          ag->unMed = ini.Inteiro32(secAg, "unMed", 0);
+          ag->tecMedicao = ini.Texto(secAg, "tecMedicao");
+          TEpcEpi& e = ag->epcEpi();
+          e.utilizEPC = ini.Codigo(secAg, "utilizEPC", "0", StrToUtilizEPC);
+          e.eficEpc = ini.Codigo(secAg, "eficEpc", "0", StrToSimNao);
+          e.utilizEPI = ini.Codigo(secAg, "utilizEPI", "0", StrToUtilizEPI);
+
+          const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits
+          for (int n = 1; n <= 99; ++n) {
+            const std::string secEpi = TLeitorIniEvento::SecaoNumerada("epi" + ambAg, n, 2);
+            const std::string ca = ini.Texto(secEpi, "caEPI", "FIM");
+            const std::string doc = ini.Texto(secEpi, "docAval");
+            if ((ca.empty() || ca == "FIM") && doc.empty()) break;
+            TEpiCollectionItem* i = e.epi().New();
+            i->caEPI = ini.Texto(secEpi, "caEPI");
+            i->docAval = doc;
+            i->dscEPI = ini.Texto(secEpi, "dscEPI");
+            i->eficEpi = ini.Codigo(secEpi, "eficEpi", "S", StrToSimNao);
+            LerCondicoesEpi(ini, secEpi, *i);
+          }
+
+          // A missing complement (the 2.x files have none) leaves the agent without one; the
+          // agents that follow are still read.
+          const std::string secCompl = "epiCompl" + ambAg;
+          const std::string med = ini.Texto(secCompl, "medProtecao", "FIM");
+          if (med.empty() || med == "FIM") {
+            e.epiComplInformado = false;
+            return;
+          }
+          LerCondicoesEpi(ini, secCompl, e.epiCompl);
+        });
+      });
+    }
+
+    ini.ParaCadaSecaoNumerada("respReg", 1, "dtIni", [&](const std::string& secao, const std::string&) {
+      TRespRegCollectionItem* r = ie.respReg().New();
+      r->cpfResp = ini.Texto(secao, "cpfResp");
+      r->nmResp = ini.Texto(secao, "nmResp");
+      r->ideOC = ini.Codigo(secao, "ideOC", "", StrToIdeOC);
+      r->dscOC = ini.Texto(secao, "dscOC");
+      r->nrOC = ini.Texto(secao, "nrOc");
+      r->ufOC = ini.Texto(secao, "ufOC", "SP");
+    });
+  });
+}

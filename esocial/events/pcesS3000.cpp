@@ -1,0 +1,67 @@
+#include "esocial/events/pcesS3000.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtExclusao";
+
+// Kinds whose exclusion identifies the worker and, when given, the payroll period.
+bool TrabalhadorEPeriodo(TTipoEvento t) { return t == teS1200 || t == teS1202 || t == teS2299 || t == teS1210; }
+
+}  // namespace
+
+TEvtExclusao::TEvtExclusao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtExclusao::~TEvtExclusao() = default;
+
+bool TEvtExclusao::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+
+    const TInfoExclusao& ie = InfoExclusao;
+    Gerador.wGrupo("infoExclusao");
+    Gerador.wCampo(tcStr, "", "tpEvento", 1, 6, 1, TipoEventoToStr(ie.tpEvento));
+    Gerador.wCampo(tcStr, "", "nrRecEvt", 1, 40, 1, ie.nrRecEvt);
+    if (TrabalhadorEPeriodo(ie.tpEvento)) {
+      GerarIdeTrabalhador2(ie.IdeTrabalhador);
+      if (ie.tpEvento == teS1210 && VersaoDF == veS01_00_00)
+        GerarIdeFolhaPagto2(ie.IdeFolhaPagto);
+      else
+        GerarIdeFolhaPagto(ie.IdeFolhaPagto);
+    } else if (!ie.IdeFolhaPagto.perApur.empty()) {
+      GerarIdeFolhaPagto(ie.IdeFolhaPagto);
+    } else {
+      GerarIdeTrabalhador2(ie.IdeTrabalhador);
+    }
+    Gerador.wGrupo("/infoExclusao");
+  });
+}
+
+bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "infoExclusao";
+    const std::string tipo = ini.Texto(sec, "tpEvento");
+    if (tipo.empty()) ini.ValorInvalido(sec, "tpEvento", tipo);  // never an exclusion of S-1000 by default
+    InfoExclusao.tpEvento = ini.Codigo(sec, "tpEvento", "", StrToTipoEvento);
+    InfoExclusao.nrRecEvt = ini.Texto(sec, "nrRecEvt");
+
+    sec = "ideTrabalhador";
+    if (!ini.Texto(sec, "cpfTrab").empty()) {
+      InfoExclusao.IdeTrabalhador.cpfTrab = ini.Texto(sec, "cpfTrab");
+      InfoExclusao.IdeTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
+    }
+    sec = "ideFolhaPagto";
+    if (!ini.Texto(sec, "indApuracao").empty()) {
+      InfoExclusao.IdeFolhaPagto.indApuracao = ini.Codigo(sec, "indApuracao", "1", StrToIndApuracao);
+      InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");
+    }
+    // An S-1210 is excluded by its period alone in S-1.0: the period is read without indApuracao too.
+    if (InfoExclusao.tpEvento == teS1210) InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");
+  });
+}

@@ -1,0 +1,185 @@
+// S-2210, work accident report: the causing agents and the codes S-1.0 leaves out, the groups that
+// exist only with their key, the hour of an occupational disease, the defaults, the list limits,
+// and values that do not convert (the event then leaves the event set's list).
+#include "esocial/events/pcesS2210.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::MensagemDe;
+
+class S2210 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S2210-completo.ini"));
+  }
+  std::string Gerar(TEvtCAT& ev, TVersaoeSocial v = ve02_05_00) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  // The INI text read (a schema failure does not matter here) and the event written again.
+  std::string LidoEGerado(TEvtCAT& ev, const std::string& texto, TVersaoeSocial v = ve02_05_00) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    try {
+      ev.LerArqIni(texto);
+    } catch (const EROZodIvavuvException&) {
+    }
+    return Gerar(ev, v);
+  }
+  std::string Sem(std::string texto, std::initializer_list<const char*> linhas) const {
+    for (const char* l : linhas) texto = SubstituirTexto(texto, std::string(l) + "\n", "", 0);
+    return texto;
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S2210, CausingAgentsAndCodesByLayout) {
+  TEvtCAT ev(c.get());
+  esocialtest::PreencherS2210(ev);
+  ev.Cat.agenteCausador.New()->codAgntCausador = 302050500;
+  const std::string v2x = Gerar(ev);
+  EXPECT_EQ(Contar(v2x, "<agenteCausador>"), 3);
+  EXPECT_NE(v2x.find("<dscLocal>Deposito central</dscLocal><codAmb>AMB01</codAmb>"), std::string::npos) << v2x;
+  EXPECT_NE(v2x.find("<atestado><codCNES>1234567</codCNES><dtAtendimento>"), std::string::npos) << v2x;
+  EXPECT_NE(v2x.find("<emitente><nmEmit>ANA MEDICA</nmEmit><ideOC>1</ideOC><nrOC>123456</nrOC><ufOC>SP</ufOC>"
+                     "</emitente></atestado><catOrigem><nrRecCatOrig>1.1.1234567890123456789</nrRecCatOrig>"
+                     "</catOrigem></cat>"),
+            std::string::npos)
+      << v2x;
+
+  const std::string s10 = Gerar(ev, veS01_00_00);
+  EXPECT_EQ(Contar(s10, "<agenteCausador>"), 1);
+  EXPECT_NE(s10.find("<agenteCausador><codAgntCausador>302010300</codAgntCausador></agenteCausador><atestado>"
+                     "<dtAtendimento>"),
+            std::string::npos)
+      << s10;
+  EXPECT_EQ(s10.find("codAmb"), std::string::npos);
+  EXPECT_EQ(s10.find("codCNES"), std::string::npos);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+}
+
+TEST_F(S2210, GroupsThatExistOnlyWithTheirKey) {
+  // Without an attendance date neither the certificate nor its issuer is read or written.
+  TEvtCAT ev(c.get());
+  std::string xml = LidoEGerado(ev, SubstituirTexto(base, "dtAtendimento=08/03/2024", "dtAtendimento=", 0));
+  EXPECT_EQ(xml.find("<atestado>"), std::string::npos) << xml;
+  EXPECT_TRUE(ev.Cat.atestado.emitente.nmEmit.empty());
+  EXPECT_TRUE(ev.Cat.atestado.codCID.empty());
+
+  TEvtCAT sem(c.get());
+  const std::string semInsc =
+      SubstituirTexto(base, "nrInsc=12345678000190\n\n[parteAtingida01]", "nrInsc=\n\n[parteAtingida01]", 0);
+  xml = LidoEGerado(sem, Sem(semInsc, {"codMunic=3550308", "nrRecCatOrig=1.1.1234567890123456789"}));
+  EXPECT_EQ(xml.find("ideLocalAcid"), std::string::npos);
+  EXPECT_EQ(xml.find("catOrigem"), std::string::npos);
+  EXPECT_NE(xml.find("<cep>01001000</cep><uf>SP</uf>"), std::string::npos) << xml;  // codMunic 0 left out
+
+  TEvtCAT codigo(c.get());
+  esocialtest::PreencherS2210(codigo);
+  codigo.Cat.atestado.dtAtendimento = 0;
+  EXPECT_EQ(Gerar(codigo).find("emitente"), std::string::npos);
+}
+
+TEST_F(S2210, AnOccupationalDiseaseHasNoHour) {
+  TEvtCAT ev(c.get());
+  esocialtest::PreencherS2210(ev);
+  ev.Cat.hrAcid.clear();
+  ev.Cat.hrsTrabAntesAcid.clear();
+  const struct {
+    TVersaoeSocial versao;
+    std::string esperado;
+  } casos[] = {
+      {ve02_04_01, "<tpAcid>1.0.01</tpAcid><hrAcid/><hrsTrabAntesAcid/><tpCat>"},
+      {ve02_04_02, "<tpAcid>1.0.01</tpAcid><hrAcid/><hrsTrabAntesAcid/><tpCat>"},
+      {ve02_05_00, "<tpAcid>1.0.01</tpAcid><hrsTrabAntesAcid/><tpCat>"},
+      {veS01_00_00, "<tpAcid>1.0.01</tpAcid><tpCat>"},
+  };
+  for (const auto& k : casos)
+    EXPECT_NE(Gerar(ev, k.versao).find(k.esperado), std::string::npos) << VersaoeSocialToStr(k.versao) << ev.XML();
+}
+
+TEST_F(S2210, DefaultsOfMissingKeys) {
+  TEvtCAT ev(c.get());
+  const std::string xml = LidoEGerado(
+      ev, Sem(base, {"lateralidade=1", "indCatObito=S", "indComunPolicia=S", "indInternacao=N", "indAfast=S",
+                     "uf=SP", "ufOC=SP", "tpCat=1", "iniciatCAT=1", "tpLocal=1", "ideOC=1"}));
+  EXPECT_NE(xml.find("<parteAtingida><codParteAting>753030000</codParteAting><lateralidade>1</lateralidade>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<tpCat>1</tpCat><indCatObito>S</indCatObito><dtObito>2024-03-09</dtObito>"
+                     "<indComunPolicia>S</indComunPolicia>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<indInternacao>S</indInternacao><durTrat>15</durTrat><indAfast>S</indAfast>"), std::string::npos);
+  EXPECT_NE(xml.find("<codMunic>3550308</codMunic><uf>SP</uf>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<localAcidente><tpLocal>1</tpLocal>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<nrOC>123456</nrOC><ufOC>SP</ufOC>"), std::string::npos) << xml;
+}
+
+TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
+  TEvtCAT ev(c.get());
+  esocialtest::PreencherS2210(ev);
+  while (ev.Cat.parteAtingida.Count() < 100) *ev.Cat.parteAtingida.New() = {753030000, laAmbas};
+  EXPECT_EQ(Contar(Gerar(ev), "<parteAtingida>"), 100);
+  esocialtest::EsperarAlertaMaximo99(ev.Gerador, "parteAtingida", "Lista de Partes Atingidas");
+
+  TEvtCAT ag(c.get());
+  esocialtest::PreencherS2210(ag);
+  while (ag.Cat.agenteCausador.Count() < 100) ag.Cat.agenteCausador.New()->codAgntCausador = 302010300;
+  EXPECT_EQ(Contar(Gerar(ag), "<agenteCausador>"), 100);
+  esocialtest::EsperarAlertaMaximo99(ag.Gerador, "agenteCausador", "Lista de Agentes Causadores");
+  EXPECT_EQ(Contar(Gerar(ag, veS01_00_00), "<agenteCausador>"), 1);
+  EXPECT_EQ(ag.Gerador.ListaDeAlertas.Count(), 0);
+
+  std::string texto = base.substr(0, base.find("[parteAtingida01]"));
+  for (int i = 1; i <= 100; ++i)
+    texto += "[parteAtingida" + IntParaTextoComZeros(i, 2) + "]\ncodParteAting=" + std::to_string(753030000 + i) + "\n";
+  texto += base.substr(base.find("[agenteCausador01]"));
+  TEvtCAT lido(c.get());
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  ASSERT_TRUE(lido.LerArqIni(texto)) << lido.ErroValidacaoCompleto();
+  ASSERT_EQ(lido.Cat.parteAtingida.Count(), 99);
+  EXPECT_EQ(lido.Cat.parteAtingida[98]->codParteAting, 753030099);
+  EXPECT_EQ(lido.Cat.parteAtingida[98]->lateralidade, laEsquerda);
+}
+
+TEST_F(S2210, ValuesThatDoNotConvertNameSectionKeyAndLeaveNothingInTheList) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"codParteAting=753030000", "codParteAting=12A",
+       "Evento evtCAT, seção [parteAtingida01], chave codParteAting: valor \"12A\" inválido."},
+      {"codAgntCausador=302030300", "codAgntCausador=X",
+       "Evento evtCAT, seção [agenteCausador02], chave codAgntCausador: valor \"X\" inválido."},
+      {"tpLocal=1", "tpLocal=8", "Evento evtCAT, seção [localAcidente], chave tpLocal: valor \"8\" inválido."},
+      {"codSitGeradora=200004300", "codSitGeradora=99999999999",
+       "Evento evtCAT, seção [cat], chave codSitGeradora: valor \"99999999999\" inválido."},
+      {"dtAcid=08/03/2024", "dtAcid=31/02/2024",
+       "Evento evtCAT, seção [cat], chave dtAcid: valor \"31/02/2024\" inválido."},
+      {"lateralidade=2", "lateralidade=E",
+       "Evento evtCAT, seção [parteAtingida02], chave lateralidade: valor \"E\" inválido."},
+  };
+  for (const auto& k : casos) {
+    const std::string texto = SubstituirTexto(base, k.antes, k.depois, 0);
+    TEvtCAT ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+    EXPECT_TRUE(ev.XML().empty());
+    EXPECT_EQ(MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); }), k.mensagem);
+    EXPECT_EQ(c->Eventos()->NaoPeriodicos()->S2210()->Count(), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// S-2220, occupational health monitoring: the examinations and the responsible physician's
+// section numbered by their count, the physician's CPF and NIS by layout, the defaults, the limit
+// of the examination list and values that do not convert.
+#include "esocial/events/pcesS2220.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::MensagemDe;
+
+class S2220 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S2220-completo.ini"));
+    cabecalho = base.substr(0, base.find("[exame01]"));
+    medico = base.substr(base.find("[medico]"));
+  }
+  std::string Gerar(TevtMonit& ev, TVersaoeSocial v = ve02_05_00) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  // The INI text read (a schema failure does not matter here) and the event written again.
+  std::string LidoEGerado(TevtMonit& ev, const std::string& texto) {
+    try {
+      ev.LerArqIni(texto);
+    } catch (const EROZodIvavuvException&) {
+    }
+    return Gerar(ev);
+  }
+  static std::string Responsavel(const std::string& secao, const std::string& nome) {
+    return "[" + secao + "]\nnmResp=" + nome + "\nnrCRM=1\n";
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base, cabecalho, medico;
+};
+
+TEST_F(S2220, TheResponsiblePhysicianSectionIsNumberedByTheExaminationCount) {
+  const std::string exame1 = base.substr(base.find("[exame01]"), base.find("[exame02]") - base.find("[exame01]"));
+  const std::string outros =
+      Responsavel("respMonit", "SEM NUMERO") + Responsavel("respMonit00", "ZERO") + Responsavel("respMonit01", "UM");
+  const struct {
+    std::string exames;
+    int quantos;
+    std::string nome;
+  } casos[] = {{"", 0, "ZERO"}, {exame1, 1, "UM"}};
+  for (const auto& k : casos) {
+    TevtMonit ev(c.get());
+    const std::string xml = LidoEGerado(ev, cabecalho + k.exames + outros + medico);
+    EXPECT_EQ(ev.exMedOcup.Aso.Exame.Count(), k.quantos);
+    EXPECT_NE(xml.find("<respMonit><nmResp>" + k.nome + "</nmResp><nrCRM>1</nrCRM><ufCRM>SP</ufCRM></respMonit>"),
+              std::string::npos)
+        << xml;
+  }
+  // Without examinations the certificate holds its date, result and physician only.
+  TevtMonit ev(c.get());
+  EXPECT_NE(LidoEGerado(ev, cabecalho + outros + medico).find("<resAso>1</resAso><medico>"), std::string::npos);
+}
+
+TEST_F(S2220, DefaultsCodesWrittenAsIntegersAndPhysicianIdentityByLayout) {
+  TevtMonit ev(c.get());
+  std::string texto = SubstituirTexto(base, "tpAso=1\n", "", 0);
+  texto = SubstituirTexto(texto, "resAso=1\n", "", 0);
+  texto = SubstituirTexto(texto, "ordExame=2\n", "", 0);
+  texto = SubstituirTexto(texto, "indResult=3\n", "", 0);
+  texto = SubstituirTexto(texto, "ufCRM=SP\n", "", 0);
+  texto = SubstituirTexto(texto, "cpfResp=52998224725", "cpfResp=   ", 0);
+  texto = SubstituirTexto(texto, "nisMed=10987654321", "nisMed=  ", 0);
+  const std::string xml = LidoEGerado(ev, texto);
+  EXPECT_NE(xml.find("<exMedOcup><tpExameOcup>0</tpExameOcup><aso><dtAso>2024-03-10</dtAso><resAso>1</resAso>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<exame><dtExm>2024-03-06</dtExm><procRealizado>0693</procRealizado><obsProc>Espirometria"
+                     "</obsProc><ordExame>1</ordExame><indResult>1</indResult></exame>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<medico><cpfMed>11144477735</cpfMed><nmMed>ANA MEDICA</nmMed><nrCRM>123456</nrCRM>"
+                     "<ufCRM>SP</ufCRM></medico>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<respMonit><nmResp>"), std::string::npos) << xml;
+  // ideVinculo: cpfTrab, matricula and codCateg; no key gives nisTrab.
+  EXPECT_NE(xml.find("<ideVinculo><cpfTrab>52998224725</cpfTrab><nisTrab/><matricula>MAT-001</matricula>"
+                     "<codCateg>101</codCateg></ideVinculo>"),
+            std::string::npos)
+      << xml;
+
+  TevtMonit cod(c.get());
+  esocialtest::PreencherS2220(cod);
+  const std::string v2x = Gerar(cod);
+  EXPECT_NE(v2x.find("<medico><cpfMed>11144477735</cpfMed><nisMed>10987654321</nisMed><nmMed>"), std::string::npos);
+  EXPECT_NE(v2x.find("<ordExame>2</ordExame><indResult>3</indResult>"), std::string::npos) << v2x;
+  EXPECT_NE(v2x.find("<respMonit><cpfResp>52998224725</cpfResp>"), std::string::npos);
+  const std::string s10 = Gerar(cod, veS01_00_00);
+  EXPECT_NE(s10.find("<medico><nmMed>ANA MEDICA</nmMed>"), std::string::npos) << s10;
+  EXPECT_EQ(s10.find("nisTrab"), std::string::npos);
+}
+
+TEST_F(S2220, NinetyNineExaminationSectionsAndAHundredExaminationsInCode) {
+  std::string texto = cabecalho;
+  for (int i = 1; i <= 100; ++i)
+    texto += "[exame" + IntParaTextoComZeros(i, 2) + "]\ndtExm=05/03/2024\nprocRealizado=0295\n";
+  texto += Responsavel("respMonit99", "NOVENTA E NOVE") + medico;
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;  // no NIS in the INI: S-1.0 has none
+  TevtMonit ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+  ASSERT_EQ(ev.exMedOcup.Aso.Exame.Count(), 99);
+  EXPECT_EQ(ev.exMedOcup.RespMonit.nmResp, "NOVENTA E NOVE");
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+
+  ev.exMedOcup.Aso.Exame.New()->ProcRealizado = "0295";
+  ev.exMedOcup.Aso.Exame[99]->DtExm = EncodeDate(2024, 3, 5);
+  EXPECT_EQ(Contar(Gerar(ev, veS01_00_00), "<exame>"), 100);
+  esocialtest::EsperarAlertaMaximo99(ev.Gerador, "exame", "Lista de Exames");
+}
+
+TEST_F(S2220, ValuesThatDoNotConvertNameSectionKeyAndValue) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"dtExm=05/03/2024", "dtExm=31/02/2024",
+       "Evento evtMonit, seção [exame01], chave dtExm: valor \"31/02/2024\" inválido."},
+      {"dtAso=10/03/2024", "dtAso=ontem", "Evento evtMonit, seção [aso], chave dtAso: valor \"ontem\" inválido."},
+      {"tpAso=1", "tpAso=7", "Evento evtMonit, seção [aso], chave tpAso: valor \"7\" inválido."},
+      {"indResult=3", "indResult=5", "Evento evtMonit, seção [exame02], chave indResult: valor \"5\" inválido."},
+      {"codCateg=101", "codCateg=1O1", "Evento evtMonit, seção [ideVinculo], chave codCateg: valor \"1O1\" inválido."},
+      {"indRetif=2", "indRetif=3", "Evento evtMonit, seção [ideEvento], chave indRetif: valor \"3\" inválido."},
+  };
+  for (const auto& k : casos) {
+    TevtMonit ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }), k.mensagem);
+    EXPECT_TRUE(ev.XML().empty());
+  }
+}
+
+}  // namespace

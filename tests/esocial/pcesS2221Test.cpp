@@ -1,0 +1,70 @@
+// S-2221, toxicological exam: the refusal's default, a missing examination date, the physician's
+// state of one letter and values that do not convert.
+#include "esocial/events/pcesS2221.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::MensagemDe;
+
+class S2221 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S2221-completo.ini"));
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S2221, RefusalDefaultsToNoAndAOneLetterStateGivesNoAlert) {
+  for (const std::string depois : {"", "indRecusa=\n"}) {
+    TEvtToxic ev(c.get());
+    // The official schema wants two letters: the one-letter state is written as given and refused there.
+    EXPECT_THROW(ev.LerArqIni(SubstituirTexto(SubstituirTexto(base, "indRecusa=S\n", depois, 0), "ufCRM=SP", "ufCRM=S", 0)),
+                 EROZodIvavuvException);
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_NE(ev.XML().find("<ufCRM>S</ufCRM><indRecusa>N</indRecusa></toxicologico>"), std::string::npos) << ev.XML();
+    EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+  }
+}
+
+TEST_F(S2221, AMissingExaminationDateIsWrittenEmptyWithItsAlert) {
+  TEvtToxic ev(c.get());
+  const std::string msg = MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "dtExame=12/03/2024\n", "", 0)); });
+  // The schema failure carries the writer's alerts, as Alertas does.
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: EvtToxic-v02_05_00\r\n", 0), 0u) << msg;
+  EXPECT_NE(msg.find("/dtExame() - Nenhum valor informado"), std::string::npos) << msg;
+  EXPECT_NE(ev.Alertas().find("/dtExame() - Nenhum valor informado"), std::string::npos) << ev.Alertas();
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<toxicologico><dtExame/><cnpjLab>"), std::string::npos) << ev.XML();
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("/dtExame() - Nenhum valor informado"), std::string::npos)
+      << ev.Gerador.ListaDeAlertas.Text();
+}
+
+TEST_F(S2221, ValuesThatDoNotConvertNameSectionKeyAndValue) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"dtExame=12/03/2024", "dtExame=31/02/2024",
+       "Evento evtToxic, seção [toxicologico], chave dtExame: valor \"31/02/2024\" inválido."},
+      {"indRecusa=S", "indRecusa=X", "Evento evtToxic, seção [toxicologico], chave indRecusa: valor \"X\" inválido."},
+      {"tpInsc=1", "tpInsc=9", "Evento evtToxic, seção [ideEmpregador], chave tpInsc: valor \"9\" inválido."},
+  };
+  for (const auto& k : casos) {
+    TEvtToxic ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }), k.mensagem);
+    EXPECT_TRUE(ev.XML().empty());
+  }
+}
+
+}  // namespace

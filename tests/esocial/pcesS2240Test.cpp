@@ -1,0 +1,235 @@
+// S-2240, exposure to harmful agents: how the numbered sections nest and end, the groups that
+// differ between 2.x and S-1.0, the protective equipment's efficacy and complement, the list
+// limits by layout, the Windows-1252 file and values that do not convert.
+#include "esocial/events/pcesS2240.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::MensagemDe;
+
+class S2240 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S2240-completo.ini"));
+    cabecalho = base.substr(0, base.find("[infoAmb01]"));
+    responsaveis = base.substr(base.find("[respReg1]"));
+  }
+  std::string Gerar(TEvtExpRisco& ev, TVersaoeSocial v = veS01_00_00) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  std::string LidoEGerado(TEvtExpRisco& ev, const std::string& texto, TVersaoeSocial v = veS01_00_00) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    try {
+      ev.LerArqIni(texto);
+    } catch (const EROZodIvavuvException&) {
+    }
+    return Gerar(ev, v);
+  }
+  static std::string Agente(const std::string& sufixo, const std::string& cod) {
+    return "[agNoc" + sufixo + "]\ncodAgNoc=" + cod + "\ntpAval=2\n";
+  }
+  static std::string Ambiente(int q) {
+    return "[infoAmb" + IntParaTextoComZeros(q, 2) + "]\nlocalAmb=1\ndscSetor=Setor " + std::to_string(q) +
+           "\nnrInsc=12345678000190\n[infoAtiv" + IntParaTextoComZeros(q, 2) + "]\ndscAtivDes=Atividade " +
+           std::to_string(q) + "\n";
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base, cabecalho, responsaveis;
+};
+
+TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
+  TEvtExpRisco ev(c.get());
+  LidoEGerado(ev, cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Ambiente(2) +
+                      Agente("02001", "02.01.001") + responsaveis);
+  ASSERT_EQ(ev.infoExpRisco.agNoc.Count(), 2);
+  EXPECT_EQ(ev.infoExpRisco.agNoc[1]->codAgNoc, "02.01.001");
+  EXPECT_EQ(ev.infoExpRisco.InfoAmb.Count(), 2);
+  EXPECT_EQ(ev.infoExpRisco.infoAtiv.dscAtivDes, "Atividade 2");
+
+  // Without the start date nothing of the environments is read; the responsibles are.
+  TEvtExpRisco sem(c.get());
+  LidoEGerado(sem, SubstituirTexto(base, "dtIniCondicao=01/03/2024", "dtIniCondicao=", 0));
+  EXPECT_EQ(sem.infoExpRisco.InfoAmb.Count() + sem.infoExpRisco.agNoc.Count(), 0);
+  EXPECT_TRUE(sem.infoExpRisco.infoAtiv.dscAtivDes.empty());
+  ASSERT_EQ(sem.infoExpRisco.respReg().Count(), 2);
+  EXPECT_EQ(sem.infoExpRisco.respReg()[1]->nrOC, "654321");
+  EXPECT_EQ(sem.infoExpRisco.respReg()[1]->ideOC, idOutros);
+}
+
+TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
+  const std::string epi = "[epi0100101]\ncaEPI=12341\n[epi0100201]\ndocAval=CA 1\n";
+  const std::string compl2 = "[epiCompl01002]\nmedProtecao=N\n";
+  TEvtExpRisco ev(c.get());
+  const std::string xml = LidoEGerado(
+      ev, cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Agente("01002", "02.01.001") + epi + compl2 +
+              responsaveis);
+  ASSERT_EQ(ev.infoExpRisco.agNoc.Count(), 2);
+  EXPECT_EQ(Contar(xml, "<epiCompl>"), 1) << xml;
+  EXPECT_NE(xml.find("<epi><docAval>CA 1</docAval></epi><epiCompl><medProtecao>N</medProtecao>"), std::string::npos)
+      << xml;
+  // caEPI alone makes an item, whose S-1.0 document has nothing to write.
+  EXPECT_NE(xml.find("<eficEpi>S</eficEpi><epi></epi></epcEpi></agNoc>"), std::string::npos) << xml;
+  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "12341");
+  EXPECT_NE(Gerar(ev, ve02_05_00).find("<epi><caEPI>12341</caEPI><eficEpi>S</eficEpi>"), std::string::npos);
+}
+
+TEST_F(S2240, NumberedSectionsStopAtTheirWidth) {
+  std::string texto = cabecalho + Ambiente(1);
+  for (int r = 1; r <= 999; ++r) texto += Agente("01" + IntParaTextoComZeros(r, 3), "01.01.001");
+  for (int n = 1; n <= 99; ++n) texto += "[epi01001" + IntParaTextoComZeros(n, 2) + "]\ndocAval=CA\n";
+  for (int n = 3; n <= 10; ++n)
+    texto += "[respReg" + std::to_string(n) + "]\ndtIni=01/03/2024\ncpfResp=52998224725\nnrOc=1\n";
+  TEvtExpRisco ev(c.get());
+  LidoEGerado(ev, texto + responsaveis);
+  EXPECT_EQ(ev.infoExpRisco.agNoc.Count(), 999);
+  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi().Count(), 99);
+  EXPECT_EQ(ev.infoExpRisco.respReg().Count(), 9);
+}
+
+TEST_F(S2240, GroupsByLayout) {
+  TEvtExpRisco ev(c.get());
+  esocialtest::PreencherS2240(ev);
+  const std::string s10 = Gerar(ev);
+  EXPECT_NE(s10.find("<infoAmb><localAmb>1</localAmb><dscSetor>Producao</dscSetor><tpInsc>1</tpInsc>"
+                     "<nrInsc>12345678000190</nrInsc></infoAmb>"),
+            std::string::npos)
+      << s10;
+  EXPECT_NE(s10.find("<epcEpi><utilizEPC>2</utilizEPC><eficEpc>S</eficEpc><utilizEPI>2</utilizEPI><eficEpi>S</eficEpi>"
+                     "<epi><docAval>CA 12341</docAval><dscEPI>Protetor auricular</dscEPI></epi>"),
+            std::string::npos)
+      << s10;
+  EXPECT_NE(s10.find("<respReg><cpfResp>11144477735</cpfResp><ideOC>9</ideOC><dscOC>CRQ</dscOC><nrOC>654321</nrOC>"
+                     "<ufOC>RJ</ufOC></respReg>"),
+            std::string::npos)
+      << s10;
+  EXPECT_NE(s10.find("<respReg><cpfResp>52998224725</cpfResp><ideOC>4</ideOC><nrOC>"), std::string::npos) << s10;
+  EXPECT_NE(s10.find("<obs><obsCompl>Medicoes em dois turnos</obsCompl></obs>"), std::string::npos) << s10;
+
+  const std::string v2x = Gerar(ev, ve02_05_00);
+  EXPECT_NE(v2x.find("<infoAmb><codAmb>AMB01</codAmb></infoAmb>"), std::string::npos) << v2x;
+  EXPECT_NE(v2x.find("<utilizEPI>2</utilizEPI><epi><caEPI>12341</caEPI><dscEPI>Protetor auricular</dscEPI>"
+                     "<eficEpi>S</eficEpi><medProtecao>S</medProtecao><condFuncto>S</condFuncto><usoInint>S</usoInint>"),
+            std::string::npos)
+      << v2x;
+  EXPECT_EQ(v2x.find("epiCompl"), std::string::npos);
+  EXPECT_NE(v2x.find("<cpfResp>52998224725</cpfResp><nisResp>12345678901</nisResp><nmResp>CARLOS ENGENHEIRO</nmResp>"),
+            std::string::npos);
+  EXPECT_NE(v2x.find("<obs><metErg>"), std::string::npos);
+
+  // The observations: metErg alone only in 2.x.
+  ev.infoExpRisco.obs.obsCompl.clear();
+  EXPECT_NE(Gerar(ev, ve02_05_00).find("<obs><metErg>Avaliacao ergonomica preliminar</metErg></obs>"), std::string::npos);
+  EXPECT_EQ(Gerar(ev).find("<obs>"), std::string::npos);
+}
+
+TEST_F(S2240, EfficacyOfTheProtectiveItemsAndTheEmptyList) {
+  TEvtExpRisco ev(c.get());
+  esocialtest::PreencherS2240(ev);
+  TEpcEpi& e = ev.infoExpRisco.agNoc[0]->epcEpi();
+  e.epi()[1]->eficEpi = tpNao;  // mixed: no efficacy for the agent
+  e.utilizEPC = uEPCNaoImplementa;
+  std::string xml = Gerar(ev);
+  EXPECT_NE(xml.find("<epcEpi><utilizEPC>1</utilizEPC><utilizEPI>2</utilizEPI><epi>"), std::string::npos) << xml;
+  e.epi()[0]->eficEpi = tpNao;
+  EXPECT_NE(Gerar(ev).find("<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>"), std::string::npos);
+
+  e.epi().Clear();  // exists, empty: the complement without items
+  xml = Gerar(ev);
+  EXPECT_NE(xml.find("<utilizEPI>2</utilizEPI><epiCompl><medProtecao>S</medProtecao>"), std::string::npos) << xml;
+  TEvtExpRisco nunca(c.get());
+  nunca.infoExpRisco.agNoc.New()->codAgNoc = "09.01.001";
+  EXPECT_NE(Gerar(nunca).find("<epcEpi><utilizEPC>0</utilizEPC><utilizEPI>0</utilizEPI></epcEpi>"), std::string::npos);
+}
+
+TEST_F(S2240, ListLimitsByLayout) {
+  const struct {
+    TVersaoeSocial versao;
+    int ambientes, responsaveis;
+    std::string tag, descricao, maximo;
+  } casos[] = {
+      {veS01_00_00, 10, 2, "infoAmb", "Lista de Informações Ambientais", "9"},
+      {ve02_05_00, 100, 2, "infoAmb", "Lista de Informações Ambientais", "99"},
+      {ve02_05_00, 2, 10, "respReg", "Lista de Responsáveis pelo registro", "9"},
+      {veS01_00_00, 2, 100, "respReg", "Lista de Responsáveis pelo registro", "99"},
+  };
+  for (const auto& k : casos) {
+    TEvtExpRisco ev(c.get());
+    esocialtest::PreencherS2240(ev);
+    while (ev.infoExpRisco.InfoAmb.Count() < k.ambientes) *ev.infoExpRisco.InfoAmb.New() = *ev.infoExpRisco.InfoAmb[0];
+    while (ev.infoExpRisco.respReg().Count() < k.responsaveis)
+      *ev.infoExpRisco.respReg().New() = *ev.infoExpRisco.respReg()[0];
+    Gerar(ev, k.versao);
+    ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1) << ev.Gerador.ListaDeAlertas.Text();
+    EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find(k.tag + "(" + k.descricao +
+                                                ") - Número de ocorrências maior que o máximo permitido - Máximo " +
+                                                k.maximo + "."),
+              std::string::npos)
+        << ev.Gerador.ListaDeAlertas[0];
+    ev.infoExpRisco.InfoAmb.Delete(ev.infoExpRisco.InfoAmb.Count() - 1);
+    ev.infoExpRisco.respReg().Delete(ev.infoExpRisco.respReg().Count() - 1);
+    Gerar(ev, k.versao);
+    EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+  }
+
+  TEvtExpRisco ev(c.get());
+  esocialtest::PreencherS2240(ev);
+  TEpiCollection& epi = ev.infoExpRisco.agNoc[0]->epcEpi().epi();
+  while (epi.Count() < 51) *epi.New() = *epi[0];
+  EXPECT_EQ(Contar(Gerar(ev), "<epi>"), 51 + 6);
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
+  EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find("epi(Lista de EPI) - Número de ocorrências maior que o máximo "
+                                              "permitido - Máximo 50."),
+            std::string::npos);
+  while (ev.infoExpRisco.agNoc.Count() < 1000) ev.infoExpRisco.agNoc.New()->codAgNoc = "09.01.001";
+  Gerar(ev);
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2);
+  EXPECT_NE(ev.Gerador.ListaDeAlertas[1].find("agNoc(Lista de Fatores de Riscos) - Número de ocorrências maior que "
+                                              "o máximo permitido - Máximo 999."),
+            std::string::npos);
+}
+
+TEST_F(S2240, AWindows1252FileReadsTheSame) {
+  TEvtExpRisco utf8(c.get());
+  ASSERT_TRUE(utf8.LerArqIni(esocialtest::Fixture("S2240-completo.ini"))) << utf8.ErroValidacaoCompleto();
+  TEvtExpRisco cp1252(c.get());
+  ASSERT_TRUE(cp1252.LerArqIni(esocialtest::Fixture("S2240-cp1252.ini"))) << cp1252.ErroValidacaoCompleto();
+  EXPECT_EQ(cp1252.infoExpRisco.infoAtiv.dscAtivDes, "Operação de máquinas e manutenção");
+  ASSERT_TRUE(utf8.GerarXML());
+  ASSERT_TRUE(cp1252.GerarXML());
+  EXPECT_EQ(cp1252.XML(), utf8.XML());
+}
+
+TEST_F(S2240, ValuesThatDoNotConvertNameSectionKeyAndValue) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"intConc=86,5", "intConc=abc", "Evento evtExpRisco, seção [agNoc01001], chave intConc: valor \"abc\" inválido."},
+      {"dtIniCondicao=01/03/2024", "dtIniCondicao=2024-13-01",
+       "Evento evtExpRisco, seção [infoExpRisco], chave dtIniCondicao: valor \"2024-13-01\" inválido."},
+      {"utilizEPI=2", "utilizEPI=3", "Evento evtExpRisco, seção [agNoc01001], chave utilizEPI: valor \"3\" inválido."},
+      {"usoInint=N", "usoInint=talvez",
+       "Evento evtExpRisco, seção [epiCompl01001], chave usoInint: valor \"talvez\" inválido."},
+      {"ideOC=4", "ideOC=X", "Evento evtExpRisco, seção [respReg1], chave ideOC: valor \"X\" inválido."},
+  };
+  for (const auto& k : casos) {
+    TEvtExpRisco ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }), k.mensagem);
+    EXPECT_TRUE(ev.XML().empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// S-3000, exclusion of events: the identification groups written after the receipt number by the
+// excluded kind and the layout, the period read again for an excluded S-1210, and the kind that
+// must be given.
+#include "esocial/events/pcesS3000.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
+#include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::MensagemDe;
+
+class S3000 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    base = testpki::ReadFileBytes(esocialtest::Fixture("S3000-completo.ini"));
+  }
+  // The groups after nrRecEvt, up to the end of infoExclusao.
+  static std::string Identificacao(const std::string& xml) {
+    const size_t i = xml.find("</nrRecEvt>");
+    const size_t f = xml.find("</infoExclusao>");
+    if (i == std::string::npos || f == std::string::npos) return "<no infoExclusao>";
+    return xml.substr(i + 11, f - i - 11);
+  }
+  std::string Gerar(TEvtExclusao& ev, TVersaoeSocial v) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S3000, IdentificationGroupsByExcludedKindAndLayout) {
+  const std::string trab = "<ideTrabalhador><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador>";
+  const std::string trabS10 = "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador>";
+  const std::string folha = "<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>";
+  const struct {
+    TTipoEvento tipo;
+    TVersaoeSocial versao;
+    std::string perApur, esperado;
+  } casos[] = {
+      {teS1200, ve02_05_00, "2024-03", trab + folha},
+      {teS1202, ve02_05_00, "2024-03", trab + folha},
+      {teS2299, ve02_05_00, "2024-03", trab + folha},
+      {teS1200, veS01_00_00, "", trabS10},
+      {teS1202, veS01_00_00, "", trabS10},
+      {teS2299, veS01_00_00, "", trabS10},
+      {teS1210, ve02_05_00, "2024-03", trab + folha},
+      {teS1210, veS01_00_00, "2024-03", trabS10 + "<ideFolhaPagto><perApur>2024-03</perApur></ideFolhaPagto>"},
+      {teS1207, ve02_05_00, "2024-03", folha},
+      {teS1207, veS01_00_00, "2024-03", folha},
+      {teS2200, veS01_00_00, "", trabS10},
+      {teS2200, ve02_04_01, "", trab},
+  };
+  for (const auto& k : casos) {
+    TEvtExclusao ev(c.get());
+    esocialtest::PreencherS3000(ev);
+    ev.InfoExclusao.tpEvento = k.tipo;
+    ev.InfoExclusao.IdeFolhaPagto.perApur = k.perApur;
+    const std::string xml = Gerar(ev, k.versao);
+    EXPECT_EQ(Identificacao(xml), k.esperado) << TipoEventoToStr(k.tipo) << " " << VersaoeSocialToStr(k.versao);
+    EXPECT_NE(xml.find("<ideEvento><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<tpEvento>" + TipoEventoToStr(k.tipo) + "</tpEvento>"), std::string::npos);
+  }
+}
+
+TEST_F(S3000, PeriodWithoutIndApuracaoIsReadForAnExcludedS1210Only) {
+  const std::string semInd = SubstituirTexto(base, "indApuracao=1\n", "", 0);
+  const struct {
+    std::string tipo;
+    TVersaoeSocial versao;
+    std::string esperado;
+  } casos[] = {
+      {"S-1210", veS01_00_00,
+       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><ideFolhaPagto><perApur>2024-03</perApur>"
+       "</ideFolhaPagto>"},
+      {"S-1210", ve02_05_00,
+       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador><ideFolhaPagto>"
+       "<indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>"},
+      {"S-1200", ve02_05_00,
+       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador>"},
+      {"s-2299", veS01_00_00, "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador>"},
+  };
+  for (const auto& k : casos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtExclusao ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(semInd, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0)))
+        << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(Identificacao(ev.XML()), k.esperado) << k.tipo;
+    EXPECT_NE(ev.XML().find("<tpEvento>" + UpperCase(k.tipo) + "</tpEvento>"), std::string::npos) << ev.XML();
+  }
+}
+
+TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  TEvtExclusao sem(c.get());
+  // S-2200 without period: ideTrabalhador, here without cpfTrab (section not read): the schema refuses it.
+  const std::string semCpf = SubstituirTexto(SubstituirTexto(base, "cpfTrab=52998224725\n", "", 0), "tpEvento=S-1200",
+                                             "tpEvento=S-2200", 0);
+  EXPECT_THROW(sem.LerArqIni(SubstituirTexto(semCpf, "indApuracao=1\n", "", 0)), EROZodIvavuvException);
+  EXPECT_TRUE(sem.InfoExclusao.IdeTrabalhador.nisTrab.empty());
+
+  const struct {
+    std::string antes, depois, valor;
+  } casos[] = {
+      {"tpEvento=S-1200\n", "", ""},
+      {"tpEvento=S-1200", "tpEvento=", ""},
+      {"tpEvento=S-1200", "tpEvento=S-9999", "S-9999"},
+      {"tpEvento=S-1200", "tpEvento=S1200", "S1200"},
+  };
+  for (const auto& k : casos) {
+    TEvtExclusao ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }),
+              "Evento evtExclusao, seção [infoExclusao], chave tpEvento: valor \"" + k.valor + "\" inválido.");
+    EXPECT_TRUE(ev.XML().empty());
+  }
+  TEvtExclusao ev(c.get());
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "indApuracao=1", "indApuracao=3", 0)); }),
+            "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor \"3\" inválido.");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(""); }), "String INI informada não é válida.");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni("<eSocial></eSocial>"); }), "String INI informada não é válida.");
+  const std::string falta = dir.File("S3000.ini");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(falta); }), "Arquivo: " + falta + " não encontrado.");
+}
+
+}  // namespace
