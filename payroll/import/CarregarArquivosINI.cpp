@@ -44,7 +44,7 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S1210.ini", nullptr, "cbS1210"},
       {"S1299.ini", nullptr, "cbS1299"},
       {"S2190.ini", nullptr, "cbS2190"},
-      {"S2200.ini", nullptr, "cbS2200"},
+      {"S2200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2200(c); }, "cbS2200"},
       {"S2206.ini", nullptr, "cbS2206"},
       {"S2230.ini", nullptr, "cbS2230"},
       {"S2250.ini", nullptr, "cbS2250"},
