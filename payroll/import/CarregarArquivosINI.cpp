@@ -49,7 +49,7 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S2230.ini", nullptr, "cbS2230"},
       {"S2250.ini", nullptr, "cbS2250"},
       {"S2260.ini", nullptr, "cbs2260"},
-      {"S2299.ini", nullptr, "cbS2299"},
+      {"S2299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2299(c); }, "cbS2299"},
   };
 }
 
