@@ -209,6 +209,7 @@ public:
   // Readers: the full path of the file; the number of records read.
   int LerIniS1000(const std::string& Caminho);
   int LerIniS2200(const std::string& Caminho);
+  int LerIniS2206(const std::string& Caminho);
   int LerIniS2299(const std::string& Caminho);
 
   // ---- Builders (payroll/assembly) ----------------------------------------------------------------

@@ -45,7 +45,7 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S1299.ini", nullptr, "cbS1299"},
       {"S2190.ini", nullptr, "cbS2190"},
       {"S2200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2200(c); }, "cbS2200"},
-      {"S2206.ini", nullptr, "cbS2206"},
+      {"S2206.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2206(c); }, "cbS2206"},
       {"S2230.ini", nullptr, "cbS2230"},
       {"S2250.ini", nullptr, "cbS2250"},
       {"S2260.ini", nullptr, "cbs2260"},
