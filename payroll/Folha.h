@@ -210,6 +210,7 @@ public:
   int LerIniS1000(const std::string& Caminho);
   int LerIniS2200(const std::string& Caminho);
   int LerIniS2206(const std::string& Caminho);
+  int LerIniS2230(const std::string& Caminho);
   int LerIniS2299(const std::string& Caminho);
 
   // ---- Builders (payroll/assembly) ----------------------------------------------------------------

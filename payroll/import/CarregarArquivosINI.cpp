@@ -46,7 +46,7 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S2190.ini", nullptr, "cbS2190"},
       {"S2200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2200(c); }, "cbS2200"},
       {"S2206.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2206(c); }, "cbS2206"},
-      {"S2230.ini", nullptr, "cbS2230"},
+      {"S2230.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2230(c); }, "cbS2230"},
       {"S2250.ini", nullptr, "cbS2250"},
       {"S2260.ini", nullptr, "cbs2260"},
       {"S2299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2299(c); }, "cbS2299"},
