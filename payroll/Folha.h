@@ -208,9 +208,13 @@ public:
 
   // Readers: the full path of the file; the number of records read.
   int LerIniS1000(const std::string& Caminho);
+  int LerIniS2190(const std::string& Caminho);
   int LerIniS2200(const std::string& Caminho);
   int LerIniS2206(const std::string& Caminho);
   int LerIniS2230(const std::string& Caminho);
+  int LerIniS2250(const std::string& Caminho);
+  // Counts the calls of "S2260.ini" (its root lines); stores nothing.
+  int LerIniS2260(const std::string& Caminho);
   int LerIniS2299(const std::string& Caminho);
 
   // ---- Builders (payroll/assembly) ----------------------------------------------------------------

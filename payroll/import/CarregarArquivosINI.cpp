@@ -7,6 +7,7 @@
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1000.h"
+#include "payroll/records/US2190.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
@@ -43,18 +44,19 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S1200.ini", nullptr, "cbS1200"},
       {"S1210.ini", nullptr, "cbS1210"},
       {"S1299.ini", nullptr, "cbS1299"},
-      {"S2190.ini", nullptr, "cbS2190"},
+      {"S2190.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2190(c); }, "cbS2190"},
       {"S2200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2200(c); }, "cbS2200"},
       {"S2206.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2206(c); }, "cbS2206"},
       {"S2230.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2230(c); }, "cbS2230"},
-      {"S2250.ini", nullptr, "cbS2250"},
-      {"S2260.ini", nullptr, "cbs2260"},
+      {"S2250.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2250(c); }, "cbS2250"},
+      {"S2260.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2260(c); }, "cbs2260"},
       {"S2299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2299(c); }, "cbS2299"},
   };
 }
 
 void TFolha::CriarRegistrosEventos() {
   RegistroTS1000.Criar();
+  RegistroTS2190.Criar();
   // The other single records are created here as their record classes arrive
   // (RegistroTS1005.Criar(); ...).
   PastaErro = platform::IncludeTrailingPathDelimiter(platform::ExtractFileDir(platform::ProgramFilePath()));

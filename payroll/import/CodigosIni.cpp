@@ -42,6 +42,11 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
   ForaDaLista(Valor, aceitos);
 }
 
+std::string OrdinalProcEmi(std::string_view Valor) {
+  const int n = InteiroDoCodigo(Valor);
+  return n == 1 ? "0" : n == 2 ? "1" : std::string(Valor);
+}
+
 std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio) {
   const std::string t = UpperCase(SemBrancosNasPontas(Valor));
   if (t.empty()) return std::string(Vazio);

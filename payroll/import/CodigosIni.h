@@ -28,6 +28,10 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
 // gives Vazio.
 std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio = "");
 
+// The emission process: 1 and 2 become "0" and "1"; other integers stay as read (the builders do
+// not send it); a text that is no integer, the empty one included, raises.
+std::string OrdinalProcEmi(std::string_view Valor);
+
 // A text property stored through a translation.
 template <class R, class F>
 TCampoIni<R> CampoComo(std::string Secao, std::string Chave, std::string R::*Propriedade, F Traduzir) {

@@ -32,12 +32,6 @@ std::string DataDocumento(std::string_view v) {
   return d;
 }
 
-// The emission process: 1 and 2 become "0" and "1"; other integers stay as read.
-std::string ProcEmi(std::string_view v) {
-  const int n = folhaini::InteiroDoCodigo(v);
-  return n == 1 ? "0" : n == 2 ? "1" : std::string(v);
-}
-
 // The kind of working day: codes 1 to 7 in order, then 9.
 std::string TpJornada(std::string_view v) {
   return folhaini::OrdinalDaTabela(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
@@ -62,7 +56,7 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[evtAdmissao]", "sequencial", &T::sequencial),
       CampoComo("[ideEvento]", "indRetif", &T::IdeEventoindRetif, Codigo(1, 2)),
       Campo("[ideEvento]", "NrRecibo", &T::IdeEventoNrRecibo),
-      CampoComo("[ideEvento]", "ProcEmi", &T::IdeEventoProcEmi, ProcEmi),
+      CampoComo("[ideEvento]", "ProcEmi", &T::IdeEventoProcEmi, folhaini::OrdinalProcEmi),
       Campo("[ideEvento]", "VerProc", &T::IdeEventoVerProc),
       Campo("[ideEvento]", "ModoLancamento", &T::ModoLancamento, trSemBrancos),
       Campo("[ideEmpregador]", "TpInsc", &T::IdeEmpregadorTpInsc),
