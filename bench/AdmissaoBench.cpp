@@ -1,51 +1,67 @@
-// The biggest worker-event reader: "S2200.ini" of 2,000 admissions, each with every flat section,
-// three dependants and seven schedules (Windows-1252, CR LF).
+// S-2200 with 99 dependants, 99 daily schedules and 99 observations: writing the document alone,
+// and reading it from its INI text (written, signed with the test certificate and validated
+// against the program's 2.05.00 schema).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
-#include "payroll/Folha.h"
-#include "payroll/records/US2200.h"
-#include "support/FakeJanelaFolha.h"
-#include "support/TestPki.h"
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/events/pcesS2200.h"
+#include "framework/ZIDiUtil.h"
+#include "support/CertificadoEmpresa.h"
 
 namespace {
 
-std::string Admissoes(int Quantas) {
-  std::string t;
-  for (int i = 0; i < Quantas; ++i) {
-    const std::string n = std::to_string(i);
-    t += "[evtAdmissao]\r\nsequencial=" + n +
-         "\r\n[ideEvento]\r\nindRetif=1\r\nProcEmi=1\r\nVerProc=Folha 3.2\r\nModoLancamento=inclusao\r\n"
-         "[ideEmpregador]\r\nTpInsc=1\r\nNrInsc=12345678\r\n"
-         "[trabalhador]\r\nCpfTrab=52998224725\r\nNisTrab=12345678901\r\nNmTrab=Jo\xE3o da Concei\xE7\xE3o " + n +
-         "\r\nSexo=M\r\nRacaCor=1\r\nEstCiv=2\r\nGrauInstr=07\r\nIndPriEmpr=N\r\n"
-         "[Nascimento]\r\nDtNascto=01/02/1980\r\ncodMunic=3550308\r\nuf=SP\r\nPaisNascto=105\r\nPaisNac=105\r\n"
-         "NmMae=Maria da Silva\r\n[RG]\r\nDtExped=01-02-2003\r\nNrRg=123\r\nOrgaoEmissor=SSP\r\n"
-         "[enderecoBrasil]\r\nTpLograd=R\r\nDscLograd=Rua \xC1vila\r\nNrLograd=1\r\nBairro=Centro\r\nCep=01001000\r\n"
-         "codMunic=3550308\r\nuf=SP\r\n[vinculo]\r\nMatricula=" + n +
-         "\r\nTpRegTrab=1\r\nTpRegPrev=1\r\ncadIni=N\r\n[infoCeletista]\r\nDtAdm=01/03/2021\r\nTpAdmissao=1\r\n"
-         "IndAdmissao=1\r\nTpRegJor=1\r\nNatAtividade=1\r\ndtBase=05\r\n[infoContrato]\r\nCodCargo=1\r\nCodCateg=101\r\n"
-         "[remuneracao]\r\nVrSalFx=2.000,00\r\nUndSalFixo=5\r\n[duracao]\r\nTpContr=1\r\n"
-         "[HorContratual]\r\nQtdHrsSem=44\r\nTpJornada=1\r\ntmpParc=1\r\n";
-    for (int d = 1; d <= 3; ++d)
-      t += "[dependente0" + std::to_string(d) + "]\r\ntpDep=3\r\nnmDep=Filho " + std::to_string(d) +
-           "\r\nDtNascto=01-02-2010\r\ncpfDep=123.456.789-01\r\ndepIRRF=S\r\ndepSF=N\r\nincTrab=N\r\n";
-    for (int h = 1; h <= 7; ++h)
-      t += "[horario0" + std::to_string(h) + "]\r\ndia=" + std::to_string(h) + "\r\ncodHorContrat=H" +
-           std::to_string(h) + "\r\n";
+std::string IniS2200Grande() {
+  std::ifstream f(std::string(ESOCIAL_SOURCE_DIR) + "/tests/fixtures/esocial/S2200-utf8.ini", std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  std::string t = s.str();
+  for (int i = 3; i <= 99; ++i) {
+    const std::string n = IntParaTextoComZeros(i, 2);
+    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\n";
+    t += "[horario" + n + "]\ndia=3\ncodHorContrat=H" + n + "\n";
+    t += "[observacoes" + n + "]\nobservacao=OBSERVACAO " + n + "\n";
   }
   return t;
 }
 
-void BM_LerIniS2200(benchmark::State& state) {
-  testpki::ScratchDir dir;
-  const std::string pasta = dir.Write("S2200.ini", Admissoes(2000));
-  FakeJanelaFolha janela;
-  TFolha folha(janela);
-  for (auto _ : state) benchmark::DoNotOptimize(folha.LerIniS2200(pasta));
-  state.SetItemsProcessed(state.iterations() * 2000);
+std::unique_ptr<TROZodIvavuv> Componente() {
+  auto c = std::make_unique<TROZodIvavuv>();
+  TConfiguracoeseSocial& conf = *c->Configuracoes();
+  conf.Geral()->VersaoDF = ve02_05_00;
+  conf.Geral()->SetSSLLib(libOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(conf);
+  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
+  conf.Arquivos()->Salvar = false;
+  return c;
 }
-BENCHMARK(BM_LerIniS2200)->Unit(benchmark::kMillisecond);
+
+void BM_GerarXMLS2200Com99Itens(benchmark::State& state) {
+  auto c = Componente();
+  TEvtAdmissao ev(c.get());
+  ev.LerArqIni(IniS2200Grande());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ev.GerarXML();
+    bytes += ev.XML().size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_GerarXMLS2200Com99Itens)->Unit(benchmark::kMicrosecond);
+
+void BM_LerArqIniS2200Com99Itens(benchmark::State& state) {
+  auto c = Componente();
+  const std::string ini = IniS2200Grande();
+  for (auto _ : state) {
+    TEvtAdmissao ev(c.get());
+    ev.LerArqIni(ini);
+    benchmark::DoNotOptimize(ev.XML().data());
+  }
+}
+BENCHMARK(BM_LerArqIniS2200Com99Itens)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -178,6 +178,9 @@ protected:
   void GerarTrabImig(const TtrabImig& pTrabImig);
   void GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficiencia, int pTipo);
   void GerarDependente(const TDependenteCollection& pDependente);
+  // The same; pSexoDep: the dependant's sex has a place in the event (S-1.0 of S-2200 and S-2205,
+  // not S-2300).
+  void GerarDependentes(const TDependenteCollection& pDependente, bool pSexoDep);
   void GerarAposentadoria(const TAposentadoria& pAposentadoria);
   void GerarContato(const TContatoTrabalhador& pContato);
   void GerarEmitente(const TEmitente& pEmitente, TTipoEvento pTipoEvento);  // "nrOC" for S-2210, "nrOc" for S-2230
@@ -241,4 +244,20 @@ protected:
   void GerarAlvaraJudicial(const TAlvaraJudicial& pAlvaraJudicial);
   void GerarObservacoes(const TObservacoesCollection& pObservacoes);
   void GerarTreiCap(const TtreiCapCollection& pTreiCap);
+
+  // Groups of the workers without employment bond (S-2300, S-2306).
+  // The categories whose activity has no nature to report (natAtividade left out): 305, 721, 722,
+  // 771, 901.
+  static bool CategoriaSemNatureza(int codCateg) noexcept;
+  // Whether the position group has something to write in the layout: codCargo in 2.x; nmCargo,
+  // CBOCargo, nmFuncao or CBOFuncao in S-1.0.
+  bool CargoFuncaoNoLeiaute(const TcargoFuncao& pCargoFuncao) const;
+  // cargoFuncao when CargoFuncaoNoLeiaute: 2.x codCargo, codFuncao; S-1.0 nmCargo ... CBOFuncao.
+  void GerarCargoFuncao(const TcargoFuncao& pCargoFuncao);
+  // remuneracao with vrSalFx, undSalFixo and dscSalVar (any unit); the caller decides whether.
+  void GerarRemuneracaoSemVinculo(const TRemuneracao& pRemuneracao);
+  // infoEstagiario when dtPrevTerm is given. The institution's name and address, the integration
+  // agent's name and address, the supervisor's name and the grant: 2.x only, save the institution's
+  // name and address, which S-1.0 writes when the institution has no CNPJ.
+  void GerarInfoEstagiario(const TinfoEstagiario& pInfoEstagiario);
 };

@@ -278,7 +278,7 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
   else
     GerarTrabImig(pTrabalhador.trabImig);
   GerarInfoDeficiencia(pTrabalhador.InfoDeficiencia, pTipo);
-  GerarDependente(pTrabalhador.Dependente);
+  GerarDependentes(pTrabalhador.Dependente, pTipo != 3);
   if (em2x && (pTipo == 1 || pTipo == 2)) GerarAposentadoria(pTrabalhador.Aposentadoria);
   GerarContato(pTrabalhador.Contato);
   FecharGrupo(Gerador, pGroupName);
@@ -445,8 +445,10 @@ void TeSocialEvento::GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficienc
   Gerador.wGrupo("/infoDeficiencia");
 }
 
-void TeSocialEvento::GerarDependente(const TDependenteCollection& pDependente) {
-  const bool s10 = EmS10(VersaoDF);
+void TeSocialEvento::GerarDependente(const TDependenteCollection& pDependente) { GerarDependentes(pDependente, true); }
+
+void TeSocialEvento::GerarDependentes(const TDependenteCollection& pDependente, bool pSexoDep) {
+  const bool s10 = EmS10(VersaoDF) && pSexoDep;
   for (const TDependenteCollectionItem* dep : pDependente) {
     Gerador.wGrupo("dependente");
     Gerador.wCampo(tcStr, "", "tpDep", 1, 2, 1, TpDepToStr(dep->tpDep));
@@ -515,7 +517,8 @@ void TeSocialEvento::GerarVinculo(const TVinculo& pVinculo, int pTipo) {
     if (pTipo == 1 || pTipo == 2) {
       GerarAfastamento(pVinculo.afastamento);
       GerarDesligamento(pVinculo.desligamento);
-      if (DesdeV0205(VersaoDF)) GerarCessao(pVinculo.cessao);
+      // The assignment exists in the S-1.0 layout only (the 2.05.00 schema has no place for it).
+      if (EmS10(VersaoDF)) GerarCessao(pVinculo.cessao);
     }
   }
   Gerador.wGrupo("/vinculo");
@@ -540,7 +543,8 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& pInfoCeletista) {
   Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(c.NatAtividade));
   if (c.dtBase >= 1 && c.dtBase <= 12) Gerador.wCampo(tcInt, "", "dtBase", 1, 2, 1, c.dtBase);
   Gerador.wCampo(tcStr, "", "cnpjSindCategProf", 14, 14, 1, c.cnpjSindCategProf);
-  if (Em2x(VersaoDF)) GerarFGTS(c.FGTS);
+  // 2.x: always (opcFGTS is required there); S-1.0: the option date alone, when there is one.
+  if (Em2x(VersaoDF) || DataInformada(c.FGTS.DtOpcFGTS)) GerarFGTS(c.FGTS);
   GerarTrabTemporario(c.TrabTemporario);
   GerarAprend(c.aprend);
   Gerador.wGrupo("/infoCeletista");
@@ -648,7 +652,8 @@ void TeSocialEvento::GerarSucessaoVinc(const pcesCommon::TSucessaoVinc& pSucessa
     Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(s.tpInsc));
     Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, s.nrInsc);
   } else {
-    Gerador.wCampo(tcStr, "", "tpInscAnt", 1, 1, 1, TpInscToStr(s.tpInscAnt()));
+    // The 2.04.x layouts know the former employer's CNPJ alone.
+    if (VersaoDF == ve02_05_00) Gerador.wCampo(tcStr, "", "tpInscAnt", 1, 1, 1, TpInscToStr(s.tpInscAnt()));
     Gerador.wCampo(tcStr, "", "cnpjEmpregAnt", 14, 14, 1, s.cnpjEmpregAnt());
   }
   Gerador.wCampo(tcStr, "", "matricAnt", 0, 30, 0, s.matricAnt);
@@ -1131,4 +1136,93 @@ void TeSocialEvento::GerarTreiCap(const TtreiCapCollection& pTreiCap) {
   AlertarOcorrencias(Gerador, "treiCap",
                      "Treinamentos, capacitações, exercícios simulados, autorizações ou outras anotações",
                      pTreiCap.Count(), 99);
+}
+
+// =====================================================================================================
+// Groups of the workers without employment bond
+// =====================================================================================================
+
+bool TeSocialEvento::CategoriaSemNatureza(int codCateg) noexcept {
+  return codCateg == 305 || codCateg == 721 || codCateg == 722 || codCateg == 771 || codCateg == 901;
+}
+
+bool TeSocialEvento::CargoFuncaoNoLeiaute(const TcargoFuncao& cf) const {
+  if (Em2x(VersaoDF)) return !cf.codCargo.empty();
+  return !cf.nmCargo.empty() || !cf.CBOCargo.empty() || !cf.nmFuncao.empty() || !cf.CBOFuncao.empty();
+}
+
+void TeSocialEvento::GerarCargoFuncao(const TcargoFuncao& cf) {
+  if (!CargoFuncaoNoLeiaute(cf)) return;
+  Gerador.wGrupo("cargoFuncao");
+  if (Em2x(VersaoDF)) {
+    Gerador.wCampo(tcStr, "", "codCargo", 1, 30, 1, cf.codCargo);
+    Gerador.wCampo(tcStr, "", "codFuncao", 1, 30, 0, cf.codFuncao);
+  } else {
+    Gerador.wCampo(tcStr, "", "nmCargo", 0, 100, 0, cf.nmCargo);
+    Gerador.wCampo(tcStr, "", "CBOCargo", 0, 6, 0, cf.CBOCargo);
+    Gerador.wCampo(tcStr, "", "nmFuncao", 0, 100, 0, cf.nmFuncao);
+    Gerador.wCampo(tcStr, "", "CBOFuncao", 0, 6, 0, cf.CBOFuncao);
+  }
+  Gerador.wGrupo("/cargoFuncao");
+}
+
+void TeSocialEvento::GerarRemuneracaoSemVinculo(const TRemuneracao& r) {
+  Gerador.wGrupo("remuneracao");
+  Gerador.wCampo(tcDe2, "", "vrSalFx", 1, 14, 1, r.VrSalFx);
+  Gerador.wCampo(tcStr, "", "undSalFixo", 1, 1, 1, UndSalFixoToStr(r.UndSalFixo));
+  Gerador.wCampo(tcStr, "", "dscSalVar", 1, 255, 0, r.DscSalVar);
+  Gerador.wGrupo("/remuneracao");
+}
+
+void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
+  if (!DataInformada(e.dtPrevTerm)) return;
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoEstagiario");
+  Gerador.wCampo(tcStr, "", "natEstagio", 1, 1, 1, NatEstagioToStr(e.natEstagio));
+  Gerador.wCampo(tcStr, "", "nivEstagio", 1, 1, 1, NivelEstagioToStr(e.nivEstagio));
+  Gerador.wCampo(tcStr, "", "areaAtuacao", 1, 50, 0, e.areaAtuacao);
+  Gerador.wCampo(tcStr, "", "nrApol", 1, 30, 0, e.nrApol);
+  if (em2x) Gerador.wCampo(tcDe2, "", "vlrBolsa", 1, 14, 0, e.vlrBolsa);
+  Gerador.wCampo(tcDat, "", "dtPrevTerm", 10, 10, 1, Data(e.dtPrevTerm));
+
+  const TinstEnsino& i = e.instEnsino;
+  Gerador.wGrupo("instEnsino");
+  Gerador.wCampo(tcStr, "", "cnpjInstEnsino", 14, 14, 0, i.cnpjInstEnsino);
+  // Without the institution's CNPJ its name and address say which it is (S-1.0 asks for them then).
+  if (em2x || i.cnpjInstEnsino.empty()) {
+    Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, i.nmRazao);
+    Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 0, i.dscLograd);
+    Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 0, i.nrLograd);
+    Gerador.wCampo(tcStr, "", "bairro", 1, 60, 0, i.bairro);
+    Gerador.wCampo(tcStr, "", "cep", 1, 8, 0, i.Cep);
+    Gerador.wCampo(tcInt, "", "codMunic", 7, 7, 0, i.codMunic);
+    Gerador.wCampo(tcStr, "", "uf", 2, 2, 0, i.Uf);
+  }
+  Gerador.wGrupo("/instEnsino");
+
+  const TageIntegracao& a = e.ageIntegracao;
+  if (!a.cnpjAgntInteg.empty()) {
+    Gerador.wGrupo("ageIntegracao");
+    Gerador.wCampo(tcStr, "", "cnpjAgntInteg", 14, 14, 1, a.cnpjAgntInteg);
+    if (em2x) {
+      Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, a.nmRazao);
+      Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, a.dscLograd);
+      Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 1, a.nrLograd);
+      Gerador.wCampo(tcStr, "", "bairro", 1, 60, 0, a.bairro);
+      Gerador.wCampo(tcStr, "", "cep", 1, 8, 1, a.Cep);
+      // The municipality has seven digits: a code not given is left out, never written as "0".
+      if (a.codMunic > 0) Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 0, std::to_string(a.codMunic));
+      Gerador.wCampo(tcStr, "", "uf", 2, 2, 1, a.Uf);
+    }
+    Gerador.wGrupo("/ageIntegracao");
+  }
+
+  const TsupervisorEstagio& s = e.supervisorEstagio;
+  if (!s.cpfSupervisor.empty()) {
+    Gerador.wGrupo("supervisorEstagio");
+    Gerador.wCampo(tcStr, "", "cpfSupervisor", 11, 11, 1, s.cpfSupervisor);
+    if (em2x) Gerador.wCampo(tcStr, "", "nmSuperv", 1, 70, 1, s.nmSuperv);
+    Gerador.wGrupo("/supervisorEstagio");
+  }
+  Gerador.wGrupo("/infoEstagiario");
 }

@@ -119,6 +119,13 @@ void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
   LerIdeEvento(ideEvento);
 }
 
+void TLeitorIniEvento::LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                                TEmpregador TipoEmpregador) const {
+  LerIdentificacao(Ev);
+  LerIdeEvento2(ideEvento);
+  LerIdeEmpregador(ideEmpregador, TipoEmpregador);
+}
+
 void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao) const {
   if (ComRetificacao)
     LerIdeEvento2(ideEvento);
@@ -167,5 +174,254 @@ bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, cons
   Evento.GerarXML();
   const std::string gerado = Evento.XML();
   Evento.SetXML(gerado);
+  return true;
+}
+
+void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador& o) const {
+  std::string_view sec = o.Secao;
+  if (o.CpfTrab) t.CpfTrab = Texto(sec, "cpfTrab");
+  t.NisTrab = Texto(sec, "nisTrab");
+  t.NmTrab = Texto(sec, "nmTrab");
+  t.Sexo = Texto(sec, "sexo");
+  t.RacaCor = Inteiro32(sec, "racaCor", 1);
+  t.EstCiv = Inteiro32(sec, "estCiv", 1);
+  t.GrauInstr = Texto(sec, "grauInstr", "01");
+  if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "S", StrToSimNao);
+  t.nmSoc = Texto(sec, "nmSoc");
+  if (o.PaisNac) t.PaisNac = Texto(sec, "paisNac");
+
+  sec = "nascimento";
+  TNascimento& n = t.Nascimento;
+  n.dtNascto = Data(sec, "dtNascto");
+  n.codMunic = Inteiro32(sec, "codMunic", 0);
+  n.UF = Texto(sec, "uf", "SP");
+  n.PaisNascto = Texto(sec, "paisNascto");
+  n.PaisNac = Texto(sec, "paisNac");
+  n.NmMae = Texto(sec, "nmMae");
+  n.NmPai = Texto(sec, "nmPai");
+
+  TDocumentos& d = t.Documentos;
+  sec = "CTPS";
+  if (!Texto(sec, "nrCtps").empty()) {
+    d.CTPS.NrCtps = Texto(sec, "nrCtps");
+    d.CTPS.SerieCtps = Texto(sec, "serieCtps");
+    d.CTPS.UfCtps = Texto(sec, "ufCtps", "SP");
+  }
+  // The identity documents with number, issuer and issue date, each read when its number is given.
+  auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
+                       TDateTime& expedicao) {
+    if (Texto(secao, chave).empty()) return false;
+    nr = Texto(secao, chave);
+    orgao = Texto(secao, "orgaoEmissor");
+    expedicao = Data(secao, "dtExped");
+    return true;
+  };
+  documento("RIC", "nrRic", d.RIC.NrRic, d.RIC.OrgaoEmissor, d.RIC.DtExped);
+  documento("RG", "nrRg", d.RG.NrRg, d.RG.OrgaoEmissor, d.RG.DtExped);
+  documento("RNE", "nrRne", d.RNE.NrRne, d.RNE.OrgaoEmissor, d.RNE.DtExped);
+  if (documento("OC", "nrOc", d.OC.NrOc, d.OC.OrgaoEmissor, d.OC.DtExped)) d.OC.DtValid = Data("OC", "dtValid");
+  sec = "CNH";
+  if (!Texto(sec, "nrRegCnh").empty()) {
+    d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");
+    d.CNH.DtExped = Data(sec, "dtExped");
+    d.CNH.ufCnh = Texto(sec, "ufCnh", "SP");
+    d.CNH.DtValid = Data(sec, "dtValid");
+    d.CNH.dtPriHab = Data(sec, "dtPriHab");
+    d.CNH.categoriaCnh = Codigo(sec, "categoriaCnh", "A", StrToCnh);
+  }
+
+  sec = "enderecoBrasil";
+  const bool brasil = !Texto(sec, "tpLograd").empty();
+  if (brasil) {
+    TBrasil& b = t.Endereco.Brasil;
+    b.TpLograd = Texto(sec, "tpLograd");
+    b.DscLograd = Texto(sec, "dscLograd");
+    b.NrLograd = Texto(sec, "nrLograd");
+    b.Complemento = Texto(sec, "complemento");
+    b.Bairro = Texto(sec, "bairro");
+    b.Cep = Texto(sec, "cep");
+    b.CodMunic = Inteiro32(sec, "codMunic", 0);
+    b.UF = Texto(sec, "uf", "SP");
+  }
+  sec = "enderecoExterior";
+  if (!Texto(sec, "paisResid").empty()) {
+    TExterior& e = t.Endereco.Exterior;
+    e.PaisResid = Texto(sec, "paisResid");
+    e.DscLograd = Texto(sec, "dscLograd");
+    e.NrLograd = Texto(sec, "nrLograd");
+    e.Complemento = Texto(sec, "complemento");
+    e.Bairro = Texto(sec, "bairro");
+    e.NmCid = Texto(sec, "nmCid");
+    e.CodPostal = Texto(sec, "codPostal");
+    // A worker living abroad: the address written is the foreign one.
+    if (!brasil) t.ExtrangeiroSN = true;
+  }
+
+  sec = "trabEstrangeiro";
+  if (!Texto(sec, "dtChegada").empty()) {
+    TTrabEstrangeiro& e = t.TrabEstrangeiro;
+    e.DtChegada = Data(sec, "dtChegada");
+    e.ClassTrabEstrang = Codigo(sec, "classTrabEstrang", "1", StrToClassTrabEstrang);
+    e.CasadoBr = Texto(sec, "casadoBr", "S");
+    e.FilhosBr = Texto(sec, "filhosBr", "S");
+  }
+
+  sec = "infoDeficiencia";
+  TInfoDeficiencia& def = t.InfoDeficiencia;
+  if (!Texto(sec, "defFisica").empty()) {
+    def.DefFisica = Codigo(sec, "defFisica", "S", StrToSimNao);
+    def.DefVisual = Codigo(sec, "defVisual", "S", StrToSimNao);
+    def.DefAuditiva = Codigo(sec, "defAuditiva", "S", StrToSimNao);
+    def.DefMental = Codigo(sec, "defMental", "S", StrToSimNao);
+    def.DefIntelectual = Codigo(sec, "defIntelectual", "S", StrToSimNao);
+    def.ReabReadap = Codigo(sec, "reabReadap", "S", StrToSimNao);
+    if (o.InfoCota) def.infoCota = Codigo(sec, "infoCota", "S", StrToSimNao);
+    def.Observacao = Texto(sec, "observacao");
+  } else {
+    // No disability given: none is reported (the record's initial "S" would report every one).
+    def.DefFisica = def.DefVisual = def.DefAuditiva = def.DefMental = def.DefIntelectual = def.ReabReadap = tpNao;
+  }
+
+  ParaCadaSecaoNumerada("dependente", 2, "tpDep", [&](const std::string& secao, const std::string&) {
+    TDependenteCollectionItem* dep = t.Dependente.New();
+    dep->tpDep = Codigo(secao, "tpDep", "", StrToTpDep);
+    dep->nmDep = Texto(secao, "nmDep");
+    dep->dtNascto = Data(secao, "dtNascto");
+    dep->cpfDep = Texto(secao, "cpfDep");
+    dep->depIRRF = Codigo(secao, "depIRRF", "S", StrToSimNao);
+    dep->depSF = Codigo(secao, "depSF", "S", StrToSimNao);
+    dep->incTrab = Codigo(secao, "incTrab", "S", StrToSimNao);
+  });
+
+  if (o.Aposentadoria) {
+    sec = "aposentadoria";
+    if (!Texto(sec, "trabAposent").empty())
+      t.Aposentadoria.TrabAposent = Codigo(sec, "trabAposent", "S", StrToSimNao);
+    else
+      t.Aposentadoria.TrabAposent = tpNao;  // not retired unless told so
+  }
+
+  sec = "contato";
+  if (!Texto(sec, "fonePrinc").empty()) {
+    TContatoTrabalhador& c = t.Contato;
+    c.FonePrinc = Texto(sec, "fonePrinc");
+    c.FoneAlternat = Texto(sec, "foneAlternat");
+    c.EmailPrinc = Texto(sec, "emailPrinc");
+    c.EmailAlternat = Texto(sec, "emailAlternat");
+  }
+}
+
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasOuJornada) const {
+  std::string_view sec = "infoContrato";
+  c.CodCargo = Texto(sec, "codCargo");
+  c.CodFuncao = Texto(sec, "codFuncao");
+  c.CodCateg = Inteiro32(sec, "codCateg", 0);
+  c.codCarreira = Texto(sec, "codCarreira");
+  c.dtIngrCarr = Data(sec, "dtIngrCarr");
+  c.nmCargo = Texto(sec, "nmCargo");
+  c.CBOCargo = Texto(sec, "CBOCargo");
+  c.dtIngrCargo = Data(sec, "dtIngrCargo");
+  c.nmFuncao = Texto(sec, "nmFuncao");
+  c.CBOFuncao = Texto(sec, "CBOFuncao");
+  c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
+
+  LerRemuneracao(c.Remuneracao);
+
+  sec = "duracao";
+  c.Duracao.TpContr = Codigo(sec, "tpContr", "1", StrToTpContr);
+  c.Duracao.dtTerm = Data(sec, "dtTerm");
+  if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "S", StrToSimNao);
+  c.Duracao.objDet = Texto(sec, "objDet");
+
+  sec = "localTrabGeral";
+  if (!Texto(sec, "tpInsc").empty()) {
+    TLocalTrabGeral& g = c.LocalTrabalho.LocalTrabGeral;
+    g.TpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    g.NrInsc = Texto(sec, "nrInsc");
+    g.DescComp = Texto(sec, "descComp");
+  }
+  sec = "localTrabDom";
+  if (!Texto(sec, "tpLograd").empty()) {
+    TLocalTrabDom& d = c.LocalTrabalho.LocalTrabDom;
+    d.TpLograd = Texto(sec, "tpLograd");
+    d.DscLograd = Texto(sec, "dscLograd");
+    d.NrLograd = Texto(sec, "nrLograd");
+    d.Complemento = Texto(sec, "complemento");
+    d.Bairro = Texto(sec, "bairro");
+    d.Cep = Texto(sec, "cep");
+    d.CodMunic = Inteiro32(sec, "CodMunic", 0);
+    d.Uf = Texto(sec, "uf", "SP");
+  }
+
+  sec = "horContratual";
+  if (!Texto(sec, "tpJornada").empty() || (HorasOuJornada && !Texto(sec, "qtdHrsSem").empty())) {
+    THorContratual& h = c.HorContratual;
+    h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
+    h.tpJornada = Codigo(sec, "tpJornada", "1", StrToTpJornada);
+    h.dscTpJorn = Texto(sec, "dscTpJorn");
+    h.dscJorn = Texto(sec, "dscJorn");
+    h.tmpParc = Codigo(sec, "tmpParc", "0", StrToTmpParc);
+    h.horNoturno = Codigo(sec, "horNoturno", "S", StrToSimNao);
+  }
+  ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
+    THorarioCollectionItem* h = c.HorContratual.horario.New();
+    h->Dia = Codigo(secao, "dia", "", StrToTpDia);
+    h->CodHorContrat = Texto(secao, "codHorContrat");
+  });
+  ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
+    c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
+  });
+  sec = "alvaraJudicial";
+  if (!Texto(sec, "nrProcJud").empty()) c.AlvaraJudicial.NrProcJud = Texto(sec, "nrProcJud");
+  ParaCadaSecaoNumerada("observacoes", 2, "observacao", [&](const std::string&, const std::string& obs) {
+    c.observacoes.New()->observacao = obs;
+  });
+}
+
+void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
+  const std::string_view sec = "remuneracao";
+  r.VrSalFx = Decimal(sec, "vrSalFx");
+  r.UndSalFixo = Codigo(sec, "undSalFixo", "", StrToUndSalFixo);
+  r.DscSalVar = Texto(sec, "dscSalVar");
+}
+
+bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e) const {
+  std::string_view sec = "infoEstagiario";
+  if (Texto(sec, "natEstagio").empty()) return false;
+  e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
+  e.nivEstagio = Codigo(sec, "nivEstagio", "1", StrToNivelEstagio);
+  e.areaAtuacao = Texto(sec, "areaAtuacao");
+  e.nrApol = Texto(sec, "nrApol");
+  e.vlrBolsa = Decimal(sec, "vlrBolsa");
+  e.dtPrevTerm = Data(sec, "dtPrevTerm");
+
+  sec = "instEnsino";
+  TinstEnsino& i = e.instEnsino;
+  i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
+  i.nmRazao = Texto(sec, "nmRazao");
+  i.dscLograd = Texto(sec, "dscLograd");
+  i.nrLograd = Texto(sec, "nrLograd");
+  i.bairro = Texto(sec, "bairro");
+  i.Cep = Texto(sec, "cep");
+  i.codMunic = Inteiro32(sec, "codMunic", 0);
+  i.Uf = Texto(sec, "uf");
+
+  sec = "ageIntegracao";
+  if (!Texto(sec, "cnpjAgntInteg").empty()) {
+    TageIntegracao& a = e.ageIntegracao;
+    a.cnpjAgntInteg = Texto(sec, "cnpjAgntInteg");
+    a.nmRazao = Texto(sec, "nmRazao");
+    a.dscLograd = Texto(sec, "dscLograd");
+    a.nrLograd = Texto(sec, "nrLograd");
+    a.bairro = Texto(sec, "bairro");
+    a.Cep = Texto(sec, "cep");
+    a.codMunic = Inteiro32(sec, "codMunic", 0);
+    a.Uf = Texto(sec, "uf", "SP");
+  }
+  sec = "supervisorEstagio";
+  if (!Texto(sec, "cpfSupervisor").empty()) {
+    e.supervisorEstagio.cpfSupervisor = Texto(sec, "cpfSupervisor");
+    e.supervisorEstagio.nmSuperv = Texto(sec, "nmSuperv");
+  }
   return true;
 }

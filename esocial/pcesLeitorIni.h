@@ -101,6 +101,10 @@ public:
   void LerIdeEvento(TIdeEvento& ideEvento) const;
   // [ideEvento] of non-periodic events: indRetif (default "1"), nrRecibo, procEmi (default "1"), verProc.
   void LerIdeEvento2(TIdeEvento2& ideEvento) const;
+  // The first sections of a non-periodic event: [Evento] (Id, Sequencial), [ideEvento] (as
+  // LerIdeEvento2) and [ideEmpregador] (as LerIdeEmpregador).
+  void LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
+                                TEmpregador TipoEmpregador) const;
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
   // (ComRetificacao), indApuracao (default "1"), perApur, procEmi (default "1"), verProc.
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true) const;
@@ -111,6 +115,39 @@ public:
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
+
+  // The worker's sections, into a worker record: the identity section (Opcoes.Secao), [nascimento],
+  // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH], each read when its number is filled),
+  // [enderecoBrasil] (tpLograd), [enderecoExterior] (paisResid), [trabEstrangeiro] (dtChegada),
+  // [infoDeficiencia] (defFisica), [dependente01] ... [dependente99] (tpDep), [aposentadoria]
+  // (trabAposent) and [contato]. Without [infoDeficiencia] (or [aposentadoria]) the worker has no
+  // disability (is not retired): the flags are set to "N". The foreign address is the one written
+  // when [enderecoExterior] has paisResid and [enderecoBrasil] has no tpLograd.
+  struct TOpcoesTrabalhador {
+    std::string_view Secao = "trabalhador";  // the identity section
+    bool CpfTrab = true;                     // cpfTrab read from it
+    bool IndPriEmpr = false;                 // indPriEmpr ("S") after grauInstr (admission)
+    bool PaisNac = false;                    // paisNac after nmSoc (registration change)
+    bool Aposentadoria = false;              // [aposentadoria] read
+    bool InfoCota = true;                    // infoCota read in [infoDeficiencia]
+  };
+  void LerTrabalhador(TTrabalhador& Trabalhador, const TOpcoesTrabalhador& Opcoes) const;
+
+  // The contract's sections, into a contract record: [infoContrato], [remuneracao], [duracao],
+  // [localTrabGeral] (tpInsc), [localTrabDom] (tpLograd), [horContratual], [horario01] ...
+  // [horario99] (dia), [filiacaoSindical1] ... [filiacaoSindical9] (cnpjSindTrab), [alvaraJudicial]
+  // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). [duracao] reads clauAssec
+  // ("S") when ClauAssec is set, objDet always. [horContratual] is read when tpJornada has a value,
+  // or also qtdHrsSem with HorasOuJornada; qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
+  // horNoturno defaults to "S".
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool HorasOuJornada) const;
+
+  // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
+  void LerRemuneracao(TRemuneracao& Remuneracao) const;
+  // [infoEstagiario] (natEstagio "O", nivEstagio "1", areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
+  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf "SP")
+  // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
+  bool LerInfoEstagiario(TinfoEstagiario& Estagiario) const;
 
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;

@@ -74,10 +74,10 @@
 #endif
 
 #define ROZODIVAVUV_TIPOS_NAOPERIODICOS(X)                                                              \
-  /* X(teS2190, S2190, EvtAdmPrelim, TEvtAdmPrelim, "evtAdmPrelim", schevtAdmPrelim) */                 \
-  /* X(teS2200, S2200, EvtAdmissao, TEvtAdmissao, "evtAdmissao", schevtAdmissao) */                     \
-  /* X(teS2205, S2205, EvtAltCadastral, TEvtAltCadastral, "evtAltCadastral", schevtAltCadastral) */     \
-  /* X(teS2206, S2206, EvtAltContratual, TEvtAltContratual, "evtAltContratual", schevtAltContratual) */ \
+  X(teS2190, S2190, EvtAdmPrelim, TEvtAdmPrelim, "evtAdmPrelim", schevtAdmPrelim)                       \
+  X(teS2200, S2200, EvtAdmissao, TEvtAdmissao, "evtAdmissao", schevtAdmissao)                           \
+  X(teS2205, S2205, EvtAltCadastral, TEvtAltCadastral, "evtAltCadastral", schevtAltCadastral)           \
+  X(teS2206, S2206, EvtAltContratual, TEvtAltContratual, "evtAltContratual", schevtAltContratual)       \
   /* X(teS2210, S2210, EvtCAT, TEvtCAT, "evtCAT", schevtCAT) */                                         \
   /* X(teS2220, S2220, evtMonit, TevtMonit, "evtMonit", schevtMonit) */                                 \
   /* X(teS2221, S2221, EvtToxic, TEvtToxic, "evtToxic", schEvtToxic) */                                 \
@@ -88,8 +88,8 @@
   /* X(teS2260, S2260, EvtConvInterm, TEvtConvInterm, "evtConvInterm", schevtConvInterm) */             \
   /* X(teS2298, S2298, EvtReintegr, TEvtReintegr, "evtReintegr", schevtReintegr) */                     \
   /* X(teS2299, S2299, EvtDeslig, TEvtDeslig, "evtDeslig", schevtDeslig) */                             \
-  /* X(teS2300, S2300, EvtTSVInicio, TEvtTSVInicio, "evtTSVInicio", schevtTSVInicio) */                 \
-  /* X(teS2306, S2306, EvtTSVAltContr, TEvtTSVAltContr, "evtTSVAltContr", schevtTSVAltContr) */         \
+  X(teS2300, S2300, EvtTSVInicio, TEvtTSVInicio, "evtTSVInicio", schevtTSVInicio)                       \
+  X(teS2306, S2306, EvtTSVAltContr, TEvtTSVAltContr, "evtTSVAltContr", schevtTSVAltContr)               \
   /* X(teS2399, S2399, EvtTSVTermino, TEvtTSVTermino, "evtTSVTermino", schevtTSVTermino) */             \
   /* X(teS2400, S2400, evtCdBenPrRP, TEvtCdBenPrRP, "evtCdBenPrRP", schevtCdBenPrRP) */                 \
   /* X(teS3000, S3000, EvtExclusao, TEvtExclusao, "evtExclusao", schevtExclusao) */                     \

@@ -258,8 +258,8 @@ TEST_F(EventosAssinados, APieceThatFailsItsCheckLeavesNoEventBehind) {
 
 TEST_F(EventosAssinados, TextsOfKindsWithoutAnEventClassAddNothing) {
   const std::vector<std::string> casos = {
-      // an admission (its class does not exist yet), a lot answer, a totalizer, a placeholder kind
-      "<eSocial><evtAdmissao Id=\"ID1123456780000002024031510203000001\"></evtAdmissao></eSocial>",
+      // placeholder kinds, a lot answer, a totalizer
+      "<eSocial><S-2305 Id=\"ID1123456780000002024031510203000001\"/></eSocial>",
       "<eSocial><retornoEnvioLoteEventos><status><cdResposta>201</cdResposta></status></retornoEnvioLoteEventos></eSocial>",
       "<eSocial><evtBasesTrab Id=\"ID1\"></evtBasesTrab></eSocial>",
       "<eSocial><S-2100 Id=\"ID1\"/></eSocial>",

@@ -703,15 +703,15 @@ const std::string kCessao = "<cessao><dtIniCessao>2024-03-01</dtIniCessao></cess
 
 TEST(GruposVinculo, BondByLayoutAndVariant) {
   VerificarCasos({
-      {"admission in 2.05.00", ve02_05_00, Vinculo(2),
+      {"admission in 2.05.00: mudancaCPF, no cessao", ve02_05_00, Vinculo(2),
        kVinculoIni + "<nrRecInfPrelim>REC-1</nrRecInfPrelim><cadIni>N</cadIni>" + kRegimeEContrato + kMudancaCPF +
-           kAfastamento + kCessao + "</vinculo>"},
+           kAfastamento + "</vinculo>"},
       {"admission in 2.04.02: no mudancaCPF, no cessao", ve02_04_02, Vinculo(2),
        kVinculoIni + "<nrRecInfPrelim>REC-1</nrRecInfPrelim><cadIni>N</cadIni>" + kRegimeEContrato + kAfastamento +
            "</vinculo>"},
       {"admission in S-1.0: no nrRecInfPrelim", veS01_00_00, Vinculo(2),
        kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContrato + kMudancaCPF + kAfastamento + kCessao + "</vinculo>"},
-      {"variant 1: no fields of the admission", ve02_05_00, Vinculo(1),
+      {"variant 1: no fields of the admission", veS01_00_00, Vinculo(1),
        kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContrato + kAfastamento + kCessao + "</vinculo>"},
       {"contract change: tpRegPrev alone", ve02_05_00, Vinculo(3), "<vinculo><tpRegPrev>1</tpRegPrev></vinculo>"},
       {"contract change in S-1.0", veS01_00_00,
@@ -789,18 +789,24 @@ TEST(GruposVinculo, RegimeGroups) {
        kCeletistaIni +
            "<tpRegJor>1</tpRegJor><natAtividade>1</natAtividade><dtBase>5</dtBase><cnpjSindCategProf>11222333000181"
            "</cnpjSindCategProf><FGTS><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS></infoCeletista>"},
-      {"employee in S-1.0: nrProcTrab, no FGTS", veS01_00_00, Celetista(),
+      {"employee in S-1.0: nrProcTrab, FGTS with its date alone", veS01_00_00, Celetista(),
+       kCeletistaIni +
+           "<nrProcTrab>0001234</nrProcTrab><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade><dtBase>5</dtBase>"
+           "<cnpjSindCategProf>11222333000181</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS>"
+           "</infoCeletista>"},
+      {"employee in S-1.0 without FGTS date: no FGTS", veS01_00_00,
+       Celetista([](TInfoCeletista& c) { c.FGTS.DtOpcFGTS = 0; }),
        kCeletistaIni +
            "<nrProcTrab>0001234</nrProcTrab><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade><dtBase>5</dtBase>"
            "<cnpjSindCategProf>11222333000181</cnpjSindCategProf></infoCeletista>"},
       {"employee: dtBase 0 left out", veS01_00_00, Celetista([](TInfoCeletista& c) { c.dtBase = 0; }),
        kCeletistaIni +
            "<nrProcTrab>0001234</nrProcTrab><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
-           "<cnpjSindCategProf>11222333000181</cnpjSindCategProf></infoCeletista>"},
+           "<cnpjSindCategProf>11222333000181</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS></infoCeletista>"},
       {"employee: dtBase 13 left out", veS01_00_00, Celetista([](TInfoCeletista& c) { c.dtBase = 13; }),
        kCeletistaIni +
            "<nrProcTrab>0001234</nrProcTrab><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
-           "<cnpjSindCategProf>11222333000181</cnpjSindCategProf></infoCeletista>"},
+           "<cnpjSindCategProf>11222333000181</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS></infoCeletista>"},
       {"employee without the union's CNPJ: nothing", ve02_05_00,
        Celetista([](TInfoCeletista& c) { c.cnpjSindCategProf.clear(); }), ""},
       {"employee with temporary work and apprenticeship", veS01_00_00,
@@ -811,7 +817,7 @@ TEST(GruposVinculo, RegimeGroups) {
        }),
        kCeletistaIni +
            "<tpRegJor>1</tpRegJor><natAtividade>1</natAtividade><dtBase>5</dtBase><cnpjSindCategProf>11222333000181"
-           "</cnpjSindCategProf><trabTemporario><hipLeg>1</hipLeg><justContr>Substituicao</justContr><ideEstabVinc>"
+           "</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS><trabTemporario><hipLeg>1</hipLeg><justContr>Substituicao</justContr><ideEstabVinc>"
            "<tpInsc>1</tpInsc><nrInsc>11222333000262</nrInsc></ideEstabVinc><ideTrabSubstituido><cpfTrabSubst>"
            "11122233344</cpfTrabSubst></ideTrabSubstituido></trabTemporario><aprend><tpInsc>1</tpInsc><nrInsc>"
            "11222333000181</nrInsc></aprend></infoCeletista>"},
@@ -885,8 +891,11 @@ TEST(GruposVinculo, SuccessionTransferCpfChangeAndDates) {
     e.GerarMudancaCPF3(m);
   };
   VerificarCasos({
-      {"succession in 2.x", ve02_04_02, sucessao,
+      {"succession in 2.05.00", ve02_05_00, sucessao,
        "<sucessaoVinc><tpInscAnt>1</tpInscAnt><cnpjEmpregAnt>11222333000181</cnpjEmpregAnt><matricAnt>A1</matricAnt>"
+       "<dtTransf>2023-05-01</dtTransf></sucessaoVinc>"},
+      {"succession in 2.04.x: the CNPJ alone", ve02_04_02, sucessao,
+       "<sucessaoVinc><cnpjEmpregAnt>11222333000181</cnpjEmpregAnt><matricAnt>A1</matricAnt>"
        "<dtTransf>2023-05-01</dtTransf></sucessaoVinc>"},
       {"succession in S-1.0", veS01_00_00, sucessao,
        "<sucessaoVinc><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><matricAnt>A1</matricAnt>"
@@ -1583,9 +1592,6 @@ void Admissao(TEventoGrupos& e) {
   v.infoContrato.Duracao.clauAssec = tpNao;
   v.sucessaoVinc.nrInsc = "11222333000262";
   v.sucessaoVinc.dtTransf = D(2024, 1, 1);
-  // The official 2.05.00 schema of S-2200 has no assignment group (the writer follows its layout
-  // table there), so the 2.05.00 document is checked without one.
-  if (e.VersaoDF == ve02_05_00) v.cessao.dtIniCessao = 0;
 
   e.GerarIdeEvento2(IdeEventoAdmissao());
   e.GerarIdeEmpregador(Empregador());

@@ -1,0 +1,78 @@
+#include "esocial/events/pcesS2190.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAdmPrelim";
+
+}  // namespace
+
+TEvtAdmPrelim::TEvtAdmPrelim(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAdmPrelim::~TEvtAdmPrelim() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAdmPrelim::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    // The 2.x layouts know no rectification of this event.
+    if (VersaoDF == veS01_00_00)
+      GerarIdeEvento2(IdeEvento);
+    else
+      GerarIdeEvento(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarInfoRegPrelim();
+  });
+}
+
+void TEvtAdmPrelim::GerarInfoRegPrelim() {
+  const TInfoRegPrelim& r = InfoRegPrelim;
+  Gerador.wGrupo("infoRegPrelim");
+  Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, r.cpfTrab);
+  Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Variant::DataHora(r.dtNascto));
+  Gerador.wCampo(tcDat, "", "dtAdm", 10, 10, 1, Variant::DataHora(r.dtAdm));
+  if (VersaoDF == veS01_00_00) {
+    Gerador.wCampo(tcStr, "", "matricula", 1, 30, 1, r.matricula);
+    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, r.codCateg);
+    if (r.natAtividade != navNaoInformar)
+      Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(r.natAtividade));
+    const TinfoRegCTPS& ctps = r.infoRegCTPS;
+    if (!ctps.CBOCargo.empty()) {
+      Gerador.wGrupo("infoRegCTPS");
+      Gerador.wCampo(tcStr, "", "CBOCargo", 6, 6, 1, ctps.CBOCargo);
+      Gerador.wCampo(tcDe2, "", "vrSalFx", 1, 14, 1, ctps.vrSalFx);
+      Gerador.wCampo(tcStr, "", "undSalFixo", 1, 1, 1, UndSalFixoToStr(ctps.undSalFixo));
+      Gerador.wCampo(tcStr, "", "tpContr", 1, 1, 1, TpContrToStr(ctps.tpContr));
+      if (ctps.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, Variant::DataHora(ctps.dtTerm));
+      Gerador.wGrupo("/infoRegCTPS");
+    }
+  }
+  Gerador.wGrupo("/infoRegPrelim");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    TInfoRegPrelim& r = InfoRegPrelim;
+    std::string_view sec = "infoRegPrelim";
+    r.cpfTrab = ini.Texto(sec, "cpfTrab");
+    r.dtNascto = ini.Data(sec, "dtNascto");
+    r.dtAdm = ini.Data(sec, "dtAdm");
+    r.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    r.matricula = ini.Texto(sec, "matricula");
+    r.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+
+    sec = "infoRegCTPS";
+    TinfoRegCTPS& ctps = r.infoRegCTPS;
+    ctps.CBOCargo = ini.Texto(sec, "CBOCargo");
+    ctps.vrSalFx = ini.Decimal(sec, "vrSalFx");
+    ctps.undSalFixo = ini.Codigo(sec, "undSalFixo", "1", StrToUndSalFixo);
+    ctps.tpContr = ini.Codigo(sec, "tpContr", "1", StrToTpContr);
+    ctps.dtTerm = ini.Data(sec, "dtTerm");
+  });
+}

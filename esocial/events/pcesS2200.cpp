@@ -1,0 +1,125 @@
+#include "esocial/events/pcesS2200.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAdmissao";
+
+}  // namespace
+
+TEvtAdmissao::TEvtAdmissao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAdmissao::~TEvtAdmissao() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAdmissao::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarTrabalhador(Trabalhador, Vinculo.cadIni, "trabalhador", 2, 0);
+    GerarVinculo(Vinculo, 2);
+  });
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    TLeitorIniEvento::TOpcoesTrabalhador opcoes;
+    opcoes.IndPriEmpr = true;
+    opcoes.Aposentadoria = true;
+    ini.LerTrabalhador(Trabalhador, opcoes);
+
+    std::string_view sec = "vinculo";
+    TVinculo& v = Vinculo;
+    v.matricula = ini.Texto(sec, "matricula");
+    v.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "1", StrToTpRegTrab);
+    v.tpRegPrev = ini.Codigo(sec, "tpRegPrev", "1", StrToTpRegPrev);
+    v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
+    v.cadIni = ini.Codigo(sec, "cadIni", "S", StrToSimNao);
+
+    TInfoCeletista& clt = v.infoRegimeTrab.InfoCeletista;
+    sec = "infoCeletista";
+    if (!ini.Texto(sec, "dtAdm").empty()) {
+      clt.DtAdm = ini.Data(sec, "dtAdm");
+      clt.TpAdmissao = ini.Codigo(sec, "tpAdmissao", "1", StrToTpAdmissao);
+      clt.IndAdmissao = ini.Codigo(sec, "indAdmissao", "1", StrToTpIndAdmissao);
+      clt.TpRegJor = ini.Codigo(sec, "tpRegJor", "1", StrToTpRegJor);
+      clt.NatAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      clt.dtBase = ini.Inteiro32(sec, "dtBase", 0);
+      clt.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
+      sec = "FGTS";
+      clt.FGTS.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+      clt.FGTS.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
+    }
+
+    TTrabTemporario& temp = clt.TrabTemporario;
+    sec = "trabTemporario";
+    if (!ini.Texto(sec, "hipLeg").empty()) {
+      temp.hipLeg = ini.Inteiro32(sec, "hipLeg", 1);
+      temp.justContr = ini.Texto(sec, "justContr");
+      temp.tpinclContr = ini.Codigo(sec, "tpinclContr", "", StrToInclContr);
+      sec = "ideTomadorServ";
+      temp.IdeTomadorServ.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      temp.IdeTomadorServ.NrInsc = ini.Texto(sec, "nrInsc");
+    }
+    sec = "ideEstabVinc";
+    if (!ini.Texto(sec, "tpInsc").empty()) {
+      TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
+      e.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      e.NrInsc = ini.Texto(sec, "nrInsc");
+    }
+    ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
+      temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
+    });
+    sec = "aprend";
+    if (!ini.Texto(sec, "tpInsc").empty()) {
+      clt.aprend.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      clt.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+    }
+
+    sec = "infoEstatutario";
+    if (!ini.Texto(sec, "indProvim").empty()) {
+      TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
+      e.indProvim = ini.Codigo(sec, "indProvim", "1", StrToIndProvim);
+      e.tpProv = ini.Codigo(sec, "tpProv", "1", StrToTpProv);
+      e.dtNomeacao = ini.Data(sec, "dtNomeacao");
+      e.dtPosse = ini.Data(sec, "dtPosse");
+      e.dtExercicio = ini.Data(sec, "dtExercicio");
+      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+      e.infoDecJud.nrProcJud = ini.Texto(sec, "nrProcJud");
+      e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
+      e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+      e.dtIniAbono = ini.Data(sec, "dtIniAbono");
+    }
+
+    ini.LerContrato(v.infoContrato, true, false);
+
+    sec = "sucessaoVinc";
+    if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
+      pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
+      s.tpInscAnt() = ini.Codigo(sec, "tpInscAnt", "1", StrToTpInsc);
+      s.cnpjEmpregAnt() = ini.Texto(sec, "cnpjEmpregAnt");
+      s.matricAnt = ini.Texto(sec, "matricAnt");
+      s.dtTransf = ini.Data(sec, "dtTransf");
+      s.observacao = ini.Texto(sec, "observacao");
+    }
+    sec = "transfDom";
+    if (!ini.Texto(sec, "cpfSubstituido").empty()) {
+      v.transfDom.cpfSubstituido = ini.Texto(sec, "cpfSubstituido");
+      v.transfDom.matricAnt = ini.Texto(sec, "matricAnt");
+      v.transfDom.dtTransf = ini.Data(sec, "dtTransf");
+    }
+    sec = "afastamento";
+    if (!ini.Texto(sec, "dtIniAfast").empty()) {
+      v.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
+      v.afastamento.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
+    }
+    sec = "desligamento";
+    if (!ini.Texto(sec, "dtDeslig").empty()) v.desligamento.DtDeslig = ini.Data(sec, "dtDeslig");
+  });
+}

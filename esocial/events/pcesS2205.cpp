@@ -1,0 +1,45 @@
+#include "esocial/events/pcesS2205.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAltCadastral";
+
+}  // namespace
+
+TEvtAltCadastral::TEvtAltCadastral(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAltCadastral::~TEvtAltCadastral() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAltCadastral::GerarXML() {
+  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(ideEvento);
+    GerarIdeEmpregador(ideEmpregador);
+    GerarIdeTrabalhador(ideTrabalhador);
+    GerarInicioModoLancamento(mlAlteracao);
+    Gerador.wCampo(tcDat, "", "dtAlteracao", 10, 10, 1, Variant::DataHora(dtAlteracao));
+    GerarTrabalhador(trabalhador, tpSim, "dadosTrabalhador", 1, codCateg);
+    GerarFimModoLancamento(mlAlteracao);
+  });
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAltCadastral::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, ideEvento, ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ideTrabalhador.cpfTrab = ini.Texto("idetrabalhador", "cpfTrab");
+    dtAlteracao = ini.Data("alteracao", "dtAlteracao");
+
+    TLeitorIniEvento::TOpcoesTrabalhador opcoes;
+    opcoes.Secao = "dadostrabalhador";
+    opcoes.CpfTrab = false;
+    opcoes.PaisNac = true;
+    opcoes.Aposentadoria = true;
+    ini.LerTrabalhador(trabalhador, opcoes);
+  });
+}

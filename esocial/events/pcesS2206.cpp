@@ -1,0 +1,172 @@
+#include "esocial/events/pcesS2206.h"
+
+#include <cstdio>
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAltContratual";
+
+bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+}  // namespace
+
+TEvtAltContratual::TEvtAltContratual(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAltContratual::~TEvtAltContratual() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAltContratual::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, false);
+    GerarAltContratual();
+  });
+}
+
+void TEvtAltContratual::GerarAltContratual() {
+  const TAltContratual& a = AltContratual;
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("altContratual");
+  Gerador.wCampo(tcDat, "", "dtAlteracao", 10, 10, 1, Variant::DataHora(a.dtALteracao));
+  Gerador.wCampo(tcDat, "", "dtEf", 10, 10, 0, Variant::DataHora(a.dtEf));
+  Gerador.wCampo(tcStr, "", "dscAlt", 1, 150, 0, a.dscAlt);
+  if (em2x) {
+    GerarVinculo(a.Vinculo, 3);
+  } else {
+    Gerador.wGrupo("vinculo");
+    Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(a.Vinculo.tpRegPrev));
+  }
+  GerarInfoRegimeTrabAlteracao(a.infoRegimeTrab);
+  GerarInfoContratoAlteracao(a.infoContrato);
+  if (!em2x) Gerador.wGrupo("/vinculo");
+  Gerador.wGrupo("/altContratual");
+}
+
+void TEvtAltContratual::GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r) {
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoRegimeTrab");
+  const TInfoCeletista& c = r.InfoCeletista;
+  const TInfoEstatutario& e = r.InfoEstatutario;
+  if (!c.cnpjSindCategProf.empty()) {
+    Gerador.wGrupo("infoCeletista");
+    Gerador.wCampo(tcStr, "", "tpRegJor", 1, 1, 1, TpRegJorToStr(c.TpRegJor));
+    Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(c.NatAtividade));
+    if (c.dtBase > 0) {
+      char mes[16];
+      std::snprintf(mes, sizeof mes, "%02d", c.dtBase);
+      Gerador.wCampo(tcStr, "", "dtBase", 1, 2, 0, mes);
+    }
+    Gerador.wCampo(tcStr, "", "cnpjSindCategProf", 14, 14, 1, c.cnpjSindCategProf);
+    if (!c.TrabTemporario.justProrr.empty()) {
+      // The S-1.0 layout names the extension of the temporary work trabTemporario.
+      const char* grupo = em2x ? "trabTemp" : "trabTemporario";
+      Gerador.wGrupo(grupo);
+      Gerador.wCampo(tcStr, "", "justProrr", 1, 999, 1, c.TrabTemporario.justProrr);
+      Gerador.wGrupo(std::string("/") + grupo);
+    }
+    GerarAprend(c.aprend);
+    Gerador.wGrupo("/infoCeletista");
+  } else if (e.tpPlanRP != prpNenhum || (!em2x && (e.indTetoRGPS != snfNada || e.indAbonoPerm != snfNada))) {
+    // S-1.0 requires the ceiling and allowance indicators: a servant who gives them is written even
+    // without a pension plan.
+    Gerador.wGrupo("infoEstatutario");
+    Gerador.wCampo(tcInt, "", "tpPlanRP", 1, 1, 1, PlanRPToStr(e.tpPlanRP));
+    if (!em2x) {
+      if (e.indTetoRGPS != snfNada)
+        Gerador.wCampo(tcStr, "", "indTetoRGPS", 0, 1, 0, SimNaoFacultativoToStr(e.indTetoRGPS));
+      if (e.indAbonoPerm != snfNada)
+        Gerador.wCampo(tcStr, "", "indAbonoPerm", 0, 1, 0, SimNaoFacultativoToStr(e.indAbonoPerm));
+    }
+    Gerador.wGrupo("/infoEstatutario");
+  }
+  Gerador.wGrupo("/infoRegimeTrab");
+}
+
+void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) {
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoContrato");
+  if (em2x) {
+    Gerador.wCampo(tcStr, "", "codCargo", 1, 30, 0, c.CodCargo);
+    Gerador.wCampo(tcStr, "", "codFuncao", 1, 30, 0, c.CodFuncao);
+  } else {
+    // No dtIngrCargo: the S-1.0 contract change has no place for it.
+    Gerador.wCampo(tcStr, "", "nmCargo", 0, 100, 0, c.nmCargo);
+    Gerador.wCampo(tcStr, "", "CBOCargo", 0, 6, 0, c.CBOCargo);
+    Gerador.wCampo(tcStr, "", "nmFuncao", 0, 100, 0, c.nmFuncao);
+    Gerador.wCampo(tcStr, "", "CBOFuncao", 0, 6, 0, c.CBOFuncao);
+    Gerador.wCampo(tcStr, "", "acumCargo", 0, 1, 0, SimNaoFacultativoToStr(c.acumCargo));
+  }
+  Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, c.CodCateg);
+  if (em2x) {
+    Gerador.wCampo(tcStr, "", "codCarreira", 1, 30, 0, c.codCarreira);
+    Gerador.wCampo(tcDat, "", "dtIngrCarr", 10, 10, 0, Variant::DataHora(c.dtIngrCarr));
+  }
+  GerarRemuneracao(c.Remuneracao);
+  GerarDuracao(c.Duracao, 3);
+  GerarLocalTrabalho(c.LocalTrabalho);
+  if (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho)
+    GerarHorContratual(c.HorContratual);
+  // Union membership and the servant's reason of change: 2.x only (S-1.0 has no place for them).
+  if (em2x) GerarFiliacaoSindical(c.FiliacaoSindical);
+  GerarAlvaraJudicial(c.AlvaraJudicial);
+  GerarObservacoes(c.observacoes);
+  if (em2x && c.servPublInst()) {
+    Gerador.wGrupo("servPubl");
+    Gerador.wCampo(tcInt, "", "mtvAlter", 1, 1, 1, MtvAltToStr(c.servPubl().mtvAlter));
+    Gerador.wGrupo("/servPubl");
+  }
+  if (!em2x && c.treiCapInst()) GerarTreiCap(c.treiCap());
+  Gerador.wGrupo("/infoContrato");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideVinculo";
+    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
+    IdeVinculo.nisTrab = ini.Texto(sec, "nisTrab");
+    IdeVinculo.matricula = ini.Texto(sec, "matricula");
+
+    TAltContratual& a = AltContratual;
+    sec = "altContratual";
+    a.dtALteracao = ini.Data(sec, "dtAlteracao");
+    a.dtEf = ini.Data(sec, "dtEf");
+    a.dscAlt = ini.Texto(sec, "dscAlt");
+    a.Vinculo.tpRegPrev = ini.Codigo("vinculo", "tpRegPrev", "1", StrToTpRegPrev);
+
+    TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
+    sec = "infoCeletista";
+    if (!ini.Texto(sec, "tpRegJor").empty()) {
+      c.TpRegJor = ini.Codigo(sec, "tpRegJor", "1", StrToTpRegJor);
+      c.NatAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      c.dtBase = ini.Inteiro32(sec, "dtBase", 0);
+      c.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
+      if (!ini.Texto("trabTemp", "justContr").empty()) c.TrabTemporario.justProrr = ini.Texto("trabTemp", "justContr");
+      sec = "aprend";
+      if (!ini.Texto(sec, "tpInsc").empty()) {
+        c.aprend.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+        c.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+      }
+    }
+
+    TInfoEstatutario& e = a.infoRegimeTrab.InfoEstatutario;
+    sec = "infoEstatutario";
+    if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+    e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
+    e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+
+    ini.LerContrato(a.infoContrato, false, true);
+
+    sec = "servPubl";
+    if (!ini.Texto(sec, "mtvAlter").empty())
+      a.infoContrato.servPubl().mtvAlter = ini.Codigo(sec, "mtvAlter", "1", StrToMtvAlt);
+  });
+}

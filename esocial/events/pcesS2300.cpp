@@ -1,0 +1,204 @@
+#include "esocial/events/pcesS2300.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTSVInicio";
+
+bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Informada(TDateTime d) { return d >= 1; }
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtTSVInicio::TEvtTSVInicio(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTSVInicio::~TEvtTSVInicio() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTSVInicio::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarTrabalhador(Trabalhador, infoTSVInicio.cadIni, "trabalhador", 3, infoTSVInicio.codCateg);
+    GerarInfoTSVInicio();
+  });
+}
+
+void TEvtTSVInicio::GerarInfoTSVInicio() {
+  const TinfoTSVInicio& i = infoTSVInicio;
+  const pcesS2300::TinfoComplementares& ic = i.infoComplementares;
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoTSVInicio");
+  Gerador.wCampo(tcStr, "", "cadIni", 1, 1, 1, SimNaoToStr(i.cadIni));
+  if (!em2x) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, i.matricula);
+  Gerador.wCampo(tcStr, "", "codCateg", 0, 3, 1, std::to_string(i.codCateg));
+  Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.dtInicio));
+  if (!CategoriaSemNatureza(i.codCateg) && i.natAtividade != navNaoInformar)
+    Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(i.natAtividade));
+  // The group is written when something inside it is written in the layout.
+  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 ||
+      ic.Remuneracao.UndSalFixo == sfNaoaplicavel || Informada(ic.Fgts.DtOpcFGTS) || ic.infoDirSind.categOrig > 0 ||
+      Informada(ic.infoTrabCedido.dtAdmCed) || Informada(ic.infoEstagiario.dtPrevTerm) ||
+      (!em2x && ic.infoMandElet.indRemunCargo != snfNada))
+    GerarInfoComplementares(ic);
+  if (i.cadIni == tpNao) GerarMudancaCPF2(i.mudancaCPF);
+  GerarAfastamento(i.afastamento);
+  if (Informada(i.termino.dtTerm)) {
+    Gerador.wGrupo("termino");
+    Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 1, Data(i.termino.dtTerm));
+    Gerador.wGrupo("/termino");
+  }
+  Gerador.wGrupo("/infoTSVInicio");
+}
+
+void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares& ic) {
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoComplementares");
+  GerarCargoFuncao(ic.cargoFuncao);
+  if (ic.Remuneracao.VrSalFx > 0 || ic.Remuneracao.UndSalFixo == sfNaoaplicavel)
+    GerarRemuneracaoSemVinculo(ic.Remuneracao);
+  if (Informada(ic.Fgts.DtOpcFGTS)) {
+    // The group is spelled fgts in 2.x and FGTS in S-1.0.
+    Gerador.wGrupo(em2x ? "fgts" : "FGTS");
+    if (em2x) Gerador.wCampo(tcStr, "", "opcFGTS", 1, 1, 1, OpcFGTSToStr(ic.Fgts.OpcFGTS));
+    Gerador.wCampo(tcDat, "", "dtOpcFGTS", 10, 10, 0, Data(ic.Fgts.DtOpcFGTS));
+    Gerador.wGrupo(em2x ? "/fgts" : "/FGTS");
+  }
+  const pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
+  if (ds.categOrig > 0) {
+    Gerador.wGrupo("infoDirigenteSindical");
+    Gerador.wCampo(tcStr, "", "categOrig", 1, 3, 1, std::to_string(ds.categOrig));
+    if (em2x) {
+      Gerador.wCampo(tcStr, "", "cnpjOrigem", 14, 14, 0, ds.cnpjOrigem());
+    } else if (!ds.nrInsc.empty()) {
+      Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(ds.tpInsc));
+      Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, ds.nrInsc);
+    }
+    Gerador.wCampo(tcDat, "", "dtAdmOrig", 10, 10, 0, Data(ds.dtAdmOrig));
+    Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 0, ds.matricOrig);
+    if (!em2x) {
+      Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 0, TpRegTrabToStr(ds.tpRegTrab));
+      Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(ds.tpRegPrev));
+    }
+    Gerador.wGrupo("/infoDirigenteSindical");
+  }
+  const pcesS2300::TinfoTrabCedido& tc = ic.infoTrabCedido;
+  if (Informada(tc.dtAdmCed)) {
+    Gerador.wGrupo("infoTrabCedido");
+    Gerador.wCampo(tcStr, "", "categOrig", 1, 3, 1, std::to_string(tc.categOrig));
+    Gerador.wCampo(tcStr, "", "cnpjCednt", 14, 14, 1, tc.cnpjCednt);
+    Gerador.wCampo(tcStr, "", "matricCed", 1, 30, 1, tc.matricCed);
+    Gerador.wCampo(tcDat, "", "dtAdmCed", 10, 10, 1, Data(tc.dtAdmCed));
+    Gerador.wCampo(tcInt, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(tc.tpRegTrab));
+    Gerador.wCampo(tcInt, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(tc.tpRegPrev));
+    if (em2x) Gerador.wCampo(tcStr, "", "infOnus", 1, 1, 1, InfOnusToStr(tc.infOnus));
+    Gerador.wGrupo("/infoTrabCedido");
+  }
+  // S-1.0: the mandate comes before the internship and names the holder's origin.
+  const pcesS2300::TinfoMandElet& me = ic.infoMandElet;
+  if (!em2x && me.indRemunCargo != snfNada) {
+    Gerador.wGrupo("infoMandElet");
+    Gerador.wCampo(tcInt, "", "categOrig", 1, 3, 1, me.categOrig);
+    Gerador.wCampo(tcStr, "", "cnpjOrig", 14, 14, 1, me.cnpjOrig);
+    Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 1, me.matricOrig);
+    Gerador.wCampo(tcDat, "", "dtExercOrig", 10, 10, 1, Data(me.dtExercOrig));
+    Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoFacultativoToStr(me.indRemunCargo));
+    Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(me.tpRegTrab));
+    Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(me.tpRegPrev));
+    Gerador.wGrupo("/infoMandElet");
+  }
+  GerarInfoEstagiario(ic.infoEstagiario);
+  Gerador.wGrupo("/infoComplementares");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    TLeitorIniEvento::TOpcoesTrabalhador opcoes;
+    opcoes.InfoCota = false;
+    ini.LerTrabalhador(Trabalhador, opcoes);
+
+    TinfoTSVInicio& i = infoTSVInicio;
+    std::string_view sec = "infoTSVInicio";
+    i.cadIni = ini.Codigo(sec, "cadIni", "S", StrToSimNao);
+    i.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    i.dtInicio = ini.Data(sec, "dtInicio");
+    i.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+    i.matricula = ini.Texto(sec, "matricula");
+
+    pcesS2300::TinfoComplementares& ic = i.infoComplementares;
+    sec = "cargoFuncao";
+    TcargoFuncao& cf = ic.cargoFuncao;
+    cf.codCargo = ini.Texto(sec, "codCargo");
+    cf.codFuncao = ini.Texto(sec, "codFuncao");
+    cf.nmCargo = ini.Texto(sec, "nmCargo");
+    cf.CBOCargo = ini.Texto(sec, "CBOCargo");
+    cf.nmFuncao = ini.Texto(sec, "nmFuncao");
+    cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
+
+    if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
+
+    sec = "FGTS";
+    if (!ini.Texto(sec, "opcFGTS").empty()) {
+      ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+      ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
+    }
+    ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");  // the date counts without the option too
+
+    sec = "infoDirigenteSindical";
+    if (!ini.Texto(sec, "categOrig").empty()) {
+      pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
+      ds.categOrig = ini.Inteiro32(sec, "categOrig", 1);
+      ds.cnpjOrigem() = ini.Texto(sec, "cnpjOrigem");
+      ds.dtAdmOrig = ini.Data(sec, "dtAdmOrig");
+      ds.matricOrig = ini.Texto(sec, "matricOrig");
+      ds.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      // nrInsc (the S-1.0 name of the same number) replaces cnpjOrigem only when it is given.
+      const std::string nrInsc = ini.Texto(sec, "nrInsc");
+      if (!nrInsc.empty()) ds.nrInsc = nrInsc;
+      ds.tpRegTrab = ini.Codigo(sec, "tpTpRegTrab", "0", StrToTpRegTrab);
+      ds.tpRegPrev = ini.Codigo(sec, "tpTpRegPrev", "0", StrToTpRegPrev);
+    }
+
+    sec = "infoTrabCedido";
+    if (!ini.Texto(sec, "categOrig").empty()) {
+      pcesS2300::TinfoTrabCedido& tc = ic.infoTrabCedido;
+      tc.categOrig = ini.Inteiro32(sec, "categOrig", 1);
+      tc.cnpjCednt = ini.Texto(sec, "cnpjCednt");
+      tc.matricCed = ini.Texto(sec, "matricCed");
+      tc.dtAdmCed = ini.Data(sec, "dtAdmCed");
+      tc.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "1", StrToTpRegTrab);
+      tc.tpRegPrev = ini.Codigo(sec, "tpRegPrev", "1", StrToTpRegPrev);
+      tc.infOnus = ini.Codigo(sec, "infOnus", "1", StrToInfOnus);
+    }
+
+    sec = "infoMandElet";
+    if (!ini.Texto(sec, "tpRegTrab").empty()) {
+      pcesS2300::TinfoMandElet& me = ic.infoMandElet;
+      me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
+      me.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "0", StrToTpRegTrab);
+      me.tpRegPrev = ini.Codigo(sec, "tpTpRegPrev", "0", StrToTpRegPrev);
+      me.categOrig = ini.Inteiro32(sec, "categOrig", 0);
+      me.cnpjOrig = ini.Texto(sec, "cnpjOrig");
+      me.matricOrig = ini.Texto(sec, "matricOrig");
+      me.dtExercOrig = ini.Data(sec, "dtExercOrig");
+    }
+
+    ini.LerInfoEstagiario(ic.infoEstagiario);
+
+    sec = "afastamento";
+    if (!ini.Texto(sec, "dtIniAfast").empty()) {
+      i.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
+      i.afastamento.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
+    }
+    sec = "termino";
+    if (!ini.Texto(sec, "dtTerm").empty()) i.termino.dtTerm = ini.Data(sec, "dtTerm");
+  });
+}

@@ -1,0 +1,112 @@
+#include "esocial/events/pcesS2306.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTSVAltContr";
+
+bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
+}  // namespace
+
+TEvtTSVAltContr::TEvtTSVAltContr(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTSVAltContr::~TEvtTSVAltContr() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtTSVAltContr::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeTrabSemVinculo();
+    GerarInfoTSVAlteracao();
+  });
+}
+
+void TEvtTSVAltContr::GerarIdeTrabSemVinculo() {
+  const TideTrabSemVinc& t = IdeTrabSemVinc;
+  const bool em2x = Em2x(VersaoDF);
+  Gerador.wGrupo("ideTrabSemVinculo");
+  Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, t.cpfTrab);
+  if (em2x) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, t.nisTrab);
+  if (!em2x) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, t.matricula);
+  // S-1.0 identifies the worker by the registration number, or without one by the category.
+  if (em2x || t.matricula.empty()) Gerador.wCampo(tcStr, "", "codCateg", 1, 3, 1, std::to_string(t.codCateg));
+  Gerador.wGrupo("/ideTrabSemVinculo");
+}
+
+void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
+  const TinfoTSVAlteracao& a = infoTSVAlteracao;
+  const pcesS2306::TinfoComplementares& ic = a.infoComplementares;
+  const bool em2x = Em2x(VersaoDF);
+  const bool mandato = !em2x && ic.infoMandElet.indRemunCargo != snfNada;
+  const bool dirigente = !em2x && ic.infoDirigenteSindical.tpRegPrev != rpfNenhum;
+  const bool cedido = !em2x && ic.infoTrabCedido.tpRegPrev != rpfNenhum;
+
+  Gerador.wGrupo("infoTSVAlteracao");
+  Gerador.wCampo(tcDat, "", "dtAlteracao", 10, 10, 1, Variant::DataHora(a.dtAlteracao));
+  if (!CategoriaSemNatureza(IdeTrabSemVinc.codCateg) && a.natAtividade != navNaoInformar)
+    Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(a.natAtividade));
+  // The group is written when something inside it is written in the layout.
+  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 || ic.infoEstagiario.dtPrevTerm >= 1 ||
+      mandato || dirigente || cedido) {
+    Gerador.wGrupo("infoComplementares");
+    GerarCargoFuncao(ic.cargoFuncao);
+    if (ic.Remuneracao.VrSalFx > 0) GerarRemuneracaoSemVinculo(ic.Remuneracao);
+    if (dirigente) {
+      Gerador.wGrupo("infoDirigenteSindical");
+      Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevFacultativoToStr(ic.infoDirigenteSindical.tpRegPrev));
+      Gerador.wGrupo("/infoDirigenteSindical");
+    }
+    if (cedido) {
+      Gerador.wGrupo("infoTrabCedido");
+      Gerador.wCampo(tcInt, "", "tpRegPrev", 1, 1, 1, TpRegPrevFacultativoToStr(ic.infoTrabCedido.tpRegPrev));
+      Gerador.wGrupo("/infoTrabCedido");
+    }
+    if (mandato) {
+      Gerador.wGrupo("infoMandElet");
+      Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoFacultativoToStr(ic.infoMandElet.indRemunCargo));
+      Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(ic.infoMandElet.tpRegPrev));
+      Gerador.wGrupo("/infoMandElet");
+    }
+    GerarInfoEstagiario(ic.infoEstagiario);
+    Gerador.wGrupo("/infoComplementares");
+  }
+  Gerador.wGrupo("/infoTSVAlteracao");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    std::string_view sec = "ideTrabSemVinculo";
+    IdeTrabSemVinc.cpfTrab = ini.Texto(sec, "cpfTrab");
+    IdeTrabSemVinc.nisTrab = ini.Texto(sec, "nisTrab");
+    IdeTrabSemVinc.codCateg = ini.Inteiro32(sec, "codCateg", 0);
+    IdeTrabSemVinc.matricula = ini.Texto(sec, "matricula");
+
+    sec = "infoTSVAlteracao";
+    infoTSVAlteracao.dtAlteracao = ini.Data(sec, "dtAlteracao");
+    infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+
+    pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
+    sec = "infoComplementares";
+    TcargoFuncao& cf = ic.cargoFuncao;
+    if (!ini.Texto(sec, "codCargo").empty()) {
+      cf.codCargo = ini.Texto(sec, "codCargo");
+      cf.codFuncao = ini.Texto(sec, "codFuncao");
+    }
+    cf.nmCargo = ini.Texto(sec, "nmCargo");
+    cf.CBOCargo = ini.Texto(sec, "CBOCargo");
+    cf.nmFuncao = ini.Texto(sec, "nmFuncao");
+    cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
+
+    if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
+    ini.LerInfoEstagiario(ic.infoEstagiario);
+  });
+}

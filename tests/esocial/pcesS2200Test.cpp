@@ -1,0 +1,494 @@
+// S-2200, admission of a worker: the full event in the four layouts (CLT, statutory and foreign
+// address rows, signed, checked by xmlsec1 and by xmllint against each layout's official schema), the
+// groups each layout carries, the INI reader (round trip, guards, numbered sections, bad values,
+// schema failures) and the list limits.
+#include <gtest/gtest.h>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2200.h"
+#include "framework/ZIDiUtil.h"
+#include "tests/esocial/TrabalhadorTestSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::Dia;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+
+enum TLinha { lnCLT, lnEstatutario, lnExterior };
+
+// The bond of the full admission (Extras: what only code fills: nrProcTrab, mudancaCPF, cessao,
+// treiCap). Statutory: a servant without CLT data.
+void PreencherVinculo(TVinculo& v, TVersaoeSocial versao, bool Extras, bool Estatutario) {
+  v.matricula = "MAT-0001";
+  v.tpRegTrab = Estatutario ? trEstatutario : trCLT;
+  v.tpRegPrev = Estatutario ? rpRPPS : rpRGPS;
+  v.nrRecInfPrelim = "1.1.0000000000087654321";
+  v.cadIni = tpNao;
+  if (Estatutario) {
+    TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
+    e.indProvim = ipNormal;
+    e.tpProv = tpNomeacaoCargoEfetivo;
+    e.dtNomeacao = Dia(2024, 1, 2);
+    e.dtPosse = Dia(2024, 1, 10);
+    e.dtExercicio = Dia(2024, 1, 15);
+    e.tpPlanRP = prpPlanoPrevidenciarioOuUnico;
+    e.infoDecJud.nrProcJud = "12345678901234567890";
+    e.indTetoRGPS = snfSim;
+    e.indAbonoPerm = snfSim;
+    e.dtIniAbono = Dia(2024, 2, 1);
+  } else {
+    TInfoCeletista& c = v.infoRegimeTrab.InfoCeletista;
+    c.DtAdm = Dia(2024, 1, 15);
+    c.TpAdmissao = taAdmissao;
+    c.IndAdmissao = iaNormal;
+    if (Extras) c.nrProcTrab = "98765432109876543210";
+    c.TpRegJor = rjSubmetidosHorarioTrabalho;
+    c.NatAtividade = navUrbano;
+    c.dtBase = 5;
+    c.cnpjSindCategProf = "11222333000181";
+    c.FGTS.OpcFGTS = ofOptante;
+    c.FGTS.DtOpcFGTS = Dia(2024, 1, 15);
+    TTrabTemporario& t = c.TrabTemporario;
+    t.hipLeg = 1;
+    t.justContr = "SUBSTITUICAO DE PESSOAL";
+    t.tpinclContr = icLocaisSemFiliais;
+    t.IdeTomadorServ.TpInsc = tiCNPJ;
+    t.IdeTomadorServ.NrInsc = "11222333000181";
+    t.IdeTomadorServ.ideEstabVinc.TpInsc = tiCNPJ;
+    t.IdeTomadorServ.ideEstabVinc.NrInsc = "11222333000262";
+    t.IdeTrabSubstituido.New()->CpfTrabSubst = "52998224725";
+    t.IdeTrabSubstituido.New()->CpfTrabSubst = "39053344705";
+    c.aprend.TpInsc = tiCNPJ;
+    c.aprend.NrInsc = "11444777000161";
+  }
+  esocialtest::PreencherContrato(v.infoContrato, versao, Extras);
+  if (Estatutario) v.infoContrato.CodCateg = 301;
+  v.sucessaoVinc.tpInsc = tiCNPJ;
+  v.sucessaoVinc.nrInsc = "11444777000161";
+  v.sucessaoVinc.matricAnt = "MAT-0000";
+  v.sucessaoVinc.dtTransf = Dia(2023, 12, 31);
+  v.sucessaoVinc.observacao = "SUCESSAO TRABALHISTA";
+  v.transfDom.cpfSubstituido = "98765432100";
+  v.transfDom.matricAnt = "MAT-0009";
+  v.transfDom.dtTransf = Dia(2023, 11, 30);
+  if (Extras) {
+    v.mudancaCPF.cpfAnt = "11144477735";
+    v.mudancaCPF.matricAnt = "MAT0001";
+    v.mudancaCPF.dtAltCPF = Dia(2023, 10, 1);
+    v.mudancaCPF.observacao = "TROCA CPF";
+    v.cessao.dtIniCessao = Dia(2024, 3, 1);
+  }
+  v.afastamento.DtIniAfast = Dia(2024, 2, 1);
+  v.afastamento.codMotAfast = mtvAcidenteDoencaNaoTrabalho;
+  v.desligamento.DtDeslig = Dia(2024, 12, 31);
+}
+
+void PreencherS2200(TEvtAdmissao& ev, TVersaoeSocial versao, bool Extras, TLinha linha = lnCLT) {
+  ev.Id = "ID1123456780000002024031510203000001";
+  ev.Sequencial = 1;
+  esocialtest::PreencherIdentificacao(ev.IdeEvento, ev.IdeEmpregador);
+  esocialtest::PreencherTrabalhador(ev.Trabalhador, Extras);
+  if (linha == lnExterior) esocialtest::MudarParaExterior(ev.Trabalhador);
+  PreencherVinculo(ev.Vinculo, versao, Extras, linha == lnEstatutario);
+}
+
+bool Tem(const std::string& xml, const std::string& tag) { return xml.find("<" + tag + ">") != std::string::npos; }
+
+// ---- The full event in every layout ------------------------------------------------------------------
+
+struct CasoCompleto {
+  TVersaoeSocial versao;
+  TLinha linha;
+};
+
+class S2200Completo : public ::testing::TestWithParam<CasoCompleto> {
+ protected:
+  void SetUp() override { c = ComponentePronto(dir.Path()); }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_P(S2200Completo, SignedVerifiedAndValidByTheOfficialSchema) {
+  const CasoCompleto k = GetParam();
+  c->Configuracoes()->Geral()->VersaoDF = k.versao;
+  TEvtAdmissao* ev = c->Eventos()->NaoPeriodicos()->S2200()->New()->EvtAdmissao();
+  PreencherS2200(*ev, k.versao, true, k.linha);
+  esocialtest::VerificarAssinadoEValido(*ev, k.versao, "evtAdmissao", dir.Path());
+}
+
+std::vector<CasoCompleto> CasosCompletos() {
+  std::vector<CasoCompleto> r;
+  for (TVersaoeSocial v : esocialtest::QuatroLeiautes())
+    for (TLinha l : {lnCLT, lnEstatutario, lnExterior}) r.push_back({v, l});
+  return r;
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
+  static const char* const linhas[] = {"CLT", "Estatutario", "Exterior"};
+  return VersaoeSocialToStr(i.param.versao) + "_" + linhas[i.param.linha];
+}
+
+INSTANTIATE_TEST_SUITE_P(LeiautesELinhas, S2200Completo, ::testing::ValuesIn(CasosCompletos()), NomeCaso);
+
+// Which groups each layout carries in the full event.
+TEST(S2200Leiautes, GroupsPresentByLayout) {
+  struct Linha {
+    std::vector<std::string> tags;
+    bool emLeiaute[4];  // 2.04.01, 2.04.02, 2.05.00, S-1.0
+    TLinha linha = lnCLT;
+  };
+  const Linha tabela[] = {
+      {{"nisTrab",       "documentos",     "trabEstrangeiro", "aposentadoria",    "foneAlternat",
+        "emailAlternat", "nmMae",          "nmPai",           "nrRecInfPrelim",   "opcFGTS",
+        "tpInclContr",   "ideTomadorServ", "codCargo",        "codFuncao",        "codCarreira",
+        "dtIngrCarr",    "horario",        "dscTpJorn",       "filiacaoSindical", "localTrabDom",
+        "indPriEmpr"},
+       {true, true, true, false}},
+      {{"indProvim", "dtNomeacao", "dtPosse", "infoDecJud"}, {true, true, true, false}, lnEstatutario},
+      {{"trabImig", "sexoDep", "nrProcTrab", "nmCargo", "CBOCargo", "dtIngrCargo", "nmFuncao", "CBOFuncao", "acumCargo",
+        "horNoturno", "dscJorn", "treiCap", "localTempDom", "cessao"},
+       {false, false, false, true}},
+      {{"indTetoRGPS", "indAbonoPerm", "dtIniAbono"}, {false, false, false, true}, lnEstatutario},
+      {{"tpInscAnt"}, {false, false, true, false}},
+      {{"cnpjEmpregAnt"}, {true, true, true, false}},
+      {{"objDet", "mudancaCPF"}, {false, false, true, true}},
+  };
+  TROZodIvavuv c;
+  for (int i = 0; i < 4; ++i) {
+    const TVersaoeSocial v = esocialtest::QuatroLeiautes()[i];
+    c.Configuracoes()->Geral()->VersaoDF = v;
+    for (const Linha& l : tabela) {
+      TEvtAdmissao ev(&c);
+      PreencherS2200(ev, v, true, l.linha);
+      ASSERT_TRUE(ev.GerarXML());
+      for (const std::string& t : l.tags)
+        EXPECT_EQ(Tem(ev.XML(), t), l.emLeiaute[i]) << t << " " << VersaoeSocialToStr(v);
+    }
+    // S-1.0: FGTS holds the option date alone.
+    TEvtAdmissao ev(&c);
+    PreencherS2200(ev, v, true);
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(Grupo(ev.XML(), "FGTS"), v == veS01_00_00
+                                           ? "<FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS>"
+                                           : "<FGTS><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS>");
+    // The worker comes before the bond; the S-1.0 birth group holds the date and the countries.
+    EXPECT_LT(ev.XML().find("<trabalhador>"), ev.XML().find("<vinculo>"));
+    if (v == veS01_00_00)
+      EXPECT_EQ(Grupo(ev.XML(), "nascimento"),
+                "<nascimento><dtNascto>1990-05-10</dtNascto><paisNascto>105</paisNascto><paisNac>105</paisNac>"
+                "</nascimento>");
+  }
+}
+
+TEST(S2200Leiautes, FirstJobOnlyIn2xAndWithoutFirstRegistration) {
+  TROZodIvavuv c;
+  struct Caso {
+    TVersaoeSocial v;
+    tpSimNao cadIni;
+    bool escreve;
+  };
+  for (const Caso k :
+       {Caso{ve02_05_00, tpNao, true}, Caso{ve02_05_00, tpSim, false}, Caso{veS01_00_00, tpNao, false}}) {
+    c.Configuracoes()->Geral()->VersaoDF = k.v;
+    TEvtAdmissao ev(&c);
+    PreencherS2200(ev, k.v, false);
+    ev.Vinculo.cadIni = k.cadIni;
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(ev.XML().find("<indPriEmpr>S</indPriEmpr>") != std::string::npos, k.escreve);
+  }
+  // Marital status 6 is no code of the layouts: left out. Hours only for the regime with a timetable.
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtAdmissao ev(&c);
+  PreencherS2200(ev, ve02_05_00, false);
+  ev.Trabalhador.EstCiv = 6;
+  ev.Vinculo.infoRegimeTrab.InfoCeletista.TpRegJor = rjAtividadeExtEspecificadaIncisoIArt62CLT;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(ev.XML().find("estCiv"), std::string::npos);
+  EXPECT_EQ(ev.XML().find("horContratual"), std::string::npos);
+}
+
+// ---- List limits ---------------------------------------------------------------------------------------
+
+TEST(S2200Limites, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
+  struct Caso {
+    const char* tag;
+    int quantidade;
+    std::string alerta;
+    TVersaoeSocial versao;
+  };
+  const Caso casos[] = {
+      {"dependente", 100,
+       "dependente(Lista de Dependentes) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
+       ve02_05_00},
+      {"horario", 100,
+       "horario(Lista de Diárias do Horário Contatual) - Número de ocorrências maior que o máximo permitido - Máximo "
+       "99.",
+       ve02_05_00},
+      {"observacoes", 100,
+       "observacoes(Lista de Observações) - Número de ocorrências maior que o máximo permitido - Máximo 99.",
+       ve02_05_00},
+      {"treiCap", 100, "Número de ocorrências maior que o máximo permitido - Máximo 99.", veS01_00_00},
+      {"filiacaoSindical", 3,
+       "filiacaoSindical(Lista de Filiação Sindical) - Número de ocorrências maior que o máximo permitido - Máximo 2.",
+       ve02_05_00},
+      {"ideTrabSubstituido", 10,
+       "ideTrabSubstituido(Lista de Trabalhadores Substituido) - Número de ocorrências maior que o máximo permitido - "
+       "Máximo 9.",
+       ve02_05_00},
+  };
+  TROZodIvavuv c;
+  for (const Caso& k : casos) {
+    c.Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(&c);
+    PreencherS2200(ev, k.versao, true);
+    const std::string tag = k.tag;
+    TInfoContrato& ct = ev.Vinculo.infoContrato;
+    TTrabTemporario& tt = ev.Vinculo.infoRegimeTrab.InfoCeletista.TrabTemporario;
+    for (int i = (tag == "filiacaoSindical" || tag == "treiCap" || tag == "dependente" || tag == "horario" ||
+                  tag == "observacoes" || tag == "ideTrabSubstituido")
+                     ? 2
+                     : 0;
+         i < k.quantidade; ++i) {
+      if (tag == "dependente") {
+        TDependenteCollectionItem* d = ev.Trabalhador.Dependente.New();
+        d->nmDep = "DEPENDENTE";
+        d->dtNascto = Dia(2010, 1, 1);
+      } else if (tag == "horario") {
+        ct.HorContratual.horario.New()->CodHorContrat = "HOR";
+      } else if (tag == "observacoes") {
+        ct.observacoes.New()->observacao = "OBS";
+      } else if (tag == "treiCap") {
+        ct.treiCap().New()->codTreiCap = 3701;
+      } else if (tag == "filiacaoSindical") {
+        ct.FiliacaoSindical.Add()->CnpjSindTrab = "11222333000181";
+      } else {
+        tt.IdeTrabSubstituido.New()->CpfTrabSubst = "52998224725";
+      }
+    }
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(Contar(ev.XML(), "<" + tag + ">"), k.quantidade) << tag;
+    ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1) << tag << ev.Gerador.ListaDeAlertas.Text();
+    EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find(k.alerta), std::string::npos) << ev.Gerador.ListaDeAlertas[0];
+  }
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------------
+
+class S2200Ini : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    base = esocialtest::LerFixture("S2200-utf8.ini");
+  }
+  std::string Ler(TEvtAdmissao& ev, const std::string& texto) {
+    EXPECT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    return ev.XML();
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S2200Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
+  for (TVersaoeSocial v : esocialtest::QuatroLeiautes()) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    std::string texto = base;
+    if (v == ve02_04_01 || v == ve02_04_02) texto = esocialtest::TrocarLinha(texto, "tpContr=3", "tpContr=2");
+    esocialtest::VerificarIniComoCodigo<TEvtAdmissao>(*c, texto,
+                                                      [v](TEvtAdmissao& ev) { PreencherS2200(ev, v, false); });
+  }
+}
+
+TEST_F(S2200Ini, TheWindows1252CopyReadsTheSame) {
+  TEvtAdmissao utf8(c.get()), ansi(c.get());
+  Ler(utf8, base);
+  Ler(ansi, esocialtest::Fixture("S2200-cp1252.ini"));
+  EXPECT_EQ(ansi.Trabalhador.NmTrab, "JOÃO DA SILVA");
+  ASSERT_TRUE(utf8.GerarXML());
+  ASSERT_TRUE(ansi.GerarXML());
+  EXPECT_EQ(ansi.XML(), utf8.XML());
+}
+
+TEST_F(S2200Ini, TheEventSetLoadsTheFileIntoItsGroup) {
+  const std::string arquivo = dir.File("S2200.ini");
+  testing_support::WriteFile(arquivo, base);
+  ASSERT_TRUE(c->Eventos()->LoadFromIni(arquivo));
+  ASSERT_EQ(c->Eventos()->NaoPeriodicos()->S2200()->Count(), 1);
+  EXPECT_EQ(c->Eventos()->NaoPeriodicos()->S2200()->GetItem(0)->EvtAdmissao()->Vinculo.matricula, "MAT-0001");
+  // A failing text leaves nothing in the group.
+  const std::string ruim = dir.File("S2200-ruim.ini");
+  testing_support::WriteFile(ruim, esocialtest::TrocarLinha(base, "tpRegTrab=1", "tpRegTrab=3"));
+  EXPECT_THROW(c->Eventos()->LoadFromIni(ruim), EConvertError);
+  EXPECT_EQ(c->Eventos()->NaoPeriodicos()->S2200()->Count(), 1);
+}
+
+// Sections that are left out or cut short, and what each gives.
+TEST_F(S2200Ini, MissingSectionsAndGuards) {
+  auto sem = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
+  {  // No disability, no retirement: neither group.
+    TEvtAdmissao ev(c.get());
+    const std::string xml = Ler(ev, sem(sem(base, "infoDeficiencia"), "aposentadoria"));
+    EXPECT_FALSE(Tem(xml, "infoDeficiencia"));
+    EXPECT_FALSE(Tem(xml, "aposentadoria"));
+  }
+  {  // defFisica=N alone: the others "S"; trabAposent=N: no group.
+    TEvtAdmissao ev(c.get());
+    std::string t = sem(sem(base, "infoDeficiencia"), "aposentadoria");
+    t += "\n[infoDeficiencia]\ndefFisica=N\n[aposentadoria]\ntrabAposent=N\n";
+    const std::string xml = Ler(ev, t);
+    EXPECT_NE(Grupo(xml, "infoDeficiencia").find("<defFisica>N</defFisica><defVisual>S</defVisual>"),
+              std::string::npos);
+    EXPECT_FALSE(Tem(xml, "aposentadoria"));
+  }
+  {  // Contact with fonePrinc alone; none at all.
+    TEvtAdmissao um(c.get()), nenhum(c.get());
+    std::string t = sem(base, "contato") + "\n[contato]\nfonePrinc=11988887777\n";
+    EXPECT_EQ(Grupo(Ler(um, t), "contato"), "<contato><fonePrinc>11988887777</fonePrinc></contato>");
+    EXPECT_EQ(Grupo(Ler(nenhum, sem(base, "contato")), "contato"), "<contato></contato>");
+  }
+  {  // Only the foreign address: the exterior group is written.
+    TEvtAdmissao ev(c.get());
+    std::string t =
+        sem(base, "enderecoBrasil") +
+        "\n[enderecoExterior]\npaisResid=063\ndscLograd=AVENIDA DE MAYO\nnrLograd=1370\nnmCid=BUENOS AIRES\n";
+    EXPECT_EQ(Grupo(Ler(ev, t), "endereco"),
+              "<endereco><exterior><paisResid>063</paisResid><dscLograd>AVENIDA DE MAYO</dscLograd><nrLograd>1370"
+              "</nrLograd><nmCid>BUENOS AIRES</nmCid></exterior></endereco>");
+  }
+  {  // CNH without category: "A". FGTS without the CLT guard: not read.
+    TEvtAdmissao ev(c.get());
+    std::string t = esocialtest::TrocarLinha(base, "categoriaCnh=AB\n", "");
+    t = esocialtest::TrocarLinha(t, "dtAdm=15/01/2024\n", "");
+    // Without either regime the schema refuses the event; what was read stays.
+    EXPECT_THROW(ev.LerArqIni(t), EROZodIvavuvException);
+    EXPECT_EQ(ev.Trabalhador.Documentos.CNH.categoriaCnh, cnA);
+    EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.FGTS.DtOpcFGTS, 0);
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_NE(ev.XML().find("<categoriaCnh>A</categoriaCnh>"), std::string::npos);
+    EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"), "<infoRegimeTrab></infoRegimeTrab>");
+  }
+  {  // Leave without reason: "00" is no code, the first reason ("01") is taken.
+    TEvtAdmissao ev(c.get());
+    Ler(ev, esocialtest::TrocarLinha(base, "codMotAfast=03\n", ""));
+    EXPECT_NE(ev.XML().find("<codMotAfast>01</codMotAfast>"), std::string::npos);
+  }
+}
+
+TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
+  t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
+  t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
+       "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
+  TEvtAdmissao ev(c.get());
+  EXPECT_EQ(Grupo(Ler(ev, t), "infoRegimeTrab"),
+            "<infoRegimeTrab><infoEstatutario><tpProv>1</tpProv><dtExercicio>2024-01-15</dtExercicio><tpPlanRP>1"
+            "</tpPlanRP><indTetoRGPS>S</indTetoRGPS><indAbonoPerm>S</indAbonoPerm><dtIniAbono>2024-02-01</dtIniAbono>"
+            "</infoEstatutario></infoRegimeTrab>");
+  // Without the indicators: today's output.
+  TEvtAdmissao sem(c.get());
+  t = esocialtest::TrocarLinha(t, "indTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n", "");
+  EXPECT_NE(Ler(sem, t).find("<tpPlanRP>1</tpPlanRP></infoEstatutario>"), std::string::npos);
+}
+
+TEST_F(S2200Ini, WeeklyHoursReadAsDecimalNumbers) {
+  struct Caso {
+    const char* valor;
+    const char* escrito;
+  };
+  for (const Caso k : {Caso{"44", "44.00"}, Caso{"44.5", "44.50"}, Caso{"44,5", "44.50"}}) {
+    TEvtAdmissao ev(c.get());
+    Ler(ev, esocialtest::TrocarLinha(base, "qtdHrsSem=44", std::string("qtdHrsSem=") + k.valor));
+    EXPECT_NE(ev.XML().find(std::string("<qtdHrsSem>") + k.escrito + "</qtdHrsSem>"), std::string::npos) << k.valor;
+  }
+}
+
+TEST_F(S2200Ini, NumberedSectionsEndAtGapsAtFimAndAtTheLastNumber) {
+  {  // dependente01, 02, 04: two.
+    TEvtAdmissao ev(c.get());
+    Ler(ev, base + "\n[dependente04]\ntpDep=03\nnmDep=OUTRO\ndtNascto=01/01/2015\n");
+    EXPECT_EQ(ev.Trabalhador.Dependente.Count(), 2);
+  }
+  {  // tpDep=FIM ends the list.
+    TEvtAdmissao ev(c.get());
+    Ler(ev, esocialtest::TrocarLinha(base, "tpDep=03", "tpDep=FIM"));
+    EXPECT_EQ(ev.Trabalhador.Dependente.Count(), 1);
+  }
+  // Every number the width allows: 99 (2 digits) and 9 (1 digit), then the reading ends.
+  std::string t = base;
+  for (int i = 3; i <= 99; ++i) {
+    const std::string n = IntParaTextoComZeros(i, 2);
+    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\n";
+    t += "[horario" + n + "]\ndia=3\ncodHorContrat=H" + n + "\n";
+    t += "[observacoes" + n + "]\nobservacao=OBS " + n + "\n";
+  }
+  for (int i = 3; i <= 9; ++i) {
+    t += "\n[filiacaoSindical" + std::to_string(i) + "]\ncnpjSindTrab=11222333000181\n";
+    t += "[ideTrabSubstituido" + std::to_string(i) + "]\ncpfTrabSubst=52998224725\n";
+  }
+  TEvtAdmissao ev(c.get());
+  EXPECT_THROW(ev.LerArqIni(t), EROZodIvavuvException);  // 9 union memberships: above the layout's 2
+  EXPECT_EQ(ev.Trabalhador.Dependente.Count(), 99);
+  EXPECT_EQ(ev.Trabalhador.Dependente[98]->nmDep, "FILHO 99");
+  const TInfoContrato& ct = ev.Vinculo.infoContrato;
+  EXPECT_EQ(ct.HorContratual.horario.Count(), 99);
+  EXPECT_EQ(ct.observacoes.Count(), 99);
+  EXPECT_EQ(ct.FiliacaoSindical.Count(), 9);
+  EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.TrabTemporario.IdeTrabSubstituido.Count(), 9);
+}
+
+TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
+  struct Caso {
+    std::string antes, depois, mensagem;
+  };
+  const Caso casos[] = {
+      {"tpRegTrab=1", "tpRegTrab=3", "Evento evtAdmissao, seção [vinculo], chave tpRegTrab: valor \"3\" inválido."},
+      {"dtNascto=01/07/2012", "dtNascto=31/02/2020",
+       "Evento evtAdmissao, seção [dependente02], chave dtNascto: valor \"31/02/2020\" inválido."},
+      {"qtdHrsSem=44", "qtdHrsSem=quarenta",
+       "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
+      {"racaCor=1", "racaCor=X", "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor \"X\" inválido."},
+  };
+  for (const Caso& k : casos) {
+    TEvtAdmissao ev(c.get());
+    try {
+      ev.LerArqIni(esocialtest::TrocarLinha(base, k.antes, k.depois));
+      ADD_FAILURE() << k.mensagem;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), k.mensagem);
+    }
+    EXPECT_TRUE(ev.XML().empty());
+  }
+  TEvtAdmissao ev(c.get());
+  for (const std::string& texto : {std::string(), std::string("<eSocial/>")})
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), "String INI informada não é válida.");
+  const std::string falta = dir.File("S2200.ini");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(falta); }), "Arquivo: " + falta + " não encontrado.");
+}
+
+TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  const std::string inicio = "Falha na validação dos dados do evento: evtAdmissao-v02_05_00\r\n";
+  TEvtAdmissao semNome(c.get());
+  const std::string msg =
+      MensagemDe([&] { semNome.LerArqIni(esocialtest::TrocarLinha(base, "nmTrab=JOÃO DA SILVA", "nmTrab=")); });
+  EXPECT_EQ(msg.rfind(inicio, 0), 0u) << msg;
+  EXPECT_NE(msg.find("/nmTrab() - Nenhum valor informado."), std::string::npos) << msg;
+  // Required values the writer leaves out (no admission date: no CLT group; 2.x without tpInclContr).
+  for (const auto& [antes, depois] : {std::pair<std::string, std::string>{"dtAdm=15/01/2024", "dtAdm="},
+                                      std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="}}) {
+    TEvtAdmissao ev(c.get());
+    const std::string m = MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, antes, depois)); });
+    EXPECT_EQ(m.rfind(inicio, 0), 0u) << antes << ": " << m;
+  }
+}
+
+}  // namespace

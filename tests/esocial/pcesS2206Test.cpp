@@ -1,0 +1,176 @@
+// S-2206, change of an employment contract: the full event in the four layouts (CLT and statutory
+// rows, signed, checked by xmlsec1 and by xmllint against the official schema), the INI round trip,
+// the layout differences of the event's own writers, and the reader's guards.
+#include <gtest/gtest.h>
+
+#include "esocial/events/pcesS2206.h"
+#include "tests/esocial/TrabalhadorTestSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Dia;
+using esocialtest::Grupo;
+
+void PreencherS2206(TEvtAltContratual& ev, TVersaoeSocial v, bool Extras, bool Estatutario = false) {
+  ev.Id = "ID1123456780000002024031510203000001";
+  ev.Sequencial = 1;
+  esocialtest::PreencherIdentificacao(ev.IdeEvento, ev.IdeEmpregador);
+  ev.IdeVinculo.cpfTrab = "12345678909";
+  ev.IdeVinculo.nisTrab = "12345678901";
+  ev.IdeVinculo.matricula = "MAT-0001";
+  TAltContratual& a = ev.AltContratual;
+  a.dtALteracao = Dia(2024, 3, 1);
+  a.dtEf = Dia(2024, 3, 1);
+  a.dscAlt = "MUDANCA DE CARGO E SALARIO";
+  a.Vinculo.tpRegPrev = Estatutario ? rpRPPS : rpRGPS;
+  if (Estatutario) {
+    a.infoRegimeTrab.InfoEstatutario.tpPlanRP = prpPlanoFinanceiro;
+    a.infoRegimeTrab.InfoEstatutario.indTetoRGPS = snfSim;
+    a.infoRegimeTrab.InfoEstatutario.indAbonoPerm = snfNao;
+  } else {
+    TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
+    c.TpRegJor = rjSubmetidosHorarioTrabalho;
+    c.NatAtividade = navUrbano;
+    c.dtBase = 3;
+    c.cnpjSindCategProf = "11222333000181";
+    c.TrabTemporario.justProrr = "PRORROGACAO DO CONTRATO";
+    c.aprend.TpInsc = tiCNPJ;
+    c.aprend.NrInsc = "11444777000161";
+  }
+  esocialtest::PreencherContrato(a.infoContrato, v, Extras);
+  a.infoContrato.Duracao.clauAssec = tpSim;  // never written in a change
+  if (Estatutario) a.infoContrato.CodCateg = 301;
+  a.infoContrato.servPubl().mtvAlter = maOutros;
+}
+
+struct CasoCompleto {
+  TVersaoeSocial versao;
+  bool estatutario;
+};
+
+class S2206Completo : public ::testing::TestWithParam<CasoCompleto> {
+ protected:
+  void SetUp() override { c = ComponentePronto(dir.Path()); }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_P(S2206Completo, SignedVerifiedAndValidByTheOfficialSchema) {
+  const CasoCompleto k = GetParam();
+  c->Configuracoes()->Geral()->VersaoDF = k.versao;
+  TEvtAltContratual* ev = c->Eventos()->NaoPeriodicos()->S2206()->New()->EvtAltContratual();
+  PreencherS2206(*ev, k.versao, true, k.estatutario);
+  esocialtest::VerificarAssinadoEValido(*ev, k.versao, "evtAltContratual", dir.Path());
+}
+
+std::vector<CasoCompleto> Casos() {
+  std::vector<CasoCompleto> r;
+  for (TVersaoeSocial v : esocialtest::QuatroLeiautes()) r.insert(r.end(), {{v, false}, {v, true}});
+  return r;
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
+  return VersaoeSocialToStr(i.param.versao) + (i.param.estatutario ? "_Estatutario" : "_CLT");
+}
+
+INSTANTIATE_TEST_SUITE_P(LeiautesELinhas, S2206Completo, ::testing::ValuesIn(Casos()), NomeCaso);
+
+TEST(S2206Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  const std::string base = esocialtest::LerFixture("S2206-utf8.ini");
+  for (TVersaoeSocial v : esocialtest::QuatroLeiautes()) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    std::string texto = base;
+    if (v == ve02_04_01 || v == ve02_04_02) texto = esocialtest::TrocarLinha(texto, "tpContr=3", "tpContr=2");
+    esocialtest::VerificarIniComoCodigo<TEvtAltContratual>(
+        *c, texto, [v](TEvtAltContratual& ev) { PreencherS2206(ev, v, false); });
+  }
+}
+
+TEST(S2206Escrita, BondRegimeAndContractByLayout) {
+  TROZodIvavuv c;
+  TEvtAltContratual ev(&c);
+  PreencherS2206(ev, ve02_05_00, true);
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  ASSERT_TRUE(ev.GerarXML());
+  std::string xml = ev.XML();
+  EXPECT_NE(xml.find("<dscAlt>MUDANCA DE CARGO E SALARIO</dscAlt><vinculo><tpRegPrev>1</tpRegPrev></vinculo>"
+                     "<infoRegimeTrab><infoCeletista><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
+                     "<dtBase>03</dtBase><cnpjSindCategProf>11222333000181</cnpjSindCategProf><trabTemp><justProrr>"
+                     "PRORROGACAO DO CONTRATO</justProrr></trabTemp><aprend>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<servPubl><mtvAlter>9</mtvAlter></servPubl></infoContrato></altContratual>"), std::string::npos);
+  EXPECT_NE(xml.find("<filiacaoSindical>"), std::string::npos);
+  EXPECT_EQ(xml.find("clauAssec"), std::string::npos);
+  EXPECT_EQ(xml.find("treiCap"), std::string::npos);
+
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(ev.GerarXML());
+  xml = ev.XML();
+  EXPECT_NE(xml.find("<vinculo><tpRegPrev>1</tpRegPrev><infoRegimeTrab>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<trabTemporario><justProrr>PRORROGACAO DO CONTRATO</justProrr></trabTemporario>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("</treiCap></infoContrato></vinculo></altContratual>"), std::string::npos);
+  for (const char* ausente : {"<trabTemp>", "dtIngrCargo", "filiacaoSindical", "servPubl", "clauAssec"})
+    EXPECT_EQ(xml.find(ausente), std::string::npos) << ausente;
+
+  // The statutory branch when there is no union CNPJ; nothing when there is no plan either.
+  ev.AltContratual.infoRegimeTrab.InfoCeletista.cnpjSindCategProf.clear();
+  ev.AltContratual.infoRegimeTrab.InfoEstatutario.tpPlanRP = prpPlanoFinanceiro;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"),
+            "<infoRegimeTrab><infoEstatutario><tpPlanRP>2</tpPlanRP></infoEstatutario></infoRegimeTrab>");
+  ev.AltContratual.infoRegimeTrab.InfoEstatutario.tpPlanRP = prpNenhum;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"), "<infoRegimeTrab></infoRegimeTrab>");
+  // S-1.0: the indicators alone bring the group, with tpPlanRP 0.
+  ev.AltContratual.infoRegimeTrab.InfoEstatutario.indTetoRGPS = snfNao;
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"),
+            "<infoRegimeTrab><infoEstatutario><tpPlanRP>0</tpPlanRP><indTetoRGPS>N</indTetoRGPS></infoEstatutario>"
+            "</infoRegimeTrab>");
+}
+
+TEST(S2206Ini, GuardsAndKeys) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  const std::string base = esocialtest::LerFixture("S2206-utf8.ini");
+  {  // Weekly hours without a journey kind are read (qtdHrsSem 44,5 -> 44.50); no servPubl without mtvAlter.
+    std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\n", "");
+    t = esocialtest::TrocarLinha(t, "qtdHrsSem=44", "qtdHrsSem=44,5");
+    t = esocialtest::TrocarLinha(t, "mtvAlter=9", "mtvAlter=");
+    TEvtAltContratual ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find("<horContratual><qtdHrsSem>44.50</qtdHrsSem><tpJornada>1</tpJornada><tmpParc>0</tmpParc>"),
+              std::string::npos);
+    EXPECT_EQ(ev.XML().find("servPubl"), std::string::npos);
+  }
+  {  // No [infoCeletista] and tpPlanRP=0: an empty regime group.
+    const size_t i = base.find("[infoCeletista]");
+    std::string t = base.substr(0, i) + base.substr(base.find("[infoContrato]"));
+    t += "\n[infoEstatutario]\ntpPlanRP=0\n";
+    TEvtAltContratual ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find("<infoRegimeTrab></infoRegimeTrab>"), std::string::npos);
+  }
+  {  // S-1.0 indicators of the servant, and the contract's object.
+    c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    const size_t i = base.find("[infoCeletista]");
+    std::string t = base.substr(0, i) + base.substr(base.find("[infoContrato]"));
+    t += "\n[infoEstatutario]\ntpPlanRP=1\nindTetoRGPS=S\nindAbonoPerm=N\n";
+    TEvtAltContratual ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find("<infoEstatutario><tpPlanRP>1</tpPlanRP><indTetoRGPS>S</indTetoRGPS><indAbonoPerm>N"
+                            "</indAbonoPerm></infoEstatutario>"),
+              std::string::npos);
+    EXPECT_NE(ev.XML().find("<objDet>OBRA DO EDIFICIO CENTRAL</objDet>"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// S-2300, start of a worker without employment bond: the full event in the four layouts (signed,
+// checked by xmlsec1 and by xmllint against the official schema), the INI round trip, the layout
+// differences of its complementary groups, and the reader's keys and failures.
+#include <gtest/gtest.h>
+
+#include "esocial/events/pcesS2300.h"
+#include "tests/esocial/TrabalhadorTestSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Dia;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+
+void PreencherS2300(TEvtTSVInicio& ev, bool Extras) {
+  ev.Id = "ID1123456780000002024031510203000001";
+  ev.Sequencial = 1;
+  esocialtest::PreencherIdentificacao(ev.IdeEvento, ev.IdeEmpregador);
+  esocialtest::PreencherTrabalhador(ev.Trabalhador, Extras);
+  TinfoTSVInicio& i = ev.infoTSVInicio;
+  i.cadIni = tpNao;
+  i.codCateg = 410;
+  i.dtInicio = Dia(2024, 2, 1);
+  i.natAtividade = navUrbano;
+  i.matricula = "TSV-0001";
+  pcesS2300::TinfoComplementares& ic = i.infoComplementares;
+  esocialtest::PreencherCargoERemuneracao(ic.cargoFuncao, ic.Remuneracao);
+  ic.Fgts.OpcFGTS = ofOptante;
+  ic.Fgts.DtOpcFGTS = Dia(2024, 2, 1);
+  pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
+  ds.categOrig = 101;
+  ds.nrInsc = "11222333000181";
+  ds.dtAdmOrig = Dia(2015, 1, 1);
+  ds.matricOrig = "ORIG-01";
+  ds.tpInsc = tiCNPJ;
+  ds.tpRegTrab = trCLT;
+  ds.tpRegPrev = rpRGPS;
+  pcesS2300::TinfoTrabCedido& tc = ic.infoTrabCedido;
+  tc.categOrig = 301;
+  tc.cnpjCednt = "11444777000161";
+  tc.matricCed = "CED-01";
+  tc.dtAdmCed = Dia(2010, 3, 1);
+  tc.tpRegTrab = trEstatutario;
+  tc.tpRegPrev = rpRPPS;
+  tc.infOnus = ocCedente;
+  pcesS2300::TinfoMandElet& me = ic.infoMandElet;
+  me.categOrig = 302;
+  me.cnpjOrig = "11444777000161";
+  me.matricOrig = "MAND-01";
+  me.dtExercOrig = Dia(2021, 1, 1);
+  me.indRemunCargo = snfSim;
+  me.tpRegTrab = trEstatutario;
+  me.tpRegPrev = rpRPPS;
+  esocialtest::PreencherEstagiario(ic.infoEstagiario);
+  if (Extras) {
+    i.mudancaCPF.cpfAnt = "11144477735";
+    i.mudancaCPF.matricAnt = "MAT-0000";
+    i.mudancaCPF.dtAltCPF = Dia(2023, 10, 1);
+    i.mudancaCPF.observacao = "TROCA CPF";
+  }
+  i.afastamento.DtIniAfast = Dia(2024, 3, 1);
+  i.afastamento.codMotAfast = mtvAcidenteDoencaNaoTrabalho;
+  i.termino.dtTerm = Dia(2024, 12, 31);
+}
+
+class S2300Completo : public esocialtest::TesteLeiaute {};
+
+TEST_P(S2300Completo, SignedVerifiedAndValidByTheOfficialSchema) {
+  TEvtTSVInicio* ev = c->Eventos()->NaoPeriodicos()->S2300()->New()->EvtTSVInicio();
+  PreencherS2300(*ev, true);
+  esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtTSVInicio", dir.Path());
+}
+
+TEST_P(S2300Completo, TheIniFixtureGivesTheEventFilledInCode) {
+  esocialtest::VerificarIniComoCodigo<TEvtTSVInicio>(*c, esocialtest::LerFixture("S2300-utf8.ini"),
+                                                     [](TEvtTSVInicio& ev) { PreencherS2300(ev, false); });
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2300Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
+                         esocialtest::NomeLeiaute);
+
+class S2300Escrita : public ::testing::Test {
+ protected:
+  std::string Gerar(TVersaoeSocial v) {
+    c.Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_TRUE(ev.GerarXML());
+    return ev.XML();
+  }
+  TROZodIvavuv c;
+  TEvtTSVInicio ev{&c};
+  void SetUp() override { PreencherS2300(ev, true); }
+};
+
+TEST_F(S2300Escrita, StartAndComplementaryGroupsByLayout) {
+  std::string xml = Gerar(ve02_05_00);
+  EXPECT_NE(xml.find("<infoTSVInicio><cadIni>N</cadIni><codCateg>410</codCateg><dtInicio>"), std::string::npos);
+  EXPECT_NE(xml.find("<fgts><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
+  EXPECT_NE(
+      Grupo(xml, "infoDirigenteSindical").find("<categOrig>101</categOrig><cnpjOrigem>11222333000181</cnpjOrigem>"),
+      std::string::npos);
+  EXPECT_EQ(xml.find("infoMandElet"), std::string::npos);
+  EXPECT_NE(xml.find("<mudancaCPF>"), std::string::npos);
+  for (const char* ausente : {"indPriEmpr", "aposentadoria", "infoCota"})
+    EXPECT_EQ(xml.find(ausente), std::string::npos);
+
+  xml = Gerar(veS01_00_00);
+  EXPECT_NE(xml.find("<infoTSVInicio><cadIni>N</cadIni><matricula>TSV-0001</matricula><codCateg>410</codCateg>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<FGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></FGTS>"), std::string::npos);
+  EXPECT_NE(Grupo(xml, "infoDirigenteSindical").find("<categOrig>101</categOrig><tpInsc>1</tpInsc><nrInsc>"),
+            std::string::npos);
+  // The mandate before the internship, with the holder's origin.
+  EXPECT_NE(xml.find("<infoMandElet><categOrig>302</categOrig><cnpjOrig>11444777000161</cnpjOrig><matricOrig>MAND-01"
+                     "</matricOrig><dtExercOrig>2021-01-01</dtExercOrig><indRemunCargo>S</indRemunCargo><tpRegTrab>2"
+                     "</tpRegTrab><tpRegPrev>2</tpRegPrev></infoMandElet><infoEstagiario>"),
+            std::string::npos)
+      << xml;
+  // The institution without CNPJ is named; the agent and supervisor by their numbers alone.
+  EXPECT_NE(xml.find("<instEnsino><nmRazao>UNIVERSIDADE CENTRAL</nmRazao>"), std::string::npos);
+  EXPECT_EQ(Grupo(xml, "ageIntegracao"),
+            "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
+  EXPECT_EQ(xml.find("vlrBolsa"), std::string::npos);
+  ev.infoTSVInicio.infoComplementares.infoEstagiario.instEnsino.cnpjInstEnsino = "11444777000161";
+  EXPECT_EQ(Grupo(Gerar(veS01_00_00), "instEnsino"),
+            "<instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino></instEnsino>");
+}
+
+TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
+  pcesS2300::TinfoComplementares vazio;
+  struct Caso {
+    const char* nome;
+    std::function<void(pcesS2300::TinfoComplementares&)> preencher;
+    TVersaoeSocial versao;
+    std::string esperado;  // "" : no infoComplementares
+  };
+  const Caso casos[] = {
+      {"nothing", [](auto&) {}, ve02_05_00, ""},
+      {"codFuncao alone in 2.x", [](auto& ic) { ic.cargoFuncao.codFuncao = "F1"; }, ve02_05_00, ""},
+      {"codCargo alone in S-1.0", [](auto& ic) { ic.cargoFuncao.codCargo = "C1"; }, veS01_00_00, ""},
+      {"nmCargo alone in S-1.0", [](auto& ic) { ic.cargoFuncao.nmCargo = "ANALISTA"; }, veS01_00_00,
+       "<infoComplementares><cargoFuncao><nmCargo>ANALISTA</nmCargo></cargoFuncao></infoComplementares>"},
+      {"pay 0 with unit 7", [](auto& ic) { ic.Remuneracao.UndSalFixo = sfNaoaplicavel; }, ve02_05_00,
+       "<infoComplementares><remuneracao><vrSalFx>0.00</vrSalFx><undSalFixo>7</undSalFixo></remuneracao>"
+       "</infoComplementares>"},
+      {"pay 0 with unit 5", [](auto& ic) { ic.Remuneracao.UndSalFixo = sfPorMes; }, ve02_05_00, ""},
+      {"mandate in S-1.0", [](auto& ic) { ic.infoMandElet.indRemunCargo = snfNao; }, veS01_00_00,
+       "<infoComplementares><infoMandElet><categOrig>0</categOrig><cnpjOrig/><matricOrig/><dtExercOrig/>"
+       "<indRemunCargo>N</indRemunCargo><tpRegTrab>1</tpRegTrab><tpRegPrev>1</tpRegPrev></infoMandElet>"
+       "</infoComplementares>"},
+      {"mandate in 2.x", [](auto& ic) { ic.infoMandElet.indRemunCargo = snfNao; }, ve02_05_00, ""},
+      {"agent without municipality",
+       [](auto& ic) {
+         ic.infoEstagiario.dtPrevTerm = EncodeDate(2024, 12, 31);
+         ic.infoEstagiario.instEnsino.cnpjInstEnsino = "11444777000161";
+         ic.infoEstagiario.ageIntegracao = {"11222333000181", "AGENTE", "RUA A", "1", "", "01305000", 0, "SP"};
+       },
+       ve02_05_00,
+       "<infoComplementares><infoEstagiario><natEstagio>O</natEstagio><nivEstagio>1</nivEstagio><dtPrevTerm>2024-12-31"
+       "</dtPrevTerm><instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino><nmRazao/></instEnsino><ageIntegracao>"
+       "<cnpjAgntInteg>11222333000181</cnpjAgntInteg><nmRazao>AGENTE</nmRazao><dscLograd>RUA A</dscLograd><nrLograd>1"
+       "</nrLograd><cep>01305000</cep><uf>SP</uf></ageIntegracao></infoEstagiario></infoComplementares>"},
+  };
+  for (const Caso& k : casos) {
+    ev.infoTSVInicio.infoComplementares = pcesS2300::TinfoComplementares();
+    k.preencher(ev.infoTSVInicio.infoComplementares);
+    EXPECT_EQ(Grupo(Gerar(k.versao), "infoComplementares"), k.esperado) << k.nome;
+  }
+  // natAtividade left out for the categories without nature, and for "0".
+  for (int categ : {305, 721, 722, 771, 901}) {
+    ev.infoTSVInicio.codCateg = categ;
+    EXPECT_EQ(Gerar(ve02_05_00).find("natAtividade"), std::string::npos) << categ;
+  }
+  ev.infoTSVInicio.codCateg = 410;
+  ev.infoTSVInicio.natAtividade = navNaoInformar;
+  EXPECT_EQ(Gerar(ve02_05_00).find("natAtividade"), std::string::npos);
+  // No CPF change when the registration is a first one.
+  ev.infoTSVInicio.cadIni = tpSim;
+  EXPECT_EQ(Gerar(veS01_00_00).find("mudancaCPF"), std::string::npos);
+}
+
+class S2300Ini : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c = ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+    base = esocialtest::LerFixture("S2300-utf8.ini");
+  }
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+  std::string base;
+};
+
+TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
+  {  // FGTS date without the option: opcFGTS 1; leave without reason: 01; union leader's number.
+    std::string t = esocialtest::TrocarLinha(base, "opcFGTS=1\n", "");
+    t = esocialtest::TrocarLinha(t, "codMotAfast=03\n", "");
+    TEvtTSVInicio ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find("<fgts><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
+    EXPECT_NE(ev.XML().find("<codMotAfast>01</codMotAfast>"), std::string::npos);
+    EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11222333000181");  // no nrInsc key
+  }
+  {  // nrInsc given replaces cnpjOrigem.
+    TEvtTSVInicio ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(
+        esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab", "tpInsc=1\nnrInsc=11444777000161\ntpTpRegTrab")))
+        << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11444777000161");
+  }
+  {  // The mandate without indRemunCargo ("0": none) is not written.
+    TEvtTSVInicio ev(c.get());
+    c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    ASSERT_TRUE(ev.LerArqIni(esocialtest::TrocarLinha(base, "indRemunCargo=S\n", ""))) << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoMandElet.indRemunCargo, snfNada);
+    EXPECT_EQ(ev.XML().find("infoMandElet"), std::string::npos);
+  }
+}
+
+TEST_F(S2300Ini, BadCategoriesRaise) {
+  for (const char* valor : {"10A", "9999999999"}) {
+    TEvtTSVInicio ev(c.get());
+    EXPECT_EQ(
+        MensagemDe(
+            [&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=410", std::string("codCateg=") + valor)); }),
+        std::string("Evento evtTSVInicio, seção [infoTSVInicio], chave codCateg: valor \"") + valor + "\" inválido.");
+  }
+}
+
+}  // namespace

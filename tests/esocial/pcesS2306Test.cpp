@@ -1,0 +1,111 @@
+// S-2306, change of the contract of a worker without employment bond: the full event in the four
+// layouts (signed, checked by xmlsec1 and by xmllint against the official schema), the INI round
+// trip, the identification by registration or category, and the complementary groups by layout.
+#include <gtest/gtest.h>
+
+#include "esocial/events/pcesS2306.h"
+#include "tests/esocial/TrabalhadorTestSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Dia;
+using esocialtest::Grupo;
+
+void PreencherS2306(TEvtTSVAltContr& ev, bool Extras) {
+  ev.Id = "ID1123456780000002024031510203000001";
+  ev.Sequencial = 1;
+  esocialtest::PreencherIdentificacao(ev.IdeEvento, ev.IdeEmpregador);
+  ev.IdeTrabSemVinc.cpfTrab = "12345678909";
+  ev.IdeTrabSemVinc.nisTrab = "12345678901";
+  ev.IdeTrabSemVinc.codCateg = 410;
+  ev.IdeTrabSemVinc.matricula = "TSV-0001";
+  ev.infoTSVAlteracao.dtAlteracao = Dia(2024, 3, 1);
+  ev.infoTSVAlteracao.natAtividade = navUrbano;
+  pcesS2306::TinfoComplementares& ic = ev.infoTSVAlteracao.infoComplementares;
+  esocialtest::PreencherCargoERemuneracao(ic.cargoFuncao, ic.Remuneracao);
+  esocialtest::PreencherEstagiario(ic.infoEstagiario);
+  if (Extras) {
+    ic.infoMandElet.indRemunCargo = snfSim;
+    ic.infoMandElet.tpRegPrev = rpRPPS;
+    ic.infoDirigenteSindical.tpRegPrev = rpfRGPS;
+    ic.infoTrabCedido.tpRegPrev = rpfRPPS;
+  }
+}
+
+class S2306Completo : public esocialtest::TesteLeiaute {};
+
+TEST_P(S2306Completo, SignedVerifiedAndValidByTheOfficialSchema) {
+  TEvtTSVAltContr* ev = c->Eventos()->NaoPeriodicos()->S2306()->New()->EvtTSVAltContr();
+  PreencherS2306(*ev, true);
+  esocialtest::VerificarAssinadoEValido(*ev, GetParam(), "evtTSVAltContr", dir.Path());
+}
+
+TEST_P(S2306Completo, TheIniFixtureGivesTheEventFilledInCode) {
+  esocialtest::VerificarIniComoCodigo<TEvtTSVAltContr>(*c, esocialtest::LerFixture("S2306-utf8.ini"),
+                                                       [](TEvtTSVAltContr& ev) { PreencherS2306(ev, false); });
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2306Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
+                         esocialtest::NomeLeiaute);
+
+TEST(S2306Escrita, IdentificationAndComplementaryGroupsByLayout) {
+  TROZodIvavuv c;
+  TEvtTSVAltContr ev(&c);
+  PreencherS2306(ev, true);
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(Grupo(ev.XML(), "ideTrabSemVinculo"),
+            "<ideTrabSemVinculo><cpfTrab>12345678909</cpfTrab><matricula>TSV-0001</matricula></ideTrabSemVinculo>");
+  EXPECT_NE(ev.XML().find("</remuneracao><infoDirigenteSindical><tpRegPrev>1</tpRegPrev></infoDirigenteSindical>"
+                          "<infoTrabCedido><tpRegPrev>2</tpRegPrev></infoTrabCedido><infoMandElet><indRemunCargo>S"
+                          "</indRemunCargo><tpRegPrev>2</tpRegPrev></infoMandElet><infoEstagiario>"),
+            std::string::npos)
+      << ev.XML();
+  EXPECT_EQ(ev.XML().find("vlrBolsa"), std::string::npos);
+  ev.IdeTrabSemVinc.matricula.clear();
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(Grupo(ev.XML(), "ideTrabSemVinculo"),
+            "<ideTrabSemVinculo><cpfTrab>12345678909</cpfTrab><codCateg>410</codCateg></ideTrabSemVinculo>");
+
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  ASSERT_TRUE(ev.GerarXML());
+  for (const char* ausente : {"infoMandElet", "infoDirigenteSindical", "infoTrabCedido", "matricula"})
+    EXPECT_EQ(ev.XML().find(ausente), std::string::npos) << ausente;
+  EXPECT_NE(ev.XML().find("<vlrBolsa>1200.00</vlrBolsa>"), std::string::npos);
+
+  // natAtividade left out for the categories without nature.
+  for (int categ : {305, 721, 722, 771, 901}) {
+    ev.IdeTrabSemVinc.codCateg = categ;
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(ev.XML().find("natAtividade"), std::string::npos) << categ;
+  }
+}
+
+TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const std::string base = esocialtest::LerFixture("S2306-utf8.ini");
+  const std::string semComplementos = base.substr(0, base.find("[infoComplementares]"));
+  TEvtTSVAltContr ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(semComplementos + "[infoComplementares]\nnmCargo=ANALISTA\n")) << ev.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(ev.XML(), "infoComplementares"),
+            "<infoComplementares><cargoFuncao><nmCargo>ANALISTA</nmCargo></cargoFuncao></infoComplementares>");
+
+  TEvtTSVAltContr semData(c.get());
+  ASSERT_TRUE(semData.LerArqIni(esocialtest::TrocarLinha(base, "dtPrevTerm=31/12/2024", "dtPrevTerm=0")))
+      << semData.ErroValidacaoCompleto();
+  EXPECT_EQ(semData.XML().find("infoEstagiario"), std::string::npos);
+  // [instEnsino] without uf gives none; [ageIntegracao] without uf gives SP (2.x).
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  std::string t =
+      esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
+  t = esocialtest::TrocarLinha(t, "cep=01305000\ncodMunic=3550308\nuf=SP\n", "cep=01305000\ncodMunic=3550308\n");
+  TEvtTSVAltContr uf(c.get());
+  ASSERT_TRUE(uf.LerArqIni(t)) << uf.ErroValidacaoCompleto();
+  EXPECT_NE(Grupo(uf.XML(), "instEnsino").find("<codMunic>3550308</codMunic></instEnsino>"), std::string::npos);
+  EXPECT_NE(Grupo(uf.XML(), "ageIntegracao").find("<uf>SP</uf></ageIntegracao>"), std::string::npos);
+}
+
+}  // namespace
