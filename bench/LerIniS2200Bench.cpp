@@ -1,4 +1,4 @@
-// The biggest worker-event reader: "S2200.ini" of 2,000 admissions, each with every flat section,
+// The biggest payroll worker-event reader: "S2200.ini" of 2,000 admissions, each with every flat section,
 // three dependants and seven schedules (Windows-1252, CR LF).
 #include <benchmark/benchmark.h>
 

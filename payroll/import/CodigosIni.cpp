@@ -47,6 +47,10 @@ std::string OrdinalProcEmi(std::string_view Valor) {
   return n == 1 ? "0" : n == 2 ? "1" : std::string(Valor);
 }
 
+std::string OrdinalTpJornada(std::string_view Valor) {
+  return OrdinalDaTabela(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
+}
+
 std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio) {
   const std::string t = UpperCase(SemBrancosNasPontas(Valor));
   if (t.empty()) return std::string(Vazio);

@@ -32,6 +32,9 @@ std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio = "");
 // not send it); a text that is no integer, the empty one included, raises.
 std::string OrdinalProcEmi(std::string_view Valor);
 
+// The kind of working day: codes 1 to 7 in the component's order, then 9 (the last value).
+std::string OrdinalTpJornada(std::string_view Valor);
+
 // A text property stored through a translation.
 template <class R, class F>
 TCampoIni<R> CampoComo(std::string Secao, std::string Chave, std::string R::*Propriedade, F Traduzir) {

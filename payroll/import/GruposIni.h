@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/StrUtils.h"
 
@@ -136,5 +137,23 @@ private:
   std::string FSecaoAberta;
   std::string FArquivo;
 };
+
+// The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
+// by "codHorContrat" and added even when empty; "dia" 1 to 8 (an empty day is no day); the entry is
+// named 'HORARIO01' ... The record's index is set by the reader once the records are final.
+template <class R>
+TGrupoNumerado<R> GrupoHorarios() {
+  return TGrupoNumerado<R>(
+      "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
+      "codHorContrat",
+      [](size_t i, std::string_view v) -> std::string {
+        if (i != 0) return std::string(v);
+        InteiroDoCodigo(v);
+        return OrdinalDoCodigo(v, 1, 8);
+      },
+      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
+        r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
+      });
+}
 
 }  // namespace folhaini

@@ -32,11 +32,6 @@ std::string DataDocumento(std::string_view v) {
   return d;
 }
 
-// The kind of working day: codes 1 to 7 in order, then 9.
-std::string TpJornada(std::string_view v) {
-  return folhaini::OrdinalDaTabela(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
-}
-
 auto Codigo(int Primeiro, int Ultimo, const char* Vazio = "") {
   return [=](std::string_view v) { return OrdinalDoCodigo(v, Primeiro, Ultimo, Vazio); };
 }
@@ -192,7 +187,7 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[localTrabDom]", "CodMunic", &T::LocalTrabDomCodMunic),
       Campo("[localTrabDom]", "Uf", &T::LocalTrabDomUf, trSemBrancos),
       Campo("[HorContratual]", "QtdHrsSem", &T::HorContratualQtdHrsSem),
-      CampoComo("[HorContratual]", "TpJornada", &T::HorContratualTpJornada, TpJornada),
+      CampoComo("[HorContratual]", "TpJornada", &T::HorContratualTpJornada, folhaini::OrdinalTpJornada),
       Campo("[HorContratual]", "DscTpJorn", &T::HorContratualDscTpJorn),
       CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
       CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
@@ -236,16 +231,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         }
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });
-  // Schedules: '[horario01]' ..., closed by "codHorContrat"; added even when empty.
-  TGrupoNumerado<TS2200> horarios(
-      "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
-      "codHorContrat",
-      [](size_t i, std::string_view v) -> std::string {
-        return i == 0 ? CodigoObrigatorio(1, 8)(v) : std::string(v);
-      },
-      [](TS2200& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
-        r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
-      });
+  TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>();
 
   folhaini::TEsquemaIni<TS2200> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;

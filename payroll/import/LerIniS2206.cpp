@@ -17,18 +17,7 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
     return folhaini::Campo(Secao, Chave, P, folhaini::trVazioSeBrancos);
   };
 
-  // Schedules: '[horario01]' ..., closed by "codHorContrat"; added even when empty.
-  folhaini::TGrupoNumerado<T> horarios(
-      "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
-      "codHorContrat",
-      [](size_t i, std::string_view v) -> std::string {
-        if (i != 0) return std::string(v);
-        folhaini::InteiroDoCodigo(v);  // an empty day is no day
-        return OrdinalDoCodigo(v, 1, 8);
-      },
-      [](T& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
-        r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
-      });
+  folhaini::TGrupoNumerado<T> horarios = folhaini::GrupoHorarios<T>();
 
   folhaini::TEsquemaIni<T> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;
@@ -79,11 +68,7 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
       campo("[localTrabDom]", "codMunic", &T::codMunic),
       campo("[localTrabDom]", "uf", &T::uf),
       campo("[horContratual]", "qtdHrsSem", &T::qtdHrsSem),
-      // Kinds of working day: codes 1 to 7 in order, then 9.
-      CampoComo("[horContratual]", "tpJornada", &T::tpJornada,
-                [](std::string_view v) {
-                  return folhaini::OrdinalDaTabela(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
-                }),
+      CampoComo("[horContratual]", "tpJornada", &T::tpJornada, folhaini::OrdinalTpJornada),
       campo("[horContratual]", "dscTpJorn", &T::dscTpJorn),
       CampoComo("[horContratual]", "tmpParc", &T::tmpParc, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 4, "0"); }),
       campo("[filiacaoSindical1]", "cnpjSindTrab", &T::cnpjSindTrab),

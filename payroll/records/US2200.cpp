@@ -1,26 +1,15 @@
 #include "payroll/records/US2200.h"
 
+#include "payroll/records/FilhosRegistro.h"
+
 void TS2200::AdicionarDependentes(int tpCodigoTS2200, const std::string& tpDep, const std::string& nmDep,
                                   const std::string& DtNascto, const std::string& cpfDep, const std::string& depIRRF,
                                   const std::string& depSF, const std::string& incTrab, const std::string&) {
-  auto d = std::make_unique<TSDependentes>();
-  d->tpCodigoTS2200 = tpCodigoTS2200;
-  d->tpDep = tpDep;
-  d->nmDep = nmDep;
-  d->DtNascto = DtNascto;
-  d->cpfDep = cpfDep;
-  d->depIRRF = depIRRF;
-  d->depSF = depSF;
-  d->incTrab = incTrab;
-  ListaDependentes.push_back(std::move(d));
+  AdicionarDependenteEm(ListaDependentes, &TSDependentes::tpCodigoTS2200, tpCodigoTS2200, tpDep, nmDep, DtNascto, cpfDep,
+                        depIRRF, depSF, incTrab);
 }
 
 void TS2200::AdicionarHorario(int tpCodigoTS2200, const std::string& Dia, const std::string& codHorContrat,
                               const std::string& NovoHorario) {
-  auto h = std::make_unique<TSHorario>();
-  h->tpCodigoTS2200 = tpCodigoTS2200;
-  h->HorarioSemana = NovoHorario;
-  h->Dia = Dia;
-  h->codHorContrat = codHorContrat;
-  ListaHorarios.push_back(std::move(h));
+  AdicionarHorarioEm(ListaHorarios, &TSHorario::tpCodigoTS2200, tpCodigoTS2200, Dia, codHorContrat, NovoHorario);
 }
