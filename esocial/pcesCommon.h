@@ -979,7 +979,7 @@ public:
   tpTpProc tpProc{};
   tpTpTributo tpTrib{};
   std::string nrProcJud;
-  int codSusp = 0;
+  int64_t codSusp = 0;  // up to 14 digits
   double vrCPNRet = 0;
   double vrRatNRet = 0;
   double vrSenarNRet = 0;
@@ -993,7 +993,7 @@ class TInfoProcJudCollection : public TeSocialRecordList<TInfoProcJudItem> {};
 class TInfoProcJItem {
 public:
   std::string nrProcJud;
-  int codSusp = 0;
+  int64_t codSusp = 0;  // up to 14 digits
   double vrCPNRet = 0;
   double vrRatNRet = 0;
   double vrSenarNRet = 0;

@@ -47,6 +47,20 @@ std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emiss
 // Forgets the identifiers given so far (the random draws start over without history).
 void EsquecerIdentificadoresGerados();
 
+// The values of the attribute form of some groups (S-1250 from 2.05.00 on, the invoices): one
+// writer for every event that writes it.
+namespace pcesGerador {
+// Appends ` nome="valor"` to an opening tag, the value escaped for an attribute (the XML special
+// characters as entities, tab and line breaks as character references, other control characters
+// dropped; a text that is not valid UTF-8 read as Windows-1252).
+void AnexarAtributo(std::string& tag, std::string_view nome, std::string_view valor);
+// An amount with two decimals and "." whatever the regional settings ("1234.50").
+std::string Valor2(double v);
+// A date as YYYY-MM-DD; the zero date gives the empty text; a value that is no date-time raises
+// EConvertError.
+std::string DataISO(TDateTime d);
+}  // namespace pcesGerador
+
 class TeSocialEvento : public TeSocial {
 public:
   // A null component raises Exception "Parâmetro AROzodIvavuv precisa ser do tipo TROZodIvavuv.".
@@ -137,7 +151,9 @@ protected:
   void GerarFimModoLancamento(TModoLancamento pModoLancamento);
   void GerarIdeEvento(const TIdeEvento& pEvt, bool GeraGrupo = true);
   void GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo = true, bool GeraRetif = true);
-  void GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif = true);
+  // The periodic identification; IndRetif false leaves out indRetif and nrRecibo, IndApuracao false
+  // leaves out indApuracao (the monthly events of S-1.0 whose schema has none).
+  void GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif = true, bool IndApuracao = true);
   void GerarIdeEvento4(const TIdeEvento4& pEvt);
   void GerarIdeEmpregador(const TIdeEmpregador& pEmp);
   void GerarIdePeriodo(const TIdePeriodo& pIdePeriodo, std::string_view GroupName = "idePeriodo");
@@ -220,7 +236,10 @@ protected:
   void GerarRemunOutrEmpr(const TRemunOutrEmprCollection& objRemunOutrEmpr);
   void GerarProcJudTrab(const TProcJudTrabCollection& objProcJudTrab, bool GerarTpTrib = true);
   void GerarPensaoAlim(const TPensaoAlimCollection& objPensaoAlim, std::string_view GroupName = "penAlim");
+  // The invoices: child elements up to 2.04.02, the attribute form from 2.05.00 on; SempreElementos
+  // keeps the child elements in every layout (the events whose schemas never took the attributes).
   void GerarNfs(const TNfsColecao& pNfs);
+  void GerarNfs(const TNfsColecao& pNfs, bool SempreElementos);
   // pTpInscEstab: the establishment's inscription kind (tiCNO opens the S-1.0 group by itself).
   void GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpInscEstab, const TAliqGilRat& pAliqRat,
                        std::string_view GroupName = "aliqGilrat");

@@ -46,6 +46,10 @@ void FecharGrupo(TGerador& g, std::string_view tag) {
   g.wGrupo(fecha);
 }
 
+}  // namespace
+
+namespace pcesGerador {
+
 // Appends ` nome="valor"` with the value escaped for an attribute: the five XML special
 // characters as entities, tab and line breaks as character references (a parser would turn them
 // into blanks otherwise), other control characters (not allowed in XML) dropped. A text that is
@@ -95,7 +99,11 @@ std::string DataISO(TDateTime d) {
   return buf;
 }
 
-}  // namespace
+}  // namespace pcesGerador
+
+using pcesGerador::AnexarAtributo;
+using pcesGerador::DataISO;
+using pcesGerador::Valor2;
 
 // =====================================================================================================
 // Identification and mode groups
@@ -136,10 +144,10 @@ void TeSocialEvento::GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo, bo
   }
 }
 
-void TeSocialEvento::GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif) {
+void TeSocialEvento::GerarIdeEvento3(const TIdeEvento3& pEvt, bool IndRetif, bool IndApuracao) {
   Gerador.wGrupo("ideEvento");
   if (IndRetif) GerarIdeEvento2(pEvt, false, true);
-  Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pEvt.IndApuracao));
+  if (IndApuracao) Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pEvt.IndApuracao));
   Gerador.wCampo(tcStr, "", "perApur", 7, 7, 1, pEvt.perApur);
   GerarIdeEvento(pEvt, false);
   Gerador.wGrupo("/ideEvento");
@@ -862,8 +870,10 @@ void TeSocialEvento::GerarPensaoAlim(const TPensaoAlimCollection& objPensaoAlim,
   AlertarOcorrencias(Gerador, GroupName, "Lista de " + std::string(GroupName), objPensaoAlim.Count(), 99);
 }
 
-void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs) {
-  const bool atributos = DesdeV0205(VersaoDF);
+void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs) { GerarNfs(pNfs, false); }
+
+void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs, bool SempreElementos) {
+  const bool atributos = !SempreElementos && DesdeV0205(VersaoDF);
   std::string tag;
   for (const TNfsItem* nf : pNfs) {
     if (!atributos) {

@@ -8,6 +8,18 @@
 #include "framework/ZIDiXmlUtil.h"
 #include "platform/StrUtils.h"
 
+namespace {
+
+// A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
+// back to an earlier section's name.
+int64_t UltimoNumero(int Largura) {
+  int64_t ultimo = 1;
+  for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
+  return ultimo - 1;
+}
+
+}  // namespace
+
 void TLeitorIniEvento::Carregar(const std::string& AIniString) { CarregarIniTextoOuArquivo(AIniString, FIni); }
 
 std::string TLeitorIniEvento::Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
@@ -53,11 +65,7 @@ std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero
 }
 
 void TLeitorIniEvento::ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item) {
-  // A width of n digits writes the numbers 1 to 10^n - 1; past them the padded number would be cut
-  // back to an earlier section's name.
-  int64_t ultimo = 1;
-  for (int i = 0; i < Largura && ultimo <= std::numeric_limits<int>::max() / 10; ++i) ultimo *= 10;
-  --ultimo;
+  const int64_t ultimo = UltimoNumero(Largura);
   for (int64_t n = 1; n <= ultimo; ++n)
     if (!Item(IntParaTextoComZeros(static_cast<int>(n), Largura))) break;
 }
@@ -97,6 +105,21 @@ uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, u
   const int64_t r = Inteiro(Secao, Chave, Padrao);
   if (r < 0 || r > 255) ValorInvalido(Secao, Chave, Texto(Secao, Chave));
   return static_cast<uint8_t>(r);
+}
+
+void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
+                              const std::function<TNfsColecao&()>& Lista) const {
+  // An invoice section counts even without its series; the list ends at a missing section or "FIM".
+  ParaCadaSecaoNumerada(Prefixo, Largura, "serie", [&](const std::string& secao, const std::string&) {
+    TNfsItem* nf = Lista().New();
+    nf->serie = Texto(secao, "serie");
+    nf->nrDocto = Texto(secao, "nrDocto");
+    nf->dtEmisNF = Data(secao, "dtEmisNF");
+    nf->vlrBruto = Decimal(secao, "vlrBruto");
+    nf->vrCPDescPR = Decimal(secao, "vrCPDescPR");
+    nf->vrRatDescPR = Decimal(secao, "vrRatDescPR");
+    nf->vrSenarDesc = Decimal(secao, "vrSenarDesc");
+  }, flSecaoAusenteOuFim);
 }
 
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {

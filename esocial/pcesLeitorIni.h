@@ -93,6 +93,13 @@ public:
   // An integer between 0 and 255 (a byte field): the default for a missing or empty key.
   uint8_t Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao = 0) const;
 
+  // The invoices of the rural production events, from the numbered sections Prefixo + 1, 2, ...
+  // (Largura digits): serie, nrDocto, dtEmisNF, vlrBruto, vrCPDescPR, vrRatDescPR, vrSenarDesc. A
+  // present section is an invoice even without serie (the element is optional); the list ends at a
+  // missing section or at serie "FIM". Lista gives the list to append to, asked for at the first
+  // invoice only.
+  void LerNfs(std::string_view Prefixo, int Largura, const std::function<TNfsColecao&()>& Lista) const;
+
   // [Evento]: Id and Sequencial of the event.
   void LerIdentificacao(TeSocial& Ev) const;
   // [Evento] ModoLancamento of a table event ("inclusao", "alteracao", "exclusao"; default "inclusao").

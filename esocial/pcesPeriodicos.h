@@ -56,14 +56,14 @@
   X(teS1202, S1202, evtRmnRPPS, TEvtRemunRPPS, "evtRmnRPPS", schevtRmnRPPS)                             \
   X(teS1207, S1207, evtBenPrRP, TEvtBenPrRP, "evtBenPrRP", schevtBenPrRP)                               \
   X(teS1210, S1210, evtPgtos, TEvtPgtos, "evtPgtos", schevtPgtos)                                       \
-  /* X(teS1250, S1250, EvtAqProd, TEvtAqProd, "evtAqProd", schevtAqProd) */                             \
-  /* X(teS1260, S1260, EvtComProd, TEvtComProd, "evtComProd", schevtComProd) */                         \
-  /* X(teS1270, S1270, EvtContratAvNP, TEvtContratAvNP, "evtContratAvNP", schevtContratAvNP) */         \
-  /* X(teS1280, S1280, EvtInfoComplPer, TEvtInfoComplPer, "evtInfoComplPer", schevtInfoComplPer) */     \
-  /* X(teS1295, S1295, evtTotConting, TEvtTotConting, "evtTotConting", schevtTotConting) */             \
+  X(teS1250, S1250, EvtAqProd, TEvtAqProd, "evtAqProd", schevtAqProd)                                   \
+  X(teS1260, S1260, EvtComProd, TEvtComProd, "evtComProd", schevtComProd)                               \
+  X(teS1270, S1270, EvtContratAvNP, TEvtContratAvNP, "evtContratAvNP", schevtContratAvNP)               \
+  X(teS1280, S1280, EvtInfoComplPer, TEvtInfoComplPer, "evtInfoComplPer", schevtInfoComplPer)           \
+  X(teS1295, S1295, evtTotConting, TEvtTotConting, "evtTotConting", schevtTotConting)                   \
   X(teS1298, S1298, EvtReabreEvPer, TEvtReabreEvPer, "evtReabreEvPer", schevtReabreEvper)               \
   X(teS1299, S1299, EvtFechaEvPer, TEvtFechaEvPer, "evtFechaEvPer", schevtFechaEvPer)                   \
-  /* X(teS1300, S1300, EvtContrSindPatr, TEvtContrSindPatr, "evtContrSindPatr", schevtContrSindPatr) */ \
+  X(teS1300, S1300, EvtContrSindPatr, TEvtContrSindPatr, "evtContrSindPatr", schevtContrSindPatr)       \
   /* end of the table */
 
 class TPeriodicos : public TComponent, public TGrupoEventos {

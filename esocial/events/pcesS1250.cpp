@@ -1,0 +1,162 @@
+#include "esocial/events/pcesS1250.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+using pcesGerador::AnexarAtributo;
+using pcesGerador::Valor2;
+
+namespace {
+
+constexpr const char* kEvento = "evtAqProd";
+constexpr int kMaximoTpAquis = 3;
+constexpr int kMaximoIdeProdutor = 14999;
+constexpr int kMaximoProcessos = 10;
+constexpr const char* kListaProcessos = "Lista de Processos Judiciais";
+
+// The attributes of a process: nrProcJud, codSusp, vrCPNRet, vrRatNRet, vrSenarNRet.
+template <class TProcesso>
+std::string TagProcesso(const char* grupo, const TProcesso& p) {
+  std::string tag(grupo);
+  AnexarAtributo(tag, "nrProcJud", p.nrProcJud);
+  AnexarAtributo(tag, "codSusp", std::to_string(p.codSusp));
+  AnexarAtributo(tag, "vrCPNRet", Valor2(p.vrCPNRet));
+  AnexarAtributo(tag, "vrRatNRet", Valor2(p.vrRatNRet));
+  AnexarAtributo(tag, "vrSenarNRet", Valor2(p.vrSenarNRet));
+  return tag;
+}
+
+}  // namespace
+
+TEvtAqProd::TEvtAqProd(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAqProd::~TEvtAqProd() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAqProd::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento3(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+
+    const bool atributos = VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00;
+    const TIdeEstabAdquir& estab = InfoAquisProd.IdeEstabAdquir;
+    Gerador.wGrupo("infoAquisProd");
+    Gerador.wGrupo("ideEstabAdquir");
+    Gerador.wCampo(tcStr, "", "tpInscAdq", 1, 1, 1, TpInscToStr(estab.tpInscAdq));
+    Gerador.wCampo(tcStr, "", "nrInscAdq", 1, 15, 0, estab.nrInscAdq);
+    for (const TTpAquisItem* tp : estab.TpAquis) GerarTpAquis(*tp, atributos);
+    AlertarExcessoOcorrencias("tpAquis", "Lista de Aquisições", estab.TpAquis.Count(), kMaximoTpAquis);
+    Gerador.wGrupo("/ideEstabAdquir");
+    Gerador.wGrupo("/infoAquisProd");
+  });
+}
+
+void TEvtAqProd::GerarTpAquis(const TTpAquisItem& tp, bool atributos) {
+  if (atributos) {
+    std::string tag("tpAquis");
+    AnexarAtributo(tag, "indAquis", IdAquisToStr(tp.indAquis));
+    AnexarAtributo(tag, "vlrTotAquis", Valor2(tp.vlrTotAquis));
+    Gerador.wGrupo(tag);
+  } else {
+    Gerador.wGrupo("tpAquis");
+    Gerador.wCampo(tcStr, "", "indAquis", 1, 1, 1, IdAquisToStr(tp.indAquis));
+    Gerador.wCampo(tcDe2, "", "vlrTotAquis", 1, 14, 1, tp.vlrTotAquis);
+  }
+  for (const TIdeProdutorItem* p : tp.IdeProdutor) GerarIdeProdutor(*p, atributos);
+  AlertarExcessoOcorrencias("ideProdutor", "Lista de Produtores", tp.IdeProdutor.Count(), kMaximoIdeProdutor);
+  if (atributos) {
+    for (const TInfoProcJItem* p : tp.InfoProcJ) {
+      Gerador.wGrupo(TagProcesso("infoProcJ", *p));
+      Gerador.wGrupo("/infoProcJ");
+    }
+    AlertarExcessoOcorrencias("infoProcJ", kListaProcessos, tp.InfoProcJ.Count(), kMaximoProcessos);
+  }
+  Gerador.wGrupo("/tpAquis");
+}
+
+void TEvtAqProd::GerarIdeProdutor(const TIdeProdutorItem& p, bool atributos) {
+  if (atributos) {
+    std::string tag("ideProdutor");
+    AnexarAtributo(tag, "tpInscProd", TpInscToStr(p.tpInscProd));
+    AnexarAtributo(tag, "nrInscProd", p.nrInscProd);
+    AnexarAtributo(tag, "vlrBruto", Valor2(p.vlrBruto));
+    AnexarAtributo(tag, "vrCPDescPR", Valor2(p.vrCPDescPR));
+    AnexarAtributo(tag, "vrRatDescPR", Valor2(p.vrRatDescPR));
+    AnexarAtributo(tag, "vrSenarDesc", Valor2(p.vrSenarDesc));
+    AnexarAtributo(tag, "indOpcCP", IndOpcCPToStr(p.IndOpcCP));
+    Gerador.wGrupo(tag);
+  } else {
+    Gerador.wGrupo("ideProdutor");
+    Gerador.wCampo(tcStr, "", "tpInscProd", 1, 1, 1, TpInscToStr(p.tpInscProd));
+    Gerador.wCampo(tcStr, "", "nrInscProd", 1, 14, 1, p.nrInscProd);
+    Gerador.wCampo(tcDe2, "", "vlrBruto", 1, 14, 1, p.vlrBruto);
+    Gerador.wCampo(tcDe2, "", "vrCPDescPR", 1, 14, 1, p.vrCPDescPR);
+    Gerador.wCampo(tcDe2, "", "vrRatDescPR", 1, 14, 1, p.vrRatDescPR);
+    Gerador.wCampo(tcDe2, "", "vrSenarDesc", 1, 14, 1, p.vrSenarDesc);
+  }
+  GerarNfs(p.Nfs);
+  for (const TInfoProcJudItem* proc : p.InfoProcJud) {
+    if (atributos) {
+      Gerador.wGrupo(TagProcesso("infoProcJud", *proc));
+    } else {
+      Gerador.wGrupo("infoProcJud");
+      Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 1, proc->nrProcJud);
+      Gerador.wCampo(tcInt, "", "codSusp", 1, 14, 1, proc->codSusp);
+      Gerador.wCampo(tcDe2, "", "vrCPNRet", 1, 14, 1, proc->vrCPNRet);
+      Gerador.wCampo(tcDe2, "", "vrRatNRet", 1, 14, 1, proc->vrRatNRet);
+      Gerador.wCampo(tcDe2, "", "vrSenarNRet", 1, 14, 1, proc->vrSenarNRet);
+    }
+    Gerador.wGrupo("/infoProcJud");
+  }
+  AlertarExcessoOcorrencias("infoProcJud", kListaProcessos, p.InfoProcJud.Count(), kMaximoProcessos);
+  Gerador.wGrupo("/ideProdutor");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    TIdeEstabAdquir& estab = InfoAquisProd.IdeEstabAdquir;
+    estab.tpInscAdq = ini.Codigo("ideEstabAdquir", "tpInscAdq", "1", StrToTpInsc);
+    estab.nrInscAdq = ini.Texto("ideEstabAdquir", "nrInscAdq");
+
+    int i = 0;
+    ini.ParaCadaSecaoNumerada("tpAquis", 1, "indAquis", [&](const std::string& secTp, const std::string&) {
+      const std::string nivelI = IntParaTextoComZeros(++i, 1);
+      TTpAquisItem* tp = estab.TpAquis.New();
+      tp->indAquis = ini.Codigo(secTp, "indAquis", "", StrToIdAquis);
+      tp->vlrTotAquis = ini.Decimal(secTp, "vlrTotAquis");
+
+      int j = 0;
+      ini.ParaCadaSecaoNumerada(
+          "ideProdutor" + nivelI, 5, "tpInscProd", [&](const std::string& secPr, const std::string&) {
+            const std::string nivelJ = nivelI + IntParaTextoComZeros(++j, 5);
+            TIdeProdutorItem* p = tp->IdeProdutor.New();
+            p->tpInscProd = ini.Codigo(secPr, "tpInscProd", "", StrToTpInsc);
+            p->nrInscProd = ini.Texto(secPr, "nrInscProd");
+            p->vlrBruto = ini.Decimal(secPr, "vlrBruto");
+            p->vrCPDescPR = ini.Decimal(secPr, "vrCPDescPR");
+            p->vrRatDescPR = ini.Decimal(secPr, "vrRatDescPR");
+            p->vrSenarDesc = ini.Decimal(secPr, "vrSenarDesc");
+            // "0" is no code of indOpcCP: a missing key gives the table's first value.
+            p->IndOpcCP = ini.Codigo(secPr, "indOpcCP", "0", StrToIndOpcCP);
+            ini.LerNfs("nfs" + nivelJ, 4, [&]() -> TNfsColecao& { return p->Nfs; });
+
+            ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProcJud",
+                                      [&](const std::string& secProc, const std::string& nrProcJud) {
+                                        TInfoProcJudItem* proc = p->InfoProcJud.New();
+                                        proc->nrProcJud = nrProcJud;
+                                        proc->codSusp = ini.Inteiro(secProc, "codSusp", 0);
+                                        proc->vrCPNRet = ini.Decimal(secProc, "vrCPNRet");
+                                        proc->vrRatNRet = ini.Decimal(secProc, "vrRatNRet");
+                                        proc->vrSenarNRet = ini.Decimal(secProc, "vrSenarNRet");
+                                      });
+          });
+    });
+  });
+}

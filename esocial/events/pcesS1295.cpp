@@ -1,0 +1,40 @@
+#include "esocial/events/pcesS1295.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtTotConting";
+
+bool Vazio(const TIdeRespInf& r) {
+  return r.nmResp.empty() && r.cpfResp.empty() && r.telefone.empty() && r.email.empty();
+}
+
+}  // namespace
+
+TEvtTotConting::TEvtTotConting(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtTotConting::~TEvtTotConting() = default;
+
+bool TEvtTotConting::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento3(IdeEvento, false);
+    GerarIdeEmpregador(IdeEmpregador);
+    if (!Vazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
+  });
+}
+
+bool TEvtTotConting::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(IdeEvento, false);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    constexpr std::string_view sec = "ideRespInf";
+    if (!ini.Texto(sec, "nmResp").empty()) {
+      IdeRespInf.nmResp = ini.Texto(sec, "nmResp");
+      IdeRespInf.cpfResp = ini.Texto(sec, "cpfResp");
+      IdeRespInf.telefone = ini.Texto(sec, "telefone");
+      IdeRespInf.email = ini.Texto(sec, "email");
+    }
+  });
+}

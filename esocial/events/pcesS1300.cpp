@@ -1,0 +1,53 @@
+#include "esocial/events/pcesS1300.h"
+
+#include "esocial/pcesLeitorIni.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtContrSindPatr";
+constexpr int kMaximoContribSind = 999;
+
+}  // namespace
+
+TEvtContrSindPatr::TEvtContrSindPatr(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtContrSindPatr::~TEvtContrSindPatr() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtContrSindPatr::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento3(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+
+    for (const TContribSindItem* c : ContribSind) {
+      Gerador.wGrupo("contribSind");
+      Gerador.wCampo(tcStr, "", "cnpjSindic", 14, 14, 1, c->cnpjSindic);
+      Gerador.wCampo(tcStr, "", "tpContribSind", 1, 1, 1, TpContribSindToStr(c->tpContribSind));
+      Gerador.wCampo(tcDe2, "", "vlrContribSind", 1, 14, 1, c->vlrContribSind);
+      Gerador.wGrupo("/contribSind");
+    }
+    AlertarExcessoOcorrencias("contribSind", "Lista de Contribuição Sindical", ContribSind.Count(), kMaximoContribSind);
+  });
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtContrSindPatr::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerIdentificacao(*this);
+    ini.LerIdeEvento3(IdeEvento);
+    ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+
+    ini.ParaCadaSecaoNumerada("contribSind", 3, "cnpjSindic", [&](const std::string& secao, const std::string& cnpj) {
+      TContribSindItem* c = ContribSind.New();
+      c->cnpjSindic = cnpj;
+      // The element's own name is taken when the usual key is missing; the usual key wins.
+      const char* chave = ini.Texto(secao, "tpTpContribSind").empty() && !ini.Texto(secao, "tpContribSind").empty()
+                              ? "tpContribSind"
+                              : "tpTpContribSind";
+      c->tpContribSind = ini.Codigo(secao, chave, "1", StrToTpContribSind);
+      c->vlrContribSind = ini.Decimal(secao, "vlrContribSind");
+    });
+  });
+}

@@ -1,0 +1,127 @@
+// S-1280, complementary periodic information: the substitution group and its guard, the port
+// operators (by CNPJ in 2.x, by workplace code in S-1.0), the factors taken from the port-operator
+// sections, the order of the groups and the occurrence limit.
+#include "esocial/events/pcesS1280.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/PeriodicosMensaisTestSupport.h"
+
+namespace {
+
+using namespace periodicostest;
+
+const std::string kEmpregador = "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>";
+
+class S1280 : public ::testing::Test {
+protected:
+  void SetUp() override { c.Configuracoes()->Geral()->VersaoDF = ve02_05_00; }
+  std::string Ler(TEvtInfoComplPer& ev, const std::string& secoes) {
+    return LerSemAssinar(ev, IniCabecalho("evtInfoComplPer") + secoes);
+  }
+  TROZodIvavuv c;
+};
+
+TEST_F(S1280, TheSubstitutionGroupNeedsItsIndicator) {
+  TEvtInfoComplPer vazio(&c);
+  std::string xml = Ler(vazio, "[infoSubstPatr]\nindSubstPatr=0\npercRedContrib=10\n");
+  ASSERT_TRUE(vazio.infoSubstPatrInst());
+  EXPECT_EQ(vazio.InfoSubstPatr().indSubstPatr, spVazio);
+  EXPECT_EQ(xml.find("infoSubstPatr"), std::string::npos) << xml;
+
+  TEvtInfoComplPer semIndicador(&c);
+  xml = Ler(semIndicador, "[infoSubstPatr]\npercRedContrib=10\n");
+  EXPECT_FALSE(semIndicador.infoSubstPatrInst());
+
+  TEvtInfoComplPer parcial(&c);
+  xml = Ler(parcial, "[infoSubstPatr]\nindSubstPatr=2\npercRedContrib=10,5\n");
+  EXPECT_NE(xml.find(kEmpregador + "<infoSubstPatr><indSubstPatr>2</indSubstPatr><percRedContrib>10.50</percRedContrib>"
+                                   "</infoSubstPatr></evtInfoComplPer>"),
+            std::string::npos)
+      << xml;
+}
+
+TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
+  struct Caso {
+    std::string secoes;
+    int operadores;
+    std::string infoAtivConcom;  // "" when not written
+  };
+  const Caso casos[] = {
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\n"
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=2\n",
+       2, "<infoAtivConcom><fatorMes>2.00</fatorMes><fator13>0.00</fator13></infoAtivConcom>"},
+      // A section without factors keeps what an earlier one gave.
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=\n",
+       2, "<infoAtivConcom><fatorMes>1.00</fatorMes><fator13>3.00</fator13></infoAtivConcom>"},
+      // Port operators without any factor: no infoAtivConcom.
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\n", 1, ""},
+      // A section is an operator when it names one by CNPJ or by workplace code; FIM ends the list.
+      {"[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\n[infoSubstPatrOpPort0002]\ncnpjOpPortuario=FIM\n"
+       "[infoSubstPatrOpPort0003]\ncnpjOpPortuario=11222333000181\nfatorMes=5\n",
+       1, ""},
+      {"", 0, ""},
+  };
+  for (const Caso& k : casos) {
+    TEvtInfoComplPer ev(&c);
+    const std::string xml = Ler(ev, k.secoes);
+    EXPECT_EQ(ev.infoSubstPatrOpPortInst() ? ev.InfoSubstPatrOpPort().Count() : 0, k.operadores) << k.secoes;
+    EXPECT_EQ(esocialtest::Contar(xml, "<infoSubstPatrOpPort>"), k.operadores);
+    EXPECT_EQ(ev.infoAtivConcomInst(), !k.infoAtivConcom.empty()) << k.secoes;
+    if (!k.infoAtivConcom.empty()) {
+      EXPECT_NE(xml.find("</infoSubstPatrOpPort>" + k.infoAtivConcom + "</evtInfoComplPer>"), std::string::npos)
+          << xml;
+    }
+  }
+}
+
+TEST_F(S1280, PortOperatorsByCnpjIn2xAndByWorkplaceCodeInS1_0) {
+  TEvtInfoComplPer ev(&c);
+  PreencherS1280(ev);
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(
+      ev.XML().find("<infoSubstPatrOpPort><cnpjOpPortuario>11222333000181</cnpjOpPortuario></infoSubstPatrOpPort>"
+                    "<infoSubstPatrOpPort><cnpjOpPortuario>22333444000155</cnpjOpPortuario></infoSubstPatrOpPort>"),
+      std::string::npos)
+      << ev.XML();
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<infoSubstPatrOpPort><codLotacao>LOT01</codLotacao></infoSubstPatrOpPort>"
+                          "<infoSubstPatrOpPort><codLotacao>LOT02</codLotacao></infoSubstPatrOpPort>"),
+            std::string::npos)
+      << ev.XML();
+  EXPECT_EQ(ev.XML().find("cnpjOpPortuario"), std::string::npos);
+}
+
+TEST_F(S1280, ConcomitantActivityAloneIsWrittenRightAfterTheEmployer) {
+  TEvtInfoComplPer ev(&c);
+  PreencherEmpregador(ev, ev.IdeEmpregador);
+  ev.InfoAtivConcom().fatorMes = 1;
+  ev.InfoAtivConcom().fator13 = 2;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find(kEmpregador + "<infoAtivConcom><fatorMes>1.00</fatorMes><fator13>2.00</fator13>"
+                                        "</infoAtivConcom></evtInfoComplPer>"),
+            std::string::npos)
+      << ev.XML();
+}
+
+TEST_F(S1280, TenThousandPortOperatorsAreAllWrittenWithOneAlert) {
+  TEvtInfoComplPer ev(&c);
+  PreencherS1280(ev);
+  while (ev.InfoSubstPatrOpPort().Count() < 10000) *ev.InfoSubstPatrOpPort().New() = *ev.InfoSubstPatrOpPort()[0];
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_EQ(esocialtest::Contar(ev.XML(), "<infoSubstPatrOpPort>"), 10000);
+  const std::vector<std::string> alertas = Alertas(ev);
+  ASSERT_EQ(alertas.size(), 1u);
+  EXPECT_NE(alertas[0].find("/infoSubstPatrOpPort(Lista de Operadores Portuarios) - "
+                            "Número de ocorrências maior que o máximo permitido - Máximo 9999."),
+            std::string::npos)
+      << alertas[0];
+  ev.InfoSubstPatrOpPort().Delete(0);
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_TRUE(Alertas(ev).empty());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// S-1295, request for totalisation in contingency: the identification without rectification, the
+// period written as given, and the responsible person's group, left out when nobody is named.
+#include "esocial/events/pcesS1295.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/PeriodicosMensaisTestSupport.h"
+
+namespace {
+
+using namespace periodicostest;
+
+TEST(S1295, IdentificationWithoutRectificationAndTheResponsiblePerson) {
+  TROZodIvavuv c;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtTotConting ev(&c);
+  const std::string xml =
+      LerSemAssinar(ev, IniCabecalho("evtTotConting", "indRetif=2\nnrRecibo=" + kRecibo +
+                                                          "\nindApuracao=2\nperApur=2024\nverProc=1.0\n") +
+                            "[ideRespInf]\nnmResp=JOSE DA SILVA\ncpfResp=52998224725\ntelefone=1133334444\n");
+  EXPECT_NE(xml.find("<evtTotConting Id=\"" + kIdCnpj +
+                     "\"><ideEvento><indApuracao>2</indApuracao><perApur>2024</perApur><tpAmb>2</tpAmb>"
+                     "<procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+                     "<nrInsc>12345678</nrInsc></ideEmpregador><ideRespInf><nmResp>JOSE DA SILVA</nmResp>"
+                     "<cpfResp>52998224725</cpfResp><telefone>1133334444</telefone></ideRespInf></evtTotConting>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(ev.IdeEvento.NrRecibo, "");  // the rectification keys are not read
+  const std::vector<std::string> alertas = Alertas(ev);
+  ASSERT_EQ(alertas.size(), 1u);
+  EXPECT_NE(alertas[0].find("/perApur() - Tamanho menor que o mínimo permitido [2024]."), std::string::npos)
+      << alertas[0];
+}
+
+TEST(S1295, TheResponsiblePersonIsReadWithItsNameAndWrittenWhenAnyFieldIsFilled) {
+  TROZodIvavuv c;
+  c.Configuracoes()->Geral()->VersaoDF = ve02_04_02;
+  // Without a name the section is not read, and an empty group is not written (the schema makes it
+  // optional and refuses it empty).
+  TEvtTotConting semNome(&c);
+  const std::string xml = LerSemAssinar(
+      semNome, IniCabecalho("evtTotConting") + "[ideRespInf]\nnmResp=\ncpfResp=52998224725\ntelefone=1133334444\n");
+  EXPECT_EQ(semNome.IdeRespInf.cpfResp, "");
+  EXPECT_EQ(xml.find("ideRespInf"), std::string::npos) << xml;
+  EXPECT_TRUE(Alertas(semNome).empty());
+
+  // A group filled in part is written as it is, with the writer's alerts.
+  TEvtTotConting parte(&c);
+  PreencherS1295(parte);
+  parte.IdeRespInf = TIdeRespInf();
+  parte.IdeRespInf.email = "jose@empresa.com.br";
+  ASSERT_TRUE(parte.GerarXML());
+  EXPECT_NE(parte.XML().find("<ideRespInf><nmResp/><cpfResp/><telefone/><email>jose@empresa.com.br</email>"
+                             "</ideRespInf>"),
+            std::string::npos)
+      << parte.XML();
+  EXPECT_EQ(Alertas(parte).size(), 3u);
+}
+
+}  // namespace
