@@ -2,7 +2,8 @@
 // validating a full lot of 50 events, and splitting a text of 50 event documents into a lot. Then
 // the longest lists of the process and working-hours events (99 suspensions, 99 breaks): written
 // alone, and read from INI with signing and validation; the same for an S-1010 with 99 processes
-// in each of its four lists.
+// in each of its four lists and for the largest termination (S-2299 with 50 pay statements, each
+// with 2 establishments of 99 items and 8 agreements of 2 earlier periods).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "esocial/events/pcesS1010.h"
 #include "esocial/events/pcesS1050.h"
 #include "esocial/events/pcesS1070.h"
+#include "esocial/events/pcesS2299.h"
 #include "framework/ZIDiUtil.h"
 #include "support/CertificadoEmpresa.h"
 
@@ -148,6 +150,38 @@ std::string IniS1010() {
   return t;
 }
 
+// An S-2299 (reason "02") with 50 pay statements, each with 2 establishments of 99 payment items
+// and 8 agreements of 2 earlier periods (one establishment of one item each).
+std::string IniS2299() {
+  std::string t = "[evtDeslig]\nSequencial=1\n[ideEvento]\nindRetif=1\nprocEmi=1\nverProc=1.0\n"
+                  "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
+                  "[ideVinculo]\ncpfTrab=52998224725\nnisTrab=12345678901\nmatricula=MAT-0001\n"
+                  "[infoDeslig]\nmtvDeslig=02\ndtDeslig=10/03/2024\nindPagtoAPI=N\npensAlim=0\nindCumprParc=0\n";
+  const std::string estab = "tpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n";
+  for (int d = 1; d <= 50; ++d) {
+    const std::string dd = IntParaTextoComZeros(d, 2);
+    t += "[dmDev" + dd + "]\nideDmDev=D" + dd + "\n";
+    for (int e = 1; e <= 2; ++e) {
+      const std::string ee = dd + IntParaTextoComZeros(e, 2);
+      t += "[ideEstabLot" + ee + "]\n" + estab;
+      for (int r = 1; r <= 99; ++r)
+        t += "[detVerbas" + ee + IntParaTextoComZeros(r, 3) + "]\ncodRubr=R" + std::to_string(r) +
+             "\nideTabRubr=TAB1\nqtdRubr=1\nvrRubr=100,50\n";
+      if (e != 1) continue;
+      for (int a = 1; a <= 8; ++a) {
+        const std::string aa = ee + std::to_string(a);
+        t += "[ideADC" + aa + "]\ndtAcConv=10/01/2024\ntpAcConv=A\ndtEfAcConv=01/02/2024\ndsc=REAJUSTE\n";
+        for (int q = 1; q <= 2; ++q) {
+          const std::string qq = aa + IntParaTextoComZeros(q, 3);
+          t += "[idePeriodo" + qq + "]\nperRef=2023-1" + std::to_string(q) + "\n[ideEstabLot" + qq + "01]\n" + estab +
+               "[detVerbas" + qq + "01001]\ncodRubr=R1\nideTabRubr=TAB1\nvrRubr=10,00\n";
+        }
+      }
+    }
+  }
+  return t;
+}
+
 // The component ready to sign (the test employer's certificate) and to validate (the program's
 // schema folder).
 std::unique_ptr<TROZodIvavuv> ComponenteAssinante() {
@@ -202,5 +236,15 @@ BENCHMARK(BM_GerarXMLS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond)
 
 void BM_LerArqIniS1010Com99ProcessosPorLista(benchmark::State& state) { LerArqIni<TEvtTabRubrica>(state, IniS1010()); }
 BENCHMARK(BM_LerArqIniS1010Com99ProcessosPorLista)->Unit(benchmark::kMicrosecond);
+
+void BM_GerarXMLS2299Com50Demonstrativos(benchmark::State& state) {
+  GerarXMLDoIni<TEvtDeslig>(state, IniS2299());
+}
+BENCHMARK(BM_GerarXMLS2299Com50Demonstrativos)->Unit(benchmark::kMillisecond);
+
+void BM_LerArqIniS2299Com50Demonstrativos(benchmark::State& state) {
+  LerArqIni<TEvtDeslig>(state, IniS2299());
+}
+BENCHMARK(BM_LerArqIniS2299Com50Demonstrativos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,5 +59,7 @@ function(esocial_test_folder folder)
     ESOCIAL_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     ESOCIAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ESOCIAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${_exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Parameterised cases are named by their suite's name generator, never by the printed bytes of
+  # their parameter.
+  gtest_discover_tests(${_exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()

@@ -76,9 +76,46 @@ void TEventos::SaveToFiles() {
   FPeriodicos->SaveToFiles();
 }
 
+namespace {
+
+// The name of the first element of an XML text (declarations, comments and DOCTYPE skipped);
+// inside an eSocial document, the name of the event element under it. Empty without an element.
+std::string ElementoDoEvento(std::string_view texto) {
+  std::string nome;
+  for (size_t p = texto.find('<'); p != std::string_view::npos; p = texto.find('<', p + 1)) {
+    const char c = p + 1 < texto.size() ? texto[p + 1] : '\0';
+    if (c == '?' || c == '!' || c == '/') continue;
+    const size_t fim = texto.find_first_of(" \t\r\n/>", p + 1);
+    nome = std::string(texto.substr(p + 1, fim == std::string_view::npos ? std::string_view::npos : fim - p - 1));
+    const size_t doisPontos = nome.find(':');
+    if (doisPontos != std::string::npos) nome.erase(0, doisPontos + 1);
+    if (nome != "eSocial") break;
+  }
+  return nome;
+}
+
+}  // namespace
+
 bool TEventos::LoadFromFile(const std::string& CaminhoArquivo, bool ArqXML) {
   const std::string texto = LerArquivoTextoEventos(CaminhoArquivo);
-  return ArqXML ? LoadFromString(texto) : LoadFromStringINI(texto);
+  const int antes = Count();
+  const bool resultado = ArqXML ? LoadFromString(texto) : LoadFromStringINI(texto);
+  if (Count() == antes) {
+    // Nothing of the file went into a group: the user learns which file and what it holds.
+    bool achou = false;
+    const TTipoEvento tipo = ArqXML ? XMLToTipoEvento(achou, texto) : IniToTipoEvento(achou, texto);
+    std::string achado;
+    if (achou) {
+      achado = "evento " + TipoEventoToStr(tipo) + " não carregado por nenhum grupo de eventos";
+    } else if (ArqXML) {
+      const std::string elemento = ElementoDoEvento(texto);
+      achado = elemento.empty() ? "nenhum elemento XML" : "elemento \"" + elemento + "\" não é um evento conhecido";
+    } else {
+      achado = "nenhum tipo de evento conhecido";
+    }
+    FOwner->FazerLog("Nenhum evento carregado do arquivo \"" + CaminhoArquivo + "\": " + achado);
+  }
+  return resultado;
 }
 
 bool TEventos::LoadFromStream(std::istream& AStream) {

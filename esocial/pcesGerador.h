@@ -227,6 +227,10 @@ protected:
   // Remuneration, process and rate groups.
   void GerarItensRemun(const TRubricaCollection& objItensRemun, std::string_view GroupName = "itensRemun");
   void GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot);
+  // The same; pInfoSaudeColet / pInfoAgNocivo false leave those groups out even when they exist
+  // (layouts and places whose schema has no room for them).
+  void GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot, bool pInfoSaudeColet,
+                        bool pInfoAgNocivo);
   void GerarInfoSaudeColet(const TInfoSaudeColet& objInfoSaudeColet);
   void GerarDetOper(const TDetOperCollection& objDetOper);
   void GerarDetPlano(const TDetPlanoCollection& objDetPlanol);

@@ -759,14 +759,19 @@ void TeSocialEvento::GerarItensRemun(const TRubricaCollection& objItensRemun, st
 }
 
 void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot) {
+  GerarIdeEstabLot(pIdeEstabLot, true, true);
+}
+
+void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& pIdeEstabLot, bool pInfoSaudeColet,
+                                     bool pInfoAgNocivo) {
   for (const TideEstabLotItem* e : pIdeEstabLot) {
     Gerador.wGrupo("ideEstabLot");
     Gerador.wCampo(tcInt, "", "tpInsc", 1, 1, 1, TpInscToStr(e->tpInsc));
     Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 1, e->nrInsc);
     Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, e->codLotacao);
     GerarItensRemun(e->detVerbas, "detVerbas");
-    if (e->infoSaudeColetInst()) GerarInfoSaudeColet(e->infoSaudeColet());
-    if (e->infoAgNocivoInst()) GerarInfoAgNocivo(e->infoAgNocivo());
+    if (pInfoSaudeColet && e->infoSaudeColetInst()) GerarInfoSaudeColet(e->infoSaudeColet());
+    if (pInfoAgNocivo && e->infoAgNocivoInst()) GerarInfoAgNocivo(e->infoAgNocivo());
     if (e->infoSimplesInst()) GerarInfoSimples(e->infoSimples());
     Gerador.wGrupo("/ideEstabLot");
   }

@@ -176,6 +176,95 @@ void TLeitorIniEvento::LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePer
   idePeriodo.FimValid = Texto(Secao, "fimValid");
 }
 
+void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComCodCateg) const {
+  ideVinculo.cpfTrab = Texto("ideVinculo", "cpfTrab");
+  ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
+  ideVinculo.matricula = Texto("ideVinculo", "matricula");
+  if (ComCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
+}
+
+namespace {
+
+// The health-plan operators [detOper + Numero + NN] with their dependants [detPlano + Numero + o +
+// NN], [infoAgNocivo + Numero] (guard grauExp) and [infoSimples + Numero] (guard indSimples).
+void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero, TideEstabLotItem& e,
+                         const std::string& PrimeiraChavePlano) {
+  ini.ParaCadaSecaoNumerada("detOper" + Numero, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
+    TDetOperCollectionItem* o = e.infoSaudeColet().detOper.New();
+    o->cnpjOper = cnpj;
+    o->regANS = ini.Texto(sec, "regANS");
+    o->vrPgTit = ini.Decimal(sec, "vrPgTit");
+    const std::string numOper = sec.substr(7);  // Numero + o
+    ini.ParaCadaSecaoNumerada("detPlano" + numOper, 2, PrimeiraChavePlano,
+                              [&](const std::string& secPlano, const std::string&) {
+                                TDetPlanoCollectionItem* p = o->detPlano.New();
+                                // Without the key (the first key being nmDep) "00", no code: tdConjuge.
+                                p->tpDep = ini.Codigo(secPlano, "tpDep", "00", StrToTpDep);
+                                p->cpfDep = ini.Texto(secPlano, "cpfDep");
+                                p->nmDep = ini.Texto(secPlano, "nmDep");
+                                p->dtNascto = ini.Data(secPlano, "dtNascto");
+                                p->vlrPgDep = ini.Decimal(secPlano, "vlrPgDep");
+                              });
+  });
+  std::string sec = "infoAgNocivo" + Numero;
+  if (!ini.Texto(sec, "grauExp").empty()) e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
+  sec = "infoSimples" + Numero;
+  if (!ini.Texto(sec, "indSimples").empty())
+    e.infoSimples().indSimples = ini.Codigo(sec, "indSimples", "", StrToIndSimples);
+}
+
+}  // namespace
+
+void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
+                                      const std::function<pcesCommon::TideEstabLotCollection&()>& Lista,
+                                      const TOpcoesEstabLot& Opcoes,
+                                      const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab) const {
+  const std::string prefixo = "ideEstabLot" + std::string(Numero);
+  ParaCadaSecaoNumerada(prefixo, 2, Opcoes.PrimeiraChave, [&](const std::string& sec, const std::string&) {
+    TideEstabLotItem* e = Lista().New();
+    e->tpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    e->nrInsc = Texto(sec, "nrInsc");
+    e->codLotacao = Texto(sec, "codLotacao");
+    const std::string numEstab = sec.substr(11);  // Numero + NN
+    ParaCadaSecaoNumerada("detVerbas" + numEstab, 3, "codRubr", [&](const std::string& secVerba, const std::string& cod) {
+      TRubricaCollectionItem* r = e->detVerbas.New();
+      r->codRubr = cod;
+      r->ideTabRubr = Texto(secVerba, "ideTabRubr");
+      r->qtdRubr = Decimal(secVerba, "qtdRubr");
+      r->fatorRubr = Decimal(secVerba, "fatorRubr");
+      r->vrUnit = Decimal(secVerba, "vrUnit");
+      r->vrRubr = Decimal(secVerba, "vrRubr");
+      if (Opcoes.IndApurIR == liaPadraoNormal)
+        r->indApurIR = Codigo(secVerba, "indApurIR", "0", StrToIndApurIR);
+      else if (Opcoes.IndApurIR == liaPadraoVazio)
+        r->indApurIR = Codigo(secVerba, "indApurIR", "", StrToIndApurIR);
+      if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem)
+        LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes.PrimeiraChavePlano);
+    });
+    if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorEstab) LerDetalhesEstabLot(*this, numEstab, *e, Opcoes.PrimeiraChavePlano);
+    if (AposEstab) AposEstab(numEstab, *e);
+  });
+}
+
+void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>& Verbas) const {
+  ParaCadaSecaoNumerada("procJudTrab", 2, "tpTrib", [&](const std::string& s, const std::string&) {
+    TProcJudTrabCollectionItem* p = Verbas().procJudTrab().New();
+    p->tpTrib = Codigo(s, "tpTrib", "", StrToTpTributo);
+    p->nrProcJud = Texto(s, "nrProcJud");
+    p->codSusp = Texto(s, "codSusp");
+  });
+  if (Texto("infoMV", "indMV").empty()) return;
+  TInfoMV& mv = Verbas().infoMV();
+  mv.indMV = Codigo("infoMV", "indMV", "", StrToIndMV);
+  ParaCadaSecaoNumerada("remunOutrEmpr", 2, "tpInsc", [&](const std::string& s, const std::string&) {
+    TRemunOutrEmprCollectionItem* r = mv.remunOutrEmpr.New();
+    r->tpInsc = Codigo(s, "tpInsc", "", StrToTpInsc);
+    r->nrInsc = Texto(s, "nrInsc");
+    r->codCateg = Inteiro32(s, "codCateg", 0);
+    r->vlrRemunOE = Decimal(s, "vlrRemunOE");
+  });
+}
+
 void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const {
   std::string msg = "Evento ";
   msg += FEvento;

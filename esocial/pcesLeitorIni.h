@@ -122,6 +122,33 @@ public:
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
+  // [ideVinculo]: cpfTrab, nisTrab, matricula and, ComCodCateg, codCateg (integer, default 0).
+  void LerIdeVinculo(TIdeVinculo& ideVinculo, bool ComCodCateg = false) const;
+
+  // ---- Payments by establishment (terminations) ----
+  // Where the payment items take indApurIR from: not read (earlier periods), the key with the
+  // default "0" (tiaiNormal), or the key with an empty default (tiaiNenhum when missing).
+  enum TLeituraIndApurIR { liaNenhum, liaPadraoNormal, liaPadraoVazio };
+  struct TOpcoesEstabLot {
+    std::string PrimeiraChave = "tpInsc";  // "tpInsc", or "nrInsc" with tpInsc defaulting to "1"
+    TLeituraIndApurIR IndApurIR = liaNenhum;
+    // Where the health-plan, harmful-agent and simplified-tax sections are numbered: not read, by
+    // the establishment (detOper + establishment + NN), or by each payment item (detOper +
+    // establishment + item + NN).
+    enum { dtNenhum, dtPorEstab, dtPorItem } Detalhes = dtNenhum;
+    std::string PrimeiraChavePlano = "tpDep";  // first key of the detPlano sections
+  };
+  // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),
+  // each with its payment items
+  // [detVerbas + its number + NNN] and the groups Opcoes asks for. AposEstab (optional) is called
+  // after each establishment with its number (Numero + NN) and its item.
+  // [procJudTrab01] ... (first key tpTrib) and [infoMV] (guard indMV) with [remunOutrEmpr01] ...
+  // (first key tpInsc) of a termination's payments; Verbas gives the payments, created on first
+  // need.
+  void LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>& Verbas) const;
+  void LerIdeEstabLot(std::string_view Numero, const std::function<pcesCommon::TideEstabLotCollection&()>& Lista,
+                      const TOpcoesEstabLot& Opcoes,
+                      const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab = {}) const;
 
   // The worker's sections, into a worker record: the identity section (Opcoes.Secao), [nascimento],
   // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH], each read when its number is filled),

@@ -81,16 +81,16 @@
   /* X(teS2210, S2210, EvtCAT, TEvtCAT, "evtCAT", schevtCAT) */                                         \
   /* X(teS2220, S2220, evtMonit, TevtMonit, "evtMonit", schevtMonit) */                                 \
   /* X(teS2221, S2221, EvtToxic, TEvtToxic, "evtToxic", schEvtToxic) */                                 \
-  /* X(teS2230, S2230, EvtAfastTemp, TEvtAfastTemp, "evtAfastTemp", schevtAfastTemp) */                 \
+  X(teS2230, S2230, EvtAfastTemp, TEvtAfastTemp, "evtAfastTemp", schevtAfastTemp)                       \
   /* X(teS2240, S2240, EvtExpRisco, TEvtExpRisco, "evtExpRisco", schevtExpRisco) */                     \
   /* X(teS2245, S2245, EvtTreiCap, TEvtTreiCap, "evtTreiCap", schEvtTreiCap) */                         \
-  /* X(teS2250, S2250, EvtAvPrevio, TEvtAvPrevio, "evtAvPrevio", schevtAvPrevio) */                     \
-  /* X(teS2260, S2260, EvtConvInterm, TEvtConvInterm, "evtConvInterm", schevtConvInterm) */             \
-  /* X(teS2298, S2298, EvtReintegr, TEvtReintegr, "evtReintegr", schevtReintegr) */                     \
-  /* X(teS2299, S2299, EvtDeslig, TEvtDeslig, "evtDeslig", schevtDeslig) */                             \
+  X(teS2250, S2250, EvtAvPrevio, TEvtAvPrevio, "evtAvPrevio", schevtAvPrevio)                           \
+  X(teS2260, S2260, EvtConvInterm, TEvtConvInterm, "evtConvInterm", schevtConvInterm)                   \
+  X(teS2298, S2298, EvtReintegr, TEvtReintegr, "evtReintegr", schevtReintegr)                           \
+  X(teS2299, S2299, EvtDeslig, TEvtDeslig, "evtDeslig", schevtDeslig)                                   \
   X(teS2300, S2300, EvtTSVInicio, TEvtTSVInicio, "evtTSVInicio", schevtTSVInicio)                       \
   X(teS2306, S2306, EvtTSVAltContr, TEvtTSVAltContr, "evtTSVAltContr", schevtTSVAltContr)               \
-  /* X(teS2399, S2399, EvtTSVTermino, TEvtTSVTermino, "evtTSVTermino", schevtTSVTermino) */             \
+  X(teS2399, S2399, EvtTSVTermino, TEvtTSVTermino, "evtTSVTermino", schevtTSVTermino)                   \
   /* X(teS2400, S2400, evtCdBenPrRP, TEvtCdBenPrRP, "evtCdBenPrRP", schevtCdBenPrRP) */                 \
   /* X(teS3000, S3000, EvtExclusao, TEvtExclusao, "evtExclusao", schevtExclusao) */                     \
   /* end of the table */

@@ -123,10 +123,7 @@ bool TVAZaZId::Gravar(const std::string& NomeArquivo, const std::string& Conteud
     const std::string nome = platform::ExtractFileName(NomeArquivo);
     if (nome.empty()) throw EVAZaZIdException("Nome de arquivo não informado");
 
-    std::string pasta = platform::ExtractFilePath(NomeArquivo);
-    if (pasta.empty()) pasta = aPath;
-    if (pasta.empty()) pasta = FPConfiguracoes->Arquivos()->PathSalvar();
-    pasta = IncluirBarraFinal(pasta);
+    const std::string pasta = PastaGravacao(NomeArquivo, aPath);
 
     std::string conteudo = SubstituirTexto(ConteudoXML, "<-><->", "", rfReplaceAll);
     if (ConteudoEhUTF8 && !XMLDeclaraUTF8(conteudo))
@@ -136,10 +133,32 @@ bool TVAZaZId::Gravar(const std::string& NomeArquivo, const std::string& Conteud
 
     if (!pasta.empty() && !platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
     platform::WriteFileBytes(pasta + nome, conteudo);
+    FArquivosGravados.insert(pasta + nome);
     return true;
   } catch (const std::exception& e) {
     GerarException("Erro ao salvar.", &e);
     return false;
+  }
+}
+
+std::string TVAZaZId::PastaGravacao(const std::string& NomeArquivo, const std::string& aPath) const {
+  std::string pasta = platform::ExtractFilePath(NomeArquivo);
+  if (pasta.empty()) pasta = aPath;
+  if (pasta.empty()) pasta = FPConfiguracoes->Arquivos()->PathSalvar();
+  return IncluirBarraFinal(pasta);
+}
+
+std::string TVAZaZId::NomeArquivoNaoGravado(const std::string& NomeArquivo, const std::string& aPath) const {
+  const std::string pasta = PastaGravacao(NomeArquivo, aPath);
+  const std::string nome = platform::ExtractFileName(NomeArquivo);
+  if (nome.empty() || !FArquivosGravados.count(pasta + nome)) return NomeArquivo;
+  const std::string diretorio = NomeArquivo.substr(0, NomeArquivo.size() - nome.size());
+  const size_t ponto = nome.rfind('.');
+  const std::string base = ponto == std::string::npos || ponto == 0 ? nome : nome.substr(0, ponto);
+  const std::string extensao = nome.substr(base.size());
+  for (int n = 2;; ++n) {
+    const std::string outro = base + "-" + std::to_string(n) + extensao;
+    if (!FArquivosGravados.count(pasta + outro)) return diretorio + outro;
   }
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "framework/DIZuRudodozudi.h"
@@ -84,6 +85,10 @@ public:
   // it raises, or, when the log handler sets Tratado, Gravar returns false.
   bool Gravar(const std::string& NomeArquivo, const std::string& ConteudoXML, const std::string& aPath = "",
               bool ConteudoEhUTF8 = true);
+  // The name under which a file named by the clock is saved without overwriting one that Gravar
+  // wrote earlier in this run (same folder as Gravar would choose): NomeArquivo itself when free,
+  // else NomeArquivo with "-2", "-3" ... before its extension.
+  std::string NomeArquivoNaoGravado(const std::string& NomeArquivo, const std::string& aPath = "") const;
   // Tratado := false; a non-empty message goes to OnGerarLog when assigned.
   void FazerLog(const std::string& Msg, bool& Tratado);
   bool FazerLog(const std::string& Msg);  // returns Tratado
@@ -164,4 +169,8 @@ private:
   std::unique_ptr<TDFeSSL> FSSL;
   TStringList FListaDeSchemas;
   std::string FPathSchemas;
+  std::set<std::string> FArquivosGravados;  // every file Gravar wrote in this run, folder included
+
+  // The folder (with its final "/") where Gravar saves NomeArquivo.
+  std::string PastaGravacao(const std::string& NomeArquivo, const std::string& aPath) const;
 };

@@ -1,7 +1,10 @@
 #include "framework/VAZaZIdLibXml2Util.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <climits>
 #include <cstring>
 
 #include "framework/VAZaZIdException.h"
@@ -10,7 +13,44 @@ namespace {
 
 void SemMensagem(void*, const char*, ...) {}
 
+// Entity declarations of a document from outside: only the internal ones are kept. An external
+// entity never declared is never loaded, whatever the parse options.
+void DeclararSoEntidadesInternas(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                                 const xmlChar* systemId, xmlChar* content) {
+  if (type != XML_INTERNAL_GENERAL_ENTITY && type != XML_INTERNAL_PARAMETER_ENTITY &&
+      type != XML_INTERNAL_PREDEFINED_ENTITY)
+    return;
+  xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
+}
+
+// Neither the external subset nor any entity is fetched.
+void SemSubconjuntoExterno(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
+xmlParserInputPtr SemEntidadeExterna(void*, const xmlChar*, const xmlChar*) { return nullptr; }
+
+struct ParserFree {
+  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
 }  // namespace
+
+TXmlDocPtr LerDocumentoXml(std::string_view Xml, int OpcoesExtras, const char* Encoding) {
+  if (Xml.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+  // Each thread keeps one parser context: parsing a small document then costs no set-up.
+  thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser([] {
+    xmlParserCtxtPtr c = xmlNewParserCtxt();
+    if (c && c->sax) {
+      c->sax->entityDecl = &DeclararSoEntidadesInternas;
+      c->sax->externalSubset = &SemSubconjuntoExterno;
+      c->sax->resolveEntity = &SemEntidadeExterna;
+    }
+    return c;
+  }());
+  if (!parser || !parser->sax) return nullptr;
+  const int opcoes = (OpcoesExtras | XML_PARSE_NONET | XML_PARSE_NOENT) &
+                     ~(XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE);
+  return TXmlDocPtr(
+      xmlCtxtReadMemory(parser.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr, Encoding, opcoes));
+}
 
 TEscopoErrosLibXml2::TEscopoErrosLibXml2(void* Contexto, xmlStructuredErrorFunc Tratador)
     : FStructured(xmlStructuredError),

@@ -7,11 +7,19 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct TXmlDocFree {
   void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 using TXmlDocPtr = std::unique_ptr<xmlDoc, TXmlDocFree>;
+
+// Parses a document that comes from outside the program (an event, an answer, a file): the network
+// is never reached, no DTD is loaded and no external entity, general or parameter, is ever read;
+// one that is declared counts as undeclared, so a reference to it fails the parse. Internal entities
+// are replaced. OpcoesExtras adds xmlParserOption flags; Encoding null for the document's own.
+// Null when the text is not well-formed (the reason goes to the thread's libxml2 error handlers).
+TXmlDocPtr LerDocumentoXml(std::string_view Xml, int OpcoesExtras = 0, const char* Encoding = nullptr);
 
 // Routes this thread's structured libxml2 messages to the handler given, and the generic ones
 // nowhere (nothing is printed), for the life of the scope; the former handlers come back at its end.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "framework/VAZaZIdSSL.h"
@@ -60,13 +61,14 @@ TDateTime ValidadeLocalCertificado(X509* Cert) {
 bool DigerirStream(EVP_MD_CTX* Ctx, std::istream& AStream) {
   AStream.clear();
   AStream.seekg(0, std::ios::beg);
-  std::vector<char> buf(32768);
+  constexpr size_t kBloco = 32768;
+  const auto buf = std::make_unique_for_overwrite<char[]>(kBloco);  // filled by the reads only
   bool ok = true;
   for (;;) {
-    AStream.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    AStream.read(buf.get(), static_cast<std::streamsize>(kBloco));
     std::streamsize n = AStream.gcount();
     if (n <= 0) break;
-    if (EVP_DigestUpdate(Ctx, buf.data(), static_cast<size_t>(n)) != 1) {
+    if (EVP_DigestUpdate(Ctx, buf.get(), static_cast<size_t>(n)) != 1) {
       ok = false;
       break;
     }

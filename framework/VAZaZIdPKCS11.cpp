@@ -48,10 +48,15 @@ std::string ErroOpenSSL() {
   return texto;
 }
 
-std::mutex gModulosMutex;
-std::map<std::string, std::shared_ptr<TModuloPKCS11>>& Modulos() {
-  static std::map<std::string, std::shared_ptr<TModuloPKCS11>> m;
-  return m;
+// The modules in use, by path. The list only points at them: a module lives as long as something
+// of it (a store's certificate, a facade's certificate, a key) is in use, and is unloaded when the
+// last of them goes, while the program runs; never by the destruction of statics at exit, when the
+// module's own state may already be gone. Loading and unloading hold the lock, so a module is
+// never started again while its last copy is still being finalised.
+std::recursive_mutex gModulosMutex;
+std::map<std::string, std::weak_ptr<TModuloPKCS11>>& Modulos() {
+  static auto* m = new std::map<std::string, std::weak_ptr<TModuloPKCS11>>();  // never destroyed
+  return *m;
 }
 
 }  // namespace
@@ -65,12 +70,15 @@ std::string CodigoPKCS11(unsigned long ckr) {
 // ---- TModuloPKCS11 ------------------------------------------------------------------------------
 
 std::shared_ptr<TModuloPKCS11> TModuloPKCS11::Obter(const std::string& Caminho) {
-  std::lock_guard<std::mutex> lock(gModulosMutex);
-  auto it = Modulos().find(Caminho);
-  if (it != Modulos().end()) return it->second;
-  std::shared_ptr<TModuloPKCS11> m(new TModuloPKCS11(Caminho));
+  std::lock_guard<std::recursive_mutex> lock(gModulosMutex);
+  auto& modulos = Modulos();
+  if (auto emUso = modulos[Caminho].lock()) return emUso;
+  std::shared_ptr<TModuloPKCS11> m(new TModuloPKCS11(Caminho), [](TModuloPKCS11* p) {
+    std::lock_guard<std::recursive_mutex> descarga(gModulosMutex);
+    delete p;
+  });
   m->Carregar();
-  Modulos()[Caminho] = m;
+  modulos[Caminho] = m;
   return m;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Hardware (A3) certificates on tokens and smart cards, through a PKCS#11 module (libp11). The module
-// is loaded once per process and path; every initialised token present gives its certificates; the
-// PIN logs the application in on the token, and the private key never leaves it: signing with the
-// key that ChavePrivada hands out runs on the token.
+// is loaded once per path while anything of it is in use; every initialised token present gives its
+// certificates; the PIN logs the application in on the token, and the private key never leaves it:
+// signing with the key that ChavePrivada hands out runs on the token.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,8 +53,10 @@ private:
 
 class TModuloPKCS11 : public std::enable_shared_from_this<TModuloPKCS11> {
 public:
-  // The module at the path, loaded on first use and kept for the life of the process. A path that
-  // is not a loadable PKCS#11 module raises EVAZaZIdException naming it.
+  // The module at the path: the one already in use, or the module loaded now. It stays loaded while
+  // a copy of the pointer, a certificate or a key of it lives, and is unloaded when the last goes
+  // (the login on its tokens goes with it). A path that is not a loadable PKCS#11 module raises
+  // EVAZaZIdException naming it.
   static std::shared_ptr<TModuloPKCS11> Obter(const std::string& Caminho);
 
   ~TModuloPKCS11();

@@ -192,21 +192,25 @@ void TDFeWebService::DefinirEnvelopeSoap() {
 
 void TDFeWebService::GravarEnvio() {
   if (FPArqEnv.empty() || !FPDFeOwner || !FPConfiguracoes) return;
-  // One prefix for both files.
+  // One prefix for both files. Files are named by the clock: a second request within the same
+  // second gets its own name instead of overwriting the first one's file.
   const std::string prefixo = GerarPrefixoArquivo();
   if (FPConfiguracoes->Geral()->Salvar)
-    FPDFeOwner->Gravar(prefixo + "-" + FPArqEnv + ".xml", FPDadosMsg, "", XMLContemAssinatura(FPDadosMsg));
+    FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqEnv + ".xml"), FPDadosMsg, "",
+                       XMLContemAssinatura(FPDadosMsg));
   if (FPConfiguracoes->WebServices()->Salvar)
-    FPDFeOwner->Gravar(prefixo + "-" + FPArqEnv + "-soap.xml", FPEnvelopeSoap, "",
-                       XMLContemAssinatura(FPEnvelopeSoap));
+    FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqEnv + "-soap.xml"), FPEnvelopeSoap,
+                       "", XMLContemAssinatura(FPEnvelopeSoap));
 }
 
 void TDFeWebService::GravarRetorno() {
   if (FPArqResp.empty() || !FPDFeOwner || !FPConfiguracoes) return;
   const std::string prefixo = GerarPrefixoArquivo();
-  if (FPConfiguracoes->Geral()->Salvar) FPDFeOwner->Gravar(prefixo + "-" + FPArqResp + ".xml", FPRetWS, "", true);
+  if (FPConfiguracoes->Geral()->Salvar)
+    FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + ".xml"), FPRetWS, "", true);
   if (FPConfiguracoes->WebServices()->Salvar)
-    FPDFeOwner->Gravar(prefixo + "-" + FPArqResp + "-soap.xml", FPRetornoWS, "", true);
+    FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + "-soap.xml"), FPRetornoWS, "",
+                       true);
 }
 
 void TDFeWebService::TransmitirPeloIntegrador() {

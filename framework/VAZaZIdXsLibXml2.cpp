@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
 constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// Documents are parsed with internal entities replaced, never with a DTD or anything from outside
-// loaded: the entity loader below refuses every external resource outside schema loading.
-constexpr int kOpcoesDocumento = XML_PARSE_NOENT | XML_PARSE_NONET;
-
 // ---- small text helpers -------------------------------------------------------------------------
 
 std::string NomeLocal(const std::string& q) {
@@ -37,19 +33,6 @@ std::string NomeLocal(const std::string& q) {
 }
 
 // ---- libxml2 plumbing ---------------------------------------------------------------------------
-
-thread_local bool tCarregandoSchema = false;
-
-xmlParserInputPtr CarregadorEntidades(const char* URL, const char* ID, xmlParserCtxtPtr ctxt) {
-  // Only a schema and the files it includes or imports are read, and only from the local disk.
-  if (tCarregandoSchema) return xmlNoNetExternalEntityLoader(URL, ID, ctxt);
-  return nullptr;
-}
-
-struct EscopoCarregandoSchema {
-  EscopoCarregandoSchema() { tCarregandoSchema = true; }
-  ~EscopoCarregandoSchema() { tCarregandoSchema = false; }
-};
 
 // The last error libxml2 reported during one call.
 struct CapturaErros {
@@ -68,18 +51,9 @@ struct CapturaErros {
   }
 };
 
-struct ParserFree {
-  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
-
-// Each thread keeps one parser context: parsing a small document then costs no set-up. A document
-// that is only read (validation) may keep its short texts packed in the nodes.
+// A document that is only read (validation) may keep its short texts packed in the nodes.
 TXmlDocPtr LerDocumento(const std::string& xml, bool somenteLeitura = false) {
-  if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  const int opcoes = kOpcoesDocumento | (somenteLeitura ? XML_PARSE_COMPACT : 0);
-  thread_local std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
-  if (!parser) return TXmlDocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
-  return TXmlDocPtr(xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, opcoes));
+  return LerDocumentoXml(xml, somenteLeitura ? XML_PARSE_COMPACT : 0);
 }
 
 bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
@@ -239,7 +213,6 @@ std::shared_ptr<xmlSchema> ObterSchema(const std::string& arquivo, ResultadoSche
     resultado = ResultadoSchema::Ok;
     return it->second.Schema;
   }
-  EscopoCarregandoSchema escopo;
   xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(arquivo.c_str());
   if (!pctx) {
     resultado = ResultadoSchema::SemContexto;
@@ -269,7 +242,9 @@ void InicializarLibXml2() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
-    xmlSetExternalEntityLoader(&CarregadorEntidades);
+    // Schemas and their imports load from the local disk for every caller; nothing in the process
+    // reaches the network. Documents from outside read no external entity at all (LerDocumentoXml).
+    xmlSetExternalEntityLoader(&xmlNoNetExternalEntityLoader);
   });
 }
 
@@ -315,6 +290,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                                            const std::string& SelectionNamespaces,
                                            const std::string& IdSignature, const std::string& IdAttr) {
   InicializarLibXml2Objeto();
+  FUltimoAssinado.clear();
+  FDocAssinado.reset();
 
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
   std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
@@ -358,9 +335,15 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   DefinirTexto(certificado, FpDFeSSL->DadosCertificado().DERBase64);
 
   std::string saida = Serializar(doc.get());
-  doc.reset();
   if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
-  return TrocarQuebrasDeLinha(saida, "");
+  saida = TrocarQuebrasDeLinha(saida, "");
+  // The tree is kept for a validation of the very text returned, which then needs no parse. It is
+  // that text's document: the text was parsed after its line breaks went, so the only line breaks
+  // of the serialised text are the serialiser's own between top-level nodes (after the
+  // declaration), which belong to no element.
+  FDocAssinado = std::move(doc);
+  FUltimoAssinado = saida;
+  return saida;
 }
 
 bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
@@ -370,8 +353,16 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
 
   CapturaErros erros;
   TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
-  TXmlDocPtr doc = LerDocumento(ConteudoXML, true);
-  if (!doc || !xmlDocGetRootElement(doc.get())) {
+  // The text this signer has just returned is validated on the tree it was written from.
+  TXmlDocPtr lido;
+  xmlDocPtr doc = nullptr;
+  if (FDocAssinado && ConteudoXML == FUltimoAssinado) {
+    doc = FDocAssinado.get();
+  } else {
+    lido = LerDocumento(ConteudoXML, true);
+    doc = lido.get();
+  }
+  if (!doc || !xmlDocGetRootElement(doc)) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;
   }
@@ -393,7 +384,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   CapturaErros validacao;
   xmlSchemaSetValidStructuredErrors(vctx, &CapturaErros::Estruturado, &validacao);
   xmlResetLastError();
-  int r = xmlSchemaValidateDoc(vctx, doc.get());
+  int r = xmlSchemaValidateDoc(vctx, doc);
   xmlSchemaFreeValidCtxt(vctx);
   if (r == 0) return true;
   if (validacao.Houve)

@@ -3,10 +3,11 @@
 // validation against an XSD file, and verification of a signed document.
 #include <string>
 
+#include "framework/VAZaZIdLibXml2Util.h"
 #include "framework/VAZaZIdSSL.h"
 
-// One-time libxml2 set-up for the process (parser initialisation and the entity loader that keeps
-// documents away from files and the network). Safe to call from any thread, any number of times.
+// One-time libxml2 set-up for the process (parser initialisation; files load from the local disk
+// only, never from the network). Safe to call from any thread, any number of times.
 void InicializarLibXml2();
 
 class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
@@ -31,4 +32,8 @@ private:
   void InicializarLibXml2Objeto();
 
   bool FLibXml2Inicializada = false;
+  // The document last signed, as a tree, and the text Assinar returned for it: a validation of
+  // that very text reads the tree instead of parsing the text again.
+  std::string FUltimoAssinado;
+  TXmlDocPtr FDocAssinado;
 };

@@ -37,10 +37,9 @@ constexpr const char* kExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
 constexpr const char* kExcC14NComentarios = "http://www.w3.org/2001/10/xml-exc-c14n#WithComments";
 constexpr const char* kEnveloped = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
 
-// Documents never load a DTD or anything from outside; internal entities are replaced. The text
-// is UTF-8 whatever its declaration says.
-constexpr int kOpcoesDocumento = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR |
-                                 XML_PARSE_NOWARNING;
+// Documents never load a DTD or anything from outside (LerDocumentoXml); internal entities are
+// replaced. The text is UTF-8 whatever its declaration says.
+constexpr int kOpcoesDocumento = XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 struct XPathCtxFree {
   void operator()(xmlXPathContext* c) const { xmlXPathFreeContext(c); }
@@ -74,8 +73,7 @@ private:
 
 TXmlDocPtr LerDocumento(const std::string& xml) {
   InicializarLibXml2();
-  if (xml.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  return TXmlDocPtr(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", kOpcoesDocumento));
+  return LerDocumentoXml(xml, kOpcoesDocumento, "UTF-8");
 }
 
 std::string Texto(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }

@@ -188,25 +188,17 @@ std::string ExtrairConteudoTag(std::string_view texto, std::string_view tag, boo
   bool found = false;
   std::string result;
   std::string abertura = Concat("<", tag);
+  std::string fechamento = Concat("</", tag, ">");
   size_t start = FindText(texto, abertura);
   if (start != std::string_view::npos) {
-    if (manterTags) {
-      size_t close = FindText(texto, Concat("/", tag));
-      if (close != std::string_view::npos) {
-        found = true;
-        // From the opening "<" through the ">" of the closing tag.
-        long long len = static_cast<long long>(close) - static_cast<long long>(start) +
-                        static_cast<long long>(tag.size()) + 2;
-        if (len > 0) result = std::string(texto.substr(start, static_cast<size_t>(len)));
-      }
-    } else {
-      size_t gt = texto.find('>', start);
-      size_t close = FindText(texto, Concat("/", tag, ">"));
-      if (gt != std::string_view::npos && close != std::string_view::npos) {
-        found = true;
-        // From after the ">" of the opening tag to the "<" of the closing one.
-        if (close > gt + 1) result = std::string(texto.substr(gt + 1, close - gt - 2));
-      }
+    // The closing tag counts only after the opening one, and only whole: "</" + tag + ">". Every
+    // cut falls on an ASCII delimiter, so no multi-byte character is ever split.
+    size_t gt = texto.find('>', start + abertura.size());
+    size_t close = gt == std::string_view::npos ? gt : FindText(texto, fechamento, gt + 1);
+    if (close != std::string_view::npos) {
+      found = true;
+      result = manterTags ? std::string(texto.substr(start, close + fechamento.size() - start))
+                          : std::string(texto.substr(gt + 1, close - gt - 1));
     }
   }
   if (!found && prefixoPermitido && !tag.empty()) {

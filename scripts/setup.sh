@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the project needs, when they are missing.
-# Run as root on Debian 12 (bookworm).
+# Run as root on Debian 12 (bookworm). clang (with libFuzzer) serves only scripts/fuzz.sh.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +12,7 @@ PACKAGES=(
   softhsm2 libp11-dev gnutls-bin
   xdg-utils
   python3-dbf
+  clang
 )
 
 missing=()

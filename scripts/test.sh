@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target with the sanitizers on and runs every test.
+# Installs what is missing, then builds and runs every test in two configurations: Debug with the
+# sanitizers on (build/test) and Release without them (build/release), each in its own folder.
+# Both suites always run; the script fails when either fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${BUILD_DIR:-build/test}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
-      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+RELEASE_DIR=${RELEASE_DIR:-build/release}
+JOBS=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)"
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
+cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
+cmake --build "$BUILD_DIR" -j "$JOBS"
+cmake --build "$RELEASE_DIR" -j "$JOBS"
+
+falhas=()
+for dir in "$BUILD_DIR" "$RELEASE_DIR"; do
+  echo "== ctest in $dir"
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS") || falhas+=("$dir")
+done
+if [ ${#falhas[@]} -gt 0 ]; then
+  echo "Tests failed in: ${falhas[*]}" >&2
+  exit 1
+fi

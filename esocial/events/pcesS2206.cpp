@@ -130,13 +130,10 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideVinculo";
-    IdeVinculo.cpfTrab = ini.Texto(sec, "cpfTrab");
-    IdeVinculo.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeVinculo.matricula = ini.Texto(sec, "matricula");
+    ini.LerIdeVinculo(IdeVinculo);
 
     TAltContratual& a = AltContratual;
-    sec = "altContratual";
+    std::string_view sec = "altContratual";
     a.dtALteracao = ini.Data(sec, "dtAlteracao");
     a.dtEf = ini.Data(sec, "dtEf");
     a.dscAlt = ini.Texto(sec, "dscAlt");

@@ -215,6 +215,25 @@ TEST(DownloadEventos, DocumentosSalvosComoVieram) {
   }
 }
 
+TEST(DownloadEventos, PedidosNoMesmoSegundoNaoSobrescrevemArquivos) {
+  // The clock stands still: both downloads get the same prefix; the second request's files get "-2".
+  Ambiente a;
+  a.Conf().Geral()->Salvar = true;
+  a.Conf().WebServices()->Salvar = true;
+  ASSERT_TRUE(a.Componente->DownloadEventos("11222333000181", "ID1112223330000002021030514070900001", ""));
+  const std::string porId = a.WS().DownloadEventos()->DadosMsg();
+  ASSERT_TRUE(a.Componente->DownloadEventos("11222333000181", "", "1.2.0000000000012345001"));
+  const std::string porRecibo = a.WS().DownloadEventos()->DadosMsg();
+  EXPECT_EQ(a.Arquivos(), (std::vector<std::string>{
+                              "20210305143015-dow-2.xml", "20210305143015-dow-soap-2.xml",
+                              "20210305143015-dow-soap.xml", "20210305143015-dow.xml",
+                              "20210305143015-ped-dow-2.xml", "20210305143015-ped-dow-soap-2.xml",
+                              "20210305143015-ped-dow-soap.xml", "20210305143015-ped-dow.xml"}));
+  EXPECT_NE(porId, porRecibo);
+  EXPECT_NE(a.LerSalvo("20210305143015-ped-dow.xml").find(porId), std::string::npos);
+  EXPECT_NE(a.LerSalvo("20210305143015-ped-dow-2.xml").find(porRecibo), std::string::npos);
+}
+
 TEST(DownloadEventos, RespostaSemResultado) {
   Ambiente a;
   RespostaESocial r = Resposta(kDownloadPorId, "<eSocial/>");

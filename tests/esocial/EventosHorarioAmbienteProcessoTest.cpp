@@ -21,7 +21,10 @@ using esocialtest::FixtureCompleta;
 using esocialtest::MensagemDe;
 using esocialtest::NovoEventoCompleto;
 
-enum TResultado { rValido, rFalhaSchema, rSemSchema };
+using esocialtest::rFalhaSchema;
+using esocialtest::rSemSchema;
+using esocialtest::rValido;
+using TResultado = esocialtest::TResultadoSchema;
 
 struct CasoCompleto {
   TTipoEvento tipo;
@@ -97,33 +100,7 @@ TEST_P(EventoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
     EXPECT_EQ(gerado.find("<novaValidade>") != std::string::npos, k.modo == mlAlteracao);
   }
 
-  std::string saida;
-  const std::string oficial = esocialtest::SchemaOficial(esocialtest::PastaOficial(k.versao), tag + ".xsd");
-  switch (k.esperado) {
-    case rValido:
-      ASSERT_NO_THROW(ev->SetXML(gerado)) << ev->ErroValidacaoCompleto();
-      ASSERT_TRUE(XMLContemAssinatura(ev->XML()));
-      EXPECT_TRUE(esocialtest::XmlSecAceita(ev->XML(), dir.Path(), &saida)) << saida;
-      EXPECT_TRUE(esocialtest::XmlLintAceita(ev->XML(), oficial, dir.Path(), &saida)) << saida << ev->XML();
-      break;
-    case rFalhaSchema: {
-      const std::string msg = MensagemDe([&] { ev->SetXML(gerado); });
-      EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: " + tag + "-v" + versao + "\r\n", 0), 0u) << msg;
-      // The official schema refuses the signed text too.
-      const std::string assinado = ev->Assinar(gerado, tag);
-      EXPECT_FALSE(esocialtest::XmlLintAceita(assinado, oficial, dir.Path(), &saida)) << saida;
-      break;
-    }
-    case rSemSchema: {
-      EXPECT_FALSE(platform::FileExists(oficial));
-      const std::string msg = MensagemDe([&] { ev->SetXML(gerado); });
-      const std::string fim = "/" + tag + "-v" + versao + ".xsd\r\nNão encontrado";
-      EXPECT_EQ(msg.rfind("Arquivo \r\n", 0), 0u) << msg;
-      ASSERT_GE(msg.size(), fim.size());
-      EXPECT_EQ(msg.substr(msg.size() - fim.size()), fim) << msg;
-      break;
-    }
-  }
+  esocialtest::VerificarNoSchema(*ev, gerado, tag, k.versao, k.esperado, dir.Path());
 
   // The same event from its INI fixture through the event set: one event more, or none at all.
   c->Eventos()->Clear();

@@ -1,15 +1,21 @@
 #pragma once
 // What the tests of the event set, the lot and the S-1000 event share: an S-1000 filled so that it
 // is valid in every layout, the official schema folders of the layouts, and small fixtures.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1000.h"
+#include "framework/VAZaZIdUtil.h"
+#include "platform/FileUtils.h"
 #include "support/TestPki.h"
 #include "support/TestSupport.h"
 #include "tests/esocial/ESocialTestSupport.h"
 
 namespace esocialtest {
+
+inline TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
 
 // The official folder of a layout's event schemas.
 inline std::string PastaOficial(TVersaoeSocial v) {
@@ -81,6 +87,49 @@ inline bool XmlLintAceita(const std::string& xml, const std::string& schema, con
   const std::string arquivo = pasta + "/xmllint-" + std::to_string(++n) + ".xml";
   testing_support::WriteFile(arquivo, xml);
   return testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, saida) == 0;
+}
+
+// The validator's message for a layout without the kind's schema: "Arquivo " CR LF, the schema's
+// path ending in "/" + tag + "-v" + versao + ".xsd", CR LF "Não encontrado".
+inline void EsperarSemSchema(const std::string& msg, const std::string& tag, const std::string& versao) {
+  const std::string fim = "/" + tag + "-v" + versao + ".xsd\r\nNão encontrado";
+  EXPECT_EQ(msg.rfind("Arquivo \r\n", 0), 0u) << msg;
+  ASSERT_GE(msg.size(), fim.size()) << msg;
+  EXPECT_EQ(msg.substr(msg.size() - fim.size()), fim) << msg;
+}
+
+// How a layout's schema takes a fully filled event.
+enum TResultadoSchema { rValido, rFalhaSchema, rSemSchema };
+
+// Gives the event's generated text (Gerado) to its XML setter in the configured layout Versao and
+// checks the outcome: signed, accepted by xmlsec1 and by xmllint against the official schema
+// (rValido); refused by the program's schema check and by the official schema (rFalhaSchema); or
+// refused because the layout has no schema of the kind (rSemSchema). Pasta: scratch folder.
+inline void VerificarNoSchema(TeSocialEvento& ev, const std::string& Gerado, const std::string& tag,
+                              TVersaoeSocial Versao, TResultadoSchema esperado, const std::string& Pasta) {
+  const std::string versao = VersaoeSocialToStr(Versao);
+  const std::string oficial = SchemaOficial(PastaOficial(Versao), tag + ".xsd");
+  std::string saida;
+  switch (esperado) {
+    case rValido:
+      ASSERT_NO_THROW(ev.SetXML(Gerado)) << ev.ErroValidacaoCompleto() << Gerado;
+      ASSERT_TRUE(XMLContemAssinatura(ev.XML()));
+      EXPECT_TRUE(XmlSecAceita(ev.XML(), Pasta, &saida)) << saida;
+      EXPECT_TRUE(XmlLintAceita(ev.XML(), oficial, Pasta, &saida)) << saida << ev.XML();
+      break;
+    case rFalhaSchema: {
+      const std::string msg = MensagemDe([&] { ev.SetXML(Gerado); });
+      EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: " + tag + "-v" + versao + "\r\n", 0), 0u) << msg;
+      // The official schema refuses the signed text too.
+      const std::string assinado = ev.Assinar(Gerado, tag);
+      EXPECT_FALSE(XmlLintAceita(assinado, oficial, Pasta, &saida)) << saida;
+      break;
+    }
+    case rSemSchema:
+      EXPECT_FALSE(platform::FileExists(oficial));
+      EsperarSemSchema(MensagemDe([&] { ev.SetXML(Gerado); }), tag, versao);
+      break;
+  }
 }
 
 }  // namespace esocialtest

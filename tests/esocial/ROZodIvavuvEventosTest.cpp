@@ -277,6 +277,42 @@ TEST_F(EventosAssinados, TextsOfKindsWithoutAnEventClassAddNothing) {
   EXPECT_EQ(E().Count(), 1);
 }
 
+TEST_F(EventosAssinados, AFileThatLoadsNothingIsNamedInTheLog) {
+  std::vector<std::string> linhas;
+  c->OnGerarLog = [&](const std::string& m, bool&) { linhas.push_back(m); };
+  const struct {
+    const char* nome;
+    std::string texto;
+    bool xml;
+    std::string linha;  // after "Nenhum evento carregado do arquivo \"<file>\": "
+  } casos[] = {
+      {"totalizador.xml", "<?xml version=\"1.0\"?><eSocial><evtBasesTrab Id=\"ID1\"></evtBasesTrab></eSocial>", true,
+       "elemento \"evtBasesTrab\" não é um evento conhecido"},
+      {"resposta.xml",
+       "<eSocial xmlns=\"x\"><retornoEnvioLoteEventos><status/></retornoEnvioLoteEventos></eSocial>", true,
+       "elemento \"retornoEnvioLoteEventos\" não é um evento conhecido"},
+      {"outro.xml", "<!-- c --><ns:nota><a/></ns:nota></eSocial>", true, "elemento \"nota\" não é um evento conhecido"},
+      {"vazio.xml", "texto sem XML", true, "nenhum elemento XML"},
+      {"s2100.ini", "[S-2100]\na=b\n", false, "evento S-2100 não carregado por nenhum grupo de eventos"},
+      {"outro.ini", "[secao]\na=b\n", false, "nenhum tipo de evento conhecido"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    linhas.clear();
+    testing_support::WriteFile(dir.File(caso.nome), caso.texto);
+    EXPECT_FALSE(E().LoadFromFile(dir.File(caso.nome), caso.xml));
+    EXPECT_EQ(linhas, std::vector<std::string>{"Nenhum evento carregado do arquivo \"" + dir.File(caso.nome) +
+                                               "\": " + caso.linha});
+  }
+  // A file that loads an event says nothing; the result still tells whether the set holds events.
+  testing_support::WriteFile(dir.File("s1000.xml"), TextosAssinados(1)[0]);
+  linhas.clear();
+  EXPECT_TRUE(E().LoadFromFile(dir.File("s1000.xml")));
+  EXPECT_TRUE(linhas.empty());
+  EXPECT_TRUE(E().LoadFromFile(dir.File("resposta.xml")));
+  EXPECT_EQ(linhas.size(), 1u);
+}
+
 // ---- Loading INI --------------------------------------------------------------------------------------
 
 TEST_F(EventosAssinados, IniFilesInEveryEncodingAPayrollSystemWrites) {

@@ -216,11 +216,7 @@ TEST_P(TabelaTipo, LoadFromIniAddsOneEventOfTheKind) {
     EXPECT_EQ(Tipo().quantos(*c), 1);
     return;
   }
-  const std::string msg = MensagemDe([&] { c->Eventos()->LoadFromIni(arquivo); });
-  EXPECT_EQ(msg.rfind("Arquivo \r\n", 0), 0u) << msg;
-  const std::string fim = std::string(Tipo().raiz) + "-v_S_01_00_00.xsd\r\nNão encontrado";
-  ASSERT_GE(msg.size(), fim.size());
-  EXPECT_EQ(msg.substr(msg.size() - fim.size()), fim) << msg;
+  esocialtest::EsperarSemSchema(MensagemDe([&] { c->Eventos()->LoadFromIni(arquivo); }), Tipo().raiz, "_S_01_00_00");
   EXPECT_EQ(Tipo().quantos(*c), 0);
 }
 

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoHolder{"S5003", teS5003, "s5003-v02_05_00.xml", "ID1123456780000002019020112000000021"},
                     CasoHolder{"S5011", teS5011, "s5011-v_S_01_00_00.xml", "ID1123456780000002023020112000000033"},
                     CasoHolder{"S5012", teS5012, "s5012-v02_04_01.xml", "ID1123456780000002019020112000000041"},
-                    CasoHolder{"S5013", teS5013, "s5013-v02_05_00.xml", "ID1123456780000002019020112000000051"}));
+                    CasoHolder{"S5013", teS5013, "s5013-v02_05_00.xml", "ID1123456780000002019020112000000051"}),
+                         testing_support::NomePeloCampo(&CasoHolder::tipo));
 
 TEST(TotalizadoresHolder, TheSameTextTwiceIsReadOnceAndAnotherTextAddsToWhatWasRead) {
   TS5012 t;
@@ -148,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLayout{R"(<eSocial xmlns="http://www.esocial.gov.br/schema/evt/evtCS/v03_00_00">)", ve02_04_01},
         CasoLayout{R"(<eSocial xmlns="http://www.esocial.gov.br/schema/evt/evtIrrf/v_S_01_00_00">)", ve02_04_01},
         CasoLayout{R"(<eSocial xmlns="http://www.esocial.gov.br/schema/evt/EVTCS/v_S_01_00_00">)", ve02_04_01},
-        CasoLayout{"<eSocial><evtCS Id=\"X\"/></eSocial>", ve02_04_01}, CasoLayout{"", ve02_04_01}));
+        CasoLayout{"<eSocial><evtCS Id=\"X\"/></eSocial>", ve02_04_01}, CasoLayout{"", ve02_04_01}),
+                         testing_support::NomeNumeradoPeloCampo([](const CasoLayout& c) {
+                           // what follows "/evt/" in the namespace: the event and its layout
+                           const std::string t = c.texto;
+                           const size_t p = t.find("/evt/");
+                           return p == std::string::npos ? t : t.substr(p + 5);
+                         }));
 
 TEST(TotalizadoresLayout, IsTakenEvenWhenTheEventElementIsMissing) {
   TEvtIrrfBenef e;
@@ -219,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Textos, Numeros,
                                          CasoNumero{"1a2", 12, 0}, CasoNumero{"abc", 0, 0},
                                          CasoNumero{"", 0, 0}, CasoNumero{"1234,56", 123456, 1234.56},
                                          CasoNumero{"1.234,56", 123456, 1234.56},
-                                         CasoNumero{"1,234.56", 123456, 1234.56}));
+                                         CasoNumero{"1,234.56", 123456, 1234.56}),
+                         testing_support::NomeNumeradoPeloCampo(&CasoNumero::texto));
 
 TEST(TotalizadoresCampos, AnIntegerBeyondItsRangeStopsTheReading) {
   auto t = Lido<TS5012>(Documento("evtIrrf", "v02_05_00",
@@ -312,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMoeda{"1234.56784", 12345678}, CasoMoeda{"0.00005", 1}, CasoMoeda{"-0.00005", -1},
                     CasoMoeda{"0.000049999", 0}, CasoMoeda{"2.00015", 20002}, CasoMoeda{"1.234,5", 12345000},
                     CasoMoeda{" 12 ", 120000}, CasoMoeda{"999999999999.99", 9999999999999900},
-                    CasoMoeda{"1e2", 1000000}, CasoMoeda{"", 0}, CasoMoeda{"abc", 0}, CasoMoeda{"-", 0}));
+                    CasoMoeda{"1e2", 1000000}, CasoMoeda{"", 0}, CasoMoeda{"abc", 0}, CasoMoeda{"-", 0}),
+                         testing_support::NomeNumeradoPeloCampo(&CasoMoeda::texto));
 
 TEST(TotalizadoresMoeda4, FromANumberRoundsHalfAwayFromZero) {
   EXPECT_EQ(TCurrency::DeDouble(0.5 / 10000).DezMilesimos, 1);

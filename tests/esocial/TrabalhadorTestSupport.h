@@ -26,8 +26,6 @@ inline const std::vector<TVersaoeSocial>& QuatroLeiautes() {
   return v;
 }
 
-inline TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
-
 // The identification every test event shares: a rectification of receipt "1.2.0000000000012345678",
 // employer 12345678000190 (a legal entity).
 inline void PreencherIdentificacao(TIdeEvento2& ide, TIdeEmpregador& emp) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "esocial/pcesRetConsultaIdentEvt.h"
+#include "esocial/pcesRetConsultaLote.h"
+#include "esocial/pcesRetDownloadEvt.h"
+#include "support/TestSupport.h"
+
 #include "platform/SysUtils.h"
 #include "tests/esocial/RespostasTestSupport.h"
 
@@ -168,6 +173,55 @@ TEST(RetornoClass, NumerosEstritos) {
   EXPECT_THROW(Decimal(l, "f"), EConvertError);
   EXPECT_THROW(Decimal(l, "g"), EConvertError);
   EXPECT_DOUBLE_EQ(Decimal(l, "ausente"), 0);
+}
+
+// An answer carrying a DOCTYPE with external entities (a file and a URL) is read as text: nothing of
+// the file comes into any field, and the reader neither fails on it nor reaches the network.
+TEST(TRetEnvioLote, AnswersWithExternalEntitiesReadNothingFromOutside) {
+  testing_support::TempDir dir;
+  const std::string segredo = dir.File("segredo.txt");
+  testing_support::WriteFile(segredo, "CONTEUDO-SECRETO");
+  const std::string doctype = "<!DOCTYPE eSocial SYSTEM \"file://" + dir.File("externo.dtd") +
+                              "\" [<!ENTITY s SYSTEM \"file://" + segredo +
+                              "\"><!ENTITY u SYSTEM \"http://127.0.0.1:9/x\">]>";
+  // Each fixture with the DOCTYPE after its declaration and both entities in its first description.
+  auto comEntidades = [&](const std::string& fixture) {
+    std::string t = Fixture(fixture);
+    t.insert(t.find("?>") + 2, doctype);
+    const size_t d = t.find("</descResposta>");
+    t.insert(d, "&s;&u;");
+    return t;
+  };
+  auto semSegredo = [](const std::string& campo) {
+    EXPECT_EQ(campo.find("SECRETO"), std::string::npos) << campo;
+    EXPECT_NE(campo.find("&s;"), std::string::npos) << campo;  // the reference stays as it came
+  };
+  {
+    TRetEnvioLote r;
+    r.Leitor.Arquivo = comEntidades("retornoEnvioLote-201.xml");
+    ASSERT_TRUE(r.LerXml());
+    semSegredo(r.Status.descResposta);
+    EXPECT_EQ(r.DadosRecLote.Protocolo, "1.2.202103.0000000000012345678");
+  }
+  {
+    TRetConsultaLote r;
+    r.Leitor.Arquivo = comEntidades("retornoProcessamento-processado.xml");
+    ASSERT_TRUE(r.LerXml());
+    semSegredo(r.Status.descResposta);
+    EXPECT_EQ(r.RetEventos.Count(), 3);
+  }
+  {
+    TRetConsultaIdentEvt r;
+    r.Leitor.Arquivo = comEntidades("retornoConsultaIdentificadores.xml");
+    ASSERT_TRUE(r.LerXml());
+    semSegredo(r.Status.descResposta);
+  }
+  {
+    TRetDownloadEvt r;
+    r.Leitor.Arquivo = comEntidades("retornoDownload.xml");
+    ASSERT_TRUE(r.LerXml());
+    semSegredo(r.Status.descResposta);
+  }
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoS5001{"s5001-v02_05_00.xml", "1.2.0000000000001234567", iapuMensal, "2019-01", tiCNPJ,
                               "12345678", "12345678909", 2, 2, 2, "LOT01", 2},
                     CasoS5001{"s5001-v_S_01_00_00.xml", "1.2.0000000000007654321", iapuMensal, "2023-01",
-                              tiCNPJ, "12345678", "12345678909", 1, 1, 1, "LOT01", 1}));
+                              tiCNPJ, "12345678", "12345678909", 1, 1, 1, "LOT01", 1}),
+                         testing_support::NomePeloCampo(&CasoS5001::fixture));
 
 TEST(S5001, ReadsLawsuitsContributionsAndBasesOfA2xTotalizer) {
   auto t = Lido<TS5001>(Fixture("s5001-v02_05_00.xml"));

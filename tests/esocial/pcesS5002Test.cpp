@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoS5002{"s5002-v02_04_01.xml", ve02_04_01, "12345678909", "", 379.18, 2, false, 0},
                     CasoS5002{"s5002-v02_04_02.xml", ve02_04_02, "12345678909", "", 379.18, 2, false, 0},
                     CasoS5002{"s5002-v02_05_00.xml", ve02_05_00, "12345678909", "", 379.18, 2, false, 0},
-                    CasoS5002{"s5002-v_S_01_00_00.xml", veS01_00_00, "", "98765432100", 0, 0, true, 2}));
+                    CasoS5002{"s5002-v_S_01_00_00.xml", veS01_00_00, "", "98765432100", 0, 0, true, 2}),
+                         testing_support::NomePeloCampo(&CasoS5002::fixture));
 
 TEST(S5002, ReadsTheTaxPerCategoryOfA2xTotalizer) {
   auto t = Lido<TS5002>(Fixture("s5002-v02_05_00.xml"));

@@ -194,7 +194,8 @@ TEST_P(S5003Apuracao, UnknownCodesGiveTheFirstValue) {
 
 INSTANTIATE_TEST_SUITE_P(Codigos, S5003Apuracao,
                          testing::Values(CasoApuracao{"1", iapuMensal}, CasoApuracao{"2", ipaAnual},
-                                         CasoApuracao{"3", iapuMensal}, CasoApuracao{"", iapuMensal}));
+                                         CasoApuracao{"3", iapuMensal}, CasoApuracao{"", iapuMensal}),
+                         testing_support::NomeNumeradoPeloCampo(&CasoApuracao::texto));
 
 struct CasoRemunSuc {
   const char* elemento;
@@ -216,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Codigos, S5003RemunSuc,
                          testing::Values(CasoRemunSuc{"<remunSuc>S</remunSuc>", snfSim},
                                          CasoRemunSuc{"<remunSuc>N</remunSuc>", snfNao},
                                          CasoRemunSuc{"<remunSuc></remunSuc>", snfNada},
-                                         CasoRemunSuc{"", snfNada}, CasoRemunSuc{"<remunSuc>X</remunSuc>", snfNada}));
+                                         CasoRemunSuc{"", snfNada}, CasoRemunSuc{"<remunSuc>X</remunSuc>", snfNada}),
+                         testing_support::NomeNumeradoPeloCampo(&CasoRemunSuc::elemento));
 
 TEST(S5003, AnImpossibleDateEndsTheReadingAtThatContract) {
   std::string xml = Fixture("s5003-v_S_01_00_00.xml");

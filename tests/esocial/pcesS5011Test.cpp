@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoS5011{"s5011-v02_04_01.xml", ve02_04_01, ipaAnual, "1.1.0000000000000000511", 2, 1, 1, 20, 21, 22},
                     CasoS5011{"s5011-v02_04_02.xml", ve02_04_02, ipaAnual, "1.1.0000000000000000511", 2, 1, 1, 20, 21, 22},
                     CasoS5011{"s5011-v02_05_00.xml", ve02_05_00, iapuMensal, "1.2.0000000000000005011", 1, 2, 2, 10, 15, 16},
-                    CasoS5011{"s5011-v_S_01_00_00.xml", veS01_00_00, iapuMensal, "1.2.0000000000000005111", 1, 1, 1, 30, 0, 31}));
+                    CasoS5011{"s5011-v_S_01_00_00.xml", veS01_00_00, iapuMensal, "1.2.0000000000000005111", 1, 1, 1, 30, 0, 31}),
+                         testing_support::NomePeloCampo(&CasoS5011::fixture));
 
 TEST(S5011, ReadsEveryGroupOfA2xTotalizer) {
   auto t = Lido<TS5011>(Fixture("s5011-v02_05_00.xml"));
@@ -215,7 +216,9 @@ TEST_P(S5011Rat, RatCodesOutsideTheTableGiveRat1AndFactorsTakeACommaToo) {
 INSTANTIATE_TEST_SUITE_P(Codigos, S5011Rat,
                          testing::Values(CasoRat{"1", "45.5", arat1, 45.5}, CasoRat{"2", "45,5", arat2, 45.5},
                                          CasoRat{"3", "1,2345", arat3, 1.2345}, CasoRat{"4", "", arat1, 0},
-                                         CasoRat{"0", "x", arat1, 0}, CasoRat{"", "100", arat1, 100}));
+                                         CasoRat{"0", "x", arat1, 0}, CasoRat{"", "100", arat1, 100}),
+                         testing_support::NomeNumeradoPeloCampo(
+                             [](const CasoRat& c) { return std::string(c.aliqRat) + "_" + c.fatorMes; }));
 
 TEST(S5011, RendersItsValuesIntoAnIni) {
   platform::ScopedFormatSettings regional(platform::BrazilianFormatSettings());

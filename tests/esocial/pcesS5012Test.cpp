@@ -36,7 +36,8 @@ TEST_P(S5012Layouts, ReadsTheRevenueCodesInDocumentOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, S5012Layouts,
-                         testing::Values("s5012-v02_04_01.xml", "s5012-v02_04_02.xml", "s5012-v02_05_00.xml"));
+                         testing::Values("s5012-v02_04_01.xml", "s5012-v02_04_02.xml", "s5012-v02_05_00.xml"),
+                         testing_support::NomePeloCampo([](const char* fixture) { return fixture; }));
 
 TEST(S5012, RevenueCodesOutsideInfoIRRFAreNotRead) {
   const std::string fora =

@@ -188,4 +188,14 @@ TEST(TokenA3Modulo, AModuleWithoutATokenIsNamedWhenTheCertificateIsNotFound) {
             "Certificado Série: \"0102\", não encontrado! Nenhum token presente no módulo PKCS#11 \"" + modulo + "\".");
 }
 
+// The module goes when the last certificate or key of it goes, while the program still runs: a
+// program that signed on a token ends with status 0, without a fault in the module at exit.
+TEST(TokenA3Modulo, AProgramThatSignedOnATokenExitsCleanly) {
+  std::string saida;
+  const int status = testpki::RunTool(
+      {"/proc/self/exe", "--gtest_filter=TokenA3.SignsAnEventWhoseKeyNeverLeavesTheToken:TokenA3.ThePin*"}, &saida);
+  EXPECT_EQ(status, 0) << saida;
+  EXPECT_NE(saida.find("[  PASSED  ] 2 tests."), std::string::npos) << saida;
+}
+
 }  // namespace

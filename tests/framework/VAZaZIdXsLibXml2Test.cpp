@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <libxml/xmlschemas.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -251,6 +253,23 @@ TEST_F(LibXml2Signer, ExternalEntitiesAndDtdsAreNeverFetched) {
   FD_SET(sock, &fds);
   EXPECT_EQ(::select(sock + 1, &fds, nullptr, nullptr, &tv), 0);
   ::close(sock);
+}
+
+// The signer keeps outside documents from external entities by its own parse options: once it has
+// signed and validated, any other code of the process still reads a schema with its local imports
+// (the event schema imports the signature schema beside it).
+TEST_F(LibXml2Signer, OtherCodeStillReadsSchemasWithImportsAfterTheSigner) {
+  std::string msg;
+  ASSERT_TRUE(ssl.Validar(AssinarEvento(Fixture()), kSchemaMonit, msg)) << msg;
+  const std::string externa = "<!DOCTYPE r [<!ENTITY s SYSTEM \"file:///etc/hostname\">]><r><a>&s;</a></r>";
+  EXPECT_THROW(ssl.Assinar(externa, "r", "", "", "", "", ""), EVAZaZIdException);  // unreadable, nothing fetched
+  xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(kSchemaMonit.c_str());
+  ASSERT_NE(pctx, nullptr);
+  xmlSchemaSetParserStructuredErrors(pctx, [](void*, xmlErrorPtr) {}, nullptr);
+  xmlSchemaPtr schema = xmlSchemaParse(pctx);
+  xmlSchemaFreeParserCtxt(pctx);
+  EXPECT_NE(schema, nullptr);
+  xmlSchemaFree(schema);
 }
 
 TEST_F(LibXml2Signer, RefusedXmlSecLeavesTheSignerWorking) {

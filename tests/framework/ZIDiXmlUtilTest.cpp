@@ -52,6 +52,33 @@ TEST(ZIDiXmlUtil, ElementContentByTag) {
             "<x/>");
 }
 
+// Malformed text: the closing tag is "</tag>" after the opening one; without it the tag counts as
+// missing, and no result ends inside a multi-byte character.
+TEST(ZIDiXmlUtil, ElementContentOfMalformedText) {
+  struct Caso {
+    const char* texto;
+    const char* conteudo;
+    const char* elemento;
+  };
+  const Caso casos[] = {
+      {"<a>XY/a>", "", ""},                              // "/a>" without its "<"
+      {"<a>\xD4\x93/a>", "", ""},                          // ... after a two-byte character
+      {"<a>x</a", "", ""},                               // closing tag without ">"
+      {"/a><a>x</a>", "x", "<a>x</a>"},                  // a closing tag before the opening one
+      {"</a><a>y</a>", "y", "<a>y</a>"},
+      {"<a>\xD4\x93</a>", "\xD4\x93", "<a>\xD4\x93</a>"},
+      {"<a", "", ""},                                    // opening tag cut short
+      {"<a>", "", ""},
+      {"<a></a>", "", "<a></a>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(ExtrairConteudoTag(c.texto, "a"), c.conteudo);
+    EXPECT_EQ(ExtrairConteudoTag(c.texto, "a", true), c.elemento);
+    EXPECT_EQ(ExtrairConteudoTag(c.texto, "a", false, true), c.conteudo);
+  }
+}
+
 TEST(ZIDiXmlUtil, TextBetweenDelimiters) {
   EXPECT_EQ(ExtrairTextoEntre("a\"b\"c", "\"", "\""), "b");
   EXPECT_EQ(ExtrairTextoEntre("a\"b\"c", "\"", "\"", true), "\"b\"");

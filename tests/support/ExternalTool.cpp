@@ -19,7 +19,7 @@ namespace testpki {
 
 int RunTool(const std::vector<std::string>& argv, std::string* output) {
   if (argv.empty()) return -1;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "esocial-tool-XXXXXX").string();
+  std::string tmpl = ProcessScratchRoot() + "/esocial-tool-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());

@@ -11,6 +11,10 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -287,8 +291,59 @@ const Cert& TestPki::Expirado() {
   return *expirado_;
 }
 
+namespace {
+
+constexpr const char* kPrefixoRaiz = "esocial-testes-pid";
+
+// Removes the folders of test processes that no longer run.
+void RemoverRaizesAbandonadas(const fs::path& temporaria) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(temporaria, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    if (nome.rfind(kPrefixoRaiz, 0) != 0) continue;
+    const std::string digitos = nome.substr(std::char_traits<char>::length(kPrefixoRaiz));
+    if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos || digitos.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digitos));
+    if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code e;
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e);
+    for (auto d = fs::recursive_directory_iterator(it->path(), e); !e && d != fs::recursive_directory_iterator();
+         d.increment(e))
+      if (d->is_directory(e) && !d->is_symlink(e)) fs::permissions(d->path(), fs::perms::owner_all, fs::perm_options::add, e);
+    fs::remove_all(it->path(), e);
+  }
+}
+
+struct RaizDoProcesso {
+  std::string Caminho;
+  RaizDoProcesso() {
+    const fs::path temporaria = fs::temp_directory_path();
+    RemoverRaizesAbandonadas(temporaria);
+    Caminho = (temporaria / (kPrefixoRaiz + std::to_string(getpid()))).string();
+    std::error_code ec;
+    fs::remove_all(Caminho, ec);  // left by an earlier process of the same number
+    fs::create_directories(Caminho);
+    fs::permissions(Caminho, fs::perms::owner_all, fs::perm_options::replace);
+  }
+  ~RaizDoProcesso() {
+    // A forked child (a death test) shares the number of no process of its own folder: only the
+    // process that made the folder removes it.
+    if (Caminho.empty() || Dono != getpid()) return;
+    std::error_code ec;
+    fs::remove_all(Caminho, ec);
+  }
+  pid_t Dono = getpid();
+};
+
+}  // namespace
+
+const std::string& ProcessScratchRoot() {
+  static RaizDoProcesso raiz;
+  return raiz.Caminho;
+}
+
 ScratchDir::ScratchDir() {
-  std::string tmpl = (fs::temp_directory_path() / "esocial-test-XXXXXX").string();
+  std::string tmpl = ProcessScratchRoot() + "/esocial-test-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a scratch folder");

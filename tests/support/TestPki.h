@@ -82,7 +82,14 @@ private:
   long nextSerial_ = 0x1000;
 };
 
-// A folder of its own under the system's temporary folder, removed with everything in it at the end.
+// The temporary folder of this test process, "<system temporary folder>/esocial-testes-pid<pid>":
+// every scratch folder and file of the tests lives in it. It goes with everything in it when the
+// process ends normally; folders of test processes that ended without cleaning up (a crash, a
+// sanitizer abort, a time-out) are removed when the next test process starts.
+const std::string& ProcessScratchRoot();
+
+// A folder of its own under the process's temporary folder (ProcessScratchRoot), removed with
+// everything in it at the end.
 class ScratchDir {
 public:
   ScratchDir();

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "support/TestPki.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,7 +12,7 @@
 namespace testing_support {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "esocial-test-XXXXXX").string();
+  std::string pattern = testpki::ProcessScratchRoot() + "/esocial-test-XXXXXX";
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
@@ -28,6 +30,20 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::File(const std::string& name) const { return path_ + "/" + name; }
+
+std::string NomeDeCaso(std::string_view texto) {
+  std::string nome;
+  for (char c : texto) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (alnum)
+      nome += c;
+    else if (!nome.empty() && nome.back() != '_')
+      nome += '_';
+  }
+  while (!nome.empty() && nome.back() == '_') nome.pop_back();
+  if (nome.empty()) return texto.empty() ? "vazio" : "sinais";
+  return nome;
+}
 
 namespace {
 class FixedClock : public platform::Clock {

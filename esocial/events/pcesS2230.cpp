@@ -1,0 +1,171 @@
+#include "esocial/events/pcesS2230.h"
+
+#include <cmath>
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAfastTemp";
+
+// A date counts when its day is after day zero, whatever the regional date format.
+bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+// Accidents and illnesses (codes "01", "03"): infoMesmoMtv, tpAcidTransito and certificates.
+bool Acidente(tpMotivosAfastamento m) {
+  return m == mtvAcidenteDoencaTrabalho || m == mtvAcidenteDoencaNaoTrabalho;
+}
+
+}  // namespace
+
+TEvtAfastTemp::TEvtAfastTemp(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAfastTemp::~TEvtAfastTemp() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtAfastTemp::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, true);
+
+    const TinfoAfastamento& a = infoAfastamento;
+    Gerador.wGrupo("infoAfastamento");
+    if (DataInformada(a.iniAfastamento.DtIniAfast)) GerarIniAfastamento(a.iniAfastamento);
+    if (a.infoRetif.origRetif > 0) {
+      Gerador.wGrupo("infoRetif");
+      Gerador.wCampo(tcInt, "", "origRetif", 1, 1, 1, a.infoRetif.origRetif);
+      Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
+      Gerador.wCampo(tcStr, "", "nrProc", 1, 20, 0, a.infoRetif.nrProc);
+      Gerador.wGrupo("/infoRetif");
+    }
+    if (DataInformada(a.fimAfastamento.dtTermAfast)) {
+      Gerador.wGrupo("fimAfastamento");
+      Gerador.wCampo(tcDat, "", "dtTermAfast", 10, 10, 1, Data(a.fimAfastamento.dtTermAfast));
+      Gerador.wGrupo("/fimAfastamento");
+    }
+    Gerador.wGrupo("/infoAfastamento");
+  });
+}
+
+void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
+  const bool s10 = VersaoDF == veS01_00_00;
+  Gerador.wGrupo("iniAfastamento");
+  Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, Data(i.DtIniAfast));
+  Gerador.wCampo(tcStr, "", "codMotAfast", 1, 2, 1, MotivosAfastamentoToStr(i.codMotAfast));
+  if (Acidente(i.codMotAfast)) {
+    Gerador.wCampo(tcStr, "", "infoMesmoMtv", 1, 1, 0, SimNaoToStr(i.infoMesmoMtv));
+    if (i.tpAcidTransito != tpatNao)
+      Gerador.wCampo(tcStr, "", "tpAcidTransito", 1, 1, 0, TpAcidTransitoToStr(i.tpAcidTransito));
+  }
+  Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
+  if (s10 && DataInformada(i.perAquis.dtInicio)) {
+    Gerador.wGrupo("perAquis");
+    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.perAquis.dtInicio));
+    if (DataInformada(i.perAquis.dtFim)) Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 0, Data(i.perAquis.dtFim));
+    Gerador.wGrupo("/perAquis");
+  }
+  // S-1.0 has no certificates; they stay in the event all the same.
+  if (!s10 && i.infoAtestadoInst() &&
+      (Acidente(i.codMotAfast) || i.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao))
+    GerarInfoAtestado(i.infoAtestado());
+  if (!i.infoCessao.cnpjCess.empty()) {
+    Gerador.wGrupo("infoCessao");
+    Gerador.wCampo(tcStr, "", "cnpjCess", 14, 14, 1, i.infoCessao.cnpjCess);
+    Gerador.wCampo(tcStr, "", "infOnus", 1, 1, 1, InfOnusToStr(i.infoCessao.infOnus));
+    Gerador.wGrupo("/infoCessao");
+  }
+  if (!i.infoMandSind.cnpjSind.empty()) {
+    Gerador.wGrupo("infoMandSind");
+    Gerador.wCampo(tcStr, "", "cnpjSind", 14, 14, 1, i.infoMandSind.cnpjSind);
+    Gerador.wCampo(tcStr, "", "infOnusRemun", 1, 1, 1, OnusRemunToStr(i.infoMandSind.infOnusRemun));
+    Gerador.wGrupo("/infoMandSind");
+  }
+  // The S-1.0 schema places the elective mandate last.
+  if (s10 && !i.infoMandElet.cnpjMandElet.empty()) {
+    Gerador.wGrupo("infoMandElet");
+    Gerador.wCampo(tcStr, "", "cnpjMandElet", 14, 14, 1, i.infoMandElet.cnpjMandElet);
+    Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoToStr(i.infoMandElet.indRemunCargo));
+    Gerador.wGrupo("/infoMandElet");
+  }
+  Gerador.wGrupo("/iniAfastamento");
+}
+
+void TEvtAfastTemp::GerarInfoAtestado(const TinfoAtestado& lista) {
+  for (const TinfoAtestadoItem* a : lista) {
+    Gerador.wGrupo("infoAtestado");
+    Gerador.wCampo(tcStr, "", "codCID", 1, 4, 0, a->codCID);
+    Gerador.wCampo(tcInt, "", "qtdDiasAfast", 1, 3, 0, a->qtDiasAfast);
+    if (a->emitenteInst()) GerarEmitente(a->Emitente(), teS2230);
+    Gerador.wGrupo("/infoAtestado");
+  }
+  AlertarExcessoOcorrencias("infoAtestado", "Lista de Informações de Atestados", lista.Count(), 9);
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdeVinculo(IdeVinculo, true);
+
+    TiniAfastamento& i = infoAfastamento.iniAfastamento;
+    std::string sec = "iniAfastamento";
+    if (!ini.Texto(sec, "dtIniAfast").empty()) {
+      i.DtIniAfast = ini.Data(sec, "dtIniAfast");
+      // "00" is no reason code: a missing key gives the first reason, "01".
+      i.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
+      i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "S", StrToSimNao);
+      i.tpAcidTransito = ini.Codigo(sec, "tpAcidTransito", "1", StrToTpAcidTransito);
+      i.Observacao = ini.Texto(sec, "observacao");
+    }
+
+    // Certificate n exists when its issuer section [emitente n] does (one digit: at most 9).
+    ini.ParaCadaSecaoNumerada("emitente", 1, "nmEmit", [&](const std::string& se, const std::string& nome) {
+      TinfoAtestadoItem* a = i.infoAtestado().New();
+      const std::string sa = "infoAtestado" + se.substr(8);
+      a->codCID = ini.Texto(sa, "codCID");
+      a->qtDiasAfast = ini.Inteiro32(sa, "qtdDiasAfast", 0);
+      TEmitente& e = a->Emitente();
+      e.nmEmit = nome;
+      e.ideOC = ini.Codigo(se, "ideOC", "1", StrToIdeOC);
+      e.nrOc = ini.Texto(se, "nrOc");
+      e.ufOC = ini.Texto(se, "ufOC", "SP");
+    });
+
+    sec = "perAquis";
+    i.perAquis.dtInicio = ini.Data(sec, "dtInicio");
+    i.perAquis.dtFim = ini.Data(sec, "dtFim");
+
+    sec = "infoCessao";
+    if (!ini.Texto(sec, "cnpjCess").empty()) {
+      i.infoCessao.cnpjCess = ini.Texto(sec, "cnpjCess");
+      i.infoCessao.infOnus = ini.Codigo(sec, "infOnus", "1", StrToInfOnus);
+    }
+    sec = "infoMandSind";
+    if (!ini.Texto(sec, "cnpjSind").empty()) {
+      i.infoMandSind.cnpjSind = ini.Texto(sec, "cnpjSind");
+      i.infoMandSind.infOnusRemun = ini.Codigo(sec, "infOnusRemun", "1", StrToOnusRemun);
+    }
+    sec = "infoMandElet";
+    if (!ini.Texto(sec, "cnpjMandElet").empty()) {
+      i.infoMandElet.cnpjMandElet = ini.Texto(sec, "cnpjMandElet");
+      i.infoMandElet.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "S", StrToSimNao);
+    }
+
+    sec = "infoRetif";
+    if (!ini.Texto(sec, "origRetif").empty()) {
+      TinfoRetif& r = infoAfastamento.infoRetif;
+      r.origRetif = ini.Inteiro32(sec, "origRetif", 1);
+      r.tpProc = ini.Codigo(sec, "tpProc", "1", StrToTpProc);
+      r.nrProc = ini.Texto(sec, "nrProc");
+    }
+
+    sec = "fimAfastamento";
+    if (!ini.Texto(sec, "dtTermAfast").empty())
+      infoAfastamento.fimAfastamento.dtTermAfast = ini.Data(sec, "dtTermAfast");
+  });
+}

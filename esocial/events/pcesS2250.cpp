@@ -1,0 +1,71 @@
+#include "esocial/events/pcesS2250.h"
+
+#include <cmath>
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtAvPrevio";
+
+// A date counts when its day is after day zero, whatever the regional date format.
+bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtAvPrevio::TEvtAvPrevio(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtAvPrevio::~TEvtAvPrevio() = default;
+
+bool TEvtAvPrevio::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, true);
+
+    Gerador.wGrupo("infoAvPrevio");
+    const TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
+    if (DataInformada(d.dtAvPrv)) {
+      Gerador.wGrupo("detAvPrevio");
+      Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 1, Data(d.dtAvPrv));
+      Gerador.wCampo(tcDat, "", "dtPrevDeslig", 10, 10, 1, Data(d.dtPrevDeslig));
+      Gerador.wCampo(tcStr, "", "tpAvPrevio", 1, 1, 1, TpAvPrevioToStr(d.tpAvPrevio));
+      Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.observacao);
+      Gerador.wGrupo("/detAvPrevio");
+    }
+    const TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
+    if (DataInformada(c.dtCancAvPrv)) {
+      Gerador.wGrupo("cancAvPrevio");
+      Gerador.wCampo(tcDat, "", "dtCancAvPrv", 10, 10, 1, Data(c.dtCancAvPrv));
+      Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, c.observacao);
+      Gerador.wCampo(tcStr, "", "mtvCancAvPrevio", 1, 1, 1, MtvCancAvPrevioToStr(c.mtvCancAvPrevio));
+      Gerador.wGrupo("/cancAvPrevio");
+    }
+    Gerador.wGrupo("/infoAvPrevio");
+  });
+}
+
+bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdeVinculo(IdeVinculo);
+
+    std::string sec = "detAvPrevio";
+    if (!ini.Texto(sec, "dtAvPrv").empty()) {
+      TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
+      d.dtAvPrv = ini.Data(sec, "dtAvPrv");
+      d.dtPrevDeslig = ini.Data(sec, "dtPrevDeslig");
+      d.tpAvPrevio = ini.Codigo(sec, "tpAvPrevio", "1", StrToTpAvPrevio);
+      d.observacao = ini.Texto(sec, "observacao");
+    }
+    sec = "cancAvPrevio";
+    if (!ini.Texto(sec, "dtCancAvPrv").empty()) {
+      TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
+      c.dtCancAvPrv = ini.Data(sec, "dtCancAvPrv");
+      c.observacao = ini.Texto(sec, "observacao");
+      c.mtvCancAvPrevio = ini.Codigo(sec, "mtvCancAvPrevio", "1", StrToMtvCancAvPrevio);
+    }
+  });
+}

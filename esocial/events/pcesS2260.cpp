@@ -1,0 +1,70 @@
+#include "esocial/events/pcesS2260.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtConvInterm";
+
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtConvInterm::TEvtConvInterm(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtConvInterm::~TEvtConvInterm() = default;
+
+bool TEvtConvInterm::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, true);
+
+    const TInfoConvInterm& i = InfoConvInterm;
+    Gerador.wGrupo("infoConvInterm");
+    Gerador.wCampo(tcStr, "", "codConv", 1, 30, 1, i.codConv);
+    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.dtInicio));
+    Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 1, Data(i.dtFim));
+    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcDat, "", "dtPrevPgto", 10, 10, 1, Data(i.dtPrevPgto));
+    Gerador.wGrupo("jornada");
+    Gerador.wCampo(tcStr, "", "codHorContrat", 1, 30, 0, i.jornada.codHorContrat);
+    Gerador.wCampo(tcStr, "", "dscJornada", 1, 999, 0, i.jornada.dscJornada);
+    Gerador.wGrupo("/jornada");
+    Gerador.wGrupo("localTrab");
+    Gerador.wCampo(tcStr, "", "indLocal", 1, 1, 1, i.localTrab.indLocal);
+    GerarLocalTrabInterm(i.localTrab.localTrabInterm);
+    Gerador.wGrupo("/localTrab");
+    Gerador.wGrupo("/infoConvInterm");
+  });
+}
+
+bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdeVinculo(IdeVinculo);
+
+    TInfoConvInterm& i = InfoConvInterm;
+    std::string sec = "infoConvInterm";
+    i.codConv = ini.Texto(sec, "codConv");
+    i.dtInicio = ini.Data(sec, "dtInicio");
+    i.dtFim = ini.Data(sec, "dtFim");
+    i.dtPrevPgto = ini.Data(sec, "dtPrevPgto");
+    i.jornada.codHorContrat = ini.Texto("jornada", "codHorContrat");
+    i.jornada.dscJornada = ini.Texto("jornada", "dscJornada");
+    i.localTrab.indLocal = ini.Texto("localTrab", "indLocal");
+
+    sec = "localTrabInterm";
+    if (!ini.Texto(sec, "tpLograd").empty()) {
+      TBrasil& b = i.localTrab.localTrabInterm;
+      b.TpLograd = ini.Texto(sec, "tpLograd");
+      b.DscLograd = ini.Texto(sec, "dscLograd");
+      b.NrLograd = ini.Texto(sec, "nrLograd");
+      b.Complemento = ini.Texto(sec, "complem");
+      b.Bairro = ini.Texto(sec, "bairro");
+      b.Cep = ini.Texto(sec, "cep");
+      b.CodMunic = ini.Inteiro32(sec, "codMunic", 0);
+      b.UF = ini.Texto(sec, "uf", "SP");
+    }
+  });
+}

@@ -1,0 +1,51 @@
+#include "esocial/events/pcesS2298.h"
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtReintegr";
+
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+}  // namespace
+
+TEvtReintegr::TEvtReintegr(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtReintegr::~TEvtReintegr() = default;
+
+bool TEvtReintegr::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, true);
+
+    const TInfoReintegr& i = InfoReintegr;
+    const std::string tpReint = TpReintToStr(i.tpReint);
+    Gerador.wGrupo("infoReintegr");
+    Gerador.wCampo(tcStr, "", "tpReint", 1, 1, 1, tpReint);
+    if (tpReint == "1") Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 0, i.nrProcJud);
+    if (tpReint == "2") Gerador.wCampo(tcStr, "", "nrLeiAnistia", 5, 13, 0, i.nrLeiAnistia);
+    Gerador.wCampo(tcDat, "", "dtEfetRetorno", 10, 10, 1, Data(i.dtEfetRetorno));
+    Gerador.wCampo(tcDat, "", "dtEfeito", 10, 10, 1, Data(i.dtEfeito));
+    if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "indPagtoJuizo", 1, 1, 1, SimNaoToStr(i.indPagtoJuizo));
+    Gerador.wGrupo("/infoReintegr");
+  });
+}
+
+bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdeVinculo(IdeVinculo);
+
+    const std::string sec = "infoReintegr";
+    TInfoReintegr& i = InfoReintegr;
+    i.tpReint = ini.Codigo(sec, "tpReint", "1", StrToTpReint);
+    i.nrProcJud = ini.Texto(sec, "nrProcJud");
+    i.nrLeiAnistia = ini.Texto(sec, "nrLeiAnistia", "LEI6683_1979");
+    i.dtEfetRetorno = ini.Data(sec, "dtEfetRetorno");
+    i.dtEfeito = ini.Data(sec, "dtEfeito");
+    i.indPagtoJuizo = ini.Codigo(sec, "indPagtoJuizo", "S", StrToSimNao);
+  });
+}

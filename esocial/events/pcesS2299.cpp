@@ -1,0 +1,287 @@
+#include "esocial/events/pcesS2299.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+constexpr const char* kEvento = "evtDeslig";
+
+bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
+Variant Data(TDateTime d) { return Variant::DataHora(d); }
+
+// Reasons whose payments go with the successor, the substitute holder or the new CPF: no verbasResc.
+// Compared as written ("011" is none of them).
+bool SemVerbasResc(const std::string& mtv) {
+  for (std::string_view m : {"11", "12", "13", "25", "28", "29", "30", "34", "36"})
+    if (mtv == m) return true;
+  return false;
+}
+
+// Reasons with a successor employer, the reason read as a number (a text that is no number is 0).
+bool ComSucessora(const std::string& mtv) {
+  switch (StrToIntDef(Trim(mtv), 0)) {
+    case 11: case 12: case 13: case 25: case 28: case 29: case 30: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TEvtDeslig::TEvtDeslig(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
+
+TEvtDeslig::~TEvtDeslig() = default;
+
+// ---- XML writer ------------------------------------------------------------------------------------
+
+bool TEvtDeslig::GerarXML() {
+  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+    GerarIdeEvento2(IdeEvento);
+    GerarIdeEmpregador(IdeEmpregador);
+    GerarIdeVinculo(IdeVinculo, false);
+    GerarInfoDeslig();
+  });
+}
+
+void TEvtDeslig::GerarInfoDeslig() {
+  const TInfoDeslig& i = InfoDeslig;
+  const bool v2x = Em2x(VersaoDF);
+  const std::string& mtv = i.mtvDeslig;
+  Gerador.wGrupo("infoDeslig");
+  Gerador.wCampo(tcStr, "", "mtvDeslig", 1, 2, 1, mtv);
+  Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, Data(i.dtDeslig));
+  if (!v2x && DataInformada(i.dtAvPrv)) Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 0, Data(i.dtAvPrv));
+  Gerador.wCampo(tcStr, "", "indPagtoAPI", 1, 1, 1, SimNaoToStr(i.indPagtoAPI));
+  if (i.indPagtoAPI == tpSim) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, Data(i.dtProjFimAPI));
+  Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
+  Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
+  Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
+  if (v2x && (mtv == "09" || mtv == "10")) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
+  if (mtv == "17") Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
+  if (v2x) Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
+  if ((VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) && (i.QtdDiasInterm > 0 || i.CodCateg == 111))
+    Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, i.QtdDiasInterm);
+  if (!v2x && i.infoIntermInst()) {
+    for (const pcesS2299::TinfoIntermCollectionItem* d : i.infoInterm()) {
+      Gerador.wGrupo("infoInterm");
+      Gerador.wCampo(tcInt, "", "dia", 1, 2, 1, static_cast<int>(d->dia));
+      Gerador.wGrupo("/infoInterm");
+    }
+    AlertarExcessoOcorrencias("infoInterm", "Informações relativas ao trabalho intermitente", i.infoInterm().Count(),
+                              31);
+  }
+  if (VersaoDF == ve02_04_01)
+    Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
+  else
+    GerarObservacoes(i.observacoes);
+  if (ComSucessora(mtv)) GerarSucessora(i.SucessaoVinc);
+  if (mtv == "34" && !i.transfTit.cpfSubstituto.empty()) {
+    Gerador.wGrupo("transfTit");
+    Gerador.wCampo(tcStr, "", "cpfSubstituto", 11, 11, 1, i.transfTit.cpfSubstituto);
+    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(i.transfTit.dtNascto));
+    Gerador.wGrupo("/transfTit");
+  }
+  if (mtv == "36") GerarMudancaCPF3(i.mudancaCPF);
+  if (i.verbasRescInst() && !SemVerbasResc(mtv)) GerarVerbasResc(i.VerbasResc());
+  GerarQuarentena(i.Quarentena);
+  GerarConsigFGTS(i.consigFGTS);
+  Gerador.wGrupo("/infoDeslig");
+}
+
+void TEvtDeslig::GerarSucessora(const TSucessaoVinc2& s) {
+  if (s.nrInsc.empty()) return;
+  Gerador.wGrupo("sucessaoVinc");
+  if (VersaoDF == veS01_00_00) {
+    Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(s.tpInsc));
+    Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, s.nrInsc);
+  } else {
+    if (VersaoDF == ve02_05_00) Gerador.wCampo(tcStr, "", "tpInscSuc", 1, 1, 1, TpInscToStr(s.tpInsc));
+    Gerador.wCampo(tcStr, "", "cnpjSucessora", 14, 14, 1, s.nrInsc);
+  }
+  Gerador.wGrupo("/sucessaoVinc");
+}
+
+void TEvtDeslig::GerarConsigFGTS(const TConsigFGTSCollection& lista) {
+  if (VersaoDF == ve02_04_01) {
+    // The 2.04.01 schema requires exactly one group: without a loan it says so with idConsig "N";
+    // two or more loans cannot be told in this layout and write none.
+    if (lista.Count() > 1) return;
+    Gerador.wGrupo("consigFGTS");
+    if (lista.Count() == 0) {
+      Gerador.wCampo(tcStr, "", "idConsig", 1, 1, 1, SimNaoToStr(tpNao));
+    } else {
+      const TConsigFGTSItem& c = *lista[0];
+      Gerador.wCampo(tcStr, "", "idConsig", 1, 1, 1, SimNaoToStr(c.idConsig));
+      Gerador.wCampo(tcStr, "", "insConsig", 0, 5, 0, c.insConsig);
+      Gerador.wCampo(tcStr, "", "nrContr", 0, 40, 0, c.nrContr);
+    }
+    Gerador.wGrupo("/consigFGTS");
+    return;
+  }
+  for (const TConsigFGTSItem* c : lista) {
+    Gerador.wGrupo("consigFGTS");
+    Gerador.wCampo(tcStr, "", "insConsig", 0, 5, 0, c->insConsig);
+    Gerador.wCampo(tcStr, "", "nrContr", 0, 40, 0, c->nrContr);
+    Gerador.wGrupo("/consigFGTS");
+  }
+  AlertarExcessoOcorrencias("consigFGTS", "Informações sobre operação de crédito consignado com garantia de FGTS",
+                            lista.Count(), 99);
+}
+
+void TEvtDeslig::GerarVerbasResc(const TVerbasRescS2299& v) {
+  const bool v2x = Em2x(VersaoDF);
+  Gerador.wGrupo("verbasResc");
+  for (const TDMDevCollectionItemS2299* d : v.dmDev) {
+    Gerador.wGrupo("dmDev");
+    Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d->ideDmDev);
+    if (d->infoPerApurInst()) {
+      Gerador.wGrupo("infoPerApur");
+      // No S-1.0 termination has room for health-plan data.
+      GerarIdeEstabLot(d->infoPerApur().ideEstabLot, v2x, true);
+      Gerador.wGrupo("/infoPerApur");
+    }
+    if (d->infoPerAntInst()) GerarInfoPerAnt(d->infoPerAnt());
+    if (v2x) {
+      for (const TInfoTrabIntermItem* t : d->infoTrabInterm) {
+        Gerador.wGrupo("infoTrabInterm");
+        Gerador.wCampo(tcStr, "", "codConv", 1, 30, 1, t->codConv);
+        Gerador.wGrupo("/infoTrabInterm");
+      }
+      AlertarExcessoOcorrencias("infoTrabInterm", "Lista de Trabalhos Intermitente", d->infoTrabInterm.Count(), 99);
+    }
+    Gerador.wGrupo("/dmDev");
+  }
+  AlertarExcessoOcorrencias("dmDev", "Lista de Demonstrativos", v.dmDev.Count(), 50);
+  GerarProcJudTrab(v.procJudTrab(), true);
+  if (v.infoMVInst()) GerarInfoMV(v.infoMV());
+  if (VersaoDF != ve02_04_01 && !Trim(v.ProcCS.nrProcJud).empty()) {
+    Gerador.wGrupo("procCS");
+    Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 1, v.ProcCS.nrProcJud);
+    Gerador.wGrupo("/procCS");
+  }
+  Gerador.wGrupo("/verbasResc");
+}
+
+void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
+  const bool v2x = Em2x(VersaoDF);
+  Gerador.wGrupo("infoPerAnt");
+  for (const TIdeADCItem* a : p.ideADC) {
+    Gerador.wGrupo("ideADC");
+    // S-1.0 knows the agreement's date (optional), kind and description only.
+    if (v2x || DataInformada(a->dtAcConv))
+      Gerador.wCampo(tcDat, "", "dtAcConv", 10, 10, v2x ? 1 : 0, Data(a->dtAcConv));
+    Gerador.wCampo(tcStr, "", "tpAcConv", 1, 1, 1, TpAcConvToStr(a->tpAcConv));
+    if (v2x) {
+      Gerador.wCampo(tcStr, "", "compAcConv", 7, 7, 0, a->compAcConv);
+      Gerador.wCampo(tcDat, "", "dtEfAcConv", 10, 10, 1, Data(a->dtEfAcConv));
+    }
+    Gerador.wCampo(tcStr, "", "dsc", 1, 255, 1, a->dsc);
+    for (const TIdePeriodoItem* per : a->idePeriodo) {
+      Gerador.wGrupo("idePeriodo");
+      Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, per->perRef);
+      // No layout has health-plan data for earlier periods.
+      GerarIdeEstabLot(per->ideEstabLot, false, true);
+      Gerador.wGrupo("/idePeriodo");
+    }
+    AlertarExcessoOcorrencias("idePeriodo", "Lista de Identificação de Periodos", a->idePeriodo.Count(), 180);
+    Gerador.wGrupo("/ideADC");
+  }
+  AlertarExcessoOcorrencias("ideADC", "Lista de Identificação de ADC", p.ideADC.Count(), 8);
+  Gerador.wGrupo("/infoPerAnt");
+}
+
+// ---- INI reader ------------------------------------------------------------------------------------
+
+bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
+  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    ini.LerIdeVinculo(IdeVinculo);
+
+    TInfoDeslig& i = InfoDeslig;
+    std::string sec = "infoDeslig";
+    i.mtvDeslig = ini.Texto(sec, "mtvDeslig");
+    i.dtAvPrv = ini.Data(sec, "dtAvPrv");
+    i.dtDeslig = ini.Data(sec, "dtDeslig");
+    i.indPagtoAPI = ini.Codigo(sec, "indPagtoAPI", "S", StrToSimNao);
+    i.dtProjFimAPI = ini.Data(sec, "dtProjFimAPI");
+    i.pensAlim = ini.Codigo(sec, "pensAlim", "0", StrToPensaoAlim);
+    i.percAliment = ini.Decimal(sec, "percAliment");
+    i.vrAlim = ini.Decimal(sec, "vrAlim");
+    i.nrCertObito = ini.Texto(sec, "nrCertObito");
+    i.nrProcTrab = ini.Texto(sec, "nrProcTrab");
+    i.indCumprParc = ini.Codigo(sec, "indCumprParc", "0", StrToCumprParcialAviso);
+    i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
+    i.Observacao = ini.Texto(sec, "observacao");
+
+    ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string& valor) {
+      const int64_t dia = ini.Inteiro(s, "dia", 0);
+      if (dia < 0 || dia > 255) ini.ValorInvalido(s, "dia", valor);
+      i.infoInterm().New()->dia = static_cast<uint8_t>(dia);
+    });
+
+    // Either pair of names sets the successor; a key counts only when it holds a value, and
+    // tpInsc/nrInsc, read last, decide when both pairs are given.
+    sec = "sucessaoVinc";
+    for (const auto& [tp, nr] : {std::pair{"tpInscSuc", "cnpjSucessora"}, std::pair{"tpInsc", "nrInsc"}}) {
+      if (!ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
+      if (!ini.Texto(sec, nr).empty()) i.SucessaoVinc.nrInsc = ini.Texto(sec, nr);
+    }
+
+    sec = "transfTit";
+    if (!ini.Texto(sec, "cpfSubstituto").empty()) {
+      i.transfTit.cpfSubstituto = ini.Texto(sec, "cpfSubstituto");
+      i.transfTit.dtNascto = ini.Data(sec, "dtNascto");
+    }
+    i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
+
+    TLeitorIniEvento::TOpcoesEstabLot atual;
+    atual.IndApurIR = TLeitorIniEvento::liaPadraoNormal;
+    atual.Detalhes = TLeitorIniEvento::TOpcoesEstabLot::dtPorEstab;
+    const TLeitorIniEvento::TOpcoesEstabLot anterior;  // payment items only
+    ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& s, const std::string& ide) {
+      TDMDevCollectionItemS2299* d = i.VerbasResc().dmDev.New();
+      d->ideDmDev = ide;
+      const std::string numDmDev = s.substr(5);
+      // The current period's establishments; each brings the earlier periods numbered with it.
+      ini.LerIdeEstabLot(numDmDev, [&]() -> auto& { return d->infoPerApur().ideEstabLot; }, atual,
+                         [&](const std::string& numEstab, TideEstabLotItem&) {
+        ini.ParaCadaSecaoNumerada("ideADC" + numEstab, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
+          TIdeADCItem* a = d->infoPerAnt().ideADC.New();
+          a->dtAcConv = ini.Data(sa, "dtAcConv");
+          a->tpAcConv = ini.Codigo(sa, "tpAcConv", "A", StrToTpAcConv);
+          a->compAcConv = ini.Texto(sa, "compAcConv");
+          a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
+          a->dsc = ini.Texto(sa, "dsc");
+          const std::string numADC = sa.substr(6);
+          ini.ParaCadaSecaoNumerada("idePeriodo" + numADC, 3, "perRef", [&](const std::string& sp, const std::string& per) {
+            TIdePeriodoItem* p = a->idePeriodo.New();
+            p->perRef = per;
+            ini.LerIdeEstabLot(sp.substr(10), [&]() -> auto& { return p->ideEstabLot; }, anterior);
+          });
+        });
+      });
+      ini.ParaCadaSecaoNumerada("infoTrabInterm" + numDmDev, 2, "codConv",
+                                [&](const std::string&, const std::string& cod) { d->infoTrabInterm.New()->codConv = cod; });
+    });
+
+    ini.LerProcJudTrabEInfoMV([&]() -> TVerbasResc& { return i.VerbasResc(); });
+
+    sec = "ProcCS";
+    if (!ini.Texto(sec, "nrProcJud").empty()) i.VerbasResc().ProcCS.nrProcJud = ini.Texto(sec, "nrProcJud");
+
+    sec = "quarentena";
+    if (!ini.Texto(sec, "dtFimQuar").empty()) i.Quarentena.dtFimQuar = ini.Data(sec, "dtFimQuar");
+
+    ini.ParaCadaSecaoNumerada("consigFGTS", 2, "idConsig", [&](const std::string& s, const std::string&) {
+      TConsigFGTSItem* c = i.consigFGTS.New();
+      c->idConsig = ini.Codigo(s, "idConsig", "", StrToSimNao);
+      c->insConsig = ini.Texto(s, "insConsig");
+      c->nrContr = ini.Texto(s, "nrContr");
+    });
+  });
+}

@@ -1,0 +1,189 @@
+#pragma once
+// S-2299, termination: the end of an employment bond with its reason and date, the prior notice and
+// its payment, alimony, the successor employer or the substitute holder where the reason calls for
+// one, a change of CPF, the quarantine, payroll-deductible loans guaranteed by the worker's
+// severance fund, and the termination payments (verbasResc) by pay statement (dmDev), by
+// establishment and by earlier periods covered by collective agreements.
+//
+// The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S2299()). All four layouts
+// are written; "2.x" below is 2.04.01, 2.04.02 and 2.05.00.
+#include <cstdint>
+#include <string>
+
+#include "esocial/pcesColecaoEventos.h"
+#include "esocial/pcesCommon.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "esocial/pcesGerador.h"
+
+class TtransfTit {
+public:
+  std::string cpfSubstituto;
+  TDateTime dtNascto = 0;
+};
+
+class TConsigFGTSItem {
+public:
+  tpSimNao idConsig{};
+  std::string insConsig;
+  std::string nrContr;
+};
+
+class TConsigFGTSCollection : public TeSocialRecordList<TConsigFGTSItem> {};
+
+namespace pcesS2299 {
+
+class TinfoIntermCollectionItem {
+public:
+  uint8_t dia = 0;  // a day of the month worked
+};
+
+class TinfoIntermCollection : public TeSocialRecordList<TinfoIntermCollectionItem> {};
+
+class TProcCS {
+public:
+  std::string nrProcJud;
+};
+
+class TInfoPerApur {
+public:
+  pcesCommon::TideEstabLotCollection ideEstabLot;
+};
+
+}  // namespace pcesS2299
+
+class TIdePeriodoItem {
+public:
+  std::string perRef;  // "YYYY-MM"
+  pcesCommon::TideEstabLotCollection ideEstabLot;
+};
+
+namespace pcesS2299 {
+class TIdePeriodoCollection : public TeSocialRecordList<TIdePeriodoItem> {};
+}  // namespace pcesS2299
+
+class TIdeADCItem {
+public:
+  TDateTime dtAcConv = 0;
+  tpTpAcConv tpAcConv{};
+  std::string compAcConv;
+  TDateTime dtEfAcConv = 0;
+  std::string dsc;
+  pcesS2299::TIdePeriodoCollection idePeriodo;
+};
+
+class TInfoTrabIntermItem {
+public:
+  std::string codConv;
+};
+
+namespace pcesS2299 {
+
+class TIdeADCCollection : public TeSocialRecordList<TIdeADCItem> {};
+
+class TInfoPerAnt {
+public:
+  TIdeADCCollection ideADC;
+};
+
+class TInfoTrabIntermCollection : public TeSocialRecordList<TInfoTrabIntermItem> {};
+
+}  // namespace pcesS2299
+
+class TDMDevCollectionItemS2299 {
+public:
+  std::string ideDmDev;
+  pcesS2299::TInfoPerApur& infoPerApur() { return FinfoPerApur.Get(); }
+  const pcesS2299::TInfoPerApur& infoPerApur() const { return FinfoPerApur.Get(); }
+  bool infoPerApurInst() const { return FinfoPerApur.Inst(); }
+  pcesS2299::TInfoPerAnt& infoPerAnt() { return FinfoPerAnt.Get(); }
+  const pcesS2299::TInfoPerAnt& infoPerAnt() const { return FinfoPerAnt.Get(); }
+  bool infoPerAntInst() const { return FinfoPerAnt.Inst(); }
+  pcesS2299::TInfoTrabIntermCollection infoTrabInterm;
+
+private:
+  TLazyMember<pcesS2299::TInfoPerApur> FinfoPerApur;
+  TLazyMember<pcesS2299::TInfoPerAnt> FinfoPerAnt;
+};
+
+class TDmDevCollectionS2299 : public TeSocialRecordList<TDMDevCollectionItemS2299> {};
+
+class TVerbasRescS2299 : public TVerbasResc {
+public:
+  TDmDevCollectionS2299 dmDev;
+  pcesS2299::TProcCS ProcCS;
+};
+
+class TInfoDeslig {
+public:
+  std::string mtvDeslig;  // two-digit reason code, compared as written
+  TDateTime dtDeslig = 0;
+  tpSimNao indPagtoAPI{};
+  TDateTime dtProjFimAPI = 0;
+  double percAliment = 0;
+  double vrAlim = 0;
+  tpPensaoAlim pensAlim{};
+  std::string nrCertObito;
+  std::string nrProcTrab;
+  tpCumprParcialAviso indCumprParc{};
+  std::string Observacao;  // the single note of 2.04.01
+  TObservacoesCollection observacoes;
+  TSucessaoVinc2 SucessaoVinc;
+
+  TVerbasRescS2299& VerbasResc() { return FVerbasResc.Get(); }
+  const TVerbasRescS2299& VerbasResc() const { return FVerbasResc.Get(); }
+  bool verbasRescInst() const { return FVerbasResc.Inst(); }
+
+  TQuarentena Quarentena;
+  TConsigFGTSCollection consigFGTS;
+  TInfoASO InfoASO;  // kept for the callers; never written
+  TtransfTit transfTit;
+  TMudancaCPF3 mudancaCPF;
+  int QtdDiasInterm = -1;  // -1: not given
+  int CodCateg = 0;        // only steers qtdDiasInterm
+
+  pcesS2299::TinfoIntermCollection& infoInterm() { return FinfoInterm.Get(); }
+  const pcesS2299::TinfoIntermCollection& infoInterm() const { return FinfoInterm.Get(); }
+  bool infoIntermInst() const { return FinfoInterm.Inst(); }
+
+  TDateTime dtAvPrv = 0;
+
+private:
+  TLazyMember<TVerbasRescS2299> FVerbasResc;
+  TLazyMember<pcesS2299::TinfoIntermCollection> FinfoInterm;
+};
+
+class TEvtDeslig : public TeSocialEvento {
+public:
+  explicit TEvtDeslig(TROZodIvavuv* AROZodIvavuv);
+  ~TEvtDeslig() override;
+
+  // Writes the document into XML (unsigned) in the configured layout; true when written. A failure
+  // while writing comes back as "ID: " + Id + CR LF + " " + its message.
+  bool GerarXML() override;
+  // Reads the event from an INI text or the INI file it names, then writes it and sets its text
+  // through the XML setter (signed and validated). Every failure reaches the caller.
+  bool LerArqIni(const std::string& AIniString);
+
+  TIdeEvento2 IdeEvento;
+  TIdeEmpregador IdeEmpregador;
+  TIdeVinculo IdeVinculo;
+  TInfoDeslig InfoDeslig;
+
+private:
+  void GerarInfoDeslig();
+  void GerarSucessora(const TSucessaoVinc2& s);
+  void GerarConsigFGTS(const TConsigFGTSCollection& lista);
+  void GerarVerbasResc(const TVerbasRescS2299& v);
+  void GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p);
+};
+
+class TS2299CollectionItem : public TeSocialEventoItem<TEvtDeslig, teS2299> {
+public:
+  using TeSocialEventoItem::TeSocialEventoItem;
+  TEvtDeslig* EvtDeslig() const { return Evento(); }
+};
+
+class TS2299Collection : public TeSocialCollection<TS2299CollectionItem> {
+public:
+  using TeSocialCollection::TeSocialCollection;
+};

@@ -1,0 +1,169 @@
+// S-2230, temporary leave: start and end as independent groups (whatever the regional date
+// format), what the reason decides, the certificates and their issuers from INI, the groups of
+// S-1.0 in its schema's order, the certificate limit and values that do not convert.
+#include "esocial/events/pcesS2230.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/FormatSettings.h"
+#include "tests/esocial/EventosDesligamentoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::Dia;
+using esocialtest::FixtureDesligamento;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+using esocialtest::PreencherS2230;
+
+using esocialtest::Tem;
+
+class S2230 : public esocialtest::TesteEventoNaoPeriodico<TEvtAfastTemp> {
+protected:
+  void SetUp() override {
+    TesteEventoNaoPeriodico::SetUp();
+    base = testpki::ReadFileBytes(FixtureDesligamento(teS2230, "completo"));
+  }
+  std::string base;
+};
+
+TEST_F(S2230, StartAndEndAreIndependentWhateverTheRegionalDateFormat) {
+  TFormatSettings americano = platform::BrazilianFormatSettings();
+  americano.ShortDateFormat = "mm/dd/yyyy";
+  for (bool regionalAmericano : {false, true}) {
+    std::unique_ptr<platform::ScopedFormatSettings> escopo;
+    if (regionalAmericano) escopo = std::make_unique<platform::ScopedFormatSettings>(americano);
+    TEvtAfastTemp ev(c.get());
+    PreencherS2230(ev);
+    ev.infoAfastamento.iniAfastamento.DtIniAfast = 0;
+    EXPECT_TRUE(Tem(Gerar(ev), "<infoAfastamento><infoRetif><origRetif>1</origRetif><tpProc>2</tpProc>"
+                               "<nrProc>00012345620248260100</nrProc></infoRetif><fimAfastamento>"
+                               "<dtTermAfast>2024-03-20</dtTermAfast></fimAfastamento></infoAfastamento>"))
+        << ev.XML();
+    ev.infoAfastamento.infoRetif.origRetif = 0;
+    EXPECT_TRUE(Tem(Gerar(ev), "<infoAfastamento><fimAfastamento><dtTermAfast>2024-03-20</dtTermAfast>"
+                               "</fimAfastamento></infoAfastamento>"));
+    ev.infoAfastamento.fimAfastamento.dtTermAfast = 0;
+    EXPECT_TRUE(Tem(Gerar(ev), "<infoAfastamento></infoAfastamento>"));
+  }
+}
+
+TEST_F(S2230, TheReasonDecidesAccidentFieldsAndCertificates) {
+  const struct {
+    tpMotivosAfastamento motivo;
+    std::string codigo;
+    bool acidente, atestados;
+  } casos[] = {
+      {mtvAcidenteDoencaTrabalho, "01", true, true},
+      {mtvAcidenteDoencaNaoTrabalho, "03", true, true},
+      {mtvLicencaMaternidadeAntecipacaoProrrogacao, "35", false, true},
+      {mtvLicencaMaternidade120Dias, "17", false, false},
+  };
+  for (const auto& k : casos) {
+    TEvtAfastTemp ev(c.get());
+    PreencherS2230(ev);
+    ev.infoAfastamento.iniAfastamento.codMotAfast = k.motivo;
+    const std::string xml = Gerar(ev);
+    SCOPED_TRACE(k.codigo);
+    EXPECT_TRUE(Tem(xml, "<codMotAfast>" + k.codigo + "</codMotAfast>"));
+    EXPECT_EQ(Tem(xml, "<infoMesmoMtv>N</infoMesmoMtv><tpAcidTransito>2</tpAcidTransito>"), k.acidente);
+    EXPECT_EQ(Contar(xml, "<infoAtestado>"), k.atestados ? 2 : 0);
+  }
+  TEvtAfastTemp ev(c.get());
+  PreencherS2230(ev);
+  ev.infoAfastamento.iniAfastamento.tpAcidTransito = tpatNao;
+  EXPECT_TRUE(Tem(Gerar(ev), "<infoMesmoMtv>N</infoMesmoMtv><observacao>"));
+  // A certificate without issuer: no emitente.
+  TEvtAfastTemp semEmitente(c.get());
+  PreencherS2230(semEmitente);
+  semEmitente.infoAfastamento.iniAfastamento.infoAtestado().Clear();
+  TinfoAtestadoItem* a = semEmitente.infoAfastamento.iniAfastamento.infoAtestado().New();
+  a->codCID = "J11";
+  a->qtDiasAfast = 2;
+  EXPECT_TRUE(Tem(Gerar(semEmitente), "<infoAtestado><codCID>J11</codCID><qtdDiasAfast>2</qtdDiasAfast></infoAtestado>"
+                                      "<infoCessao>"));
+}
+
+TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
+  const std::string inicio = base.substr(0, base.find("[emitente1]"));
+  const std::string fim = base.substr(base.find("[perAquis]"));
+  TEvtAfastTemp& ev = Ler(inicio + "[emitente1]\nnmEmit=JOAO DA SILVA\nnrOc=123456\n[infoAtestado1]\ncodCID=J11\n"
+                                   "qtdDiasAfast=3\n" + fim);
+  EXPECT_TRUE(Tem(ev.XML(), "<infoAtestado><codCID>J11</codCID><qtdDiasAfast>3</qtdDiasAfast><emitente>"
+                            "<nmEmit>JOAO DA SILVA</nmEmit><ideOC>1</ideOC><nrOc>123456</nrOc><ufOC>SP</ufOC>"
+                            "</emitente></infoAtestado>"))
+      << ev.XML();
+
+  TEvtAfastTemp& sem = Ler(inicio + "[infoAtestado1]\ncodCID=J11\nqtdDiasAfast=3\n" + fim);
+  EXPECT_FALSE(sem.infoAfastamento.iniAfastamento.infoAtestadoInst());
+  EXPECT_FALSE(Tem(sem.XML(), "infoAtestado"));
+
+  // Ten certificates in code: all written, one alert; nine issuer sections at most from INI.
+  std::string nove;
+  for (int n = 1; n <= 9; ++n) nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nnrOc=1\n";
+  nove += "[emitente10]\nnmEmit=E10\n";
+  TEvtAfastTemp& lidos = Ler(inicio + nove + fim);
+  TinfoAtestado& lista = lidos.infoAfastamento.iniAfastamento.infoAtestado();
+  ASSERT_EQ(lista.Count(), 9);
+  lista.New()->qtDiasAfast = 1;
+  EXPECT_EQ(Contar(Gerar(lidos), "<infoAtestado>"), 10);
+  int alertas = 0;
+  for (const std::string& a : lidos.Gerador.ListaDeAlertas)
+    alertas += Tem(a, "infoAtestado(Lista de Informações de Atestados) - Número de ocorrências maior que o máximo "
+                      "permitido - Máximo 9.");
+  EXPECT_EQ(alertas, 1);
+}
+
+TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWithoutCertificates) {
+  TEvtAfastTemp ev(c.get());
+  PreencherS2230(ev);
+  const std::string xml = Gerar(ev, veS01_00_00);
+  EXPECT_TRUE(Tem(xml, "<observacao>Afastamento por acidente no trajeto</observacao><perAquis>"
+                       "<dtInicio>2023-03-01</dtInicio><dtFim>2024-02-28</dtFim></perAquis><infoCessao>"
+                       "<cnpjCess>11222333000181</cnpjCess><infOnus>2</infOnus></infoCessao><infoMandSind>"
+                       "<cnpjSind>11444777000161</cnpjSind><infOnusRemun>2</infOnusRemun></infoMandSind><infoMandElet>"
+                       "<cnpjMandElet>11222333000181</cnpjMandElet><indRemunCargo>N</indRemunCargo></infoMandElet>"
+                       "</iniAfastamento>"))
+      << xml;
+  EXPECT_FALSE(Tem(xml, "infoAtestado"));
+  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoAtestado().Count(), 2);  // kept all the same
+  ev.infoAfastamento.iniAfastamento.perAquis.dtFim = 0;
+  EXPECT_TRUE(Tem(Gerar(ev, veS01_00_00), "<perAquis><dtInicio>2023-03-01</dtInicio></perAquis>"));
+  ev.infoAfastamento.iniAfastamento.perAquis.dtInicio = 0;
+  EXPECT_FALSE(Tem(Gerar(ev, veS01_00_00), "perAquis"));
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    const std::string x = Gerar(ev, v);
+    EXPECT_FALSE(Tem(x, "perAquis") || Tem(x, "infoMandElet"));
+  }
+}
+
+TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {
+  TEvtAfastTemp& ev = Ler(SubstituirTexto(SubstituirTexto(base, "codMotAfast=01\n", "", 0), "infoMesmoMtv=N\n", "", 0));
+  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
+  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoMesmoMtv, tpSim);
+  TEvtAfastTemp& semInicio = Ler(SubstituirTexto(base, "dtIniAfast=01/03/2024", "dtIniAfast=", 0));
+  EXPECT_EQ(semInicio.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
+  EXPECT_TRUE(semInicio.infoAfastamento.iniAfastamento.Observacao.empty());
+  EXPECT_FALSE(Tem(semInicio.XML(), "iniAfastamento"));
+
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"origRetif=1", "origRetif=X", "Evento evtAfastTemp, seção [infoRetif], chave origRetif: valor \"X\" inválido."},
+      {"codMotAfast=01", "codMotAfast=99",
+       "Evento evtAfastTemp, seção [iniAfastamento], chave codMotAfast: valor \"99\" inválido."},
+      {"dtTermAfast=20/03/2024", "dtTermAfast=32/03/2024",
+       "Evento evtAfastTemp, seção [fimAfastamento], chave dtTermAfast: valor \"32/03/2024\" inválido."},
+      {"codCateg=101", "codCateg=7O1", "Evento evtAfastTemp, seção [ideVinculo], chave codCateg: valor \"7O1\" inválido."},
+  };
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  const int antes = g.S2230()->Count();
+  for (const auto& k : casos) {
+    EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, k.antes, k.depois, 0)); }), k.mensagem);
+    EXPECT_EQ(g.S2230()->Count(), antes);
+  }
+}
+
+}  // namespace

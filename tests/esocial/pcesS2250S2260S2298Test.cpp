@@ -1,0 +1,134 @@
+// S-2250 prior notice, S-2260 intermittent work call and S-2298 reinstatement: the groups their
+// dates and codes decide, the defaults of their INI keys, what each layout writes, and values that
+// do not convert.
+#include <gtest/gtest.h>
+
+#include "platform/FormatSettings.h"
+#include "tests/esocial/EventosDesligamentoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::FixtureDesligamento;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+
+using esocialtest::Tem;
+
+class Avisos : public esocialtest::TesteEventoNaoPeriodico<TEvtAvPrevio> {
+protected:
+  std::string Fixture(TTipoEvento tipo, const std::string& variante) {
+    return testpki::ReadFileBytes(FixtureDesligamento(tipo, variante));
+  }
+};
+
+TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
+  const std::string aviso = Fixture(teS2250, "aviso");
+  const std::string cancelamento = Fixture(teS2250, "cancelamento");
+  const std::string semGrupos = aviso.substr(0, aviso.find("[detAvPrevio]"));
+  const std::string ambos = aviso + "\n" + cancelamento.substr(cancelamento.find("[cancAvPrevio]"));
+  EXPECT_TRUE(Tem(Ler<TEvtAvPrevio>(semGrupos).XML(), "<infoAvPrevio></infoAvPrevio>"));
+  // Both: both written, the notice first (the schemas take one of them: refused).
+  EXPECT_THROW(c->Eventos()->NaoPeriodicos()->LoadFromIni(ambos), EROZodIvavuvException);
+  // The writer decides by the date itself, whatever the regional date format.
+  TFormatSettings americano = platform::BrazilianFormatSettings();
+  americano.ShortDateFormat = "mm/dd/yyyy";
+  for (bool regionalAmericano : {false, true}) {
+    std::unique_ptr<platform::ScopedFormatSettings> escopo;
+    if (regionalAmericano) escopo = std::make_unique<platform::ScopedFormatSettings>(americano);
+    TEvtAvPrevio ev(c.get());
+    esocialtest::PreencherS2250(ev, "aviso");
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_TRUE(Tem(ev.XML(), "<infoAvPrevio><detAvPrevio><dtAvPrv>2024-03-01</dtAvPrv>"));
+    EXPECT_FALSE(Tem(ev.XML(), "cancAvPrevio"));
+    ev.InfoAvPrevio.DetAvPrevio.dtAvPrv = 0;
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_TRUE(Tem(ev.XML(), "<infoAvPrevio></infoAvPrevio>"));
+  }
+  TEvtAvPrevio& dois = Ler<TEvtAvPrevio>(ambos);
+  EXPECT_TRUE(Tem(dois.XML(), "</detAvPrevio><cancAvPrevio><dtCancAvPrv>2024-03-05</dtCancAvPrv>"));
+}
+
+TEST_F(Avisos, PriorNoticeCodesAndTheirErrors) {
+  const std::string aviso = Fixture(teS2250, "aviso");
+  const std::string cancelamento = Fixture(teS2250, "cancelamento");
+  for (const auto& [codigo, valor] : std::vector<std::pair<std::string, tpTpAvPrevio>>{
+           {"1", tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRed2horasDiarias},
+           {"2", tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRedDiasCorridos},
+           {"4", tpAvPrevPeloEmpregadoNaoDispensadoDeSeuCumprimento},
+           {"5", tpAvPrevTrabDadoPeloEmpregadorRuralComRed1DiaporSemana},
+           {"6", tpAvPrevTrabDecorrenteDeAcordoEmpregadoEmpregador}}) {
+    TEvtAvPrevio& ev = Ler<TEvtAvPrevio>(SubstituirTexto(aviso, "tpAvPrevio=2", "tpAvPrevio=" + codigo, 0));
+    EXPECT_EQ(ev.InfoAvPrevio.DetAvPrevio.tpAvPrevio, valor) << codigo;
+    EXPECT_TRUE(Tem(ev.XML(), "<tpAvPrevio>" + codigo + "</tpAvPrevio>"));
+  }
+  TEvtAvPrevio& outros = Ler<TEvtAvPrevio>(SubstituirTexto(cancelamento, "mtvCancAvPrevio=2", "mtvCancAvPrevio=9", 0));
+  EXPECT_EQ(outros.InfoAvPrevio.CancAvPrevio.mtvCancAvPrevio, mcOutros);
+  TEvtAvPrevio& padrao = Ler<TEvtAvPrevio>(SubstituirTexto(aviso, "tpAvPrevio=2\n", "", 0));
+  EXPECT_EQ(padrao.InfoAvPrevio.DetAvPrevio.tpAvPrevio, tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRed2horasDiarias);
+
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  const int antes = g.S2250()->Count();
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(aviso, "tpAvPrevio=2", "tpAvPrevio=3", 0)); }),
+            "Evento evtAvPrevio, seção [detAvPrevio], chave tpAvPrevio: valor \"3\" inválido.");
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(aviso, "dtPrevDeslig=31/03/2024", "dtPrevDeslig=x", 0)); }),
+            "Evento evtAvPrevio, seção [detAvPrevio], chave dtPrevDeslig: valor \"x\" inválido.");
+  EXPECT_EQ(g.S2250()->Count(), antes);
+}
+
+TEST_F(Avisos, IntermittentCallByLayoutAndItsPlaceOfWork) {
+  const std::string base = Fixture(teS2260, "completo");
+  EXPECT_FALSE(Tem(Ler<TEvtConvInterm>(base, ve02_04_01).XML(), "dtPrevPgto"));
+  for (TVersaoeSocial v : {ve02_04_02, ve02_05_00, veS01_00_00})
+    EXPECT_TRUE(Tem(Ler<TEvtConvInterm>(base, v).XML(), "<dtFim>2024-03-08</dtFim><dtPrevPgto>2024-04-05"
+                                                                 "</dtPrevPgto><jornada><codHorContrat>"));
+  TEvtConvInterm& semData = Ler<TEvtConvInterm>(SubstituirTexto(base, "dtPrevPgto=05/04/2024\n", "", 0));
+  EXPECT_TRUE(Tem(semData.XML(), "<dtPrevPgto></dtPrevPgto><jornada>")) << semData.XML();
+  EXPECT_NE(semData.Gerador.ListaDeAlertas.Text().find("dtPrevPgto() - Nenhum valor informado"), std::string::npos);
+
+  // Without tpLograd the address is not read; without uf it is "SP"; an empty journey is written.
+  std::string texto = SubstituirTexto(base, "codHorContrat=HOR-01\n", "", 0);
+  texto = SubstituirTexto(texto, "dscJornada=Das 8h as 17h com uma hora de intervalo\n", "", 0);
+  TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(SubstituirTexto(texto, "tpLograd=R\n", "", 0));
+  EXPECT_TRUE(semLogradouro.InfoConvInterm.localTrab.localTrabInterm.DscLograd.empty());
+  EXPECT_TRUE(Tem(semLogradouro.XML(), "<jornada></jornada><localTrab><indLocal>2</indLocal></localTrab>"));
+  TEvtConvInterm& semUf = Ler<TEvtConvInterm>(SubstituirTexto(base, "uf=SP\n", "", 0));
+  EXPECT_TRUE(Tem(semUf.XML(), "<codMunic>3550308</codMunic><uf>SP</uf></localTrabInterm></localTrab>"));
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "codMunic=3550308", "codMunic=99999999999", 0)); }),
+            "Evento evtConvInterm, seção [localTrabInterm], chave codMunic: valor \"99999999999\" inválido.");
+}
+
+TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
+  const std::string base = Fixture(teS2298, "tpReint1");
+  const struct {
+    std::string codigo;
+    bool processo, lei;
+  } casos[] = {{"1", true, false}, {"2", false, true}, {"3", false, false}, {"9", false, false}};
+  for (const auto& k : casos) {
+    std::string texto = SubstituirTexto(base, "tpReint=1", "tpReint=" + k.codigo, 0);
+    texto = SubstituirTexto(texto, "nrProcJud=", "nrLeiAnistia=LEI66831979\nnrProcJud=", 0);
+    const std::string xml = Ler<TEvtReintegr>(texto).XML();
+    EXPECT_EQ(Tem(xml, "<nrProcJud>00012345620248260100</nrProcJud>"), k.processo) << k.codigo;
+    EXPECT_EQ(Tem(xml, "<nrLeiAnistia>LEI66831979</nrLeiAnistia>"), k.lei) << k.codigo;
+  }
+  // Kind 2 without a law: the amnesty law of 1979 (its underscore is refused by the schemas).
+  TEvtReintegr& padrao = Ler<TEvtReintegr>(SubstituirTexto(base, "tpReint=1", "tpReint=2", 0));
+  EXPECT_TRUE(Tem(padrao.XML(), "<nrLeiAnistia>LEI6683_1979</nrLeiAnistia>"));
+  EXPECT_NE(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
+
+  // Zero dates still written; indPagtoJuizo ("S" by default) up to 2.05.00; no nisTrab in S-1.0.
+  std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);
+  texto = SubstituirTexto(texto, "indPagtoJuizo=N\n", "", 0);
+  const std::string xml = Ler<TEvtReintegr>(texto).XML();
+  EXPECT_TRUE(Tem(xml, "<dtEfetRetorno></dtEfetRetorno><dtEfeito>2024-03-01</dtEfeito><indPagtoJuizo>S</indPagtoJuizo>")) << xml;
+  const std::string s10 = Ler<TEvtReintegr>(base, veS01_00_00).XML();
+  EXPECT_TRUE(Tem(s10, "<dtEfeito>2024-03-01</dtEfeito></infoReintegr>"));
+  EXPECT_EQ(Grupo(s10, "ideVinculo"), "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0001</matricula>"
+                                      "</ideVinculo>");
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "tpReint=1", "tpReint=6", 0)); }),
+            "Evento evtReintegr, seção [infoReintegr], chave tpReint: valor \"6\" inválido.");
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+// S-2299, termination: what the reason decides, what each layout writes, the payment tree read from
+// its numbered sections, the successor's two pairs of keys, the loans of 2.04.01, the list limits,
+// and values that do not convert.
+#include "esocial/events/pcesS2299.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
+#include "platform/StrUtils.h"
+#include "tests/esocial/EventosDesligamentoSupport.h"
+
+namespace {
+
+using esocialtest::ComponentePronto;
+using esocialtest::Contar;
+using esocialtest::Dia;
+using esocialtest::FixtureDesligamento;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+using esocialtest::PreencherS2299;
+
+using esocialtest::Tem;
+
+class S2299 : public esocialtest::TesteEventoNaoPeriodico<TEvtDeslig> {
+protected:
+  void SetUp() override {
+    TesteEventoNaoPeriodico::SetUp();
+    base = testpki::ReadFileBytes(FixtureDesligamento(teS2299, "17"));
+  }
+  // The fixture's text from its first payment section on replaced by Cauda.
+  std::string SemPagamentos(const std::string& Cauda = "") const { return base.substr(0, base.find("[dmDev01]")) + Cauda; }
+  std::string base;
+};
+
+TEST_F(S2299, TheReasonDecidesSuccessorSubstituteNewCpfAndPayments) {
+  const struct {
+    std::string mtv;
+    bool sucessao, verbas, transf, mudanca;
+  } casos[] = {
+      {"11", true, false, false, false}, {"12", true, false, false, false}, {"13", true, false, false, false},
+      {"25", true, false, false, false}, {"28", true, false, false, false}, {"29", true, false, false, false},
+      {"30", true, false, false, false}, {"011", true, true, false, false},  {"34", false, false, true, false},
+      {"36", false, false, false, true}, {"17", false, true, false, false},  {"X1", false, true, false, false},
+  };
+  for (const auto& k : casos)
+    for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+      TEvtDeslig ev(c.get());
+      PreencherS2299(ev, k.mtv);
+      const std::string xml = Gerar(ev, v);
+      SCOPED_TRACE(k.mtv + " " + VersaoeSocialToStr(v));
+      EXPECT_EQ(Tem(xml, "<sucessaoVinc>"), k.sucessao);
+      EXPECT_EQ(Tem(xml, "<verbasResc>"), k.verbas);
+      EXPECT_EQ(Tem(xml, "<transfTit><cpfSubstituto>11144477735</cpfSubstituto><dtNascto>2000-01-15</dtNascto>"
+                         "</transfTit>"),
+                k.transf);
+      EXPECT_EQ(Tem(xml, "<mudancaCPF><novoCPF>11144477735</novoCPF></mudancaCPF>"), k.mudanca);
+      EXPECT_EQ(Tem(xml, "<nrProcTrab>00012345620248260100</nrProcTrab>"), k.mtv == "17");
+    }
+
+  // "34" without a substitute: neither group. "36" before 2.05.00: no new CPF, still no payments.
+  TEvtDeslig sem(c.get());
+  PreencherS2299(sem, "34");
+  sem.InfoDeslig.transfTit.cpfSubstituto.clear();
+  std::string xml = Gerar(sem);
+  EXPECT_FALSE(Tem(xml, "transfTit"));
+  EXPECT_FALSE(Tem(xml, "verbasResc"));
+  TEvtDeslig cpf(c.get());
+  PreencherS2299(cpf, "36");
+  xml = Gerar(cpf, ve02_04_02);
+  EXPECT_FALSE(Tem(xml, "mudancaCPF"));
+  EXPECT_FALSE(Tem(xml, "verbasResc"));
+}
+
+TEST_F(S2299, DeathCertificateAndNoticeFieldsByReasonAndLayout) {
+  for (const std::string mtv : {"09", "10", "17"}) {
+    TEvtDeslig ev(c.get());
+    PreencherS2299(ev, mtv);
+    const bool obito = mtv != "17";
+    EXPECT_EQ(Tem(Gerar(ev, ve02_04_01), "<nrCertObito>12345678901234567890123456789012</nrCertObito>"), obito);
+    EXPECT_FALSE(Tem(Gerar(ev, veS01_00_00), "nrCertObito"));
+  }
+  TEvtDeslig ev(c.get());
+  PreencherS2299(ev, "17");
+  std::string xml = Gerar(ev);
+  EXPECT_TRUE(Tem(xml, "<indPagtoAPI>S</indPagtoAPI><dtProjFimAPI>2024-04-10</dtProjFimAPI><pensAlim>3</pensAlim>"
+                       "<percAliment>10.50</percAliment><vrAlim>250.00</vrAlim>"))
+      << xml;
+  EXPECT_TRUE(Tem(xml, "<indCumprParc>2</indCumprParc><qtdDiasInterm>5</qtdDiasInterm>"));
+  EXPECT_FALSE(Tem(xml, "dtAvPrv"));
+  xml = Gerar(ev, veS01_00_00);
+  EXPECT_TRUE(Tem(xml, "<dtDeslig>2024-03-10</dtDeslig><dtAvPrv>2024-02-09</dtAvPrv><indPagtoAPI>S</indPagtoAPI>"));
+  EXPECT_FALSE(Tem(xml, "indCumprParc"));
+  EXPECT_FALSE(Tem(xml, "qtdDiasInterm"));
+  ev.InfoDeslig.dtAvPrv = 0;
+  ev.InfoDeslig.indPagtoAPI = tpNao;
+  ev.InfoDeslig.pensAlim = paNaoExistePensaoAlimenticia;
+  xml = Gerar(ev, veS01_00_00);
+  EXPECT_TRUE(Tem(xml, "<dtDeslig>2024-03-10</dtDeslig><indPagtoAPI>N</indPagtoAPI><pensAlim>0</pensAlim>")) << xml;
+}
+
+TEST_F(S2299, IntermittentDaysByLayoutAndCategory) {
+  const struct {
+    TVersaoeSocial v;
+    int codCateg, qtd;
+    std::string esperado;  // "" when not written
+  } casos[] = {
+      {ve02_04_02, 111, -1, "<qtdDiasInterm>-1</qtdDiasInterm>"},
+      {ve02_05_00, 111, 0, "<qtdDiasInterm>0</qtdDiasInterm>"},
+      {ve02_05_00, 101, 0, ""},
+      {ve02_05_00, 101, -1, ""},
+      {ve02_04_02, 101, 7, "<qtdDiasInterm>7</qtdDiasInterm>"},
+      {ve02_04_01, 111, 7, ""},
+      {veS01_00_00, 111, 7, ""},
+  };
+  for (const auto& k : casos) {
+    TEvtDeslig ev(c.get());
+    PreencherS2299(ev, "17");
+    ev.InfoDeslig.CodCateg = k.codCateg;
+    ev.InfoDeslig.QtdDiasInterm = k.qtd;
+    const std::string xml = Gerar(ev, k.v);
+    SCOPED_TRACE(VersaoeSocialToStr(k.v) + " " + std::to_string(k.codCateg) + " " + std::to_string(k.qtd));
+    if (k.esperado.empty())
+      EXPECT_FALSE(Tem(xml, "qtdDiasInterm"));
+    else
+      EXPECT_TRUE(Tem(xml, "<indCumprParc>2</indCumprParc>" + k.esperado));
+  }
+  // The days of S-1.0, the calls of 2.x.
+  TEvtDeslig ev(c.get());
+  PreencherS2299(ev, "17");
+  std::string xml = Gerar(ev, veS01_00_00);
+  EXPECT_TRUE(Tem(xml, "<infoInterm><dia>5</dia></infoInterm><infoInterm><dia>12</dia></infoInterm><observacoes>"));
+  EXPECT_FALSE(Tem(xml, "infoTrabInterm"));
+  xml = Gerar(ev);
+  EXPECT_FALSE(Tem(xml, "infoInterm>"));
+  EXPECT_TRUE(Tem(xml, "<infoTrabInterm><codConv>CONV-11</codConv></infoTrabInterm><infoTrabInterm><codConv>CONV-12"));
+}
+
+TEST_F(S2299, SuccessorNotesLoansAndStateContributionProcessByLayout) {
+  TEvtDeslig ev(c.get());
+  PreencherS2299(ev, "11");
+  const std::string s10 = Gerar(ev, veS01_00_00);
+  EXPECT_TRUE(Tem(s10, "<sucessaoVinc><tpInsc>1</tpInsc><nrInsc>12345678000199</nrInsc></sucessaoVinc>"));
+  EXPECT_TRUE(Tem(Gerar(ev), "<sucessaoVinc><tpInscSuc>1</tpInscSuc><cnpjSucessora>12345678000199</cnpjSucessora>"
+                             "</sucessaoVinc>"));
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02})
+    EXPECT_TRUE(Tem(Gerar(ev, v), "<sucessaoVinc><cnpjSucessora>12345678000199</cnpjSucessora></sucessaoVinc>"));
+  ev.InfoDeslig.SucessaoVinc.nrInsc.clear();
+  EXPECT_FALSE(Tem(Gerar(ev), "sucessaoVinc"));
+
+  TEvtDeslig p(c.get());
+  PreencherS2299(p, "17");
+  std::string xml = Gerar(p, ve02_04_01);
+  EXPECT_TRUE(Tem(xml, "<observacao>Termino do contrato por prazo</observacao>"));
+  EXPECT_FALSE(Tem(xml, "observacoes"));
+  EXPECT_FALSE(Tem(xml, "procCS"));
+  xml = Gerar(p, ve02_04_02);
+  EXPECT_TRUE(Tem(xml, "<observacoes><observacao>Primeira nota</observacao></observacoes><observacoes>"));
+  EXPECT_FALSE(Tem(xml, "<observacao>Termino"));
+  EXPECT_TRUE(Tem(xml, "<procCS><nrProcJud>00012345620248260199</nrProcJud></procCS></verbasResc>"));
+  EXPECT_TRUE(Tem(xml, "<consigFGTS><insConsig>12345</insConsig><nrContr>1234567</nrContr></consigFGTS>"
+                       "<consigFGTS><insConsig>54321</insConsig>"));
+
+  // 2.04.01 has room for exactly one loan: none tells idConsig "N", two cannot be told.
+  TConsigFGTSCollection& lista = p.InfoDeslig.consigFGTS;
+  EXPECT_EQ(Contar(Gerar(p, ve02_04_01), "consigFGTS"), 0);
+  lista.Delete(1);
+  EXPECT_TRUE(Tem(Gerar(p, ve02_04_01), "</quarentena><consigFGTS><idConsig>S</idConsig><insConsig>12345</insConsig>"
+                                        "<nrContr>1234567</nrContr></consigFGTS></infoDeslig>"));
+  lista.Clear();
+  EXPECT_TRUE(Tem(Gerar(p, ve02_04_01), "<consigFGTS><idConsig>N</idConsig></consigFGTS></infoDeslig>"));
+  EXPECT_FALSE(Tem(Gerar(p), "consigFGTS"));
+}
+
+TEST_F(S2299, PaymentsTreeNeverTouchedEmptyOrWithoutHealthPlanDataWhereTheSchemaHasNoRoom) {
+  TEvtDeslig vazio(c.get());
+  vazio.InfoDeslig.mtvDeslig = "17";
+  (void)vazio.InfoDeslig.VerbasResc();
+  EXPECT_TRUE(Tem(Gerar(vazio), "<verbasResc></verbasResc>"));
+  TEvtDeslig semArvore(c.get());
+  semArvore.InfoDeslig.mtvDeslig = "17";
+  EXPECT_FALSE(Tem(Gerar(semArvore), "verbasResc"));
+  EXPECT_FALSE(semArvore.InfoDeslig.verbasRescInst());
+
+  // Health plans in the current period of 2.x only; never in earlier periods; harmful agents and
+  // the simplified tax in both.
+  TEvtDeslig ev(c.get());
+  PreencherS2299(ev, "17");
+  esocialtest::PreencherSaude(
+      ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstabLot[0]->infoSaudeColet());
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    const std::string xml = Gerar(ev, v);
+    const std::string atual = Grupo(xml, "infoPerApur");
+    const std::string anterior = Grupo(xml, "infoPerAnt");
+    EXPECT_EQ(Contar(atual, "<infoSaudeColet>"), v == ve02_05_00 ? 1 : 0);
+    EXPECT_EQ(Contar(anterior, "<infoSaudeColet>"), 0);
+    EXPECT_EQ(Contar(atual, "<infoAgNocivo><grauExp>2</grauExp></infoAgNocivo><infoSimples><indSimples>2"), 1);
+    EXPECT_TRUE(Tem(anterior, "<infoAgNocivo><grauExp>3</grauExp></infoAgNocivo><infoSimples><indSimples>1"));
+  }
+}
+
+// The payment tree of the INI format, section by section, into the text each layout wants.
+TEST_F(S2299, ThePaymentTreeFromItsSectionsAsEachLayoutWritesIt) {
+  const std::string arvore =
+      "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
+      "[detVerbas0101001]\ncodRubr=R001\nideTabRubr=TAB1\nvrRubr=1500,00\n"
+      "[ideADC01011]\ndtAcConv=10/01/2024\ntpAcConv=A\ndtEfAcConv=01/02/2024\ndsc=REAJUSTE\n"
+      "[idePeriodo01011001]\nperRef=2023-12\n"
+      "[ideEstabLot0101100101]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
+      "[detVerbas0101100101001]\ncodRubr=R002\nideTabRubr=TAB1\nvrRubr=80,00\n";
+  const std::string texto = SemPagamentos(arvore);
+  const std::string estab =
+      "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc><codLotacao>LOT01</codLotacao><detVerbas>";
+  TEvtDeslig& ev = Ler(texto);
+  EXPECT_EQ(Grupo(ev.XML(), "verbasResc"),
+            "<verbasResc><dmDev><ideDmDev>D1</ideDmDev><infoPerApur>" + estab +
+                "<codRubr>R001</codRubr><ideTabRubr>TAB1</ideTabRubr><vrRubr>1500.00</vrRubr></detVerbas>"
+                "</ideEstabLot></infoPerApur><infoPerAnt><ideADC><dtAcConv>2024-01-10</dtAcConv><tpAcConv>A</tpAcConv>"
+                "<dtEfAcConv>2024-02-01</dtEfAcConv><dsc>REAJUSTE</dsc><idePeriodo><perRef>2023-12</perRef>" +
+                estab + "<codRubr>R002</codRubr><ideTabRubr>TAB1</ideTabRubr><vrRubr>80.00</vrRubr></detVerbas>"
+                        "</ideEstabLot></idePeriodo></ideADC></infoPerAnt></dmDev></verbasResc>");
+
+  TEvtDeslig& s10 = Ler(texto, veS01_00_00);
+  const std::string xml = Grupo(s10.XML(), "verbasResc");
+  EXPECT_TRUE(Tem(xml, "<vrRubr>1500.00</vrRubr><indApurIR>0</indApurIR></detVerbas>")) << xml;
+  EXPECT_TRUE(Tem(xml, "<vrRubr>80.00</vrRubr></detVerbas>")) << xml;
+  EXPECT_TRUE(Tem(xml, "<ideADC><dtAcConv>2024-01-10</dtAcConv><tpAcConv>A</tpAcConv><dsc>REAJUSTE</dsc><idePeriodo>"))
+      << xml;
+  // Without an agreement date S-1.0 leaves the element out.
+  s10.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC[0]->dtAcConv = 0;
+  EXPECT_TRUE(Tem(Gerar(s10, veS01_00_00), "<ideADC><tpAcConv>A</tpAcConv><dsc>REAJUSTE</dsc>"));
+}
+
+TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
+  // The full fixture: every group where its section names it.
+  TEvtDeslig& ev = Ler(base);
+  ASSERT_TRUE(ev.InfoDeslig.verbasRescInst());
+  const TVerbasRescS2299& v = ev.InfoDeslig.VerbasResc();
+  ASSERT_EQ(v.dmDev.Count(), 2);
+  const TDMDevCollectionItemS2299& d = *v.dmDev[0];
+  ASSERT_EQ(d.infoPerApur().ideEstabLot.Count(), 2);
+  const TideEstabLotItem& e = *d.infoPerApur().ideEstabLot[0];
+  ASSERT_TRUE(e.infoSaudeColetInst());
+  ASSERT_EQ(e.infoSaudeColet().detOper.Count(), 2);
+  EXPECT_EQ(e.infoSaudeColet().detOper[1]->detPlano.Count(), 2);
+  EXPECT_EQ(e.infoSaudeColet().detOper[1]->detPlano[1]->tpDep, tdFilhoOuEnteado);
+  EXPECT_TRUE(e.infoAgNocivoInst());
+  EXPECT_FALSE(d.infoPerApur().ideEstabLot[1]->infoAgNocivoInst());
+  EXPECT_EQ(d.infoPerAnt().ideADC.Count(), 2);
+  EXPECT_EQ(d.infoPerAnt().ideADC[1]->idePeriodo[1]->ideEstabLot[1]->detVerbas[1]->indApurIR, tiaiNenhum);
+  EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNormal);
+  EXPECT_EQ(d.infoTrabInterm.Count(), 2);
+  EXPECT_EQ(v.procJudTrab().Count(), 2);
+  EXPECT_EQ(v.infoMV().remunOutrEmpr.Count(), 2);
+  EXPECT_EQ(ev.InfoDeslig.consigFGTS.Count(), 2);
+  EXPECT_EQ(ev.InfoDeslig.QtdDiasInterm, 5);
+
+  // No establishment 01: no earlier periods, though [ideADC01011] is there.
+  std::string texto = SubstituirTexto(base, "[ideEstabLot0101]", "[outra0101]", 0);
+  texto = SubstituirTexto(texto, "[ideEstabLot0201]", "[outra0201]", 0);
+  TEvtDeslig& semEstab = Ler(texto);
+  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerAntInst());
+  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerApurInst());
+
+  // A gap ends the list; "fim" is data; infoMV, ProcCS, quarentena only with their guard key.
+  texto = SubstituirTexto(base, "[dmDev02]\nideDmDev=D2", "[dmDev03]\nideDmDev=D3", 0);
+  texto = SubstituirTexto(texto, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
+  texto = SubstituirTexto(texto, "indMV=2", "indMVx=2", 0);
+  texto = SubstituirTexto(texto, "[ProcCS]\nnrProcJud=", "[ProcCS]\nnrProcJud=\nx=", 0);
+  texto = SubstituirTexto(texto, "dtFimQuar=", "dtFimQuarx=", 0);
+  TEvtDeslig& lacuna = Ler(texto);
+  ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 1);
+  EXPECT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev[0]->ideDmDev, "fim");
+  EXPECT_FALSE(lacuna.InfoDeslig.VerbasResc().infoMVInst());
+  EXPECT_TRUE(lacuna.InfoDeslig.VerbasResc().ProcCS.nrProcJud.empty());
+  EXPECT_EQ(lacuna.InfoDeslig.Quarentena.dtFimQuar, 0);
+
+  // Without any payment section the tree stays untouched; without qtdDiasInterm the days stay -1.
+  TEvtDeslig& nada = Ler(SubstituirTexto(SemPagamentos(), "qtdDiasInterm=5\n", "", 0));
+  EXPECT_FALSE(nada.InfoDeslig.verbasRescInst());
+  EXPECT_EQ(nada.InfoDeslig.QtdDiasInterm, -1);
+  EXPECT_FALSE(Tem(nada.XML(), "verbasResc"));
+}
+
+TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
+  const std::string resto = SemPagamentos();
+  const auto com = [&](const std::string& chaves) {
+    const size_t i = resto.find("[sucessaoVinc]");
+    const size_t f = resto.find("[transfTit]");
+    std::string t = resto.substr(0, i) + "[sucessaoVinc]\n" + chaves + "\n" + resto.substr(f);
+    return SubstituirTexto(t, "mtvDeslig=17", "mtvDeslig=11", 0);
+  };
+  TEvtDeslig& velhas = Ler(com("tpInscSuc=1\ncnpjSucessora=12345678000199"));
+  EXPECT_TRUE(Tem(velhas.XML(), "<sucessaoVinc><tpInscSuc>1</tpInscSuc><cnpjSucessora>12345678000199</cnpjSucessora>"));
+  TEvtDeslig& ambas = Ler(com("tpInscSuc=2\ncnpjSucessora=11111111111111\ntpInsc=1\nnrInsc=12345678000199"));
+  EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.nrInsc, "12345678000199");
+  EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.tpInsc, tiCNPJ);
+  TEvtDeslig& nenhuma = Ler(com("tpInsc=1"));
+  EXPECT_FALSE(Tem(nenhuma.XML(), "sucessaoVinc"));
+}
+
+TEST_F(S2299, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
+  const auto alerta = [](const TGerador& g, const std::string& tag, const std::string& descricao, int maximo) {
+    for (const std::string& a : g.ListaDeAlertas)
+      if (Tem(a, tag + "(" + descricao + ") - Número de ocorrências maior que o máximo permitido - Máximo " +
+                     std::to_string(maximo) + "."))
+        return true;
+    return false;
+  };
+  TEvtDeslig ev(c.get());
+  ev.InfoDeslig.mtvDeslig = "17";
+  for (int i = 0; i < 32; ++i) ev.InfoDeslig.infoInterm().New()->dia = 1;
+  for (int i = 0; i < 100; ++i) ev.InfoDeslig.consigFGTS.New();
+  TVerbasRescS2299& v = ev.InfoDeslig.VerbasResc();
+  for (int i = 0; i < 51; ++i) v.dmDev.New()->ideDmDev = "D";
+  for (int i = 0; i < 9; ++i) v.dmDev[0]->infoPerAnt().ideADC.New();
+  for (int i = 0; i < 181; ++i) v.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo.New();
+  for (int i = 0; i < 100; ++i) v.dmDev[0]->infoTrabInterm.New();
+
+  std::string xml = Gerar(ev, veS01_00_00);
+  EXPECT_EQ(Contar(xml, "<infoInterm>"), 32);
+  EXPECT_TRUE(alerta(ev.Gerador, "infoInterm", "Informações relativas ao trabalho intermitente", 31));
+  EXPECT_EQ(Contar(xml, "<consigFGTS>"), 100);
+  EXPECT_TRUE(alerta(ev.Gerador, "consigFGTS",
+                     "Informações sobre operação de crédito consignado com garantia de FGTS", 99));
+  EXPECT_EQ(Contar(xml, "<dmDev>"), 51);
+  EXPECT_TRUE(alerta(ev.Gerador, "dmDev", "Lista de Demonstrativos", 50));
+  EXPECT_EQ(Contar(xml, "<ideADC>"), 9);
+  EXPECT_TRUE(alerta(ev.Gerador, "ideADC", "Lista de Identificação de ADC", 8));
+  EXPECT_EQ(Contar(xml, "<idePeriodo>"), 181);
+  EXPECT_TRUE(alerta(ev.Gerador, "idePeriodo", "Lista de Identificação de Periodos", 180));
+  int ocorrencias = 0;
+  for (const std::string& a : ev.Gerador.ListaDeAlertas) ocorrencias += Tem(a, "Número de ocorrências") ? 1 : 0;
+  EXPECT_EQ(ocorrencias, 5);
+
+  xml = Gerar(ev);
+  EXPECT_EQ(Contar(xml, "<infoTrabInterm>"), 100);
+  EXPECT_TRUE(alerta(ev.Gerador, "infoTrabInterm", "Lista de Trabalhos Intermitente", 99));
+  Gerar(ev, ve02_04_01);  // no loan written, so no loan alert
+  EXPECT_FALSE(alerta(ev.Gerador, "consigFGTS",
+                      "Informações sobre operação de crédito consignado com garantia de FGTS", 99));
+}
+
+TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
+  // Nine agreements of one establishment (one digit), then a section the width cannot name.
+  std::string adc;
+  for (int a = 1; a <= 9; ++a)
+    adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ndsc=A" + std::to_string(a) + "\n";
+  adc += "[ideADC010110]\ndtAcConv=abc\n";
+  const std::string texto = SemPagamentos("[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
+                                          "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nvrRubr=1\n" + adc);
+  TEvtDeslig& ev = Ler(texto);
+  ASSERT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC.Count(), 9);
+  EXPECT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC[8]->dsc, "A9");
+
+  // 999 payment items of a three-digit group.
+  std::string verbas = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\n";
+  for (int r = 1; r <= 999; ++r) verbas += "[detVerbas0101" + IntParaTextoComZeros(r, 3) + "]\ncodRubr=R\n";
+  TEvtDeslig& muitas = Ler(SemPagamentos(verbas));
+  EXPECT_EQ(muitas.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0]->detVerbas.Count(), 999);
+}
+
+TEST_F(S2299, ValuesThatDoNotConvertNameSectionKeyAndValueAndNothingStays) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"dtDeslig=10/03/2024", "dtDeslig=31/02/2024",
+       "Evento evtDeslig, seção [infoDeslig], chave dtDeslig: valor \"31/02/2024\" inválido."},
+      {"[ideADC01011]\ndtAcConv=11/01/2024", "[ideADC01011]\ndtAcConv=abc",
+       "Evento evtDeslig, seção [ideADC01011], chave dtAcConv: valor \"abc\" inválido."},
+      {"qtdDiasInterm=5", "qtdDiasInterm=abc",
+       "Evento evtDeslig, seção [infoDeslig], chave qtdDiasInterm: valor \"abc\" inválido."},
+      {"[infoInterm01]\ndia=5", "[infoInterm01]\ndia=300",
+       "Evento evtDeslig, seção [infoInterm01], chave dia: valor \"300\" inválido."},
+      {"[ideEstabLot0101]\ntpInsc=1", "[ideEstabLot0101]\ntpInsc=9",
+       "Evento evtDeslig, seção [ideEstabLot0101], chave tpInsc: valor \"9\" inválido."},
+      {"indCumprParc=2", "indCumprParc=7",
+       "Evento evtDeslig, seção [infoDeslig], chave indCumprParc: valor \"7\" inválido."},
+      {"[detPlano01010101]\ntpDep=01", "[detPlano01010101]\ntpDep=05",
+       "Evento evtDeslig, seção [detPlano01010101], chave tpDep: valor \"05\" inválido."},
+  };
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  for (const auto& k : casos) {
+    const std::string ruim = SubstituirTexto(base, k.antes, k.depois, 0);
+    ASSERT_NE(ruim, base) << k.antes;
+    EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(ruim); }), k.mensagem);
+    EXPECT_EQ(g.S2299()->Count(), 0);
+  }
+  TEvtDeslig ev(c.get());
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(""); }), "String INI informada não é válida.");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni("<evtDeslig>"); }), "String INI informada não é válida.");
+  const std::string faltando = dir.File("S2299-nao-existe.ini");
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(faltando); }), "Arquivo: " + faltando + " não encontrado.");
+  EXPECT_TRUE(ev.XML().empty());
+}
+
+TEST_F(S2299, AWindows1252CopyReadsAsItsUtf8Text) {
+  const std::string cp1252 = testpki::ReadFileBytes(FixtureDesligamento(teS2299, "17-cp1252"));
+  ASSERT_FALSE(platform::IsValidUtf8(cp1252));
+  TEvtDeslig& ansi = Ler(FixtureDesligamento(teS2299, "17-cp1252"));
+  TEvtDeslig& utf8 = Ler(platform::Cp1252ToUtf8(cp1252));
+  EXPECT_EQ(ansi.InfoDeslig.Observacao, "Término do contrato; indenização paga");
+  EXPECT_EQ(ansi.InfoDeslig.Observacao, utf8.InfoDeslig.Observacao);
+  EXPECT_EQ(ansi.XML(), utf8.XML());
+}
+
+}  // namespace
