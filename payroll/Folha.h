@@ -223,6 +223,14 @@ public:
   int LerIniS1200(const std::string& Caminho);
   int LerIniS1210(const std::string& Caminho);
   int LerIniS1299(const std::string& Caminho);
+  int LerIniS2190(const std::string& Caminho);
+  int LerIniS2200(const std::string& Caminho);
+  int LerIniS2206(const std::string& Caminho);
+  int LerIniS2230(const std::string& Caminho);
+  int LerIniS2250(const std::string& Caminho);
+  // Counts the calls of "S2260.ini" (its root lines); stores nothing.
+  int LerIniS2260(const std::string& Caminho);
+  int LerIniS2299(const std::string& Caminho);
 
   // ---- Builders (payroll/assembly) ----------------------------------------------------------------
   // Clears the component's events and runs the builder of every ticked box in the dispatcher's order.

@@ -20,6 +20,7 @@
 #include "payroll/records/US1200.h"
 #include "payroll/records/US1207.h"
 #include "payroll/records/US1210.h"
+#include "payroll/records/US2190.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
@@ -56,13 +57,13 @@ std::vector<TArquivoIniFolha> ArquivosIniPadrao() {
       {"S1200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1200(c); }, "cbS1200"},
       {"S1210.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1210(c); }, "cbS1210"},
       {"S1299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS1299(c); }, "cbS1299"},
-      {"S2190.ini", nullptr, "cbS2190"},
-      {"S2200.ini", nullptr, "cbS2200"},
-      {"S2206.ini", nullptr, "cbS2206"},
-      {"S2230.ini", nullptr, "cbS2230"},
-      {"S2250.ini", nullptr, "cbS2250"},
-      {"S2260.ini", nullptr, "cbs2260"},
-      {"S2299.ini", nullptr, "cbS2299"},
+      {"S2190.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2190(c); }, "cbS2190"},
+      {"S2200.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2200(c); }, "cbS2200"},
+      {"S2206.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2206(c); }, "cbS2206"},
+      {"S2230.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2230(c); }, "cbS2230"},
+      {"S2250.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2250(c); }, "cbS2250"},
+      {"S2260.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2260(c); }, "cbs2260"},
+      {"S2299.ini", [](TFolha& f, const std::string& c) { return f.LerIniS2299(c); }, "cbS2299"},
   };
 }
 
@@ -81,7 +82,7 @@ void TFolha::CriarRegistrosEventos() {
   RegistroTS1200.Criar();
   RegistroTS1207.Criar();
   RegistroTS1210.Criar();
-  // The other single records are created here as their record classes arrive.
+  RegistroTS2190.Criar();
   PastaErro = platform::IncludeTrailingPathDelimiter(platform::ExtractFileDir(platform::ProgramFilePath()));
 }
 

@@ -67,6 +67,17 @@ std::string BarraParaHifen(std::string_view Texto) {
   return r;
 }
 
+std::string HifenParaBarra(std::string_view Texto) {
+  std::string r(Texto);
+  for (char& c : r)
+    if (c == '-') c = '/';
+  return r;
+}
+
+std::string VazioSeBrancos(std::string_view Texto) {
+  return Texto.find_first_not_of(' ') == std::string_view::npos ? std::string() : std::string(Texto);
+}
+
 TLeitorLinhasIni::TLeitorLinhasIni(std::vector<std::string> Linhas, TOrdemSecao Ordem, std::string Raiz)
     : FLinhas(std::move(Linhas)), FOrdem(Ordem), FRaiz(Maiusculas(SemBrancosNasPontas(Raiz))) {}
 
@@ -298,6 +309,15 @@ void TGruposIni::Reiniciar() {
   }
   FSecaoFechada.clear();
   FCacheValido = false;
+}
+
+void TLinhaIni::Avisar(const std::string& Motivo) const {
+  AvisarLinha(Janela, Arquivo, Leitor.Indice(), Motivo, Leitor.SecaoEscrita(), Leitor.Linha());
+}
+
+void TLinhaIni::Erro(const std::string& Motivo) const {
+  throw Exception(Arquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", seção " + Leitor.SecaoEscrita() + ": " +
+                  Motivo);
 }
 
 }  // namespace folhaini

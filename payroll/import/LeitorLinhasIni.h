@@ -48,6 +48,10 @@ std::string_view SemBrancosNasPontas(std::string_view Texto);
 std::string SemBrancos(std::string_view Texto);
 // Every "/" replaced by "-".
 std::string BarraParaHifen(std::string_view Texto);
+// Every "-" replaced by "/".
+std::string HifenParaBarra(std::string_view Texto);
+// The text as it is, or empty when it holds nothing but spaces.
+std::string VazioSeBrancos(std::string_view Texto);
 
 // A code of the payroll turned into the ordinal text of the component's enumeration: with blanks
 // removed, the value must be a decimal integer ("01" is 1) found in Codigos, and gives its position
@@ -111,6 +115,8 @@ struct TCampoIni {
   std::string Secao;
   std::string Chave;
   std::function<void(R& Registro, std::string_view Valor)> Guardar;
+  // The key matches every key that begins with it ("horNoturno" takes "horNoturnoX").
+  bool Prefixo = false;
 };
 
 // Stores into a text property.
@@ -118,6 +124,8 @@ enum TTratamento : int {
   trComoEsta,        // as read
   trSemBrancos,      // every space removed
   trBarraParaHifen,  // every "/" replaced by "-"
+  trVazioSeBrancos,  // as read; empty when it holds nothing but spaces
+  trHifenParaBarra,  // every space removed, then every "-" replaced by "/"
 };
 
 template <class R>
@@ -126,10 +134,27 @@ TCampoIni<R> Campo(std::string Secao, std::string Chave, std::string R::*Proprie
             switch (Tratamento) {
               case trSemBrancos: r.*Propriedade = SemBrancos(v); break;
               case trBarraParaHifen: r.*Propriedade = BarraParaHifen(v); break;
+              case trVazioSeBrancos: r.*Propriedade = VazioSeBrancos(v); break;
+              case trHifenParaBarra: r.*Propriedade = HifenParaBarra(SemBrancos(v)); break;
               default: r.*Propriedade = std::string(v); break;
             }
           }};
 }
+
+// The line being walked, for the reader's own handling of it (numbered groups): its notices and
+// errors name the file and the line.
+struct TLinhaIni {
+  IJanelaFolha& Janela;
+  const std::string& Arquivo;
+  const TLeitorLinhasIni& Leitor;
+  // "<file>, linha <n>: <what> em <section>: <line>" into memoLog.
+  void Avisar(const std::string& Motivo) const;
+  // Exception "<file>, linha <n>, seção <section>: <what>".
+  [[noreturn]] void Erro(const std::string& Motivo) const;
+  // Stores a value through Guardar; its error names file, line, section, key and value.
+  template <class F>
+  void Guardar(const std::string& Chave, F&& Guardar) const;
+};
 
 // What a reader reads: its order, its root section and its keys.
 template <class R>
@@ -143,6 +168,12 @@ struct TEsquemaIni {
   // Keys matched under any section, also before the first section line (the flat files of S-1035
   // and S-1080); the sections of the fields are then not looked at.
   bool QualquerSecao = false;
+  // The reader's own handling of a line that no key of Campos took (numbered groups): true when it
+  // took the line's value. Unset: nothing.
+  std::function<bool(R& Registro, const TLinhaIni& Linha)> Linha;
+  // Called when a record ends: before a root line starts the next one, and after the last line
+  // (Linha is null then: the file ended).
+  std::function<void(R& Registro, const TLinhaIni* Linha)> FimRegistro;
 };
 
 // A line of a known section that matched none of its keys, or a line the reader ignored on
@@ -153,6 +184,15 @@ void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, c
 // The error of a key whose value could not be stored: file, line, section, key and value named.
 [[noreturn]] void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
                             std::string_view Valor, const std::string& Motivo);
+
+template <class F>
+void TLinhaIni::Guardar(const std::string& Chave, F&& Guardar) const {
+  try {
+    Guardar(Leitor.Valor());
+  } catch (const Exception& e) {
+    ErroValor(Arquivo, Leitor.Indice(), Leitor.SecaoEscrita(), Chave, Leitor.Valor(), e.Message());
+  }
+}
 
 // Walks the file by the schema. For each line: Registro(novo) gives the record to fill (novo true
 // on a root line from index 3 on); a key of a known section is stored by its field, and Guardado()
@@ -170,8 +210,12 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
     secoes.push_back(chaves.back().first);
   }
   TLeitorLinhasIni leitor(LerLinhasArquivo(Caminho), Esquema.Ordem, Esquema.Raiz);
+  const TLinhaIni linha{Janela, arquivo, leitor};
+  R* atual = nullptr;
   while (leitor.Proxima()) {
+    if (leitor.NovoRegistro() && atual && Esquema.FimRegistro) Esquema.FimRegistro(*atual, &linha);
     R& registro = Registro(leitor.NovoRegistro());
+    atual = &registro;
     if (leitor.LinhaDeSecao() && !Esquema.GruposLidosUmaVez.empty() &&
         std::find(secoes.begin(), secoes.end(), leitor.SecaoDaLinhaAtual()) == secoes.end())
       for (const std::string& g : Esquema.GruposLidosUmaVez)
@@ -182,7 +226,9 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
     for (size_t i = 0; i < chaves.size(); ++i) {
       if (!Esquema.QualquerSecao && chaves[i].first != leitor.Secao()) continue;
       secaoConhecida = true;
-      if (!leitor.LinhaDeChave() || chaves[i].second != leitor.Chave()) continue;
+      if (!leitor.LinhaDeChave()) continue;
+      if (Esquema.Campos[i].Prefixo ? leitor.Chave().rfind(chaves[i].second, 0) != 0 : chaves[i].second != leitor.Chave())
+        continue;
       try {
         Esquema.Campos[i].Guardar(registro, leitor.Valor());
       } catch (const Exception& e) {
@@ -193,9 +239,14 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
       lida = true;
       break;
     }
+    if (!lida && Esquema.Linha && Esquema.Linha(registro, linha)) {
+      Guardado();
+      lida = true;
+    }
     if (secaoConhecida && !lida && !leitor.LinhaDeSecao() && !SemBrancosNasPontas(leitor.Linha()).empty())
       AvisarLinha(Janela, arquivo, leitor.Indice(), "chave não lida", leitor.SecaoEscrita(), leitor.Linha());
   }
+  if (atual && Esquema.FimRegistro) Esquema.FimRegistro(*atual, nullptr);
 }
 
 // An array reader: the records of the file into Vetor (its earlier content dropped), a record that

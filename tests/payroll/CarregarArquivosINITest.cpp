@@ -164,6 +164,8 @@ TEST_F(Importacao, EachImportStartsFromEmptyRecords) {
 }
 
 TEST_F(Importacao, FileWithoutReaderYetIsListedNotTicked) {
+  for (TArquivoIniFolha& a : folha.ArquivosIni)
+    if (a.Arquivo == "S2299.ini") a.Leitor = nullptr;
   const std::string pasta = Arquivo("exp", "S2299.ini", "[evtDeslig]\r\n");
   Importar(pasta);
   EXPECT_FALSE(janela.Marcado("cbS2299"));

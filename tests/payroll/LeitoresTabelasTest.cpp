@@ -475,7 +475,9 @@ TEST(ImportacaoTabelas, TheWholeFolderTicksEveryBoxAndCountsEveryRecord) {
       {"cbS1299", f.VetorTS1299.size()},
   };
   const size_t esperados[] = {2, 2, 2, 2, 1, 2, 2, 2, 2, 1, 2, 3, 2};
-  size_t total = 1;  // S1000.ini
+  // S1000.ini, and the 15 records of the seven non-periodic files of the same folder (their own test
+  // checks them one by one).
+  size_t total = 1 + 15;
   for (size_t k = 0; k < std::size(arrays); ++k) {
     EXPECT_TRUE(i.janela.Marcado(arrays[k].first)) << arrays[k].first;
     EXPECT_EQ(arrays[k].second, esperados[k]) << arrays[k].first;

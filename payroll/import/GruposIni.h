@@ -1,0 +1,159 @@
+#pragma once
+// Numbered groups of the payroll's per-event files ("[dependente01]", "[horario01]", "[dmDev01]" ...):
+// a group's keys are kept pending until its closing key adds one entry to the record; the groups of
+// a record are numbered from 1 in file order.
+//
+// Rules kept by every group:
+//  - each record starts with its counter at 1 and nothing pending;
+//  - a section of the group other than the expected one (a gap, a repeat, an occurrence out of
+//    order, the group of a second statement) is an import error;
+//  - a group whose keys were read but whose closing key never came (another section starts, the
+//    record or the file ends) is an import error;
+//  - lines of the group after its closing key, and keys the group does not read, are listed in
+//    memoLog.
+#include <cctype>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payroll/import/CodigosIni.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "platform/StrUtils.h"
+
+namespace folhaini {
+
+template <class R>
+class TGrupoNumerado {
+public:
+  // Prefixo: the start of every section of the group, upper-cased ("[DEPENDENTE"); a section of the
+  // group is the prefix, digits and "]".
+  // Esperada: the expected section, upper-cased, for the counter.
+  // Fixo: the start, upper-cased, that the groups this program reads share ("[IDEESTABLOT01"):
+  // another start names the group of a second statement or establishment. Empty: none.
+  // Chaves: the keys of the group as written; Fechamento: the one that closes it.
+  // Tratar: the pending text of a key's value (index into Chaves); may raise.
+  // Fechar: the entry made of the pending texts, on the closing key.
+  TGrupoNumerado(std::string Prefixo, std::function<std::string(int)> Esperada, std::string Fixo,
+                 std::vector<std::string> Chaves, std::string Fechamento,
+                 std::function<std::string(size_t, std::string_view)> Tratar,
+                 std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&)> Fechar)
+      : FPrefixo(std::move(Prefixo)),
+        FEsperada(std::move(Esperada)),
+        FFixo(std::move(Fixo)),
+        FChaves(std::move(Chaves)),
+        FFechamento(std::move(Fechamento)),
+        FTratar(std::move(Tratar)),
+        FFechar(std::move(Fechar)) {
+    for (const std::string& c : FChaves) FChavesMaiusculas.push_back(Maiusculas(c));
+    FValores.resize(FChaves.size());
+  }
+
+  int Contador() const { return FContador; }
+
+  // Whether the upper-cased section is one of this group: the prefix, one or more digits, "]".
+  bool DoGrupo(std::string_view Secao) const {
+    if (Secao.size() < FPrefixo.size() + 2 || Secao.rfind(FPrefixo, 0) != 0 || Secao.back() != ']') return false;
+    for (size_t i = FPrefixo.size(); i + 1 < Secao.size(); ++i)
+      if (!std::isdigit(static_cast<unsigned char>(Secao[i]))) return false;
+    return true;
+  }
+
+  // Handles a line that no flat key took; true when the group read its value.
+  bool Linha(R& Registro, const TLinhaIni& L) {
+    const TLeitorLinhasIni& leitor = L.Leitor;
+    if (leitor.LinhaDeSecao()) {
+      // The section takes effect from the next line: an open group is left here.
+      if (FAberto) ErroAberto(&L);
+      const std::string& secao = leitor.SecaoDaLinhaAtual();
+      if (DoGrupo(secao) && secao != FEsperada(FContador)) {
+        std::string motivo = "seção " + SemBrancosNasPontasTexto(leitor.Linha()) + " fora de sequência: esperada " +
+                             FEsperada(FContador);
+        if (!FFixo.empty() && secao.rfind(FFixo, 0) != 0)
+          motivo += " (grupos de um segundo demonstrativo ou estabelecimento não são suportados)";
+        throw Exception(L.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": " + motivo);
+      }
+      return false;
+    }
+    if (!DoGrupo(leitor.Secao()) || !leitor.LinhaDeChave()) return false;
+    if (leitor.Secao() != FEsperada(FContador)) {
+      L.Avisar("linha após o fechamento do grupo ignorada");
+      return false;
+    }
+    size_t i = 0;
+    while (i < FChaves.size() && FChavesMaiusculas[i] != leitor.Chave()) ++i;
+    if (i == FChaves.size()) {
+      L.Avisar("chave não lida");
+      return false;
+    }
+    if (!FAberto) {
+      FAberto = true;
+      FLinhaAberta = leitor.Indice();
+      FSecaoAberta = leitor.SecaoEscrita();
+      FArquivo = L.Arquivo;
+    }
+    L.Guardar(FChaves[i], [&](std::string_view v) { FValores[i] = FTratar(i, v); });
+    if (FChavesMaiusculas[i] == Maiusculas(FFechamento)) {
+      FFechar(Registro, FValores, FContador, L);
+      Reiniciar(FContador + 1);
+    }
+    return true;
+  }
+
+  // The record ends (L null: the file ended): an open group is an error; the next record starts
+  // with nothing pending and the counter at 1.
+  void FimRegistro(const TLinhaIni* L) {
+    if (FAberto) ErroAberto(L);
+    Reiniciar(1);
+  }
+
+private:
+  static std::string SemBrancosNasPontasTexto(std::string_view t) { return std::string(SemBrancosNasPontas(t)); }
+
+  void Reiniciar(int Contador) {
+    FContador = Contador;
+    FAberto = false;
+    for (std::string& v : FValores) v.clear();
+  }
+
+  [[noreturn]] void ErroAberto(const TLinhaIni* L) const {
+    const std::string onde = L ? ", linha " + IntToStr(L->Leitor.Indice() + 1) : std::string(", fim do arquivo");
+    throw Exception(FArquivo + onde + ": o grupo " + FSecaoAberta + " aberto na linha " + IntToStr(FLinhaAberta + 1) +
+                    " terminou sem a chave " + FFechamento + " (arquivo truncado ou grupo incompleto)");
+  }
+
+  std::string FPrefixo;
+  std::function<std::string(int)> FEsperada;
+  std::string FFixo;
+  std::vector<std::string> FChaves;
+  std::vector<std::string> FChavesMaiusculas;
+  std::string FFechamento;
+  std::function<std::string(size_t, std::string_view)> FTratar;
+  std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&)> FFechar;
+  std::vector<std::string> FValores;
+  int FContador = 1;
+  bool FAberto = false;
+  int FLinhaAberta = -1;
+  std::string FSecaoAberta;
+  std::string FArquivo;
+};
+
+// The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
+// by "codHorContrat" and added even when empty; "dia" 1 to 8 (an empty day is no day); the entry is
+// named 'HORARIO01' ... The record's index is set by the reader once the records are final.
+template <class R>
+TGrupoNumerado<R> GrupoHorarios() {
+  return TGrupoNumerado<R>(
+      "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
+      "codHorContrat",
+      [](size_t i, std::string_view v) -> std::string {
+        if (i != 0) return std::string(v);
+        InteiroDoCodigo(v);
+        return OrdinalDoCodigo(v, 1, 8);
+      },
+      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
+        r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
+      });
+}
+
+}  // namespace folhaini

@@ -1,0 +1,258 @@
+// The reader of "S2200.ini": the admissions into VetorTS2200, each with its dependants and its
+// contractual working-hours entries.
+#include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
+#include "payroll/import/GruposIni.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US2200.h"
+#include "payroll/records/UUtil.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using folhaini::Campo;
+using folhaini::CampoComo;
+using folhaini::OrdinalDoCodigo;
+using folhaini::SemBrancos;
+using folhaini::trHifenParaBarra;
+using folhaini::trSemBrancos;
+
+// Blanks removed; "105" (Brazil) when nothing is left.
+std::string PaisOuBrasil(std::string_view v) {
+  std::string p = SemBrancos(v);
+  return p.empty() ? "105" : p;
+}
+
+// A date of an identity document: blanks removed and dashes to slashes; a text without digits (an
+// empty masked date) is empty; any other text must read as a date.
+std::string DataDocumento(std::string_view v) {
+  const std::string d = folhaini::HifenParaBarra(SemBrancos(v));
+  if (ApenasDigitos(d).empty()) return std::string();
+  if (!DataMascaraValida(d)) throw EConvertError("'" + d + "' não é uma data válida");
+  return d;
+}
+
+auto Codigo(int Primeiro, int Ultimo, const char* Vazio = "") {
+  return [=](std::string_view v) { return OrdinalDoCodigo(v, Primeiro, Ultimo, Vazio); };
+}
+
+// As Codigo, and an empty value is no integer either.
+auto CodigoObrigatorio(int Primeiro, int Ultimo) {
+  return [=](std::string_view v) {
+    folhaini::InteiroDoCodigo(v);
+    return OrdinalDoCodigo(v, Primeiro, Ultimo);
+  };
+}
+
+// Every key of "S2200.ini" outside the numbered groups.
+std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
+  using T = TS2200;
+  std::vector<folhaini::TCampoIni<T>> c = {
+      Campo("[evtAdmissao]", "sequencial", &T::sequencial),
+      CampoComo("[ideEvento]", "indRetif", &T::IdeEventoindRetif, Codigo(1, 2)),
+      Campo("[ideEvento]", "NrRecibo", &T::IdeEventoNrRecibo),
+      CampoComo("[ideEvento]", "ProcEmi", &T::IdeEventoProcEmi, folhaini::OrdinalProcEmi),
+      Campo("[ideEvento]", "VerProc", &T::IdeEventoVerProc),
+      Campo("[ideEvento]", "ModoLancamento", &T::ModoLancamento, trSemBrancos),
+      Campo("[ideEmpregador]", "TpInsc", &T::IdeEmpregadorTpInsc),
+      Campo("[ideEmpregador]", "NrInsc", &T::IdeEmpregadorNrInsc),
+      Campo("[trabalhador]", "CpfTrab", &T::CpfTrab),
+      Campo("[trabalhador]", "NisTrab", &T::NisTrab),
+      Campo("[trabalhador]", "NmTrab", &T::NmTrab),
+      Campo("[trabalhador]", "Sexo", &T::Sexo),
+      Campo("[trabalhador]", "RacaCor", &T::RacaCor),
+      Campo("[trabalhador]", "EstCiv", &T::EstCiv),
+      Campo("[trabalhador]", "GrauInstr", &T::GrauInstr),
+      Campo("[trabalhador]", "IndPriEmpr", &T::IndPriEmpr),
+      Campo("[trabalhador]", "nmSoc", &T::nmSoc),
+      Campo("[Nascimento]", "DtNascto", &T::NascimentoDtNascto),
+      Campo("[Nascimento]", "codMunic", &T::NascimentocodMunic),
+      Campo("[Nascimento]", "uf", &T::Nascimentouf),
+      CampoComo("[Nascimento]", "PaisNascto", &T::NascimentoPaisNascto, PaisOuBrasil),
+      CampoComo("[Nascimento]", "PaisNac", &T::NascimentoPaisNac, PaisOuBrasil),
+      // Names keep their inner blanks.
+      CampoComo("[Nascimento]", "NmMae", &T::NascimentoNmMae,
+                [](std::string_view v) { return std::string(folhaini::SemBrancosNasPontas(v)); }),
+      CampoComo("[Nascimento]", "NmPai", &T::NascimentoNmPai,
+                [](std::string_view v) { return std::string(folhaini::SemBrancosNasPontas(v)); }),
+      Campo("[CTPS]", "NrCtps", &T::CTPSNrCtps, trSemBrancos),
+      Campo("[CTPS]", "SerieCtps", &T::CTPSSerieCtps, trSemBrancos),
+      Campo("[CTPS]", "UfCtps", &T::CTPSUfCtps, trSemBrancos),
+      Campo("[RIC]", "DtExped", &T::RICDtExped, trSemBrancos),
+      Campo("[RIC]", "NrRic", &T::RICNrRic),
+      Campo("[RIC]", "OrgaoEmissor", &T::RICOrgaoEmissor),
+      CampoComo("[RG]", "DtExped", &T::RGDtExped, DataDocumento),
+      Campo("[RG]", "NrRg", &T::RGNrRg),
+      Campo("[RG]", "OrgaoEmissor", &T::RGOrgaoEmissor, trSemBrancos),
+      Campo("[RNE]", "DtExped", &T::RNEDtExped),
+      Campo("[RNE]", "NrRne", &T::RNENrRne),
+      Campo("[RNE]", "OrgaoEmissor", &T::RNEOrgaoEmissor),
+      Campo("[OC]", "DtExped", &T::OCDtExped),
+      Campo("[OC]", "DtValid", &T::OCDtValid),
+      Campo("[OC]", "NrOc", &T::OCNrOc),
+      Campo("[OC]", "OrgaoEmissor", &T::OCOrgaoEmissor),
+      Campo("[CNH]", "categoriaCnh", &T::CNHcategoriaCnh),
+      Campo("[CNH]", "DtExped", &T::CNHDtExped),
+      Campo("[CNH]", "dtPriHab", &T::CNHdtPriHab),
+      Campo("[CNH]", "DtValid", &T::CNHDtValid),
+      Campo("[CNH]", "nrRegCnh", &T::CNHnrRegCnh),
+      Campo("[CNH]", "ufCnh", &T::CNHufCnh),
+      Campo("[enderecoBrasil]", "Bairro", &T::BrasilBairro),
+      Campo("[enderecoBrasil]", "Cep", &T::BrasilCep),
+      Campo("[enderecoBrasil]", "codMunic", &T::BrasilcodMunic),
+      Campo("[enderecoBrasil]", "Complemento", &T::BrasilComplemento),
+      Campo("[enderecoBrasil]", "DscLograd", &T::BrasilDscLograd),
+      Campo("[enderecoBrasil]", "NrLograd", &T::BrasilNrLograd),
+      Campo("[enderecoBrasil]", "TpLograd", &T::BrasilTpLograd),
+      Campo("[enderecoBrasil]", "uf", &T::Brasiluf),
+      Campo("[enderecoExterior]", "Bairro", &T::ExteriorBairro),
+      Campo("[enderecoExterior]", "CodPostal", &T::ExteriorCodPostal),
+      Campo("[enderecoExterior]", "Complemento", &T::ExteriorComplemento),
+      Campo("[enderecoExterior]", "DscLograd", &T::ExteriorDscLograd),
+      Campo("[enderecoExterior]", "NmCid", &T::ExteriorNmCid),
+      Campo("[enderecoExterior]", "NrLograd", &T::ExteriorNrLograd),
+      Campo("[enderecoExterior]", "PaisResid", &T::ExteriorPaisResid),
+      Campo("[trabEstrangeiro]", "CasadoBr", &T::TrabEstrangeiroCasadoBr),
+      Campo("[trabEstrangeiro]", "ClassTrabEstrang", &T::TrabEstrangeiroClassTrabEstrang),
+      Campo("[trabEstrangeiro]", "DtChegada", &T::TrabEstrangeiroDtChegada),
+      Campo("[trabEstrangeiro]", "FilhosBr", &T::TrabEstrangeiroFilhosBr),
+      Campo("[infoDeficiencia]", "DefAuditiva", &T::InfoDeficienciaDefAuditiva),
+      Campo("[infoDeficiencia]", "DefFisica", &T::InfoDeficienciaDefFisica),
+      Campo("[infoDeficiencia]", "DefIntelectual", &T::InfoDeficienciaDefIntelectual),
+      Campo("[infoDeficiencia]", "DefMental", &T::InfoDeficienciaDefMental),
+      Campo("[infoDeficiencia]", "DefVisual", &T::InfoDeficienciaDefVisual),
+      Campo("[infoDeficiencia]", "infoCota", &T::InfoDeficienciainfoCota),
+      Campo("[infoDeficiencia]", "observacao", &T::InfoDeficienciaobservacao),
+      Campo("[infoDeficiencia]", "ReabReadap", &T::InfoDeficienciaReabReadap),
+      Campo("[Aposentadoria]", "TrabAposent", &T::AposentadoriaTrabAposent, trSemBrancos),
+      // Leave reasons by position in the component's order (1 is its first value).
+      CampoComo("[Afastamento]", "codMotAfast", &T::AfastamentocodMotAfast, Codigo(1, 30)),
+      Campo("[Afastamento]", "DtIniAfast", &T::AfastamentoDtIniAfast, trSemBrancos),
+      Campo("[Contato]", "EmailAlternat", &T::ContatoEmailAlternat),
+      Campo("[Contato]", "EmailPrinc", &T::ContatoEmailPrinc),
+      Campo("[Contato]", "FoneAlternat", &T::ContatoFoneAlternat),
+      Campo("[Contato]", "FonePrinc", &T::ContatoFonePrinc),
+      Campo("[infoContrato]", "CodCargo", &T::CodCargo),
+      Campo("[infoContrato]", "codCarreira", &T::codCarreira, trSemBrancos),
+      Campo("[infoContrato]", "CodCateg", &T::CodCateg, trSemBrancos),
+      Campo("[infoContrato]", "CodFuncao", &T::CodFuncao),
+      Campo("[infoContrato]", "dtIngrCarr", &T::dtIngrCarr, trSemBrancos),
+      Campo("[ideTomadorServ]", "NrInsc", &T::IdeTomadorServNrInsc),
+      Campo("[ideTomadorServ]", "TpInsc", &T::IdeTomadorServTpInsc),
+      Campo("[ideEstabVinc]", "NrInsc", &T::IdeTomadorServideEstabVincNrInsc),
+      Campo("[ideEstabVinc]", "TpInsc", &T::IdeTomadorServideEstabVincTpInsc),
+      Campo("[observacoes01]", "observacao", &T::observacao),
+      Campo("[sucessaoVinc]", "cnpjEmpregAnt", &T::SucessaoVinccnpjEmpregAnt),
+      Campo("[sucessaoVinc]", "dtTransf", &T::SucessaoVincdtTransf),
+      Campo("[sucessaoVinc]", "MatricAnt", &T::SucessaoVincMatricAnt),
+      Campo("[sucessaoVinc]", "observacao", &T::SucessaoVincobservacao),
+      Campo("[transfDom]", "cpfSubstituido", &T::transfDomcpfSubstituido),
+      Campo("[transfDom]", "dtTransf", &T::transfDomdtTransf),
+      Campo("[transfDom]", "MatricAnt", &T::transfDomMatricAnt),
+      Campo("[alvaraJudicial]", "nrProcJud", &T::AlvaraJudicialnrProcJud),
+      Campo("[FGTS]", "DtOpcFGTS", &T::FGTSDtOpcFGTS, trHifenParaBarra),
+      CampoComo("[FGTS]", "OpcFGTS", &T::FGTSOpcFGTS, Codigo(1, 2)),
+      CampoComo("[vinculo]", "TpRegPrev", &T::TpRegPrev, [](std::string_view v) { return OrdinalDoCodigo(SemBrancos(v), 1, 3); }),
+      Campo("[vinculo]", "TpRegTrab", &T::TpRegTrab, trSemBrancos),
+      Campo("[vinculo]", "Matricula", &T::Matricula, trSemBrancos),
+      Campo("[vinculo]", "NrRecInfPrelim", &T::NrRecInfPrelim, trSemBrancos),
+      CampoComo("[vinculo]", "cadIni", &T::cadIni, [](std::string_view v) { return folhaini::OrdinalSimNao(SemBrancos(v)); }),
+      CampoComo("[infoCeletista]", "IndAdmissao", &T::IndAdmissao, Codigo(1, 3)),
+      Campo("[infoCeletista]", "DtAdm", &T::DtAdm),
+      CampoComo("[infoCeletista]", "TpAdmissao", &T::TpAdmissao, Codigo(1, 6, "0")),
+      CampoComo("[infoCeletista]", "TpRegJor", &T::TpRegJor, CodigoObrigatorio(1, 4)),
+      Campo("[infoCeletista]", "NatAtividade", &T::NatAtividade),
+      Campo("[infoCeletista]", "dtBase", &T::dtBase, trSemBrancos),
+      Campo("[infoCeletista]", "cnpjSindCategProf", &T::cnpjSindCategProf),
+      Campo("[filiacaoSindical1]", "CnpjSindTrab", &T::CnpjSindTrab),
+      Campo("[ideTrabSubstituido]", "CpfTrabSubst", &T::CpfTrabSubst),
+      Campo("[aprend]", "NrInsc", &T::aprendNrInsc),
+      Campo("[aprend]", "TpInsc", &T::aprendTpInsc),
+      Campo("[infoEstatutario]", "IndProvim", &T::InfoEstatutarioIndProvim),
+      Campo("[infoEstatutario]", "TpProv", &T::InfoEstatutarioTpProv),
+      Campo("[infoEstatutario]", "DtNomeacao", &T::InfoEstatutarioDtNomeacao),
+      Campo("[infoEstatutario]", "DtPosse", &T::InfoEstatutarioDtPosse),
+      Campo("[infoEstatutario]", "DtExercicio", &T::InfoEstatutarioDtExercicio),
+      Campo("[infoEstatutario]", "tpPlanRP", &T::InfoEstatutariotpPlanRP),
+      Campo("[infoEstatutario]", "nrProcJud", &T::InfoEstatutarionrProcJud),
+      Campo("[LocalTrabGeral]", "DescComp", &T::LocalTrabGeralDescComp),
+      Campo("[LocalTrabGeral]", "NrInsc", &T::LocalTrabGeralNrInsc),
+      CampoComo("[LocalTrabGeral]", "TpInsc", &T::LocalTrabGeralTpInsc, CodigoObrigatorio(1, 4)),
+      Campo("[localTrabDom]", "TpLograd", &T::LocalTrabDomTpLograd),
+      Campo("[localTrabDom]", "DscLograd", &T::LocalTrabDomDscLograd),
+      Campo("[localTrabDom]", "NrLograd", &T::LocalTrabDomNrLograd),
+      Campo("[localTrabDom]", "Complemento", &T::LocalTrabDomComplemento),
+      Campo("[localTrabDom]", "Bairro", &T::LocalTrabDomBairro),
+      Campo("[localTrabDom]", "Cep", &T::LocalTrabDomCep),
+      Campo("[localTrabDom]", "CodMunic", &T::LocalTrabDomCodMunic),
+      Campo("[localTrabDom]", "Uf", &T::LocalTrabDomUf, trSemBrancos),
+      Campo("[HorContratual]", "QtdHrsSem", &T::HorContratualQtdHrsSem),
+      CampoComo("[HorContratual]", "TpJornada", &T::HorContratualTpJornada, folhaini::OrdinalTpJornada),
+      Campo("[HorContratual]", "DscTpJorn", &T::HorContratualDscTpJorn),
+      CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
+      CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
+      Campo("[duracao]", "dtTerm", &T::DuracaodtTerm),
+      CampoComo("[duracao]", "TpContr", &T::DuracaoTpContr, Codigo(1, 3)),
+      Campo("[remuneracao]", "DscSalVar", &T::RemuneracaoDscSalVar),
+      CampoComo("[remuneracao]", "UndSalFixo", &T::RemuneracaoUndSalFixo, Codigo(1, 7)),
+      Campo("[remuneracao]", "VrSalFx", &T::RemuneracaoVrSalFx),
+      CampoComo("[desligamento]", "DtDeslig", &T::DesligamentoDtDeslig,
+                [](std::string_view v) { return folhaini::HifenParaBarra(v); }),
+  };
+  // Keys of the payroll's night-work and journey descriptions carry suffixes: compared by their start.
+  folhaini::TCampoIni<T> noturno = Campo("[HorContratual]", "horNoturno", &T::HorContratualhorNoturno);
+  noturno.Prefixo = true;
+  folhaini::TCampoIni<T> jornada = Campo("[HorContratual]", "dscJorn", &T::HorContratualdscJorn);
+  jornada.Prefixo = true;
+  c.push_back(std::move(noturno));
+  c.push_back(std::move(jornada));
+  return c;
+}
+
+}  // namespace
+
+int TFolha::LerIniS2200(const std::string& Caminho) {
+  using folhaini::TGrupoNumerado;
+  using folhaini::TLinhaIni;
+
+  // Dependants: '[dependente01]' ... '[dependente010]', closed by "incTrab".
+  TGrupoNumerado<TS2200> dependentes(
+      "[DEPENDENTE", [](int n) { return "[DEPENDENTE0" + IntToStr(n) + "]"; }, "",
+      {"tpDep", "nmDep", "DtNascto", "cpfDep", "depIRRF", "depSF", "incTrab"}, "incTrab",
+      [](size_t i, std::string_view v) -> std::string {
+        if (i == 0) return OrdinalDoCodigo(v, 1, 11);
+        if (i == 2) return folhaini::HifenParaBarra(SemBrancos(v));
+        return std::string(v);
+      },
+      [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+        if (p[0].empty() || p[1].empty() || p[3].empty()) {
+          l.Avisar("dependente sem tpDep, nmDep ou cpfDep não incluído");
+          return;
+        }
+        r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
+      });
+  TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>();
+
+  folhaini::TEsquemaIni<TS2200> esquema;
+  esquema.Ordem = folhaini::osLinhaAnterior;
+  esquema.Raiz = "[evtAdmissao]";
+  esquema.Campos = CamposS2200();
+  esquema.Linha = [&](TS2200& r, const TLinhaIni& l) {
+    const bool d = dependentes.Linha(r, l);
+    const bool h = horarios.Linha(r, l);
+    return d || h;
+  };
+  esquema.FimRegistro = [&](TS2200&, const TLinhaIni* l) {
+    dependentes.FimRegistro(l);
+    horarios.FimRegistro(l);
+  };
+  const int n = folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2200);
+  // Each record, its dependants and its schedules carry the record's index.
+  for (size_t i = 0; i < VetorTS2200.size(); ++i) {
+    TS2200& r = *VetorTS2200[i];
+    r.tpCodigoTS2200 = static_cast<int>(i);
+    for (auto& d : r.ListaDependentes) d->tpCodigoTS2200 = r.tpCodigoTS2200;
+    for (auto& h : r.ListaHorarios) h->tpCodigoTS2200 = r.tpCodigoTS2200;
+  }
+  return n;
+}

@@ -1,0 +1,1 @@
+#include "payroll/records/US2230.h"

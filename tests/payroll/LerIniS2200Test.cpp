@@ -1,0 +1,381 @@
+// The reader of "S2200.ini" on the payroll's own export (Windows-1252, CR LF).
+#include <gtest/gtest.h>
+
+#include "payroll/records/US2200.h"
+#include "tests/payroll/NaoPeriodicosTestSupport.h"
+
+namespace {
+
+using folhatest::Fixture;
+
+class LeituraS2200 : public folhatest::LeitorTeste {
+protected:
+  // One admission: the root, then the text.
+  std::string Um(const std::string& texto) { return Ini("S2200.ini", "[evtAdmissao]\nsequencial=1\n" + texto); }
+  const TS2200& R(size_t i = 0) { return *folha.VetorTS2200.at(i); }
+};
+
+TEST_F(LeituraS2200, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
+  ASSERT_EQ(folha.LerIniS2200(Fixture("S2200.ini")), 2);
+  using T = TS2200;
+  const struct {
+    size_t registro;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {0, &T::sequencial, "11"},
+      {0, &T::IdeEventoindRetif, "1"},
+      {0, &T::IdeEventoNrRecibo, "1.2.3456"},
+      {0, &T::IdeEventoProcEmi, "0"},
+      {0, &T::IdeEventoVerProc, "Folha 3.2"},
+      {0, &T::ModoLancamento, "inclusao"},
+      {0, &T::IdeEmpregadorTpInsc, "1"},
+      {0, &T::IdeEmpregadorNrInsc, "12345678"},
+      {0, &T::CpfTrab, "52998224725"},
+      {0, &T::NisTrab, "12345678901"},
+      {0, &T::NmTrab, "João da Conceição"},
+      {0, &T::Sexo, "M"},
+      {0, &T::RacaCor, "1"},
+      {0, &T::EstCiv, "2"},
+      {0, &T::GrauInstr, "07"},
+      {0, &T::IndPriEmpr, "N"},
+      {0, &T::nmSoc, "Joana"},
+      {0, &T::NascimentoDtNascto, "1980-02-01"},
+      {0, &T::NascimentocodMunic, "3550308"},
+      {0, &T::Nascimentouf, "SP"},
+      {0, &T::NascimentoPaisNascto, "105"},
+      {0, &T::NascimentoPaisNac, "105"},
+      {0, &T::NascimentoNmMae, "Maria da Silva"},
+      {0, &T::NascimentoNmPai, "José Souza"},
+      {0, &T::CTPSNrCtps, "123456"},
+      {0, &T::CTPSSerieCtps, "001"},
+      {0, &T::CTPSUfCtps, "SP"},
+      {0, &T::RICDtExped, "01-01-2001"},
+      {0, &T::RICNrRic, "RIC77"},
+      {0, &T::RICOrgaoEmissor, "SSP RIC"},
+      {0, &T::RGDtExped, "01/02/2003"},
+      {0, &T::RGNrRg, "12.345.678-9"},
+      {0, &T::RGOrgaoEmissor, "SSPSP"},
+      {0, &T::RNEDtExped, "03-03-2003"},
+      {0, &T::RNENrRne, "RNE1"},
+      {0, &T::RNEOrgaoEmissor, "DPF"},
+      {0, &T::OCDtExped, "04-04-2004"},
+      {0, &T::OCDtValid, "05-05-2025"},
+      {0, &T::OCNrOc, "OC9"},
+      {0, &T::OCOrgaoEmissor, "CREA"},
+      {0, &T::CNHcategoriaCnh, "AB"},
+      {0, &T::CNHDtExped, "06-06-2006"},
+      {0, &T::CNHdtPriHab, "07-07-2000"},
+      {0, &T::CNHDtValid, "08-08-2028"},
+      {0, &T::CNHnrRegCnh, "CNH123"},
+      {0, &T::CNHufCnh, "RJ"},
+      {0, &T::BrasilBairro, "Centro"},
+      {0, &T::BrasilCep, "01001000"},
+      {0, &T::BrasilcodMunic, "3550309"},
+      {0, &T::BrasilComplemento, "Apto 1"},
+      {0, &T::BrasilDscLograd, "Rua Ávila"},
+      {0, &T::BrasilNrLograd, "100"},
+      {0, &T::BrasilTpLograd, "R"},
+      {0, &T::Brasiluf, "MG"},
+      {0, &T::ExteriorBairro, "Downtown"},
+      {0, &T::ExteriorCodPostal, "1000-1"},
+      {0, &T::ExteriorComplemento, "Suite 2"},
+      {0, &T::ExteriorDscLograd, "Main St"},
+      {0, &T::ExteriorNmCid, "Lisboa"},
+      {0, &T::ExteriorNrLograd, "200"},
+      {0, &T::ExteriorPaisResid, "600"},
+      {0, &T::TrabEstrangeiroCasadoBr, "S"},
+      {0, &T::TrabEstrangeiroClassTrabEstrang, "3"},
+      {0, &T::TrabEstrangeiroDtChegada, "09-09-2009"},
+      {0, &T::TrabEstrangeiroFilhosBr, "N"},
+      {0, &T::InfoDeficienciaDefAuditiva, "N1"},
+      {0, &T::InfoDeficienciaDefFisica, "N2"},
+      {0, &T::InfoDeficienciaDefIntelectual, "N3"},
+      {0, &T::InfoDeficienciaDefMental, "N4"},
+      {0, &T::InfoDeficienciaDefVisual, "N5"},
+      {0, &T::InfoDeficienciainfoCota, "N6"},
+      {0, &T::InfoDeficienciaobservacao, "Obs deficiência"},
+      {0, &T::InfoDeficienciaReabReadap, "N7"},
+      {0, &T::AposentadoriaTrabAposent, "N"},
+      {0, &T::AfastamentocodMotAfast, "22"},
+      {0, &T::AfastamentoDtIniAfast, "10-10-2010"},
+      {0, &T::ContatoEmailAlternat, "alt@x.com"},
+      {0, &T::ContatoEmailPrinc, "princ@x.com"},
+      {0, &T::ContatoFoneAlternat, "1133334444"},
+      {0, &T::ContatoFonePrinc, "11999998888"},
+      {0, &T::CodCargo, "CARGO 1"},
+      {0, &T::codCarreira, "CAR9"},
+      {0, &T::CodCateg, "101"},
+      {0, &T::CodFuncao, "FUNC 2"},
+      {0, &T::dtIngrCarr, "11-11-2011"},
+      {0, &T::IdeTomadorServNrInsc, "11222333000181"},
+      {0, &T::IdeTomadorServTpInsc, "1"},
+      {0, &T::IdeTomadorServideEstabVincNrInsc, "11444777000161"},
+      {0, &T::IdeTomadorServideEstabVincTpInsc, "2"},
+      {0, &T::observacao, "Observação geral"},
+      {0, &T::SucessaoVinccnpjEmpregAnt, "11222333000100"},
+      {0, &T::SucessaoVincdtTransf, "12-12-2012"},
+      {0, &T::SucessaoVincMatricAnt, "MAT0"},
+      {0, &T::SucessaoVincobservacao, "Obs sucessão"},
+      {0, &T::transfDomcpfSubstituido, "11144477735"},
+      {0, &T::transfDomdtTransf, "13-01-2013"},
+      {0, &T::transfDomMatricAnt, "MAT1"},
+      {0, &T::AlvaraJudicialnrProcJud, "PROC 1"},
+      {0, &T::FGTSDtOpcFGTS, "14/02/2014"},
+      {0, &T::FGTSOpcFGTS, "0"},
+      {0, &T::TpRegPrev, "1"},
+      {0, &T::TpRegTrab, "1"},
+      {0, &T::Matricula, "MAT2"},
+      {0, &T::NrRecInfPrelim, "REC3"},
+      {0, &T::cadIni, "1"},
+      {0, &T::IndAdmissao, "2"},
+      {0, &T::DtAdm, "15-03-2015"},
+      {0, &T::TpAdmissao, "5"},
+      {0, &T::TpRegJor, "1"},
+      {0, &T::NatAtividade, "1"},
+      {0, &T::dtBase, "05"},
+      {0, &T::cnpjSindCategProf, "11222333000262"},
+      {0, &T::CnpjSindTrab, "11222333000343"},
+      {0, &T::CpfTrabSubst, "22233366638"},
+      {0, &T::aprendNrInsc, "33444555000166"},
+      {0, &T::aprendTpInsc, "1"},
+      {0, &T::InfoEstatutarioIndProvim, "1"},
+      {0, &T::InfoEstatutarioTpProv, "2"},
+      {0, &T::InfoEstatutarioDtNomeacao, "16-04-2016"},
+      {0, &T::InfoEstatutarioDtPosse, "17-04-2016"},
+      {0, &T::InfoEstatutarioDtExercicio, "18-04-2016"},
+      {0, &T::InfoEstatutariotpPlanRP, "1"},
+      {0, &T::InfoEstatutarionrProcJud, "PROC 2"},
+      {0, &T::LocalTrabGeralDescComp, "Matriz"},
+      {0, &T::LocalTrabGeralNrInsc, "11222333000181"},
+      {0, &T::LocalTrabGeralTpInsc, "2"},
+      {0, &T::LocalTrabDomTpLograd, "AV"},
+      {0, &T::LocalTrabDomDscLograd, "Avenida Conceição"},
+      {0, &T::LocalTrabDomNrLograd, "300"},
+      {0, &T::LocalTrabDomComplemento, "Casa"},
+      {0, &T::LocalTrabDomBairro, "Jardim"},
+      {0, &T::LocalTrabDomCep, "02002000"},
+      {0, &T::LocalTrabDomCodMunic, "3304557"},
+      {0, &T::LocalTrabDomUf, "RJ"},
+      {0, &T::HorContratualQtdHrsSem, "44"},
+      {0, &T::HorContratualTpJornada, "7"},
+      {0, &T::HorContratualDscTpJorn, "Jornada comum"},
+      {0, &T::HorContratualtmpParc, "1"},
+      {0, &T::HorContratualhorNoturno, "S"},
+      {0, &T::HorContratualdscJorn, "Segunda a sexta"},
+      {0, &T::DuracaodtTerm, "19-05-2019"},
+      {0, &T::DuracaoTpContr, "1"},
+      {0, &T::RemuneracaoDscSalVar, "Comissão"},
+      {0, &T::RemuneracaoUndSalFixo, "4"},
+      {0, &T::RemuneracaoVrSalFx, "1.234,56"},
+      {0, &T::DesligamentoDtDeslig, "20/06/2020"},
+      // Never read from the file.
+      {0, &T::IdeEventoTpAmb, ""},
+      {0, &T::hipLeg, ""},
+      {0, &T::justContr, ""},
+      {0, &T::tpinclContr, ""},
+      {0, &T::HorContratual, ""},
+      // The second admission holds only its own values.
+      {1, &T::sequencial, "12"},
+      {1, &T::IdeEventoindRetif, "0"},
+      {1, &T::IdeEventoProcEmi, "1"},
+      {1, &T::NmTrab, "Conceição Souza"},
+      {1, &T::HorContratualtmpParc, "3"},
+      {1, &T::CpfTrab, ""},
+      {1, &T::NascimentoPaisNascto, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(R(c.registro).*c.propriedade, c.esperado) << "registro " << c.registro << ": " << c.esperado;
+  EXPECT_TRUE(janela.Log.empty()) << janela.Log.front();
+
+  // Dependants and schedules in file order, each carrying its record's index.
+  ASSERT_EQ(R(0).ListaDependentes.size(), 2u);
+  const US2200::TSDependentes& d0 = *R(0).ListaDependentes[0];
+  EXPECT_EQ(d0.tpDep, "2");
+  EXPECT_EQ(d0.nmDep, "Ana Conceição");
+  EXPECT_EQ(d0.DtNascto, "01/02/2010");
+  EXPECT_EQ(d0.cpfDep, "12345678901");
+  EXPECT_EQ(d0.depIRRF, "S");
+  EXPECT_EQ(d0.depSF, "N");
+  EXPECT_EQ(d0.incTrab, "N");
+  const US2200::TSDependentes& d1 = *R(0).ListaDependentes[1];
+  EXPECT_EQ(d1.tpDep, "10");
+  EXPECT_EQ(d1.DtNascto, "02/03/2012");
+  EXPECT_EQ(d1.incTrab, "S");
+  ASSERT_EQ(R(0).ListaHorarios.size(), 2u);
+  EXPECT_EQ(R(0).ListaHorarios[0]->Dia, "1");
+  EXPECT_EQ(R(0).ListaHorarios[0]->codHorContrat, "A1");
+  EXPECT_EQ(R(0).ListaHorarios[0]->HorarioSemana, "HORARIO01");
+  EXPECT_EQ(R(0).ListaHorarios[1]->Dia, "7");
+  EXPECT_EQ(R(0).ListaHorarios[1]->HorarioSemana, "HORARIO02");
+  ASSERT_EQ(R(1).ListaDependentes.size(), 1u);
+  EXPECT_EQ(R(1).ListaDependentes[0]->cpfDep, "11144477735");
+  ASSERT_EQ(R(1).ListaHorarios.size(), 1u);
+  EXPECT_EQ(R(1).ListaHorarios[0]->HorarioSemana, "HORARIO01");
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(R(i).tpCodigoTS2200, static_cast<int>(i));
+    for (const auto& d : R(i).ListaDependentes) EXPECT_EQ(d->tpCodigoTS2200, static_cast<int>(i));
+    for (const auto& h : R(i).ListaHorarios) EXPECT_EQ(h->tpCodigoTS2200, static_cast<int>(i));
+    EXPECT_EQ(R(i).Dependentes, nullptr);
+    EXPECT_EQ(R(i).Horarios, nullptr);
+  }
+}
+
+// One key under its section: the value stored.
+TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
+  using T = TS2200;
+  const struct {
+    const char* texto;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {"[Afastamento]\ncodMotAfast=1", &T::AfastamentocodMotAfast, "0"},
+      {"[Afastamento]\ncodMotAfast=30", &T::AfastamentocodMotAfast, "29"},
+      {"[Afastamento]\ncodMotAfast=01", &T::AfastamentocodMotAfast, "0"},
+      {"[Afastamento]\ncodMotAfast=", &T::AfastamentocodMotAfast, ""},
+      {"[infoCeletista]\nTpAdmissao=1", &T::TpAdmissao, "0"},
+      {"[infoCeletista]\nTpAdmissao=", &T::TpAdmissao, "0"},
+      {"[HorContratual]\nTpJornada=1", &T::HorContratualTpJornada, "0"},
+      {"[HorContratual]\nTpJornada=7", &T::HorContratualTpJornada, "6"},
+      {"[HorContratual]\nTpJornada=", &T::HorContratualTpJornada, ""},
+      {"[HorContratual]\ntmpParc=", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ntmpParc=1", &T::HorContratualtmpParc, "0"},
+      {"[ideEvento]\nProcEmi=01", &T::IdeEventoProcEmi, "0"},
+      {"[ideEvento]\nProcEmi=3", &T::IdeEventoProcEmi, "3"},
+      {"[ideEvento]\nindRetif=01", &T::IdeEventoindRetif, "0"},
+      {"[ideEvento]\nindRetif= 2 ", &T::IdeEventoindRetif, "1"},
+      {"[IDEEVENTO]\nINDRETIF=2", &T::IdeEventoindRetif, "1"},
+      {"[RG]\nDtExped=  /  /    ", &T::RGDtExped, ""},
+      {"[RG]\nDtExped=", &T::RGDtExped, ""},
+      {"[vinculo]\ncadIni=S", &T::cadIni, "0"},
+      {"[remuneracao]\nUndSalFixo=7", &T::RemuneracaoUndSalFixo, "6"},
+      {"[duracao]\nTpContr=3", &T::DuracaoTpContr, "2"},
+      {"[Nascimento]\nPaisNac=", &T::NascimentoPaisNac, "105"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
+    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
+  }
+}
+
+// A value that gives no code of its field stops the import; the error names file, line, section,
+// key and value.
+TEST_F(LeituraS2200, ValuesOutsideTheirCodesAreImportErrors) {
+  const struct {
+    const char* texto;
+    const char* nomeado;
+  } casos[] = {
+      {"[ideEvento]\nProcEmi=x", "'x' is not a valid integer value"},
+      {"[ideEvento]\nProcEmi=", "' is not a valid integer value"},
+      {"[ideEvento]\nindRetif=3", "indRetif, valor \"3\""},
+      {"[infoCeletista]\nTpRegJor=A", "'A' is not a valid integer value"},
+      {"[infoCeletista]\nTpRegJor=5", "TpRegJor, valor \"5\""},
+      {"[infoCeletista]\nTpAdmissao=7", "TpAdmissao, valor \"7\""},
+      {"[HorContratual]\ntmpParc=7", "tmpParc, valor \"7\""},
+      {"[HorContratual]\nTpJornada=8", "TpJornada, valor \"8\""},
+      {"[Afastamento]\ncodMotAfast=31", "codMotAfast, valor \"31\""},
+      {"[Afastamento]\ncodMotAfast=X", "'X' is not a valid integer value"},
+      {"[duracao]\nTpContr=4", "TpContr, valor \"4\""},
+      {"[vinculo]\ncadIni=X", "cadIni, valor \"X\""},
+      {"[LocalTrabGeral]\nTpInsc=", "' is not a valid integer value"},
+      {"[RG]\nDtExped=31/02/2003", "'31/02/2003' não é uma data válida"},
+      {"[dependente01]\ntpDep=X", "'X' is not a valid integer value"},
+      {"[dependente01]\ntpDep=0", "tpDep, valor \"0\""},
+      {"[horario01]\ndia=", "' is not a valid integer value"},
+      {"[horario01]\ndia=12", "dia, valor \"12\""},
+      {"[horario01]\ndia=0", "dia, valor \"0\""},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+    EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
+    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+  }
+}
+
+TEST_F(LeituraS2200, TextsTheBuildersConvertAreKeptByteForByte) {
+  ASSERT_EQ(folha.LerIniS2200(Um("[infoCeletista]\nDtAdm=31/02/2020\n[remuneracao]\nVrSalFx=1.234,5,6\n"
+                                   "[infoContrato]\nCodCargo= X-1 \n")),
+            1);
+  EXPECT_EQ(R().DtAdm, "31/02/2020");
+  EXPECT_EQ(R().RemuneracaoVrSalFx, "1.234,5,6");
+  EXPECT_EQ(R().CodCargo, " X-1 ");
+}
+
+TEST_F(LeituraS2200, RootsAndUnknownKeys) {
+  // A root at index 2 starts no record; an unknown or misspelled key is listed and the read goes on.
+  EXPECT_EQ(folha.LerIniS2200(Ini("S2200.ini", "\n\n[evtAdmissao]\nsequencial=1\n[trabalhador]\nNmTrab =X\n"
+                                                "CpfTrb=1\nNmTrab=Y\n")),
+            1);
+  EXPECT_EQ(R().NmTrab, "Y");
+  ASSERT_EQ(janela.Log.size(), 2u);
+  EXPECT_EQ(janela.Log[0], "S2200.ini, linha 6: chave não lida em [trabalhador]: NmTrab =X");
+  EXPECT_EQ(janela.Log[1], "S2200.ini, linha 7: chave não lida em [trabalhador]: CpfTrb=1");
+}
+
+TEST_F(LeituraS2200, DependantGroups) {
+  // Without "nmDep" the dependant is listed, not added, and the next group is read; the tenth
+  // group is '[dependente010]'.
+  std::string texto = "[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n";
+  for (int n = 2; n <= 10; ++n)
+    texto += "[dependente0" + std::to_string(n) + "]\ntpDep=1\nnmDep=D" + std::to_string(n) + "\ncpfDep=" +
+             std::to_string(n) + "\nincTrab=N\n";
+  ASSERT_EQ(folha.LerIniS2200(Um(texto)), 1);
+  ASSERT_EQ(R().ListaDependentes.size(), 9u);
+  EXPECT_EQ(R().ListaDependentes[0]->nmDep, "D2");
+  EXPECT_EQ(R().ListaDependentes[8]->nmDep, "D10");
+  ASSERT_EQ(janela.Log.size(), 1u);
+  EXPECT_EQ(janela.Log[0], "S2200.ini, linha 6: dependente sem tpDep, nmDep ou cpfDep não incluído em [dependente01]: incTrab=N");
+}
+
+TEST_F(LeituraS2200, ANewAdmissionStartsItsGroupsAfresh) {
+  ASSERT_EQ(folha.LerIniS2200(Ini("S2200.ini",
+                                  "[evtAdmissao]\nsequencial=1\n[dependente01]\ntpDep=1\nnmDep=A\ncpfDep=1\nincTrab=N\n"
+                                  "[horario01]\ndia=1\ncodHorContrat=X\n"
+                                  "[evtAdmissao]\nsequencial=2\n[dependente01]\ntpDep=2\nnmDep=B\ncpfDep=2\nincTrab=S\n"
+                                  "[horario01]\ndia=3\ncodHorContrat=Y\n")),
+            2);
+  ASSERT_EQ(R(1).ListaDependentes.size(), 1u);
+  EXPECT_EQ(R(1).ListaDependentes[0]->nmDep, "B");
+  EXPECT_EQ(R(1).ListaDependentes[0]->tpCodigoTS2200, 1);
+  ASSERT_EQ(R(1).ListaHorarios.size(), 1u);
+  EXPECT_EQ(R(1).ListaHorarios[0]->HorarioSemana, "HORARIO01");
+  EXPECT_EQ(R(1).ListaHorarios[0]->Dia, "2");
+}
+
+// Groups out of sequence, or cut before their closing key, stop the import naming the file.
+TEST_F(LeituraS2200, GroupsOutOfSequenceOrTruncatedAreImportErrors) {
+  const struct {
+    const char* texto;
+    const char* nomeado;
+  } casos[] = {
+      {"[dependente02]\ntpDep=1\n", "linha 3: seção [dependente02] fora de sequência: esperada [DEPENDENTE01]"},
+      {"[horario01]\ndia=1\ncodHorContrat=A\n[horario03]\ndia=1\n",
+       "linha 6: seção [horario03] fora de sequência: esperada [HORARIO02]"},
+      {"[dependente01]\ntpDep=1\nnmDep=A\n[dependente02]\n", "linha 6: o grupo [dependente01] aberto na linha 4"},
+      {"[horario01]\ndia=1\n", "fim do arquivo: o grupo [horario01] aberto na linha 4 terminou sem a chave codHorContrat"},
+      {"[dependente01]\ntpDep=1\n[evtAdmissao]\n", "linha 5: o grupo [dependente01]"},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+    EXPECT_NE(erro.find("S2200.ini"), std::string::npos) << erro;
+    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+  }
+}
+
+TEST(RegistroS2200, AddersStoreTheirArgumentsInCallOrder) {
+  TS2200 r;
+  r.AdicionarHorario(3, "0", "10", "HORARIO01");
+  r.AdicionarHorario(3, "", "", "");
+  r.AdicionarDependentes(1, "a", "b", "c", "d", "e", "f", "g", "ignorado");
+  ASSERT_EQ(r.ListaHorarios.size(), 2u);
+  EXPECT_EQ(r.ListaHorarios[0]->Dia, "0");
+  EXPECT_EQ(r.ListaHorarios[0]->codHorContrat, "10");
+  EXPECT_EQ(r.ListaHorarios[0]->HorarioSemana, "HORARIO01");
+  EXPECT_EQ(r.ListaHorarios[0]->tpCodigoTS2200, 3);
+  const US2200::TSDependentes& d = *r.ListaDependentes.at(0);
+  EXPECT_EQ(d.tpCodigoTS2200, 1);
+  EXPECT_EQ(d.tpDep + d.nmDep + d.DtNascto + d.cpfDep + d.depIRRF + d.depSF + d.incTrab, "abcdefg");
+  EXPECT_EQ(r.tpCodigoTS2200, 0);
+  EXPECT_EQ(r.Dependentes, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The reader of "S2299.ini" on the payroll's own export (Windows-1252, CR LF).
+#include <gtest/gtest.h>
+
+#include "payroll/records/US2299.h"
+#include "tests/payroll/NaoPeriodicosTestSupport.h"
+
+namespace {
+
+using folhatest::Fixture;
+
+class LeituraS2299 : public folhatest::LeitorTeste {
+protected:
+  std::string Um(const std::string& texto) { return Ini("S2299.ini", "[evTdeslig]\nsequencial=1\n" + texto); }
+  const TS2299& R(size_t i = 0) { return *folha.VetorTS2299.at(i); }
+};
+
+TEST_F(LeituraS2299, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
+  ASSERT_EQ(folha.LerIniS2299(Fixture("S2299.ini")), 2);
+  using T = TS2299;
+  const struct {
+    size_t registro;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {0, &T::sequencial, "21"},
+      {0, &T::indRetif, "1"},
+      {0, &T::nrRecibo, "1.9.000"},
+      {0, &T::tpAmb, "2"},
+      {0, &T::procEmi, "1"},
+      {0, &T::verProc, "Folha 3.2"},
+      {0, &T::tpInsc, "1"},
+      {0, &T::nrInsc, "12345678"},
+      {0, &T::cpfTrab, "52998224725"},
+      {0, &T::nisTrab, "12345678901"},
+      {0, &T::matricula, "MAT 10"},
+      {0, &T::mtvDeslig, "02"},
+      {0, &T::dtDeslig, "31/01/2020"},
+      {0, &T::indPagtoAPI, "0"},
+      {0, &T::dtProjFimAPI, "01/03/2020"},
+      {0, &T::pensAlim, "1"},
+      {0, &T::percAliment, "10,5"},
+      {0, &T::vrAlim, "300,00"},
+      {0, &T::nrCertObito, "CO1"},
+      {0, &T::nrProcTrab, "PT1"},
+      {0, &T::indCumprParc, "1"},
+      {0, &T::observacao, "[Demissão de João]"},
+      {0, &T::cnpjEmpSucessora, "11222333000181"},
+      {0, &T::cpfSubstituto, "11144477735"},
+      {0, &T::transfTitdtNascto, "01/02/1980"},
+      {0, &T::qtdDiasInterm, ""},
+      {0, &T::cnpjSucessora, ""},
+      {0, &T::dtFimQuar, ""},
+      {1, &T::sequencial, "22"},
+      {1, &T::cpfTrab, "22233366638"},
+      {1, &T::dtDeslig, "28/02/2020"},
+      {1, &T::observacao, "Conceição"},
+      {1, &T::indRetif, ""},
+      {1, &T::matricula, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(R(c.registro).*c.propriedade, c.esperado) << c.esperado;
+  EXPECT_TRUE(janela.Log.empty()) << janela.Log.front();
+
+  const TS2299& r = R(0);
+  ASSERT_EQ(r.ListadmDev.size(), 2u);
+  EXPECT_EQ(r.ListadmDev[1]->ideDmDev, "DM2");
+  ASSERT_EQ(r.ListaideEstabLot.size(), 2u);
+  EXPECT_EQ(r.ListaideEstabLot[0]->tpInsc, "0");
+  EXPECT_EQ(r.ListaideEstabLot[0]->nrInsc, "11222333000181");
+  EXPECT_EQ(r.ListaideEstabLot[0]->codLotacao, "LOT1");
+  EXPECT_EQ(r.ListaideEstabLot[1]->tpInsc, "3");
+  ASSERT_EQ(r.ListadetVerbas.size(), 2u);
+  const TSdetVerbas& v = *r.ListadetVerbas[0];
+  EXPECT_EQ(v.codRubr + "|" + v.ideTabRubr + "|" + v.qtdRubr + "|" + v.fatorRubr + "|" + v.vrUnit + "|" + v.vrRubr,
+            "R001|TAB1|1,5|2|10,00|15,00");
+  EXPECT_EQ(r.ListadetVerbas[1]->vrUnit, "1.234,5,6");  // amounts are the builder's to read
+  ASSERT_EQ(r.ListainfoAgNocivo.size(), 3u);
+  EXPECT_EQ(r.ListainfoAgNocivo[0]->grauExp, "0");
+  EXPECT_EQ(r.ListainfoAgNocivo[1]->grauExp, "3");
+  EXPECT_EQ(r.ListainfoAgNocivo[2]->grauExp, "1");
+  EXPECT_EQ(r.dmDev, nullptr);
+  EXPECT_EQ(r.ideEstabLot, nullptr);
+  EXPECT_EQ(r.detVerbas, nullptr);
+  EXPECT_EQ(r.infoAgNocivo, nullptr);
+  // The second termination's groups start again from the first number.
+  ASSERT_EQ(R(1).ListadmDev.size(), 1u);
+  ASSERT_EQ(R(1).ListaideEstabLot.size(), 1u);
+  EXPECT_EQ(R(1).ListaideEstabLot[0]->tpInsc, "");
+  ASSERT_EQ(R(1).ListadetVerbas.size(), 1u);
+  EXPECT_EQ(R(1).ListadetVerbas[0]->vrRubr, "5,00");
+  EXPECT_TRUE(R(1).ListainfoAgNocivo.empty());
+}
+
+TEST_F(LeituraS2299, FlagsAndCodes) {
+  using T = TS2299;
+  const struct {
+    const char* texto;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {"[ideEvento]\nindRetif=   ", &T::indRetif, "0"},
+      {"[ideEvento]\nindRetif=1", &T::indRetif, "0"},
+      {"[ideEvento]\nindRetif=02", &T::indRetif, "1"},
+      {"[infoDeslig]\nindPagtoAPI=N", &T::indPagtoAPI, "1"},
+      {"[infoDeslig]\nindPagtoAPI=  ", &T::indPagtoAPI, ""},
+      {"[infoDeslig]\npensAlim=0", &T::pensAlim, "0"},
+      {"[infoDeslig]\npensAlim=", &T::pensAlim, "0"},
+      {"[infoDeslig]\npensAlim=4", &T::pensAlim, "3"},
+      {"[infoDeslig]\ndtDeslig=31/02/2020", &T::dtDeslig, "31/02/2020"},
+      {"[infoDeslig]\nmtvDeslig=   ", &T::mtvDeslig, ""},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(folha.LerIniS2299(Um(c.texto)), 1) << c.texto;
+    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
+  }
+}
+
+TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
+  // An empty statement is listed and the next one read; a rubric line of "vrUnit" and an empty
+  // "vrRubr" is added.
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n"
+                                 "[detVerbas0101001]\nvrUnit=3\nvrRubr=\n")),
+            1);
+  ASSERT_EQ(R().ListadmDev.size(), 1u);
+  EXPECT_EQ(R().ListadmDev[0]->ideDmDev, "B");
+  ASSERT_EQ(R().ListadetVerbas.size(), 1u);
+  EXPECT_EQ(R().ListadetVerbas[0]->vrUnit, "3");
+  EXPECT_EQ(R().ListadetVerbas[0]->vrRubr, "");
+  ASSERT_EQ(janela.Log.size(), 1u);
+  EXPECT_EQ(janela.Log[0], "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=");
+}
+
+TEST_F(LeituraS2299, BadValuesAndBrokenGroupsAreImportErrors) {
+  const struct {
+    const char* texto;
+    const char* nomeado;
+  } casos[] = {
+      {"[infoDeslig]\nindPagtoAPI=X", "linha 4, seção [infoDeslig], chave indPagtoAPI, valor \"X\""},
+      {"[infoDeslig]\npensAlim=5", "chave pensAlim, valor \"5\""},
+      {"[infoDeslig]\npensAlim=x", "'x' is not a valid integer value"},
+      {"[ideEvento]\nindRetif=3", "chave indRetif, valor \"3\""},
+      {"[ideEstabLot0101]\ntpInsc=9\n", "chave tpInsc, valor \"9\""},
+      {"[infoAgNocivo0101]\ngrauExp=5\n", "chave grauExp, valor \"5\""},
+      {"[dmDev01]\nideDmDev=A\n[dmDev03]\n", "linha 5: seção [dmDev03] fora de sequência: esperada [DMDEV02]"},
+      {"[ideEstabLot0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
+      {"[detVerbas0102001]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
+      {"[infoAgNocivo0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
+      {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", "fim do arquivo: o grupo [ideEstabLot0101] aberto na linha 4"},
+      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", "linha 5: o grupo [detVerbas0101001]"},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2299(Um(c.texto)); });
+    EXPECT_NE(erro.find("S2299.ini"), std::string::npos) << erro;
+    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+  }
+}
+
+}  // namespace
