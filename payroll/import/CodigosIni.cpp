@@ -13,14 +13,11 @@ namespace {
 }  // namespace
 
 int InteiroDoCodigo(std::string_view Valor) {
-  // Decimal only: an optional sign and digits (no hexadecimal forms).
-  std::string_view t = SemBrancosNasPontas(Valor);
-  bool valido = !t.empty();
-  size_t i = (valido && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-  valido = valido && i < t.size() && t.size() - i <= 9;
-  for (; valido && i < t.size(); ++i) valido = t[i] >= '0' && t[i] <= '9';
-  if (!valido) throw EConvertError("'" + std::string(Valor) + "' is not a valid integer value");
-  return StrToInt(t);
+  // The digits rule is the line reader's; here blanks and tabs at both ends do not count.
+  int n = 0;
+  if (!TextoInteiro(SemBrancosNasPontas(Valor), n))
+    throw EConvertError("'" + std::string(Valor) + "' is not a valid integer value");
+  return n;
 }
 
 std::string OrdinalDoCodigo(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Vazio) {
@@ -42,20 +39,16 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
   ForaDaLista(Valor, aceitos);
 }
 
-std::string OrdinalProcEmi(std::string_view Valor) {
-  const int n = InteiroDoCodigo(Valor);
-  return n == 1 ? "0" : n == 2 ? "1" : std::string(Valor);
-}
+std::string OrdinalProcEmi(std::string_view Valor) { return OrdinalUmDois(InteiroDoCodigo(Valor), Valor); }
 
 std::string OrdinalTpJornada(std::string_view Valor) {
   return OrdinalDaTabela(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
 }
 
 std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio) {
-  const std::string t = UpperCase(SemBrancosNasPontas(Valor));
+  const std::string_view t = SemBrancosNasPontas(Valor);
   if (t.empty()) return std::string(Vazio);
-  if (t == "S") return "0";
-  if (t == "N") return "1";
+  if (const char* o = SimNaoParaOrdinal(t)) return o;
   ForaDaLista(Valor, "S ou N");
 }
 

@@ -172,9 +172,20 @@ std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
   if (s.empty()) return SeVazio;
   int n = 0;
   if (!TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
-  if (n == 1) return "0";
-  if (n == 2) return "1";
-  return s;
+  return OrdinalUmDois(n, s);
+}
+
+const char* SimNaoParaOrdinal(std::string_view Texto) {
+  const std::string m = Maiusculas(Texto);
+  if (m == "S") return "0";
+  if (m == "N") return "1";
+  return nullptr;
+}
+
+std::string OrdinalUmDois(int Numero, std::string_view Escrito) {
+  if (Numero == 1) return "0";
+  if (Numero == 2) return "1";
+  return std::string(Escrito);
 }
 
 TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digitos, std::vector<std::string> Chaves) {

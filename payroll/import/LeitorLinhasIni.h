@@ -58,12 +58,20 @@ std::string VazioSeBrancos(std::string_view Texto);
 // there ("0" for the first). An empty value gives SeVazio (nullptr: an error). Any other value raises
 // Exception naming the accepted codes (the reader adds file, line, section and key).
 std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int> Codigos, const char* SeVazio);
-// The integer of a decimal integer text (an optional sign, digits only); false for anything else.
+// The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
+// forms); false for anything else. The one digits rule of the payroll's codes.
 bool TextoInteiro(std::string_view Texto, int& Valor);
 
 // The payroll's 1 and 2 as the ordinals "0" and "1"; another integer stays as written (blanks
 // removed), an empty value gives SeVazio, anything else raises EConvertError.
 std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio);
+// The 1-and-2 rule of UmDoisParaOrdinal and of the emission process of the non-periodic files: 1 and
+// 2 give "0" and "1", another integer gives Escrito (the value as the caller keeps it).
+std::string OrdinalUmDois(int Numero, std::string_view Escrito);
+
+// The payroll's yes/no letter as its ordinal: "S" gives "0" and "N" gives "1" without regard to
+// case; any other text (blanks count) gives nullptr, each reader deciding what that means.
+const char* SimNaoParaOrdinal(std::string_view Texto);
 
 // Walks the lines of one file.
 class TLeitorLinhasIni {

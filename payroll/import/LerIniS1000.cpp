@@ -17,9 +17,7 @@ using folhaini::trSemBrancos;
 
 // "S" to "0", "N" to "1" (letter case aside); any other value as read.
 std::string SimNaoParaDigito(std::string_view v) {
-  const std::string m = UpperCase(v);
-  if (m == "S") return "0";
-  if (m == "N") return "1";
+  if (const char* o = folhaini::SimNaoParaOrdinal(v)) return o;
   return std::string(v);
 }
 

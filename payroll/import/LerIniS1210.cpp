@@ -86,10 +86,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     if (k == "TPPGTO") return CodigoParaOrdinal(v, {1, 2, 3, 5, 6, 7, 9}, "0");
     if (k == "INDRESBR") {
       const std::string s = folhaini::SemBrancos(v);
-      const std::string m = folhaini::Maiusculas(s);
       if (s.empty()) return s;
-      if (m == "N") return std::string("1");
-      if (m == "S") return std::string("0");
+      if (const char* o = folhaini::SimNaoParaOrdinal(s)) return std::string(o);
       throw Exception("indicador não aceito (aceitos: S, N)");
     }
     return folhaini::SemBrancos(v);

@@ -8,11 +8,9 @@
 namespace {
 
 // Blanks removed; "N" (any case) gives "1", "S" gives "0", anything else stays.
-std::string SimNaoParaOrdinal(std::string_view Valor) {
+std::string SimNaoOuComoEsta(std::string_view Valor) {
   const std::string s = folhaini::SemBrancos(Valor);
-  const std::string m = folhaini::Maiusculas(s);
-  if (m == "N") return "1";
-  if (m == "S") return "0";
+  if (const char* o = folhaini::SimNaoParaOrdinal(s)) return o;
   return s;
 }
 
@@ -25,7 +23,7 @@ int TFolha::LerIniS1299(const std::string& Caminho) {
   folhaini::TEsquemaIni<R> esquema;
   esquema.Raiz = "[evtFechaEvPer]";
   auto flag = [](std::string R::*p) {
-    return [p](R& r, std::string_view v) { r.*p = SimNaoParaOrdinal(v); };
+    return [p](R& r, std::string_view v) { r.*p = SimNaoOuComoEsta(v); };
   };
   esquema.Campos = {
       Campo("[evtFechaEvPer]", "sequencial", &R::Sequencial),
