@@ -36,6 +36,25 @@ int Contar(const std::string& texto, const std::string& parte) {
 
 bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
+// The columns of the vacation table (dat4 as the payroll's date column, or as text to hold
+// what is no date), of the monthly movement tables and of the reference periods.
+VfpTabelaTeste TabelaFerias(char tipoDat4 = 'D') {
+  VfpTabelaTeste t;
+  t.Coluna("CODIGO", 'C', 6).Coluna("DAT4", tipoDat4, tipoDat4 == 'D' ? 0 : 8).Coluna("DIASM", 'N', 3)
+      .Coluna("DIASP", 'N', 3).Coluna("VRFERI", 'N', 12, 2).Coluna("UMTERC", 'N', 12, 2).Coluna("FILER11", 'C', 30);
+  return t;
+}
+VfpTabelaTeste TabelaMovimento() {
+  VfpTabelaTeste t;
+  t.Coluna("CODIGO", 'C', 6).Coluna("EVENTO", 'C', 5).Coluna("VAL", 'N', 12, 2);
+  return t;
+}
+VfpTabelaTeste TabelaPeriodos() {
+  VfpTabelaTeste t;
+  t.Coluna("MESREF", 'C', 7).Coluna("PERIODO", 'C', 10);
+  return t;
+}
+
 // The payroll tables of one company for January 2024 (period 0124).
 void GravarTabelas(const std::string& raiz) {
   const std::string empresa = raiz + "0001/";
@@ -63,9 +82,7 @@ void GravarTabelas(const std::string& raiz) {
   }
   {
     // Characters 15 to 24 of filer11 hold the "502" amount.
-    VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 6).Coluna("DAT4", 'D').Coluna("DIASM", 'N', 3).Coluna("DIASP", 'N', 3)
-        .Coluna("VRFERI", 'N', 12, 2).Coluna("UMTERC", 'N', 12, 2).Coluna("FILER11", 'C', 30);
+    VfpTabelaTeste t = TabelaFerias();
     t.Linha({"000002", "20240120", "15", "0", "1500.00", "500.00", "ABCDEFGHIJKLMN   300.00 XYZ"});
     t.Linha({"000001", "20240115", "20", "10", "3000.00", "1000.00", "00000000000000 1234.56  XYZ"});
     t.Linha({"000002", "20231215", "30", "0", "1.00", "1.00", "00000000000000    1.00  "});
@@ -74,22 +91,19 @@ void GravarTabelas(const std::string& raiz) {
     t.Gravar(empresa, "FPFUCFER.DBF");
   }
   {
-    VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 6).Coluna("EVENTO", 'C', 5).Coluna("VAL", 'N', 12, 2);
+    VfpTabelaTeste t = TabelaMovimento();
     t.Linha({"000001", "506", "10.00"}).Linha({"000001", "001", "3000.00"}).Linha({"000002", "5060", "99.00"});
     t.Linha({"000001", " 506 ", "20.00"}).Linha({"000001", "5060", "99.00"});
     t.Gravar(empresa, "ca0124.dbf");
   }
   {
     // B's row before A's: the run takes the employees in code order.
-    VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 6).Coluna("EVENTO", 'C', 5).Coluna("VAL", 'N', 12, 2);
+    VfpTabelaTeste t = TabelaMovimento();
     t.Linha({"000011", "001", "500.00"}).Linha({"000010", "001", "1000.00"}).Linha({"000010", "003", "150.00"});
     t.Gravar(empresa, "RE0124.dbf");
   }
   {
-    VfpTabelaTeste t;
-    t.Coluna("MESREF", 'C', 7).Coluna("PERIODO", 'C', 10);
+    VfpTabelaTeste t = TabelaPeriodos();
     t.Linha({"12/2023", "202312"}).Linha({"01/2024", "202401"});
     t.Gravar(empresa, "FPERIODO.DBF");
   }
@@ -207,9 +221,7 @@ TEST_F(RodadasS1210, FeriasUmEventoPorLinhaDoMes) {
 
 // A row that cannot be read drops that employee's event only, reported with row, field and value.
 TEST_F(RodadasS1210, FeriasLinhaIlegivelDescartaSoOEventoDoFuncionario) {
-  VfpTabelaTeste t;
-  t.Coluna("CODIGO", 'C', 6).Coluna("DAT4", 'C', 8).Coluna("DIASM", 'N', 3).Coluna("DIASP", 'N', 3)
-      .Coluna("VRFERI", 'N', 12, 2).Coluna("UMTERC", 'N', 12, 2).Coluna("FILER11", 'C', 30);
+  VfpTabelaTeste t = TabelaFerias('C');
   t.Linha({"000001", "20240115", "20", "10", "3000.00", "1000.00", "00000000000000 1234.56  XYZ"});
   t.Linha({"000001", "202401xx", "20", "10", "3000.00", "1000.00", "00000000000000 1234.56  XYZ"});
   t.Linha({"000001", "20240132", "20", "10", "3000.00", "1000.00", "00000000000000 1234.56  XYZ"});
@@ -272,13 +284,11 @@ TEST_F(RecisaoS1210, UmEventoPorFuncionarioComOLiquidoDoMes) {
 TEST_F(RecisaoS1210, EventoDesconhecidoDescontaSemPeriodoFicaVazioEFalhasPorFuncionario) {
   // 000010: 1000.10 earned, 0.20 and 150.30 of codes missing from evento (deductions) = 849.60;
   // 000011 has no termination date, 000012 no person row: dropped and reported; no FPERIODO row.
-  VfpTabelaTeste t;
-  t.Coluna("CODIGO", 'C', 6).Coluna("EVENTO", 'C', 5).Coluna("VAL", 'N', 12, 2);
+  VfpTabelaTeste t = TabelaMovimento();
   t.Linha({"000010", "001", "1000.10"}).Linha({"000010", "777", "0.20"}).Linha({"000010", "777", "150.30"});
   t.Linha({"000012", "001", "10.00"}).Linha({"000099", "001", "10.00"});
   t.Gravar(raiz_ + "0001/", "RE0124.dbf");
-  VfpTabelaTeste p;
-  p.Coluna("MESREF", 'C', 7).Coluna("PERIODO", 'C', 10);
+  VfpTabelaTeste p = TabelaPeriodos();
   p.Linha({"12/2023", "202312"});
   p.Gravar(raiz_ + "0001/", "FPERIODO.DBF");
   Conf().Geral()->VersaoDF = ve02_05_00;  // the schema is not reached: the run's events fail before
@@ -306,8 +316,7 @@ TEST_F(RecisaoS1210, EventoDesconhecidoDescontaSemPeriodoFicaVazioEFalhasPorFunc
   folha.GerarS1210Recisao();
   ASSERT_EQ(janela.Mensagens.size(), 3u);
   EXPECT_TRUE(Contem(janela.Mensagens[2], "ideDmDev")) << janela.Mensagens[2];
-  p = VfpTabelaTeste();
-  p.Coluna("MESREF", 'C', 7).Coluna("PERIODO", 'C', 10);
+  p = TabelaPeriodos();
   p.Linha({"01/2024", "202401"});
   p.Gravar(raiz_ + "0001/", "FPERIODO.DBF");
   janela.Mensagens.clear();
