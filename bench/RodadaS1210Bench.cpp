@@ -1,7 +1,8 @@
 // The S-1210 termination run from the payroll tables, whole: the "RE" table walked once (ten
 // movement rows per employee, each sign looked up in an evento table of 500 codes), the employee
 // lookups in tables of 1,000 employees, and every event written, signed, validated and saved. At
-// 1,000 and 10,000 movement rows the time grows with the rows.
+// 1,000 and 10,000 movement rows the time grows with the rows. Even codes are earnings, odd ones
+// deductions (smaller), so every net value is positive.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,7 +48,7 @@ void GravarTabelas(const std::string& raiz, int linhas) {
   f2.Gravar(empresa, "FPFUC002.DBF");
   re.Coluna("CODIGO", 'C', 6).Coluna("EVENTO", 'C', 5).Coluna("VAL", 'N', 12, 2);
   for (int i = 0; i < linhas; ++i)
-    re.Linha({Codigo(i / kLinhasPorFuncionario), CodigoEvento(i % kCodigosEvento), i % 3 ? "1234.56" : "150.10"});
+    re.Linha({Codigo(i / kLinhasPorFuncionario), CodigoEvento(i % kCodigosEvento), i % 2 ? "150.10" : "1234.56"});
   re.Gravar(empresa, "RE0124.dbf");
   periodo.Coluna("MESREF", 'C', 7).Coluna("PERIODO", 'C', 10);
   periodo.Linha({"01/2024", "202401"});
