@@ -140,4 +140,12 @@ void TConstrucao::Relatar(const std::string& Mensagem) {
   Folha.Janela().MostrarMensagem(texto);
 }
 
+std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa) {
+  platform::TVfpQuery& q = Banco.qryCAEPF;
+  q.Close();
+  q.SetSQL(" SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr(CodigoEmpresa));
+  q.Open();
+  return Trim(q.FieldByName("CGCANT").AsString());
+}
+
 }  // namespace folhaconstrutor
