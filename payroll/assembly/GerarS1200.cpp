@@ -104,12 +104,14 @@ void TFolha::GerarS1200() {
             if (!s->observacao.empty()) sv.observacao = s->observacao;
           }
 
-          // A statement without its own category keeps the one of the statement before it.
+          // A statement without its own category keeps (and declares) the one of the statement
+          // before it.
           int categoria = 0;
           for (const US1200::TSdmDev* d : r.ListadmDev) {
             TDMDevCollectionItemS1200& dm = *ev.dmDev.New();
             if (!d->ideDmDev.empty()) dm.ideDmDev = d->ideDmDev;
-            if (!d->codCateg.empty()) dm.codCateg = categoria = Inteiro32("dmDev codCateg", d->codCateg);
+            if (!d->codCateg.empty()) categoria = Inteiro32("dmDev codCateg", d->codCateg);
+            if (categoria != 0) dm.codCateg = categoria;
 
             for (const US1200::TSideEstabLot* e :
                  FilhosDe(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, d, "ideEstabLot", "dmDev")) {
@@ -131,6 +133,8 @@ void TFolha::GerarS1200() {
                 TRemunPer1200CollectionItem& rem = *est.remunPerApur.New();
                 if (!p->matricula.empty() && !SemMatricula(categoria)) rem.matricula = p->matricula;
                 rem.indSimples = semIndSimples ? idsNenhum : Ordinal<tpIndSimples>("indSimples", p->indSimples, 4);
+                // The intermittent-work calls: the layouts after 2.04.01 declare them per remuneration.
+                for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) rem.infoTrabInterm.New()->codConv = t->codConv;
                 for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,
                                                       r.ListaremunPerApur, p, "itensRemun", "remunPerApur")) {
                   TRubricaCollectionItem& it = *rem.itensRemun.New();
@@ -149,7 +153,8 @@ void TFolha::GerarS1200() {
                     rem.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
               }
             }
-            // The file has one intermittent-work section per worker: every statement takes it.
+            // The file has one intermittent-work section per worker: every statement takes it (the
+            // statement's list is the one layout 2.04.01 declares).
             for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) dm.infoTrabInterm.New()->codConv = t->codConv;
           }
         });

@@ -228,7 +228,7 @@ TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
         EXPECT_EQ(r.infoAgNocivo().grauExp, d == 0 ? ge2 : ge3);
       }
     }
-    EXPECT_EQ(ev.dmDev[1]->codCateg, std::string(c.segunda).empty() ? 0 : 101);
+    EXPECT_EQ(ev.dmDev[1]->codCateg, std::stoi(std::string(c.segunda).empty() ? c.primeira : c.segunda));
   }
 }
 
@@ -244,7 +244,7 @@ TEST_F(ConstrucaoS1200, CheckBox1LeavesTheSimplesIndicatorOut) {
 
 // Two statements, the first with two establishments (two remunerations under the first): every
 // group lands under the parent it follows in the file, once; the intermittent-work calls go under
-// every statement.
+// every statement and every remuneration.
 TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
   Ler("S1200.ini",
       Cabecalho(folhatest::kCpfComum) +
@@ -270,6 +270,7 @@ TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
       for (TRemunPer1200CollectionItem* r : e->remunPerApur) {
         arvore += r->matricula + ":";
         for (TRubricaCollectionItem* i : r->itensRemun) arvore += FloatToStr(i->vrRubr) + " ";
+        ASSERT_EQ(r->infoTrabInterm.Count(), 2);
       }
       arvore += "}";
     }
