@@ -146,6 +146,13 @@ std::vector<const F*> FilhosDe(const TZIDiObjectList<F>& Filhos, P* F::*Link, co
 // trimmed; "" when blank or when the company has no row. Query errors raise.
 std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa);
 
+// ideEvento of a periodic event from its record's texts: indRetif and IndApuracao as ordinals,
+// NrRecibo and perApur, each only when its text is not empty; ProcEmi of the employer kind index;
+// VerProc the record's text as read, "1.0" when empty.
+void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
+                                 const std::string& nrRecibo, const std::string& indApuracao,
+                                 const std::string& perApur, const std::string& verProc);
+
 // Raises the error of FilhosDe for any child of Filhos that has no parent to go under, so that a
 // record whose children cannot all be placed builds nothing (not even when Pais is empty).
 template <class F, class P>

@@ -65,13 +65,8 @@ void TFolha::GerarS1200() {
           ev.Sequencial = contador++;
           ev.Id = IntToStr(contador);
 
-          TIdeEvento3& ie = ev.ideEvento;
-          if (!r.indRetif.empty()) ie.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
-          if (!r.nrRecibo.empty()) ie.NrRecibo = r.nrRecibo;
-          if (!r.indApuracao.empty()) ie.IndApuracao = Ordinal<tpIndApuracao>("indApuracao", r.indApuracao, 2);
-          if (!r.perApur.empty()) ie.perApur = r.perApur;
-          ie.ProcEmi = ProcEmiDoEmpregador(empregador);
-          ie.VerProc = r.verProc.empty() ? "1.0" : r.verProc;
+          PreencherIdeEventoPeriodico(ev.ideEvento, empregador, r.indRetif, r.nrRecibo, r.indApuracao,
+                                      r.perApur, r.verProc);
           if (empregador == tePessoaJuridica) ev.ideEmpregador.TpInsc = tiCNPJ;
           if (empregador == tePessoaFisica) ev.ideEmpregador.TpInsc = tiCPF;
           ev.ideEmpregador.NrInsc = nrInsc;

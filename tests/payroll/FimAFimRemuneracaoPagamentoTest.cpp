@@ -6,10 +6,6 @@
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1200.h"
 #include "esocial/events/pcesS1210.h"
-#include "platform/FileUtils.h"
-#include "support/CertificadoEmpresa.h"
-#include "support/ExternalTool.h"
-#include "support/TestPki.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
 
 namespace {
@@ -63,21 +59,12 @@ struct CasoFimAFim {
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.evento << "/" << VersaoeSocialToStr(c.versao); }
 
-std::string PastaOficial(TVersaoeSocial v) { return v == veS01_00_00 ? "v_S_01_00_00" : "v02_05_00"; }
-
 class FimAFim : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<CasoFimAFim> {};
 
 TEST_P(FimAFim, ImportedFolderBecomesSignedValidEvents) {
   const CasoFimAFim c = GetParam();
   const bool remuneracao = std::string(c.evento) == "S1200";
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
-  conf.Geral()->TipoEmpregador = tePessoaJuridica;
+  ConfigurarComponente(c.versao, tePessoaJuridica);
   janela.SetIndice("cbTEmpregador", tePessoaJuridica);
 
   const std::string arquivo = std::string(c.evento) + ".ini";
@@ -95,19 +82,12 @@ TEST_P(FimAFim, ImportedFolderBecomesSignedValidEvents) {
   } catch (const std::exception& e) {
     FAIL() << e.what();
   }
-  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" +
-                             (remuneracao ? "evtRemun.xsd" : "evtPgtos.xsd");
   std::string todos;
   for (int i = 0; i < comp.Eventos()->Count(); ++i) {
     SCOPED_TRACE(i);
     const std::string xml = remuneracao ? comp.Eventos()->Periodicos()->S1200()->Items(i)->evtRemun()->XML()
                                         : comp.Eventos()->Periodicos()->S1210()->Items(i)->evtPgtos()->XML();
-    std::string saida;
-    EXPECT_TRUE(testpki::XmlSecAceita(xml, &saida)) << saida;
-    const std::string caminho = dir.File("evento" + std::to_string(i) + ".xml");
-    testing_support::WriteFile(caminho, xml);
-    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, caminho}, &saida), 0)
-        << saida << xml;
+    ConferirAssinadoEValido(xml, c.versao, remuneracao ? "evtRemun.xsd" : "evtPgtos.xsd");
     todos += xml;
   }
   // Amounts go out as read ("849.99", never "849.98" or "849.99999").
