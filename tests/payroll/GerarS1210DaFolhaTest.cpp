@@ -14,9 +14,6 @@
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
-#include "support/CertificadoEmpresa.h"
-#include "support/ExternalTool.h"
-#include "support/TestPki.h"
 #include "support/VfpTabelaTeste.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
@@ -121,13 +118,7 @@ protected:
   RodadasS1210() {
     raiz_ = dir.File("empresas") + "/";
     GravarTabelas(raiz_);
-    TConfiguracoeseSocial& conf = Conf();
-    conf.Geral()->SetSSLLib(libOpenSSL);
-    testing_support::DefinirCertificadoEmpresa(conf);
-    conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-    conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-    conf.Arquivos()->Salvar = false;
-    conf.Geral()->VersaoDF = ve02_05_00;
+    ConfigurarComponente(ve02_05_00, tePessoaJuridica);
     janela.SetTexto("edtIdEmpregador", "11222333000181");
     janela.SetIndice("cbTEmpregador", 0);
     janela.SetIndice("rgTipoAmb", 1);
@@ -504,8 +495,6 @@ struct CasoFimAFim {
 
 class FimAFimS1210 : public RodadasS1210, public ::testing::WithParamInterface<CasoFimAFim> {};
 
-std::string PastaOficial(TVersaoeSocial v) { return v == veS01_00_00 ? "v_S_01_00_00" : "v02_05_00"; }
-
 TEST_P(FimAFimS1210, ArquivosSalvosAssinadosEValidos) {
   const CasoFimAFim c = GetParam();
   Conf().Geral()->VersaoDF = c.versao;
@@ -521,15 +510,7 @@ TEST_P(FimAFimS1210, ArquivosSalvosAssinadosEValidos) {
   ASSERT_TRUE(gravou) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
   const std::vector<std::string> xml = Salvos();
   ASSERT_FALSE(xml.empty());
-  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/evtPgtos.xsd";
-  for (const std::string& x : xml) {
-    std::string saida;
-    EXPECT_TRUE(testpki::XmlSecAceita(x, &saida)) << saida;
-    const std::string arquivo = dir.File("evento.xml");
-    testing_support::WriteFile(arquivo, x);
-    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0)
-        << saida << x;
-  }
+  for (const std::string& x : xml) ConferirAssinadoEValido(x, c.versao, "evtPgtos.xsd");
 }
 
 INSTANTIATE_TEST_SUITE_P(
