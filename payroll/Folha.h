@@ -245,6 +245,16 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  void GerarS1020();
+  // Pauses 2000 ms before each record.
+  void GerarS1030();
+  void GerarS1040();
+  void GerarS1050();
+  void GerarS1060();
+  void GerarS1070();
+  // One closing per run, from geralemp and mskFechaPeriodico (not from the imported records). A
+  // missing table or closed company connection raises to the caller.
+  void GerarS1299();
 
 private:
   // Empties every array and makes every single record afresh.

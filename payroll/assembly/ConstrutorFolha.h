@@ -68,6 +68,8 @@ public:
   TConstrucao(TFolha& Folha, std::string ArquivoIni, std::string Codigo);
 
   void Executar(const std::function<void(TConstrucao&)>& Corpo);
+  // The error path alone, for a builder that lists no file in lbCompactados.
+  void Proteger(const std::function<void(TConstrucao&)>& Corpo);
 
   TFolha& Folha;
   const std::string ArquivoIni;  // "S1005.ini"
@@ -81,11 +83,13 @@ public:
 
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
 // index, last index, final pause 600), a new item of Lista (removed again when the record fails)
-// and Preencher(item, record).
+// and Preencher(item, record). PausaAntes (milliseconds, when above 0) pauses before each record.
 template <class TLista, class TVetor, class FPreencher>
-void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher,
+                        int PausaAntes = 0) {
   const int n = static_cast<int>(Vetor.size());
   for (int i = 0; i < n; ++i) {
+    if (PausaAntes > 0) Construcao.Folha.Janela().Pausar(PausaAntes);
     Construcao.Registro = i;
     Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
     auto* item = Lista.New();

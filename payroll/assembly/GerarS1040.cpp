@@ -1,0 +1,43 @@
+// The S-1040 builder: the functions of VetorTS1040, one table event each.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1040.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1040.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int Sequencial) {
+  TEvtTabFuncao& ev = *Item.EvtTabFuncao();
+  if (!r.id.empty()) ev.Id = r.id;
+  ev.Sequencial = Sequencial;
+  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
+  // This kind sends the version exactly as the payroll wrote it, and none when it wrote none.
+  ev.IdeEvento.VerProc = r.IdeEventoVerProc;
+  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+
+  TInfoFuncao& info = ev.InfoFuncao;
+  if (!r.IdeFuncaoCodFuncao.empty()) info.IdeFuncao.codFuncao = r.IdeFuncaoCodFuncao;
+  if (!r.IdeFuncaoIniValid.empty()) info.IdeFuncao.iniValid = r.IdeFuncaoIniValid;
+  if (!r.IdeFuncaoFimValid.empty()) info.IdeFuncao.fimValid = r.IdeFuncaoFimValid;
+  if (!r.DadosFuncaodscFuncao.empty()) info.DadosFuncao().dscFuncao = r.DadosFuncaodscFuncao;
+  if (!r.DadosFuncaocodCBO.empty()) info.DadosFuncao().codCBO = r.DadosFuncaocodCBO;
+  // Kept whatever the mode: the component writes it for a change only.
+  if (!r.NovaValidadeIniValid.empty()) info.NovaValidade().IniValid = r.NovaValidadeIniValid;
+  if (!r.NovaValidadeFimValid.empty()) info.NovaValidade().FimValid = r.NovaValidadeFimValid;
+}
+
+}  // namespace
+
+void TFolha::GerarS1040() {
+  TConstrucao construcao(*this, "S1040.ini", "S1040");
+  construcao.Executar([&](TConstrucao& c) {
+    TS1040Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1040();
+    ConstruirRegistros(c, lista, VetorTS1040, [&](TS1040CollectionItem& item, const TS1040& r) {
+      Preencher(*this, item, r, c.Registro);
+    });
+  });
+}
