@@ -109,4 +109,39 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
   return valor;
 }
 
+// ---- the table events from records (their records' id, IdeEventoVerProc, ModoLancamento,
+// NovaValidadeIniValid and NovaValidadeFimValid) ------------------------------------------------------
+
+// The head of a table event: the record's Id when it has one, the running number as Sequencial,
+// ideEvento and ideEmpregador from the window, and the mode when the record has one.
+template <class E, class R>
+void PreencherCabecalhoTabela(TFolha& Folha, E& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                              const R& Registro, int Sequencial) {
+  if (!Registro.id.empty()) Evento.Id = Registro.id;
+  Evento.Sequencial = Sequencial;
+  PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, Registro.IdeEventoVerProc, true);
+  if (!Registro.ModoLancamento.empty()) Evento.ModoLancamento = ModoLancamento(Registro.ModoLancamento);
+}
+
+// The new validity period of the record; Grupo() (which creates the group) is reached only for a
+// value.
+template <class FGrupo, class R>
+void PreencherNovaValidade(FGrupo&& Grupo, const R& Registro) {
+  if (!Registro.NovaValidadeIniValid.empty()) Grupo().IniValid = Registro.NovaValidadeIniValid;
+  if (!Registro.NovaValidadeFimValid.empty()) Grupo().FimValid = Registro.NovaValidadeFimValid;
+}
+
+// A whole builder from records: the file entry of Codigo + ".ini" and the error path (tag "Gerar " +
+// Codigo) around ConstruirRegistros; Preencher(Folha, item, record, running number).
+template <class TLista, class TVetor, class FPreencher>
+void GerarDeRegistros(TFolha& Folha, const std::string& Codigo, TLista& Lista, const TVetor& Vetor,
+                      FPreencher&& Preencher, int PausaAntes = 0) {
+  TConstrucao construcao(Folha, Codigo + ".ini", Codigo);
+  construcao.Executar([&](TConstrucao& c) {
+    ConstruirRegistros(
+        c, Lista, Vetor, [&](auto& Item, const auto& Registro) { Preencher(Folha, Item, Registro, c.Registro); },
+        PausaAntes);
+  });
+}
+
 }  // namespace folhaconstrutor

@@ -30,10 +30,7 @@ tpTpInsc TpInscLotacao(const std::string& Codigo, const std::string& Numero) {
 
 void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int Sequencial) {
   TevtTabLotacao& ev = *Item.EvtTabLotacao();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.ideEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.ideEmpregador, r, Sequencial);
 
   TInfoLotacao& info = ev.infoLotacao;
   if (!r.IdeLotacaocodLotacao.empty()) info.ideLotacao.codLotacao = r.IdeLotacaocodLotacao;
@@ -69,20 +66,11 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   if (!r.InfoEmprParcialnrInscProp.empty()) parcial.nrInscProp = r.InfoEmprParcialnrInscProp;
 
   // The new validity belongs to a change only.
-  if (ev.ModoLancamento == mlAlteracao) {
-    if (!r.NovaValidadeIniValid.empty()) info.novaValidade().IniValid = r.NovaValidadeIniValid;
-    if (!r.NovaValidadeFimValid.empty()) info.novaValidade().FimValid = r.NovaValidadeFimValid;
-  }
+  if (ev.ModoLancamento == mlAlteracao) PreencherNovaValidade([&]() -> TIdePeriodo& { return info.novaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1020() {
-  TConstrucao construcao(*this, "S1020.ini", "S1020");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1020Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1020();
-    ConstruirRegistros(c, lista, VetorTS1020, [&](TS1020CollectionItem& item, const TS1020& r) {
-      Preencher(*this, item, r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1020", *FJanela.Componente().Eventos()->Tabelas()->S1020(), VetorTS1020, Preencher);
 }

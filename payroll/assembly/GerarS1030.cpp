@@ -15,10 +15,7 @@ constexpr int kPausaPorCargo = 2000;
 
 void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int Sequencial) {
   TEvtTabCargo& ev = *Item.EvtTabCargo();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoCargo& info = ev.InfoCargo;
   if (!r.IdeCargoCodCargo.empty()) info.IdeCargo.CodCargo = r.IdeCargoCodCargo;
@@ -48,18 +45,12 @@ void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int S
   }
 
   // Kept whatever the mode: the component writes it for a change only.
-  if (!r.NovaValidadeIniValid.empty()) info.NovaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) info.NovaValidade().FimValid = r.NovaValidadeFimValid;
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return info.NovaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1030() {
-  TConstrucao construcao(*this, "S1030.ini", "S1030");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1030Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1030();
-    ConstruirRegistros(
-        c, lista, VetorTS1030,
-        [&](TS1030CollectionItem& item, const TS1030& r) { Preencher(*this, item, r, c.Registro); }, kPausaPorCargo);
-  });
+  GerarDeRegistros(*this, "S1030", *FJanela.Componente().Eventos()->Tabelas()->S1030(), VetorTS1030, Preencher,
+                   kPausaPorCargo);
 }

@@ -12,12 +12,9 @@ using namespace folhaconstrutor;
 
 void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int Sequencial) {
   TEvtTabFuncao& ev = *Item.EvtTabFuncao();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
   // This kind sends the version exactly as the payroll wrote it, and none when it wrote none.
   ev.IdeEvento.VerProc = r.IdeEventoVerProc;
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
 
   TInfoFuncao& info = ev.InfoFuncao;
   if (!r.IdeFuncaoCodFuncao.empty()) info.IdeFuncao.codFuncao = r.IdeFuncaoCodFuncao;
@@ -26,18 +23,11 @@ void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int S
   if (!r.DadosFuncaodscFuncao.empty()) info.DadosFuncao().dscFuncao = r.DadosFuncaodscFuncao;
   if (!r.DadosFuncaocodCBO.empty()) info.DadosFuncao().codCBO = r.DadosFuncaocodCBO;
   // Kept whatever the mode: the component writes it for a change only.
-  if (!r.NovaValidadeIniValid.empty()) info.NovaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) info.NovaValidade().FimValid = r.NovaValidadeFimValid;
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return info.NovaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1040() {
-  TConstrucao construcao(*this, "S1040.ini", "S1040");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1040Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1040();
-    ConstruirRegistros(c, lista, VetorTS1040, [&](TS1040CollectionItem& item, const TS1040& r) {
-      Preencher(*this, item, r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1040", *FJanela.Componente().Eventos()->Tabelas()->S1040(), VetorTS1040, Preencher);
 }

@@ -13,12 +13,9 @@ using namespace folhaconstrutor;
 
 void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int Sequencial) {
   TEvtTabHorTur& ev = *Item.EvtTabHorContratual();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoHorContratual& hc = ev.InfoHorContratual;
   if (!r.ideHorContratualcodHorContrat.empty()) hc.ideHorContratual.codHorContrat = r.ideHorContratualcodHorContrat;
@@ -39,18 +36,11 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
     if (!r.horarioIntervalotermInterv.empty()) intervalo.termInterv = r.horarioIntervalotermInterv;
   }
   // Kept whatever the mode: the component writes it for a change only.
-  if (!r.NovaValidadeIniValid.empty()) hc.novaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) hc.novaValidade().FimValid = r.NovaValidadeFimValid;
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return hc.novaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1050() {
-  TConstrucao construcao(*this, "S1050.ini", "S1050");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1050Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1050();
-    ConstruirRegistros(c, lista, VetorTS1050, [&](TS1050CollectionItem& item, const TS1050& r) {
-      Preencher(*this, item, r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1050", *FJanela.Componente().Eventos()->Tabelas()->S1050(), VetorTS1050, Preencher);
 }

@@ -12,12 +12,9 @@ using namespace folhaconstrutor;
 
 void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int Sequencial) {
   TEvtTabAmbiente& ev = *Item.EvtTabAmbiente();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
-  PreencherIdentificacao(Folha, ev.ideEvento, ev.ideEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherCabecalhoTabela(Folha, ev, ev.ideEvento, ev.ideEmpregador, r, Sequencial);
 
   TInfoAmbiente& ia = ev.infoAmbiente;
   if (!r.ideAmbientecodAmb.empty()) ia.ideAmbiente.codAmb = r.ideAmbientecodAmb;
@@ -31,18 +28,11 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
     ia.dadosAmbiente().tpInsc = Ordinal<tpTpInsc>("dadosAmbienteTpInsc", r.dadosAmbienteTpInsc, 6);
   if (!r.dadosAmbienteNrInsc.empty()) ia.dadosAmbiente().nrInsc = r.dadosAmbienteNrInsc;
   // Kept whatever the mode: the component writes it for a change only.
-  if (!r.NovaValidadeIniValid.empty()) ia.novaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) ia.novaValidade().FimValid = r.NovaValidadeFimValid;
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return ia.novaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1060() {
-  TConstrucao construcao(*this, "S1060.ini", "S1060");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1060Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1060();
-    ConstruirRegistros(c, lista, VetorTS1060, [&](TS1060CollectionItem& item, const TS1060& r) {
-      Preencher(*this, item, r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1060", *FJanela.Componente().Eventos()->Tabelas()->S1060(), VetorTS1060, Preencher);
 }

@@ -14,12 +14,9 @@ using folhaini::SemBrancos;
 
 void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int Sequencial) {
   TEvtTabProcesso& ev = *Item.EvtTabProcesso();
-  if (!r.id.empty()) ev.Id = r.id;
-  ev.Sequencial = Sequencial;
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoProcesso& ip = ev.InfoProcesso;
   if (!r.IdeProcessotpProc.empty()) ip.ideProcesso.tpProc = Ordinal<tpTpProc>("IdeProcessotpProc", r.IdeProcessotpProc, 4);
@@ -50,18 +47,11 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
     if (!indDeposito.empty()) susp.indDeposito = Ordinal<tpSimNao>("infoSuspindDeposito", indDeposito, 2);
   }
   // Kept whatever the mode: the component writes it for a change only.
-  if (!r.NovaValidadeIniValid.empty()) ip.novaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) ip.novaValidade().FimValid = r.NovaValidadeFimValid;
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return ip.novaValidade(); }, r);
 }
 
 }  // namespace
 
 void TFolha::GerarS1070() {
-  TConstrucao construcao(*this, "S1070.ini", "S1070");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1070Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1070();
-    ConstruirRegistros(c, lista, VetorTS1070, [&](TS1070CollectionItem& item, const TS1070& r) {
-      Preencher(*this, item, r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1070", *FJanela.Componente().Eventos()->Tabelas()->S1070(), VetorTS1070, Preencher);
 }

@@ -21,7 +21,6 @@
 #include "payroll/records/US1060.h"
 #include "payroll/records/US1070.h"
 #include "platform/VfpTabelas.h"
-#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
 #include "support/VfpTabelaTeste.h"
@@ -111,15 +110,11 @@ protected:
     return {t.S1020()->Count(), t.S1030()->Count(), t.S1040()->Count(), t.S1050()->Count(),
             t.S1060()->Count(), t.S1070()->Count(), Eventos().Periodicos()->S1299()->Count()};
   }
-  // Every event of the seven lists written (unsigned), without its generated Id.
-  std::vector<std::string> TextosSemId() {
-    std::vector<std::string> r;
+  // The events of the seven lists, list by list.
+  std::vector<TeSocialEvento*> Todos() {
+    std::vector<TeSocialEvento*> r;
     auto todos = [&](auto& lista, auto evento) {
-      for (int i = 0; i < lista.Count(); ++i) {
-        auto* ev = evento(*lista[i]);
-        EXPECT_TRUE(ev->GerarXML());
-        r.push_back(std::regex_replace(ev->XML(), std::regex(" Id=\"[^\"]*\""), ""));
-      }
+      for (int i = 0; i < lista.Count(); ++i) r.push_back(evento(*lista[i]));
     };
     TTabelas& t = *Eventos().Tabelas();
     todos(*t.S1020(), [](auto& i) { return i.EvtTabLotacao(); });
@@ -129,6 +124,15 @@ protected:
     todos(*t.S1060(), [](auto& i) { return i.EvtTabAmbiente(); });
     todos(*t.S1070(), [](auto& i) { return i.EvtTabProcesso(); });
     todos(*Eventos().Periodicos()->S1299(), [](auto& i) { return i.EvtFechaEvPer(); });
+    return r;
+  }
+  // Every event written (unsigned), without its generated Id.
+  std::vector<std::string> TextosSemId() {
+    std::vector<std::string> r;
+    for (TeSocialEvento* ev : Todos()) {
+      EXPECT_TRUE(ev->GerarXML());
+      r.push_back(std::regex_replace(ev->XML(), std::regex(" Id=\"[^\"]*\""), ""));
+    }
     return r;
   }
 
@@ -231,19 +235,12 @@ struct CasoFimAFim {
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.caixa << "/" << VersaoeSocialToStr(c.versao); }
 
-std::string PastaOficial(TVersaoeSocial v) { return v == veS01_00_00 ? "v_S_01_00_00" : "v02_05_00"; }
-
 class TabelasFimAFim : public FolhaTabelas, public ::testing::WithParamInterface<CasoFimAFim> {};
 
 TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
   const CasoFimAFim c = GetParam();
   TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
+  folhatest::ConfigurarAssinatura(conf, dir, c.versao);
   conf.Geral()->TipoEmpregador = tePessoaJuridica;
   Importar();
   for (const char* caixa : {"cbS1020", "cbS1030", "cbS1040", "cbS1050", "cbS1060", "cbS1070", "cbS1299"})
@@ -258,21 +255,11 @@ TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
     ASSERT_EQ(erro, "");
   }
   std::vector<std::string> textos;
-  auto todos = [&](auto& lista, auto evento) {
-    for (int i = 0; i < lista.Count(); ++i) textos.push_back(evento(*lista[i])->XML());
-  };
-  TTabelas& t = *Eventos().Tabelas();
-  todos(*t.S1020(), [](auto& i) { return i.EvtTabLotacao(); });
-  todos(*t.S1030(), [](auto& i) { return i.EvtTabCargo(); });
-  todos(*t.S1040(), [](auto& i) { return i.EvtTabFuncao(); });
-  todos(*t.S1050(), [](auto& i) { return i.EvtTabHorContratual(); });
-  todos(*t.S1060(), [](auto& i) { return i.EvtTabAmbiente(); });
-  todos(*t.S1070(), [](auto& i) { return i.EvtTabProcesso(); });
-  todos(*Eventos().Periodicos()->S1299(), [](auto& i) { return i.EvtFechaEvPer(); });
+  for (TeSocialEvento* ev : Todos()) textos.push_back(ev->XML());
   ASSERT_EQ(static_cast<int>(textos.size()), c.eventos);
   EXPECT_NE(textos[0].find(c.contem), std::string::npos) << textos[0];
 
-  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema;
+  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + c.schema;
   for (size_t i = 0; i < textos.size(); ++i) {
     SCOPED_TRACE(i);
     std::string saida;

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "esocial/ROZodIvavuv.h"
 #include "payroll/Folha.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/FakeJanelaFolha.h"
 #include "support/TestSupport.h"
 
@@ -41,5 +43,27 @@ protected:
   FakeJanelaFolha janela;
   TFolha folha{janela};
 };
+
+// The component set to write the layout Versao, sign with the test employer's certificate and
+// validate against the program's schema folder; no file saved (the save folder in dir).
+inline void ConfigurarAssinatura(TConfiguracoeseSocial& Conf, const testing_support::TempDir& Dir,
+                                 TVersaoeSocial Versao) {
+  Conf.Geral()->SetSSLLib(libOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(Conf);
+  Conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
+  Conf.Arquivos()->SetPathSalvar(Dir.File("docs"));
+  Conf.Arquivos()->Salvar = false;
+  Conf.Geral()->VersaoDF = Versao;
+}
+
+// The folder of the official schemas of a layout.
+inline std::string PastaOficial(TVersaoeSocial Versao) {
+  switch (Versao) {
+    case ve02_04_01: return "v02_04_01";
+    case ve02_04_02: return "v02_04_02";
+    case ve02_05_00: return "v02_05_00";
+    default: return "v_S_01_00_00";
+  }
+}
 
 }  // namespace folhatest
