@@ -252,6 +252,10 @@ public:
   void GerarS1050();
   void GerarS1060();
   void GerarS1070();
+  // S-1200: one event per worker of VetorTS1200 that has pay items.
+  void GerarS1200();
+  // S-1210: one event per beneficiary of VetorTS1210.
+  void GerarS1210();
   // One closing per run, from geralemp and mskFechaPeriodico (not from the imported records). A
   // missing table or closed company connection raises to the caller.
   void GerarS1299();

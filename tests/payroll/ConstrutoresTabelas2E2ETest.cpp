@@ -239,9 +239,7 @@ class TabelasFimAFim : public FolhaTabelas, public ::testing::WithParamInterface
 
 TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
   const CasoFimAFim c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  folhatest::ConfigurarAssinatura(conf, dir, c.versao);
-  conf.Geral()->TipoEmpregador = tePessoaJuridica;
+  ConfigurarComponente(c.versao, tePessoaJuridica);
   Importar();
   for (const char* caixa : {"cbS1020", "cbS1030", "cbS1040", "cbS1050", "cbS1060", "cbS1070", "cbS1299"})
     janela.SetMarcado(caixa, std::string(caixa) == c.caixa);
@@ -259,20 +257,20 @@ TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
   ASSERT_EQ(static_cast<int>(textos.size()), c.eventos);
   EXPECT_NE(textos[0].find(c.contem), std::string::npos) << textos[0];
 
-  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + c.schema;
   for (size_t i = 0; i < textos.size(); ++i) {
     SCOPED_TRACE(i);
+    if (!*c.recusa) {
+      ConferirAssinadoEValido(textos[i], c.versao, c.schema);
+      continue;
+    }
+    // Signed, and refused by the schema for what the builder leaves out.
     std::string saida;
     EXPECT_TRUE(testpki::XmlSecAceita(textos[i], &saida)) << saida;
-    const std::string arquivo = dir.File("evento" + std::to_string(i) + ".xml");
+    const std::string arquivo = dir.File("evento-recusado.xml");
     testing_support::WriteFile(arquivo, textos[i]);
-    const int rc = testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida);
-    if (*c.recusa) {
-      EXPECT_NE(rc, 0);
-      EXPECT_NE(saida.find(c.recusa), std::string::npos) << saida;
-    } else {
-      EXPECT_EQ(rc, 0) << saida << textos[i];
-    }
+    const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema;
+    EXPECT_NE(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0);
+    EXPECT_NE(saida.find(c.recusa), std::string::npos) << saida;
   }
 }
 
