@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesGerador.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
@@ -116,6 +117,7 @@ void GravarTabelas(const std::string& raiz) {
 class RodadasS1210 : public FolhaTeste {
 protected:
   RodadasS1210() {
+    EsquecerIdentificadoresGerados();  // the runs number from 1: no Id of an earlier test in the way
     raiz_ = dir.File("empresas") + "/";
     GravarTabelas(raiz_);
     ConfigurarComponente(ve02_05_00, tePessoaJuridica);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "esocial/pcesGerador.h"
 #include "payroll/records/US1005.h"
 #include "payroll/records/US1010.h"
 #include "payroll/records/US1020.h"
@@ -29,6 +30,7 @@ struct Importado {
   FakeJanelaFolha janela;
   TFolha folha{janela};
   Importado() {
+    EsquecerIdentificadoresGerados();  // the expected Ids count from the first free number
     folha.CriarRegistrosEventos();
     janela.Textos["edtIdEmpregador"] = "12345678";
     janela.RespostasPasta.push_back(std::string(ESOCIAL_TEST_FIXTURES) + "/payroll");
