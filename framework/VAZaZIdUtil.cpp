@@ -134,7 +134,9 @@ std::string ExtrairURI(const std::string& XML, const std::string& docElement, co
     if (fim >= XML.size() || EhBranco(XML[fim]) || XML[fim] == '>' || XML[fim] == '/') break;
     i = XML.find(marca, i + 1);
   }
-  if (i == std::string::npos) return "";
+  // A text without the name anywhere from there on has no such attribute (the usual case of "ID",
+  // which eSocial's events never carry): no tag needs reading.
+  if (i == std::string::npos || XML.find(nome, i) == std::string::npos) return "";
 
   // From there on, the attributes of the start tags only: text content, comments, CDATA sections,
   // processing instructions and end tags are passed over.
