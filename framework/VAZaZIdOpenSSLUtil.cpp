@@ -61,14 +61,16 @@ TDateTime ValidadeLocalCertificado(X509* Cert) {
 bool DigerirStream(EVP_MD_CTX* Ctx, std::istream& AStream) {
   AStream.clear();
   AStream.seekg(0, std::ios::beg);
-  constexpr size_t kBloco = 32768;
-  const auto buf = std::make_unique_for_overwrite<char[]>(kBloco);  // filled by the reads only
+  // On the stack: a block from the heap this size would make the allocator tidy its free lists on
+  // every digest.
+  constexpr size_t kBloco = 8192;
+  char buf[kBloco];  // filled by the reads only
   bool ok = true;
   for (;;) {
-    AStream.read(buf.get(), static_cast<std::streamsize>(kBloco));
+    AStream.read(buf, static_cast<std::streamsize>(kBloco));
     std::streamsize n = AStream.gcount();
     if (n <= 0) break;
-    if (EVP_DigestUpdate(Ctx, buf.get(), static_cast<size_t>(n)) != 1) {
+    if (EVP_DigestUpdate(Ctx, buf, static_cast<size_t>(n)) != 1) {
       ok = false;
       break;
     }

@@ -741,7 +741,7 @@ bool TDFeSSL::Validar(const std::string& ConteudoXML, const std::string& ArqSche
   MsgErro.clear();
   if (ArqSchema.empty()) throw EVAZaZIdException("Arquivo de Schema não especificado");
   std::error_code ec;
-  if (!fs::exists(ArqSchema, ec))
+  if (!FSSLXmlSignClass->SchemaCarregado(ArqSchema) && !fs::exists(ArqSchema, ec))
     throw EVAZaZIdException("Arquivo \r\n" + ArqSchema + "\r\n" + "Não encontrado");
   return FSSLXmlSignClass->Validar(ConteudoXML, ArqSchema, MsgErro);
 }

@@ -185,6 +185,9 @@ public:
                                    const std::string& infElement, const std::string& SignatureNode,
                                    const std::string& SelectionNamespaces, const std::string& IdSignature,
                                    const std::string& IdAttr);
+  // True when the signer holds the schema of that file from an earlier validation: the facade then
+  // does not look for the file on disk again.
+  virtual bool SchemaCarregado(const std::string& /*ArqSchema*/) const { return false; }
 
 protected:
   // Puts the empty signature template at the end of the last docElement.

@@ -105,6 +105,18 @@ bool LerAtributoDaMarca(const std::string& XML, size_t& i, const std::string& No
   }
 }
 
+bool NomeIsolado(const std::string& XML, const std::string& Nome, size_t De) {
+  for (size_t p = XML.find(Nome, De); p != std::string::npos; p = XML.find(Nome, p + 1)) {
+    const size_t fim = p + Nome.size();
+    const char a = p > 0 ? XML[p - 1] : '\0';
+    const bool antes = EhBranco(a) || a == '/' || a == '"' || a == '\'';
+    const bool depois = fim >= XML.size() || EhBranco(XML[fim]) || XML[fim] == '=' || XML[fim] == '>' ||
+                        XML[fim] == '/';
+    if (antes && depois) return true;
+  }
+  return false;
+}
+
 // Moves i past the markup that begins there and ends with Fim; to the end when it never ends.
 void Pular(const std::string& XML, size_t& i, const char* Fim) {
   const size_t f = XML.find(Fim, i);
@@ -134,7 +146,10 @@ std::string ExtrairURI(const std::string& XML, const std::string& docElement, co
     if (fim >= XML.size() || EhBranco(XML[fim]) || XML[fim] == '>' || XML[fim] == '/') break;
     i = XML.find(marca, i + 1);
   }
-  if (i == std::string::npos) return "";
+  // A text where the name never stands alone from there on (after a blank, "/" or the quote that
+  // closes a value, before a blank, "=", ">", "/" or the end) has no such attribute: no tag needs reading. That is the usual case of
+  // "ID", which eSocial's events never carry as a name but hold at the start of every identifier.
+  if (i == std::string::npos || !NomeIsolado(XML, nome, i)) return "";
 
   // From there on, the attributes of the start tags only: text content, comments, CDATA sections,
   // processing instructions and end tags are passed over.

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "framework/VAZaZIdLibXml2Util.h"
 #include "framework/VAZaZIdUtil.h"
@@ -51,10 +53,9 @@ struct CapturaErros {
   }
 };
 
-// A document that is only read (validation) may keep its short texts packed in the nodes.
-TXmlDocPtr LerDocumento(const std::string& xml, bool somenteLeitura = false) {
-  return LerDocumentoXml(xml, somenteLeitura ? XML_PARSE_COMPACT : 0);
-}
+// Short texts are kept packed in their nodes (fewer allocations); libxml2's own setters, the only
+// writers of text here, handle them.
+TXmlDocPtr LerDocumento(const std::string& xml) { return LerDocumentoXml(xml, XML_PARSE_COMPACT); }
 
 bool Combina(xmlNodePtr n, const std::string& nome, const std::string& ns) {
   if (!n || n->type != XML_ELEMENT_NODE || !n->name) return false;
@@ -97,10 +98,46 @@ int VisivelNaSubarvore(void* dados, xmlNodePtr node, xmlNodePtr parent) {
   return 0;
 }
 
+// While it lives, each ancestor of the node (and the document) holds the path down to the node as its
+// only child: the other children are set aside, then put back where they were. The canonical form of
+// a subtree takes from outside it only its ancestors' namespace declarations and xml: attributes,
+// which stay; canonicalising a small subtree (a SignedInfo) then walks the path, not the whole
+// document.
+class TSoOCaminho {
+public:
+  explicit TSoOCaminho(xmlNodePtr no) {
+    for (xmlNodePtr n = no; n && n->parent; n = n->parent)
+      FCortes.push_back({n->parent, n->parent->children, n->parent->last, n, n->prev, n->next});
+    for (const Corte& c : FCortes) {
+      c.Pai->children = c.Pai->last = c.No;
+      c.No->prev = c.No->next = nullptr;
+    }
+  }
+  ~TSoOCaminho() {
+    for (auto c = FCortes.rbegin(); c != FCortes.rend(); ++c) {
+      c->Pai->children = c->Filhos;
+      c->Pai->last = c->Ultimo;
+      c->No->prev = c->Anterior;
+      c->No->next = c->Proximo;
+    }
+  }
+  TSoOCaminho(const TSoOCaminho&) = delete;
+  TSoOCaminho& operator=(const TSoOCaminho&) = delete;
+
+private:
+  struct Corte {
+    xmlNodePtr Pai, Filhos, Ultimo, No, Anterior, Proximo;
+  };
+  std::vector<Corte> FCortes;
+};
+
 // Canonical XML 1.0 (inclusive, without comments) of a node within its document: the node and its
 // descendants, with every namespace in scope at the node, exactly as a verifier computes it. An absent
-// node or the root element gives the whole document.
-std::string Canonico(xmlDocPtr doc, xmlNodePtr no) {
+// node or the root element gives the whole document. libxml2 refuses a document with a node it cannot
+// canonicalise (a relative namespace name, an entity reference) wherever that node is; SoOCaminho
+// walks only the path to the node, for a document already canonicalised whole since its last change
+// outside the node.
+std::string Canonico(xmlDocPtr doc, xmlNodePtr no, bool SoOCaminho = false) {
   xmlNodePtr raiz = xmlDocGetRootElement(doc);
   if (no && !raiz) throw EVAZaZIdException("Erro: Falha ao localizar o nó Raiz");
   xmlOutputBufferPtr buf = xmlAllocOutputBuffer(nullptr);
@@ -110,6 +147,8 @@ std::string Canonico(xmlDocPtr doc, xmlNodePtr no) {
     r = xmlC14NExecute(doc, nullptr, nullptr, XML_C14N_1_0, nullptr, 0, buf);
   } else {
     Subarvore s{no};
+    std::optional<TSoOCaminho> caminho;
+    if (SoOCaminho) caminho.emplace(no);
     r = xmlC14NExecute(doc, &VisivelNaSubarvore, &s, XML_C14N_1_0, nullptr, 0, buf);
   }
   std::string out = r >= 0 ? ConteudoBuffer(buf) : std::string();
@@ -324,7 +363,9 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
 
   xmlNodePtr signedInfo = Buscar(assinatura, "SignedInfo");
   if (!signedInfo) throw EVAZaZIdException("Node SignedInfo não encontrado");
-  const std::string signedInfoCanonico = Canonico(doc.get(), signedInfo);
+  // The whole document (but the signature, which holds nothing libxml2 refuses) went through the
+  // canonicaliser above.
+  const std::string signedInfoCanonico = Canonico(doc.get(), signedInfo, true);
 
   xmlNodePtr signatureValue = Buscar(assinatura, "SignatureValue");
   if (!signatureValue) throw EVAZaZIdException("Node SignatureValue não encontrado");
@@ -359,7 +400,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   if (FDocAssinado && ConteudoXML == FUltimoAssinado) {
     doc = FDocAssinado.get();
   } else {
-    lido = LerDocumento(ConteudoXML, true);
+    lido = LerDocumento(ConteudoXML);
     doc = lido.get();
   }
   if (!doc || !xmlDocGetRootElement(doc)) {
@@ -367,16 +408,21 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
     return false;
   }
 
-  ResultadoSchema resultado = ResultadoSchema::Ok;
-  std::shared_ptr<xmlSchema> schema = ObterSchema(ArqSchema, resultado);
-  if (!schema) {
-    MsgErro = resultado == ResultadoSchema::SemContexto
-                  ? "Error: não foi possivel criar um contexto de validação para o Schema"
-                  : "Erro: Schema inválido";
-    return false;
+  auto usado = FSchemas.find(ArqSchema);
+  if (usado == FSchemas.end()) {
+    ResultadoSchema resultado = ResultadoSchema::Ok;
+    std::shared_ptr<xmlSchema> schema = ObterSchema(ArqSchema, resultado);
+    if (!schema) {
+      MsgErro = resultado == ResultadoSchema::SemContexto
+                    ? "Error: não foi possivel criar um contexto de validação para o Schema"
+                    : "Erro: Schema inválido";
+      return false;
+    }
+    usado = FSchemas.emplace(ArqSchema, TSchemaEmUso{std::move(schema), nullptr}).first;
   }
-
-  xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema.get());
+  TSchemaEmUso& uso = usado->second;
+  if (!uso.Contexto) uso.Contexto.reset(xmlSchemaNewValidCtxt(uso.Schema.get()));
+  xmlSchemaValidCtxtPtr vctx = uso.Contexto.get();
   if (!vctx) {
     MsgErro = "Erro: Não foi possivel criar um contexto para o Schema";
     return false;
@@ -385,7 +431,7 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   xmlSchemaSetValidStructuredErrors(vctx, &CapturaErros::Estruturado, &validacao);
   xmlResetLastError();
   int r = xmlSchemaValidateDoc(vctx, doc);
-  xmlSchemaFreeValidCtxt(vctx);
+  xmlSchemaSetValidStructuredErrors(vctx, nullptr, nullptr);
   if (r == 0) return true;
   if (validacao.Houve)
     MsgErro = std::to_string(validacao.Codigo) + " - " + validacao.Mensagem;

@@ -1,6 +1,10 @@
 #pragma once
 // The XML signer over libxml2: enveloped XML signature (RSA with the facade's digest), schema
 // validation against an XSD file, and verification of a signed document.
+#include <libxml/xmlschemas.h>
+
+#include <map>
+#include <memory>
 #include <string>
 
 #include "framework/VAZaZIdLibXml2Util.h"
@@ -23,6 +27,7 @@ public:
   bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro, const std::string& infElement,
                            const std::string& SignatureNode, const std::string& SelectionNamespaces,
                            const std::string& IdSignature, const std::string& IdAttr) override;
+  bool SchemaCarregado(const std::string& ArqSchema) const override { return FSchemas.count(ArqSchema) > 0; }
 
 protected:
   // Name and namespace under which an existing signature is looked for.
@@ -31,7 +36,21 @@ protected:
 private:
   void InicializarLibXml2Objeto();
 
+  struct TValidCtxtFree {
+    void operator()(xmlSchemaValidCtxt* c) const { xmlSchemaFreeValidCtxt(c); }
+  };
+  // A schema this signer has validated with and its validation context, kept for the next
+  // validation against the same file.
+  struct TSchemaEmUso {
+    std::shared_ptr<xmlSchema> Schema;
+    std::unique_ptr<xmlSchemaValidCtxt, TValidCtxtFree> Contexto;
+  };
+
   bool FLibXml2Inicializada = false;
+  // The schemas by file name. A file is looked at on disk the first time this signer validates
+  // against it, never again for the events that follow; a file changed afterwards is read by a
+  // new signer (a new facade or component, or the facade cleared).
+  std::map<std::string, TSchemaEmUso> FSchemas;
   // The document last signed, as a tree, and the text Assinar returned for it: a validation of
   // that very text reads the tree instead of parsing the text again.
   std::string FUltimoAssinado;

@@ -273,21 +273,26 @@ std::string SubstituirSeContem(std::string_view texto, std::string_view parte, s
 }
 
 std::string TrocarQuebrasDeLinha(std::string_view texto, std::string_view substituto) {
-  if (TrimView(texto).empty() || texto.find_first_of("\r\n") == std::string_view::npos) return std::string(texto);
-  const std::string_view lf = substituto == "\n" ? std::string_view("\n") : substituto;
+  if (TrimView(texto).empty()) return std::string(texto);
+  const char* const fim = texto.data() + texto.size();
+  // The next CR or LF from p on (the texts are long and their breaks few: whole runs are copied).
+  auto proxima = [fim](const char* p) -> const char* {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(fim - p)));
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>((lf ? lf : fim) - p)));
+    return cr ? cr : lf;
+  };
+  const char* p = texto.data();
+  const char* quebra = proxima(p);
+  if (!quebra) return std::string(texto);
   std::string out;
   out.reserve(texto.size());
-  for (size_t i = 0; i < texto.size(); ++i) {
-    char c = texto[i];
-    if (c == '\r') {
-      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-      out.append(lf);
-    } else if (c == '\n') {
-      out.append(lf);
-    } else {
-      out.push_back(c);
-    }
+  while (quebra) {
+    out.append(p, quebra).append(substituto);
+    if (*quebra == '\r' && quebra + 1 < fim && quebra[1] == '\n') ++quebra;
+    p = quebra + 1;
+    quebra = proxima(p);
   }
+  out.append(p, fim);
   return out;
 }
 

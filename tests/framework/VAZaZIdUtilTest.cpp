@@ -47,6 +47,8 @@ TEST(ExtrairURI, FindsTheAttributeAfterTheDocumentElement) {
   EXPECT_EQ(ExtrairURI("<a Id=\"A\"/>", "outro", ""), "");
   EXPECT_EQ(ExtrairURI("<eSocial><evtMonit Id=\"ID9\"/></eSocial>", "eSocial", "ID"), "");  // names are exact
   EXPECT_EQ(ExtrairURI("<a ID=\"X\"/>", "a", "ID"), "X");
+  EXPECT_EQ(ExtrairURI("<a x=\"1\"ID=\"Y\"/>", "a", "ID"), "Y");  // no blank after the former value
+  EXPECT_EQ(ExtrairURI("<a x='1'/ID=\"Z\"/>", "a", "ID"), "Z");
 }
 
 // Only attribute names of start tags take part: free text, attribute values and comments never

@@ -141,6 +141,31 @@ TEST_F(LibXml2Signer, ReferencedIdentifierAndSignatureMethods) {
   }
 }
 
+// A signature deep inside, whose ancestors declare namespaces and xml: attributes and have children
+// and top-level neighbours on either side: the SignedInfo is canonicalised as a verifier does, and
+// everything around the signature stays where it was.
+TEST_F(LibXml2Signer, ASignatureDeepInsideKeepsWhatSurroundsIt) {
+  const std::string doc =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE r [<!ENTITY e \"valor\">]><!-- antes --><?pi x?>"
+      "<r xmlns=\"urn:r\" xmlns:p=\"urn:p\" xml:lang=\"pt\"><p:a>1</p:a>"
+      "<lote xml:space=\"preserve\" xmlns:q=\"urn:q\"><q:b>&e;</q:b><ev Id=\"E1\"><c>3</c></ev><q:d>4</q:d></lote>"
+      "<e>5</e></r><!-- depois -->";
+  for (TSSLDgst d : {dgstSHA1, dgstSHA256}) {
+    ssl.SSLDgst = d;
+    const std::string assinado = ssl.Assinar(doc, "lote", "ev", "", "", "", "");
+    EXPECT_NE(assinado.find("<!-- antes --><?pi x?><r xmlns=\"urn:r\" xmlns:p=\"urn:p\" xml:lang=\"pt\"><p:a>1</p:a>"
+                            "<lote xmlns:q=\"urn:q\" xml:space=\"preserve\"><q:b>valor</q:b><ev Id=\"E1\"><c>3</c></ev>"
+                            "<q:d>4</q:d><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"),
+              std::string::npos)
+        << assinado;
+    EXPECT_NE(assinado.find("</Signature></lote><e>5</e></r><!-- depois -->"), std::string::npos) << assinado;
+    std::string saida;
+    EXPECT_TRUE(XmlSecAceita(assinado, &saida, {"--id-attr:Id", "ev"})) << d << saida;
+    std::string msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, "ev")) << msg;
+  }
+}
+
 TEST_F(LibXml2Signer, ResigningReplacesAPrefixedSignatureUnderNamespacesDeclaredBeforeTheDefault) {
   // The root declares xmlns:ds before its own namespace and already carries a ds:Signature.
   std::string evento = Fixture();
@@ -321,19 +346,46 @@ TEST_F(LibXml2Signer, ValidationMessages) {
   EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonit, msg)) << msg;  // and the facade goes on
 }
 
-TEST_F(LibXml2Signer, ASchemaChangedOnDiskIsReadAgain) {
+// A schema is looked at on disk once per signer: the events that follow never touch the file. A file
+// changed or removed afterwards is seen by a new facade; one that could not be read is not kept.
+TEST_F(LibXml2Signer, ASchemaIsReadOncePerFacade) {
   const std::string aceita =
       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"r\" type=\"xs:string\"/></xs:schema>";
   const std::string recusa =
       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"r\" type=\"xs:integer\"/>"
       "</xs:schema>";
   const std::string arquivo = dir.Write("r.xsd", aceita);
+  auto regravar = [&](const std::string& texto, int segundos) {
+    dir.Write("r.xsd", texto);
+    fs::last_write_time(arquivo, fs::file_time_type::clock::now() + std::chrono::seconds(segundos));
+  };
+  auto novaFachada = [] {
+    auto f = std::make_unique<TDFeSSL>();
+    f->SetSSLXmlSignLib(xsLibXml2);
+    return f;
+  };
   std::string msg;
   EXPECT_TRUE(ssl.Validar("<r>abc</r>", arquivo, msg)) << msg;
-  dir.Write("r.xsd", recusa);
-  fs::last_write_time(arquivo, fs::file_time_type::clock::now() + std::chrono::seconds(5));
-  EXPECT_FALSE(ssl.Validar("<r>abc</r>", arquivo, msg));
+
+  regravar(recusa, 5);
+  EXPECT_TRUE(ssl.Validar("<r>abc</r>", arquivo, msg)) << msg;  // the schema as this facade read it
+  auto outra = novaFachada();
+  EXPECT_FALSE(outra->Validar("<r>abc</r>", arquivo, msg));
   EXPECT_EQ(msg.rfind("1824 - ", 0), 0u) << msg;
+
+  fs::remove(arquivo);
+  EXPECT_TRUE(ssl.Validar("<r>abc</r>", arquivo, msg)) << msg;
+  EXPECT_EQ(MensagemDe([&] { novaFachada()->Validar("<r>abc</r>", arquivo, msg); }),
+            "Arquivo \r\n" + arquivo + "\r\nNão encontrado");
+
+  // A schema that could not be read is looked at again on the next validation.
+  regravar("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:elemen", 10);
+  auto terceira = novaFachada();
+  EXPECT_FALSE(terceira->Validar("<r>1</r>", arquivo, msg));
+  EXPECT_EQ(msg, "Erro: Schema inválido");
+  regravar(recusa, 15);
+  EXPECT_TRUE(terceira->Validar("<r>1</r>", arquivo, msg)) << msg;
+  EXPECT_FALSE(terceira->Validar("<r>abc</r>", arquivo, msg));
 }
 
 TEST_F(LibXml2Signer, SigningAndValidatingFromSeveralThreads) {

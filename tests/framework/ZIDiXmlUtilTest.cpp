@@ -115,6 +115,8 @@ TEST(ZIDiXmlUtil, LineBreaks) {
   EXPECT_EQ(TrocarQuebrasDeLinha("a\r\nb\rc\nd", "\n"), "a\nb\nc\nd");
   EXPECT_EQ(TrocarQuebrasDeLinha("a\r\n\r\nb", ""), "ab");
   EXPECT_EQ(TrocarQuebrasDeLinha("\r\n ", ""), "\r\n ");  // a blank text stays as it is
+  EXPECT_EQ(TrocarQuebrasDeLinha("\na\n\rb\r", "|"), "|a||b|");  // LF CR is two breaks; one at either end
+  EXPECT_EQ(TrocarQuebrasDeLinha("sem quebras", ""), "sem quebras");
 }
 
 TEST(ZIDiXmlUtil, FieldFilterOfTheWriter) {
