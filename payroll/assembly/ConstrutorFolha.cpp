@@ -108,7 +108,7 @@ TConstrucao::TConstrucao(TFolha& AFolha, std::string AArquivoIni, std::string AC
     : Folha(AFolha), ArquivoIni(std::move(AArquivoIni)), Codigo(std::move(ACodigo)) {}
 
 void TConstrucao::Executar(const std::function<void(TConstrucao&)>& Corpo) {
-  AdicionarArquivoCompactado(Folha, ArquivoIni);
+  if (ComArquivoCompactado) AdicionarArquivoCompactado(Folha, ArquivoIni);
   std::string mensagem;
   try {
     Corpo(*this);

@@ -56,8 +56,8 @@ TModoLancamento ModoLancamento(std::string_view Texto);
 void PreencherIdentificacao(TFolha& Folha, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
                             std::string_view VerProcRegistro, bool PreencherTpInsc);
 
-// The error path of a builder from records: adds the builder's file entry to lbCompactados, then
-// runs Corpo; an error is written to the error file
+// The error path of a builder from records: adds the builder's file entry to lbCompactados (unless
+// ComArquivoCompactado is false), then runs Corpo; an error is written to the error file
 // (tag "Gerar " + Codigo, in PastaErro) and shown as "Erro Arquivo " + ArquivoIni + ": " + its
 // message naming the record; an error without text is still reported with the builder, the
 // record and the error's kind. Desfazer (when set at the time of the error) removes the event being
@@ -73,6 +73,7 @@ public:
   const std::string ArquivoIni;  // "S1005.ini"
   const std::string Codigo;      // "S1005"
   int Registro = -1;             // the record being built, from 0 (-1: none yet)
+  bool ComArquivoCompactado = true;  // false: Executar adds no file entry to lbCompactados
   std::function<void()> Desfazer;
 
   // Reports an error of this builder (what Executar does with what Corpo raises).
@@ -103,6 +104,24 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
   E valor = Conversor(ok, Texto);
   if (!ok || Texto.empty()) ErroCampo(Campo, Texto, "código fora da tabela");
   return valor;
+}
+
+}  // namespace folhaconstrutor
+
+namespace folhaconstrutor {
+
+// The head of the builders of the flat files (S-1035, S-1080), whose records keep the payroll's
+// values as written: Sequencial is the integer of the record's id; the record's ProcEmi must be an
+// integer although the employer kind of the window gives the value; VerProc is copied as read;
+// TpInsc always from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the
+// component makes it.
+template <class TEvento, class TRegistro>
+void PreencherCabecalhoPlano(TFolha& Folha, TEvento& Evento, const TRegistro& Registro) {
+  Evento.Sequencial = Inteiro32("id", Registro.id);
+  (void)Inteiro32("IdeEventoProcEmi", Registro.IdeEventoProcEmi);
+  PreencherIdentificacao(Folha, Evento.IdeEvento, Evento.IdeEmpregador, Registro.IdeEventoVerProc, true);
+  Evento.IdeEvento.VerProc = Registro.IdeEventoVerProc;
+  Evento.ModoLancamento = Ordinal<TModoLancamento>("ModoLancamento", Registro.ModoLancamento, mlExclusao + 1);
 }
 
 }  // namespace folhaconstrutor
