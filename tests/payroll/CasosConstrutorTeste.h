@@ -49,4 +49,21 @@ inline void EsperarErro(const FakeJanelaFolha& janela, const std::string& PastaE
   EXPECT_EQ(arquivos[0].rfind("Gerar " + Codigo + "_", 0), 0u) << arquivos[0];
 }
 
+// Runs a case over the record r of a builder whose only record it is: the dispatcher, then either
+// the case's check of the one event of Lista (Evento: the item's event getter) or its error path.
+template <class TRegistro, class TEvento, class TLista, class FEvento>
+void ConferirCaso(const CasoConstrutor<TRegistro, TEvento>& Caso, TRegistro& r, TFolha& Folha,
+                  FakeJanelaFolha& Janela, TLista& Lista, FEvento Evento, const std::string& Codigo) {
+  Caso.preparar(r, Janela);
+  Folha.GerarEventosSelecionados();
+  if (Caso.conferir) {
+    ASSERT_TRUE(Janela.Mensagens.empty()) << Janela.Mensagens[0];
+    ASSERT_EQ(Lista.Count(), 1);
+    Caso.conferir(*(Lista[0]->*Evento)());
+  } else {
+    EXPECT_EQ(Lista.Count(), 0);
+    EsperarErro(Janela, Folha.PastaErro, Codigo, 1, Caso.erro);
+  }
+}
+
 }  // namespace folhatest

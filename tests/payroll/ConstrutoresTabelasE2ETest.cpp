@@ -15,7 +15,6 @@
 #include "esocial/events/pcesS1010.h"
 #include "esocial/events/pcesS1035.h"
 #include "esocial/events/pcesS1080.h"
-#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "tests/esocial/EventosTestSupport.h"
 #include "tests/payroll/FolhaTestSupport.h"
@@ -161,19 +160,7 @@ protected:
 
 TEST_P(FimAFimTabelas, ImportedFolderBecomesSignedValidEvents) {
   const TVersaoeSocial versao = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = versao;
-  conf.Geral()->TipoEmpregador = tePessoaJuridica;
-  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
-  janela.SetTexto("edtIdEmpregador", "12345678000190");
-  janela.SetTexto("edCodEmpresa", "0001");
-  janela.SetTexto("edCamEMpresas", "/empresas");
-
+  PrepararAssinatura(versao, tePessoaJuridica);
   std::string pasta;
   for (const TipoTabela& t : kTipos)
     if (Aplica(t)) pasta = Arquivo("exp", t.arquivo, t.ini);

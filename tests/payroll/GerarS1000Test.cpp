@@ -267,18 +267,7 @@ std::string PastaOficial(TVersaoeSocial v) {
 
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
-  conf.Geral()->TipoEmpregador = c.tipo;
-  janela.SetIndice("cbTEmpregador", c.tipo);
-  janela.SetTexto("edtIdEmpregador", "12345678000190");
-  janela.SetTexto("edCodEmpresa", "0001");
-  janela.SetTexto("edCamEMpresas", "/empresas");
+  PrepararAssinatura(c.versao, c.tipo);
   janela.SetMarcado("Checb_ZeraBase", c.zeraBase);
 
   const std::string pasta = Arquivo("exp", "S1000.ini", testing_support::ReadFile(Fixture("S1000.ini")));

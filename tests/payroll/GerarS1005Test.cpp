@@ -258,19 +258,9 @@ const CasoS1005 kCasos[] = {
 class VariacoesS1005 : public ConstrucaoS1005, public ::testing::WithParamInterface<CasoS1005> {};
 
 TEST_P(VariacoesS1005, EventOrErrorPath) {
-  const CasoS1005& c = GetParam();
   TS1005& r = Novo();
   RegistroCompleto(r);
-  c.preparar(r, janela);
-  folha.GerarEventosSelecionados();
-  if (c.conferir) {
-    ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
-    ASSERT_EQ(Lista().Count(), 1);
-    c.conferir(Evento(0));
-  } else {
-    EXPECT_EQ(Lista().Count(), 0);
-    folhatest::EsperarErro(janela, folha.PastaErro, "S1005", 1, c.erro);
-  }
+  folhatest::ConferirCaso(GetParam(), r, folha, janela, Lista(), &TS1005CollectionItem::evtTabEstab, "S1005");
 }
 
 INSTANTIATE_TEST_SUITE_P(S1005, VariacoesS1005, ::testing::ValuesIn(kCasos), folhatest::NomeDoCaso());

@@ -272,19 +272,9 @@ const CasoS1010 kCasos[] = {
 class VariacoesS1010 : public ConstrucaoS1010, public ::testing::WithParamInterface<CasoS1010> {};
 
 TEST_P(VariacoesS1010, EventOrErrorPath) {
-  const CasoS1010& c = GetParam();
   TS1010& r = Novo();
   RegistroCompleto(r);
-  c.preparar(r, janela);
-  folha.GerarEventosSelecionados();
-  if (c.conferir) {
-    ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
-    ASSERT_EQ(Lista().Count(), 1);
-    c.conferir(Evento(0));
-  } else {
-    EXPECT_EQ(Lista().Count(), 0);
-    folhatest::EsperarErro(janela, folha.PastaErro, "S1010", 1, c.erro);
-  }
+  folhatest::ConferirCaso(GetParam(), r, folha, janela, Lista(), &TS1010CollectionItem::EvtTabRubrica, "S1010");
 }
 
 INSTANTIATE_TEST_SUITE_P(S1010, VariacoesS1010, ::testing::ValuesIn(kCasos), folhatest::NomeDoCaso());

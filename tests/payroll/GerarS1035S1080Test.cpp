@@ -230,28 +230,16 @@ class VariacoesS1035 : public ConstrucaoPlanos, public ::testing::WithParamInter
 class VariacoesS1080 : public ConstrucaoPlanos, public ::testing::WithParamInterface<CasoS1080> {};
 
 TEST_P(VariacoesS1035, EventOrErrorPath) {
-  const CasoS1035& c = GetParam();
   RegistroCompleto(*folha.RegistroTS1035);
-  c.preparar(*folha.RegistroTS1035, janela);
   janela.SetMarcado("cbS1035", true);
-  folha.GerarEventosSelecionados();
-  if (c.conferir) {
-    ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
-    ASSERT_EQ(Lista1035().Count(), 1);
-    c.conferir(*Lista1035()[0]->evtTabCarreira());
-  } else {
-    EXPECT_EQ(Lista1035().Count(), 0);
-    folhatest::EsperarErro(janela, folha.PastaErro, "S1035", 1, c.erro);
-  }
+  folhatest::ConferirCaso(GetParam(), *folha.RegistroTS1035, folha, janela, Lista1035(),
+                          &TS1035CollectionItem::evtTabCarreira, "S1035");
 }
 
 TEST_P(VariacoesS1080, ErrorPath) {
-  const CasoS1080& c = GetParam();
-  c.preparar(Novo1080(0), janela);
   janela.SetMarcado("cbS1080", true);
-  folha.GerarEventosSelecionados();
-  EXPECT_EQ(Lista1080().Count(), 0);
-  folhatest::EsperarErro(janela, folha.PastaErro, "S1080", 1, c.erro);
+  folhatest::ConferirCaso(GetParam(), Novo1080(0), folha, janela, Lista1080(), &TS1080CollectionItem::EvtTabOperPortuario,
+                          "S1080");
 }
 
 INSTANTIATE_TEST_SUITE_P(S1035, VariacoesS1035, ::testing::ValuesIn(kCasos1035), folhatest::NomeDoCaso());
