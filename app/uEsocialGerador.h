@@ -102,6 +102,8 @@ public:
   void GerarS1010() { Folha->GerarS1010(); }
   void GerarS1035() { Folha->GerarS1035(); }
   void GerarS1080() { Folha->GerarS1080(); }
+  void GerarS1200() { Folha->GerarS1200(); }
+  void GerarS1210() { Folha->GerarS1210(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

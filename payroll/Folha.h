@@ -251,6 +251,10 @@ public:
   void GerarS1035();
   // S-1080: one event per element of VetorTS1080, filled from that element.
   void GerarS1080();
+  // S-1200: one event per worker of VetorTS1200 that has pay items.
+  void GerarS1200();
+  // S-1210: one event per beneficiary of VetorTS1210.
+  void GerarS1210();
 
 private:
   // Empties every array and makes every single record afresh.

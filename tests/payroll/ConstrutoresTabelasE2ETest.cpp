@@ -15,8 +15,6 @@
 #include "esocial/events/pcesS1010.h"
 #include "esocial/events/pcesS1035.h"
 #include "esocial/events/pcesS1080.h"
-#include "support/ExternalTool.h"
-#include "tests/esocial/EventosTestSupport.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
@@ -154,13 +152,20 @@ const TipoTabela kTipos[] = {
 };
 
 class FimAFimTabelas : public FolhaTeste, public ::testing::WithParamInterface<TVersaoeSocial> {
+public:
+  using FolhaTeste::PastaOficial;
+
 protected:
   bool Aplica(const TipoTabela& t) const { return GetParam() == ve02_05_00 || t.s10; }
 };
 
 TEST_P(FimAFimTabelas, ImportedFolderBecomesSignedValidEvents) {
   const TVersaoeSocial versao = GetParam();
-  PrepararAssinatura(versao, tePessoaJuridica);
+  ConfigurarComponente(versao, tePessoaJuridica);
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  janela.SetTexto("edtIdEmpregador", "12345678000190");
+  janela.SetTexto("edCodEmpresa", "0001");
+  janela.SetTexto("edCamEMpresas", "/empresas");
   std::string pasta;
   for (const TipoTabela& t : kTipos)
     if (Aplica(t)) pasta = Arquivo("exp", t.arquivo, t.ini);
@@ -202,18 +207,13 @@ TEST_P(FimAFimTabelas, ImportedFolderBecomesSignedValidEvents) {
     SCOPED_TRACE(t.arquivo);
     const std::vector<TeSocialEvento*> eventos = t.lista(*comp.Eventos());
     ASSERT_EQ(static_cast<int>(eventos.size()), Aplica(t) ? t.eventos : 0);
-    for (TeSocialEvento* ev : eventos) {
-      std::string saida;
-      EXPECT_TRUE(testpki::XmlSecAceita(ev->XML(), &saida)) << saida;
-      const std::string schema = esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), t.schema);
-      EXPECT_TRUE(esocialtest::XmlLintAceita(ev->XML(), schema, dir.Path(), &saida)) << saida << ev->XML();
-    }
+    for (TeSocialEvento* ev : eventos) ConferirAssinadoEValido(ev->XML(), versao, t.schema);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimTabelas, ::testing::Values(ve02_05_00, veS01_00_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
-                           return "v" + esocialtest::PastaOficial(i.param);
+                           return FimAFimTabelas::PastaOficial(i.param);
                          });
 
 }  // namespace
