@@ -102,8 +102,15 @@ public:
   void GerarS1010() { Folha->GerarS1010(); }
   void GerarS1035() { Folha->GerarS1035(); }
   void GerarS1080() { Folha->GerarS1080(); }
+  void GerarS1020() { Folha->GerarS1020(); }
+  void GerarS1030() { Folha->GerarS1030(); }
+  void GerarS1040() { Folha->GerarS1040(); }
+  void GerarS1050() { Folha->GerarS1050(); }
+  void GerarS1060() { Folha->GerarS1060(); }
+  void GerarS1070() { Folha->GerarS1070(); }
   void GerarS1200() { Folha->GerarS1200(); }
   void GerarS1210() { Folha->GerarS1210(); }
+  void GerarS1299() { Folha->GerarS1299(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

@@ -251,10 +251,20 @@ public:
   void GerarS1035();
   // S-1080: one event per element of VetorTS1080, filled from that element.
   void GerarS1080();
+  void GerarS1020();
+  // Pauses 2000 ms before each record.
+  void GerarS1030();
+  void GerarS1040();
+  void GerarS1050();
+  void GerarS1060();
+  void GerarS1070();
   // S-1200: one event per worker of VetorTS1200 that has pay items.
   void GerarS1200();
   // S-1210: one event per beneficiary of VetorTS1210.
   void GerarS1210();
+  // One closing per run, from geralemp and mskFechaPeriodico (not from the imported records). A
+  // missing table or closed company connection raises to the caller.
+  void GerarS1299();
 
   // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period

@@ -110,7 +110,11 @@ TConstrucao::TConstrucao(TFolha& AFolha, std::string AArquivoIni, std::string AC
     : Folha(AFolha), ArquivoIni(std::move(AArquivoIni)), Codigo(std::move(ACodigo)) {}
 
 void TConstrucao::Executar(const std::function<void(TConstrucao&)>& Corpo) {
-  if (ComArquivoCompactado) AdicionarArquivoCompactado(Folha, ArquivoIni);
+  AdicionarArquivoCompactado(Folha, ArquivoIni);
+  Proteger(Corpo);
+}
+
+void TConstrucao::Proteger(const std::function<void(TConstrucao&)>& Corpo) {
   std::string mensagem;
   try {
     Corpo(*this);

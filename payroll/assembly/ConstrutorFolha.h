@@ -58,8 +58,8 @@ TModoLancamento ModoLancamento(std::string_view Texto);
 void PreencherIdentificacao(TFolha& Folha, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
                             std::string_view VerProcRegistro, bool PreencherTpInsc);
 
-// The error path of a builder from records: adds the builder's file entry to lbCompactados (unless
-// ComArquivoCompactado is false), then runs Corpo; an error is written to the error file
+// The error path of a builder from records: adds the builder's file entry to lbCompactados, then
+// runs Corpo; an error is written to the error file
 // (tag "Gerar " + Codigo, in PastaErro) and shown as "Erro Arquivo " + ArquivoIni + ": " + its
 // message naming the record; an error without text is still reported with the builder, the
 // record and the error's kind. Desfazer (when set at the time of the error) removes the event being
@@ -70,12 +70,13 @@ public:
   TConstrucao(TFolha& Folha, std::string ArquivoIni, std::string Codigo);
 
   void Executar(const std::function<void(TConstrucao&)>& Corpo);
+  // The error path alone, for a builder that lists no file in lbCompactados.
+  void Proteger(const std::function<void(TConstrucao&)>& Corpo);
 
   TFolha& Folha;
   const std::string ArquivoIni;  // "S1005.ini"
   const std::string Codigo;      // "S1005"
   int Registro = -1;             // the record being built, from 0 (-1: none yet)
-  bool ComArquivoCompactado = true;  // false: Executar adds no file entry to lbCompactados
   std::function<void()> Desfazer;
 
   // Reports an error of this builder (what Executar does with what Corpo raises).
@@ -84,12 +85,14 @@ public:
 
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
 // index, last index, final pause 600), and, when Incluir(record) holds, a new item of Lista
-// (removed again when the record fails) and Preencher(item, record).
+// (removed again when the record fails) and Preencher(item, record). PausaAntes (milliseconds, when
+// above 0) pauses before each record.
 template <class TLista, class TVetor, class FIncluir, class FPreencher>
 void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
-                          FPreencher&& Preencher) {
+                          FPreencher&& Preencher, int PausaAntes = 0) {
   const int n = static_cast<int>(Vetor.size());
   for (int i = 0; i < n; ++i) {
+    if (PausaAntes > 0) Construcao.Folha.Janela().Pausar(PausaAntes);
     Construcao.Registro = i;
     Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
     const auto& registro = *Vetor[static_cast<size_t>(i)];
@@ -103,8 +106,9 @@ void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& 
 
 // The same for every record.
 template <class TLista, class TVetor, class FPreencher>
-void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
-  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; }, Preencher);
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher,
+                        int PausaAntes = 0) {
+  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; }, Preencher, PausaAntes);
 }
 
 // ---- template definitions ---------------------------------------------------------------------------
@@ -160,6 +164,41 @@ template <class F, class P>
 void ConferirPais(const TZIDiObjectList<F>& Filhos, P* F::*Link, const TZIDiObjectList<P>& Pais,
                   std::string_view NomeFilho, std::string_view NomePai) {
   FilhosDe(Filhos, Link, Pais, static_cast<const P*>(nullptr), NomeFilho, NomePai);
+}
+
+// ---- the table events from records (their records' id, IdeEventoVerProc, ModoLancamento,
+// NovaValidadeIniValid and NovaValidadeFimValid) ------------------------------------------------------
+
+// The head of a table event: the record's Id when it has one, the running number as Sequencial,
+// ideEvento and ideEmpregador from the window, and the mode when the record has one.
+template <class E, class R>
+void PreencherCabecalhoTabela(TFolha& Folha, E& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                              const R& Registro, int Sequencial) {
+  if (!Registro.id.empty()) Evento.Id = Registro.id;
+  Evento.Sequencial = Sequencial;
+  PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, Registro.IdeEventoVerProc, true);
+  if (!Registro.ModoLancamento.empty()) Evento.ModoLancamento = ModoLancamento(Registro.ModoLancamento);
+}
+
+// The new validity period of the record; Grupo() (which creates the group) is reached only for a
+// value.
+template <class FGrupo, class R>
+void PreencherNovaValidade(FGrupo&& Grupo, const R& Registro) {
+  if (!Registro.NovaValidadeIniValid.empty()) Grupo().IniValid = Registro.NovaValidadeIniValid;
+  if (!Registro.NovaValidadeFimValid.empty()) Grupo().FimValid = Registro.NovaValidadeFimValid;
+}
+
+// A whole builder from records: the file entry of Codigo + ".ini" and the error path (tag "Gerar " +
+// Codigo) around ConstruirRegistros; Preencher(Folha, item, record, running number).
+template <class TLista, class TVetor, class FPreencher>
+void GerarDeRegistros(TFolha& Folha, const std::string& Codigo, TLista& Lista, const TVetor& Vetor,
+                      FPreencher&& Preencher, int PausaAntes = 0) {
+  TConstrucao construcao(Folha, Codigo + ".ini", Codigo);
+  construcao.Executar([&](TConstrucao& c) {
+    ConstruirRegistros(
+        c, Lista, Vetor, [&](auto& Item, const auto& Registro) { Preencher(Folha, Item, Registro, c.Registro); },
+        PausaAntes);
+  });
 }
 
 }  // namespace folhaconstrutor

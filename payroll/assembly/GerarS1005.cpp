@@ -90,11 +90,6 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
 }  // namespace
 
 void TFolha::GerarS1005() {
-  TConstrucao construcao(*this, "S1005.ini", "S1005");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1005Collection& lista = *FJanela.Componente().Eventos()->Iniciais()->S1005();
-    ConstruirRegistros(c, lista, VetorTS1005, [&](TS1005CollectionItem& item, const TS1005& r) {
-      Preencher(*this, *item.evtTabEstab(), r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1005", *FJanela.Componente().Eventos()->Iniciais()->S1005(), VetorTS1005,
+                   [](TFolha& f, TS1005CollectionItem& item, const TS1005& r, int n) { Preencher(f, *item.evtTabEstab(), r, n); });
 }

@@ -84,11 +84,6 @@ void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
 }  // namespace
 
 void TFolha::GerarS1010() {
-  TConstrucao construcao(*this, "S1010.ini", "S1010");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1010Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1010();
-    ConstruirRegistros(c, lista, VetorTS1010, [&](TS1010CollectionItem& item, const TS1010& r) {
-      Preencher(*this, *item.EvtTabRubrica(), r, c.Registro);
-    });
-  });
+  GerarDeRegistros(*this, "S1010", *FJanela.Componente().Eventos()->Tabelas()->S1010(), VetorTS1010,
+                   [](TFolha& f, TS1010CollectionItem& item, const TS1010& r, int n) { Preencher(f, *item.EvtTabRubrica(), r, n); });
 }

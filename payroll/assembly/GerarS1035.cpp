@@ -30,8 +30,7 @@ void Preencher(TFolha& Folha, TEvtTabCarreira& ev, const TS1035& r) {
 // One pass over the single record, whatever VetorTS1035 holds; the file is not archived.
 void TFolha::GerarS1035() {
   TConstrucao construcao(*this, "S1035.ini", "S1035");
-  construcao.ComArquivoCompactado = false;
-  construcao.Executar([&](TConstrucao& c) {
+  construcao.Proteger([&](TConstrucao& c) {
     if (!RegistroTS1035) throw Exception("RegistroTS1035 não foi criado");
     TS1035Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1035();
     TS1035CollectionItem* item = lista.New();

@@ -30,11 +30,8 @@ void Preencher(TFolha& Folha, TEvtTabOperPort& ev, const TS1080& r) {
 }  // namespace
 
 void TFolha::GerarS1080() {
-  TConstrucao construcao(*this, "S1080.ini", "S1080");
-  construcao.Executar([&](TConstrucao& c) {
-    TS1080Collection& lista = *FJanela.Componente().Eventos()->Tabelas()->S1080();
-    ConstruirRegistros(c, lista, VetorTS1080, [&](TS1080CollectionItem& item, const TS1080& r) {
-      Preencher(*this, *item.EvtTabOperPortuario(), r);
-    });
-  });
+  GerarDeRegistros(*this, "S1080", *FJanela.Componente().Eventos()->Tabelas()->S1080(), VetorTS1080,
+                   [](TFolha& f, TS1080CollectionItem& item, const TS1080& r, int) {
+                     Preencher(f, *item.EvtTabOperPortuario(), r);
+                   });
 }
