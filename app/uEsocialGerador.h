@@ -98,6 +98,10 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS1005() { Folha->GerarS1005(); }
+  void GerarS1010() { Folha->GerarS1010(); }
+  void GerarS1035() { Folha->GerarS1035(); }
+  void GerarS1080() { Folha->GerarS1080(); }
   void GerarS1020() { Folha->GerarS1020(); }
   void GerarS1030() { Folha->GerarS1030(); }
   void GerarS1040() { Folha->GerarS1040(); }

@@ -245,6 +245,12 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  void GerarS1005();
+  void GerarS1010();
+  // S-1035: one pass over RegistroTS1035, whatever VetorTS1035 holds; no file entry.
+  void GerarS1035();
+  // S-1080: one event per element of VetorTS1080, filled from that element.
+  void GerarS1080();
   void GerarS1020();
   // Pauses 2000 ms before each record.
   void GerarS1030();

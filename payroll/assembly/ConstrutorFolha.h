@@ -227,4 +227,18 @@ private:
   int64_t FMilionesimos = 0;
 };
 
+// The head of the builders of the flat files (S-1035, S-1080), whose records keep the payroll's
+// values as written: Sequencial is the integer of the record's id; the record's ProcEmi must be an
+// integer although the employer kind of the window gives the value; VerProc is copied as read;
+// TpInsc always from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the
+// component makes it.
+template <class TEvento, class TRegistro>
+void PreencherCabecalhoPlano(TFolha& Folha, TEvento& Evento, const TRegistro& Registro) {
+  Evento.Sequencial = Inteiro32("id", Registro.id);
+  (void)Inteiro32("IdeEventoProcEmi", Registro.IdeEventoProcEmi);
+  PreencherIdentificacao(Folha, Evento.IdeEvento, Evento.IdeEmpregador, Registro.IdeEventoVerProc, true);
+  Evento.IdeEvento.VerProc = Registro.IdeEventoVerProc;
+  Evento.ModoLancamento = Ordinal<TModoLancamento>("ModoLancamento", Registro.ModoLancamento, mlExclusao + 1);
+}
+
 }  // namespace folhaconstrutor

@@ -1,0 +1,95 @@
+// The S-1005 builder: each establishment record of VetorTS1005 into one establishment event.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1005.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1005.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// The establishment's inscription kind as the payroll writes it: 1 CNPJ, 2 CPF, 3 CAEPF, 4 CNO.
+// Any other number is refused: an establishment is never sent under a kind the payroll did not
+// mean.
+tpTpInsc TpInscEstabelecimento(std::string_view Texto) {
+  const int64_t codigo = Inteiro("[ideEstab] TpInsc", Texto);
+  if (codigo < 1 || codigo > 4) ErroCampo("[ideEstab] TpInsc", Texto, "tipo de inscrição fora da tabela (1 a 4)");
+  return static_cast<tpTpInsc>(codigo - 1);
+}
+
+// The reader stores the payroll's process kinds 1 to 4 as the ordinals 0 to 3.
+tpTpProc TpProcesso(std::string_view Campo, std::string_view Texto) { return Ordinal<tpTpProc>(Campo, Texto, 4); }
+
+// contPCD by its code (0, 1, 2, 9): the number read, then the code list of the component.
+tpContPCD ContPCD(std::string_view Texto) {
+  const int64_t codigo = Inteiro("[infoPCD] contPCD", Texto);
+  bool ok = false;
+  const tpContPCD valor = StrToContPCD(ok, IntToStr(codigo));
+  if (!ok) ErroCampo("[infoPCD] contPCD", Texto, "código fora da tabela (0, 1, 2, 9)");
+  return valor;
+}
+
+void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
+  if (!r.id.empty()) ev.Id = r.id;
+  ev.Sequencial = Sequencial;
+  PreencherIdentificacao(Folha, ev.ideEvento, ev.ideEmpregador, r.VerProc, !r.EmpregadorTpInsc.empty());
+  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+
+  TIdeEstab& ide = ev.infoEstab.IdeEstab;
+  if (!r.IdeEstabTpInsc.empty()) ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
+  if (!r.IdeEstabNrInsc.empty()) ide.nrInsc = r.IdeEstabNrInsc;
+  if (!r.IdeEstabIniValid.empty()) ide.iniValid = r.IdeEstabIniValid;
+  if (!r.IdeEstabFimValid.empty()) ide.fimValid = r.IdeEstabFimValid;
+
+  // dadosEstab is reached only for a value: an untouched group stays out of the event.
+  if (!r.DadosEstabcnaePrep.empty()) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
+  if (!r.aliqGilratAliqRat.empty())
+    ev.infoEstab.DadosEstab().aliqGilrat.AliqRat = Ordinal<tpAliqRat>("[AliqGilrat] AliqRat", r.aliqGilratAliqRat, 3);
+  if (!r.aliqGilratFap.empty()) ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
+  if (!r.aliqGilratAliqRatAjust.empty())
+    ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjust = Decimal("[AliqGilrat] AliqRatAjust", r.aliqGilratAliqRatAjust);
+
+  if (!r.ProcAdmJudRattpProc.empty())
+    ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().tpProc =
+        TpProcesso("[procAdmJudRat] tpProc", r.ProcAdmJudRattpProc);
+  if (!r.ProcAdmJudRatnrProc.empty())
+    ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().nrProc = r.ProcAdmJudRatnrProc;
+  if (!r.ProcAdmJudRatcodSusp.empty())
+    ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().codSusp = r.ProcAdmJudRatcodSusp;
+
+  // The FAP process only with its kind and its number.
+  if (!r.ProcAdmJudFaptpProc.empty() && !r.ProcAdmJudFapnrProc.empty()) {
+    TProcAdmJudFap& fap = ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudFap();
+    fap.tpProc = TpProcesso("[procAdmJudFap] tpProc", r.ProcAdmJudFaptpProc);
+    fap.nrProc = r.ProcAdmJudFapnrProc;
+    if (!r.ProcAdmJudFapcodSusp.empty()) fap.codSusp = r.ProcAdmJudFapcodSusp;
+  }
+
+  if (!r.infoCaepftpCaepf.empty())
+    ev.infoEstab.DadosEstab().infoCaepf().tpCaepf = Ordinal<tpCaepf>("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, 4);
+  if (!r.infoObraindSubstPatrObra.empty())
+    ev.infoEstab.DadosEstab().infoObra().indSubstPatrObra =
+        Ordinal<tpIndSubstPatronalObra>("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, 3);
+  if (!r.infoTrabregPt.empty())
+    ev.infoEstab.DadosEstab().infoTrab.regPt = Ordinal<tpRegPt>("[InfoTrab] regPt", r.infoTrabregPt, 7);
+  if (!r.infoAprcontApr.empty())
+    ev.infoEstab.DadosEstab().infoTrab.infoApr().contApr = Ordinal<tpContApr>("[infoApr] contApr", r.infoAprcontApr, 3);
+  if (!r.infoAprnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoApr().nrProcJud = r.infoAprnrProcJud;
+  if (!r.infoEntEducNrInsc.empty())
+    ev.infoEstab.DadosEstab().infoTrab.infoApr().infoEntEduc.New()->nrInsc = r.infoEntEducNrInsc;
+  if (!r.infoPCDcontPCD.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().contPCD = ContPCD(r.infoPCDcontPCD);
+  if (!r.infoPCDnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().nrProcJud = r.infoPCDnrProcJud;
+
+  if (!r.NovaValidadeIniValid.empty()) ev.infoEstab.NovaValidade().IniValid = r.NovaValidadeIniValid;
+  if (!r.NovaValidadeFimValid.empty()) ev.infoEstab.NovaValidade().FimValid = r.NovaValidadeFimValid;
+}
+
+}  // namespace
+
+void TFolha::GerarS1005() {
+  GerarDeRegistros(*this, "S1005", *FJanela.Componente().Eventos()->Iniciais()->S1005(), VetorTS1005,
+                   [](TFolha& f, TS1005CollectionItem& item, const TS1005& r, int n) { Preencher(f, *item.evtTabEstab(), r, n); });
+}

@@ -1,0 +1,89 @@
+// The S-1010 builder: each pay-item record of VetorTS1010 into one pay-item (rubrica) event. Its own
+// work is the translation of the payroll's code texts (incidences, item type) into the component's
+// enumerations, by the component's own code lists, so that every code read is written back.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1010.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US1010.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+using folhaini::SemBrancos;
+
+// Item type, social-security and income-tax incidences: a code of the component's list gives its
+// value; any other text is read as the ordinal itself, which must lie inside the enumeration.
+template <class E>
+E CodigoOuOrdinal(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view),
+                  int Quantidade) {
+  bool ok = false;
+  const E valor = Conversor(ok, Texto);
+  if (ok) return valor;
+  return Ordinal<E>(Campo, Texto, Quantidade);
+}
+
+void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
+  if (!r.id.empty()) ev.Id = IntToStr(Indice);
+  ev.Sequencial = Indice;
+  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
+  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+
+  TIdeRubrica& ide = ev.InfoRubrica.ideRubrica;
+  if (!r.IdeRubricaCodRubr.empty()) ide.CodRubr = r.IdeRubricaCodRubr;
+  if (!r.IdeRubricaideTabRubr.empty()) ide.ideTabRubr = r.IdeRubricaideTabRubr;
+  if (const std::string v = SemBrancos(r.IdeRubricaIniValid); !v.empty()) ide.iniValid = v;
+  if (const std::string v = SemBrancos(r.IdeRubricaFimValid); !v.empty()) ide.fimValid = v;
+
+  // natRubr is always set, so every event has its dadosRubrica.
+  TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
+  if (!r.DadosRubricadscRubr.empty()) d.dscRubr = r.DadosRubricadscRubr;
+  const std::string natureza = SemBrancos(r.DadosRubricanatRubr);
+  d.natRubr = natureza.empty() ? 1000 : Inteiro("[dadosRubrica] natRubr", natureza);
+  if (const std::string v = SemBrancos(r.DadosRubricatpRubr); !v.empty())
+    d.tpRubr = CodigoOuOrdinal("[dadosRubrica] tpRubr", v, StrToTpRubr, tpInformativaDedutora + 1);
+  if (const std::string v = SemBrancos(r.DadosRubricacodIncCP); !v.empty())
+    d.codIncCP = CodigoOuOrdinal("[dadosRubrica] codIncCP", v, StrToCodIncCP,
+                                 cicIncidExclusivaEmpregadorSalMaternidade13oSalario + 1);
+  if (const std::string v = SemBrancos(r.DadosRubricacodIncIRRF); !v.empty())
+    d.codIncIRRF = CodigoOuOrdinal("[dadosRubrica] codIncIRRF", v, StrToCodIncIRRF,
+                                   ciiIncidenciasuspensajudicialBCIRRFRRA + 1);
+  // FGTS and union incidences only by their codes: an unknown code is refused rather than sent as
+  // "not a base", which would silently drop the item from the FGTS or union base.
+  if (!r.DadosRubricacodIncFGTS.empty())
+    d.codIncFGTS = Codigo("[dadosRubrica] codIncFGTS", r.DadosRubricacodIncFGTS, StrToCodIncFGTS);
+  if (!r.DadosRubricacodIncSIND.empty())
+    d.codIncSIND = Codigo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, StrToCodIncSIND);
+  d.observacao = r.DadosRubricaobservacao;
+
+  if (!r.IdeProcessoCPnrProc.empty() && !r.IdeProcessoCPtpProc.empty()) {
+    TIdeProcessoCPCollectionItem& p = *d.IdeProcessoCP().New();
+    p.tpProc = Ordinal<tpTpProc>("[ideProcessoCP01] tpProc", r.IdeProcessoCPtpProc, 4);
+    p.nrProc = r.IdeProcessoCPnrProc;
+    if (const std::string v = SemBrancos(r.IdeProcessoCPExtDecisao); !v.empty())
+      p.ExtDecisao = Ordinal<tpExtDecisao>("[ideProcessoCP01] ExtDecisao", v, 2);
+    if (!r.IdeProcessoCPcodSusp.empty()) p.codSusp = r.IdeProcessoCPcodSusp;
+  }
+  if (!r.IdeProcessoIRRFnrProc.empty()) {
+    TProcesso& p = *d.IdeProcessoIRRF().New();
+    p.nrProc = r.IdeProcessoIRRFnrProc;
+    if (!r.IdeProcessoIRRFcodSusp.empty()) p.codSusp = r.IdeProcessoIRRFcodSusp;
+  }
+  if (!r.IdeProcessoFGTSnrProc.empty()) d.IdeProcessoFGTS().New()->nrProc = r.IdeProcessoFGTSnrProc;
+  if (!r.IdeProcessoSINDnrProc.empty()) d.IdeProcessoSIND().New()->nrProc = r.IdeProcessoSINDnrProc;
+
+  if (ev.ModoLancamento == mlAlteracao) {
+    if (!r.NovaValidadeIniValid.empty()) ev.InfoRubrica.novaValidade().IniValid = r.NovaValidadeIniValid;
+    if (!r.NovaValidadeFimValid.empty()) ev.InfoRubrica.novaValidade().FimValid = r.NovaValidadeFimValid;
+  }
+}
+
+}  // namespace
+
+void TFolha::GerarS1010() {
+  GerarDeRegistros(*this, "S1010", *FJanela.Componente().Eventos()->Tabelas()->S1010(), VetorTS1010,
+                   [](TFolha& f, TS1010CollectionItem& item, const TS1010& r, int n) { Preencher(f, *item.EvtTabRubrica(), r, n); });
+}
