@@ -98,6 +98,9 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS2190() { Folha->GerarS2190(); }
+  void GerarS2200() { Folha->GerarS2200(); }
+  void GerarS2300DaFolha() { Folha->GerarS2300DaFolha(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

@@ -245,6 +245,13 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  // S-2190: the preliminary admissions of VetorTS2190 with a CPF.
+  void GerarS2190();
+  // S-2200: every admission of VetorTS2200; the job title and CBO from fptabfun.
+  void GerarS2200();
+  // S-2300 from the payroll tables: every worker of category '11' in fpfuc001. Its errors reach the
+  // caller (the events after it are not built).
+  void GerarS2300DaFolha();
 
 private:
   // Empties every array and makes every single record afresh.

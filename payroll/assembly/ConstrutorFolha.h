@@ -106,3 +106,33 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
 }
 
 }  // namespace folhaconstrutor
+
+namespace folhaconstrutor {
+
+// A decimal read with the regional settings as the text stands ("." is not taken for the decimal
+// separator): "44,5" reads 44.5, "44.5" is an error.
+double DecimalRegional(std::string_view Campo, std::string_view Texto);
+
+// The payroll's yes/no code: upper-cased, "S" counts as "0" and "N" as "1"; the result is the
+// ordinal of tpSimNao ("0" tpSim, "1" tpNao); any other text, the empty one included, is an error.
+tpSimNao SimNao(std::string_view Campo, std::string_view Texto);
+
+// The loop of ConstruirRegistros for builders that skip records: the progress display runs for
+// every record, an item is added (and filled) only for the records Incluir accepts.
+template <class TLista, class TVetor, class FIncluir, class FPreencher>
+void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
+                          FPreencher&& Preencher) {
+  const int n = static_cast<int>(Vetor.size());
+  for (int i = 0; i < n; ++i) {
+    Construcao.Registro = i;
+    Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
+    const auto& registro = *Vetor[static_cast<size_t>(i)];
+    if (!Incluir(registro)) continue;
+    auto* item = Lista.New();
+    Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
+    Preencher(*item, registro);
+    Construcao.Desfazer = nullptr;
+  }
+}
+
+}  // namespace folhaconstrutor
