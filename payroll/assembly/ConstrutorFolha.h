@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
@@ -80,19 +81,29 @@ public:
 };
 
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
-// index, last index, final pause 600), a new item of Lista (removed again when the record fails)
-// and Preencher(item, record).
-template <class TLista, class TVetor, class FPreencher>
-void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+// index, last index, final pause 600) and, for the records Incluir accepts, a new item of Lista
+// (removed again when the record fails) and Preencher(item, record).
+template <class TLista, class TVetor, class FIncluir, class FPreencher>
+void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
+                          FPreencher&& Preencher) {
   const int n = static_cast<int>(Vetor.size());
   for (int i = 0; i < n; ++i) {
     Construcao.Registro = i;
     Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
+    const auto& registro = *Vetor[static_cast<size_t>(i)];
+    if (!Incluir(registro)) continue;
     auto* item = Lista.New();
     Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
-    Preencher(*item, *Vetor[static_cast<size_t>(i)]);
+    Preencher(*item, registro);
     Construcao.Desfazer = nullptr;
   }
+}
+
+// The same loop with an item for every record.
+template <class TLista, class TVetor, class FPreencher>
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; },
+                       std::forward<FPreencher>(Preencher));
 }
 
 // ---- template definitions ---------------------------------------------------------------------------
@@ -116,23 +127,5 @@ double DecimalRegional(std::string_view Campo, std::string_view Texto);
 // The payroll's yes/no code: upper-cased, "S" counts as "0" and "N" as "1"; the result is the
 // ordinal of tpSimNao ("0" tpSim, "1" tpNao); any other text, the empty one included, is an error.
 tpSimNao SimNao(std::string_view Campo, std::string_view Texto);
-
-// The loop of ConstruirRegistros for builders that skip records: the progress display runs for
-// every record, an item is added (and filled) only for the records Incluir accepts.
-template <class TLista, class TVetor, class FIncluir, class FPreencher>
-void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
-                          FPreencher&& Preencher) {
-  const int n = static_cast<int>(Vetor.size());
-  for (int i = 0; i < n; ++i) {
-    Construcao.Registro = i;
-    Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
-    const auto& registro = *Vetor[static_cast<size_t>(i)];
-    if (!Incluir(registro)) continue;
-    auto* item = Lista.New();
-    Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
-    Preencher(*item, registro);
-    Construcao.Desfazer = nullptr;
-  }
-}
 
 }  // namespace folhaconstrutor

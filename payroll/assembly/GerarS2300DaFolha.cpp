@@ -5,6 +5,8 @@
 // The builder has no error path of its own: an error (a table or column missing, a value that
 // does not convert) removes the event being filled and reaches the generate command naming the
 // worker, and the builders after this one do not run.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,13 @@ int EstadoCivil(const std::string& Letra) {
   if (Letra == "Q" || Letra == "D") return 3;
   if (Letra == "V") return 5;
   return 0;
+}
+
+// The worker's category code as the column holds it; a number past the event's integer is an error.
+int Categoria(int64_t Valor) {
+  if (Valor < std::numeric_limits<int>::min() || Valor > std::numeric_limits<int>::max())
+    ErroCampo("categtrab", IntToStr(Valor), "número fora do limite");
+  return static_cast<int>(Valor);
 }
 
 }  // namespace
@@ -126,7 +135,7 @@ void TFolha::GerarS2300DaFolha() {
       t.Contato.FonePrinc = t.Contato.FoneAlternat = t.Contato.EmailPrinc = t.Contato.EmailAlternat = "";
 
       TinfoTSVInicio& inicio = ev.infoTSVInicio;
-      inicio.codCateg = Inteiro32("categtrab", IntToStr(trabalhador.FieldByName("categtrab").AsInteger()));
+      inicio.codCateg = Categoria(trabalhador.FieldByName("categtrab").AsInteger());
       inicio.dtInicio = DataDaFolha("dtadim", f1("dtadim"));
       inicio.infoComplementares.cargoFuncao.codCargo = Trim(f1("funcao"));
       inicio.infoComplementares.Remuneracao.VrSalFx = trabalhador.FieldByName("salario").AsFloat();

@@ -197,6 +197,7 @@ const char* const kS2200 =
 struct CasoFimAFim {
   TVersaoeSocial versao;
   const char* evento;  // "S2190", "S2200", "S2300"
+  const char* trecho;  // in the first event's document
 };
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.evento; }
@@ -270,6 +271,7 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   std::string schema;
   const std::vector<std::string> xmls = Documentos(evento, schema);
   ASSERT_EQ(xmls.size(), 2u);
+  EXPECT_NE(xmls[0].find(c.trecho), std::string::npos) << xmls[0];
   const std::string pastaOficial = c.versao == ve02_05_00 ? "v02_05_00" : "v_S_01_00_00";
   for (size_t i = 0; i < xmls.size(); ++i) {
     SCOPED_TRACE(i);
@@ -287,8 +289,12 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
 
 std::vector<CasoFimAFim> Casos() {
   std::vector<CasoFimAFim> r;
-  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
-    for (const char* e : {"S2190", "S2200", "S2300"}) r.push_back({v, e});
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    r.push_back({v, "S2190", "<cpfTrab>52998224725</cpfTrab><dtNascto>1980-02-01</dtNascto>"});
+    r.push_back({v, "S2300", "<nmTrab>ANA SEM VINCULO</nmTrab>"});
+  }
+  r.push_back({ve02_05_00, "S2200", "<infoDeficiencia><defFisica>S</defFisica><defVisual>N</defVisual>"});
+  r.push_back({veS01_00_00, "S2200", "<nmCargo>ANALISTA</nmCargo><CBOCargo>252105</CBOCargo>"});
   return r;
 }
 
