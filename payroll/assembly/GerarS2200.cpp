@@ -15,6 +15,7 @@
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US2200.h"
+#include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
 #include "platform/VfpTabelas.h"
 
@@ -86,13 +87,6 @@ bool MesmoNumero(std::string_view a, std::string_view b) {
   return a == b;
 }
 
-bool ExisteNaPasta(const std::string& Pasta, std::string_view Nome) {
-  if (Pasta.empty()) return false;
-  for (const std::string& entrada : TFolha::ListarArquivosPasta(Pasta))
-    if (SameText(entrada, Nome)) return true;
-  return false;
-}
-
 // The job title and CBO of a job code. The payroll's query selects every code that contains the
 // code; of its rows the one taken is the first whose trimmed code equals the code, else the first
 // that is the same number ("0012" for "12"), so that code 12 never takes the job of 112 or 120. No
@@ -102,7 +96,9 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
   qry.Close();
   qry.SetSQL(" select * from fptabfun where codigo like " + QuotedStr("%" + CodCargo + "%"));
   qry.Open();
-  if (ExisteNaPasta(Folha.PastaErro, kMostrarSql)) Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
+  if (!Folha.PastaErro.empty() &&
+      !platform::FindPathIgnoringCase(platform::IncludeTrailingPathDelimiter(Folha.PastaErro) + kMostrarSql).empty())
+    Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
 
   const std::string codigo = Trim(CodCargo);
   std::string nome, cbo;

@@ -9,7 +9,6 @@
 #include "esocial/events/pcesS2190.h"
 #include "esocial/events/pcesS2200.h"
 #include "esocial/events/pcesS2300.h"
-#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
 #include "tests/payroll/AdmissaoTestSupport.h"
@@ -224,15 +223,7 @@ protected:
 
 TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
-  conf.Geral()->TipoEmpregador = tePessoaJuridica;
-  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  PrepararAssinatura(c.versao, tePessoaJuridica);
 
   Tabelas({Trabalhador("000001", {{"NOME", "ana sem vinculo"}, {"DIVERSO", "000000004000"}}),
            Trabalhador("000002", {{"CATEGTRAB", "721"}, {"DTNASC", "19910228"}, {"FUNCAO", "120"}})},
@@ -272,7 +263,6 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   const std::vector<std::string> xmls = Documentos(evento, schema);
   ASSERT_EQ(xmls.size(), 2u);
   EXPECT_NE(xmls[0].find(c.trecho), std::string::npos) << xmls[0];
-  const std::string pastaOficial = c.versao == ve02_05_00 ? "v02_05_00" : "v_S_01_00_00";
   for (size_t i = 0; i < xmls.size(); ++i) {
     SCOPED_TRACE(i);
     std::string saida;
@@ -280,7 +270,7 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
     const std::string arquivo = dir.File(evento + "_" + std::to_string(i) + ".xml");
     testing_support::WriteFile(arquivo, xmls[i]);
     EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema",
-                                std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + pastaOficial + "/" + schema, arquivo},
+                                std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + schema, arquivo},
                                &saida),
               0)
         << saida << xmls[i];
