@@ -98,6 +98,8 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS1200() { Folha->GerarS1200(); }
+  void GerarS1210() { Folha->GerarS1210(); }
   void GerarS2190() { Folha->GerarS2190(); }
   void GerarS2200() { Folha->GerarS2200(); }
   void GerarS2300DaFolha() { Folha->GerarS2300DaFolha(); }

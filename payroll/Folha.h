@@ -245,6 +245,10 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  // S-1200: one event per worker of VetorTS1200 that has pay items.
+  void GerarS1200();
+  // S-1210: one event per beneficiary of VetorTS1210.
+  void GerarS1210();
   // S-2190: the preliminary admissions of VetorTS2190 with a CPF.
   void GerarS2190();
   // S-2200: every admission of VetorTS2200; the job title and CBO from fptabfun.

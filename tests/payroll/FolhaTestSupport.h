@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "esocial/ROZodIvavuv.h"
 #include "payroll/Folha.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 #include "support/CertificadoEmpresa.h"
+#include "support/ExternalTool.h"
 #include "support/FakeJanelaFolha.h"
 #include "support/TestSupport.h"
 
@@ -16,16 +18,6 @@ namespace folhatest {
 
 inline std::string Fixture(const std::string& nome) {
   return std::string(ESOCIAL_TEST_FIXTURES) + "/payroll/" + nome;
-}
-
-// The folder of the official schemas of a layout (below ESOCIAL_SHARED_SCHEMAS).
-inline std::string PastaOficial(TVersaoeSocial v) {
-  switch (v) {
-    case ve02_04_01: return "v02_04_01";
-    case ve02_04_02: return "v02_04_02";
-    case ve02_05_00: return "v02_05_00";
-    default: return "v_S_01_00_00";
-  }
 }
 
 class FolhaTeste : public ::testing::Test {
@@ -42,10 +34,15 @@ protected:
     testing_support::WriteFile(p + "/" + nome, bytes);
     return p;
   }
-  // The component set to write, sign and validate events in the layout for the employer kind (also
-  // chosen in cbTEmpregador): the employer's test certificate with OpenSSL, the program's schema
-  // folder, nothing saved.
-  void PrepararAssinatura(TVersaoeSocial Versao, TEmpregador Tipo) {
+  // The folder import of the given folder, chosen in the picker.
+  std::vector<std::string> Importar(const std::string& pasta) {
+    janela.RespostasPasta.push_back(pasta);
+    return folha.CarregarArquivosINI();
+  }
+
+  // The component as the end-to-end tests use it: OpenSSL, the test employer's certificate, the
+  // program's schema folder, the layout and the employer kind; nothing saved.
+  void ConfigurarComponente(TVersaoeSocial Versao, TEmpregador Tipo) {
     TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
     conf.Geral()->SetSSLLib(libOpenSSL);
     testing_support::DefinirCertificadoEmpresa(conf);
@@ -54,12 +51,28 @@ protected:
     conf.Arquivos()->Salvar = false;
     conf.Geral()->VersaoDF = Versao;
     conf.Geral()->TipoEmpregador = Tipo;
-    janela.SetIndice("cbTEmpregador", Tipo);
   }
-  // The folder import of the given folder, chosen in the picker.
-  std::vector<std::string> Importar(const std::string& pasta) {
-    janela.RespostasPasta.push_back(pasta);
-    return folha.CarregarArquivosINI();
+
+  // A signed event document: xmlsec1 accepts its signature and the official schema Esquema (e.g.
+  // "evtRemun.xsd") of the layout accepts the document.
+  void ConferirAssinadoEValido(const std::string& Xml, TVersaoeSocial Versao, const std::string& Esquema) {
+    std::string saida;
+    EXPECT_TRUE(testpki::XmlSecAceita(Xml, &saida)) << saida;
+    const std::string arquivo = dir.File("evento-validado.xml");
+    testing_support::WriteFile(arquivo, Xml);
+    const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(Versao) + "/" + Esquema;
+    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0)
+        << saida << Xml;
+  }
+
+  // The folder of a layout's official schemas.
+  static std::string PastaOficial(TVersaoeSocial v) {
+    switch (v) {
+      case ve02_04_01: return "v02_04_01";
+      case ve02_04_02: return "v02_04_02";
+      case ve02_05_00: return "v02_05_00";
+      default: return "v_S_01_00_00";
+    }
   }
 
   testing_support::TempDir dir;

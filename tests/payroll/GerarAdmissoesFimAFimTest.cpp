@@ -9,8 +9,6 @@
 #include "esocial/events/pcesS2190.h"
 #include "esocial/events/pcesS2200.h"
 #include "esocial/events/pcesS2300.h"
-#include "support/ExternalTool.h"
-#include "support/TestPki.h"
 #include "tests/payroll/AdmissaoTestSupport.h"
 
 namespace {
@@ -223,7 +221,8 @@ protected:
 
 TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  PrepararAssinatura(c.versao, tePessoaJuridica);
+  ConfigurarComponente(c.versao, tePessoaJuridica);
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
 
   Tabelas({Trabalhador("000001", {{"NOME", "ana sem vinculo"}, {"DIVERSO", "000000004000"}}),
            Trabalhador("000002", {{"CATEGTRAB", "721"}, {"DTNASC", "19910228"}, {"FUNCAO", "120"}})},
@@ -265,15 +264,7 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   EXPECT_NE(xmls[0].find(c.trecho), std::string::npos) << xmls[0];
   for (size_t i = 0; i < xmls.size(); ++i) {
     SCOPED_TRACE(i);
-    std::string saida;
-    EXPECT_TRUE(testpki::XmlSecAceita(xmls[i], &saida)) << saida;
-    const std::string arquivo = dir.File(evento + "_" + std::to_string(i) + ".xml");
-    testing_support::WriteFile(arquivo, xmls[i]);
-    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema",
-                                std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + schema, arquivo},
-                               &saida),
-              0)
-        << saida << xmls[i];
+    ConferirAssinadoEValido(xmls[i], c.versao, schema);
   }
 }
 
