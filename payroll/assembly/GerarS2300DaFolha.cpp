@@ -15,7 +15,6 @@
 #include "esocial/events/pcesS2300.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
-#include "platform/Formatting.h"
 #include "platform/StrUtils.h"
 #include "platform/VfpTabelas.h"
 
@@ -30,20 +29,6 @@ const char* const kBrasil = "105";
 std::string_view Caractere(std::string_view Texto, size_t n) {
   const size_t inicio = Utf8PrefixBytes(Texto, n - 1);
   return Texto.substr(inicio, Utf8PrefixBytes(Texto, n) - inicio);
-}
-
-// A date column of the payroll, held as YYYYMMDD: cut into day/month/year and read as such.
-TDateTime DataDaFolha(std::string_view Coluna, const std::string& Valor) {
-  const std::string_view v = Valor;
-  const std::string texto = std::string(v.substr(std::min<size_t>(6, v.size()), 2)) + "/" +
-                            std::string(v.substr(std::min<size_t>(4, v.size()), 2)) + "/" +
-                            std::string(v.substr(0, 4));
-  TFormatSettings fs = platform::CurrentFormatSettings();
-  fs.DateSeparator = '/';
-  fs.ShortDateFormat = "dd/mm/yyyy";
-  TDateTime d;
-  if (!TryStrToDate(texto, d, fs)) ErroCampo(Coluna, Valor, "não é uma data (AAAAMMDD)");
-  return d;
 }
 
 // The race or colour code: the 9th character of diverso, a digit.
@@ -109,7 +94,7 @@ void TFolha::GerarS2300DaFolha() {
       if (const std::string nmSoc = Trim(f1("cpl_nome")); !nmSoc.empty()) t.nmSoc = nmSoc;
 
       TNascimento& n = t.Nascimento;
-      if (const std::string dtnasc = f1("dtnasc"); !Trim(dtnasc).empty()) n.dtNascto = DataDaFolha("dtnasc", dtnasc);
+      if (const std::string dtnasc = f1("dtnasc"); !Trim(dtnasc).empty()) n.dtNascto = DataAnoMesDia("dtnasc", dtnasc);
       n.codMunic = Banco.LerCodigoCidade(Trim(f1("duf")), Trim(f1("dcidade")));
       n.UF = Trim(f1("duf"));
       const std::string paisNascto = Trim(f2("paisnascto"));
@@ -136,7 +121,7 @@ void TFolha::GerarS2300DaFolha() {
 
       TinfoTSVInicio& inicio = ev.infoTSVInicio;
       inicio.codCateg = Categoria(trabalhador.FieldByName("categtrab").AsInteger());
-      inicio.dtInicio = DataDaFolha("dtadim", f1("dtadim"));
+      inicio.dtInicio = DataAnoMesDia("dtadim", f1("dtadim"));
       inicio.infoComplementares.cargoFuncao.codCargo = Trim(f1("funcao"));
       inicio.infoComplementares.Remuneracao.VrSalFx = trabalhador.FieldByName("salario").AsFloat();
       inicio.infoComplementares.Remuneracao.UndSalFixo = sfPorMes;
