@@ -111,6 +111,9 @@ public:
   void GerarS1200() { Folha->GerarS1200(); }
   void GerarS1210() { Folha->GerarS1210(); }
   void GerarS1299() { Folha->GerarS1299(); }
+  void GerarS2190() { Folha->GerarS2190(); }
+  void GerarS2200() { Folha->GerarS2200(); }
+  void GerarS2300DaFolha() { Folha->GerarS2300DaFolha(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

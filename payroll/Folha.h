@@ -265,6 +265,13 @@ public:
   // One closing per run, from geralemp and mskFechaPeriodico (not from the imported records). A
   // missing table or closed company connection raises to the caller.
   void GerarS1299();
+  // S-2190: the preliminary admissions of VetorTS2190 with a CPF.
+  void GerarS2190();
+  // S-2200: every admission of VetorTS2200; the job title and CBO from fptabfun.
+  void GerarS2200();
+  // S-2300 from the payroll tables: every worker of category '11' in fpfuc001. Its errors reach the
+  // caller (the events after it are not built).
+  void GerarS2300DaFolha();
 
   // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period

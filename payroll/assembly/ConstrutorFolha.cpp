@@ -165,6 +165,24 @@ void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const s
   IdeEvento.VerProc = verProc.empty() ? "1.0" : verProc;
 }
 
+double DecimalRegional(std::string_view Campo, std::string_view Texto) {
+  double v;
+  if (!TryStrToFloat(std::string(Texto), v, platform::CurrentFormatSettings()))
+    ErroCampo(Campo, Texto, "não é um número decimal");
+  return v;
+}
+
+tpSimNao SimNao(std::string_view Campo, std::string_view Texto) {
+  const std::string t = UpperCase(Texto);
+  if (t == "S") return tpSim;
+  if (t == "N") return tpNao;
+  // The ordinals themselves pass too (a code the reader already translated).
+  const std::string_view n = TrimView(Texto);
+  if (n == "0") return tpSim;
+  if (n == "1") return tpNao;
+  ErroCampo(Campo, Texto, "esperado S ou N");
+}
+
 }  // namespace folhaconstrutor
 
 namespace folhaconstrutor {

@@ -201,6 +201,14 @@ void GerarDeRegistros(TFolha& Folha, const std::string& Codigo, TLista& Lista, c
   });
 }
 
+// A decimal read with the regional settings as the text stands ("." is not taken for the decimal
+// separator): "44,5" reads 44.5, "44.5" is an error.
+double DecimalRegional(std::string_view Campo, std::string_view Texto);
+
+// The payroll's yes/no code: upper-cased, "S" counts as "0" and "N" as "1"; the result is the
+// ordinal of tpSimNao ("0" tpSim, "1" tpNao); any other text, the empty one included, is an error.
+tpSimNao SimNao(std::string_view Campo, std::string_view Texto);
+
 }  // namespace folhaconstrutor
 
 namespace folhaconstrutor {

@@ -1,0 +1,360 @@
+// The S-2200 builder: every admission of VetorTS2200 into one admission event. The job title and
+// its CBO come from the payroll's job table (fptabfun), which the export lacks.
+//
+// A value of the record reaches the event only when it is not empty (unless a row says "always");
+// its conversion is one of copy, upper case, integer, ordinal of an enumeration, date, decimal or
+// the payroll's yes/no. A value that does not convert is an error naming the file's section, key
+// and value: the builder's error path reports it and removes the event of that record.
+#include <string>
+#include <string_view>
+
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2200.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US2200.h"
+#include "platform/FileUtils.h"
+#include "platform/StrUtils.h"
+#include "platform/VfpTabelas.h"
+
+using namespace folhaconstrutor;
+
+namespace {
+
+// Admissions before this date are part of the employer's initial registration (cadIni "S").
+const TDateTime kInicioCadastroInicial = EncodeDate(2018, 10, 1);
+
+const char* const kCboVazio = "CBONO VAZIO\rFAVOR INFORMAR O MESMO";
+// A file (or folder) of this name in the program's folder shows every job query before it runs.
+const char* const kMostrarSql = "MOSTRASQL.TXT";
+
+void CopiarSe(std::string& Alvo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = Valor;
+}
+
+void MaiusculasSe(std::string& Alvo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = UpperCase(Valor);
+}
+
+void InteiroSe(int& Alvo, std::string_view Campo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = Inteiro32(Campo, Valor);
+}
+
+void DataSe(TDateTime& Alvo, std::string_view Campo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = Data(Campo, Valor);
+}
+
+// A yes/no that states a fact about the worker (a disability, the first job): the event's flags
+// start as "yes", so a file that is silent must give "no", never a fact nobody stated.
+tpSimNao SimNaoOuNao(std::string_view Campo, const std::string& Valor) {
+  return Valor.empty() ? tpNao : SimNao(Campo, Valor);
+}
+
+// The ordinal of an enumeration whose last value is Ultimo.
+template <auto Ultimo>
+decltype(Ultimo) Enumerado(std::string_view Campo, const std::string& Valor) {
+  return Ordinal<decltype(Ultimo)>(Campo, Valor, static_cast<int>(Ultimo) + 1);
+}
+
+template <auto Ultimo>
+void EnumeradoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = Enumerado<Ultimo>(Campo, Valor);
+}
+
+// The driving-licence categories in the order of tpCnh.
+tpCnh CategoriaCnh(const std::string& Valor) {
+  static const char* const kCategorias[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE"};
+  const std::string v = UpperCase(Valor);
+  for (int i = 0; i <= cnAE; ++i)
+    if (v == kCategorias[i]) return static_cast<tpCnh>(i);
+  ErroCampo("[CNH] categoriaCnh", Valor, "categoria fora da lista (A, B, C, D, E, AB, AC, AD, AE)");
+}
+
+bool ApenasAlgarismos(std::string_view t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Two codes of digits only that are the same number ("0012" and "12").
+bool MesmoNumero(std::string_view a, std::string_view b) {
+  if (!ApenasAlgarismos(a) || !ApenasAlgarismos(b)) return false;
+  while (!a.empty() && a.front() == '0') a.remove_prefix(1);
+  while (!b.empty() && b.front() == '0') b.remove_prefix(1);
+  return a == b;
+}
+
+// The job title and CBO of a job code. The payroll's query selects every code that contains the
+// code; of its rows the one taken is the first whose trimmed code equals the code, else the first
+// that is the same number ("0012" for "12"), so that code 12 never takes the job of 112 or 120. No
+// such row, or a row without CBO, asks the user to fill the CBO in; the event is built all the same.
+void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Contrato) {
+  platform::TVfpQuery& qry = Folha.Banco.qryFuncao;
+  qry.Close();
+  qry.SetSQL(" select * from fptabfun where codigo like " + QuotedStr("%" + CodCargo + "%"));
+  qry.Open();
+  if (!Folha.PastaErro.empty() &&
+      !platform::FindPathIgnoringCase(platform::IncludeTrailingPathDelimiter(Folha.PastaErro) + kMostrarSql).empty())
+    Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
+
+  const std::string codigo = Trim(CodCargo);
+  std::string nome, cbo;
+  bool mesmoNumero = false;
+  for (qry.First(); !qry.Eof(); qry.Next()) {
+    const std::string c = Trim(qry.FieldByName("codigo").AsString());
+    const bool igual = c == codigo;
+    if (!igual && (mesmoNumero || !MesmoNumero(c, codigo))) continue;
+    nome = qry.FieldByName("nome").AsString();
+    cbo = qry.FieldByName("cbono").AsString();
+    if (igual) break;
+    mesmoNumero = true;
+  }
+  Contrato.nmCargo = Trim(nome);
+  Contrato.CBOCargo = Trim(cbo);
+  if (Contrato.CBOCargo.empty()) Folha.Janela().MostrarMensagem(kCboVazio);
+}
+
+void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
+  CopiarSe(t.CpfTrab, r.CpfTrab);
+  CopiarSe(t.NisTrab, r.NisTrab);
+  CopiarSe(t.NmTrab, r.NmTrab);
+  CopiarSe(t.Sexo, r.Sexo);
+  InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
+  InteiroSe(t.EstCiv, "[trabalhador] EstCiv", r.EstCiv);
+  CopiarSe(t.GrauInstr, r.GrauInstr);
+  t.IndPriEmpr = SimNaoOuNao("[trabalhador] IndPriEmpr", r.IndPriEmpr);
+  CopiarSe(t.nmSoc, r.nmSoc);
+
+  TNascimento& n = t.Nascimento;
+  DataSe(n.dtNascto, "[Nascimento] DtNascto", r.NascimentoDtNascto);
+  InteiroSe(n.codMunic, "[Nascimento] codMunic", r.NascimentocodMunic);
+  CopiarSe(n.UF, r.Nascimentouf);
+  CopiarSe(n.PaisNascto, r.NascimentoPaisNascto);
+  CopiarSe(n.PaisNac, r.NascimentoPaisNac);
+  CopiarSe(n.NmMae, r.NascimentoNmMae);
+  CopiarSe(n.NmPai, r.NascimentoNmPai);
+
+  TDocumentos& d = t.Documentos;
+  CopiarSe(d.CTPS.NrCtps, r.CTPSNrCtps);
+  CopiarSe(d.CTPS.SerieCtps, r.CTPSSerieCtps);
+  CopiarSe(d.CTPS.UfCtps, r.CTPSUfCtps);
+  CopiarSe(d.RIC.NrRic, r.RICNrRic);
+  CopiarSe(d.RIC.OrgaoEmissor, r.RICOrgaoEmissor);
+  DataSe(d.RIC.DtExped, "[RIC] DtExped", r.RICDtExped);
+  CopiarSe(d.RG.NrRg, r.RGNrRg);
+  CopiarSe(d.RG.OrgaoEmissor, r.RGOrgaoEmissor);
+  DataSe(d.RG.DtExped, "[RG] DtExped", r.RGDtExped);
+  CopiarSe(d.RNE.NrRne, r.RNENrRne);
+  CopiarSe(d.RNE.OrgaoEmissor, r.RNEOrgaoEmissor);
+  DataSe(d.RNE.DtExped, "[RNE] DtExped", r.RNEDtExped);
+  CopiarSe(d.OC.NrOc, r.OCNrOc);
+  CopiarSe(d.OC.OrgaoEmissor, r.OCOrgaoEmissor);
+  DataSe(d.OC.DtExped, "[OC] DtExped", r.OCDtExped);
+  DataSe(d.OC.DtValid, "[OC] DtValid", r.OCDtValid);
+  CopiarSe(d.CNH.nrRegCnh, r.CNHnrRegCnh);
+  DataSe(d.CNH.DtExped, "[CNH] DtExped", r.CNHDtExped);
+  MaiusculasSe(d.CNH.ufCnh, r.CNHufCnh);
+  DataSe(d.CNH.DtValid, "[CNH] DtValid", r.CNHDtValid);
+  DataSe(d.CNH.dtPriHab, "[CNH] dtPriHab", r.CNHdtPriHab);
+  if (!r.CNHcategoriaCnh.empty()) d.CNH.categoriaCnh = CategoriaCnh(r.CNHcategoriaCnh);
+
+  TBrasil& b = t.Endereco.Brasil;
+  CopiarSe(b.TpLograd, r.BrasilTpLograd);
+  CopiarSe(b.DscLograd, r.BrasilDscLograd);
+  CopiarSe(b.NrLograd, r.BrasilNrLograd);
+  CopiarSe(b.Complemento, r.BrasilComplemento);
+  CopiarSe(b.Bairro, r.BrasilBairro);
+  CopiarSe(b.Cep, r.BrasilCep);
+  InteiroSe(b.CodMunic, "[enderecoBrasil] codMunic", r.BrasilcodMunic);
+  MaiusculasSe(b.UF, r.Brasiluf);
+  TExterior& e = t.Endereco.Exterior;
+  CopiarSe(e.PaisResid, r.ExteriorPaisResid);
+  CopiarSe(e.DscLograd, r.ExteriorDscLograd);
+  CopiarSe(e.NrLograd, r.ExteriorNrLograd);
+  CopiarSe(e.Complemento, r.ExteriorComplemento);
+  CopiarSe(e.Bairro, r.ExteriorBairro);
+  CopiarSe(e.NmCid, r.ExteriorNmCid);
+  CopiarSe(e.CodPostal, r.ExteriorCodPostal);
+
+  // The foreigner's classification is not mapped: the payroll's codes are not the layout's.
+  TTrabEstrangeiro& estrangeiro = t.TrabEstrangeiro;
+  DataSe(estrangeiro.DtChegada, "[trabEstrangeiro] DtChegada", r.TrabEstrangeiroDtChegada);
+  CopiarSe(estrangeiro.CasadoBr, r.TrabEstrangeiroCasadoBr);
+  CopiarSe(estrangeiro.FilhosBr, r.TrabEstrangeiroFilhosBr);
+
+  TInfoDeficiencia& def = t.InfoDeficiencia;
+  def.DefFisica = SimNaoOuNao("[infoDeficiencia] DefFisica", r.InfoDeficienciaDefFisica);
+  def.DefVisual = SimNaoOuNao("[infoDeficiencia] DefVisual", r.InfoDeficienciaDefVisual);
+  def.DefAuditiva = SimNaoOuNao("[infoDeficiencia] DefAuditiva", r.InfoDeficienciaDefAuditiva);
+  def.DefMental = SimNaoOuNao("[infoDeficiencia] DefMental", r.InfoDeficienciaDefMental);
+  def.DefIntelectual = SimNaoOuNao("[infoDeficiencia] DefIntelectual", r.InfoDeficienciaDefIntelectual);
+  def.ReabReadap = SimNaoOuNao("[infoDeficiencia] ReabReadap", r.InfoDeficienciaReabReadap);
+  def.infoCota = SimNaoOuNao("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
+  CopiarSe(def.Observacao, r.InfoDeficienciaobservacao);
+
+  // Dependants: every value is required but the name and the CPF, which are copied as they are.
+  int numero = 0;
+  for (const auto& dep : r.ListaDependentes) {
+    const std::string secao = "[dependente0" + IntToStr(++numero) + "] ";
+    TDependenteCollectionItem& item = *t.Dependente.New();
+    EnumeradoSe<tdAgregadoOutros>(item.tpDep, secao + "tpDep", dep->tpDep);
+    item.nmDep = dep->nmDep;
+    item.dtNascto = Data(secao + "DtNascto", dep->DtNascto);
+    item.cpfDep = dep->cpfDep;
+    item.depIRRF = SimNao(secao + "depIRRF", dep->depIRRF);
+    item.depSF = SimNao(secao + "depSF", dep->depSF);
+    item.incTrab = SimNao(secao + "incTrab", dep->incTrab);
+  }
+
+  // Retirement: "S" is a retired worker; any other text, and a file that is silent, is not.
+  t.Aposentadoria.TrabAposent = UpperCase(r.AposentadoriaTrabAposent) == "S" ? tpSim : tpNao;
+
+  CopiarSe(t.Contato.FonePrinc, r.ContatoFonePrinc);
+  CopiarSe(t.Contato.FoneAlternat, r.ContatoFoneAlternat);
+  CopiarSe(t.Contato.EmailPrinc, r.ContatoEmailPrinc);
+  CopiarSe(t.Contato.EmailAlternat, r.ContatoEmailAlternat);
+}
+
+void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
+  EnumeradoSe<taMudancaDeCPF>(c.TpAdmissao, "[infoCeletista] TpAdmissao", r.TpAdmissao);
+  EnumeradoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
+  if (!r.TpRegJor.empty()) {
+    c.TpRegJor = Enumerado<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>("[infoCeletista] TpRegJor", r.TpRegJor);
+    c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
+  }
+  InteiroSe(c.dtBase, "[infoCeletista] dtBase", r.dtBase);
+  CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
+  EnumeradoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
+  DataSe(c.FGTS.DtOpcFGTS, "[FGTS] DtOpcFGTS", r.FGTSDtOpcFGTS);
+
+  // Temporary work: the service taker and the substituted worker are the file's own; what the file
+  // leaves empty stays empty, never an invented identity.
+  TTrabTemporario& tmp = c.TrabTemporario;
+  InteiroSe(tmp.hipLeg, "hipLeg", r.hipLeg);
+  CopiarSe(tmp.justContr, r.justContr);
+  EnumeradoSe<icContratacaoSuperior3Meses>(tmp.tpinclContr, "tpinclContr", r.tpinclContr);
+  if (!r.hipLeg.empty()) {
+    TIdeTomadorServ& tomador = tmp.IdeTomadorServ;
+    if (!r.IdeTomadorServTpInsc.empty())
+      tomador.TpInsc = Codigo("[ideTomadorServ] TpInsc", r.IdeTomadorServTpInsc, StrToTpInsc);
+    CopiarSe(tomador.NrInsc, r.IdeTomadorServNrInsc);
+    if (!r.IdeTomadorServideEstabVincTpInsc.empty())
+      tomador.ideEstabVinc.TpInsc =
+          Codigo("[ideEstabVinc] TpInsc", r.IdeTomadorServideEstabVincTpInsc, StrToTpInsc);
+    CopiarSe(tomador.ideEstabVinc.NrInsc, r.IdeTomadorServideEstabVincNrInsc);
+    if (!r.CpfTrabSubst.empty()) tmp.IdeTrabSubstituido.New()->CpfTrabSubst = r.CpfTrabSubst;
+  }
+
+  // The apprentice's registration kind is the employer's, whatever the file's code says.
+  if (!r.aprendTpInsc.empty()) c.aprend.TpInsc = TpInscDoEmpregador(Folha.Janela().Indice("cbTEmpregador"));
+  CopiarSe(c.aprend.NrInsc, r.aprendNrInsc);
+}
+
+void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r) {
+  if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c);
+  CopiarSe(c.CodFuncao, r.CodFuncao);
+  if (!r.CodCateg.empty()) {
+    // The payroll writes the first category (101) as 1.
+    const int categoria = Inteiro32("[infoContrato] CodCateg", r.CodCateg);
+    c.CodCateg = categoria == 1 ? 101 : categoria;
+  }
+  if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
+  DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
+
+  if (!r.RemuneracaoVrSalFx.empty()) {
+    c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
+    c.Remuneracao.UndSalFixo = Enumerado<sfNaoaplicavel>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo);
+    c.Remuneracao.DscSalVar = r.RemuneracaoDscSalVar;
+  }
+  EnumeradoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
+  DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
+
+  TLocalTrabGeral& geral = c.LocalTrabalho.LocalTrabGeral;
+  EnumeradoSe<tiCEI>(geral.TpInsc, "[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc);
+  CopiarSe(geral.NrInsc, r.LocalTrabGeralNrInsc);
+  CopiarSe(geral.DescComp, r.LocalTrabGeralDescComp);
+  TLocalTrabDom& dom = c.LocalTrabalho.LocalTrabDom;
+  CopiarSe(dom.TpLograd, r.LocalTrabDomTpLograd);
+  CopiarSe(dom.DscLograd, r.LocalTrabDomDscLograd);
+  CopiarSe(dom.NrLograd, r.LocalTrabDomNrLograd);
+  CopiarSe(dom.Complemento, r.LocalTrabDomComplemento);
+  CopiarSe(dom.Bairro, r.LocalTrabDomBairro);
+  CopiarSe(dom.Cep, r.LocalTrabDomCep);
+  InteiroSe(dom.CodMunic, "[localTrabDom] CodMunic", r.LocalTrabDomCodMunic);
+  MaiusculasSe(dom.Uf, r.LocalTrabDomUf);
+
+  THorContratual& h = c.HorContratual;
+  // The weekly hours are read as the regional settings write them: "44,5", never "44.5".
+  if (!r.HorContratualQtdHrsSem.empty())
+    h.qtdHrsSem = DecimalRegional("[HorContratual] QtdHrsSem", r.HorContratualQtdHrsSem);
+  EnumeradoSe<tjDemaisTiposJornada>(h.tpJornada, "[HorContratual] TpJornada", r.HorContratualTpJornada);
+  CopiarSe(h.dscTpJorn, r.HorContratualDscTpJorn);
+  EnumeradoSe<tpLimitado26HorasSemanais>(h.tmpParc, "[HorContratual] tmpParc", r.HorContratualtmpParc);
+  // Night work unless the file says "N" (in any case); an empty text is night work too.
+  h.horNoturno = UpperCase(r.HorContratualhorNoturno) == "N" ? tpNao : tpSim;
+  h.dscJorn = r.HorContratualdscJorn;
+  int numero = 0;
+  for (const auto& horario : r.ListaHorarios) {
+    THorarioCollectionItem& item = *h.horario.New();
+    item.Dia = Enumerado<diDiaVariavel>("[horario0" + IntToStr(++numero) + "] dia", horario->Dia);
+    item.CodHorContrat = horario->codHorContrat;
+  }
+
+  if (!r.CnpjSindTrab.empty()) c.FiliacaoSindical.Add()->CnpjSindTrab = r.CnpjSindTrab;
+  CopiarSe(c.AlvaraJudicial.NrProcJud, r.AlvaraJudicialnrProcJud);
+  if (!r.observacao.empty()) c.observacoes.New()->observacao = r.observacao;
+}
+
+void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r) {
+  CopiarSe(v.matricula, r.Matricula);
+  if (!r.TpRegTrab.empty()) v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
+  EnumeradoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
+  CopiarSe(v.nrRecInfPrelim, r.NrRecInfPrelim);
+
+  // An admission before 1 October 2018 belongs to the initial registration, whatever the file's
+  // cadIni says.
+  std::string cadIni = r.cadIni;
+  TInfoCeletista& celetista = v.infoRegimeTrab.InfoCeletista;
+  if (!r.DtAdm.empty()) {
+    celetista.DtAdm = Data("[infoCeletista] DtAdm", folhaini::HifenParaBarra(folhaini::SemBrancos(r.DtAdm)));
+    if (celetista.DtAdm < kInicioCadastroInicial) cadIni = "0";
+  }
+  EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
+  PreencherCeletista(Folha, celetista, r);
+
+  PreencherContrato(Folha, v.infoContrato, r);
+
+  CopiarSe(v.sucessaoVinc.cnpjEmpregAnt(), r.SucessaoVinccnpjEmpregAnt);
+  CopiarSe(v.sucessaoVinc.matricAnt, r.SucessaoVincMatricAnt);
+  DataSe(v.sucessaoVinc.dtTransf, "[sucessaoVinc] dtTransf", r.SucessaoVincdtTransf);
+  CopiarSe(v.sucessaoVinc.observacao, r.SucessaoVincobservacao);
+  CopiarSe(v.transfDom.cpfSubstituido, r.transfDomcpfSubstituido);
+  CopiarSe(v.transfDom.matricAnt, r.transfDomMatricAnt);
+  DataSe(v.transfDom.dtTransf, "[transfDom] dtTransf", r.transfDomdtTransf);
+  DataSe(v.afastamento.DtIniAfast, "[Afastamento] DtIniAfast", r.AfastamentoDtIniAfast);
+  EnumeradoSe<mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso>(v.afastamento.codMotAfast,
+                                                              "[Afastamento] codMotAfast", r.AfastamentocodMotAfast);
+  DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
+}
+
+}  // namespace
+
+void TFolha::GerarS2200() {
+  TConstrucao construcao(*this, "S2200.ini", "S2200");
+  construcao.Executar([&](TConstrucao& c) {
+    TS2200Collection& lista = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2200();
+    int sequencial = 0;
+    ConstruirRegistros(c, lista, VetorTS2200, [&](TS2200CollectionItem& item, const TS2200& r) {
+      TEvtAdmissao& ev = *item.EvtAdmissao();
+      ev.Sequencial = sequencial++;
+      PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
+      EnumeradoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
+      CopiarSe(ev.IdeEvento.NrRecibo, r.IdeEventoNrRecibo);
+      PreencherTrabalhador(ev.Trabalhador, r);
+      PreencherVinculo(*this, ev.Vinculo, r);
+    });
+  });
+}

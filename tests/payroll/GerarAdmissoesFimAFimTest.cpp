@@ -1,0 +1,288 @@
+// The admissions from the payroll to the signed event: the payroll's S2190.ini and S2200.ini read by
+// their readers, the worker tables for S-2300, the dispatcher, the writer and the signature; each
+// event accepted by xmlsec1 and by the official schema of the layout (2.05.00 and S-1.0).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2190.h"
+#include "esocial/events/pcesS2200.h"
+#include "esocial/events/pcesS2300.h"
+#include "tests/payroll/AdmissaoTestSupport.h"
+
+namespace {
+
+using folhatest::AdmissaoTeste;
+using folhatest::Pessoa;
+using folhatest::Trabalhador;
+
+const char* const kS2190 =
+    "[evtAdmPrelim]\r\n"
+    "sequencial=1\r\n"
+    "[ideEvento]\r\n"
+    "TpAmb=2\r\n"
+    "ProcEmi=1\r\n"
+    "VerProc=Folha 3.2\r\n"
+    "[ideEmpregador]\r\n"
+    "TpInsc=1\r\n"
+    "NrInsc=12345678000190\r\n"
+    "[infoRegPrelim]\r\n"
+    "cpfTrab=52998224725\r\n"
+    "dtNascto=01/02/1980\r\n"
+    "dtAdm=03/04/2024\r\n"
+    "[evtAdmPrelim]\r\n"
+    "sequencial=2\r\n"
+    "[ideEvento]\r\n"
+    "ProcEmi=1\r\n"
+    "[infoRegPrelim]\r\n"
+    "cpfTrab=11144477735\r\n"
+    "dtNascto=28/02/1992\r\n"
+    "dtAdm=04/04/2024\r\n";
+
+// Two admissions: a complete one, with dependant and schedule, and a short one.
+const char* const kS2200 =
+    "[evtAdmissao]\r\n"
+    "sequencial=1\r\n"
+    "[ideEvento]\r\n"
+    "indRetif=1\r\n"
+    "ProcEmi=1\r\n"
+    "VerProc=Folha 3.2\r\n"
+    "[ideEmpregador]\r\n"
+    "TpInsc=1\r\n"
+    "NrInsc=12345678000190\r\n"
+    "[trabalhador]\r\n"
+    "CpfTrab=52998224725\r\n"
+    "NisTrab=12345678901\r\n"
+    "NmTrab=JOAO DA CONCEICAO\r\n"
+    "Sexo=M\r\n"
+    "RacaCor=1\r\n"
+    "EstCiv=2\r\n"
+    "GrauInstr=07\r\n"
+    "IndPriEmpr=N\r\n"
+    "[Nascimento]\r\n"
+    "DtNascto=01/02/1980\r\n"
+    "codMunic=3550308\r\n"
+    "uf=SP\r\n"
+    "PaisNascto=105\r\n"
+    "PaisNac=105\r\n"
+    "NmMae=MARIA DA SILVA\r\n"
+    "NmPai=JOSE DA SILVA\r\n"
+    "[CTPS]\r\n"
+    "NrCtps=1234567\r\n"
+    "SerieCtps=00123\r\n"
+    "UfCtps=SP\r\n"
+    "[enderecoBrasil]\r\n"
+    "TpLograd=R\r\n"
+    "DscLograd=RUA DAS FLORES\r\n"
+    "NrLograd=100\r\n"
+    "Bairro=CENTRO\r\n"
+    "Cep=01001000\r\n"
+    "codMunic=3550308\r\n"
+    "uf=sp\r\n"
+    "[infoDeficiencia]\r\n"
+    "DefFisica=S\r\n"
+    "DefVisual=N\r\n"
+    "DefAuditiva=N\r\n"
+    "DefMental=N\r\n"
+    "DefIntelectual=N\r\n"
+    "ReabReadap=N\r\n"
+    "infoCota=N\r\n"
+    "observacao=USA CADEIRA DE RODAS\r\n"
+    "[Contato]\r\n"
+    "FonePrinc=11999998888\r\n"
+    "EmailPrinc=joao@exemplo.com.br\r\n"
+    "[infoContrato]\r\n"
+    "CodCargo=12\r\n"
+    "CodCateg=1\r\n"
+    "[vinculo]\r\n"
+    "Matricula=MAT001\r\n"
+    "TpRegTrab=1\r\n"
+    "TpRegPrev=1\r\n"
+    "cadIni=N\r\n"
+    "[infoCeletista]\r\n"
+    "IndAdmissao=1\r\n"
+    "DtAdm=15-03-2023\r\n"
+    "TpAdmissao=1\r\n"
+    "TpRegJor=1\r\n"
+    "NatAtividade=1\r\n"
+    "dtBase=5\r\n"
+    "cnpjSindCategProf=11222333000181\r\n"
+    "[FGTS]\r\n"
+    "OpcFGTS=1\r\n"
+    "DtOpcFGTS=15-03-2023\r\n"
+    "[filiacaoSindical1]\r\n"
+    "CnpjSindTrab=11222333000181\r\n"
+    "[observacoes01]\r\n"
+    "observacao=ADMITIDO PELA FOLHA\r\n"
+    "[remuneracao]\r\n"
+    "VrSalFx=2500.50\r\n"
+    "UndSalFixo=5\r\n"
+    "DscSalVar=\r\n"
+    "[duracao]\r\n"
+    "TpContr=1\r\n"
+    "[LocalTrabGeral]\r\n"
+    "TpInsc=1\r\n"
+    "NrInsc=12345678000190\r\n"
+    "[HorContratual]\r\n"
+    "QtdHrsSem=44\r\n"
+    "TpJornada=2\r\n"
+    "tmpParc=1\r\n"
+    "horNoturno=N\r\n"
+    "dscJorn=SEGUNDA A SEXTA DAS 8 AS 17\r\n"
+    "[horario01]\r\n"
+    "dia=1\r\n"
+    "codHorContrat=HOR01\r\n"
+    "[dependente01]\r\n"
+    "tpDep=1\r\n"
+    "nmDep=ANA DA CONCEICAO\r\n"
+    "DtNascto=01-02-1985\r\n"
+    "cpfDep=987.654.321-00\r\n"
+    "depIRRF=S\r\n"
+    "depSF=N\r\n"
+    "incTrab=N\r\n"
+    "[evtAdmissao]\r\n"
+    "sequencial=2\r\n"
+    "[ideEvento]\r\n"
+    "ProcEmi=1\r\n"
+    "[trabalhador]\r\n"
+    "CpfTrab=11144477735\r\n"
+    "NisTrab=10987654321\r\n"
+    "NmTrab=MARIA SOUZA\r\n"
+    "Sexo=F\r\n"
+    "RacaCor=2\r\n"
+    "GrauInstr=09\r\n"
+    "[Nascimento]\r\n"
+    "DtNascto=28/02/1992\r\n"
+    "codMunic=3509502\r\n"
+    "uf=SP\r\n"
+    "PaisNascto=\r\n"
+    "PaisNac=105\r\n"
+    "[enderecoBrasil]\r\n"
+    "TpLograd=AV\r\n"
+    "DscLograd=AVENIDA BRASIL\r\n"
+    "NrLograd=S/N\r\n"
+    "Cep=13010000\r\n"
+    "codMunic=3509502\r\n"
+    "uf=SP\r\n"
+    "[infoContrato]\r\n"
+    "CodCargo=120\r\n"
+    "CodCateg=103\r\n"
+    "[vinculo]\r\n"
+    "Matricula=MAT002\r\n"
+    "TpRegTrab=1\r\n"
+    "TpRegPrev=1\r\n"
+    "cadIni=N\r\n"
+    "[infoCeletista]\r\n"
+    "IndAdmissao=1\r\n"
+    "DtAdm=01/04/2024\r\n"
+    "TpAdmissao=1\r\n"
+    "TpRegJor=2\r\n"
+    "NatAtividade=1\r\n"
+    "cnpjSindCategProf=11222333000181\r\n"
+    "[FGTS]\r\n"
+    "OpcFGTS=1\r\n"
+    "[remuneracao]\r\n"
+    "VrSalFx=1800\r\n"
+    "UndSalFixo=5\r\n"
+    "[duracao]\r\n"
+    "TpContr=1\r\n"
+    "[LocalTrabGeral]\r\n"
+    "TpInsc=1\r\n"
+    "NrInsc=12345678000190\r\n";
+
+struct CasoFimAFim {
+  TVersaoeSocial versao;
+  const char* evento;  // "S2190", "S2200", "S2300"
+  const char* trecho;  // in the first event's document
+};
+
+void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.evento; }
+
+class FimAFimAdmissoes : public AdmissaoTeste, public ::testing::WithParamInterface<CasoFimAFim> {
+protected:
+  // The written documents of the case's event kind, with the name of its schema file.
+  std::vector<std::string> Documentos(const std::string& evento, std::string& schema) {
+    TNaoPeriodicos& np = *janela.Componente().Eventos()->NaoPeriodicos();
+    std::vector<std::string> r;
+    if (evento == "S2190") {
+      schema = "evtAdmPrelim.xsd";
+      for (TS2190CollectionItem* i : *np.S2190()) r.push_back(i->EvtAdmPrelim()->XML());
+    } else if (evento == "S2200") {
+      schema = "evtAdmissao.xsd";
+      for (TS2200CollectionItem* i : *np.S2200()) r.push_back(i->EvtAdmissao()->XML());
+    } else {
+      schema = "evtTSVInicio.xsd";
+      for (TS2300CollectionItem* i : *np.S2300()) r.push_back(i->EvtTSVInicio()->XML());
+    }
+    return r;
+  }
+};
+
+TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
+  const CasoFimAFim c = GetParam();
+  ConfigurarComponente(c.versao, tePessoaJuridica);
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+
+  Tabelas({Trabalhador("000001", {{"NOME", "ana sem vinculo"}, {"DIVERSO", "000000004000"}}),
+           Trabalhador("000002", {{"CATEGTRAB", "721"}, {"DTNASC", "19910228"}, {"FUNCAO", "120"}})},
+          {Pessoa("000001", {{"TIPOEND", "RUA"}, {"CIDADE", "São Paulo"}}),
+           Pessoa("000002", {{"CPF", "52998224725"}, {"SEXO", "F"}, {"PAI", ""}})});
+  Arquivo("exp", "S2190.ini", kS2190);
+  const std::string pasta = Arquivo("exp", "S2200.ini", kS2200);
+  janela.RespostasPasta.push_back(pasta);
+  folha.btnCarregarArquivosClick();
+  ASSERT_TRUE(janela.Marcado("cbS2190") && janela.Marcado("cbS2200")) << testing::PrintToString(janela.Log);
+  const std::string evento = c.evento;
+  for (const char* caixa : {"cbS2190", "cbS2200", "cbS2300"}) janela.SetMarcado(caixa, "cb" + evento == caixa);
+
+  folha.GerarEventosSelecionados();
+  ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
+  TROZodIvavuv& comp = janela.Componente();
+  ASSERT_EQ(comp.Eventos()->Count(), 2);
+  if (evento == "S2190" && c.versao == veS01_00_00) {
+    // The S-1.0 layout asks for the registration number and the category, which the payroll's
+    // S2190.ini does not carry: the component refuses the events naming them. With the two values
+    // given, the rest of what the builder filled is valid.
+    const std::string erro = testing_support::MensagemDe<std::exception>([&] { comp.Eventos()->GerarXMLs(); });
+    EXPECT_NE(erro.find("matricula"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("codCateg"), std::string::npos) << erro;
+    int n = 0;
+    for (TS2190CollectionItem* i : *comp.Eventos()->NaoPeriodicos()->S2190()) {
+      i->EvtAdmPrelim()->InfoRegPrelim.matricula = "MAT" + std::to_string(++n);
+      i->EvtAdmPrelim()->InfoRegPrelim.codCateg = 101;
+    }
+  }
+  try {
+    comp.Eventos()->GerarXMLs();
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  std::string schema;
+  const std::vector<std::string> xmls = Documentos(evento, schema);
+  ASSERT_EQ(xmls.size(), 2u);
+  EXPECT_NE(xmls[0].find(c.trecho), std::string::npos) << xmls[0];
+  for (size_t i = 0; i < xmls.size(); ++i) {
+    SCOPED_TRACE(i);
+    ConferirAssinadoEValido(xmls[i], c.versao, schema);
+  }
+}
+
+std::vector<CasoFimAFim> Casos() {
+  std::vector<CasoFimAFim> r;
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    r.push_back({v, "S2190", "<cpfTrab>52998224725</cpfTrab><dtNascto>1980-02-01</dtNascto>"});
+    r.push_back({v, "S2300", "<nmTrab>ANA SEM VINCULO</nmTrab>"});
+  }
+  r.push_back({ve02_05_00, "S2200", "<infoDeficiencia><defFisica>S</defFisica><defVisual>N</defVisual>"});
+  r.push_back({veS01_00_00, "S2200", "<nmCargo>ANALISTA</nmCargo><CBOCargo>252105</CBOCargo>"});
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimAdmissoes, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
+                           return "v" + testing_support::NomeDeCaso(VersaoeSocialToStr(i.param.versao)) + "_" +
+                                  i.param.evento;
+                         });
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The S-2190 builder: records without CPF skipped without a number, the identification rules, the
+// dates (an unreadable one is an error, never the build's date) and the error path.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2190.h"
+#include "payroll/records/US2190.h"
+#include "tests/payroll/FolhaTestSupport.h"
+
+namespace {
+
+using folhatest::FolhaTeste;
+
+class ConstrucaoS2190 : public FolhaTeste {
+protected:
+  ConstrucaoS2190() {
+    janela.SetMarcado("cbS2190", true);
+    janela.SetTexto("edtIdEmpregador", "12345678000190");
+    folha.PastaImportacao = "/exp";
+  }
+  TS2190& Novo(const std::string& cpf) {
+    folha.VetorTS2190.push_back(NovoRegistroFolha<TS2190>());
+    TS2190& r = *folha.VetorTS2190.back();
+    r.CpfTrab = cpf;
+    r.ProcEmi = "0";
+    r.VerProc = "Folha 3.2";
+    r.DtNascto = "01/02/1980";
+    r.DtAdm = "03/04/2021";
+    return r;
+  }
+  TS2190Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2190(); }
+  TEvtAdmPrelim& Evento(int i) { return *Lista()[i]->EvtAdmPrelim(); }
+  std::string Mensagem() const { return janela.Mensagens.empty() ? "" : janela.Mensagens.back(); }
+};
+
+TEST_F(ConstrucaoS2190, RecordsWithoutCpfAreSkippedAndTakeNoNumber) {
+  janela.SetTexto("edtIdEmpregador", "");
+  TS2190& a = Novo("52998224725");
+  a.id = "ID1123456780000020240315103000000051";
+  a.sequencial = "51";
+  a.ProcEmi = "1";
+  TS2190& b = Novo("");
+  b.sequencial = "52";
+  TS2190& c = Novo("11144477735");
+  c.sequencial = "53";
+  c.VerProc = " ";
+  c.DtNascto = "";
+  c.DtAdm = "28/02/2024";
+
+  folha.GerarEventosSelecionados();
+  ASSERT_EQ(Lista().Count(), 2) << Mensagem();
+  EXPECT_TRUE(janela.Mensagens.empty());
+  TEvtAdmPrelim& e0 = Evento(0);
+  TEvtAdmPrelim& e1 = Evento(1);
+  EXPECT_EQ(e0.Id, "ID1123456780000020240315103000000051");
+  EXPECT_EQ(e1.Id, "");
+  EXPECT_EQ(e0.Sequencial, 0);
+  EXPECT_EQ(e1.Sequencial, 1);
+  // The record's "1" (governmental) gives way to the window's employer kind.
+  EXPECT_EQ(e0.IdeEvento.ProcEmi, peAplicEmpregador);
+  EXPECT_EQ(e0.IdeEvento.VerProc, "Folha3.2");
+  EXPECT_EQ(e1.IdeEvento.VerProc, "1.0");
+  EXPECT_EQ(e0.IdeEmpregador.TpInsc, tiCNPJ);
+  EXPECT_EQ(e0.IdeEmpregador.NrInsc, "");  // copied also when empty
+  EXPECT_EQ(e0.InfoRegPrelim.cpfTrab, "52998224725");
+  EXPECT_EQ(e1.InfoRegPrelim.cpfTrab, "11144477735");
+  EXPECT_EQ(e0.InfoRegPrelim.dtNascto, EncodeDate(1980, 2, 1));
+  EXPECT_EQ(e0.InfoRegPrelim.dtAdm, EncodeDate(2021, 4, 3));
+  EXPECT_EQ(e1.InfoRegPrelim.dtNascto, 0);
+  EXPECT_EQ(e1.InfoRegPrelim.dtAdm, EncodeDate(2024, 2, 28));
+  // What the builder does not fill stays as created.
+  EXPECT_EQ(e0.InfoRegPrelim.matricula, "");
+  EXPECT_EQ(e0.InfoRegPrelim.codCateg, 0);
+  EXPECT_EQ(e0.InfoRegPrelim.natAtividade, navNaoInformar);
+  EXPECT_EQ(e0.InfoRegPrelim.infoRegCTPS.CBOCargo, "");
+  EXPECT_EQ(e0.InfoRegPrelim.infoRegCTPS.vrSalFx, 0);
+
+  // Progress for every record, the skipped one too.
+  std::vector<std::string> paineis;
+  for (const auto& [painel, texto] : janela.HistoricoPaineis) paineis.push_back(texto);
+  EXPECT_EQ(paineis, (std::vector<std::string>{"S2190.ini: 0 - de - 2", "S2190.ini: 1 - de - 2",
+                                               "S2190.ini: 2 - de - 2"}));
+  EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2190.ini"});
+  // The records stay as read.
+  EXPECT_EQ(b.sequencial, "52");
+  EXPECT_EQ(c.sequencial, "53");
+  EXPECT_EQ(c.VerProc, " ");
+}
+
+TEST_F(ConstrucaoS2190, AnEmptyArrayAddsNoEventButItsFileEntry) {
+  folha.GerarEventosSelecionados();
+  EXPECT_EQ(Lista().Count(), 0);
+  EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2190.ini"});
+  EXPECT_TRUE(janela.Mensagens.empty());
+  EXPECT_TRUE(janela.Pausas.empty());
+}
+
+// Variations of the second of two records: what its event gets, or the error path (which removes
+// that record's event and keeps the first).
+struct CasoS2190 {
+  const char* nome;
+  std::function<void(TS2190&, FakeJanelaFolha&)> preparar;
+  std::function<void(TEvtAdmPrelim&)> conferir;  // empty: the error path
+  const char* erro;
+};
+
+void PrintTo(const CasoS2190& c, std::ostream* os) { *os << c.nome; }
+
+const CasoS2190 kCasos[] = {
+    {"VersionOfBlanks", [](TS2190& r, FakeJanelaFolha&) { r.VerProc = "   "; },
+     [](TEvtAdmPrelim& e) { EXPECT_EQ(e.IdeEvento.VerProc, "1.0"); }, ""},
+    {"VersionWithBlanks", [](TS2190& r, FakeJanelaFolha&) { r.VerProc = " 1. 0 "; },
+     [](TEvtAdmPrelim& e) { EXPECT_EQ(e.IdeEvento.VerProc, "1.0"); }, ""},
+    {"EmptyProcEmi", [](TS2190& r, FakeJanelaFolha&) { r.ProcEmi.clear(); },
+     [](TEvtAdmPrelim& e) { EXPECT_EQ(e.IdeEvento.ProcEmi, peAplicEmpregador); }, ""},
+    {"NaturalPersonEmployer", [](TS2190&, FakeJanelaFolha& j) { j.SetIndice("cbTEmpregador", 2); },
+     [](TEvtAdmPrelim& e) { EXPECT_EQ(e.IdeEmpregador.TpInsc, tiCPF); }, ""},
+    {"EmptyAdmissionDate", [](TS2190& r, FakeJanelaFolha&) { r.DtAdm.clear(); },
+     [](TEvtAdmPrelim& e) { EXPECT_EQ(e.InfoRegPrelim.dtAdm, 0); }, ""},
+    {"ProcEmiNotANumber", [](TS2190& r, FakeJanelaFolha&) { r.ProcEmi = "x"; }, nullptr, "campo ProcEmi, valor \"x\""},
+    {"BirthDateThatDoesNotExist", [](TS2190& r, FakeJanelaFolha&) { r.DtNascto = "31/02/1990"; }, nullptr,
+     "campo dtNascto, valor \"31/02/1990\""},
+    {"AdmissionDateInAnotherFormat", [](TS2190& r, FakeJanelaFolha&) { r.DtAdm = "2021-04-03"; }, nullptr,
+     "campo dtAdm, valor \"2021-04-03\""},
+};
+
+class VariacoesS2190 : public ConstrucaoS2190, public ::testing::WithParamInterface<CasoS2190> {};
+
+TEST_P(VariacoesS2190, EventOrErrorPath) {
+  const CasoS2190& c = GetParam();
+  Novo("52998224725");
+  c.preparar(Novo("11144477735"), janela);
+  folha.GerarEventosSelecionados();
+  if (c.conferir) {
+    ASSERT_EQ(Lista().Count(), 2) << Mensagem();
+    EXPECT_EQ(Evento(1).Sequencial, 1);
+    c.conferir(Evento(1));
+    return;
+  }
+  ASSERT_EQ(Lista().Count(), 1);
+  EXPECT_EQ(Evento(0).InfoRegPrelim.cpfTrab, "52998224725");
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_EQ(Mensagem().rfind("Erro Arquivo S2190.ini: GerarS2190, registro 2: ", 0), 0u) << Mensagem();
+  EXPECT_NE(Mensagem().find(c.erro), std::string::npos) << Mensagem();
+  const auto arquivos = TFolha::ListarArquivosPasta(dir.File("ArquivosEnviados"));
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_EQ(arquivos[0].rfind("Gerar S2190_", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(S2190, VariacoesS2190, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoS2190>& i) { return std::string(i.param.nome); });
+
+}  // namespace
