@@ -98,6 +98,12 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS2206() { Folha->GerarS2206(); }
+  void GerarS2220() { Folha->GerarS2220(); }
+  void GerarS2230() { Folha->GerarS2230(); }
+  void GerarS2241() { Folha->GerarS2241(); }
+  void GerarS2250() { Folha->GerarS2250(); }
+  void GerarS2299() { Folha->GerarS2299(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

@@ -245,6 +245,13 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  void GerarS2206();
+  // S-2220 and S-2241 have nothing to build: their boxes add no event, no file entry, no progress.
+  void GerarS2220();
+  void GerarS2230();
+  void GerarS2241();
+  void GerarS2250();
+  void GerarS2299();
 
 private:
   // Empties every array and makes every single record afresh.

@@ -105,4 +105,20 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
   return valor;
 }
 
+// ---- events numbered by the builder ---------------------------------------------------------------
+
+// ConstruirRegistros for the builders that number their events: the event of each item (Evento(item))
+// gets the running number of this run as Sequencial (0 for the first record, then 1 ...) and is
+// filled by Preencher(event, record).
+template <class TLista, class TVetor, class FEvento, class FPreencher>
+void ConstruirRegistrosNumerados(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FEvento&& Evento,
+                                 FPreencher&& Preencher) {
+  int sequencial = 0;
+  ConstruirRegistros(Construcao, Lista, Vetor, [&](auto& item, const auto& registro) {
+    auto& evento = *Evento(item);
+    evento.Sequencial = sequencial++;
+    Preencher(evento, registro);
+  });
+}
+
 }  // namespace folhaconstrutor

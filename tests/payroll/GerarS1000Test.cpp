@@ -10,6 +10,7 @@
 #include "platform/FileUtils.h"
 #include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
+#include "support/SchemaOficial.h"
 #include "support/TestPki.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using folhatest::Fixture;
 using folhatest::FolhaTeste;
+using testing_support::PastaOficial;
 
 class ConstrucaoS1000 : public FolhaTeste {
 protected:
@@ -255,15 +257,6 @@ struct CasoFimAFim {
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.tipo; }
 
 class FimAFimS1000 : public FolhaTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
-
-std::string PastaOficial(TVersaoeSocial v) {
-  switch (v) {
-    case ve02_04_01: return "v02_04_01";
-    case ve02_04_02: return "v02_04_02";
-    case ve02_05_00: return "v02_05_00";
-    default: return "v_S_01_00_00";
-  }
-}
 
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();

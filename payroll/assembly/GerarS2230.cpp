@@ -1,0 +1,68 @@
+// The S-2230 builder: every leave record of VetorTS2230 into one temporary-leave event: the start of
+// the leave with at most one medical certificate and its issuer, and the end of the leave.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2230.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US2230.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// Every pair of blanks becomes one, in one pass from the left: four blanks become two.
+std::string BrancosDuplosReduzidos(const std::string& Texto) {
+  std::string r;
+  r.reserve(Texto.size());
+  for (size_t i = 0; i < Texto.size(); ++i) {
+    r += Texto[i];
+    if (Texto[i] == ' ' && i + 1 < Texto.size() && Texto[i + 1] == ' ') ++i;
+  }
+  return r;
+}
+
+void PreencherAtestado(TiniAfastamento& ini, const TS2230& r) {
+  // A certificate needs both its diagnosis and its days; its issuer only exists within it.
+  if (r.CodCid.empty() || r.qtDiasAfast.empty()) return;
+  TinfoAtestadoItem& a = *ini.infoAtestado().New();
+  a.codCID = r.CodCid;
+  a.qtDiasAfast = Inteiro32("qtDiasAfast", r.qtDiasAfast);
+  if (!r.nmEmit.empty()) a.Emitente().nmEmit = r.nmEmit;
+  if (!r.ideOC.empty()) a.Emitente().ideOC = Ordinal<tpIdeOC>("ideOC", r.ideOC, 5);
+  if (!r.nrOc.empty()) a.Emitente().nrOc = r.nrOc;
+  if (!r.ufOc.empty()) a.Emitente().ufOC = r.ufOc;
+}
+
+void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
+  if (!r.indRetif.empty()) ev.IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
+  if (!r.nrRecibo.empty()) ev.IdeEvento.NrRecibo = r.nrRecibo;
+  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.VerProc, true);
+  if (!r.cpfTrab.empty()) ev.IdeVinculo.cpfTrab = r.cpfTrab;
+  if (!r.nisTrab.empty()) ev.IdeVinculo.nisTrab = r.nisTrab;
+  if (!r.matricula.empty()) ev.IdeVinculo.matricula = r.matricula;
+
+  TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
+  if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
+  if (!r.CodMotAfast.empty()) ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
+  if (!r.InfoMesmoMtv.empty()) ini.infoMesmoMtv = Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2);
+  if (!r.TpAcidTransito.empty())
+    ini.tpAcidTransito = Ordinal<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
+  if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
+  PreencherAtestado(ini, r);
+
+  if (!r.dttermAfast.empty())
+    ev.infoAfastamento.fimAfastamento.dtTermAfast = Data("dttermAfast", r.dttermAfast);
+}
+
+}  // namespace
+
+void TFolha::GerarS2230() {
+  TConstrucao construcao(*this, "S2230.ini", "S2230");
+  construcao.Executar([&](TConstrucao& c) {
+    ConstruirRegistrosNumerados(
+        c, *FJanela.Componente().Eventos()->NaoPeriodicos()->S2230(), VetorTS2230,
+        [](TS2230CollectionItem& item) { return item.EvtAfastTemp(); },
+        [&](TEvtAfastTemp& ev, const TS2230& r) { PreencherAfastTemp(*this, ev, r); });
+  });
+}
