@@ -107,11 +107,7 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
 }  // namespace
 
 void TFolha::GerarS2206() {
-  TConstrucao construcao(*this, "S2206.ini", "S2206");
-  construcao.Executar([&](TConstrucao& c) {
-    ConstruirRegistrosNumerados(
-        c, *FJanela.Componente().Eventos()->NaoPeriodicos()->S2206(), VetorTS2206,
-        [](TS2206CollectionItem& item) { return item.EvtAltContratual(); },
-        [&](TEvtAltContratual& ev, const TS2206& r) { PreencherAltContratual(*this, ev, r); });
-  });
+  ConstruirEventosNumerados(*this, "S2206.ini", "S2206", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2206(),
+                            VetorTS2206, [](TS2206CollectionItem& i) { return i.EvtAltContratual(); },
+                            [&](TEvtAltContratual& ev, const TS2206& r) { PreencherAltContratual(*this, ev, r); });
 }

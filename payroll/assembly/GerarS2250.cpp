@@ -39,13 +39,9 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
 }  // namespace
 
 void TFolha::GerarS2250() {
-  TConstrucao construcao(*this, "S2250.ini", "S2250");
-  construcao.Executar([&](TConstrucao& c) {
-    ConstruirRegistrosNumerados(
-        c, *FJanela.Componente().Eventos()->NaoPeriodicos()->S2250(), VetorTS2250,
-        [](TS2250CollectionItem& item) { return item.EvtAvPrevio(); },
-        [&](TEvtAvPrevio& ev, const TS2250& r) { PreencherAvPrevio(*this, ev, r); });
-  });
+  ConstruirEventosNumerados(*this, "S2250.ini", "S2250", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2250(),
+                            VetorTS2250, [](TS2250CollectionItem& i) { return i.EvtAvPrevio(); },
+                            [&](TEvtAvPrevio& ev, const TS2250& r) { PreencherAvPrevio(*this, ev, r); });
 }
 
 void TFolha::GerarS2220() {}

@@ -14,17 +14,11 @@
 #include "payroll/records/US2230.h"
 #include "payroll/records/US2250.h"
 #include "payroll/records/US2299.h"
-#include "platform/CodePage.h"
-#include "support/CertificadoEmpresa.h"
-#include "support/ExternalTool.h"
-#include "support/SchemaOficial.h"
-#include "support/TestPki.h"
-#include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/NaoPeriodicosTestSupport.h"
 
 namespace {
 
 using folhatest::FolhaTeste;
-using testing_support::PastaOficial;
 
 // The head of an event, whatever its kind.
 struct Cabeca {
@@ -315,7 +309,7 @@ std::vector<CasoFimAFim> CasosFimAFim() {
   };
 }
 
-class FimAFimNaoPeriodicos : public FolhaTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
+class FimAFimNaoPeriodicos : public folhatest::LeitorTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
 
 TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
   const CasoFimAFim& c = GetParam();
@@ -324,24 +318,11 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
     if (t.nome == c.tipo) tipo = &t;
   ASSERT_NE(tipo, nullptr);
 
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
-  conf.Geral()->TipoEmpregador = tePessoaJuridica;
-  conf.WebServices()->Ambiente = taHomologacao;
-  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  PrepararAssinatura(c.versao, tePessoaJuridica);
   janela.SetTexto("edtIdEmpregador", "11222333000181");
 
-  std::string crlf;
-  for (const char* p = c.ini; *p; ++p) {
-    if (*p == '\n') crlf += '\r';
-    crlf += *p;
-  }
-  Importar(Arquivo("exp", tipo->arquivo, platform::Utf8ToCp1252(crlf)));
+  Ini(tipo->arquivo, c.ini);
+  Importar(dir.File("exp"));
   ASSERT_TRUE(janela.Marcado(tipo->caixa));
   folha.GerarEventosSelecionados();
   ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
@@ -354,16 +335,10 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
     for (int i = 0; i < c.eventos; ++i) erros += tipo->cabeca(*comp.Eventos()->NaoPeriodicos(), i).evento->ErroValidacaoCompleto();
     FAIL() << e.what() << erros;
   }
-  const std::string schema =
-      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + tipo->raiz + ".xsd";
   for (int i = 0; i < c.eventos; ++i) {
     SCOPED_TRACE(i);
     const std::string xml = tipo->cabeca(*comp.Eventos()->NaoPeriodicos(), i).evento->XML();
-    std::string saida;
-    EXPECT_TRUE(testpki::XmlSecAceita(xml, &saida)) << saida;
-    const std::string arquivo = dir.File("evento" + std::to_string(i) + ".xml");
-    testing_support::WriteFile(arquivo, xml);
-    EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0) << saida << xml;
+    ConferirAssinadoOficial(xml, c.versao, tipo->raiz);
     if (i > 0) continue;
     for (const std::string& t : c.trechos) EXPECT_NE(xml.find(t), std::string::npos) << t << "\n" << xml;
     for (const std::string& t : c.ausentes) EXPECT_EQ(xml.find(t), std::string::npos) << t << "\n" << xml;

@@ -10,7 +10,6 @@
 #include "platform/FileUtils.h"
 #include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
-#include "support/SchemaOficial.h"
 #include "support/TestPki.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 using folhatest::Fixture;
 using folhatest::FolhaTeste;
-using testing_support::PastaOficial;
 
 class ConstrucaoS1000 : public FolhaTeste {
 protected:
@@ -260,15 +258,7 @@ class FimAFimS1000 : public FolhaTeste, public ::testing::WithParamInterface<Cas
 
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
-  conf.Geral()->TipoEmpregador = c.tipo;
-  janela.SetIndice("cbTEmpregador", c.tipo);
+  PrepararAssinatura(c.versao, c.tipo);
   janela.SetTexto("edtIdEmpregador", "12345678000190");
   janela.SetTexto("edCodEmpresa", "0001");
   janela.SetTexto("edCamEMpresas", "/empresas");
@@ -290,14 +280,7 @@ TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   TevtInfoEmpregador& ev = *comp.Eventos()->Iniciais()->S1000()->Items(0)->evtInfoEmpregador();
   const std::string xml = ev.XML();
 
-  std::string saida;
-  EXPECT_TRUE(testpki::XmlSecAceita(xml, &saida)) << saida;
-  const std::string arquivo = dir.File("evento.xml");
-  testing_support::WriteFile(arquivo, xml);
-  const std::string schema =
-      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/evtInfoEmpregador.xsd";
-  EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0)
-      << saida << xml;
+  ConferirAssinadoOficial(xml, c.versao, "evtInfoEmpregador");
   if (c.versao != veS01_00_00) {
     EXPECT_NE(xml.find(c.zeraBase ? "<nmRazao>RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita</nmRazao>"
                                   : "<nmRazao>Construcoes Avila Ltda</nmRazao>"),
