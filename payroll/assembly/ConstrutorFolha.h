@@ -105,6 +105,18 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
   return valor;
 }
 
+// ---- the head of a worker's non-periodic event -------------------------------------------------------
+
+// The record's texts of the head, as its reader stored them.
+struct TCabecaVinculo {
+  std::string_view VerProc, indRetif, NrRecibo, cpfTrab, nisTrab, matricula;
+};
+// ideEvento and ideEmpregador as PreencherIdentificacao (TpInsc always), then, each only when the
+// record's text is set: indRetif (the ordinal of tpIndRetificacao), NrRecibo, and ideVinculo's
+// cpfTrab, nisTrab and matricula.
+void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                            TIdeVinculo& IdeVinculo, const TCabecaVinculo& Registro);
+
 // ---- events numbered by the builder ---------------------------------------------------------------
 
 // A whole builder from records whose events it numbers: the error path of ArquivoIni and Codigo around

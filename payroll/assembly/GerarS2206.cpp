@@ -89,12 +89,8 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r) {
 }
 
 void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& r) {
-  if (!r.indRetif.empty()) ev.IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
-  if (!r.nrRecibo.empty()) ev.IdeEvento.NrRecibo = r.nrRecibo;
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.verProc, true);
-  if (!r.cpfTrab.empty()) ev.IdeVinculo.cpfTrab = r.cpfTrab;
-  if (!r.nisTrab.empty()) ev.IdeVinculo.nisTrab = r.nisTrab;
-  if (!r.matricula.empty()) ev.IdeVinculo.matricula = r.matricula;
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TAltContratual& a = ev.AltContratual;
   if (!r.dtAlteracao.empty()) a.dtALteracao = Data("dtAlteracao", r.dtAlteracao);

@@ -35,12 +35,8 @@ void PreencherAtestado(TiniAfastamento& ini, const TS2230& r) {
 }
 
 void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
-  if (!r.indRetif.empty()) ev.IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
-  if (!r.nrRecibo.empty()) ev.IdeEvento.NrRecibo = r.nrRecibo;
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.VerProc, true);
-  if (!r.cpfTrab.empty()) ev.IdeVinculo.cpfTrab = r.cpfTrab;
-  if (!r.nisTrab.empty()) ev.IdeVinculo.nisTrab = r.nisTrab;
-  if (!r.matricula.empty()) ev.IdeVinculo.matricula = r.matricula;
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.VerProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
   if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);

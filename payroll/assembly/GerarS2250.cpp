@@ -13,12 +13,8 @@ namespace {
 using namespace folhaconstrutor;
 
 void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.VerProc, true);
-  if (!r.indRetif.empty()) ev.IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
-  if (!r.NrRecibo.empty()) ev.IdeEvento.NrRecibo = r.NrRecibo;
-  if (!r.CpfTrab.empty()) ev.IdeVinculo.cpfTrab = r.CpfTrab;
-  if (!r.NisTrab.empty()) ev.IdeVinculo.nisTrab = r.NisTrab;
-  if (!r.Matricula.empty()) ev.IdeVinculo.matricula = r.Matricula;
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.VerProc, r.indRetif, r.NrRecibo, r.CpfTrab, r.NisTrab, r.Matricula});
 
   // A record with both dates is a notice: the cancellation of a notice is a record of its own.
   if (!r.dtAvPrv.empty()) {

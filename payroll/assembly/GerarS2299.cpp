@@ -54,12 +54,8 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r) {
 }
 
 void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
-  PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.verProc, true);
-  if (!r.indRetif.empty()) ev.IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
-  if (!r.nrRecibo.empty()) ev.IdeEvento.NrRecibo = r.nrRecibo;
-  if (!r.cpfTrab.empty()) ev.IdeVinculo.cpfTrab = r.cpfTrab;
-  if (!r.nisTrab.empty()) ev.IdeVinculo.nisTrab = r.nisTrab;
-  if (!r.matricula.empty()) ev.IdeVinculo.matricula = r.matricula;
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TInfoDeslig& d = ev.InfoDeslig;
   if (!r.mtvDeslig.empty()) d.mtvDeslig = r.mtvDeslig;
