@@ -98,6 +98,8 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS1200() { Folha->GerarS1200(); }
+  void GerarS1210() { Folha->GerarS1210(); }
   void GerarS2206() { Folha->GerarS2206(); }
   void GerarS2220() { Folha->GerarS2220(); }
   void GerarS2230() { Folha->GerarS2230(); }

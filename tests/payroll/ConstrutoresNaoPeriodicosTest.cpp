@@ -318,7 +318,9 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
     if (t.nome == c.tipo) tipo = &t;
   ASSERT_NE(tipo, nullptr);
 
-  PrepararAssinatura(c.versao, tePessoaJuridica);
+  ConfigurarComponente(c.versao, tePessoaJuridica);
+  janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
   janela.SetTexto("edtIdEmpregador", "11222333000181");
 
   Ini(tipo->arquivo, c.ini);
@@ -338,7 +340,7 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
   for (int i = 0; i < c.eventos; ++i) {
     SCOPED_TRACE(i);
     const std::string xml = tipo->cabeca(*comp.Eventos()->NaoPeriodicos(), i).evento->XML();
-    ConferirAssinadoOficial(xml, c.versao, tipo->raiz);
+    ConferirAssinadoEValido(xml, c.versao, tipo->raiz + ".xsd");
     if (i > 0) continue;
     for (const std::string& t : c.trechos) EXPECT_NE(xml.find(t), std::string::npos) << t << "\n" << xml;
     for (const std::string& t : c.ausentes) EXPECT_EQ(xml.find(t), std::string::npos) << t << "\n" << xml;

@@ -41,10 +41,9 @@ protected:
     return folha.CarregarArquivosINI();
   }
 
-  // The window's component ready to sign and validate events of the layout given (the test
-  // employer's certificate, the program's schemas, the test environment), for the employer kind
-  // given, which cbTEmpregador shows too.
-  void PrepararAssinatura(TVersaoeSocial Versao, TEmpregador Tipo) {
+  // The component as the end-to-end tests use it: OpenSSL, the test employer's certificate, the
+  // program's schema folder, the layout and the employer kind; nothing saved.
+  void ConfigurarComponente(TVersaoeSocial Versao, TEmpregador Tipo) {
     TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
     conf.Geral()->SetSSLLib(libOpenSSL);
     testing_support::DefinirCertificadoEmpresa(conf);
@@ -53,21 +52,22 @@ protected:
     conf.Arquivos()->Salvar = false;
     conf.Geral()->VersaoDF = Versao;
     conf.Geral()->TipoEmpregador = Tipo;
-    conf.WebServices()->Ambiente = taHomologacao;
-    janela.SetIndice("cbTEmpregador", Tipo);
   }
-  // A signed event's text: xmlsec1 accepts its signature, xmllint the official schema of its root
-  // element Raiz ("evtInfoEmpregador" ...) in the layout given.
-  void ConferirAssinadoOficial(const std::string& Xml, TVersaoeSocial Versao, const std::string& Raiz) {
+
+  // A signed event document: xmlsec1 accepts its signature and the official schema Esquema (e.g.
+  // "evtRemun.xsd") of the layout accepts the document.
+  void ConferirAssinadoEValido(const std::string& Xml, TVersaoeSocial Versao, const std::string& Esquema) {
     std::string saida;
     EXPECT_TRUE(testpki::XmlSecAceita(Xml, &saida)) << saida;
-    const std::string arquivo = dir.File("evento-oficial.xml");
+    const std::string arquivo = dir.File("evento-validado.xml");
     testing_support::WriteFile(arquivo, Xml);
-    const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(Versao) +
-                               "/" + Raiz + ".xsd";
+    const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(Versao) + "/" + Esquema;
     EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0)
         << saida << Xml;
   }
+
+  // The folder of a layout's official schemas.
+  static std::string PastaOficial(TVersaoeSocial v) { return testing_support::PastaOficial(v); }
 
   testing_support::TempDir dir;
   FakeJanelaFolha janela;

@@ -8,9 +8,6 @@
 #include "esocial/events/pcesS1000.h"
 #include "payroll/records/US1000.h"
 #include "platform/FileUtils.h"
-#include "support/CertificadoEmpresa.h"
-#include "support/ExternalTool.h"
-#include "support/TestPki.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
@@ -258,7 +255,8 @@ class FimAFimS1000 : public FolhaTeste, public ::testing::WithParamInterface<Cas
 
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  PrepararAssinatura(c.versao, c.tipo);
+  ConfigurarComponente(c.versao, c.tipo);
+  janela.SetIndice("cbTEmpregador", c.tipo);
   janela.SetTexto("edtIdEmpregador", "12345678000190");
   janela.SetTexto("edCodEmpresa", "0001");
   janela.SetTexto("edCamEMpresas", "/empresas");
@@ -280,7 +278,7 @@ TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   TevtInfoEmpregador& ev = *comp.Eventos()->Iniciais()->S1000()->Items(0)->evtInfoEmpregador();
   const std::string xml = ev.XML();
 
-  ConferirAssinadoOficial(xml, c.versao, "evtInfoEmpregador");
+  ConferirAssinadoEValido(xml, c.versao, "evtInfoEmpregador.xsd");
   if (c.versao != veS01_00_00) {
     EXPECT_NE(xml.find(c.zeraBase ? "<nmRazao>RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita</nmRazao>"
                                   : "<nmRazao>Construcoes Avila Ltda</nmRazao>"),
