@@ -98,8 +98,15 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS1020() { Folha->GerarS1020(); }
+  void GerarS1030() { Folha->GerarS1030(); }
+  void GerarS1040() { Folha->GerarS1040(); }
+  void GerarS1050() { Folha->GerarS1050(); }
+  void GerarS1060() { Folha->GerarS1060(); }
+  void GerarS1070() { Folha->GerarS1070(); }
   void GerarS1200() { Folha->GerarS1200(); }
   void GerarS1210() { Folha->GerarS1210(); }
+  void GerarS1299() { Folha->GerarS1299(); }
   void GerarS2206() { Folha->GerarS2206(); }
   void GerarS2220() { Folha->GerarS2220(); }
   void GerarS2230() { Folha->GerarS2230(); }

@@ -245,10 +245,20 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  void GerarS1020();
+  // Pauses 2000 ms before each record.
+  void GerarS1030();
+  void GerarS1040();
+  void GerarS1050();
+  void GerarS1060();
+  void GerarS1070();
   // S-1200: one event per worker of VetorTS1200 that has pay items.
   void GerarS1200();
   // S-1210: one event per beneficiary of VetorTS1210.
   void GerarS1210();
+  // One closing per run, from geralemp and mskFechaPeriodico (not from the imported records). A
+  // missing table or closed company connection raises to the caller.
+  void GerarS1299();
   void GerarS2206();
   // S-2220 and S-2241 have nothing to build: their boxes add no event, no file entry, no progress.
   void GerarS2220();

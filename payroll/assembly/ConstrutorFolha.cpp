@@ -111,6 +111,10 @@ TConstrucao::TConstrucao(TFolha& AFolha, std::string AArquivoIni, std::string AC
 
 void TConstrucao::Executar(const std::function<void(TConstrucao&)>& Corpo) {
   AdicionarArquivoCompactado(Folha, ArquivoIni);
+  Proteger(Corpo);
+}
+
+void TConstrucao::Proteger(const std::function<void(TConstrucao&)>& Corpo) {
   std::string mensagem;
   try {
     Corpo(*this);

@@ -70,6 +70,8 @@ public:
   TConstrucao(TFolha& Folha, std::string ArquivoIni, std::string Codigo);
 
   void Executar(const std::function<void(TConstrucao&)>& Corpo);
+  // The error path alone, for a builder that lists no file in lbCompactados.
+  void Proteger(const std::function<void(TConstrucao&)>& Corpo);
 
   TFolha& Folha;
   const std::string ArquivoIni;  // "S1005.ini"
@@ -83,12 +85,14 @@ public:
 
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
 // index, last index, final pause 600), and, when Incluir(record) holds, a new item of Lista
-// (removed again when the record fails) and Preencher(item, record).
+// (removed again when the record fails) and Preencher(item, record). PausaAntes (milliseconds, when
+// above 0) pauses before each record.
 template <class TLista, class TVetor, class FIncluir, class FPreencher>
 void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
-                          FPreencher&& Preencher) {
+                          FPreencher&& Preencher, int PausaAntes = 0) {
   const int n = static_cast<int>(Vetor.size());
   for (int i = 0; i < n; ++i) {
+    if (PausaAntes > 0) Construcao.Folha.Janela().Pausar(PausaAntes);
     Construcao.Registro = i;
     Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
     const auto& registro = *Vetor[static_cast<size_t>(i)];
@@ -102,8 +106,9 @@ void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& 
 
 // The same for every record.
 template <class TLista, class TVetor, class FPreencher>
-void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
-  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; }, Preencher);
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher,
+                        int PausaAntes = 0) {
+  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; }, Preencher, PausaAntes);
 }
 
 // ---- template definitions ---------------------------------------------------------------------------
@@ -159,6 +164,41 @@ template <class F, class P>
 void ConferirPais(const TZIDiObjectList<F>& Filhos, P* F::*Link, const TZIDiObjectList<P>& Pais,
                   std::string_view NomeFilho, std::string_view NomePai) {
   FilhosDe(Filhos, Link, Pais, static_cast<const P*>(nullptr), NomeFilho, NomePai);
+}
+
+// ---- the table events from records (their records' id, IdeEventoVerProc, ModoLancamento,
+// NovaValidadeIniValid and NovaValidadeFimValid) ------------------------------------------------------
+
+// The head of a table event: the record's Id when it has one, the running number as Sequencial,
+// ideEvento and ideEmpregador from the window, and the mode when the record has one.
+template <class E, class R>
+void PreencherCabecalhoTabela(TFolha& Folha, E& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                              const R& Registro, int Sequencial) {
+  if (!Registro.id.empty()) Evento.Id = Registro.id;
+  Evento.Sequencial = Sequencial;
+  PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, Registro.IdeEventoVerProc, true);
+  if (!Registro.ModoLancamento.empty()) Evento.ModoLancamento = ModoLancamento(Registro.ModoLancamento);
+}
+
+// The new validity period of the record; Grupo() (which creates the group) is reached only for a
+// value.
+template <class FGrupo, class R>
+void PreencherNovaValidade(FGrupo&& Grupo, const R& Registro) {
+  if (!Registro.NovaValidadeIniValid.empty()) Grupo().IniValid = Registro.NovaValidadeIniValid;
+  if (!Registro.NovaValidadeFimValid.empty()) Grupo().FimValid = Registro.NovaValidadeFimValid;
+}
+
+// A whole builder from records: the file entry of Codigo + ".ini" and the error path (tag "Gerar " +
+// Codigo) around ConstruirRegistros; Preencher(Folha, item, record, running number).
+template <class TLista, class TVetor, class FPreencher>
+void GerarDeRegistros(TFolha& Folha, const std::string& Codigo, TLista& Lista, const TVetor& Vetor,
+                      FPreencher&& Preencher, int PausaAntes = 0) {
+  TConstrucao construcao(Folha, Codigo + ".ini", Codigo);
+  construcao.Executar([&](TConstrucao& c) {
+    ConstruirRegistros(
+        c, Lista, Vetor, [&](auto& Item, const auto& Registro) { Preencher(Folha, Item, Registro, c.Registro); },
+        PausaAntes);
+  });
 }
 
 // ---- the head of a worker's non-periodic event -------------------------------------------------------

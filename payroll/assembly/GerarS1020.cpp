@@ -1,0 +1,76 @@
+// The S-1020 builder: the tax allocations of VetorTS1020, one table event each.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1020.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US1020.h"
+#include "payroll/records/UUtil.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+using folhaini::SemBrancos;
+
+// The kind of the allocation's inscription: a code in the file (1 CNPJ, 2 CPF, 3 CAEPF, 4 CNO; 0
+// and 5 taken as the kinds themselves), else the kind the number's check digits tell (CPF first).
+tpTpInsc TpInscLotacao(const std::string& Codigo, const std::string& Numero) {
+  if (VariantEhInteiro(Codigo)) {
+    int64_t valor = Inteiro("DadosLotacaoTpInsc", Codigo);
+    if (valor >= 1 && valor <= 4) valor -= 1;
+    if (valor < tiCNPJ || valor > tiCEI) ErroCampo("DadosLotacaoTpInsc", Codigo, "tipo de inscrição fora da tabela");
+    return static_cast<tpTpInsc>(valor);
+  }
+  if (CPFValido(Numero)) return tiCPF;
+  if (CNPJValido(Numero)) return tiCNPJ;
+  ErroCampo("DadosLotacaoTpInsc", Codigo,
+            "não é um código e o número \"" + Numero + "\" não é um CPF nem um CNPJ válido");
+}
+
+void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int Sequencial) {
+  TevtTabLotacao& ev = *Item.EvtTabLotacao();
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.ideEmpregador, r, Sequencial);
+
+  TInfoLotacao& info = ev.infoLotacao;
+  if (!r.IdeLotacaocodLotacao.empty()) info.ideLotacao.codLotacao = r.IdeLotacaocodLotacao;
+  if (!r.IdeLotacaoIniValid.empty()) info.ideLotacao.iniValid = r.IdeLotacaoIniValid;
+  if (!r.IdeLotacaoFimValid.empty()) info.ideLotacao.fimValid = r.IdeLotacaoFimValid;
+
+  // codTercs and codTercsSusp are always set: every event has its allocation data.
+  TDadosLotacao& dados = info.dadosLotacao();
+  const std::string tpLotacao = SemBrancos(r.DadosLotacaotpLotacao);
+  if (!tpLotacao.empty()) dados.tpLotacao = tpLotacao.size() == 1 ? "0" + tpLotacao : tpLotacao;
+  const std::string tpInsc = SemBrancos(r.DadosLotacaoTpInsc);
+  if (!tpInsc.empty()) dados.tpInsc = TpInscLotacao(tpInsc, r.DadosLotacaoNrInsc);
+  if (!r.DadosLotacaoNrInsc.empty()) dados.nrInsc = r.DadosLotacaoNrInsc;
+
+  TFPasLotacao& fpas = dados.fPasLotacao;
+  if (!r.fPasLotacaoFpas.empty()) fpas.Fpas = r.fPasLotacaoFpas;
+  fpas.codTercs = r.fPasLotacaocodTercs;
+  fpas.codTercsSusp = r.fPasLotacaocodTercsSusp;
+  if (!r.procJudTerceironrProcJud.empty()) {
+    TProcJudTerceiroCollectionItem& p = *fpas.infoProcJudTerceiros().procJudTerceiro.New();
+    if (!r.procJudTerceirocodTerc.empty()) p.codTerc = r.procJudTerceirocodTerc;
+    p.nrProcJud = r.procJudTerceironrProcJud;
+    if (!r.procJudTerceirocodSusp.empty()) p.codSusp = r.procJudTerceirocodSusp;
+  }
+
+  pcesS1020::TInfoEmprParcial& parcial = dados.infoEmprParcial;
+  const std::string tpInscContrat = SemBrancos(r.InfoEmprParcialtpInscContrat);
+  if (!tpInscContrat.empty())
+    parcial.tpInscContrat = Ordinal<TptpInscContratante>("InfoEmprParcialtpInscContrat", tpInscContrat, 2);
+  if (!r.InfoEmprParcialNrInscContrat.empty()) parcial.NrInscContrat = r.InfoEmprParcialNrInscContrat;
+  const std::string tpInscProp = SemBrancos(r.InfoEmprParcialtpInscProp);
+  if (!tpInscProp.empty()) parcial.tpInscProp = Ordinal<TpTpInscProp>("InfoEmprParcialtpInscProp", tpInscProp, 2);
+  if (!r.InfoEmprParcialnrInscProp.empty()) parcial.nrInscProp = r.InfoEmprParcialnrInscProp;
+
+  // The new validity belongs to a change only.
+  if (ev.ModoLancamento == mlAlteracao) PreencherNovaValidade([&]() -> TIdePeriodo& { return info.novaValidade(); }, r);
+}
+
+}  // namespace
+
+void TFolha::GerarS1020() {
+  GerarDeRegistros(*this, "S1020", *FJanela.Componente().Eventos()->Tabelas()->S1020(), VetorTS1020, Preencher);
+}

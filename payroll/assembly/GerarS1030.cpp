@@ -1,0 +1,56 @@
+// The S-1030 builder: the job positions of VetorTS1030, one table event each.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1030.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1030.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// Pause before each position, on top of the progress display's own.
+constexpr int kPausaPorCargo = 2000;
+
+void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int Sequencial) {
+  TEvtTabCargo& ev = *Item.EvtTabCargo();
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
+
+  TInfoCargo& info = ev.InfoCargo;
+  if (!r.IdeCargoCodCargo.empty()) info.IdeCargo.CodCargo = r.IdeCargoCodCargo;
+  if (!r.IdeCargoIniValid.empty()) info.IdeCargo.iniValid = r.IdeCargoIniValid;
+  if (!r.IdeCargoFimValid.empty()) info.IdeCargo.fimValid = r.IdeCargoFimValid;
+  if (!r.DadosCargonmCargo.empty()) info.DadosCargo().nmCargo = r.DadosCargonmCargo;
+  if (!r.DadosCargocodCBO.empty()) info.DadosCargo().codCBO = r.DadosCargocodCBO;
+
+  // The public-office group exists only when one of its values is given; the others then keep
+  // their first values.
+  if (!r.cargoPublicoacumCargo.empty() || !r.cargoPublicocontagemEsp.empty() || !r.cargoPublicodedicExcl.empty() ||
+      !r.cargoPublicoleiCargonrLei.empty() || !r.cargoPublicoleiCargodtLei.empty() ||
+      !r.cargoPublicoleiCargositCargo.empty()) {
+    TCargoPublico& cp = info.DadosCargo().cargoPublico();
+    if (!r.cargoPublicoacumCargo.empty())
+      cp.acumCargo = Ordinal<tpAcumCargo>("cargoPublicoacumCargo", r.cargoPublicoacumCargo, 4);
+    if (!r.cargoPublicocontagemEsp.empty())
+      cp.contagemEsp = Ordinal<tpContagemEsp>("cargoPublicocontagemEsp", r.cargoPublicocontagemEsp, 4);
+    if (!r.cargoPublicodedicExcl.empty())
+      cp.dedicExcl = Ordinal<tpSimNao>("cargoPublicodedicExcl", r.cargoPublicodedicExcl, 2);
+    if (!r.cargoPublicoleiCargonrLei.empty()) cp.leiCargo.nrLei = r.cargoPublicoleiCargonrLei;
+    // A law's date that does not read is an error, never the day of the build.
+    if (!r.cargoPublicoleiCargodtLei.empty())
+      cp.leiCargo.dtLei = Data("cargoPublicoleiCargodtLei", r.cargoPublicoleiCargodtLei);
+    if (!r.cargoPublicoleiCargositCargo.empty())
+      cp.leiCargo.sitCargo = Ordinal<tpSitCargo>("cargoPublicoleiCargositCargo", r.cargoPublicoleiCargositCargo, 3);
+  }
+
+  // Kept whatever the mode: the component writes it for a change only.
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return info.NovaValidade(); }, r);
+}
+
+}  // namespace
+
+void TFolha::GerarS1030() {
+  GerarDeRegistros(*this, "S1030", *FJanela.Componente().Eventos()->Tabelas()->S1030(), VetorTS1030, Preencher,
+                   kPausaPorCargo);
+}

@@ -1,0 +1,57 @@
+// The S-1070 builder: the proceedings of VetorTS1070, one table event each.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1070.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/import/LeitorLinhasIni.h"
+#include "payroll/records/US1070.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+using folhaini::SemBrancos;
+
+void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int Sequencial) {
+  TEvtTabProcesso& ev = *Item.EvtTabProcesso();
+  // The file's emission process must be a number, although the employer kind decides it.
+  if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
+  PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
+
+  TInfoProcesso& ip = ev.InfoProcesso;
+  if (!r.IdeProcessotpProc.empty()) ip.ideProcesso.tpProc = Ordinal<tpTpProc>("IdeProcessotpProc", r.IdeProcessotpProc, 4);
+  if (!r.IdeProcessonrProc.empty()) ip.ideProcesso.nrProc = r.IdeProcessonrProc;
+  const std::string iniValid = SemBrancos(r.IdeProcessoIniValid);
+  if (!iniValid.empty()) ip.ideProcesso.iniValid = iniValid;
+  const std::string fimValid = SemBrancos(r.IdeProcessoFimValid);
+  if (!fimValid.empty()) ip.ideProcesso.fimValid = fimValid;
+
+  const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
+  if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("DadosProcIndAutoria", indAutoria, 2);
+  const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
+  if (!indMatProc.empty()) ip.dadosProc().indMatProc = Ordinal<tpIndMatProc>("DadosProcindMatProc", indMatProc, 9);
+  if (!r.DadosProcJudUfVara.empty()) ip.dadosProc().DadosProcJud().UfVara = r.DadosProcJudUfVara;
+  if (!r.DadosProcJudcodMunic.empty())
+    ip.dadosProc().DadosProcJud().codMunic = Inteiro("DadosProcJudcodMunic", r.DadosProcJudcodMunic);
+  if (!r.DadosProcJudIdVara.empty()) ip.dadosProc().DadosProcJud().idVara = r.DadosProcJudIdVara;
+
+  if (!r.infoSuspcodSusp.empty() && !r.infoSuspindSusp.empty()) {
+    TInfoSuspCollectionItem& susp = *ip.dadosProc().infoSusp().New();
+    susp.codSusp = r.infoSuspcodSusp;
+    const std::string indSusp = SemBrancos(r.infoSuspindSusp);
+    if (!indSusp.empty()) susp.indSusp = Ordinal<tpIndSusp>("infoSuspindSusp", indSusp, 14);
+    // A decision date that does not read is an error, never the day of the build.
+    const std::string dtDecisao = SemBrancos(r.infoSuspdtDecisao);
+    if (!dtDecisao.empty()) susp.dtDecisao = Data("infoSuspdtDecisao", dtDecisao);
+    const std::string indDeposito = SemBrancos(r.infoSuspindDeposito);
+    if (!indDeposito.empty()) susp.indDeposito = Ordinal<tpSimNao>("infoSuspindDeposito", indDeposito, 2);
+  }
+  // Kept whatever the mode: the component writes it for a change only.
+  PreencherNovaValidade([&]() -> TIdePeriodo& { return ip.novaValidade(); }, r);
+}
+
+}  // namespace
+
+void TFolha::GerarS1070() {
+  GerarDeRegistros(*this, "S1070", *FJanela.Componente().Eventos()->Tabelas()->S1070(), VetorTS1070, Preencher);
+}

@@ -1,0 +1,65 @@
+// The S-1299 builder: one closing of the periodic events of the period in mskFechaPeriodico, with
+// the person responsible taken from the company's row of the payroll table geralemp.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1299.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/UUtil.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// The period MMYY as "20YY-MM"; an incomplete text gives what it has at those places.
+std::string PeriodoApuracao(const std::string& Mmaa) {
+  auto parte = [&](size_t inicio) { return inicio < Mmaa.size() ? Mmaa.substr(inicio, 2) : std::string(); };
+  return "20" + parte(2) + "-" + parte(0);
+}
+
+std::string SemParenteses(std::string Texto) {
+  std::erase_if(Texto, [](char c) { return c == '(' || c == ')'; });
+  return Texto;
+}
+
+}  // namespace
+
+void TFolha::GerarS1299() {
+  // The company's row: a missing table or a closed company connection ends the generation here,
+  // before any event is added.
+  platform::TVfpQuery& geral = Banco.qryGeralEmp;
+  geral.Close();
+  geral.SetSQL(" select * from geralemp where codigo = " + QuotedStr(FJanela.Texto("edCodEmpresa")));
+  geral.Open();
+
+  TConstrucao construcao(*this, "S1299.ini", "S1299");
+  construcao.Proteger([&](TConstrucao& c) {
+    TS1299Collection& lista = *FJanela.Componente().Eventos()->Periodicos()->S1299();
+    TS1299CollectionItem* item = lista.New();
+    c.Desfazer = [&lista, item] { lista.Delete(lista.IndexOf(item)); };
+    TEvtFechaEvPer& ev = *item->EvtFechaEvPer();
+
+    ev.Sequencial = 0;
+    ev.IdeEvento.IndApuracao = iapuMensal;
+    ev.IdeEvento.perApur = PeriodoApuracao(FJanela.Texto("mskFechaPeriodico"));
+    PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, "", true);
+
+    // A company code with no row leaves the responsible person empty.
+    const std::string nome = geral.FieldByName("filer3").AsString();
+    ev.IdeRespInf.nmResp = nome.substr(0, Utf8PrefixBytes(nome, 20));
+    // The CPF column may hold punctuation: its first eleven digits.
+    ev.IdeRespInf.cpfResp = ApenasDigitos(geral.FieldByName("filer7").AsString()).substr(0, 11);
+    ev.IdeRespInf.telefone = SemParenteses(geral.FieldByName("telefone").AsString());
+    ev.IdeRespInf.email = geral.FieldByName("filer2").AsString();
+
+    ev.InfoFech.evtRemun = tpSim;
+    ev.InfoFech.evtPgtos = tpSim;
+    ev.InfoFech.evtAqProd = tpNao;
+    ev.InfoFech.evtComProd = tpNao;
+    ev.InfoFech.evtContratAvNP = tpNao;
+    ev.InfoFech.evtInfoComplPer = tpNao;
+    ev.InfoFech.compSemMovto = "";
+    c.Desfazer = nullptr;
+  });
+}
