@@ -114,6 +114,12 @@ public:
   void GerarS2190() { Folha->GerarS2190(); }
   void GerarS2200() { Folha->GerarS2200(); }
   void GerarS2300DaFolha() { Folha->GerarS2300DaFolha(); }
+  void GerarS2206() { Folha->GerarS2206(); }
+  void GerarS2220() { Folha->GerarS2220(); }
+  void GerarS2230() { Folha->GerarS2230(); }
+  void GerarS2241() { Folha->GerarS2241(); }
+  void GerarS2250() { Folha->GerarS2250(); }
+  void GerarS2299() { Folha->GerarS2299(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

@@ -272,6 +272,13 @@ public:
   // S-2300 from the payroll tables: every worker of category '11' in fpfuc001. Its errors reach the
   // caller (the events after it are not built).
   void GerarS2300DaFolha();
+  void GerarS2206();
+  // S-2220 and S-2241 have nothing to build: their boxes add no event, no file entry, no progress.
+  void GerarS2220();
+  void GerarS2230();
+  void GerarS2241();
+  void GerarS2250();
+  void GerarS2299();
 
   // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period

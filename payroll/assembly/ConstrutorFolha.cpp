@@ -183,6 +183,16 @@ tpSimNao SimNao(std::string_view Campo, std::string_view Texto) {
   ErroCampo(Campo, Texto, "esperado S ou N");
 }
 
+void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                            TIdeVinculo& IdeVinculo, const TCabecaVinculo& r) {
+  PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, r.VerProc, true);
+  if (!r.indRetif.empty()) IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
+  if (!r.NrRecibo.empty()) IdeEvento.NrRecibo = r.NrRecibo;
+  if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;
+  if (!r.nisTrab.empty()) IdeVinculo.nisTrab = r.nisTrab;
+  if (!r.matricula.empty()) IdeVinculo.matricula = r.matricula;
+}
+
 }  // namespace folhaconstrutor
 
 namespace folhaconstrutor {

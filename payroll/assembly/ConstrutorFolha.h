@@ -209,6 +209,38 @@ double DecimalRegional(std::string_view Campo, std::string_view Texto);
 // ordinal of tpSimNao ("0" tpSim, "1" tpNao); any other text, the empty one included, is an error.
 tpSimNao SimNao(std::string_view Campo, std::string_view Texto);
 
+// ---- the head of a worker's non-periodic event -------------------------------------------------------
+
+// The record's texts of the head, as its reader stored them.
+struct TCabecaVinculo {
+  std::string_view VerProc, indRetif, NrRecibo, cpfTrab, nisTrab, matricula;
+};
+// ideEvento and ideEmpregador as PreencherIdentificacao (TpInsc always), then, each only when the
+// record's text is set: indRetif (the ordinal of tpIndRetificacao), NrRecibo, and ideVinculo's
+// cpfTrab, nisTrab and matricula.
+void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                            TIdeVinculo& IdeVinculo, const TCabecaVinculo& Registro);
+
+// ---- events numbered by the builder ---------------------------------------------------------------
+
+// A whole builder from records whose events it numbers: the error path of ArquivoIni and Codigo around
+// the record loop of Vetor into Lista. The event of each item (Evento(item)) gets the running number
+// of this run as Sequencial (0 for the first record, then 1 ...) and is filled by
+// Preencher(event, record).
+template <class TLista, class TVetor, class FEvento, class FPreencher>
+void ConstruirEventosNumerados(TFolha& Folha, const std::string& ArquivoIni, const std::string& Codigo, TLista& Lista,
+                               const TVetor& Vetor, FEvento&& Evento, FPreencher&& Preencher) {
+  TConstrucao construcao(Folha, ArquivoIni, Codigo);
+  construcao.Executar([&](TConstrucao& c) {
+    int sequencial = 0;
+    ConstruirRegistros(c, Lista, Vetor, [&](auto& item, const auto& registro) {
+      auto& evento = *Evento(item);
+      evento.Sequencial = sequencial++;
+      Preencher(evento, registro);
+    });
+  });
+}
+
 }  // namespace folhaconstrutor
 
 namespace folhaconstrutor {

@@ -9,6 +9,7 @@
 #include "esocial/events/pcesS1000.h"
 #include "framework/VAZaZIdUtil.h"
 #include "platform/FileUtils.h"
+#include "support/SchemaOficial.h"
 #include "support/TestPki.h"
 #include "support/TestSupport.h"
 #include "tests/esocial/ESocialTestSupport.h"
@@ -17,15 +18,7 @@ namespace esocialtest {
 
 inline TDateTime Dia(int a, int m, int d) { return EncodeDate(a, m, d); }
 
-// The official folder of a layout's event schemas.
-inline std::string PastaOficial(TVersaoeSocial v) {
-  switch (v) {
-    case ve02_04_01: return "v02_04_01";
-    case ve02_04_02: return "v02_04_02";
-    case ve02_05_00: return "v02_05_00";
-    default: return "v_S_01_00_00";
-  }
-}
+using testing_support::PastaOficial;
 
 // An S-1000 inclusion that every layout's schema accepts (employer 12345678000190, a legal entity).
 inline void PreencherS1000(TevtInfoEmpregador& ev, int sequencial = 1) {

@@ -12,6 +12,7 @@
 #include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/FakeJanelaFolha.h"
+#include "support/SchemaOficial.h"
 #include "support/TestSupport.h"
 
 namespace folhatest {
@@ -66,14 +67,7 @@ protected:
   }
 
   // The folder of a layout's official schemas.
-  static std::string PastaOficial(TVersaoeSocial v) {
-    switch (v) {
-      case ve02_04_01: return "v02_04_01";
-      case ve02_04_02: return "v02_04_02";
-      case ve02_05_00: return "v02_05_00";
-      default: return "v_S_01_00_00";
-    }
-  }
+  static std::string PastaOficial(TVersaoeSocial v) { return testing_support::PastaOficial(v); }
 
   testing_support::TempDir dir;
   FakeJanelaFolha janela;

@@ -1,0 +1,109 @@
+// The S-2206 builder: every contract-change record of VetorTS2206 into one contract-change event.
+//
+// The regime values (social-security and working-time regimes, nature of the activity, base month,
+// the category's union, the extension of temporary work) come from the record. Where the payroll
+// leaves a regime out, the usual values of an urban CLT worker under the general social-security
+// regime stand in; the base month and the extension are then left out, and the category's union,
+// which the CLT group cannot go without, is required.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2206.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US2206.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+void PreencherRegime(TAltContratual& a, const TS2206& r) {
+  a.Vinculo.tpRegTrab = trCLT;
+  a.Vinculo.tpRegPrev = r.tpRegPrev.empty() ? rpRGPS : Codigo("tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
+
+  TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
+  c.TpRegJor = r.tpRegJor.empty() ? rjSubmetidosHorarioTrabalho : Codigo("tpRegJor", r.tpRegJor, StrToTpRegJor);
+  c.NatAtividade = r.natAtividade.empty() ? navUrbano : Codigo("natAtividade", r.natAtividade, StrToNatAtividade);
+  if (!r.dtBase.empty()) {
+    const int mes = Inteiro32("dtBase", r.dtBase);
+    if (mes < 1 || mes > 12) ErroCampo("dtBase", r.dtBase, "mês fora de 1 a 12");
+    c.dtBase = mes;
+  }
+  if (r.cnpjSindCategProf.empty())
+    ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
+  c.cnpjSindCategProf = r.cnpjSindCategProf;
+  if (!r.justContr.empty()) c.TrabTemporario.justProrr = r.justContr;
+}
+
+void PreencherContrato(TInfoContratoS2206& k, const TS2206& r) {
+  if (!r.codCargo.empty()) k.CodCargo = r.codCargo;
+  if (!r.codFuncao.empty()) k.CodFuncao = r.codFuncao;
+  if (!r.codCateg.empty()) k.CodCateg = Inteiro32("codCateg", r.codCateg);
+  if (!r.codCarreira.empty()) k.codCarreira = r.codCarreira;
+  if (!r.dtIngrCarr.empty()) k.dtIngrCarr = Data("dtIngrCarr", r.dtIngrCarr);
+
+  if (!r.vrSalFx.empty()) k.Remuneracao.VrSalFx = Decimal("vrSalFx", r.vrSalFx);
+  if (!r.undSalFixo.empty()) k.Remuneracao.UndSalFixo = Ordinal<tpUndSalFixo>("undSalFixo", r.undSalFixo, 7);
+  if (!r.dscSalVar.empty()) k.Remuneracao.DscSalVar = r.dscSalVar;
+
+  if (!r.tpContr.empty()) k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
+  if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
+
+  TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
+  if (!r.localTrabGeraltpInsc.empty()) geral.TpInsc = Ordinal<tpTpInsc>("localTrabGeral.tpInsc", r.localTrabGeraltpInsc, 6);
+  if (!r.localTrabGeralnrInsc.empty()) geral.NrInsc = r.localTrabGeralnrInsc;
+  if (!r.descComp.empty()) geral.DescComp = r.descComp;
+
+  // A domestic workplace is an address: without its street kind none of it is taken.
+  if (!r.tpLograd.empty()) {
+    TLocalTrabDom& dom = k.LocalTrabalho.LocalTrabDom;
+    dom.TpLograd = r.tpLograd;
+    if (!r.dscLograd.empty()) dom.DscLograd = r.dscLograd;
+    if (!r.nrLograd.empty()) dom.NrLograd = r.nrLograd;
+    if (!r.complemento.empty()) dom.Complemento = r.complemento;
+    if (!r.bairro.empty()) dom.Bairro = r.bairro;
+    if (!r.cep.empty()) dom.Cep = r.cep;
+    if (!r.codMunic.empty()) dom.CodMunic = Inteiro32("codMunic", r.codMunic);
+    if (!r.uf.empty()) dom.Uf = UpperCase(r.uf);
+  }
+
+  THorContratual& h = k.HorContratual;
+  // Whole hours only: a fraction is refused rather than rounded.
+  if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
+  if (!r.tpJornada.empty()) h.tpJornada = Ordinal<tpTpJornada>("tpJornada", r.tpJornada, 8);
+  if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
+  if (!r.tmpParc.empty()) h.tmpParc = Ordinal<tpTmpParc>("tmpParc", r.tmpParc, 4);
+  h.horario.Clear();
+  for (const auto& s : r.ListaHorarios) {
+    THorarioCollectionItem& item = *h.horario.New();
+    item.Dia = Ordinal<tpTpDia>("horario.dia", s->Dia, 8);
+    item.CodHorContrat = s->codHorContrat;
+  }
+
+  if (!r.cnpjSindTrab.empty()) {
+    k.FiliacaoSindical.Clear();
+    k.FiliacaoSindical.New()->CnpjSindTrab = r.cnpjSindTrab;
+  }
+  if (!r.nrProcJud.empty()) k.AlvaraJudicial.NrProcJud = r.nrProcJud;
+  if (!r.mtvAlter.empty()) k.servPubl().mtvAlter = Ordinal<tpMtvAlt>("mtvAlter", r.mtvAlter, 4);
+}
+
+void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& r) {
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
+
+  TAltContratual& a = ev.AltContratual;
+  if (!r.dtAlteracao.empty()) a.dtALteracao = Data("dtAlteracao", r.dtAlteracao);
+  if (!r.dtEf.empty()) a.dtEf = Data("dtEf", r.dtEf);
+  if (!r.dscAlt.empty()) a.dscAlt = r.dscAlt;
+  PreencherRegime(a, r);
+  PreencherContrato(a.infoContrato, r);
+}
+
+}  // namespace
+
+void TFolha::GerarS2206() {
+  ConstruirEventosNumerados(*this, "S2206.ini", "S2206", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2206(),
+                            VetorTS2206, [](TS2206CollectionItem& i) { return i.EvtAltContratual(); },
+                            [&](TEvtAltContratual& ev, const TS2206& r) { PreencherAltContratual(*this, ev, r); });
+}

@@ -1,0 +1,60 @@
+// The S-2230 builder: every leave record of VetorTS2230 into one temporary-leave event: the start of
+// the leave with at most one medical certificate and its issuer, and the end of the leave.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2230.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US2230.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// Every pair of blanks becomes one, in one pass from the left: four blanks become two.
+std::string BrancosDuplosReduzidos(const std::string& Texto) {
+  std::string r;
+  r.reserve(Texto.size());
+  for (size_t i = 0; i < Texto.size(); ++i) {
+    r += Texto[i];
+    if (Texto[i] == ' ' && i + 1 < Texto.size() && Texto[i + 1] == ' ') ++i;
+  }
+  return r;
+}
+
+void PreencherAtestado(TiniAfastamento& ini, const TS2230& r) {
+  // A certificate needs both its diagnosis and its days; its issuer only exists within it.
+  if (r.CodCid.empty() || r.qtDiasAfast.empty()) return;
+  TinfoAtestadoItem& a = *ini.infoAtestado().New();
+  a.codCID = r.CodCid;
+  a.qtDiasAfast = Inteiro32("qtDiasAfast", r.qtDiasAfast);
+  if (!r.nmEmit.empty()) a.Emitente().nmEmit = r.nmEmit;
+  if (!r.ideOC.empty()) a.Emitente().ideOC = Ordinal<tpIdeOC>("ideOC", r.ideOC, 5);
+  if (!r.nrOc.empty()) a.Emitente().nrOc = r.nrOc;
+  if (!r.ufOc.empty()) a.Emitente().ufOC = r.ufOc;
+}
+
+void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.VerProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
+
+  TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
+  if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
+  if (!r.CodMotAfast.empty()) ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
+  if (!r.InfoMesmoMtv.empty()) ini.infoMesmoMtv = Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2);
+  if (!r.TpAcidTransito.empty())
+    ini.tpAcidTransito = Ordinal<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
+  if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
+  PreencherAtestado(ini, r);
+
+  if (!r.dttermAfast.empty())
+    ev.infoAfastamento.fimAfastamento.dtTermAfast = Data("dttermAfast", r.dttermAfast);
+}
+
+}  // namespace
+
+void TFolha::GerarS2230() {
+  ConstruirEventosNumerados(*this, "S2230.ini", "S2230", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2230(),
+                            VetorTS2230, [](TS2230CollectionItem& i) { return i.EvtAfastTemp(); },
+                            [&](TEvtAfastTemp& ev, const TS2230& r) { PreencherAfastTemp(*this, ev, r); });
+}

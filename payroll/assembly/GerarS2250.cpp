@@ -1,0 +1,45 @@
+// The S-2250 builder: every prior-notice record of VetorTS2250 into one event carrying the notice or
+// its cancellation. Also the S-2220 and S-2241 builders, which have nothing to build: their boxes
+// add no event, no file entry, no progress and no message.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2250.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US2250.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
+  PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
+                         {r.VerProc, r.indRetif, r.NrRecibo, r.CpfTrab, r.NisTrab, r.Matricula});
+
+  // A record with both dates is a notice: the cancellation of a notice is a record of its own.
+  if (!r.dtAvPrv.empty()) {
+    TDetAvPrevio& d = ev.InfoAvPrevio.DetAvPrevio;
+    d.dtAvPrv = Data("dtAvPrv", r.dtAvPrv);
+    // The expected dismissal date is required by the event: none is invented.
+    d.dtPrevDeslig = Data("dtPrevDeslig", r.dtPrevDeslig);
+    d.tpAvPrevio = Ordinal<tpTpAvPrevio>("tpAvPrevio", r.tpAvPrevio, 5);
+    d.observacao = r.observacao;
+  } else if (!r.dtCancAvPrv.empty()) {
+    TCancAvPrevio& c = ev.InfoAvPrevio.CancAvPrevio;
+    c.dtCancAvPrv = Data("dtCancAvPrv", r.dtCancAvPrv);
+    c.mtvCancAvPrevio = Ordinal<tpMtvCancAvPrevio>("mtvCancAvPrevio", r.mtvCancAvPrevio, 4);
+    c.observacao = r.observacao;
+  }
+}
+
+}  // namespace
+
+void TFolha::GerarS2250() {
+  ConstruirEventosNumerados(*this, "S2250.ini", "S2250", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2250(),
+                            VetorTS2250, [](TS2250CollectionItem& i) { return i.EvtAvPrevio(); },
+                            [&](TEvtAvPrevio& ev, const TS2250& r) { PreencherAvPrevio(*this, ev, r); });
+}
+
+void TFolha::GerarS2220() {}
+
+void TFolha::GerarS2241() {}

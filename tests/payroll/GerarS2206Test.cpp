@@ -1,0 +1,238 @@
+// The S-2206 builder: every mapping row, the regime values taken from the record, and bad records
+// through the error path.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2206.h"
+#include "payroll/records/US2206.h"
+#include "tests/payroll/ConstrutorTestSupport.h"
+#include "tests/payroll/FolhaTestSupport.h"
+
+namespace {
+
+using folhatest::FolhaTeste;
+
+class ConstrucaoS2206 : public FolhaTeste {
+protected:
+  ConstrucaoS2206() {
+    janela.SetTexto("edtIdEmpregador", "12345678000190");
+    janela.SetMarcado("cbS2206", true);
+    folha.PastaImportacao = "/exp";
+  }
+  // A contract change with every field the builder reads, as the reader stores them.
+  TS2206& Alteracao() {
+    folha.VetorTS2206.push_back(NovoRegistroFolha<TS2206>());
+    TS2206& r = *folha.VetorTS2206.back();
+    r.Sequencial = "31";
+    r.indRetif = "1";
+    r.nrRecibo = "1.8.000";
+    r.tpAmb = "2";
+    r.verProc = " Folha 3.2 ";
+    r.tpInsc = "1";
+    r.nrInsc = "99999999";
+    r.cpfTrab = "52998224725";
+    r.nisTrab = "12345678901";
+    r.matricula = "MAT 5";
+    r.dtAlteracao = "01/03/2021";
+    r.dtEf = "02/03/2021";
+    r.dscAlt = "Promoção de João";
+    r.tpRegPrev = "2";
+    r.tpRegJor = "2";
+    r.natAtividade = "2";
+    r.dtBase = "05";
+    r.cnpjSindCategProf = "11222333000262";
+    r.justContr = "Acréscimo de serviço";
+    r.aprendtpInsc = "1";
+    r.aprendnrInsc = "33444555000166";
+    r.tpPlanRP = "1";
+    r.codCargo = "CARGO 2";
+    r.codFuncao = "FUNC 3";
+    r.codCateg = "101";
+    r.codCarreira = "CAR1";
+    r.dtIngrCarr = "03/03/2003";
+    r.vrSalFx = "1500.50";
+    r.undSalFixo = "4";
+    r.dscSalVar = "Comissão";
+    r.tpContr = "1";
+    r.dtTerm = "31/12/2021";
+    r.localTrabGeraltpInsc = "0";
+    r.localTrabGeralnrInsc = "11222333000181";
+    r.descComp = "Filial";
+    r.tpLograd = "R";
+    r.dscLograd = "Rua Conceição";
+    r.nrLograd = "10";
+    r.complemento = "Fundos";
+    r.bairro = "Vila";
+    r.cep = "03003000";
+    r.codMunic = "3550308";
+    r.uf = "sp";
+    r.qtdHrsSem = "44";
+    r.tpJornada = "7";
+    r.dscTpJorn = "Escala";
+    r.tmpParc = "1";
+    r.cnpjSindTrab = "11222333000343";
+    r.nrProcJud = "PROC 3";
+    r.observacao = "Observação";
+    r.mtvAlter = "2";
+    r.AdicionarHorario(0, "1", "001", "HORARIO01");
+    r.AdicionarHorario(0, "7", "002", "HORARIO02");
+    r.AdicionarHorario(0, "0", "003", "HORARIO03");
+    return r;
+  }
+  TS2206Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2206(); }
+  TEvtAltContratual& Evento(int i) { return *Lista()[i]->EvtAltContratual(); }
+};
+
+TEST_F(ConstrucaoS2206, EveryMappingRow) {
+  const TS2206& r = Alteracao();
+  folha.GerarEventosSelecionados();
+  ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+  TEvtAltContratual& ev = Evento(0);
+  EXPECT_EQ(ev.Id, "");
+  EXPECT_EQ(ev.Sequencial, 0);
+  EXPECT_EQ(ev.IdeEvento.indRetif, ireRetificacao);
+  EXPECT_EQ(ev.IdeEvento.NrRecibo, "1.8.000");
+  EXPECT_EQ(ev.IdeEvento.ProcEmi, peAplicEmpregador);
+  EXPECT_EQ(ev.IdeEvento.VerProc, "Folha3.2");
+  EXPECT_EQ(ev.IdeEmpregador.TpInsc, tiCNPJ);
+  EXPECT_EQ(ev.IdeEmpregador.NrInsc, "12345678000190");
+  EXPECT_EQ(ev.IdeVinculo.cpfTrab, "52998224725");
+  EXPECT_EQ(ev.IdeVinculo.nisTrab, "12345678901");
+  EXPECT_EQ(ev.IdeVinculo.matricula, "MAT 5");
+
+  const TAltContratual& a = ev.AltContratual;
+  EXPECT_EQ(a.dtALteracao, EncodeDate(2021, 3, 1));
+  EXPECT_EQ(a.dtEf, EncodeDate(2021, 3, 2));
+  EXPECT_EQ(a.dscAlt, "Promoção de João");
+  EXPECT_EQ(a.Vinculo.tpRegTrab, trCLT);
+  EXPECT_EQ(a.Vinculo.tpRegPrev, rpRPPS);
+  const TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
+  EXPECT_EQ(c.TpRegJor, rjAtividadeExtEspecificadaIncisoIArt62CLT);
+  EXPECT_EQ(c.NatAtividade, navRural);
+  EXPECT_EQ(c.dtBase, 5);
+  EXPECT_EQ(c.cnpjSindCategProf, "11222333000262");
+  EXPECT_EQ(c.TrabTemporario.justProrr, "Acréscimo de serviço");
+  EXPECT_EQ(c.aprend.NrInsc, "");  // not read
+  EXPECT_EQ(a.infoRegimeTrab.InfoEstatutario.tpPlanRP, prpNenhum);
+
+  const TInfoContratoS2206& k = a.infoContrato;
+  EXPECT_EQ(k.CodCargo, "CARGO 2");
+  EXPECT_EQ(k.CodFuncao, "FUNC 3");
+  EXPECT_EQ(k.CodCateg, 101);
+  EXPECT_EQ(k.codCarreira, "CAR1");
+  EXPECT_EQ(k.dtIngrCarr, EncodeDate(2003, 3, 3));
+  EXPECT_DOUBLE_EQ(k.Remuneracao.VrSalFx, 1500.5);
+  EXPECT_EQ(k.Remuneracao.UndSalFixo, sfPorMes);
+  EXPECT_EQ(k.Remuneracao.DscSalVar, "Comissão");
+  EXPECT_EQ(k.Duracao.TpContr, PrazoDeterminado);
+  EXPECT_EQ(k.Duracao.dtTerm, EncodeDate(2021, 12, 31));
+  EXPECT_EQ(k.LocalTrabalho.LocalTrabGeral.TpInsc, tiCNPJ);
+  EXPECT_EQ(k.LocalTrabalho.LocalTrabGeral.NrInsc, "11222333000181");
+  EXPECT_EQ(k.LocalTrabalho.LocalTrabGeral.DescComp, "Filial");
+  const TLocalTrabDom& dom = k.LocalTrabalho.LocalTrabDom;
+  EXPECT_EQ(dom.TpLograd, "R");
+  EXPECT_EQ(dom.DscLograd, "Rua Conceição");
+  EXPECT_EQ(dom.NrLograd, "10");
+  EXPECT_EQ(dom.Complemento, "Fundos");
+  EXPECT_EQ(dom.Bairro, "Vila");
+  EXPECT_EQ(dom.Cep, "03003000");
+  EXPECT_EQ(dom.CodMunic, 3550308);
+  EXPECT_EQ(dom.Uf, "SP");
+  const THorContratual& h = k.HorContratual;
+  EXPECT_DOUBLE_EQ(h.qtdHrsSem, 44);
+  EXPECT_EQ(h.tpJornada, tjDemaisTiposJornada);
+  EXPECT_EQ(h.dscTpJorn, "Escala");
+  EXPECT_EQ(h.tmpParc, tpLimitado25HorasSemanais);
+  ASSERT_EQ(h.horario.Count(), 3);
+  EXPECT_EQ(h.horario[0]->Dia, diTercaFeira);
+  EXPECT_EQ(h.horario[0]->CodHorContrat, "001");
+  EXPECT_EQ(h.horario[1]->Dia, diDiaVariavel);
+  EXPECT_EQ(h.horario[1]->CodHorContrat, "002");
+  EXPECT_EQ(h.horario[2]->Dia, diSegundaFeira);
+  EXPECT_EQ(h.horario[2]->CodHorContrat, "003");
+  ASSERT_EQ(k.FiliacaoSindical.Count(), 1);
+  EXPECT_EQ(k.FiliacaoSindical[0]->CnpjSindTrab, "11222333000343");
+  EXPECT_EQ(k.AlvaraJudicial.NrProcJud, "PROC 3");
+  EXPECT_EQ(k.observacoes.Count(), 0);  // not read
+  ASSERT_TRUE(k.servPublInst());
+  EXPECT_EQ(k.servPubl().mtvAlter, maAproveitamento);
+
+  EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2206.ini"});
+  EXPECT_EQ(r.verProc, " Folha 3.2 ");  // the record keeps its texts
+  EXPECT_EQ(r.uf, "sp");
+}
+
+using CasoS2206 = folhatest::CasoConstrutor<TS2206, TEvtAltContratual>;
+
+const CasoS2206 kCasos[] = {
+    {"RegimeDefaultsWhenTheRecordLacksThem",
+     [](TS2206& r) { r.tpRegPrev = r.tpRegJor = r.natAtividade = r.dtBase = r.justContr = ""; },
+     [](TEvtAltContratual& e) {
+       const TAltContratual& a = e.AltContratual;
+       EXPECT_EQ(a.Vinculo.tpRegTrab, trCLT);
+       EXPECT_EQ(a.Vinculo.tpRegPrev, rpRGPS);
+       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TpRegJor, rjSubmetidosHorarioTrabalho);
+       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.NatAtividade, navUrbano);
+       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.dtBase, 0);
+       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TrabTemporario.justProrr, "");
+     },
+     ""},
+    {"NoUnionCategoryFails", [](TS2206& r) { r.cnpjSindCategProf = ""; }, nullptr, "campo cnpjSindCategProf, valor \"\""},
+    {"UnknownRegimeCode", [](TS2206& r) { r.tpRegPrev = "4"; }, nullptr, "campo tpRegPrev, valor \"4\""},
+    {"UnknownWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = "9"; }, nullptr, "campo tpRegJor, valor \"9\""},
+    {"UnknownActivity", [](TS2206& r) { r.natAtividade = "U"; }, nullptr, "campo natAtividade, valor \"U\""},
+    {"BaseMonthOutOfRange", [](TS2206& r) { r.dtBase = "13"; }, nullptr, "campo dtBase, valor \"13\""},
+    {"BairroWithoutStreetKind", [](TS2206& r) { r.tpLograd = ""; },
+     [](TEvtAltContratual& e) {
+       const TLocalTrabDom& d = e.AltContratual.infoContrato.LocalTrabalho.LocalTrabDom;
+       EXPECT_EQ(d.Bairro, "");
+       EXPECT_EQ(d.DscLograd, "");
+       EXPECT_EQ(d.CodMunic, 0);
+       EXPECT_EQ(d.Uf, "");
+     },
+     ""},
+    {"NoScheduleGivesAnEmptyList", [](TS2206& r) { r.ListaHorarios.clear(); },
+     [](TEvtAltContratual& e) { EXPECT_EQ(e.AltContratual.infoContrato.HorContratual.horario.Count(), 0); }, ""},
+    {"NoUnionMembership", [](TS2206& r) { r.cnpjSindTrab = ""; },
+     [](TEvtAltContratual& e) { EXPECT_EQ(e.AltContratual.infoContrato.FiliacaoSindical.Count(), 0); }, ""},
+    {"NoServantReasonLeavesTheGroupAbsent", [](TS2206& r) { r.mtvAlter = ""; },
+     [](TEvtAltContratual& e) { EXPECT_FALSE(e.AltContratual.infoContrato.servPublInst()); }, ""},
+    {"EmptyRetificationAndDatesLeaveTheirFields", [](TS2206& r) { r.indRetif = r.dtEf = r.dtTerm = r.verProc = ""; },
+     [](TEvtAltContratual& e) {
+       EXPECT_EQ(e.IdeEvento.indRetif, ireOriginal);
+       EXPECT_EQ(e.AltContratual.dtEf, 0);
+       EXPECT_EQ(e.AltContratual.infoContrato.Duracao.dtTerm, 0);
+       EXPECT_EQ(e.IdeEvento.VerProc, "1.0");
+     },
+     ""},
+    {"HoursWithAFraction", [](TS2206& r) { r.qtdHrsSem = "44,5"; }, nullptr, "campo qtdHrsSem, valor \"44,5\""},
+    {"CategoryNotANumber", [](TS2206& r) { r.codCateg = "10A"; }, nullptr, "campo codCateg, valor \"10A\""},
+    {"SalaryUnreadable", [](TS2206& r) { r.vrSalFx = "2.345,67"; }, nullptr, "campo vrSalFx, valor \"2.345,67\""},
+    {"SalaryUnitOutOfRange", [](TS2206& r) { r.undSalFixo = "7"; }, nullptr, "campo undSalFixo, valor \"7\""},
+    {"ContractKindOutOfRange", [](TS2206& r) { r.tpContr = "3"; }, nullptr, "campo tpContr, valor \"3\""},
+    {"WorkplaceKindOutOfRange", [](TS2206& r) { r.localTrabGeraltpInsc = "6"; }, nullptr, "valor \"6\""},
+    {"MunicipalityNotANumber", [](TS2206& r) { r.codMunic = "SP"; }, nullptr, "campo codMunic, valor \"SP\""},
+    {"WorkingDayKindOutOfRange", [](TS2206& r) { r.tpJornada = "8"; }, nullptr, "campo tpJornada, valor \"8\""},
+    {"PartTimeOutOfRange", [](TS2206& r) { r.tmpParc = "4"; }, nullptr, "campo tmpParc, valor \"4\""},
+    {"ScheduleDayOutOfRange", [](TS2206& r) { r.ListaHorarios[1]->Dia = "10"; }, nullptr, "valor \"10\""},
+    {"ServantReasonOutOfRange", [](TS2206& r) { r.mtvAlter = "4"; }, nullptr, "campo mtvAlter, valor \"4\""},
+    {"IndRetifOutOfRange", [](TS2206& r) { r.indRetif = "2"; }, nullptr, "campo indRetif, valor \"2\""},
+    {"ChangeDateUnreadable", [](TS2206& r) { r.dtAlteracao = "2021-03-01"; }, nullptr,
+     "campo dtAlteracao, valor \"2021-03-01\""},
+    {"CareerDateUnreadable", [](TS2206& r) { r.dtIngrCarr = "x"; }, nullptr, "campo dtIngrCarr, valor \"x\""},
+};
+
+class VariacoesS2206 : public ConstrucaoS2206, public ::testing::WithParamInterface<CasoS2206> {};
+
+TEST_P(VariacoesS2206, EventOrErrorPath) {
+  GetParam().preparar(Alteracao());
+  folha.GerarEventosSelecionados();
+  folhatest::ConferirCaso(GetParam(), "S2206", janela, folha.PastaErro, [&] { return Lista().Count(); },
+                          [&]() -> TEvtAltContratual& { return Evento(0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(S2206, VariacoesS2206, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2206>);
+
+}  // namespace
