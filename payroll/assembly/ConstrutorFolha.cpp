@@ -144,8 +144,8 @@ void TConstrucao::Relatar(const std::string& Mensagem) {
 void RecusarAmostraEmProducao(TFolha& Folha, std::string_view Evento) {
   if (Folha.Janela().Componente().Configuracoes()->WebServices()->Ambiente != taProducao) return;
   const std::string e(Evento);
-  throw Exception(e + " é um evento de exemplo, de valores fixos, e não é enviado ao ambiente de produção: desmarque " +
-                  e + " ou escolha o ambiente de homologação");
+  throw Exception(e + " é um evento de exemplo, de valores fixos, e não é enviado ao ambiente de produção: " +
+                  "desmarque " + e + " ou escolha o ambiente de homologação");
 }
 
 void CabecalhoAmostra(TeSocial& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador, tpTpInsc TpInsc,

@@ -29,7 +29,8 @@ void ItemRemuneracao(TRubricaCollection& Itens) {
 void TFolha::GerarS1202() {
   RecusarAmostraEmProducao(*this, "S-1202");
   TEvtRemunRPPS& ev = *FJanela.Componente().Eventos()->Periodicos()->S1202()->New()->evtRmnRPPS();
-  CabecalhoAmostraPeriodica(ev, ev.ideEvento, ev.ideEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-05", "");
+  CabecalhoAmostraPeriodica(ev, ev.ideEvento, ev.ideEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-05", "");
 
   ev.ideTrabalhador.cpfTrab = "98765432100";
   ev.ideTrabalhador.nisTrab = "12034567899";

@@ -73,7 +73,8 @@ void ProdutoresPessoaFisica(TTpAquisItem& a) {
 void TFolha::GerarS1250() {
   RecusarAmostraEmProducao(*this, "S-1250");
   TEvtAqProd& ev = *FJanela.Componente().Eventos()->Periodicos()->S1250()->New()->EvtAqProd();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-06", kReciboAmostra);
 
   TIdeEstabAdquir& estab = ev.InfoAquisProd.IdeEstabAdquir;
   estab.tpInscAdq = tiCNPJ;

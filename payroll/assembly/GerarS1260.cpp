@@ -45,7 +45,8 @@ TTpComercItem& Venda(TIdeEstabel& Estab, tpIndComerc Indicador, double Total) {
 void TFolha::GerarS1260() {
   RecusarAmostraEmProducao(*this, "S-1260");
   TEvtComProd& ev = *FJanela.Componente().Eventos()->Periodicos()->S1260()->New()->EvtComProd();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCPF, kCpfEmpregadorAmostra, "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCPF, kCpfEmpregadorAmostra,
+                            "2015-06", kReciboAmostra);
 
   TIdeEstabel& estab = ev.InfoComProd.IdeEstabel;
   estab.nrInscEstabRural = "12345678000195";

@@ -28,7 +28,8 @@ void Entrada(TRemunAvNPColecao& Lista, tpTpInsc TpInsc, const char* NrInsc) {
 void TFolha::GerarS1270() {
   RecusarAmostraEmProducao(*this, "S-1270");
   TEvtContratAvNP& ev = *FJanela.Componente().Eventos()->Periodicos()->S1270()->New()->EvtContratAvNP();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-06", kReciboAmostra);
 
   // The same establishment as a company (CNPJ) and as a natural person's establishment (CAEPF).
   const char* const numeroA = "77889900000166";

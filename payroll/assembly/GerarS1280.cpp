@@ -10,7 +10,8 @@ using namespace folhaconstrutor;
 void TFolha::GerarS1280() {
   RecusarAmostraEmProducao(*this, "S-1280");
   TEvtInfoComplPer& ev = *FJanela.Componente().Eventos()->Periodicos()->S1280()->New()->EvtInfoComplPer();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-06", kReciboAmostra);
 
   ev.InfoSubstPatr().indSubstPatr = spVazio;
   ev.InfoSubstPatr().percRedContrib = 500.2;

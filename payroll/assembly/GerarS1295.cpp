@@ -10,7 +10,8 @@ using namespace folhaconstrutor;
 void TFolha::GerarS1295() {
   RecusarAmostraEmProducao(*this, "S-1295");
   TEvtTotConting& ev = *FJanela.Componente().Eventos()->Periodicos()->S1295()->New()->evtTotConting();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-06", kReciboAmostra);
 
   ev.IdeRespInf.nmResp = "RESPONSAVEL TESTE";
   ev.IdeRespInf.cpfResp = "78901234505";

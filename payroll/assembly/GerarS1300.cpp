@@ -10,7 +10,8 @@ using namespace folhaconstrutor;
 void TFolha::GerarS1300() {
   RecusarAmostraEmProducao(*this, "S-1300");
   TEvtContrSindPatr& ev = *FJanela.Componente().Eventos()->Periodicos()->S1300()->New()->EvtContrSindPatr();
-  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"), "2015-06", kReciboAmostra);
+  CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
+                            "2015-06", kReciboAmostra);
 
   TContribSindItem& c = *ev.ContribSind.New();
   c.cnpjSindic = "12121212000106";

@@ -49,7 +49,8 @@ void TFolha::GerarS2210() {
   local.ideLocalAcid.nrInsc = empregador;
 
   cat.parteAtingida.Clear();
-  const std::pair<int, tpLateralidade> partes[] = {{753030000, laEsquerda}, {753070700, laDireita}, {753510200, laAmbas}};
+  const std::pair<int, tpLateralidade> partes[] = {
+      {753030000, laEsquerda}, {753070700, laDireita}, {753510200, laAmbas}};
   for (const auto& [codigo, lado] : partes) {
     TParteAtingidaItem& p = *cat.parteAtingida.New();
     p.codParteAting = codigo;

@@ -86,7 +86,8 @@ std::vector<CasoFimAFim> Casos() {
 // The one event of the set, whatever its kind.
 TeSocialEvento* UnicoEvento(TEventos& ev) {
   if (ev.Count() != 1) return nullptr;
-  for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(ev.Periodicos()), static_cast<TGrupoEventos*>(ev.NaoPeriodicos())})
+  for (TGrupoEventos* g :
+       {static_cast<TGrupoEventos*>(ev.Periodicos()), static_cast<TGrupoEventos*>(ev.NaoPeriodicos())})
     for (IColecaoEventos* c : g->Colecoes())
       if (c->Count() == 1) return c->Evento(0);
   return nullptr;
@@ -120,7 +121,8 @@ TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   const std::string xml = ev->XML();
   const std::string arquivo = dir.File("evento.xml");
   testing_support::WriteFile(arquivo, xml);
-  const std::string schema = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema + ".xsd";
+  const std::string schema =
+      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema + ".xsd";
   std::string saida;
   const int oficial = testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida);
   std::string assinatura;
