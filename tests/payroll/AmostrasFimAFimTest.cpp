@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "esocial/ROZodIvavuvEventos.h"
-#include "support/CertificadoEmpresa.h"
 #include "support/ExternalTool.h"
 #include "support/TestPki.h"
 #include "tests/payroll/FolhaTestSupport.h"
@@ -31,8 +30,6 @@ std::string Nome(const CasoFimAFim& c) {
 }
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << Nome(c); }
-
-std::string PastaOficial(TVersaoeSocial v) { return v == veS01_00_00 ? "v_S_01_00_00" : "v02_05_00"; }
 
 // The 2.05.00 layout for every sample, S-1.0 for the kinds it still has. The refusals:
 //  - S-1202 in S-1.0: the pay items carry no indApurIR, which S-1.0 requires;
@@ -98,12 +95,7 @@ class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<
 TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   const CasoFimAFim& c = GetParam();
   TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
+  folhatest::PrepararComponente(conf, c.versao, dir.File("docs"));
   conf.WebServices()->Ambiente = taHomologacao;
   janela.SetTexto("edtIdEmpregador", "11222333000181");
   janela.SetMarcado(c.caixa, true);
@@ -122,7 +114,7 @@ TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   const std::string arquivo = dir.File("evento.xml");
   testing_support::WriteFile(arquivo, xml);
   const std::string schema =
-      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema + ".xsd";
+      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + c.schema + ".xsd";
   std::string saida;
   const int oficial = testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida);
   std::string assinatura;

@@ -17,32 +17,16 @@
 #include "esocial/events/pcesS3000.h"
 #include "payroll/records/UUtil.h"
 #include "platform/FormatSettings.h"
-#include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/AmostrasTestSupport.h"
 
 namespace {
 
 using folhatest::Fixture;
-using folhatest::FolhaTeste;
+using namespace amostrastest;
 
-const TDateTime kAgora = EncodeDateTime(2024, 3, 15, 10, 30, 0);
-const TDateTime kHoje = EncodeDate(2024, 3, 15);
-const char* const kEmpregador = "12345678000190";
-const char* const kRecibo = "65.5454.987798798798";
-
-class AmostrasNaoPeriodicas : public FolhaTeste {
+class AmostrasNaoPeriodicas : public AmostraTeste {
 protected:
-  AmostrasNaoPeriodicas() {
-    janela.SetTexto("edtIdEmpregador", kEmpregador);
-    Ambiente(taHomologacao);
-  }
-  void Ambiente(TpcnTipoAmbiente a) { janela.Componente().Configuracoes()->WebServices()->Ambiente = a; }
-  void Gerar(const std::string& caixa) {
-    janela.SetMarcado(caixa, true);
-    folha.GerarEventosSelecionados();
-  }
   TNaoPeriodicos& N() { return *janela.Componente().Eventos()->NaoPeriodicos(); }
-
-  testing_support::ScopedFixedClock relogio{kAgora};
 };
 
 // The head of each sample: the receipt's rectification fields (when the event has them) and the
@@ -50,7 +34,6 @@ protected:
 struct CasoCabecalho {
   const char* caixa;
   const char* evento;     // "S-2205"
-  bool comRetificacao;    // sets indRetif
   tpIndRetificacao indRetif;
   const char* recibo;     // "" when none is set
   bool numeroDaJanela;    // the employer is the form's number; else a fixed CNPJ
@@ -59,15 +42,15 @@ struct CasoCabecalho {
 void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.evento; }
 
 const CasoCabecalho kCabecalhos[] = {
-    {"cbS2205", "S-2205", true, ireRetificacao, kRecibo, true},
-    {"cbS2210", "S-2210", true, ireOriginal, kRecibo, true},
-    {"cbS2240", "S-2240", true, ireOriginal, "654654865656", true},
-    {"cbs2260", "S-2260", true, ireOriginal, "", true},
-    {"cbS2298", "S-2298", true, ireOriginal, kRecibo, true},
-    {"cbS2306", "S-2306", false, ireOriginal, "", false},
-    {"cbS2399", "S-2399", true, ireOriginal, kRecibo, true},
-    {"cbS2400", "S-2400", true, ireOriginal, kRecibo, true},
-    {"cbS3000", "S-3000", false, ireOriginal, "", true},
+    {"cbS2205", "S-2205", ireRetificacao, kRecibo, true},
+    {"cbS2210", "S-2210", ireOriginal, kRecibo, true},
+    {"cbS2240", "S-2240", ireOriginal, "654654865656", true},
+    {"cbs2260", "S-2260", ireOriginal, "", true},
+    {"cbS2298", "S-2298", ireOriginal, kRecibo, true},
+    {"cbS2306", "S-2306", ireOriginal, "", false},
+    {"cbS2399", "S-2399", ireOriginal, kRecibo, true},
+    {"cbS2400", "S-2400", ireOriginal, kRecibo, true},
+    {"cbS3000", "S-3000", ireOriginal, "", true},
 };
 
 struct Cabecalho {
@@ -135,10 +118,7 @@ TEST_P(CabecalhosNaoPeriodicos, OneEventWithTheFixedHead) {
     EXPECT_NE(h.empregador->NrInsc, kEmpregador);
     EXPECT_TRUE(CNPJValido(h.empregador->NrInsc)) << h.empregador->NrInsc;
   }
-  EXPECT_TRUE(janela.Compactados.empty());
-  EXPECT_TRUE(janela.Pausas.empty());
-  EXPECT_TRUE(janela.HistoricoPaineis.empty());
-  EXPECT_TRUE(janela.Mensagens.empty());
+  ConferirSemCabecaDeRegistros();
 
   folha.GerarEventosSelecionados();
   EXPECT_EQ(LerCabecalho(N(), c.caixa).quantos, 1);
@@ -146,14 +126,7 @@ TEST_P(CabecalhosNaoPeriodicos, OneEventWithTheFixedHead) {
 }
 
 TEST_P(CabecalhosNaoPeriodicos, ProductionIsRefusedAndNothingIsAdded) {
-  const CasoCabecalho& c = GetParam();
-  Ambiente(taProducao);
-  janela.SetMarcado(c.caixa, true);
-  const std::string msg = testing_support::MensagemDe<Exception>([&] { folha.GerarEventosSelecionados(); });
-  EXPECT_NE(msg.find(std::string(c.evento) + " é um evento de exemplo"), std::string::npos) << msg;
-  EXPECT_NE(msg.find("produção"), std::string::npos) << msg;
-  EXPECT_NE(msg.find("desmarque " + std::string(c.evento)), std::string::npos) << msg;
-  EXPECT_EQ(janela.Componente().Eventos()->Count(), 0);
+  ConferirRecusaEmProducao(GetParam().caixa, GetParam().evento);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosNaoPeriodicos, ::testing::ValuesIn(kCabecalhos),

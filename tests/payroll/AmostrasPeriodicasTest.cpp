@@ -17,30 +17,15 @@
 #include "esocial/events/pcesS1298.h"
 #include "esocial/events/pcesS1300.h"
 #include "payroll/records/UUtil.h"
-#include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/AmostrasTestSupport.h"
 
 namespace {
 
-using folhatest::FolhaTeste;
+using namespace amostrastest;
 
-const TDateTime kAgora = EncodeDateTime(2024, 3, 15, 10, 30, 0);
-const char* const kEmpregador = "12345678000190";
-const char* const kRecibo = "65.5454.987798798798";
-
-class AmostrasPeriodicas : public FolhaTeste {
+class AmostrasPeriodicas : public AmostraTeste {
 protected:
-  AmostrasPeriodicas() {
-    janela.SetTexto("edtIdEmpregador", kEmpregador);
-    Ambiente(taHomologacao);
-  }
-  void Ambiente(TpcnTipoAmbiente a) { janela.Componente().Configuracoes()->WebServices()->Ambiente = a; }
-  void Gerar(const std::string& caixa) {
-    janela.SetMarcado(caixa, true);
-    folha.GerarEventosSelecionados();
-  }
   TPeriodicos& P() { return *janela.Componente().Eventos()->Periodicos(); }
-
-  testing_support::ScopedFixedClock relogio{kAgora};
 };
 
 // The header of each sample, as the sample table gives it.
@@ -137,10 +122,7 @@ TEST_P(CabecalhosPeriodicos, OneEventWithTheTablesHeader) {
     EXPECT_TRUE(CPFValido(h.empregador->NrInsc)) << h.empregador->NrInsc;
   }
   // No file entry, no progress, no message.
-  EXPECT_TRUE(janela.Compactados.empty());
-  EXPECT_TRUE(janela.Pausas.empty());
-  EXPECT_TRUE(janela.HistoricoPaineis.empty());
-  EXPECT_TRUE(janela.Mensagens.empty());
+  ConferirSemCabecaDeRegistros();
 
   // A second run clears the lists first: again one event.
   folha.GerarEventosSelecionados();
@@ -149,15 +131,7 @@ TEST_P(CabecalhosPeriodicos, OneEventWithTheTablesHeader) {
 }
 
 TEST_P(CabecalhosPeriodicos, ProductionIsRefusedAndNothingIsAdded) {
-  const CasoCabecalho& c = GetParam();
-  Ambiente(taProducao);
-  janela.SetMarcado(c.caixa, true);
-  const std::string msg = testing_support::MensagemDe<Exception>([&] { folha.GerarEventosSelecionados(); });
-  const std::string evento = std::string("S-") + (c.caixa + 3);
-  EXPECT_NE(msg.find(evento + " é um evento de exemplo"), std::string::npos) << msg;
-  EXPECT_NE(msg.find("produção"), std::string::npos) << msg;
-  EXPECT_NE(msg.find("desmarque " + evento), std::string::npos) << msg;
-  EXPECT_EQ(janela.Componente().Eventos()->Count(), 0);
+  ConferirRecusaEmProducao(GetParam().caixa, std::string("S-") + (GetParam().caixa + 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosPeriodicos, ::testing::ValuesIn(kCabecalhos),

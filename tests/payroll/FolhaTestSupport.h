@@ -8,6 +8,7 @@
 #include "payroll/Folha.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/CertificadoEmpresa.h"
 #include "support/FakeJanelaFolha.h"
 #include "support/TestSupport.h"
 
@@ -41,5 +42,27 @@ protected:
   FakeJanelaFolha janela;
   TFolha folha{janela};
 };
+
+// The official schema folder of a layout, below ESOCIAL_SHARED_SCHEMAS.
+inline std::string PastaOficial(TVersaoeSocial v) {
+  switch (v) {
+    case ve02_04_01: return "v02_04_01";
+    case ve02_04_02: return "v02_04_02";
+    case ve02_05_00: return "v02_05_00";
+    default: return "v_S_01_00_00";
+  }
+}
+
+// The component made ready to write events in the layout Versao, sign them with the test
+// employer's certificate (OpenSSL) and check them against the program's schemas, saving nothing on
+// the way; PastaSalvar is its folder for saved files.
+inline void PrepararComponente(TConfiguracoeseSocial& conf, TVersaoeSocial Versao, const std::string& PastaSalvar) {
+  conf.Geral()->SetSSLLib(libOpenSSL);
+  testing_support::DefinirCertificadoEmpresa(conf);
+  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
+  conf.Arquivos()->SetPathSalvar(PastaSalvar);
+  conf.Arquivos()->Salvar = false;
+  conf.Geral()->VersaoDF = Versao;
+}
 
 }  // namespace folhatest

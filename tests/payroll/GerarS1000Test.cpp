@@ -17,6 +17,7 @@ namespace {
 
 using folhatest::Fixture;
 using folhatest::FolhaTeste;
+using folhatest::PastaOficial;
 
 class ConstrucaoS1000 : public FolhaTeste {
 protected:
@@ -256,24 +257,10 @@ void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr
 
 class FimAFimS1000 : public FolhaTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
 
-std::string PastaOficial(TVersaoeSocial v) {
-  switch (v) {
-    case ve02_04_01: return "v02_04_01";
-    case ve02_04_02: return "v02_04_02";
-    case ve02_05_00: return "v02_05_00";
-    default: return "v_S_01_00_00";
-  }
-}
-
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();
   TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  conf.Geral()->SetSSLLib(libOpenSSL);
-  testing_support::DefinirCertificadoEmpresa(conf);
-  conf.Arquivos()->SetPathSchemas(std::string(ESOCIAL_BINARY_DIR) + "/Schemas/");
-  conf.Arquivos()->SetPathSalvar(dir.File("docs"));
-  conf.Arquivos()->Salvar = false;
-  conf.Geral()->VersaoDF = c.versao;
+  folhatest::PrepararComponente(conf, c.versao, dir.File("docs"));
   conf.Geral()->TipoEmpregador = c.tipo;
   janela.SetIndice("cbTEmpregador", c.tipo);
   janela.SetTexto("edtIdEmpregador", "12345678000190");
