@@ -98,6 +98,8 @@ public:
   // The builders of the ticked events, in their fixed order.
   void GerarEventosSelecionados() { Folha->GerarEventosSelecionados(); }
   void GerarS1000() { Folha->GerarS1000(); }
+  void GerarS1200() { Folha->GerarS1200(); }
+  void GerarS1210() { Folha->GerarS1210(); }
   // The samples of fixed values.
   void GerarS1202() { Folha->GerarS1202(); }
   void GerarS1207() { Folha->GerarS1207(); }

@@ -245,6 +245,10 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& Tag = "Log");
 
   void GerarS1000();
+  // S-1200: one event per worker of VetorTS1200 that has pay items.
+  void GerarS1200();
+  // S-1210: one event per beneficiary of VetorTS1210.
+  void GerarS1210();
 
   // Samples of fixed values (no record, no database), one event each; they refuse to run when the
   // component sends to production.

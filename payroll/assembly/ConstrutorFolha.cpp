@@ -141,6 +141,25 @@ void TConstrucao::Relatar(const std::string& Mensagem) {
   Folha.Janela().MostrarMensagem(texto);
 }
 
+std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa) {
+  platform::TVfpQuery& q = Banco.qryCAEPF;
+  q.Close();
+  q.SetSQL(" SELECT CGCANT FROM FPTABEMP WHERE CODIGO = " + QuotedStr(CodigoEmpresa));
+  q.Open();
+  return Trim(q.FieldByName("CGCANT").AsString());
+}
+
+void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
+                                 const std::string& nrRecibo, const std::string& indApuracao,
+                                 const std::string& perApur, const std::string& verProc) {
+  if (!indRetif.empty()) IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", indRetif, 2);
+  if (!nrRecibo.empty()) IdeEvento.NrRecibo = nrRecibo;
+  if (!indApuracao.empty()) IdeEvento.IndApuracao = Ordinal<tpIndApuracao>("indApuracao", indApuracao, 2);
+  if (!perApur.empty()) IdeEvento.perApur = perApur;
+  IdeEvento.ProcEmi = ProcEmiDoEmpregador(Empregador);
+  IdeEvento.VerProc = verProc.empty() ? "1.0" : verProc;
+}
+
 void RecusarAmostraEmProducao(TFolha& Folha, std::string_view Evento) {
   if (Folha.Janela().Componente().Configuracoes()->WebServices()->Ambiente != taProducao) return;
   const std::string e(Evento);

@@ -13,8 +13,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "esocial/pcesCommon.h"
+#include "framework/ZODaZeze.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "platform/SysUtils.h"
@@ -80,19 +82,28 @@ public:
 };
 
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
-// index, last index, final pause 600), a new item of Lista (removed again when the record fails)
-// and Preencher(item, record).
-template <class TLista, class TVetor, class FPreencher>
-void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+// index, last index, final pause 600), and, when Incluir(record) holds, a new item of Lista
+// (removed again when the record fails) and Preencher(item, record).
+template <class TLista, class TVetor, class FIncluir, class FPreencher>
+void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
+                          FPreencher&& Preencher) {
   const int n = static_cast<int>(Vetor.size());
   for (int i = 0; i < n; ++i) {
     Construcao.Registro = i;
     Construcao.Folha.MostrarProgresso(Construcao.ArquivoIni, i, n - 1, 600);
+    const auto& registro = *Vetor[static_cast<size_t>(i)];
+    if (!Incluir(registro)) continue;
     auto* item = Lista.New();
     Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
-    Preencher(*item, *Vetor[static_cast<size_t>(i)]);
+    Preencher(*item, registro);
     Construcao.Desfazer = nullptr;
   }
+}
+
+// The same for every record.
+template <class TLista, class TVetor, class FPreencher>
+void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FPreencher&& Preencher) {
+  ConstruirRegistrosSe(Construcao, Lista, Vetor, [](const auto&) { return true; }, Preencher);
 }
 
 // ---- template definitions ---------------------------------------------------------------------------
@@ -103,6 +114,51 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
   E valor = Conversor(ok, Texto);
   if (!ok || Texto.empty()) ErroCampo(Campo, Texto, "código fora da tabela");
   return valor;
+}
+
+// The children of one parent in a record of flat lists, where each child keeps a pointer (Link)
+// to the parent it follows in the file: the entries of Filhos linked to Pai, in file order. A child
+// without a link belongs to the only parent of Pais; when Pais holds none or several, nothing tells
+// where it goes and an Exception names the child's group (NomeFilho and its position from 1) and
+// the parent's (NomePai), so that no value is dropped or declared under the wrong parent.
+template <class F, class P>
+std::vector<const F*> FilhosDe(const TZIDiObjectList<F>& Filhos, P* F::*Link, const TZIDiObjectList<P>& Pais,
+                               const P* Pai, std::string_view NomeFilho, std::string_view NomePai) {
+  std::vector<const F*> r;
+  for (int i = 0; i < Filhos.Count(); ++i) {
+    const F* f = Filhos[i];
+    const P* dono = f->*Link;
+    if (!dono) {
+      if (Pais.Count() != 1)
+        throw Exception("grupo " + std::string(NomeFilho) + " " + std::to_string(i + 1) + " sem " +
+                        std::string(NomePai) + " antes dele no arquivo" +
+                        (Pais.Count() == 0 ? std::string(" (o registro não tem " + std::string(NomePai) + ")")
+                                           : " (o registro tem " + std::to_string(Pais.Count()) + " grupos " +
+                                                 std::string(NomePai) + ")"));
+      dono = Pais[0];
+    }
+    if (dono == Pai) r.push_back(f);
+  }
+  return r;
+}
+
+// The company's CAEPF: the CGCANT of the FPTABEMP row of CodigoEmpresa (the text of edCodEmpresa),
+// trimmed; "" when blank or when the company has no row. Query errors raise.
+std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa);
+
+// ideEvento of a periodic event from its record's texts: indRetif and IndApuracao as ordinals,
+// NrRecibo and perApur, each only when its text is not empty; ProcEmi of the employer kind index;
+// VerProc the record's text as read, "1.0" when empty.
+void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
+                                 const std::string& nrRecibo, const std::string& indApuracao,
+                                 const std::string& perApur, const std::string& verProc);
+
+// Raises the error of FilhosDe for any child of Filhos that has no parent to go under, so that a
+// record whose children cannot all be placed builds nothing (not even when Pais is empty).
+template <class F, class P>
+void ConferirPais(const TZIDiObjectList<F>& Filhos, P* F::*Link, const TZIDiObjectList<P>& Pais,
+                  std::string_view NomeFilho, std::string_view NomePai) {
+  FilhosDe(Filhos, Link, Pais, static_cast<const P*>(nullptr), NomeFilho, NomePai);
 }
 
 // ---- Sample builders ----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // The reader of "S1210.ini": one payment record per beneficiary into VetorTS1210, with its payments,
-// payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups.
+// payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups; each
+// payroll detail linked to the payment it follows in the file, each rubric paid in total to the
+// payroll detail it follows.
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1210.h"
@@ -78,7 +80,9 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   R* atual = nullptr;
   int registro = 0;
-  int pagamento = 0;  // index of the last payment added; 0 after a payroll detail or a rubric
+  // The payment and the payroll detail the next children follow (-1: none).
+  int pagamento = -1;
+  int detalhe = -1;
   std::vector<TGrupoIni> grupos;
 
   TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
@@ -93,7 +97,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     return folhaini::SemBrancos(v);
   };
   pgto.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumDe(v, {0, 1, 2})) pagamento = atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]);
+    pagamento = AlgumDe(v, {0, 1, 2}) ? atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]) : -1;
+    detalhe = -1;
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(pgto));
@@ -106,8 +111,11 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     return folhaini::SemBrancos(v);
   };
   fl.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumDe(v, {0, 1, 2})) atual->AdicionardetPgtoFl("", IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
-    pagamento = 0;
+    detalhe = -1;
+    if (AlgumDe(v, {0, 1, 2})) {
+      detalhe = atual->AdicionardetPgtoFl("", pagamento < 0 ? "" : IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
+      if (pagamento >= 0) atual->ListadetPgtoFl[detalhe]->infoPgto = atual->ListainfoPgto[pagamento];
+    }
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(fl));
@@ -122,8 +130,11 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   tot.Fechamentos = {"vrRubr", "vrRub"};
   tot.Valores = valoresRubrica;
   tot.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumDe(v, {0, 2, 3})) atual->AdicionarretPgtoTot("", "0", v[0], v[1], v[2], v[3], v[4], v[5]);
-    pagamento = 0;
+    if (AlgumDe(v, {0, 2, 3})) {
+      const int i = atual->AdicionarretPgtoTot("", detalhe < 0 ? "" : IntToStr(detalhe), v[0], v[1], v[2], v[3],
+                                               v[4], v[5]);
+      if (detalhe >= 0) atual->ListaretPgtoTot[i]->detPgtoFl = atual->ListadetPgtoFl[detalhe];
+    }
     for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(tot));
@@ -162,7 +173,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       FJanela, Caminho, esquema, estado, atual,
       [&] {
         ++registro;
-        pagamento = 0;
+        pagamento = -1;
+        detalhe = -1;
       },
       VetorTS1210);
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The payment record of "S1210.ini" (event S-1210): one TS1210 per beneficiary, its repeated groups
 // in owned lists in file order. Values are texts as the reader stored them.
+//
+// Nesting: the lists are flat, and each child keeps a plain pointer to the entry it follows in the
+// file (a payroll detail to its payment, a rubric paid in total to its payroll detail), with the
+// parent's index as its parent code. The pointer is null (and the code empty) when no such entry
+// came before it, or when the group just before it held no value and added nothing.
 #include <string>
 
 #include "framework/ZODaZeze.h"
@@ -13,11 +18,15 @@ public:
 class TSdetPgtoFl {
 public:
   std::string coddetPgtoFl, codinfoPgto, perRef, ideDmDev, indPagtoTt, vrLiq, nrRecArq;
+  // The payment this detail follows in the file.
+  TSinfoPgto* infoPgto = nullptr;
 };
 
 class TSretPgtoTot {
 public:
   std::string codretPgtoTot, coddetPgtoFl, codRubr, ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr;
+  // The payroll detail this rubric follows in the file.
+  TSdetPgtoFl* detPgtoFl = nullptr;
 };
 
 class TSdetPgtoFer {

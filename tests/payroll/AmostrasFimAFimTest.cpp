@@ -94,9 +94,8 @@ class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<
 
 TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   const CasoFimAFim& c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  folhatest::PrepararComponente(conf, c.versao, dir.File("docs"));
-  conf.WebServices()->Ambiente = taHomologacao;
+  ConfigurarComponente(c.versao, tePessoaJuridica);
+  janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
   janela.SetTexto("edtIdEmpregador", "11222333000181");
   janela.SetMarcado(c.caixa, true);
 
@@ -109,28 +108,26 @@ TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   } catch (const std::exception& e) {
     erro = std::string(e.what()) + "\n" + ev->ErroValidacaoCompleto();
   }
-
   const std::string xml = ev->XML();
+  if (c.recusas.empty()) {
+    ASSERT_EQ(erro, "") << xml;
+    ConferirAssinadoEValido(xml, c.versao, std::string(c.schema) + ".xsd");
+    for (const std::string& grupo : c.ausentes) EXPECT_EQ(xml.find("<" + grupo + ">"), std::string::npos) << xml;
+    return;
+  }
+  // Refused: signed all the same, and the official schema refuses it too. Both name the element
+  // with its namespace ("{...}uf").
+  ASSERT_NE(erro, "") << xml;
+  std::string saida;
+  EXPECT_TRUE(testpki::XmlSecAceita(xml, &saida)) << saida;
   const std::string arquivo = dir.File("evento.xml");
   testing_support::WriteFile(arquivo, xml);
   const std::string schema =
-      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + folhatest::PastaOficial(c.versao) + "/" + c.schema + ".xsd";
-  std::string saida;
-  const int oficial = testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida);
-  std::string assinatura;
-  EXPECT_TRUE(testpki::XmlSecAceita(xml, &assinatura)) << assinatura;  // signed also when refused
-  if (c.recusas.empty()) {
-    ASSERT_EQ(erro, "") << xml;
-    EXPECT_EQ(oficial, 0) << saida << xml;
-    for (const std::string& grupo : c.ausentes) EXPECT_EQ(xml.find("<" + grupo + ">"), std::string::npos) << xml;
-  } else {
-    ASSERT_NE(erro, "") << xml;
-    EXPECT_NE(oficial, 0) << xml;
-    // Both name the element with its namespace: "{...}uf".
-    for (const std::string& elemento : c.recusas) {
-      EXPECT_NE(erro.find("}" + elemento), std::string::npos) << elemento << "\n" << erro;
-      EXPECT_NE(saida.find("}" + elemento), std::string::npos) << elemento << "\n" << saida;
-    }
+      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema + ".xsd";
+  EXPECT_NE(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0) << xml;
+  for (const std::string& elemento : c.recusas) {
+    EXPECT_NE(erro.find("}" + elemento), std::string::npos) << elemento << "\n" << erro;
+    EXPECT_NE(saida.find("}" + elemento), std::string::npos) << elemento << "\n" << saida;
   }
 }
 

@@ -8,16 +8,12 @@
 #include "esocial/events/pcesS1000.h"
 #include "payroll/records/US1000.h"
 #include "platform/FileUtils.h"
-#include "support/CertificadoEmpresa.h"
-#include "support/ExternalTool.h"
-#include "support/TestPki.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
 
 using folhatest::Fixture;
 using folhatest::FolhaTeste;
-using folhatest::PastaOficial;
 
 class ConstrucaoS1000 : public FolhaTeste {
 protected:
@@ -259,9 +255,7 @@ class FimAFimS1000 : public FolhaTeste, public ::testing::WithParamInterface<Cas
 
 TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   const CasoFimAFim c = GetParam();
-  TConfiguracoeseSocial& conf = *janela.Componente().Configuracoes();
-  folhatest::PrepararComponente(conf, c.versao, dir.File("docs"));
-  conf.Geral()->TipoEmpregador = c.tipo;
+  ConfigurarComponente(c.versao, c.tipo);
   janela.SetIndice("cbTEmpregador", c.tipo);
   janela.SetTexto("edtIdEmpregador", "12345678000190");
   janela.SetTexto("edCodEmpresa", "0001");
@@ -284,14 +278,7 @@ TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
   TevtInfoEmpregador& ev = *comp.Eventos()->Iniciais()->S1000()->Items(0)->evtInfoEmpregador();
   const std::string xml = ev.XML();
 
-  std::string saida;
-  EXPECT_TRUE(testpki::XmlSecAceita(xml, &saida)) << saida;
-  const std::string arquivo = dir.File("evento.xml");
-  testing_support::WriteFile(arquivo, xml);
-  const std::string schema =
-      std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/evtInfoEmpregador.xsd";
-  EXPECT_EQ(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0)
-      << saida << xml;
+  ConferirAssinadoEValido(xml, c.versao, "evtInfoEmpregador.xsd");
   if (c.versao != veS01_00_00) {
     EXPECT_NE(xml.find(c.zeraBase ? "<nmRazao>RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita</nmRazao>"
                                   : "<nmRazao>Construcoes Avila Ltda</nmRazao>"),

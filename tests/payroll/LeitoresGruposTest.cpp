@@ -132,14 +132,29 @@ TEST_F(Grupos, AGroupClosesOnce) {
   EXPECT_NE(janela.Log[0].find("vrRubr=6"), std::string::npos);
 }
 
-TEST_F(Grupos, PaymentCodesAreTheirIndexes) {
-  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[infoPgto02]", "TpPgto=2",
-                    "IndResBr=N", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1", "[detPgtoFl01002]",
-                    "perRef=2024/02", "nrRecArq=2"});
+// Each payroll detail keeps the payment it follows (pointer and index code), each rubric the detail
+// it follows; a new payment starts with no detail.
+TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
+                    "nrRecArq=1", "[retPgtoTot0100101]", "codRubr=A", "vrRubr=1", "[infoPgto02]", "TpPgto=2",
+                    "IndResBr=N", "[retPgtoTot0100102]", "codRubr=B", "vrRubr=2", "[detPgtoFl01002]",
+                    "perRef=2024/02", "nrRecArq=2", "[detPgtoFl01003]", "perRef=2024/03", "nrRecArq=3",
+                    "[retPgtoTot0100103]", "codRubr=C", "vrRubr=3"});
   const TS1210& r = *folha.VetorTS1210[0];
-  ASSERT_EQ(r.ListadetPgtoFl.Count(), 2);
-  EXPECT_EQ(r.ListadetPgtoFl[0]->codinfoPgto, "1");  // the payment just added
-  EXPECT_EQ(r.ListadetPgtoFl[1]->codinfoPgto, "0");  // reset after each detail
+  ASSERT_EQ(r.ListainfoPgto.Count(), 2);
+  ASSERT_EQ(r.ListadetPgtoFl.Count(), 3);
+  ASSERT_EQ(r.ListaretPgtoTot.Count(), 3);
+  const std::pair<const char*, int> detalhes[] = {{"0", 0}, {"1", 1}, {"1", 1}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.ListadetPgtoFl[i]->codinfoPgto, detalhes[i].first) << i;
+    EXPECT_EQ(r.ListadetPgtoFl[i]->infoPgto, r.ListainfoPgto[detalhes[i].second]) << i;
+  }
+  EXPECT_EQ(r.ListaretPgtoTot[0]->detPgtoFl, r.ListadetPgtoFl[0]);
+  EXPECT_EQ(r.ListaretPgtoTot[0]->coddetPgtoFl, "0");
+  EXPECT_EQ(r.ListaretPgtoTot[1]->detPgtoFl, nullptr);  // after the second payment, before its detail
+  EXPECT_EQ(r.ListaretPgtoTot[1]->coddetPgtoFl, "");
+  EXPECT_EQ(r.ListaretPgtoTot[2]->detPgtoFl, r.ListadetPgtoFl[2]);
+  EXPECT_EQ(r.ListaretPgtoTot[2]->coddetPgtoFl, "2");
 }
 
 // Unknown and misspelled keys in a group are listed with file, line and key; the read goes on.

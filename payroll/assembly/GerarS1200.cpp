@@ -1,0 +1,157 @@
+// The S-1200 builder: each worker of VetorTS1200 with at least one pay item into one remuneration
+// event. The record's flat lists are nested again by the parent each entry follows in the file
+// (statement, establishment, remuneration, pay item), completed with the worker's category from
+// FPFUC002/FPFUC001 and the company's CAEPF from FPTABEMP.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1200.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1200.h"
+#include "platform/StrUtils.h"
+#include "platform/VfpTabelas.h"
+
+namespace {
+
+using namespace folhaconstrutor;
+
+// Categories whose remunerations carry no registration (721, 901) or no exposure to harmful
+// agents (721, 722, 901).
+bool SemMatricula(int Categoria) { return Categoria == 721 || Categoria == 901; }
+bool SemAgenteNocivo(int Categoria) { return Categoria == 721 || Categoria == 722 || Categoria == 901; }
+
+// The worker's category in the payroll: the CATEGTRAB of the active FPFUC001 row of the employee
+// whose FPFUC002 row has the CPF; "000" when the CPF is empty or not in FPFUC002, "" when the
+// employee has no active row.
+std::string CategoriaDaFolha(TBancoFolha& Banco, const std::string& CpfTrab) {
+  const std::string cpf = Trim(CpfTrab);
+  if (cpf.empty()) return "000";
+  platform::TVfpQuery& q = Banco.qryCategTrab;
+  q.Close();
+  q.SetSQL("SELECT * FROM FPFUC002 WHERE CPF = " + QuotedStr(cpf));
+  q.Open();
+  if (q.RecordCount() <= 0) return "000";
+  const std::string codigo = q.FieldByName("CODIGO").AsString();
+  q.Close();
+  q.SetSQL(" SELECT * FROM FPFUC001 WHERE SITFUN = 'A' AND CODIGO = " + QuotedStr(codigo));
+  q.Open();
+  if (q.RecordCount() <= 0) return "";
+  return q.FieldByName("CATEGTRAB").AsString();
+}
+
+}  // namespace
+
+void TFolha::GerarS1200() {
+  TConstrucao construcao(*this, "S1200.ini", "S1200");
+  construcao.Executar([&](TConstrucao& c) {
+    TS1200Collection& lista = *FJanela.Componente().Eventos()->Periodicos()->S1200();
+    const int empregador = FJanela.Indice("cbTEmpregador");
+    const std::string nrInsc = FJanela.Texto("edtIdEmpregador");
+    const std::string empresa = FJanela.Texto("edCodEmpresa");
+    const bool semIndSimples = FJanela.Marcado("CheckBox1");
+    int contador = 0;
+
+    ConstruirRegistrosSe(
+        c, lista, VetorTS1200, [](const TS1200& r) { return r.ListaitensRemun.Count() > 0; },
+        [&](TS1200CollectionItem& item, const TS1200& r) {
+          ConferirPais(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, "ideEstabLot", "dmDev");
+          ConferirPais(r.ListaremunPerApur, &TSremunPerApur::ideEstabLot, r.ListaideEstabLot, "remunPerApur",
+                       "ideEstabLot");
+          ConferirPais(r.ListaitensRemun, &TSitensRemun::remunPerApur, r.ListaremunPerApur, "itensRemun",
+                       "remunPerApur");
+          ConferirPais(r.ListainfoAgNocivo, &US1200::TSinfoAgNocivo::remunPerApur, r.ListaremunPerApur,
+                       "infoAgNocivo", "remunPerApur");
+          TEvtRemun& ev = *item.evtRemun();
+          ev.Sequencial = contador++;
+          ev.Id = IntToStr(contador);
+
+          PreencherIdeEventoPeriodico(ev.ideEvento, empregador, r.indRetif, r.nrRecibo, r.indApuracao,
+                                      r.perApur, r.verProc);
+          if (empregador == tePessoaJuridica) ev.ideEmpregador.TpInsc = tiCNPJ;
+          if (empregador == tePessoaFisica) ev.ideEmpregador.TpInsc = tiCPF;
+          ev.ideEmpregador.NrInsc = nrInsc;
+
+          TeS1200IdeTrabalhador& trab = ev.ideTrabalhador;
+          if (!r.cpfTrab.empty()) trab.cpfTrab = r.cpfTrab;
+          if (!r.nisTrab.empty()) trab.nisTrab = r.nisTrab;
+          if (!r.indMV.empty()) trab.infoMV().indMV = Ordinal<tpIndMV>("indMV", r.indMV, 3);
+          for (const TSremunOutrEmpr* o : r.ListaremunOutrEmpr) {
+            TRemunOutrEmprCollectionItem& oe = *trab.infoMV().remunOutrEmpr.New();
+            if (!o->tpInsc.empty()) oe.tpInsc = Ordinal<tpTpInsc>("remunOutrEmpr tpInsc", o->tpInsc, 6);
+            if (!o->nrInsc.empty()) oe.nrInsc = o->nrInsc;
+            if (!o->codCateg.empty()) oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
+            if (!o->vlrRemunOE.empty()) oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
+          }
+          for (const TSinfoComplem* i : r.ListainfoComplem) {
+            pcesS1200::TInfoComplem& ic = trab.infoComplem();
+            if (!i->nmTrab.empty()) ic.nmTrab = i->nmTrab;
+            if (!i->dtNascto.empty()) ic.dtNascto = Data("dtNascto", i->dtNascto);
+            if (!i->codCBO.empty()) ic.codCBO = i->codCBO;
+            if (!i->natAtividade.empty()) ic.natAtividade = Ordinal<tpNatAtividade>("natAtividade", i->natAtividade, 3);
+            if (!i->qtdDiasTrab.empty()) ic.qtdDiasTrab = Inteiro32("qtdDiasTrab", i->qtdDiasTrab);
+          }
+          if (CategoriaDaFolha(Banco, r.cpfTrab) == "111") trab.infoInterm().New()->qtdDiasInterm = 30;
+          for (const TSsucessaoVinc* s : r.ListaSucessaoVinc) {
+            pcesS1200::TSucessaoVinc& sv = trab.infoComplem().sucessaoVinc();
+            if (!s->cnpjEmpregAnt.empty()) sv.cnpjEmpregAnt = s->cnpjEmpregAnt;
+            if (!s->matricAnt.empty()) sv.matricAnt = s->matricAnt;
+            if (!s->dtAdm.empty()) sv.dtAdm = Data("dtAdm", s->dtAdm);
+            if (!s->observacao.empty()) sv.observacao = s->observacao;
+          }
+
+          // A statement without its own category keeps (and declares) the one of the statement
+          // before it.
+          int categoria = 0;
+          for (const US1200::TSdmDev* d : r.ListadmDev) {
+            TDMDevCollectionItemS1200& dm = *ev.dmDev.New();
+            if (!d->ideDmDev.empty()) dm.ideDmDev = d->ideDmDev;
+            if (!d->codCateg.empty()) categoria = Inteiro32("dmDev codCateg", d->codCateg);
+            if (categoria != 0) dm.codCateg = categoria;
+
+            for (const US1200::TSideEstabLot* e :
+                 FilhosDe(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, d, "ideEstabLot", "dmDev")) {
+              TIdeEstabLotCollectionItemS1200& est = *dm.infoPerApur().ideEstabLot.New();
+              const std::string caepf = CaepfDaEmpresa(Banco, empresa);
+              if (!caepf.empty()) {
+                est.tpInsc = tiCAEPF;
+                est.nrInsc = caepf;
+                est.codLotacao = caepf;
+              } else {
+                if (!e->tpInsc.empty()) est.tpInsc = Ordinal<tpTpInsc>("ideEstabLot tpInsc", e->tpInsc, 6);
+                if (!e->nrInsc.empty()) est.nrInsc = e->nrInsc;
+                if (!e->codLotacao.empty()) est.codLotacao = e->codLotacao;
+              }
+              if (!e->qtdDiasAv.empty()) est.qtdDiasAv = Inteiro32("qtdDiasAv", e->qtdDiasAv);
+
+              for (const TSremunPerApur* p : FilhosDe(r.ListaremunPerApur, &TSremunPerApur::ideEstabLot,
+                                                      r.ListaideEstabLot, e, "remunPerApur", "ideEstabLot")) {
+                TRemunPer1200CollectionItem& rem = *est.remunPerApur.New();
+                if (!p->matricula.empty() && !SemMatricula(categoria)) rem.matricula = p->matricula;
+                rem.indSimples = semIndSimples ? idsNenhum : Ordinal<tpIndSimples>("indSimples", p->indSimples, 4);
+                // The intermittent-work calls: the layouts after 2.04.01 declare them per remuneration.
+                for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) rem.infoTrabInterm.New()->codConv = t->codConv;
+                for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,
+                                                      r.ListaremunPerApur, p, "itensRemun", "remunPerApur")) {
+                  TRubricaCollectionItem& it = *rem.itensRemun.New();
+                  if (!i->codRubr.empty()) it.codRubr = i->codRubr;
+                  if (!i->ideTabRubr.empty()) it.ideTabRubr = i->ideTabRubr;
+                  if (!i->qtdRubr.empty()) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
+                  if (!i->fatorRubr.empty()) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
+                  if (!i->vrUnit.empty()) it.vrUnit = Decimal("vrUnit", i->vrUnit);
+                  if (!i->vrRubr.empty()) it.vrRubr = Decimal("vrRubr", i->vrRubr);
+                  it.indApurIR = tiaiNormal;
+                }
+                for (const US1200::TSinfoAgNocivo* a :
+                     FilhosDe(r.ListainfoAgNocivo, &US1200::TSinfoAgNocivo::remunPerApur, r.ListaremunPerApur, p,
+                              "infoAgNocivo", "remunPerApur"))
+                  if (!a->grauExp.empty() && !SemAgenteNocivo(categoria))
+                    rem.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
+              }
+            }
+            // The file has one intermittent-work section per worker: every statement takes it (the
+            // statement's list is the one layout 2.04.01 declares).
+            for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) dm.infoTrabInterm.New()->codConv = t->codConv;
+          }
+        });
+  });
+}

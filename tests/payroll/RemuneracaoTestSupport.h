@@ -1,0 +1,77 @@
+#pragma once
+// What the tests of the remuneration and payment builders share: the payroll companies tree with
+// the employees, categories and company rows these builders look up, the tables connected, and
+// the payroll's files written in a scratch folder and read by the program's own readers.
+#include <gtest/gtest.h>
+
+#include <vector>
+#include <string>
+
+#include "payroll/Folha.h"
+#include "platform/VfpTabelas.h"
+#include "support/VfpTabelaTeste.h"
+#include "tests/payroll/FolhaTestSupport.h"
+
+namespace folhatest {
+
+// CPFs of the employees of company 0001 (FPFUC002 -> FPFUC001):
+inline constexpr const char* kCpfComum = "52998224725";         // 000001, active, category 101
+inline constexpr const char* kCpfIntermitente = "11144477735";  // 000002, active, category 111
+inline constexpr const char* kCpfInativo = "39053344705";       // code "111", dismissed, category 101
+inline constexpr const char* kCpfSemCadastro = "86288366757";   // not in FPFUC002
+
+class FolhaComBanco : public FolhaTeste {
+protected:
+  FolhaComBanco() {
+    raiz = dir.File("empresas") + "/";
+    testing_support::CriarArvoreEmpresas(raiz);
+    {
+      testing_support::VfpTabelaTeste t;
+      t.Coluna("CODIGO", 'C', 6).Coluna("SITFUN", 'C', 1).Coluna("CATEGTRAB", 'C', 3);
+      t.Linha({"000001", "A", "101"}).Linha({"000002", "A", "111"}).Linha({"111", "D", "101"});
+      t.Gravar(raiz + "0001/", "FPFUC001.DBF");
+    }
+    {
+      testing_support::VfpTabelaTeste t;
+      t.Coluna("CODIGO", 'C', 6).Coluna("CPF", 'C', 11);
+      t.Linha({"000001", kCpfComum}).Linha({"000002", kCpfIntermitente}).Linha({"111", kCpfInativo});
+      t.Gravar(raiz + "0001/", "FPFUC002.DBF");
+    }
+    {
+      // Company 0002 is a rural producer with a CAEPF.
+      testing_support::VfpTabelaTeste t;
+      t.Coluna("CODIGO", 'C', 4).Coluna("RAZAO", 'C', 30).Coluna("CGCANT", 'C', 14);
+      t.Linha({"0001", "EMPRESA UM LTDA", ""}).Linha({"0002", "PRODUTOR RURAL", "123456789012"});
+      t.Gravar(raiz + "TAB/", "FPTABEMP.DBF");
+    }
+    platform::ClearVfpTableCache();
+    janela.SetTexto("edCamEMpresas", raiz);
+    janela.SetTexto("edCodEmpresa", "0001");
+    janela.SetTexto("edtIdEmpregador", "12345678000190");
+    folha.UsarBanco();
+    EXPECT_TRUE(folha.ConectarBanco());
+    folha.PastaImportacao = "/exp";
+  }
+
+  // The lines, joined by CR LF, as <nome> in the folder "exp" of the scratch; the folder.
+  std::string Escrever(const std::string& nome, const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const std::string& l : linhas) texto += l + "\r\n";
+    return Arquivo("exp", nome, texto);
+  }
+  // The lines through the program's reader of "S1200.ini" or "S1210.ini"; the number of records.
+  int Ler(const std::string& nome, const std::vector<std::string>& linhas) {
+    const std::string caminho = Escrever(nome, linhas) + "/" + nome;
+    return nome == "S1200.ini" ? folha.LerIniS1200(caminho) : folha.LerIniS1210(caminho);
+  }
+  // The message boxes shown so far, one per line (for failure messages).
+  std::string Mensagens() const {
+    std::string r;
+    for (const std::string& m : janela.Mensagens) r += m + "\n";
+    return r;
+  }
+
+  std::string raiz;
+};
+
+}  // namespace folhatest
