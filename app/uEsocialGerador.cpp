@@ -231,6 +231,8 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
   ROZodIvavuv1 = std::make_unique<TROZodIvavuv>();
   ROZodIvavuv1->Name = "ROZodIvavuv1";
   Folha->UsarBanco();
+  ConstruirS1210Ferias = [this] { return Folha->GerarS1210Ferias(); };
+  ConstruirS1210Recisao = [this] { return Folha->GerarS1210Recisao(); };
   AplicarConfiguracaoProjeto();
   DefinirExibirMensagem([this](const std::string& m) { FDialogos.MostrarMensagem(m); });
   RegistrarSeletorCertificado();

@@ -82,7 +82,7 @@ public:
   // caller's own message.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
   // Removes the folder "Docs" beside the program with its content and creates it again; never fails.
-  void LimparPastaDocs();
+  void LimparPastaDocs() override;
   // Deletes the files listed in lbCompactados, in order (links are removed, never followed; a file
   // that cannot be deleted is named in memoLog), then empties the list.
   void ApagarCompactados();
@@ -180,8 +180,9 @@ public:
   // employer's eSocial folder of today (purged first) and shows that folder in edtPath50Evento.
   // False when it was refused or failed (its message shown).
   bool GerarArquivos();
-  // The S-1210 vacation and termination runs: the generate step's frame around the run's builder
-  // (ConstruirS1210Ferias / ConstruirS1210Recisao). False when refused or failed.
+  // The S-1210 vacation and termination runs from the payroll tables (ConstruirS1210Ferias /
+  // ConstruirS1210Recisao: the payroll side's runs, which report their own failures). False when
+  // refused or failed.
   bool GerarS1210Ferias();
   bool GerarS1210Recisao();
   // The lot load: the event files of edtPath50Evento (or its sub-folder of this month) sent in lots
@@ -208,10 +209,10 @@ public:
 
   // The wait after each lot send, in milliseconds (tests set 0).
   int EsperaAposEnvio = 1000;
-  // The events of the S-1210 vacation and termination runs, built from the payroll tables into the
-  // component's events (plugged in by the payroll builders; unset: the run reports that it is missing).
-  std::function<void()> ConstruirS1210Ferias;
-  std::function<void()> ConstruirS1210Recisao;
+  // The S-1210 vacation and termination runs (Folha->GerarS1210Ferias / GerarS1210Recisao; tests
+  // put their own in): true when the run saved its event files.
+  std::function<bool()> ConstruirS1210Ferias;
+  std::function<bool()> ConstruirS1210Recisao;
   // The address of "HTTPS sem Certificado" (a public postal-code SOAP service).
   std::string URLTesteHTTPS = "https://apps.correios.com.br/SigepMasterJPA/AtendeClienteService/AtendeCliente";
 

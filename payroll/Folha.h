@@ -250,6 +250,21 @@ public:
   // S-1210: one event per beneficiary of VetorTS1210.
   void GerarS1210();
 
+  // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
+  // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period
+  // (MMYY, month 01 to 12), purges and recreates the component's save folder (never the root, the
+  // home folder or a folder holding the program), builds its events (one per vacation row of the
+  // month, or one per employee terminated in the month), writes, signs, validates and saves them,
+  // and shows the "Resposta" page. A failure of the run itself is written to an error file
+  // ("Erro Envio"), shown and logged, and nothing of the run is saved; a failure of one
+  // employee's event drops that event only ("Gerar S1210"). The events are cleared and the
+  // selection reset in every case. True when the run's files were saved.
+  // The vacation run: the rows of FPFUCFER whose dat4 falls in the month of periodo1210.
+  bool GerarS1210Ferias();
+  // The termination run: the employees of the table "RE" + the MMYY of msk1210Recisao, with the
+  // net value of their movement rows.
+  bool GerarS1210Recisao();
+
   // Samples of fixed values (no record, no database), one event each; they refuse to run when the
   // component sends to production.
   void GerarS1202();
@@ -272,6 +287,15 @@ public:
   void GerarS3000();
 
 private:
+  // The frame both S-1210 runs share around their body; Periodo is the run's MMYY, already read.
+  bool ExecutarRodadaS1210(const std::string& CaixaPeriodo, const std::string& Periodo,
+                           const std::function<void(const std::string&)>& Corpo);
+  // One vacation event for the current row of qryFucFer (its position Linha, from 1).
+  void GerarS1210FeriasTrabalhador(int Sequencial, int Linha, const std::string& Periodo);
+  // One termination event for the employee Codigo with the net value of the month.
+  void GerarS1210RecisaoTrabalhador(int Sequencial, const std::string& Codigo, double Liquido,
+                                    const std::string& Periodo);
+
   // Empties every array and makes every single record afresh.
   void EsvaziarRegistros();
 

@@ -58,6 +58,10 @@ public:
   // buttons.
   virtual void LimparSelecaoEventos() = 0;
 
+  // Removes the folder "Docs" beside the program with its content and creates it again; never
+  // fails ("Limpar Pasta Docs").
+  virtual void LimparPastaDocs() = 0;
+
   // The window's eSocial component (ROZodIvavuv1).
   virtual TROZodIvavuv& Componente() = 0;
 };

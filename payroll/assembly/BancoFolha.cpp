@@ -46,10 +46,15 @@ int TBancoFolha::LerCodigoCidade(const std::string& uf, const std::string& cidad
 }
 
 std::string TBancoFolha::LerSinalEvento(const std::string& codigo) {
+  std::optional<std::string> sinal = SinalEvento(codigo);
+  if (!sinal) throw Exception("Código de evento " + QuotedStr(codigo) + " não encontrado na tabela evento");
+  return *sinal;
+}
+
+std::optional<std::string> TBancoFolha::SinalEvento(const std::string& codigo) {
   qryEventos.Close();
   qryEventos.SetSQL(" select * from evento where codigo = " + QuotedStr(codigo));
   qryEventos.Open();
-  if (qryEventos.RecordCount() <= 0)
-    throw Exception("Código de evento " + QuotedStr(codigo) + " não encontrado na tabela evento");
+  if (qryEventos.RecordCount() <= 0) return std::nullopt;
   return qryEventos.FieldByName("pd").AsString() == "P" ? "+" : "-";
 }

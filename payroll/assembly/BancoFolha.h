@@ -8,6 +8,7 @@
 //                                                  geralemp, the monthly "ca"/"RE" + MMYY tables
 //   adConexCid  <companies folder>TAB/ESOCIAL/     codcid
 //   adTabelas   <companies folder>TAB/             FPTABEMP, fptabfun, evento
+#include <optional>
 #include <string>
 
 #include "payroll/JanelaFolha.h"
@@ -32,6 +33,8 @@ public:
   // "+" when the evento row of the code has pd "P" exactly, else "-". A code missing from evento
   // raises Exception naming the code.
   std::string LerSinalEvento(const std::string& codigo);
+  // The same lookup, with nullopt for a code missing from evento (query errors still raise).
+  std::optional<std::string> SinalEvento(const std::string& codigo);
 
   platform::TVfpConnection adConexao;
   platform::TVfpConnection adConexCid;

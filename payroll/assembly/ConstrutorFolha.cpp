@@ -1,5 +1,7 @@
 #include "payroll/assembly/ConstrutorFolha.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "esocial/ROZodIvavuv.h"
@@ -185,5 +187,43 @@ void CabecalhoAmostraPeriodica(TeSocial& Evento, TIdeEvento3& IdeEvento, TIdeEmp
   IdeEvento.IndApuracao = iapuMensal;
   IdeEvento.perApur = PerApur;
 }
+
+}  // namespace folhaconstrutor
+
+namespace folhaconstrutor {
+
+TDateTime DataAnoMesDia(std::string_view Campo, std::string_view Texto) {
+  bool digitos = Texto.size() == 8;
+  for (char c : Texto) digitos = digitos && c >= '0' && c <= '9';
+  if (!digitos) ErroCampo(Campo, Texto, "não é uma data AAAAMMDD");
+  const auto numero = [&](size_t inicio, size_t tamanho) {
+    int v = 0;
+    for (size_t i = inicio; i < inicio + tamanho; ++i) v = v * 10 + (Texto[i] - '0');
+    return v;
+  };
+  TDateTime d;
+  if (!TryEncodeDate(numero(0, 4), numero(4, 2), numero(6, 2), d)) ErroCampo(Campo, Texto, "não é uma data");
+  return d;
+}
+
+namespace {
+constexpr double kMilionesimos = 1e6;
+// A trillion, in millionths: far beyond any payroll amount, far within 64 bits.
+constexpr int64_t kLimiteMilionesimos = 1'000'000'000'000LL * 1'000'000LL;
+}  // namespace
+
+void TSomaMonetaria::Somar(double Valor, int64_t Vezes) {
+  const double escalado = Valor * kMilionesimos;
+  if (!std::isfinite(escalado) || std::fabs(escalado) > static_cast<double>(kLimiteMilionesimos))
+    ErroCampo(FCampo, FloatToStr(Valor), "valor fora do limite");
+  const int64_t parcela = std::llround(escalado);
+  if (Vezes != 0 && std::llabs(parcela) > kLimiteMilionesimos / std::llabs(Vezes))
+    ErroCampo(FCampo, FloatToStr(Valor), "soma fora do limite");
+  const int64_t soma = FMilionesimos + parcela * Vezes;
+  if (std::llabs(soma) > kLimiteMilionesimos) ErroCampo(FCampo, FloatToStr(Valor), "soma fora do limite");
+  FMilionesimos = soma;
+}
+
+double TSomaMonetaria::Valor() const { return static_cast<double>(FMilionesimos) / kMilionesimos; }
 
 }  // namespace folhaconstrutor

@@ -187,3 +187,29 @@ inline constexpr const char* kReciboAmostra = "65.5454.987798798798";
 inline constexpr const char* kCpfEmpregadorAmostra = "11144477735";
 
 }  // namespace folhaconstrutor
+
+namespace folhaconstrutor {
+
+// A date kept as eight characters year, month, day ("20240131", the payroll tables' date columns):
+// the calendar date, or EConvertError naming the field and its value (never today's date).
+TDateTime DataAnoMesDia(std::string_view Campo, std::string_view Texto);
+
+// Amounts of money summed exactly: each value is taken to the millionth (the payroll keeps two
+// decimals) and the sum is kept as a whole number of millionths, so 1000.00 - 150.00 gives 850.00
+// and three times 189.59 gives 568.77, never 849.99999 or 568.7700000001. A value that is not a
+// finite number, or a sum beyond a trillion, raises EConvertError naming the field.
+class TSomaMonetaria {
+public:
+  explicit TSomaMonetaria(std::string Campo = "valor") : FCampo(std::move(Campo)) {}
+  // Adds the value Vezes times (a negative Vezes subtracts).
+  void Somar(double Valor, int64_t Vezes = 1);
+  void Subtrair(double Valor) { Somar(Valor, -1); }
+  // The nearest double to the exact sum.
+  double Valor() const;
+
+private:
+  std::string FCampo;
+  int64_t FMilionesimos = 0;
+};
+
+}  // namespace folhaconstrutor

@@ -249,11 +249,17 @@ TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
   TFrmEsocialGerador& j = J();
   UsarConstrutorS1000(1);  // must not run
   int ferias = 0, recisao = 0;
+  const std::string pasta = PastaPrograma() + "rodada";
   j.ConstruirS1210Ferias = [&] {
     ++ferias;
-    AdicionarS1000(*j.ROZodIvavuv1);
+    EscreverEventos(pasta, 1);
+    j.edtPath50Evento->setText(QString::fromStdString(pasta));
+    return true;
   };
-  j.ConstruirS1210Recisao = [&] { ++recisao; };
+  j.ConstruirS1210Recisao = [&] {
+    ++recisao;
+    return true;
+  };
   j.chEnviaEventos->setChecked(false);
   j.chGeraReg1210GFerias->setChecked(true);
   j.btnGeradoCarregadorEnvio->click();
@@ -264,16 +270,34 @@ TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
   EXPECT_EQ(Servidor->Pedidos().size(), 1u);
   EXPECT_FALSE(j.chGeraReg1210GFerias->isChecked());
 
-  // A run that fails ends the road: nothing sent, no protocol file (W15).
-  j.ConstruirS1210Recisao = [&] { throw Exception("tabela de rescisões ilegível"); };
+  // A run that fails (it reports itself) ends the road: nothing sent, no protocol file (W15).
+  j.ConstruirS1210Recisao = [&] {
+    ++recisao;
+    return false;
+  };
   j.chGeraReg1210Recisao->setChecked(true);
   j.btnGeradoCarregadorEnvio->setEnabled(true);  // a new import
   j.btnGeradoCarregadorEnvio->click();
-  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
-  EXPECT_EQ(Dialogos.Mensagens[0], "Erro Ao Validar o Envio: tabela de rescisões ilegível");
-  EXPECT_NE(Log().find("Erro: tabela de rescisões ilegível"), std::string::npos);
+  EXPECT_EQ(recisao, 1);
   EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+}
+
+TEST_F(JanelaComandos, RodadasS1210SaoAsDaFolha) {
+  // The window's runs are the payroll side's: a half-filled period stops the termination run with
+  // its message, log line and error file, and nothing is sent.
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  j.chGeraReg1210Recisao->setChecked(true);
+  j.msk1210Recisao->setText("124");  // typed half
+  j.btnGeradoCarregadorEnvio->setEnabled(true);
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: Período inválido", 0), 0u) << Dialogos.Mensagens[0];
+  EXPECT_NE(Dialogos.Mensagens[0].find("\"124\""), std::string::npos);
+  EXPECT_NE(Log().find("Erro: Período inválido"), std::string::npos);
   EXPECT_EQ(Arquivos(PastaPrograma() + "ArquivosEnviados", "Erro Envio_05032021_143015.txt").size(), 1u);
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_FALSE(j.chGeraReg1210Recisao->isChecked());
 }
 
 TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
@@ -302,9 +326,8 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha(testhttp::kSenhaPfx);
 
   // An exception without a message is named by its kind, with its error file and log line (W6).
-  j.ConstruirS1210Ferias = [] { throw std::runtime_error(""); };
-  j.chGeraReg1210GFerias->setChecked(true);
-  j.btnGeradoCarregadorEnvio->setEnabled(true);
+  UsarConstrutorS1000(1);
+  Folha().Construtores[0].Construtor = [](TFolha&) { throw std::runtime_error(""); };
   Dialogos.Mensagens.clear();
   j.btnGeradoCarregadorEnvio->click();
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);

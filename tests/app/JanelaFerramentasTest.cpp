@@ -212,8 +212,11 @@ TEST_F(JanelaFerramentas, CarregarIniSelecionarTodosEListar) {
   // "Selecionar Todos": every check box of the window, settings included.
   // (the two S-1210 boxes untick each other: the later one in the window's order stays ticked)
   j.CBtodos->click();
-  for (QCheckBox* c : j.findChildren<QCheckBox*>())
-    if (c != j.chGeraReg1210GFerias) EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+  for (QCheckBox* c : j.findChildren<QCheckBox*>()) {
+    if (c != j.chGeraReg1210GFerias) {
+      EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+    }
+  }
   EXPECT_FALSE(j.chGeraReg1210GFerias->isChecked());
   j.CBtodos->click();
   for (QCheckBox* c : j.findChildren<QCheckBox*>()) EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();

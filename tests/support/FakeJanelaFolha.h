@@ -67,6 +67,8 @@ public:
     Habilitados["btnGerarEnviar"] = false;
   }
 
+  void LimparPastaDocs() override { ++LimpezasDocs; }
+
   TROZodIvavuv& Componente() override { return *FComponente; }
 
   std::map<std::string, std::string> Textos;
@@ -86,6 +88,7 @@ public:
   std::string TituloPasta, PastaInicial;
   std::vector<int> Pausas;
   int LimpezasSelecao = 0;
+  int LimpezasDocs = 0;
 
 private:
   template <class M, class V>
