@@ -120,6 +120,25 @@ public:
   void GerarS2241() { Folha->GerarS2241(); }
   void GerarS2250() { Folha->GerarS2250(); }
   void GerarS2299() { Folha->GerarS2299(); }
+  // The samples of fixed values.
+  void GerarS1202() { Folha->GerarS1202(); }
+  void GerarS1207() { Folha->GerarS1207(); }
+  void GerarS1250() { Folha->GerarS1250(); }
+  void GerarS1260() { Folha->GerarS1260(); }
+  void GerarS1270() { Folha->GerarS1270(); }
+  void GerarS1280() { Folha->GerarS1280(); }
+  void GerarS1295() { Folha->GerarS1295(); }
+  void GerarS1298() { Folha->GerarS1298(); }
+  void GerarS1300() { Folha->GerarS1300(); }
+  void GerarS2205() { Folha->GerarS2205(); }
+  void GerarS2210() { Folha->GerarS2210(); }
+  void GerarS2240() { Folha->GerarS2240(); }
+  void GerarS2260() { Folha->GerarS2260(); }
+  void GerarS2298() { Folha->GerarS2298(); }
+  void GerarS2306() { Folha->GerarS2306(); }
+  void GerarS2399() { Folha->GerarS2399(); }
+  void GerarS2400() { Folha->GerarS2400(); }
+  void GerarS3000() { Folha->GerarS3000(); }
   void MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal = 0) {
     Folha->MostrarProgresso(Nome, Posicao, Ultima, PausaFinal);
   }

@@ -295,6 +295,27 @@ public:
   // net value of their movement rows.
   bool GerarS1210Recisao();
 
+  // Samples of fixed values (no record, no database), one event each; they refuse to run when the
+  // component sends to production.
+  void GerarS1202();
+  void GerarS1207();
+  void GerarS1250();
+  void GerarS1260();
+  void GerarS1270();
+  void GerarS1280();
+  void GerarS1295();
+  void GerarS1298();
+  void GerarS1300();
+  void GerarS2205();
+  void GerarS2210();
+  void GerarS2240();
+  void GerarS2260();
+  void GerarS2298();
+  void GerarS2306();
+  void GerarS2399();
+  void GerarS2400();
+  void GerarS3000();
+
 private:
   // The frame both S-1210 runs share around their body; Periodo is the run's MMYY, already read.
   bool ExecutarRodadaS1210(const std::string& CaixaPeriodo, const std::string& Periodo,

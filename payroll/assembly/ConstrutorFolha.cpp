@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "esocial/ROZodIvavuv.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/Formatting.h"
 #include "platform/StrUtils.h"
@@ -191,6 +192,32 @@ void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregado
   if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;
   if (!r.nisTrab.empty()) IdeVinculo.nisTrab = r.nisTrab;
   if (!r.matricula.empty()) IdeVinculo.matricula = r.matricula;
+}
+
+void RecusarAmostraEmProducao(TFolha& Folha, std::string_view Evento) {
+  if (Folha.Janela().Componente().Configuracoes()->WebServices()->Ambiente != taProducao) return;
+  const std::string e(Evento);
+  throw Exception(e + " é um evento de exemplo, de valores fixos, e não é enviado ao ambiente de produção: " +
+                  "desmarque " + e + " ou escolha o ambiente de homologação");
+}
+
+void CabecalhoAmostra(TeSocial& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador, tpTpInsc TpInsc,
+                      const std::string& NrInsc) {
+  Evento.Sequencial = 0;
+  IdeEvento.ProcEmi = peAplicEmpregador;
+  IdeEvento.VerProc = "1.0";
+  IdeEmpregador.TpInsc = TpInsc;
+  IdeEmpregador.NrInsc = NrInsc;
+}
+
+void CabecalhoAmostraPeriodica(TeSocial& Evento, TIdeEvento3& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                               tpTpInsc TpInsc, const std::string& NrInsc, const std::string& PerApur,
+                               const std::string& NrRecibo) {
+  CabecalhoAmostra(Evento, IdeEvento, IdeEmpregador, TpInsc, NrInsc);
+  IdeEvento.indRetif = ireOriginal;
+  IdeEvento.NrRecibo = NrRecibo;
+  IdeEvento.IndApuracao = iapuMensal;
+  IdeEvento.perApur = PerApur;
 }
 
 }  // namespace folhaconstrutor

@@ -241,6 +241,31 @@ void ConstruirEventosNumerados(TFolha& Folha, const std::string& ArquivoIni, con
   });
 }
 
+// ---- Sample builders ----------------------------------------------------------------------------------
+// A sample builder adds one event of fixed values (no payroll file, no database), for trying the
+// signing and sending road. Its values name no real worker, so they must never reach production.
+
+// Raises Exception when the component sends to the production environment, naming the event
+// ("S-1298") so that the user knows which box to untick; nothing is added then.
+void RecusarAmostraEmProducao(TFolha& Folha, std::string_view Evento);
+
+// The head every sample shares: Sequencial 0 (no Id: the component makes one when it writes the
+// XML), ProcEmi peAplicEmpregador, VerProc "1.0", and the employer's registration.
+void CabecalhoAmostra(TeSocial& Evento, TIdeEvento& IdeEvento, TIdeEmpregador& IdeEmpregador, tpTpInsc TpInsc,
+                      const std::string& NrInsc);
+
+// The head of a periodic sample: the head above for an original event (ireOriginal, NrRecibo as given,
+// possibly empty) of the monthly period PerApur ("YYYY-MM").
+void CabecalhoAmostraPeriodica(TeSocial& Evento, TIdeEvento3& IdeEvento, TIdeEmpregador& IdeEmpregador,
+                               tpTpInsc TpInsc, const std::string& NrInsc, const std::string& PerApur,
+                               const std::string& NrRecibo);
+
+// The receipt number the samples carry.
+inline constexpr const char* kReciboAmostra = "65.5454.987798798798";
+// The employer of the samples that declare a natural person as employer (S-1207, S-1260): one CPF,
+// the same in both.
+inline constexpr const char* kCpfEmpregadorAmostra = "11144477735";
+
 }  // namespace folhaconstrutor
 
 namespace folhaconstrutor {

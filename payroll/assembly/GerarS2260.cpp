@@ -1,0 +1,34 @@
+// The S-2260 sample: a call for intermittent work, of fixed values.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2260.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+
+using namespace folhaconstrutor;
+
+void TFolha::GerarS2260() {
+  RecusarAmostraEmProducao(*this, "S-2260");
+  TEvtConvInterm& ev = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2260()->New()->EvtConvInterm();
+  CabecalhoAmostra(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
+  ev.IdeEvento.indRetif = ireOriginal;
+  ev.IdeVinculo.cpfTrab = "34567890175";
+  ev.IdeVinculo.nisTrab = "20987654327";
+  ev.IdeVinculo.matricula = "54546";
+
+  TInfoConvInterm& conv = ev.InfoConvInterm;
+  conv.codConv = "1";
+  conv.dtInicio = Now();
+  conv.dtFim = conv.dtInicio + 3;
+  conv.jornada.codHorContrat = "1";
+  conv.jornada.dscJornada = "Descrição da Jornada";
+  conv.localTrab.indLocal = "1";
+  TBrasil& end = conv.localTrab.localTrabInterm;
+  end.TpLograd = "R";
+  end.DscLograd = "DAS FLORES";
+  end.NrLograd = "100";
+  end.Complemento = "SALA 1";
+  end.Bairro = "CENTRO";
+  end.Cep = "80010000";
+  end.CodMunic = 4106902;
+}

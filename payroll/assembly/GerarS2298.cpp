@@ -1,0 +1,27 @@
+// The S-2298 sample: a worker's reinstatement, of fixed values.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS2298.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+
+using namespace folhaconstrutor;
+
+void TFolha::GerarS2298() {
+  RecusarAmostraEmProducao(*this, "S-2298");
+  TEvtReintegr& ev = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2298()->New()->EvtReintegr();
+  CabecalhoAmostra(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
+  ev.IdeEvento.indRetif = ireOriginal;
+  ev.IdeEvento.NrRecibo = kReciboAmostra;
+  ev.IdeVinculo.cpfTrab = "45678901249";
+  ev.IdeVinculo.nisTrab = "12345678900";
+  ev.IdeVinculo.matricula = "123456";
+
+  TInfoReintegr& r = ev.InfoReintegr;
+  r.tpReint = trReintegracaoDecisaoJudicial;
+  r.nrProcJud = "999999999";
+  const TDateTime agora = Now();
+  r.dtEfetRetorno = agora + 20;
+  r.dtEfeito = agora;
+  r.indPagtoJuizo = tpSim;
+}

@@ -1,0 +1,21 @@
+// The S-3000 sample: the exclusion of a fixed event receipt, of fixed values.
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS3000.h"
+#include "payroll/Folha.h"
+#include "payroll/assembly/ConstrutorFolha.h"
+
+using namespace folhaconstrutor;
+
+void TFolha::GerarS3000() {
+  RecusarAmostraEmProducao(*this, "S-3000");
+  TEvtExclusao& ev = *FJanela.Componente().Eventos()->NaoPeriodicos()->S3000()->New()->EvtExclusao();
+  CabecalhoAmostra(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
+  TInfoExclusao& exc = ev.InfoExclusao;
+  exc.tpEvento = teS2100;
+  exc.nrRecEvt = "12345789987654321";
+  exc.IdeTrabalhador.cpfTrab = "23456789092";
+  exc.IdeTrabalhador.nisTrab = "12345678900";
+  exc.IdeFolhaPagto.indApuracao = iapuMensal;
+  exc.IdeFolhaPagto.perApur = "2015-05";
+}
