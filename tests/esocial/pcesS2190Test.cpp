@@ -89,8 +89,12 @@ TEST(S2190Ini, DefaultsAndLeftOutGroupsInS10) {
   for (const Caso& k : casos) {
     TEvtAdmPrelim ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(esocialtest::TrocarLinha(base, k.antes, k.depois))) << ev.ErroValidacaoCompleto();
-    if (!k.presente.empty()) EXPECT_NE(ev.XML().find(k.presente), std::string::npos) << k.depois;
-    if (!k.ausente.empty()) EXPECT_EQ(ev.XML().find(k.ausente), std::string::npos) << k.depois;
+    if (!k.presente.empty()) {
+      EXPECT_NE(ev.XML().find(k.presente), std::string::npos) << k.depois;
+    }
+    if (!k.ausente.empty()) {
+      EXPECT_EQ(ev.XML().find(k.ausente), std::string::npos) << k.depois;
+    }
   }
   TEvtAdmPrelim ev(c.get());
   EXPECT_EQ(

@@ -176,10 +176,11 @@ TEST(S2200Leiautes, GroupsPresentByLayout) {
                                            : "<FGTS><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS>");
     // The worker comes before the bond; the S-1.0 birth group holds the date and the countries.
     EXPECT_LT(ev.XML().find("<trabalhador>"), ev.XML().find("<vinculo>"));
-    if (v == veS01_00_00)
+    if (v == veS01_00_00) {
       EXPECT_EQ(Grupo(ev.XML(), "nascimento"),
                 "<nascimento><dtNascto>1990-05-10</dtNascto><paisNascto>105</paisNascto><paisNac>105</paisNac>"
                 "</nascimento>");
+    }
   }
 }
 
