@@ -532,6 +532,7 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
 
 TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {
   testing_support::ScopedFixedClock relogio(kAgora);  // both events get the same identifier
+  EsquecerIdentificadoresGerados();                   // ... free of the numbers earlier tests took
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TevtInfoEmpregador ev(c.get());
   const std::string msg = MensagemDe([&] { ev.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
