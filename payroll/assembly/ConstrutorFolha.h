@@ -223,21 +223,16 @@ void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregado
 
 // ---- events numbered by the builder ---------------------------------------------------------------
 
-// A whole builder from records whose events it numbers: the error path of ArquivoIni and Codigo around
-// the record loop of Vetor into Lista. The event of each item (Evento(item)) gets the running number
-// of this run as Sequencial (0 for the first record, then 1 ...) and is filled by
-// Preencher(event, record).
+// A whole builder from records whose events it numbers (GerarDeRegistros): the event of each item
+// (Evento(item)) gets the running number of this run as Sequencial (0 for the first record, then 1 ...)
+// and is filled by Preencher(event, record).
 template <class TLista, class TVetor, class FEvento, class FPreencher>
-void ConstruirEventosNumerados(TFolha& Folha, const std::string& ArquivoIni, const std::string& Codigo, TLista& Lista,
-                               const TVetor& Vetor, FEvento&& Evento, FPreencher&& Preencher) {
-  TConstrucao construcao(Folha, ArquivoIni, Codigo);
-  construcao.Executar([&](TConstrucao& c) {
-    int sequencial = 0;
-    ConstruirRegistros(c, Lista, Vetor, [&](auto& item, const auto& registro) {
-      auto& evento = *Evento(item);
-      evento.Sequencial = sequencial++;
-      Preencher(evento, registro);
-    });
+void ConstruirEventosNumerados(TFolha& Folha, const std::string& Codigo, TLista& Lista, const TVetor& Vetor,
+                               FEvento&& Evento, FPreencher&& Preencher) {
+  GerarDeRegistros(Folha, Codigo, Lista, Vetor, [&](TFolha&, auto& Item, const auto& Registro, int Sequencial) {
+    auto& evento = *Evento(Item);
+    evento.Sequencial = Sequencial;
+    Preencher(evento, Registro);
   });
 }
 

@@ -103,7 +103,7 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
 }  // namespace
 
 void TFolha::GerarS2206() {
-  ConstruirEventosNumerados(*this, "S2206.ini", "S2206", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2206(),
+  ConstruirEventosNumerados(*this, "S2206", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2206(),
                             VetorTS2206, [](TS2206CollectionItem& i) { return i.EvtAltContratual(); },
                             [&](TEvtAltContratual& ev, const TS2206& r) { PreencherAltContratual(*this, ev, r); });
 }

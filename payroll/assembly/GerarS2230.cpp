@@ -54,7 +54,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
 }  // namespace
 
 void TFolha::GerarS2230() {
-  ConstruirEventosNumerados(*this, "S2230.ini", "S2230", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2230(),
+  ConstruirEventosNumerados(*this, "S2230", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2230(),
                             VetorTS2230, [](TS2230CollectionItem& i) { return i.EvtAfastTemp(); },
                             [&](TEvtAfastTemp& ev, const TS2230& r) { PreencherAfastTemp(*this, ev, r); });
 }

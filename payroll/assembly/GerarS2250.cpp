@@ -35,7 +35,7 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
 }  // namespace
 
 void TFolha::GerarS2250() {
-  ConstruirEventosNumerados(*this, "S2250.ini", "S2250", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2250(),
+  ConstruirEventosNumerados(*this, "S2250", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2250(),
                             VetorTS2250, [](TS2250CollectionItem& i) { return i.EvtAvPrevio(); },
                             [&](TEvtAvPrevio& ev, const TS2250& r) { PreencherAvPrevio(*this, ev, r); });
 }

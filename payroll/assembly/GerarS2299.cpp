@@ -74,7 +74,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
 }  // namespace
 
 void TFolha::GerarS2299() {
-  ConstruirEventosNumerados(*this, "S2299.ini", "S2299", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2299(),
+  ConstruirEventosNumerados(*this, "S2299", *FJanela.Componente().Eventos()->NaoPeriodicos()->S2299(),
                             VetorTS2299, [](TS2299CollectionItem& i) { return i.EvtDeslig(); },
                             [&](TEvtDeslig& ev, const TS2299& r) { PreencherDeslig(*this, ev, r); });
 }
