@@ -222,9 +222,16 @@ bool TFrmEsocialGerador::GerarArquivos() {
   return GerarEGravar(*this, FDialogos, [this] { GerarEventosSelecionados(); });
 }
 
-bool TFrmEsocialGerador::GerarS1210Ferias() { return ConstruirS1210Ferias && ConstruirS1210Ferias(); }
+// The runs report their own failures; a run that is not wired says so instead of failing silently.
+bool TFrmEsocialGerador::GerarS1210Ferias() {
+  if (!ConstruirS1210Ferias) throw Exception("A geração do S-1210 de férias não está disponível");
+  return ConstruirS1210Ferias();
+}
 
-bool TFrmEsocialGerador::GerarS1210Recisao() { return ConstruirS1210Recisao && ConstruirS1210Recisao(); }
+bool TFrmEsocialGerador::GerarS1210Recisao() {
+  if (!ConstruirS1210Recisao) throw Exception("A geração do S-1210 de rescisão não está disponível");
+  return ConstruirS1210Recisao();
+}
 
 void TFrmEsocialGerador::ExibirRetornoEnvio(bool ComNrInsc) {
   TEnvioLote& envio = *ROZodIvavuv1->WebServices()->EnvioLote();
