@@ -172,24 +172,25 @@ const L kRubricasFerias = {
     "dtNasctoBenef=02/02/2012", "nmBenefic=Rui", "vlrPensao=200.00", "[detRubrFer01102]", "codRubr=1000",
     "ideTabRubr=TAB01",  "qtdRubr=",             "fatorRubr=",       "vrUnit=",           "vrRubr=1333.33",
     "[penAlim0110103]",  "cpfBenef=86288366757", "dtNasctoBenef=03/03/2014", "nmBenefic=Eva", "vlrPensao=100.00"};
-const L kRemuneracao = {"[infoPgto02]",      "DtPgto=06/02/2024", "TpPgto=1",        "IndResBr=S",
-                        "[detPgtoFl01001]",  "perRef=2024/01",    "ideDmDev=DM1",    "indPagtoTt=0",
-                        "vrLiq=850.00",      "nrRecArq=",         "[retPgtoTot0100101]", "codRubr=1000",
-                        "ideTabRubr=TAB01",  "qtdRubr=",          "fatorRubr=",      "vrUnit=",
-                        "vrRubr=850.00"};
+L Remuneracao(int n) {
+  return {"[infoPgto0" + std::to_string(n) + "]", "DtPgto=06/02/2024", "TpPgto=1", "IndResBr=S",
+          "[detPgtoFl01001]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
+          "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
+          "vrRubr=850.00"};
+}
 
 using PagamentoDeFerias = FimAFimAninhamento;
 
 TEST_P(PagamentoDeFerias, CarriesItsVacationDetailAndEachAlimonyUnderItsRubric) {
   const std::vector<std::string> s1210 =
-      Documentos("S1210.ini", kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias + kRemuneracao,
+      Documentos("S1210.ini", kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias + Remuneracao(2),
                  "evtPgtos.xsd");
   ASSERT_EQ(s1210.size(), 1u) << Mensagens();
   const std::string matricula = GetParam() == ve02_04_01 ? "" : " matricula=MAT01";
   EXPECT_EQ(Arvore(s1210[0], {"infoPgto", "tpPgto", "detPgtoFer", "codCateg", "matricula", "dtIniGoz", "qtDias",
                               "vrLiq", "detRubrFer", "codRubr", "vrRubr", "penAlim", "cpfBenef", "dtNasctoBenef",
                               "nmBenefic", "vlrPensao", "detPgtoFl", "ideDmDev", "retPgtoTot"}),
-            " infoPgto{ tpPgto=7 detPgtoFer{ codCateg=101" + matricula +
+            " cpfBenef=52998224725 infoPgto{ tpPgto=7 detPgtoFer{ codCateg=101" + matricula +
                 " dtIniGoz=2024-02-10 qtDias=30 vrLiq=4000.00"
                 " detRubrFer{ codRubr=3000 vrRubr=3000.00"
                 " penAlim{ cpfBenef=11144477735 dtNasctoBenef=2010-01-01 nmBenefic=ANA vlrPensao=300.00 }"
@@ -231,12 +232,12 @@ TEST_P(FeriasIncompletas, AreErrorsOfTheirRecord) {
 }
 
 const CasoFerias kFeriasIncompletas[] = {
-    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + kRemuneracao,
+    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2),
      "pagamento 1 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
     {"VacationPaymentInLayoutS10", veS01_00_00, kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias,
      "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são pagas "
      "como remuneração (tpPgto 1) do demonstrativo do S-1200"},
-    {"VacationDetailWithoutVacationPayment", ve02_05_00, kCabecalho1210 + kRemuneracao + kDetalheFerias + kRubricasFerias,
+    {"VacationDetailWithoutVacationPayment", ve02_05_00, kCabecalho1210 + Remuneracao(1) + kDetalheFerias + kRubricasFerias,
      "detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)"},
     {"AlimonyBeforeAnyVacationRubric", ve02_05_00,
      kCabecalho1210 + kFerias + kDetalheFerias +

@@ -146,7 +146,13 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
 using CasoS2299 = folhatest::CasoConstrutor<TS2299, TEvtDeslig>;
 
 const CasoS2299 kCasos[] = {
-    {"NoStatementNoPayments", [](TS2299& r) { r.ListadmDev.clear(); },
+    {"NoStatementNoPayments",
+     [](TS2299& r) {
+       r.ListadmDev.clear();
+       r.ListaideEstabLot.clear();
+       r.ListadetVerbas.clear();
+       r.ListainfoAgNocivo.clear();
+     },
      [](TEvtDeslig& e) { EXPECT_FALSE(e.InfoDeslig.verbasRescInst()); }, ""},
     {"StatementsWithoutEstablishments",
      [](TS2299& r) {
@@ -169,6 +175,7 @@ const CasoS2299 kCasos[] = {
        r.ListainfoAgNocivo.clear();
        r.AdicionarinfoAgNocivo("3");
        r.AdicionarinfoAgNocivo("");
+       Ligar(r);
      },
      [](TEvtDeslig& e) {
        EXPECT_EQ(e.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0]->infoAgNocivo().grauExp, ge4);
@@ -223,6 +230,8 @@ const CasoS2299 kCasos[] = {
        EXPECT_EQ(dois.infoAgNocivo().grauExp, ge3);
      },
      ""},
+    {"EstablishmentsOfNoStatement", [](TS2299& r) { r.ListadmDev.clear(); }, nullptr,
+     "grupo ideEstabLot 1 sem dmDev a que pertença no registro"},
     {"RubricLineWithoutItsEstablishment", [](TS2299& r) { r.ListadetVerbas[1]->ideEstabLot = nullptr; }, nullptr,
      "grupo detVerbas 2 sem ideEstabLot a que pertença no registro"},
     {"AlimonyPercentUnreadable", [](TS2299& r) { r.percAliment = "12,5%"; }, nullptr, "campo percAliment, valor \"12,5%\""},
