@@ -1,7 +1,10 @@
 // The S-1200 builder: each worker of VetorTS1200 with at least one pay item into one remuneration
-// event. The record's flat lists are nested again by the parent each entry follows in the file
-// (statement, establishment, remuneration, pay item), completed with the worker's category from
-// FPFUC002/FPFUC001 and the company's CAEPF from FPTABEMP.
+// event. The record's flat lists are nested again by the reader's links: an establishment under the
+// statement its section names, a remuneration under the establishment it follows in the file, an
+// item and an exposure under the remuneration they follow; so every amount is declared once, under
+// its own parent. A statement without establishments goes without infoPerApur (every layout allows
+// it). The event is completed with the worker's category from FPFUC002/FPFUC001 and the company's
+// CAEPF from FPTABEMP.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1200.h"

@@ -1,6 +1,14 @@
 // The S-1210 builder from records: each beneficiary of VetorTS1210 into one payment event. Payroll
 // details go under the payment they follow in the file and rubrics paid in total under the detail
 // they follow; the employer is identified by CPF when the company has a CAEPF in FPTABEMP.
+//
+// A vacation payment (tpPgto 7, layouts 2.x) carries the record's vacation detail: its vacation
+// details ("[detPgtoFer01n]", of the file's vacation payment), their rubrics ("[detRubrFer011nn]",
+// of the first vacation detail) and the alimony of each rubric ("[penAlim01101nn]", under the
+// rubric whose code it names, or the one of the alimony before it). A vacation payment without
+// vacation detail, vacation detail without a vacation payment, and any vacation payment in layout
+// S-1.0 (which has no such payment) are errors of the record: nothing is sent that would be refused
+// or lose an amount.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1210.h"
@@ -9,12 +17,94 @@
 #include "payroll/records/US1210.h"
 #include "platform/StrUtils.h"
 
+#include <vector>
+
 namespace {
 
 using namespace folhaconstrutor;
 
-// The rubrics that carry the alimony beneficiaries of the record.
-bool RubricaDePensao(const std::string& CodRubr) { return CodRubr == "511" || CodRubr == "548"; }
+// The ordinal text of tpPgtoFerias, as the reader stores payment type 7.
+const std::string kTpPgtoFerias = IntToStr(tpPgtoFerias);
+
+// The rubric of ListadetRubrFer each alimony item goes under, in the order of ListapenAlim02.
+std::vector<int> RubricasDasPensoes(const TS1210& r) {
+  std::vector<int> rubricas;
+  std::string codigo;
+  for (int i = 0; i < r.ListapenAlim02.Count(); ++i) {
+    const TSpenAlim02& a = *r.ListapenAlim02[i];
+    if (!a.CodigoRubrFer.empty()) codigo = a.CodigoRubrFer;
+    const std::string qual = "pensão alimentícia " + IntToStr(i + 1) + " (penAlim)";
+    if (codigo.empty()) throw Exception(qual + " sem rubrica de férias (CodigoRubrFer vazio e nenhuma pensão antes)");
+    int achada = -1;
+    for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
+      if (r.ListadetRubrFer[k]->codRubr != codigo) continue;
+      if (achada >= 0)
+        throw Exception(qual + " da rubrica de férias " + codigo + ", que aparece mais de uma vez no registro");
+      achada = k;
+    }
+    if (achada < 0) throw Exception(qual + " da rubrica de férias " + codigo + ", que o registro não tem (detRubrFer)");
+    rubricas.push_back(achada);
+  }
+  return rubricas;
+}
+
+// The vacation payment of the record (-1: none), after the checks that keep its detail whole.
+int PagamentoDeFerias(const TS1210& r, TVersaoeSocial Versao) {
+  int ferias = -1;
+  for (int k = 0; k < r.ListainfoPgto.Count(); ++k) {
+    if (r.ListainfoPgto[k]->TpPgto != kTpPgtoFerias) continue;
+    const std::string qual = "pagamento " + IntToStr(k + 1) + " (infoPgto) de férias (tpPgto 7)";
+    if (Versao == veS01_00_00)
+      throw Exception(qual + ": o leiaute S-1.0 não tem pagamento de férias; as férias são pagas como remuneração "
+                             "(tpPgto 1) do demonstrativo do S-1200");
+    if (ferias >= 0)
+      throw Exception(qual + ": o registro já tem o pagamento de férias " + IntToStr(ferias + 1) +
+                      " e o arquivo traz o detalhamento de férias de um só pagamento");
+    if (r.ListadetPgtoFer.Count() == 0) throw Exception(qual + " sem detalhamento de férias (detPgtoFer)");
+    ferias = k;
+  }
+  if (ferias < 0 && (r.ListadetPgtoFer.Count() > 0 || r.ListadetRubrFer.Count() > 0 || r.ListapenAlim02.Count() > 0))
+    throw Exception("detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)" +
+                    std::string(Versao == veS01_00_00 ? ", que o leiaute S-1.0 não tem" : ""));
+  if (ferias >= 0 && r.ListadetRubrFer.Count() == 0)
+    throw Exception("pagamento " + IntToStr(ferias + 1) + " (infoPgto) de férias (tpPgto 7) sem rubrica de férias "
+                    "(detRubrFer)");
+  return ferias;
+}
+
+// The vacation detail of the record under its vacation payment: every vacation detail, the rubrics
+// under the first one, each alimony item under its rubric.
+void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>& RubricaDaPensao) {
+  for (int i = 0; i < r.ListadetPgtoFer.Count(); ++i) {
+    const TSdetPgtoFer& f = *r.ListadetPgtoFer[i];
+    TDetPgtoFerItem& fer = *pg.detPgtoFer().New();
+    if (!f.codCateg.empty()) fer.codCateg = Inteiro32("detPgtoFer codCateg", f.codCateg);
+    if (!f.matricula.empty()) fer.matricula = f.matricula;
+    if (!f.dtIniGoz.empty()) fer.dtIniGoz = Data("dtIniGoz", f.dtIniGoz);
+    if (!f.qtDias.empty()) fer.qtDias = Inteiro32("qtDias", f.qtDias);
+    if (!f.vrLiq.empty()) fer.vrLiq = Decimal("detPgtoFer vrLiq", f.vrLiq);
+    if (i > 0) continue;
+    for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
+      const TSdetRubrFer& t = *r.ListadetRubrFer[k];
+      TRubricasComPensaoItem& rb = *fer.detRubrFer.New();
+      if (!t.codRubr.empty()) rb.codRubr = t.codRubr;
+      if (!t.ideTabRubr.empty()) rb.ideTabRubr = t.ideTabRubr;
+      if (!t.qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t.qtdRubr);
+      if (!t.fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t.fatorRubr);
+      if (!t.vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t.vrUnit);
+      if (!t.vrRubr.empty()) rb.vrRubr = Decimal("vrRubr", t.vrRubr);
+      for (size_t j = 0; j < RubricaDaPensao.size(); ++j) {
+        if (RubricaDaPensao[j] != k) continue;
+        const TSpenAlim02& a = *r.ListapenAlim02[static_cast<int>(j)];
+        TPensaoAlimCollectionItem& pa = *rb.penAlim().New();
+        if (!a.cpfBenef.empty()) pa.cpfBenef = a.cpfBenef;
+        if (!a.dtNasctoBenef.empty()) pa.dtNasctoBenef = Data("dtNasctoBenef", a.dtNasctoBenef);
+        if (!a.nmBenefic.empty()) pa.nmBenefic = a.nmBenefic;
+        if (!a.vlrPensao.empty()) pa.vlrPensao = Decimal("vlrPensao", a.vlrPensao);
+      }
+    }
+  }
+}
 
 // Payments of the remuneration events (S-1200, S-1202) declare the period of each payroll detail.
 bool PagamentoComPeriodo(const std::string& TpPgto) { return TpPgto == "0" || TpPgto == "3"; }
@@ -28,11 +118,14 @@ void TFolha::GerarS1210() {
     const int empregador = FJanela.Indice("cbTEmpregador");
     const std::string nrInsc = FJanela.Texto("edtIdEmpregador");
     const std::string empresa = FJanela.Texto("edCodEmpresa");
+    const TVersaoeSocial versao = FJanela.Componente().Configuracoes()->Geral()->VersaoDF;
     int contador = 0;
 
     ConstruirRegistros(c, lista, VetorTS1210, [&](TS1210CollectionItem& item, const TS1210& r) {
       ConferirPais(r.ListadetPgtoFl, &TSdetPgtoFl::infoPgto, r.ListainfoPgto, "detPgtoFl", "infoPgto");
       ConferirPais(r.ListaretPgtoTot, &TSretPgtoTot::detPgtoFl, r.ListadetPgtoFl, "retPgtoTot", "detPgtoFl");
+      const int ferias = PagamentoDeFerias(r, versao);
+      const std::vector<int> rubricaDaPensao = RubricasDasPensoes(r);
       TEvtPgtos& ev = *item.evtPgtos();
       ev.Sequencial = contador++;
       ev.Id = IntToStr(contador);
@@ -46,23 +139,25 @@ void TFolha::GerarS1210() {
       if (!r.cpfBenef.empty()) ev.IdeBenef.CpfBenef = r.cpfBenef;
       if (!r.vrDedDep.empty()) ev.IdeBenef.deps().vrDedDep = Decimal("vrDedDep", r.vrDedDep);
 
-      // The alimony beneficiaries go once, under the first rubric that carries alimony.
-      bool pensoesLancadas = false;
       for (int k = 0; k < r.ListainfoPgto.Count(); ++k) {
         const TSinfoPgto& p = *r.ListainfoPgto[k];
         const std::vector<const TSdetPgtoFl*> detalhes =
             FilhosDe(r.ListadetPgtoFl, &TSdetPgtoFl::infoPgto, r.ListainfoPgto, &p, "detPgtoFl", "infoPgto");
-        if (detalhes.empty())
+        // A vacation payment is detailed by its vacation detail.
+        if (detalhes.empty() && k != ferias)
           throw Exception("pagamento " + IntToStr(k + 1) + " (infoPgto) sem detalhamento de pagamento (detPgtoFl)");
 
         TInfoPgtoItem& pg = *ev.IdeBenef.InfoPgto.New();
         if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
         if (!p.TpPgto.empty()) pg.TpPgto = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, 7);
         if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
-        const TSdetPgtoFl& primeiro = *detalhes.front();
-        if (!primeiro.ideDmDev.empty()) pg.ideDmDev = primeiro.ideDmDev;
-        if (!primeiro.perRef.empty()) pg.perRef = primeiro.perRef;
-        if (!primeiro.vrLiq.empty()) pg.vrLiq = Decimal("vrLiq", primeiro.vrLiq);
+        if (!detalhes.empty()) {
+          const TSdetPgtoFl& primeiro = *detalhes.front();
+          if (!primeiro.ideDmDev.empty()) pg.ideDmDev = primeiro.ideDmDev;
+          if (!primeiro.perRef.empty()) pg.perRef = primeiro.perRef;
+          if (!primeiro.vrLiq.empty()) pg.vrLiq = Decimal("vrLiq", primeiro.vrLiq);
+        }
+        if (k == ferias) PreencherFerias(pg, r, rubricaDaPensao);
 
         for (const TSdetPgtoFl* d : detalhes) {
           TdetPgtoFlItem& fl = *pg.detPgtoFl.New();
@@ -75,16 +170,6 @@ void TFolha::GerarS1210() {
           for (const TSretPgtoTot* t :
                FilhosDe(r.ListaretPgtoTot, &TSretPgtoTot::detPgtoFl, r.ListadetPgtoFl, d, "retPgtoTot", "detPgtoFl")) {
             TRubricasComPensaoItem& rb = *fl.retPagtoTot().New();
-            if (!pensoesLancadas && RubricaDePensao(t->codRubr)) {
-              pensoesLancadas = true;
-              for (const TSpenAlim02* a : r.ListapenAlim02) {
-                TPensaoAlimCollectionItem& pa = *rb.penAlim().New();
-                if (!a->cpfBenef.empty()) pa.cpfBenef = a->cpfBenef;
-                if (!a->dtNasctoBenef.empty()) pa.dtNasctoBenef = Data("dtNasctoBenef", a->dtNasctoBenef);
-                if (!a->nmBenefic.empty()) pa.nmBenefic = a->nmBenefic;
-                if (!a->vlrPensao.empty()) pa.vlrPensao = Decimal("vlrPensao", a->vlrPensao);
-              }
-            }
             if (!t->codRubr.empty()) rb.codRubr = t->codRubr;
             if (!t->ideTabRubr.empty()) rb.ideTabRubr = t->ideTabRubr;
             if (!t->qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);

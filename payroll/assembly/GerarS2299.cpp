@@ -2,10 +2,10 @@
 // record's flat lists of statements, establishments, rubric lines and exposures nested into the
 // event's payment groups.
 //
-// The payroll's file names the parents of its groups: its establishments are those of the first
-// payment statement ("[ideEstabLot01nn]"), its rubric lines and exposures those of that statement's
-// first establishment ("[detVerbas0101nnn]", "[infoAgNocivo0101]"). They are attached there only,
-// so that no amount is declared twice.
+// Each group goes under the parent the payroll's section names (the reader's link): an
+// establishment under its statement, a rubric line and an exposure under their establishment, so
+// that no amount is declared twice and none is left out. A statement without establishments goes
+// without infoPerApur, which every layout allows.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2299.h"
@@ -17,8 +17,40 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void PreencherRubricas(TideEstabLotItem& estab, const TS2299& r) {
-  for (const auto& v : r.ListadetVerbas) {
+// The children of Pai among Filhos, by their link; a child without a link belongs to the record's
+// only parent (a record made by the reader links every child).
+template <class F, class P>
+std::vector<const F*> FilhosDoPai(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link,
+                               const std::vector<std::unique_ptr<P>>& Pais, const P* Pai) {
+  std::vector<const F*> r;
+  for (const auto& f : Filhos) {
+    const P* dono = f.get()->*Link;
+    if (!dono && Pais.size() == 1) dono = Pais[0].get();
+    if (dono == Pai) r.push_back(f.get());
+  }
+  return r;
+}
+
+// Every child must find its parent among Pais: one that would be left out is an error.
+template <class F, class P>
+void ConferirLigacoes(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link,
+                  const std::vector<std::unique_ptr<P>>& Pais, const std::string& NomeFilho,
+                  const std::string& NomePai) {
+  for (size_t i = 0; i < Filhos.size(); ++i) {
+    const P* dono = Filhos[i].get()->*Link;
+    bool achou = !dono ? Pais.size() == 1 : false;
+    for (const auto& p : Pais) achou = achou || p.get() == dono;
+    if (!achou)
+      throw Exception("grupo " + NomeFilho + " " + std::to_string(i + 1) + " sem " + NomePai +
+                      " a que pertença no registro");
+  }
+}
+
+void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, const TS2299& r) {
+  if (!e.tpInsc.empty()) estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e.tpInsc, 6);
+  if (!e.nrInsc.empty()) estab.nrInsc = e.nrInsc;
+  if (!e.codLotacao.empty()) estab.codLotacao = e.codLotacao;
+  for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, &e)) {
     TRubricaCollectionItem& item = *estab.detVerbas.New();
     if (!v->codRubr.empty()) item.codRubr = v->codRubr;
     if (!v->ideTabRubr.empty()) item.ideTabRubr = v->ideTabRubr;
@@ -29,27 +61,22 @@ void PreencherRubricas(TideEstabLotItem& estab, const TS2299& r) {
     item.indApurIR = tiaiNormal;
   }
   // One degree of exposure per establishment: the last one given stands.
-  for (const auto& a : r.ListainfoAgNocivo)
+  for (const US2299::TSinfoAgNocivo* a :
+       FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, r.ListaideEstabLot, &e))
     if (!a->grauExp.empty()) estab.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
 }
 
 void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r) {
-  bool primeiro = true;
+  ConferirLigacoes(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, r.ListadmDev, "ideEstabLot", "dmDev");
+  ConferirLigacoes(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, "detVerbas", "ideEstabLot");
+  ConferirLigacoes(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, r.ListaideEstabLot, "infoAgNocivo",
+               "ideEstabLot");
   for (const auto& dm : r.ListadmDev) {
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
     if (!dm->ideDmDev.empty()) dmDev.ideDmDev = dm->ideDmDev;
-    if (primeiro) {
-      bool primeiroEstab = true;
-      for (const auto& e : r.ListaideEstabLot) {
-        TideEstabLotItem& estab = *dmDev.infoPerApur().ideEstabLot.New();
-        if (!e->tpInsc.empty()) estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e->tpInsc, 6);
-        if (!e->nrInsc.empty()) estab.nrInsc = e->nrInsc;
-        if (!e->codLotacao.empty()) estab.codLotacao = e->codLotacao;
-        if (primeiroEstab) PreencherRubricas(estab, r);
-        primeiroEstab = false;
-      }
-    }
-    primeiro = false;
+    for (const US2299::TSideEstabLot* e :
+         FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, r.ListadmDev, dm.get()))
+      PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r);
   }
 }
 

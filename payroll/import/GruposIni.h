@@ -51,6 +51,13 @@ public:
 
   int Contador() const { return FContador; }
 
+  // For a group numbered under the parent its section names ("[ideEstabLot0201]", the first
+  // establishment of statement 2): the expected section (upper-cased) where a section of the group
+  // (upper-cased) stands, in place of Esperada of the counter.
+  void NumerarPelaSecao(std::function<std::string(const std::string& Secao)> EsperadaPara) {
+    FEsperadaPara = std::move(EsperadaPara);
+  }
+
   // Whether the upper-cased section is one of this group: the prefix, one or more digits, "]".
   bool DoGrupo(std::string_view Secao) const {
     if (Secao.size() < FPrefixo.size() + 2 || Secao.rfind(FPrefixo, 0) != 0 || Secao.back() != ']') return false;
@@ -66,9 +73,9 @@ public:
       // The section takes effect from the next line: an open group is left here.
       if (FAberto) ErroAberto(&L);
       const std::string& secao = leitor.SecaoDaLinhaAtual();
-      if (DoGrupo(secao) && secao != FEsperada(FContador)) {
+      if (DoGrupo(secao) && secao != EsperadaEm(secao)) {
         std::string motivo = "seção " + SemBrancosNasPontasTexto(leitor.Linha()) + " fora de sequência: esperada " +
-                             FEsperada(FContador);
+                             EsperadaEm(secao);
         if (!FFixo.empty() && secao.rfind(FFixo, 0) != 0)
           motivo += " (grupos de um segundo demonstrativo ou estabelecimento não são suportados)";
         throw Exception(L.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": " + motivo);
@@ -76,7 +83,7 @@ public:
       return false;
     }
     if (!DoGrupo(leitor.Secao()) || !leitor.LinhaDeChave()) return false;
-    if (leitor.Secao() != FEsperada(FContador)) {
+    if (leitor.Secao() != EsperadaEm(leitor.Secao())) {
       L.Avisar("linha após o fechamento do grupo ignorada");
       return false;
     }
@@ -110,6 +117,10 @@ public:
 private:
   static std::string SemBrancosNasPontasTexto(std::string_view t) { return std::string(SemBrancosNasPontas(t)); }
 
+  std::string EsperadaEm(const std::string& Secao) const {
+    return FEsperadaPara ? FEsperadaPara(Secao) : FEsperada(FContador);
+  }
+
   void Reiniciar(int Contador) {
     FContador = Contador;
     FAberto = false;
@@ -124,6 +135,7 @@ private:
 
   std::string FPrefixo;
   std::function<std::string(int)> FEsperada;
+  std::function<std::string(const std::string&)> FEsperadaPara;
   std::string FFixo;
   std::vector<std::string> FChaves;
   std::vector<std::string> FChavesMaiusculas;

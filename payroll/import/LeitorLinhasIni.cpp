@@ -241,6 +241,7 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
   for (const TGrupoIni& g : Grupos)
     if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
   FSecaoFechada.clear();
+  FGrupoFechado = -1;
   FCacheValido = false;
   for (const TGrupoIni& g : Grupos) {
     bool doTipo = false;
@@ -251,8 +252,10 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
     if (!doTipo || g.Aceita(nova, g.Numero)) continue;
     throw Exception(FArquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", registro " + IntToStr(Registro) +
                     ": seção " + std::string(SemBrancosNasPontas(Leitor.Linha())) + " fora de sequência; a esperada é " +
-                    g.Secao(g.Numero) + " (grupos de outro demonstrativo, estabelecimento ou pagamento que não o "
-                    "primeiro não são lidos)");
+                    (g.Esperada ? g.Esperada(nova)
+                                : g.Secao(g.Numero) +
+                                      " (grupos de outro demonstrativo, estabelecimento ou pagamento que não o "
+                                      "primeiro não são lidos)"));
   }
 }
 
@@ -267,8 +270,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     for (size_t i = 0; i < Grupos.size() && FGrupoCache < 0; ++i) {
       const TGrupoIni& g = Grupos[i];
       // A group closes once: keys after its closing key, in the same section, are listed.
-      FFechadoCache = !FSecaoFechada.empty() && secao == FSecaoFechada &&
-                      g.Aceita(secao, g.Numerado ? g.Numero - 1 : g.Numero);
+      FFechadoCache = FGrupoFechado == static_cast<int>(i) && secao == FSecaoFechada;
       if (FFechadoCache || g.Aceita(secao, g.Numero)) FGrupoCache = static_cast<int>(i);
     }
   }
@@ -298,10 +300,11 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
   if (!valores[c->second].empty()) g.Aberto = true;
   const std::vector<std::string>& fechamentos = FFechamentos[static_cast<size_t>(FGrupoCache)];
   if (std::find(fechamentos.begin(), fechamentos.end(), c->first) != fechamentos.end()) {
+    FSecaoFechada = secao;
+    FGrupoFechado = FGrupoCache;
     g.Fechar(valores);
     g.Aberto = false;
     if (g.Numerado) ++g.Numero;
-    FSecaoFechada = secao;
     FCacheValido = false;
   }
   return true;
@@ -319,6 +322,7 @@ void TGruposIni::Reiniciar() {
     std::fill(g.Valores->begin(), g.Valores->end(), std::string());
   }
   FSecaoFechada.clear();
+  FGrupoFechado = -1;
   FCacheValido = false;
 }
 

@@ -327,6 +327,10 @@ struct TGrupoIni {
   // section (upper-cased) is it (an alias included).
   std::function<std::string(int Numero)> Secao;
   std::function<bool(const std::string& Secao, int Numero)> Aceita;
+  // Unset: a refused section of the kind is told the one expected for the running number. Set: the
+  // section expected in place of the refused one (upper-cased) given, for groups numbered under the
+  // parent their section names.
+  std::function<std::string(const std::string& Secao)> Esperada;
   // Upper-cased keys and the index of the value each fills.
   std::vector<std::pair<std::string, size_t>> Chaves;
   // Closing keys, as the payroll writes them.
@@ -364,6 +368,8 @@ public:
   // The end of the file or of a record: no group may be open. Numbers and values start afresh.
   void Fim(const TLeitorLinhasIni& Leitor, int Registro);
   void Reiniciar();
+  // The upper-cased section of the group closed last: while its Fechar runs, the group's own.
+  const std::string& SecaoFechada() const { return FSecaoFechada; }
 
   std::vector<TGrupoIni> Grupos;
 
@@ -373,6 +379,7 @@ private:
   IJanelaFolha& FJanela;
   std::string FArquivo;
   std::string FSecaoFechada;  // upper-cased section of the group closed last, until the next section
+  int FGrupoFechado = -1;     // and that group
   std::vector<std::vector<std::string>> FFechamentos;  // upper-cased closing keys of each group
   // The group of the section last looked up (-1: none), and whether it had closed there.
   bool FCacheValido = false;

@@ -1,6 +1,9 @@
 // The reader of "S1200.ini": one remuneration record per worker into VetorTS1200, with its repeated
 // groups (statements, establishments, remunerations, pay items ...) in the record's lists, each
-// child linked to the parent it follows in the file.
+// establishment linked to the statement its section names, every other child to the parent it
+// follows in the file.
+#include <map>
+
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1200.h"
@@ -32,6 +35,39 @@ void Limpar(std::vector<std::string>& v) {
   for (std::string& s : v) s.clear();
 }
 
+// The digits of a section of a numbered kind: "[IDEESTABLOT02001]" of "[IDEESTABLOT" gives "02001";
+// "" when the section is not the kind followed by digits and "]".
+std::string Digitos(const std::string& Secao, std::string_view Tipo) {
+  if (Secao.size() < Tipo.size() + 2 || Secao.compare(0, Tipo.size(), Tipo) != 0 || Secao.back() != ']') return "";
+  std::string d = Secao.substr(Tipo.size(), Secao.size() - Tipo.size() - 1);
+  for (char c : d)
+    if (c < '0' || c > '9') return "";
+  return d;
+}
+
+// n with at least Largura digits.
+std::string ComZeros(int n, size_t Largura) {
+  std::string t = IntToStr(n);
+  return std::string(t.size() < Largura ? Largura - t.size() : 0, '0') + t;
+}
+
+// An establishment's section names its statement and its own number under it: "02001" is
+// establishment 1 of statement 2 (the last three digits are the establishment's).
+struct TNumerosEstab {
+  int dmDev = 0, estab = 0;
+};
+bool NumerosEstab(const std::string& d, TNumerosEstab& n) {
+  if (d.size() < 5) return false;
+  n.dmDev = StrToInt(d.substr(0, d.size() - 3));
+  n.estab = StrToInt(d.substr(d.size() - 3));
+  return true;
+}
+
+// The first statement's first establishment and first remuneration, the prefix the payroll may
+// write for every remuneration and every item.
+constexpr const char* kEstabFixo = "01001";
+constexpr const char* kRemunFixo = "010011";
+
 }  // namespace
 
 int TFolha::LerIniS1200(const std::string& Caminho) {
@@ -62,11 +98,41 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   // The record being read and the parents the next children follow.
   R* atual = nullptr;
   int registro = 0;
-  US1200::TSdmDev* dmDev = nullptr;
   US1200::TSideEstabLot* estab = nullptr;
   TSremunPerApur* remun = nullptr;
   std::vector<TGrupoIni> grupos;
-  std::vector<TGrupoIni>* lidos = nullptr;  // the groups as read, once they are in place
+  folhaini::TGruposIni* estado = nullptr;  // the groups as read, once they are in place
+  // An establishment goes under the statement its section names ("[ideEstabLot02001]": statement
+  // 2), wherever it stands in the file; remunerations, items, exposures and operators under the
+  // establishment or remuneration they follow, whose digits their sections may repeat in place of
+  // the first ones' ("[remunPerApur020011]" or "[remunPerApur010011]").
+  std::map<int, US1200::TSdmDev*> dmDevs;  // statement number -> its entry (null: the group added none)
+  std::map<int, int> estabsLidos;           // statement number -> establishment sections closed
+  struct TEstabPendente {
+    US1200::TSideEstabLot* estab;
+    int dmDev;
+    std::string secao;
+  };
+  std::vector<TEstabPendente> pendentes;    // the record's establishments and the statement each names
+  std::string estabDigitos, remunDigitos;   // the digits of the sections of estab and remun
+  int remunsDoEstab = 0;                    // remunerations closed since estab
+  // Each establishment of the record that ended to its statement: one the record lacks is an error.
+  auto ligarEstabs = [&] {
+    for (const TEstabPendente& p : pendentes) {
+      const auto d = dmDevs.find(p.dmDev);
+      if (d == dmDevs.end() || !d->second)
+        throw Exception(arquivo + ", registro " + IntToStr(registro) + ": o estabelecimento " + p.secao +
+                        " é do demonstrativo [dmDev" + ComZeros(p.dmDev, 2) + "], que " +
+                        (d == dmDevs.end() ? "o registro não tem" : "não tem valores"));
+      p.estab->dmDev = d->second;
+    }
+    pendentes.clear();
+  };
+  auto grupo = [&](const std::string& Nome) -> TGrupoIni& {
+    for (TGrupoIni& g : estado->Grupos)
+      if (g.Nome == Nome) return g;
+    throw Exception("grupo " + Nome);
+  };
 
   TGrupoIni outros = folhaini::GrupoNumerado("remunOutrEmpr", "[remunOutrEmpr0", 1, {"tpInsc", "nrInsc", "codCateg", "vlrRemunOE"});
   outros.Tipos = {"[REMUNOUTREMPR", "[REMUNOUTEMPR"};
@@ -110,39 +176,77 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
 
   TGrupoIni dm = folhaini::GrupoNumerado("dmDev", "[dmDev0", 1, {"ideDmDev", "codCateg"});
   dm.Fechar = [&](std::vector<std::string>& v) {
-    dmDev = nullptr;
+    US1200::TSdmDev*& d = dmDevs[grupo("dmDev").Numero];
+    d = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarDmDev(v[0], v[1]);
-      dmDev = atual->ListadmDev[atual->ListadmDev.Count() - 1];
+      d = atual->ListadmDev[atual->ListadmDev.Count() - 1];
     }
     estab = nullptr;
     remun = nullptr;
+    estabDigitos.clear();
+    remunDigitos.clear();
     Limpar(v);
   };
   grupos.push_back(std::move(dm));
 
+  // Establishments are numbered from 001 under each statement.
   TGrupoIni est = folhaini::GrupoNumerado("ideEstabLot", "[ideEstabLot01", 3, {"tpInsc", "nrInsc", "codLotacao", "qtdDiasAv"});
+  est.Numerado = false;
+  est.Aceita = [&](const std::string& s, int) {
+    TNumerosEstab n;
+    return NumerosEstab(Digitos(s, "[IDEESTABLOT"), n) && n.estab == estabsLidos[n.dmDev] + 1;
+  };
+  est.Esperada = [&](const std::string& s) {
+    TNumerosEstab n;
+    if (!NumerosEstab(Digitos(s, "[IDEESTABLOT"), n)) n.dmDev = 1;
+    return "[ideEstabLot" + ComZeros(n.dmDev, 2) + ComZeros(estabsLidos[n.dmDev] + 1, 3) +
+           "] (os estabelecimentos de cada demonstrativo são numerados a partir de 001)";
+  };
   est.Tratar = [](const std::string& k, std::string_view v) {
     return k == "TPINSC" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
   };
   est.Fechar = [&](std::vector<std::string>& v) {
+    estabDigitos = Digitos(estado->SecaoFechada(), "[IDEESTABLOT");
+    TNumerosEstab n;
+    NumerosEstab(estabDigitos, n);
+    ++estabsLidos[n.dmDev];
     estab = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarideEstabLot(v[0], v[1], v[2], v[3]);
       estab = atual->ListaideEstabLot[atual->ListaideEstabLot.Count() - 1];
-      estab->dmDev = dmDev;
+      pendentes.push_back({estab, n.dmDev, "[ideEstabLot" + estabDigitos + "]"});
     }
     remun = nullptr;
+    remunDigitos.clear();
+    remunsDoEstab = 0;
     Limpar(v);
   };
   grupos.push_back(std::move(est));
 
   const size_t iItens = grupos.size() + 1, iOper = grupos.size() + 2;
+  // A remuneration carries the record's running number or its number under the establishment,
+  // after the first establishment's digits or its own establishment's.
   TGrupoIni rem = folhaini::GrupoNumerado("remunPerApur", "[remunPerApur01001", 1, {"matricula", "indSimples"});
+  rem.Aceita = [&](const std::string& s, int n) {
+    const std::string d = Digitos(s, "[REMUNPERAPUR");
+    for (const std::string& p : {std::string(kEstabFixo), estabDigitos})
+      for (int i : {n, remunsDoEstab + 1})
+        if (!p.empty() && d == p + IntToStr(i)) return true;
+    return false;
+  };
+  rem.Esperada = [&](const std::string&) {
+    const int n = grupo("remunPerApur").Numero;
+    std::string e = "[remunPerApur" + std::string(kEstabFixo) + IntToStr(n) + "]";
+    if (!estabDigitos.empty()) e += " ou [remunPerApur" + estabDigitos + IntToStr(remunsDoEstab + 1) + "]";
+    return e;
+  };
   rem.Tratar = [](const std::string& k, std::string_view v) {
     return k == "INDSIMPLES" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
   };
   rem.Fechar = [&](std::vector<std::string>& v) {
+    remunDigitos = Digitos(estado->SecaoFechada(), "[REMUNPERAPUR");
+    ++remunsDoEstab;
     remun = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarRemunPerApur(v[0], v[1]);
@@ -150,14 +254,34 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
       remun->ideEstabLot = estab;
     }
     // The items and operators of each remuneration are numbered from 1.
-    (*lidos)[iItens].Numero = 1;
-    (*lidos)[iOper].Numero = 1;
+    estado->Grupos[iItens].Numero = 1;
+    estado->Grupos[iOper].Numero = 1;
     Limpar(v);
   };
   grupos.push_back(std::move(rem));
 
+  // Items, operators and the exposure: after the first remuneration's digits or their own
+  // remuneration's.
+  auto sobRemun = [&](const std::string& Tipo, int Largura) {
+    return [&, Tipo, Largura](const std::string& s, int n) {
+      const std::string d = Digitos(s, Tipo);
+      const std::string num = Largura > 0 ? ComZeros(n, static_cast<size_t>(Largura)) : std::string();
+      return d == kRemunFixo + num || (!remunDigitos.empty() && d == remunDigitos + num);
+    };
+  };
+  auto esperadaSobRemun = [&](const std::string& Nome, const std::string& Escrito, int Largura) {
+    return [&, Nome, Escrito, Largura](const std::string&) {
+      const std::string num = Largura > 0 ? ComZeros(grupo(Nome).Numero, static_cast<size_t>(Largura)) : std::string();
+      std::string e = Escrito + kRemunFixo + num + "]";
+      if (!remunDigitos.empty() && remunDigitos != kRemunFixo) e += " ou " + Escrito + remunDigitos + num + "]";
+      return e;
+    };
+  };
+
   TGrupoIni itens =
       folhaini::GrupoNumerado("itensRemun", "[itensRemun010011", 3, {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"});
+  itens.Aceita = sobRemun("[ITENSREMUN", 3);
+  itens.Esperada = esperadaSobRemun("itensRemun", "[itensRemun", 3);
   itens.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
       atual->AdicionaritensRemun(v[0], v[1], v[2], v[3], v[4], v[5]);
@@ -168,6 +292,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(itens));
 
   TGrupoIni oper = folhaini::GrupoNumerado("detOper", "[detOper010011", 2, {"cnpjOper", "regANS", "vrPgTit"});
+  oper.Aceita = sobRemun("[DETOPER", 2);
+  oper.Esperada = esperadaSobRemun("detOper", "[detOper", 2);
   oper.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
       // A health-plan operator belongs to the record's last remuneration.
@@ -182,6 +308,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(oper));
 
   TGrupoIni nocivo = GrupoFixo("infoAgNocivo", "[infoAgNocivo010011]", true, {"grauExp"});
+  nocivo.Aceita = sobRemun("[INFOAGNOCIVO", 0);
+  nocivo.Esperada = esperadaSobRemun("infoAgNocivo", "[infoAgNocivo", 0);
   nocivo.Tratar = [](const std::string&, std::string_view v) { return CodigoParaOrdinal(v, {1, 2, 3, 4}, ""); };
   nocivo.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
@@ -207,17 +335,23 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   grupos.push_back(std::move(interm));
 
-  folhaini::TGruposIni estado(FJanela, arquivo, std::move(grupos));
-  lidos = &estado.Grupos;
+  folhaini::TGruposIni gruposLidos(FJanela, arquivo, std::move(grupos));
+  estado = &gruposLidos;
   const int n = folhaini::LerArquivoIniGrupos<R>(
-      FJanela, Caminho, esquema, estado, atual,
+      FJanela, Caminho, esquema, gruposLidos, atual,
       [&] {
+        if (registro > 0) ligarEstabs();
         ++registro;
-        dmDev = nullptr;
         estab = nullptr;
         remun = nullptr;
+        dmDevs.clear();
+        estabsLidos.clear();
+        estabDigitos.clear();
+        remunDigitos.clear();
+        remunsDoEstab = 0;
       },
       VetorTS1200);
+  ligarEstabs();
   for (int i = 0; i < n; ++i) VetorTS1200[static_cast<size_t>(i)]->tpCodigoTS1200 = i;
   return n;
 }

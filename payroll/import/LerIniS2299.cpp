@@ -1,6 +1,7 @@
 // The reader of "S2299.ini": the terminations into VetorTS2299, each with its payment statements,
-// establishments, rubric lines and exposures.
+// establishments, rubric lines and exposures, each linked to the parent its section names.
 #include <cstdio>
+#include <map>
 
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
@@ -33,63 +34,161 @@ std::string Numero(int n, int Digitos) {
   return t;
 }
 
+// The digits of a section of a numbered kind: "[IDEESTABLOT0201]" of "[IDEESTABLOT" gives "0201";
+// "" when the section is not the kind followed by digits and "]".
+std::string Digitos(const std::string& Secao, std::string_view Tipo) {
+  if (Secao.size() < Tipo.size() + 2 || Secao.compare(0, Tipo.size(), Tipo) != 0 || Secao.back() != ']') return "";
+  std::string d = Secao.substr(Tipo.size(), Secao.size() - Tipo.size() - 1);
+  for (char c : d)
+    if (c < '0' || c > '9') return "";
+  return d;
+}
+
+// A child and the number of the parent its section names ("02" a statement, "0201" an
+// establishment), until the record ends and every parent is known.
+template <class F>
+struct TFilhoPendente {
+  F* filho;
+  std::string pai;
+  std::string secao;  // as the file names it, for messages
+};
+
 }  // namespace
 
 int TFolha::LerIniS2299(const std::string& Caminho) {
   using T = TS2299;
   using folhaini::TGrupoNumerado;
 
+  const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
+  // Each group goes under the parent its section names, wherever it stands in the file: an
+  // establishment under its statement ('[ideEstabLot0201]': statement 2), a rubric line and an
+  // exposure under their establishment ('[detVerbas0201001]', '[infoAgNocivo0201]'). Establishments
+  // are numbered from 01 under each statement, rubric lines from 001 under each establishment.
+  int registro = 1;
+  std::map<int, US2299::TSdmDev*> dmDevs;  // statement number -> its entry (null: none added)
+  std::map<std::string, US2299::TSideEstabLot*> estabs;  // "0201" -> its entry (null: none added)
+  std::map<std::string, int> estabsLidos;  // "02" -> establishments closed under statement 2
+  std::map<std::string, int> verbasLidas;  // "0201" -> rubric lines closed under that establishment
+  std::vector<TFilhoPendente<US2299::TSideEstabLot>> estabsPendentes;
+  std::vector<TFilhoPendente<TSdetVerbas>> verbasPendentes;
+  std::vector<TFilhoPendente<US2299::TSinfoAgNocivo>> exposicoesPendentes;
+
   // Payment statements: '[dmDev01]' ..., closed by "ideDmDev" itself.
   TGrupoNumerado<T> dmDev(
       "[DMDEV", [](int n) { return "[DMDEV" + Numero(n, 2) + "]"; }, "", {"ideDmDev"}, "ideDmDev",
       [](size_t, std::string_view v) { return std::string(v); },
-      [](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        if (p[0].empty()) l.Avisar("demonstrativo sem ideDmDev não incluído");
-        else r.AdicionarDmDev(p[0]);
+      [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
+        dmDevs[n] = nullptr;
+        if (p[0].empty()) {
+          l.Avisar("demonstrativo sem ideDmDev não incluído");
+        } else {
+          r.AdicionarDmDev(p[0]);
+          dmDevs[n] = r.ListadmDev.back().get();
+        }
       });
-  // Establishments of the first statement: '[ideEstabLot0101]' ..., closed by "codLotacao".
+  // Establishments: '[ideEstabLot0101]' ..., closed by "codLotacao".
   TGrupoNumerado<T> estab(
-      "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "[IDEESTABLOT01",
+      "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "",
       {"tpInsc", "nrInsc", "codLotacao"}, "codLotacao",
       [](size_t i, std::string_view v) { return i == 0 ? OrdinalDoCodigo(v, 1, 4, "0") : std::string(v); },
-      [](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        if (p[0].empty() && p[1].empty() && p[2].empty()) l.Avisar("estabelecimento vazio não incluído");
-        else r.AdicionarideEstabLot(p[0], p[1], p[2]);
+      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+        const std::string d = Digitos(l.Leitor.Secao(), "[IDEESTABLOT");
+        ++estabsLidos[d.substr(0, 2)];
+        estabs[d] = nullptr;
+        if (p[0].empty() && p[1].empty() && p[2].empty()) {
+          l.Avisar("estabelecimento vazio não incluído");
+        } else {
+          r.AdicionarideEstabLot(p[0], p[1], p[2]);
+          estabs[d] = r.ListaideEstabLot.back().get();
+          estabsPendentes.push_back({estabs[d], d.substr(0, 2), "[ideEstabLot" + d + "]"});
+        }
       });
-  // Rubric lines of the first statement's first establishment: '[detVerbas0101001]' ..., closed by
-  // "vrRubr".
+  estab.NumerarPelaSecao([&](const std::string& s) {
+    const std::string d = Digitos(s, "[IDEESTABLOT");
+    const std::string dm = d.size() >= 2 ? d.substr(0, 2) : "01";
+    return "[IDEESTABLOT" + dm + Numero(estabsLidos[dm] + 1, 2) + "]";
+  });
+  // Rubric lines: '[detVerbas0101001]' ..., closed by "vrRubr".
   TGrupoNumerado<T> verbas(
-      "[DETVERBAS", [](int n) { return "[DETVERBAS0101" + Numero(n, 3) + "]"; }, "[DETVERBAS0101",
+      "[DETVERBAS", [](int n) { return "[DETVERBAS0101" + Numero(n, 3) + "]"; }, "",
       {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"}, "vrRubr",
       [](size_t, std::string_view v) { return std::string(v); },
-      [](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+        const std::string d = Digitos(l.Leitor.Secao(), "[DETVERBAS");
+        ++verbasLidas[d.substr(0, 4)];
         bool algum = false;
         for (const std::string& v : p) algum = algum || !v.empty();
-        if (algum) r.AdicionardetVerbas(p[0], p[1], p[2], p[3], p[4], p[5]);
-        else l.Avisar("verba vazia não incluída");
+        if (algum) {
+          r.AdicionardetVerbas(p[0], p[1], p[2], p[3], p[4], p[5]);
+          verbasPendentes.push_back({r.ListadetVerbas.back().get(), d.substr(0, 4), "[detVerbas" + d + "]"});
+        } else {
+          l.Avisar("verba vazia não incluída");
+        }
       });
-  // Exposures: every "grauExp" line of the two sections this program reads adds one entry.
-  auto exposicao = [](T& r, const TLinhaIni& l) {
+  verbas.NumerarPelaSecao([&](const std::string& s) {
+    const std::string d = Digitos(s, "[DETVERBAS");
+    const std::string e = d.size() >= 4 ? d.substr(0, 4) : "0101";
+    return "[DETVERBAS" + e + Numero(verbasLidas[e] + 1, 3) + "]";
+  });
+  // Exposures: every "grauExp" line of '[infoAgNocivo0201]' (establishment 1 of statement 2) adds one
+  // entry; '[infoAgNocivo010011]' is the first establishment's.
+  const auto estabDaExposicao = [](const std::string& s) {
+    const std::string d = Digitos(s, "[INFOAGNOCIVO");
+    return d == "010011" ? std::string("0101") : d.size() == 4 ? d : std::string();
+  };
+  auto exposicao = [&](T& r, const TLinhaIni& l) {
     const folhaini::TLeitorLinhasIni& leitor = l.Leitor;
-    const auto lida = [](const std::string& s) { return s == "[INFOAGNOCIVO0101]" || s == "[INFOAGNOCIVO010011]"; };
     if (leitor.LinhaDeSecao()) {
       const std::string& s = leitor.SecaoDaLinhaAtual();
-      if (s.rfind("[INFOAGNOCIVO", 0) == 0 && !lida(s))
+      if (s.rfind("[INFOAGNOCIVO", 0) == 0 && estabDaExposicao(s).empty())
         throw Exception(l.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": seção " +
                         std::string(folhaini::SemBrancosNasPontas(leitor.Linha())) +
-                        " não suportada (grupos de um segundo demonstrativo ou estabelecimento não são suportados)");
+                        " não suportada (a exposição de um estabelecimento é [infoAgNocivo] seguido dos números do "
+                        "demonstrativo e do estabelecimento, como [infoAgNocivo0101])");
       return false;
     }
-    if (!lida(leitor.Secao()) || !leitor.LinhaDeChave()) return false;
+    const std::string e = estabDaExposicao(leitor.Secao());
+    if (e.empty() || !leitor.LinhaDeChave()) return false;
     if (leitor.Chave() != "GRAUEXP") {
       l.Avisar("chave não lida");
       return false;
     }
     l.Guardar("grauExp", [&](std::string_view v) {
       const std::string g = OrdinalDoCodigo(v, 1, 4);
-      if (!g.empty()) r.AdicionarinfoAgNocivo(g);
+      if (g.empty()) return;
+      r.AdicionarinfoAgNocivo(g);
+      exposicoesPendentes.push_back({r.ListainfoAgNocivo.back().get(), e, leitor.SecaoEscrita()});
     });
     return true;
+  };
+  // At the end of a record every child goes under the parent its section names: one the record
+  // lacks is an error naming both.
+  const auto ligar = [&] {
+    const std::string onde = arquivo + ", registro " + IntToStr(registro) + ": ";
+    for (const auto& p : estabsPendentes) {
+      const auto d = dmDevs.find(StrToInt(p.pai));
+      if (d == dmDevs.end() || !d->second)
+        throw Exception(onde + "o estabelecimento " + p.secao + " é do demonstrativo [dmDev" + p.pai + "], que " +
+                        (d == dmDevs.end() ? "o registro não tem" : "não foi incluído"));
+      p.filho->dmDev = d->second;
+    }
+    const auto estabDe = [&](const std::string& Filho, const auto& p) {
+      const auto e = estabs.find(p.pai);
+      if (e == estabs.end() || !e->second)
+        throw Exception(onde + Filho + p.secao + " é do estabelecimento [ideEstabLot" + p.pai + "], que " +
+                        (e == estabs.end() ? "o registro não tem" : "não foi incluído"));
+      return e->second;
+    };
+    for (const auto& p : verbasPendentes) p.filho->ideEstabLot = estabDe("a verba ", p);
+    for (const auto& p : exposicoesPendentes) p.filho->ideEstabLot = estabDe("a exposição ", p);
+    ++registro;
+    dmDevs.clear();
+    estabs.clear();
+    estabsLidos.clear();
+    verbasLidas.clear();
+    estabsPendentes.clear();
+    verbasPendentes.clear();
+    exposicoesPendentes.clear();
   };
 
   folhaini::TEsquemaIni<T> esquema;
@@ -132,6 +231,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
     dmDev.FimRegistro(l);
     estab.FimRegistro(l);
     verbas.FimRegistro(l);
+    ligar();
   };
   return folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2299);
 }

@@ -3,10 +3,11 @@
 // in one owned list per kind, in file order. Values are texts as the reader stored them; coded
 // fields already hold the ordinal text of the component's enumeration.
 //
-// Nesting: the lists are flat, and each child keeps a plain pointer to the entry it follows in the
-// file (an establishment to its statement, a remuneration to its establishment, an item and an
-// exposure to their remuneration). The pointer is null when no such entry came before it, or when
-// the group just before it held no value and added nothing.
+// Nesting: the lists are flat, and each child keeps a plain pointer to its parent: an establishment
+// to the statement its section names ("[ideEstabLot02001]": statement 2), a remuneration to the
+// establishment it follows in the file, an item and an exposure to the remuneration they follow.
+// The pointer of a remuneration, item or exposure is null when no such entry came before it, or
+// when the group just before it held no value and added nothing.
 #include <string>
 
 #include "framework/ZODaZeze.h"
@@ -84,7 +85,7 @@ public:
 class TSideEstabLot {
 public:
   std::string tpInsc, nrInsc, codLotacao, qtdDiasAv;
-  // The statement this establishment follows in the file.
+  // The statement this establishment's section names.
   TSdmDev* dmDev = nullptr;
 };
 

@@ -2,6 +2,11 @@
 // The termination record of "S2299.ini" (event S-2299): its texts as the reader stored them (codes
 // as the component's ordinals) and four owned lists of statements, establishments, rubric lines and
 // exposures.
+//
+// Nesting: the lists are flat, and the reader links each child to the parent its section names: an
+// establishment to its statement ("[ideEstabLot0201]": statement 2), a rubric line and an exposure
+// to their establishment ("[detVerbas0201001]", "[infoAgNocivo0201]": establishment 1 of statement
+// 2). A null link (a record not made by the reader) stands for the only parent of the record.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +25,14 @@ public:
   std::string tpInsc;
   std::string nrInsc;
   std::string codLotacao;
+  TSdmDev* dmDev = nullptr;  // its statement
 };
 
 // A degree of exposure to harmful agents, as the component's ordinal.
 class TSinfoAgNocivo {
 public:
   std::string grauExp;
+  TSideEstabLot* ideEstabLot = nullptr;  // its establishment
 };
 
 }  // namespace US2299
@@ -39,6 +46,7 @@ public:
   std::string fatorRubr;
   std::string vrUnit;
   std::string vrRubr;
+  US2299::TSideEstabLot* ideEstabLot = nullptr;  // its establishment
 };
 
 class TS2299 {

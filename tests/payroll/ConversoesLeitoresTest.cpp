@@ -71,9 +71,10 @@ const Caso kCasos[] = {
      kGe4.c_str()},
     {"GrauExp9", "S1200.ini", "[infoAgNocivo010011]\ngrauExp=9", nullptr, nullptr},
     {"NatAtividade4", "S1200.ini", "[infoComplem]\nnatAtividade=4", nullptr, nullptr},
-    {"EstabTpInsc3", "S1200.ini", "[ideEstabLot01001]\ntpInsc=3\nqtdDiasAv=1", G(VetorTS1200, ListaideEstabLot, tpInsc),
-     kCaepf.c_str()},
-    {"EstabTpInscVazio", "S1200.ini", "[ideEstabLot01001]\ntpInsc=\nqtdDiasAv=1",
+    // An establishment goes under the statement its section names: the record has one.
+    {"EstabTpInsc3", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=3\nqtdDiasAv=1",
+     G(VetorTS1200, ListaideEstabLot, tpInsc), kCaepf.c_str()},
+    {"EstabTpInscVazio", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=\nqtdDiasAv=1",
      G(VetorTS1200, ListaideEstabLot, tpInsc), "0"},
     {"OutroEmprTpInsc5", "S1200.ini", "[remunOutrEmpr01]\ntpInsc=5", nullptr, nullptr},
     {"PgtoTipo2", "S1210.ini", "[infoPgto01]\nTpPgto=2\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "1"},

@@ -36,8 +36,8 @@ const L kS1200 = {
     "qtdDiasAv=", "[remunPerApur010013]", "matricula=MAT02", "indSimples=", "[itensRemun010011001]",
     "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=1234.56"};
 
-// One beneficiary with a remuneration payment (two details, alimony under rubric 511) and a
-// termination payment with its own detail.
+// One beneficiary with a remuneration payment (two details) and a termination payment with its own
+// detail. (A vacation payment with its alimony: FimAFimAninhamentoTest.)
 const L kS1210 = {
     "[evtPagto]", "sequencial=1", "[ideEvento]", "indRetif=1", "perApur=2024/01", "VerProc=", "[idebenef]",
     "cpfbenef=52998224725", "[deps]", "vrDedDep=189.59", "[infoPgto01]", "DtPgto=05/02/2024", "TpPgto=1",
@@ -47,9 +47,7 @@ const L kS1210 = {
     "vrUnit=", "vrRubr=849.99", "[detPgtoFl01002]", "perRef=2024/01", "ideDmDev=DM2", "indPagtoTt=0",
     "vrLiq=0.30", "nrRecArq=", "[infoPgto02]", "DtPgto=06/02/2024", "TpPgto=2", "IndResBr=S", "[detPgtoFl01003]",
     "perRef=2024/01", "ideDmDev=RESC1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=", "[retPgtoTot0100103]",
-    "codRubr=2000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=850.00",
-    "[detRubrFer01101]", "codRubr=511", "ideTabRubr=TAB01", "vrRubr=1", "[penAlim0110101]",
-    "cpfBenef=11144477735", "dtNasctoBenef=01/01/2010", "nmBenefic=José Conceição", "vlrPensao=849.99"};
+    "codRubr=2000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=850.00"};
 
 struct CasoFimAFim {
   const char* evento;  // "S1200" or "S1210"
@@ -100,7 +98,7 @@ TEST_P(FimAFim, ImportedFolderBecomesSignedValidEvents) {
     EXPECT_NE(todos.find("<vrLiq>850.00</vrLiq>"), std::string::npos) << todos;
     if (c.versao != veS01_00_00) {
       EXPECT_NE(todos.find("<vrDedDep>189.59</vrDedDep>"), std::string::npos);
-      EXPECT_NE(todos.find("<vlrPensao>849.99</vlrPensao>"), std::string::npos) << todos;
+      EXPECT_NE(todos.find("<vrRubr>849.99</vrRubr>"), std::string::npos) << todos;
     }
   }
 }

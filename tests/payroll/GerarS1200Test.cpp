@@ -29,11 +29,11 @@ L Cabecalho(const std::string& cpf) {
 
 // One statement (dmDev n) with one establishment, one remuneration and one pay item; the sections
 // carry the numbers the payroll writes for the n-th statement of a worker with one establishment
-// and remuneration each.
+// and remuneration each (the establishment the first of statement n).
 L Demonstrativo(int n, const std::string& codCateg, const std::string& vrRubr = "3000.00") {
   const std::string s = std::to_string(n);
   return {"[dmDev0" + s + "]",     "ideDmDev=DM" + s,          "codCateg=" + codCateg,
-          "[ideEstabLot0100" + s + "]", "tpInsc=1",           "nrInsc=12345678000190",
+          "[ideEstabLot0" + s + "001]", "tpInsc=1",           "nrInsc=12345678000190",
           "codLotacao=LOT0" + s,  "qtdDiasAv=3",               "[remunPerApur01001" + s + "]",
           "matricula=MAT0" + s,   "indSimples=2",              "[itensRemun010011001]",
           "codRubr=100" + s,      "ideTabRubr=TAB01",          "qtdRubr=30",
@@ -243,8 +243,9 @@ TEST_F(ConstrucaoS1200, CheckBox1LeavesTheSimplesIndicatorOut) {
 }
 
 // Two statements, the first with two establishments (two remunerations under the first): every
-// group lands under the parent it follows in the file, once; the intermittent-work calls go under
-// every statement and every remuneration.
+// establishment lands under the statement its section names, every other group under the parent it
+// follows in the file, once; the intermittent-work calls go under every statement and every
+// remuneration.
 TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
   Ler("S1200.ini",
       Cabecalho(folhatest::kCpfComum) +
@@ -255,7 +256,7 @@ TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
             "[itensRemun010011001]", "vrRubr=3",         "[ideEstabLot01002]",   "codLotacao=E2",
             "qtdDiasAv=",          "[remunPerApur010013]", "matricula=R3",       "indSimples=2",
             "[itensRemun010011001]", "vrRubr=4",         "[dmDev02]",            "ideDmDev=D2",
-            "codCateg=101",        "[ideEstabLot01003]", "codLotacao=E3",        "qtdDiasAv=",
+            "codCateg=101",        "[ideEstabLot02001]", "codLotacao=E3",        "qtdDiasAv=",
             "[remunPerApur010014]", "matricula=R4",      "indSimples=2",         "[itensRemun010011001]",
             "vrRubr=5.55",         "[InfoTrabInterm00101]", "codConv=A"});
   Registro(0).AdicionarinfoTrabInterm("B");

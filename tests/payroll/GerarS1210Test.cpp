@@ -1,5 +1,6 @@
 // The S-1210 builder from records: numbering, the employer from FPTABEMP, the payment groups nested
-// by the parent each follows in the file, the alimony beneficiaries, and the error path.
+// by the parent each follows in the file, the vacation payment with its vacation detail and the
+// alimony under the rubric it names, and the error path.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,7 +43,12 @@ L Rubrica(int n, const std::string& codRubr, const std::string& vrRubr) {
           "fatorRubr=", "vrUnit=", "vrRubr=" + vrRubr};
 }
 
-// A vacation rubric of code 511 and two alimony beneficiaries after it.
+// A vacation payment (payment n) with its vacation detail, a vacation rubric of code 511 and two
+// alimony beneficiaries after it.
+L Ferias(int n) {
+  return {"[infoPgto0" + std::to_string(n) + "]", "DtPgto=16/01/2024", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]",
+          "codCateg=101", "matricula=MAT01", "dtIniGoz=01/02/2024", "qtDias=30", "vrLiq=3000.00"};
+}
 const L kPensoes = {"[detRubrFer01101]", "codRubr=511",        "ideTabRubr=TAB01",         "vrRubr=10",
                     "[penAlim0110101]",  "cpfBenef=52998224725", "dtNasctoBenef=01/02/2010", "nmBenefic=Ana",
                     "vlrPensao=850.00",  "[penAlim0110102]",     "cpfBenef=11144477735",      "nmBenefic=Rui",
@@ -96,7 +102,7 @@ TEST_F(ConstrucaoS1210, EventsNumberedFromZeroAndTheEmployerOfTheCompany) {
 TEST_F(ConstrucaoS1210, PaymentDetailsRubricsAndAlimony) {
   Ler("S1210.ini", Beneficiario(folhatest::kCpfComum, "Folha 1") + Pagamento(1) +
                        Detalhe(1, "DM1", "2500.10") + Rubrica(1, "512", "100.00") + Rubrica(2, "511", "849.99") +
-                       Rubrica(3, "548", "1.01") + Detalhe(2, "DM2", "0.30") + kPensoes);
+                       Rubrica(3, "548", "1.01") + Detalhe(2, "DM2", "0.30") + Ferias(2) + kPensoes);
   ASSERT_EQ(Registro(0).ListapenAlim02.Count(), 2);
   ASSERT_EQ(Gerar(), 1) << Mensagens();
   TEvtPgtos& ev = Evento(0);
@@ -104,7 +110,7 @@ TEST_F(ConstrucaoS1210, PaymentDetailsRubricsAndAlimony) {
   EXPECT_EQ(ev.IdeEvento.perApur, "2024-01");
   EXPECT_EQ(ev.IdeEvento.VerProc, "Folha 1");  // as read, blanks kept
   EXPECT_EQ(ev.IdeBenef.deps().vrDedDep, 189.59);
-  ASSERT_EQ(ev.IdeBenef.InfoPgto.Count(), 1);
+  ASSERT_EQ(ev.IdeBenef.InfoPgto.Count(), 2);
   TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
   EXPECT_EQ(p.DtPgto, EncodeDate(2024, 1, 15));
   EXPECT_EQ(p.TpPgto, tpPgtoRemun1200);
@@ -123,24 +129,58 @@ TEST_F(ConstrucaoS1210, PaymentDetailsRubricsAndAlimony) {
   EXPECT_FALSE(d.infoPgtoFlInst());
   ASSERT_EQ(d.retPagtoTot().Count(), 3);
   EXPECT_FALSE(p.detPgtoFl[1]->retPagtoToInst());
-  // Alimony only under the first rubric that carries it: not 512, not the second (548).
-  TRubricasComPensaoItem& r512 = *d.retPagtoTot()[0];
+  // The file's alimony is that of the vacation rubric it follows: no payroll rubric takes it, not
+  // even one of code 511.
+  for (TRubricasComPensaoItem* r : d.retPagtoTot()) EXPECT_FALSE(r->pensaoAlimInst()) << r->codRubr;
   TRubricasComPensaoItem& r511 = *d.retPagtoTot()[1];
-  EXPECT_EQ(r512.codRubr, "512");
-  EXPECT_FALSE(r512.pensaoAlimInst());
-  EXPECT_FALSE(d.retPagtoTot()[2]->pensaoAlimInst());
   EXPECT_EQ(r511.codRubr, "511");
   EXPECT_EQ(r511.ideTabRubr, "TAB01");
   EXPECT_EQ(r511.qtdRubr, 1);
   EXPECT_EQ(r511.vrRubr, 849.99);
-  ASSERT_TRUE(r511.pensaoAlimInst());
-  ASSERT_EQ(r511.penAlim().Count(), 2);
-  EXPECT_EQ(r511.penAlim()[0]->cpfBenef, "52998224725");
-  EXPECT_EQ(r511.penAlim()[0]->dtNasctoBenef, EncodeDate(2010, 2, 1));
-  EXPECT_EQ(r511.penAlim()[0]->nmBenefic, "ANA");
-  EXPECT_EQ(r511.penAlim()[0]->vlrPensao, 850.00);
-  EXPECT_EQ(r511.penAlim()[1]->nmBenefic, "RUI");
-  EXPECT_EQ(r511.penAlim()[1]->dtNasctoBenef, 0);
+
+  TInfoPgtoItem& f = *ev.IdeBenef.InfoPgto[1];
+  EXPECT_EQ(f.TpPgto, tpPgtoFerias);
+  EXPECT_FALSE(p.detPgtoFerInst());
+  ASSERT_TRUE(f.detPgtoFerInst());
+  ASSERT_EQ(f.detPgtoFer().Count(), 1);
+  TDetPgtoFerItem& fer = *f.detPgtoFer()[0];
+  EXPECT_EQ(fer.codCateg, 101);
+  EXPECT_EQ(fer.matricula, "MAT01");
+  EXPECT_EQ(fer.dtIniGoz, EncodeDate(2024, 2, 1));
+  EXPECT_EQ(fer.qtDias, 30);
+  EXPECT_EQ(fer.vrLiq, 3000.00);
+  ASSERT_EQ(fer.detRubrFer.Count(), 1);
+  TRubricasComPensaoItem& rf = *fer.detRubrFer[0];
+  EXPECT_EQ(rf.codRubr, "511");
+  EXPECT_EQ(rf.vrRubr, 10);
+  ASSERT_TRUE(rf.pensaoAlimInst());
+  ASSERT_EQ(rf.penAlim().Count(), 2);
+  EXPECT_EQ(rf.penAlim()[0]->cpfBenef, "52998224725");
+  EXPECT_EQ(rf.penAlim()[0]->dtNasctoBenef, EncodeDate(2010, 2, 1));
+  EXPECT_EQ(rf.penAlim()[0]->nmBenefic, "ANA");
+  EXPECT_EQ(rf.penAlim()[0]->vlrPensao, 850.00);
+  EXPECT_EQ(rf.penAlim()[1]->nmBenefic, "RUI");
+  EXPECT_EQ(rf.penAlim()[1]->dtNasctoBenef, 0);
+}
+
+// Each alimony item goes under the vacation rubric its code names; an item without a code under the
+// rubric of the item before it. None twice, none left out.
+TEST_F(ConstrucaoS1210, AlimonyUnderTheVacationRubricItNames) {
+  Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Ferias(1) + kPensoes);
+  TS1210& r = Registro(0);
+  r.AdicionardetRubrFer("548", "TAB01", "", "", "", "20");
+  r.AdicionarpenAlim02("548", "11144477735", "", "Eva", "1.00");
+  r.AdicionarpenAlim02("", "39053344705", "", "Ivo", "2.00");
+  r.AdicionarpenAlim02("511", "86288366757", "", "Lia", "3.00");
+  ASSERT_EQ(Gerar(), 1) << Mensagens();
+  std::string arvore;
+  for (TRubricasComPensaoItem* rb : Evento(0).IdeBenef.InfoPgto[0]->detPgtoFer()[0]->detRubrFer) {
+    arvore += rb->codRubr + "{";
+    if (rb->pensaoAlimInst())
+      for (TPensaoAlimCollectionItem* a : rb->penAlim()) arvore += a->nmBenefic + " ";
+    arvore += "}";
+  }
+  EXPECT_EQ(arvore, "511{ANA RUI Lia }548{Eva Ivo }");
 }
 
 // The period of each payroll detail is declared for payments of remuneration events only.
@@ -150,7 +190,7 @@ TEST_F(ConstrucaoS1210, DetailPeriodOnlyForRemunerationPayments) {
     tpTpPgto tipo;
     bool periodo;
   } casos[] = {{"1", tpPgtoRemun1200, true}, {"5", tpPgtoRemun1202, true}, {"2", tpPgtoResc2299, false},
-               {"7", tpPgtoFerias, false}};
+               {"9", tpPgtoCompAnt, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tpPgto);
     Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Pagamento(1, c.tpPgto) + Detalhe(1, "DM1", "1"));
@@ -194,7 +234,7 @@ void PrintTo(const CasoErroS1210& c, std::ostream* os) { *os << c.nome; }
 
 const CasoErroS1210 kErros[] = {
     {"PaymentWithoutDetail", [](TS1210& r) { r.AdicionarinfoPgto("", "16/01/2024", "0", "0"); },
-     "pagamento 2 (infoPgto) sem detalhamento de pagamento (detPgtoFl)"},
+     "pagamento 3 (infoPgto) sem detalhamento de pagamento (detPgtoFl)"},
     {"RecordWithPaymentsAndNoDetail", [](TS1210& r) { r.ListadetPgtoFl.Clear(); r.ListaretPgtoTot.Clear(); },
      "pagamento 1 (infoPgto) sem detalhamento de pagamento (detPgtoFl)"},
     {"DetailBeforeAnyOfTwoPayments",
@@ -202,7 +242,27 @@ const CasoErroS1210 kErros[] = {
        r.AdicionarinfoPgto("", "16/01/2024", "0", "0");
        r.ListadetPgtoFl[0]->infoPgto = nullptr;
      },
-     "grupo detPgtoFl 1 sem infoPgto antes dele no arquivo (o registro tem 2 grupos infoPgto)"},
+     "grupo detPgtoFl 1 sem infoPgto antes dele no arquivo (o registro tem 3 grupos infoPgto)"},
+    {"VacationPaymentWithoutVacationDetail", [](TS1210& r) { r.ListadetPgtoFer.Clear(); },
+     "pagamento 2 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
+    {"VacationPaymentWithoutVacationRubric",
+     [](TS1210& r) {
+       r.ListadetRubrFer.Clear();
+       r.ListapenAlim02.Clear();
+     },
+     "pagamento 2 (infoPgto) de férias (tpPgto 7) sem rubrica de férias (detRubrFer)"},
+    {"SecondVacationPayment", [](TS1210& r) { r.AdicionarinfoPgto("", "16/01/2024", "5", "0"); },
+     "pagamento 3 (infoPgto) de férias (tpPgto 7): o registro já tem o pagamento de férias 2"},
+    {"VacationDetailWithoutVacationPayment", [](TS1210& r) { r.ListainfoPgto[1]->TpPgto = "0"; },
+     "detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)"},
+    {"AlimonyOfARubricTheRecordLacks", [](TS1210& r) { r.ListapenAlim02[0]->CodigoRubrFer = "999"; },
+     "pensão alimentícia 1 (penAlim) da rubrica de férias 999, que o registro não tem (detRubrFer)"},
+    {"AlimonyOfARubricGivenTwice", [](TS1210& r) { r.AdicionardetRubrFer("511", "TAB02", "", "", "", "1"); },
+     "pensão alimentícia 1 (penAlim) da rubrica de férias 511, que aparece mais de uma vez no registro"},
+    {"FirstAlimonyWithoutRubric", [](TS1210& r) { r.ListapenAlim02[0]->CodigoRubrFer = ""; },
+     "pensão alimentícia 1 (penAlim) sem rubrica de férias"},
+    {"VacationDaysUnreadable", [](TS1210& r) { r.ListadetPgtoFer[0]->qtDias = "trinta"; },
+     "campo qtDias, valor \"trinta\""},
     {"PaymentDateNotADate", [](TS1210& r) { r.ListainfoPgto[0]->DtPgto = "32/01/2024"; },
      "campo DtPgto, valor \"32/01/2024\""},
     {"AlimonyBirthDateNotADate", [](TS1210& r) { r.ListapenAlim02[0]->dtNasctoBenef = "2010-02-01"; },
@@ -219,7 +279,7 @@ const CasoErroS1210 kErros[] = {
 class ErrosS1210 : public ConstrucaoS1210, public ::testing::WithParamInterface<CasoErroS1210> {};
 
 TEST_P(ErrosS1210, ReportedAndTheOtherRecordsStay) {
-  const L completo = Pagamento(1) + Detalhe(1, "DM1", "10") + Rubrica(1, "511", "10") + kPensoes;
+  const L completo = Pagamento(1) + Detalhe(1, "DM1", "10") + Rubrica(1, "511", "10") + Ferias(2) + kPensoes;
   ASSERT_EQ(Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + completo + Beneficiario(folhatest::kCpfInativo) +
                                  completo + Beneficiario(folhatest::kCpfIntermitente) + completo),
             3);

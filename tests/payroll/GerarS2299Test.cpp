@@ -1,5 +1,5 @@
 // The S-2299 builder: every mapping row, the payment groups nested under the parents the payroll's
-// sections name, and bad records through the error path.
+// sections name (the reader's links), and bad records through the error path.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,14 @@
 namespace {
 
 using folhatest::FolhaTeste;
+
+// As the reader links a file whose groups all name the first statement and its first establishment.
+void Ligar(TS2299& r) {
+  for (const auto& e : r.ListaideEstabLot) e->dmDev = r.ListadmDev.empty() ? nullptr : r.ListadmDev[0].get();
+  US2299::TSideEstabLot* primeiro = r.ListaideEstabLot.empty() ? nullptr : r.ListaideEstabLot[0].get();
+  for (const auto& v : r.ListadetVerbas) v->ideEstabLot = primeiro;
+  for (const auto& a : r.ListainfoAgNocivo) a->ideEstabLot = primeiro;
+}
 
 class ConstrucaoS2299 : public FolhaTeste {
 protected:
@@ -57,8 +65,10 @@ protected:
     r.AdicionardetVerbas("R003", "", "", "", "", "");
     r.AdicionarinfoAgNocivo("0");
     r.AdicionarinfoAgNocivo("2");
+    Ligar(r);
     return r;
   }
+
   TS2299Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2299(); }
   TEvtDeslig& Evento(int i) { return *Lista()[i]->EvtDeslig(); }
 };
@@ -136,9 +146,20 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
 using CasoS2299 = folhatest::CasoConstrutor<TS2299, TEvtDeslig>;
 
 const CasoS2299 kCasos[] = {
-    {"NoStatementNoPayments", [](TS2299& r) { r.ListadmDev.clear(); },
+    {"NoStatementNoPayments",
+     [](TS2299& r) {
+       r.ListadmDev.clear();
+       r.ListaideEstabLot.clear();
+       r.ListadetVerbas.clear();
+       r.ListainfoAgNocivo.clear();
+     },
      [](TEvtDeslig& e) { EXPECT_FALSE(e.InfoDeslig.verbasRescInst()); }, ""},
-    {"StatementsWithoutEstablishments", [](TS2299& r) { r.ListaideEstabLot.clear(); },
+    {"StatementsWithoutEstablishments",
+     [](TS2299& r) {
+       r.ListaideEstabLot.clear();
+       r.ListadetVerbas.clear();
+       r.ListainfoAgNocivo.clear();
+     },
      [](TEvtDeslig& e) {
        ASSERT_EQ(e.InfoDeslig.VerbasResc().dmDev.Count(), 2);
        for (const TDMDevCollectionItemS2299* d : e.InfoDeslig.VerbasResc().dmDev) EXPECT_FALSE(d->infoPerApurInst());
@@ -154,6 +175,7 @@ const CasoS2299 kCasos[] = {
        r.ListainfoAgNocivo.clear();
        r.AdicionarinfoAgNocivo("3");
        r.AdicionarinfoAgNocivo("");
+       Ligar(r);
      },
      [](TEvtDeslig& e) {
        EXPECT_EQ(e.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0]->infoAgNocivo().grauExp, ge4);
@@ -163,6 +185,7 @@ const CasoS2299 kCasos[] = {
      [](TS2299& r) {
        r.ListaideEstabLot.clear();
        r.AdicionarideEstabLot("", "", "LOT9");
+       Ligar(r);
      },
      [](TEvtDeslig& e) {
        const TideEstabLotItem& i = *e.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0];
@@ -182,6 +205,35 @@ const CasoS2299 kCasos[] = {
        EXPECT_DOUBLE_EQ(e.InfoDeslig.vrAlim, 0);
      },
      ""},
+    // Each group under the parent it names: the second establishment under the second statement
+    // with the third rubric line; no line twice, none left out.
+    {"GroupsUnderTheParentsTheyName",
+     [](TS2299& r) {
+       r.ListaideEstabLot[1]->dmDev = r.ListadmDev[1].get();
+       r.ListadetVerbas[2]->ideEstabLot = r.ListaideEstabLot[1].get();
+       r.ListainfoAgNocivo[1]->ideEstabLot = r.ListaideEstabLot[1].get();
+     },
+     [](TEvtDeslig& e) {
+       const TDmDevCollectionS2299& dm = e.InfoDeslig.VerbasResc().dmDev;
+       ASSERT_EQ(dm.Count(), 2);
+       ASSERT_EQ(dm[0]->infoPerApur().ideEstabLot.Count(), 1);
+       ASSERT_EQ(dm[1]->infoPerApur().ideEstabLot.Count(), 1);
+       const TideEstabLotItem& um = *dm[0]->infoPerApur().ideEstabLot[0];
+       const TideEstabLotItem& dois = *dm[1]->infoPerApur().ideEstabLot[0];
+       EXPECT_EQ(um.codLotacao, "LOT1");
+       ASSERT_EQ(um.detVerbas.Count(), 2);
+       EXPECT_EQ(um.detVerbas[1]->codRubr, "R002");
+       EXPECT_EQ(um.infoAgNocivo().grauExp, ge1);
+       EXPECT_EQ(dois.codLotacao, "LOT2");
+       ASSERT_EQ(dois.detVerbas.Count(), 1);
+       EXPECT_EQ(dois.detVerbas[0]->codRubr, "R003");
+       EXPECT_EQ(dois.infoAgNocivo().grauExp, ge3);
+     },
+     ""},
+    {"EstablishmentsOfNoStatement", [](TS2299& r) { r.ListadmDev.clear(); }, nullptr,
+     "grupo ideEstabLot 1 sem dmDev a que pertença no registro"},
+    {"RubricLineWithoutItsEstablishment", [](TS2299& r) { r.ListadetVerbas[1]->ideEstabLot = nullptr; }, nullptr,
+     "grupo detVerbas 2 sem ideEstabLot a que pertença no registro"},
     {"AlimonyPercentUnreadable", [](TS2299& r) { r.percAliment = "12,5%"; }, nullptr, "campo percAliment, valor \"12,5%\""},
     {"AlimonyAmountUnreadable", [](TS2299& r) { r.vrAlim = "1.234,56"; }, nullptr, "campo vrAlim, valor \"1.234,56\""},
     {"RubricAmountUnreadable", [](TS2299& r) { r.ListadetVerbas[1]->vrRubr = "1.234,5,6"; }, nullptr,

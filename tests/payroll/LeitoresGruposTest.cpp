@@ -167,8 +167,9 @@ TEST_F(Grupos, UnknownKeysOfAGroupAreListed) {
   EXPECT_EQ(janela.Log[1], "S1200.ini, linha 4: chave não lida em [itensRemun010011001]: vrRubr =10");
 }
 
-// A file that would lose groups silently is refused: a group cut before its closing key, a section
-// out of sequence, the groups of a second statement or payment.
+// A file that would lose or misplace groups silently is refused: a group cut before its closing
+// key, a section out of sequence, an establishment of a statement the record lacks, a remuneration
+// naming another establishment than the one it follows, the groups of a second payment.
 TEST_F(Grupos, GroupsThatWouldBeLostAreErrors) {
   struct Caso {
     const char* arquivo;
@@ -181,7 +182,17 @@ TEST_F(Grupos, GroupsThatWouldBeLostAreErrors) {
        {"[itensRemun010011001]", "vrRubr"}},
       {"S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "[evtRemun]", "cpfTrab=1"}, {"registro 1", "[dmDev01]", "codCateg"}},
       {"S1200.ini", {"[evtRemun]", "[itensRemun010011002]", "vrRubr=1"}, {"[itensRemun010011002]", "[itensRemun010011001]"}},
-      {"S1200.ini", {"[evtRemun]", "[ideEstabLot02001]", "qtdDiasAv=1"}, {"[ideEstabLot02001]", "[ideEstabLot01001]"}},
+      {"S1200.ini", {"[evtRemun]", "[ideEstabLot02001]", "qtdDiasAv=1"}, {"registro 1", "[ideEstabLot02001]", "[dmDev02]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[dmDev01]", "ideDmDev=", "codCateg=", "[ideEstabLot01001]", "qtdDiasAv=1"},
+       {"[ideEstabLot01001]", "[dmDev01]", "não tem valores"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=1", "[ideEstabLot01002]", "qtdDiasAv=1"},
+       {"[ideEstabLot01002]", "[ideEstabLot01001]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=1", "[ideEstabLot01001]", "qtdDiasAv=1",
+        "[ideEstabLot01002]", "qtdDiasAv=1", "[remunPerApur020011]", "indSimples=1"},
+       {"[remunPerApur020011]", "[remunPerApur010011] ou [remunPerApur010021]"}},
       {"S1200.ini", {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"}, {"[remunOutrEmpr10]", "[remunOutrEmpr01]"}},
       {"S1210.ini", {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"}, {"[detPgtoFl02001]", "[detPgtoFl01001]"}},
       {"S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"},

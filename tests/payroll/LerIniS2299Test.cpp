@@ -116,15 +116,22 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
 
 TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
   // An empty statement is listed and the next one read; a rubric line of "vrUnit" and an empty
-  // "vrRubr" is added.
+  // "vrRubr" is added. Each group is linked to the parent its section names, wherever it stands.
   ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n"
-                                 "[detVerbas0101001]\nvrUnit=3\nvrRubr=\n")),
+                                 "[detVerbas0201001]\nvrUnit=3\nvrRubr=\n[ideEstabLot0201]\ncodLotacao=L21\n"
+                                 "[ideEstabLot0202]\ncodLotacao=L22\n[infoAgNocivo0202]\ngrauExp=2\n"
+                                 "[detVerbas0201002]\nvrRubr=2\n")),
             1);
   ASSERT_EQ(R().ListadmDev.size(), 1u);
   EXPECT_EQ(R().ListadmDev[0]->ideDmDev, "B");
-  ASSERT_EQ(R().ListadetVerbas.size(), 1u);
+  ASSERT_EQ(R().ListaideEstabLot.size(), 2u);
+  for (const auto& e : R().ListaideEstabLot) EXPECT_EQ(e->dmDev, R().ListadmDev[0].get());
+  ASSERT_EQ(R().ListadetVerbas.size(), 2u);
   EXPECT_EQ(R().ListadetVerbas[0]->vrUnit, "3");
   EXPECT_EQ(R().ListadetVerbas[0]->vrRubr, "");
+  for (const auto& v : R().ListadetVerbas) EXPECT_EQ(v->ideEstabLot, R().ListaideEstabLot[0].get());
+  ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
+  EXPECT_EQ(R().ListainfoAgNocivo[0]->ideEstabLot, R().ListaideEstabLot[1].get());
   ASSERT_EQ(janela.Log.size(), 1u);
   EXPECT_EQ(janela.Log[0], "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=");
 }
@@ -141,9 +148,14 @@ TEST_F(LeituraS2299, BadValuesAndBrokenGroupsAreImportErrors) {
       {"[ideEstabLot0101]\ntpInsc=9\n", "chave tpInsc, valor \"9\""},
       {"[infoAgNocivo0101]\ngrauExp=5\n", "chave grauExp, valor \"5\""},
       {"[dmDev01]\nideDmDev=A\n[dmDev03]\n", "linha 5: seção [dmDev03] fora de sequência: esperada [DMDEV02]"},
-      {"[ideEstabLot0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
-      {"[detVerbas0102001]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
-      {"[infoAgNocivo0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
+      {"[ideEstabLot0201]\ncodLotacao=L\n",
+       "registro 1: o estabelecimento [ideEstabLot0201] é do demonstrativo [dmDev02], que o registro não tem"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=L\n[detVerbas0102001]\nvrRubr=1\n",
+       "registro 1: a verba [detVerbas0102001] é do estabelecimento [ideEstabLot0102], que o registro não tem"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=\n[infoAgNocivo0101]\ngrauExp=1\n",
+       "a exposição [infoAgNocivo0101] é do estabelecimento [ideEstabLot0101], que não foi incluído"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0102]\n", "seção [ideEstabLot0102] fora de sequência: esperada [IDEESTABLOT0101]"},
+      {"[infoAgNocivo020]\n", "seção [infoAgNocivo020] não suportada"},
       {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", "fim do arquivo: o grupo [ideEstabLot0101] aberto na linha 4"},
       {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", "linha 5: o grupo [detVerbas0101001]"},
   };

@@ -1,0 +1,252 @@
+// From the payroll's folder to signed events, for the groups a file nests by the numbers of its
+// sections: the remuneration (S-1200) and termination (S-2299) statements with their establishments
+// and items, and the vacation payment (S-1210) with its vacation detail and alimony. Each amount is
+// read back from the signed document under its own parent, once; the official schema of the layout
+// accepts the document.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <set>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1200.h"
+#include "esocial/events/pcesS1210.h"
+#include "esocial/events/pcesS2299.h"
+#include "tests/payroll/RemuneracaoTestSupport.h"
+
+namespace {
+
+using L = std::vector<std::string>;
+
+L operator+(L a, const L& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The elements of the document named in Nomes, nested as in the document: a group as
+// "nome{...}", an element of text as "nome=texto"; the other elements left out, their named
+// descendants kept in place.
+void Arvore(xmlNode* n, const std::set<std::string>& Nomes, std::string& r) {
+  for (; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    const std::string nome = reinterpret_cast<const char*>(n->name);
+    const bool folha = n->children && n->children->type == XML_TEXT_NODE && !n->children->next;
+    if (!Nomes.count(nome)) {
+      Arvore(n->children, Nomes, r);
+    } else if (folha) {
+      r += " " + nome + "=" + reinterpret_cast<const char*>(n->children->content);
+    } else {
+      r += " " + nome + "{";
+      Arvore(n->children, Nomes, r);
+      r += " }";
+    }
+  }
+}
+
+std::string Arvore(const std::string& Xml, const std::set<std::string>& Nomes) {
+  xmlDoc* doc = xmlReadMemory(Xml.data(), static_cast<int>(Xml.size()), "evento.xml", nullptr, XML_PARSE_NONET);
+  if (!doc) return "documento ilegível";
+  std::string r;
+  Arvore(xmlDocGetRootElement(doc), Nomes, r);
+  xmlFreeDoc(doc);
+  return r;
+}
+
+// An establishment of a statement with one remuneration of two items; Remun and Itens are the
+// digits its remuneration and item sections carry (the first ones' or its own).
+L Estab1200(const std::string& Estab, const std::string& Lotacao, const std::string& Remun, const std::string& Itens,
+            const std::string& Valor1, const std::string& Valor2) {
+  return {"[ideEstabLot" + Estab + "]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + Lotacao, "qtdDiasAv=",
+          "[remunPerApur" + Remun + "]", "matricula=MAT01", "indSimples=",
+          "[itensRemun" + Itens + "001]", "codRubr=R" + Lotacao + "A", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
+          "vrUnit=", "vrRubr=" + Valor1,
+          "[itensRemun" + Itens + "002]", "codRubr=R" + Lotacao + "B", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
+          "vrUnit=", "vrRubr=" + Valor2};
+}
+
+// Two statements, each with two establishments of two items, and a third statement without
+// establishment. The establishments come after all statements and interleaved: only their numbers
+// say whose they are. Statement 1 numbers its remunerations and items as the first ones'; statement
+// 2 repeats its own establishment's digits.
+const L kS1200 =
+    L{"[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=1", "indApuracao=1", "perApur=2024/01", "VerProc=",
+      "[ideTrabalhador]", "CpfTrab=52998224725", "NisTrab=10987654321", "[dmDev01]", "ideDmDev=FOLHA-2024-01",
+      "codCateg=101", "[dmDev02]", "ideDmDev=FERIAS-2024-01", "codCateg=101", "[dmDev03]", "ideDmDev=ADIANT-2024-01",
+      "codCateg=101"} +
+    Estab1200("01001", "L11", "010011", "010011", "1100.11", "1100.12") +
+    Estab1200("02001", "L21", "020011", "020011", "2100.11", "2100.12") +
+    Estab1200("01002", "L12", "010013", "010011", "1200.21", "1200.22") +
+    Estab1200("02002", "L22", "020021", "020021", "2200.21", "2200.22");
+
+// Two termination statements, each with two establishments of two rubric lines; every rubric line
+// stands in the file after another establishment than its own.
+L Verba(const std::string& Secao, const std::string& Valor) {
+  return {"[detVerbas" + Secao + "]", "codRubr=R" + Secao, "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
+          "vrUnit=", "vrRubr=" + Valor};
+}
+L Estab2299(const std::string& Estab, const std::string& Lotacao) {
+  return {"[ideEstabLot" + Estab + "]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + Lotacao};
+}
+const L kS2299 = L{"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
+                   "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]", "mtvDeslig=02",
+                   "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=0", "indCumprParc=4", "[dmDev01]",
+                   "ideDmDev=RESC-1", "[dmDev02]", "ideDmDev=RESC-2"} +
+                 Estab2299("0101", "L11") + Verba("0202001", "22.01") + Estab2299("0102", "L12") +
+                 Verba("0101001", "11.01") + Verba("0101002", "11.02") + Estab2299("0201", "L21") +
+                 Verba("0102001", "12.01") + Verba("0201001", "21.01") + Estab2299("0202", "L22") +
+                 Verba("0201002", "21.02") + Verba("0102002", "12.02") + Verba("0202002", "22.02");
+
+class FimAFimAninhamento : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {
+protected:
+  // The file, as the only one of the export folder, through the folder import, the builders, the
+  // writing and the signature; the documents of the events built (checked by xmlsec1 and the
+  // schema Esquema), or none with the messages shown.
+  std::vector<std::string> Documentos(const std::string& Arquivo, const L& Linhas, const std::string& Esquema) {
+    ConfigurarComponente(GetParam(), tePessoaJuridica);
+    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+    janela.RespostasPasta.push_back(Escrever(Arquivo, Linhas));
+    folha.btnCarregarArquivosClick();
+    folha.GerarEventosSelecionados();
+    std::vector<std::string> r;
+    if (!janela.Mensagens.empty()) return r;
+    TROZodIvavuv& comp = janela.Componente();
+    comp.Eventos()->GerarXMLs();
+    for (int i = 0; i < comp.Eventos()->Periodicos()->S1200()->Count(); ++i)
+      r.push_back(comp.Eventos()->Periodicos()->S1200()->Items(i)->evtRemun()->XML());
+    for (int i = 0; i < comp.Eventos()->Periodicos()->S1210()->Count(); ++i)
+      r.push_back(comp.Eventos()->Periodicos()->S1210()->Items(i)->evtPgtos()->XML());
+    for (int i = 0; i < comp.Eventos()->NaoPeriodicos()->S2299()->Count(); ++i)
+      r.push_back(comp.Eventos()->NaoPeriodicos()->S2299()->Items(i)->EvtDeslig()->XML());
+    for (const std::string& x : r) ConferirAssinadoEValido(x, GetParam(), Esquema);
+    return r;
+  }
+};
+
+using RemuneracaoETermino = FimAFimAninhamento;
+
+TEST_P(RemuneracaoETermino, RemunerationAmountsUnderTheirOwnStatementAndEstablishmentOnce) {
+  const std::vector<std::string> s1200 = Documentos("S1200.ini", kS1200, "evtRemun.xsd");
+  ASSERT_EQ(s1200.size(), 1u) << Mensagens();
+  // The third statement has no establishment: it goes without infoPerApur.
+  EXPECT_EQ(Arvore(s1200[0], {"dmDev", "ideDmDev", "infoPerApur", "ideEstabLot", "codLotacao", "remunPerApur",
+                              "itensRemun", "vrRubr"}),
+            " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{"
+            " ideEstabLot{ codLotacao=L11 remunPerApur{ itensRemun{ vrRubr=1100.11 } itensRemun{ vrRubr=1100.12 } } }"
+            " ideEstabLot{ codLotacao=L12 remunPerApur{ itensRemun{ vrRubr=1200.21 } itensRemun{ vrRubr=1200.22 } } } } }"
+            " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{"
+            " ideEstabLot{ codLotacao=L21 remunPerApur{ itensRemun{ vrRubr=2100.11 } itensRemun{ vrRubr=2100.12 } } }"
+            " ideEstabLot{ codLotacao=L22 remunPerApur{ itensRemun{ vrRubr=2200.21 } itensRemun{ vrRubr=2200.22 } } } } }"
+            " dmDev{ ideDmDev=ADIANT-2024-01 }");
+}
+
+TEST_P(RemuneracaoETermino, TerminationAmountsUnderTheirOwnStatementAndEstablishmentOnce) {
+  const std::vector<std::string> s2299 = Documentos("S2299.ini", kS2299, "evtDeslig.xsd");
+  ASSERT_EQ(s2299.size(), 1u) << Mensagens();
+  EXPECT_EQ(Arvore(s2299[0], {"dmDev", "ideDmDev", "ideEstabLot", "codLotacao", "detVerbas", "vrRubr"}),
+            " dmDev{ ideDmDev=RESC-1"
+            " ideEstabLot{ codLotacao=L11 detVerbas{ vrRubr=11.01 } detVerbas{ vrRubr=11.02 } }"
+            " ideEstabLot{ codLotacao=L12 detVerbas{ vrRubr=12.01 } detVerbas{ vrRubr=12.02 } } }"
+            " dmDev{ ideDmDev=RESC-2"
+            " ideEstabLot{ codLotacao=L21 detVerbas{ vrRubr=21.01 } detVerbas{ vrRubr=21.02 } }"
+            " ideEstabLot{ codLotacao=L22 detVerbas{ vrRubr=22.01 } detVerbas{ vrRubr=22.02 } } }");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, RemuneracaoETermino, ::testing::Values(ve02_05_00, veS01_00_00),
+                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+                           return "v" + VersaoeSocialToStr(i.param);
+                         });
+
+// A vacation payment with its vacation detail: two vacation rubrics, the first with two alimony
+// beneficiaries (the second names no rubric: it follows the first), the second with one; and a
+// remuneration payment with its own payroll detail.
+const L kCabecalho1210 = {"[evtPagto]", "sequencial=1", "[ideEvento]", "indRetif=1", "perApur=2024/01", "VerProc=",
+                          "[idebenef]", "cpfbenef=52998224725"};
+const L kFerias = {"[infoPgto01]", "DtPgto=05/02/2024", "TpPgto=7", "IndResBr=S"};
+const L kDetalheFerias = {"[detPgtoFer011]", "codCateg=101", "matricula=MAT01", "dtIniGoz=10/02/2024", "qtDias=30",
+                          "vrLiq=4000.00"};
+const L kRubricasFerias = {
+    "[detRubrFer01101]", "codRubr=3000",         "ideTabRubr=TAB01", "qtdRubr=",          "fatorRubr=",
+    "vrUnit=",           "vrRubr=3000.00",       "[penAlim0110101]", "cpfBenef=11144477735",
+    "dtNasctoBenef=01/01/2010", "nmBenefic=Ana", "vlrPensao=300.00", "[penAlim0110102]", "cpfBenef=39053344705",
+    "dtNasctoBenef=02/02/2012", "nmBenefic=Rui", "vlrPensao=200.00", "[detRubrFer01102]", "codRubr=1000",
+    "ideTabRubr=TAB01",  "qtdRubr=",             "fatorRubr=",       "vrUnit=",           "vrRubr=1333.33",
+    "[penAlim0110103]",  "cpfBenef=86288366757", "dtNasctoBenef=03/03/2014", "nmBenefic=Eva", "vlrPensao=100.00"};
+L Remuneracao(int n) {
+  return {"[infoPgto0" + std::to_string(n) + "]", "DtPgto=06/02/2024", "TpPgto=1", "IndResBr=S",
+          "[detPgtoFl01001]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
+          "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
+          "vrRubr=850.00"};
+}
+
+using PagamentoDeFerias = FimAFimAninhamento;
+
+TEST_P(PagamentoDeFerias, CarriesItsVacationDetailAndEachAlimonyUnderItsRubric) {
+  const std::vector<std::string> s1210 =
+      Documentos("S1210.ini", kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias + Remuneracao(2),
+                 "evtPgtos.xsd");
+  ASSERT_EQ(s1210.size(), 1u) << Mensagens();
+  const std::string matricula = GetParam() == ve02_04_01 ? "" : " matricula=MAT01";
+  EXPECT_EQ(Arvore(s1210[0], {"infoPgto", "tpPgto", "detPgtoFer", "codCateg", "matricula", "dtIniGoz", "qtDias",
+                              "vrLiq", "detRubrFer", "codRubr", "vrRubr", "penAlim", "cpfBenef", "dtNasctoBenef",
+                              "nmBenefic", "vlrPensao", "detPgtoFl", "ideDmDev", "retPgtoTot"}),
+            " cpfBenef=52998224725 infoPgto{ tpPgto=7 detPgtoFer{ codCateg=101" + matricula +
+                " dtIniGoz=2024-02-10 qtDias=30 vrLiq=4000.00"
+                " detRubrFer{ codRubr=3000 vrRubr=3000.00"
+                " penAlim{ cpfBenef=11144477735 dtNasctoBenef=2010-01-01 nmBenefic=ANA vlrPensao=300.00 }"
+                " penAlim{ cpfBenef=39053344705 dtNasctoBenef=2012-02-02 nmBenefic=RUI vlrPensao=200.00 } }"
+                " detRubrFer{ codRubr=1000 vrRubr=1333.33"
+                " penAlim{ cpfBenef=86288366757 dtNasctoBenef=2014-03-03 nmBenefic=EVA vlrPensao=100.00 } } } }"
+                " infoPgto{ tpPgto=1 detPgtoFl{ ideDmDev=DM1 vrLiq=850.00"
+                " retPgtoTot{ codRubr=1000 vrRubr=850.00 } } }");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, PagamentoDeFerias, ::testing::Values(ve02_04_01, ve02_05_00),
+                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+                           return "v" + VersaoeSocialToStr(i.param);
+                         });
+
+// A vacation payment that could not be sent whole is an error of its record, through the builder's
+// error path: no event, the message names the record and what is missing.
+struct CasoFerias {
+  const char* nome;
+  TVersaoeSocial versao;
+  L linhas;
+  const char* erro;
+};
+
+void PrintTo(const CasoFerias& c, std::ostream* os) { *os << c.nome; }
+
+class FeriasIncompletas : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<CasoFerias> {};
+
+TEST_P(FeriasIncompletas, AreErrorsOfTheirRecord) {
+  const CasoFerias& c = GetParam();
+  ConfigurarComponente(c.versao, tePessoaJuridica);
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  janela.RespostasPasta.push_back(Escrever("S1210.ini", c.linhas));
+  folha.btnCarregarArquivosClick();
+  folha.GerarEventosSelecionados();
+  EXPECT_EQ(janela.Componente().Eventos()->Periodicos()->S1210()->Count(), 0);
+  ASSERT_EQ(janela.Mensagens.size(), 1u) << Mensagens();
+  EXPECT_EQ(janela.Mensagens[0], std::string("Erro Arquivo S1210.ini: GerarS1210, registro 1: ") + c.erro);
+}
+
+const CasoFerias kFeriasIncompletas[] = {
+    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2),
+     "pagamento 1 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
+    {"VacationPaymentInLayoutS10", veS01_00_00, kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias,
+     "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são pagas "
+     "como remuneração (tpPgto 1) do demonstrativo do S-1200"},
+    {"VacationDetailWithoutVacationPayment", ve02_05_00, kCabecalho1210 + Remuneracao(1) + kDetalheFerias + kRubricasFerias,
+     "detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)"},
+    {"AlimonyBeforeAnyVacationRubric", ve02_05_00,
+     kCabecalho1210 + kFerias + kDetalheFerias +
+         L{"[penAlim0110101]", "cpfBenef=11144477735", "nmBenefic=Ana", "vlrPensao=1.00", "[detRubrFer01101]",
+           "codRubr=3000", "ideTabRubr=TAB01", "vrRubr=1.00"},
+     "pensão alimentícia 1 (penAlim) sem rubrica de férias (CodigoRubrFer vazio e nenhuma pensão antes)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(S1210, FeriasIncompletas, ::testing::ValuesIn(kFeriasIncompletas),
+                         [](const ::testing::TestParamInfo<CasoFerias>& i) { return std::string(i.param.nome); });
+
+}  // namespace
