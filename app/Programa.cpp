@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -11,6 +14,25 @@ void PrepararAplicacao(QApplication& app) {
   QFont fonte = app.font();
   fonte.setPointSize(8);
   app.setFont(fonte);
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  CarregarTraducaoQt(app);
+}
+
+QTranslator* CarregarTraducaoQt(QCoreApplication& app) {
+  auto* traducao = new QTranslator(&app);
+  if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(traducao)) {
+    delete traducao;
+    return nullptr;
+  }
+  return traducao;
+}
+
+std::string MensagemSemTela(const std::string& programa) {
+  return "eSocial Gerador: nenhuma tela encontrada (a variável DISPLAY não está definida); inicie o programa em "
+         "uma área de trabalho ou, sem uma, com: xvfb-run -a " +
+         programa;
 }
 
 TFormulariosPrograma CriarFormularios(IDialogos& dialogos, const std::string& arquivoPrograma) {

@@ -8,10 +8,7 @@
 
 int main(int argc, char* argv[]) {
   if (!HaTelaDisponivel()) {
-    std::fprintf(stderr,
-                 "eSocial Gerador: no display found (DISPLAY is not set); start it on a desktop, or without "
-                 "one as: xvfb-run -a %s\n",
-                 argv[0]);
+    std::fprintf(stderr, "%s\n", MensagemSemTela(argv[0]).c_str());
     return 1;
   }
   QApplication app(argc, argv);

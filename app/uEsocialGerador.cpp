@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 #include "app/GrupoOpcoes.h"
 #include "app/uStatus.h"
@@ -349,7 +350,7 @@ void TFrmEsocialGerador::CriarControles() {
   FControlesComando = {btnCarregarArquivos, btnGeradoCarregadorEnvio, btnConsultar, btnGerar, btnEnviar,
                        btnCarregarXML, btnCarregarINI, btnGerarEnviar, btnConsIdeEveEmp, btnConsIdeEveTab,
                        btnConsIdeEveTrab, btnDownloadEventos, Button1, sbtnCaminhoCert, sbtnGetCert1,
-                       sbtnGetCert, btnValidadeData, btnNumSerie, btnSubjectName, btnCNPJ, btnIssuerName,
+                       sbtnGetCert, sbtnArquivoCA, btnValidadeData, btnNumSerie, btnSubjectName, btnCNPJ, btnIssuerName,
                        btnSHA_RSA, btnHTTPS, btnX509, btnSalvarConfig, cbSSLLib, cbCryptLib, cbHttpLib,
                        cbXmlSignLib, cbSSLType};
 }
@@ -419,6 +420,12 @@ QWidget* TFrmEsocialGerador::CriarPaginaCertificado() {
   sbtnGetCert->setText("?");
   sbtnGetCert->setToolTip("Selecionar certificado");
   Campo(l, "Número de Série", edtNumSerie, {sbtnGetCert1, sbtnGetCert});
+  // The PEM file with the root certificates (ICP-Brasil) that the system's store lacks: without it
+  // no eSocial server can be verified.
+  edtArquivoCA = Edit("edtArquivoCA", p);
+  edtArquivoCA->setToolTip("Arquivo PEM com as autoridades certificadoras raiz (ICP-Brasil) dos servidores do eSocial");
+  sbtnArquivoCA = BotaoPasta("sbtnArquivoCA", p);
+  Campo(l, "Arquivo de Certificados Raiz (CA)", edtArquivoCA, {sbtnArquivoCA});
 
   auto* dados = new QGridLayout;
   dados->setSpacing(2);
@@ -786,6 +793,7 @@ void TFrmEsocialGerador::ConectarHandlers() {
   comando(Button1, &TFrmEsocialGerador::Button1Click);
   guardado(CBtodos, &TFrmEsocialGerador::CBtodosClick);
   comando(sbtnCaminhoCert, &TFrmEsocialGerador::sbtnCaminhoCertClick);
+  comando(sbtnArquivoCA, &TFrmEsocialGerador::sbtnArquivoCAClick);
   comando(sbtnGetCert1, &TFrmEsocialGerador::sbtnListaCertClick);
   comando(sbtnGetCert, &TFrmEsocialGerador::sbtnGetCertClick);
   comando(btnValidadeData, &TFrmEsocialGerador::btnValidadeDataClick);
@@ -892,6 +900,7 @@ void TFrmEsocialGerador::GravarConfiguracao() {
       {"Certificado", "Caminho", edtCaminho},
       {"Certificado", "Senha", edtSenha},
       {"Certificado", "NumSerie", edtNumSerie},
+      {"Certificado", "ArquivoCA", edtArquivoCA},
       {"Certificado", "EnviaEventos", chEnviaEventos},
       {"Geral", "AtualizarXML", ckSalvar},
       {"Geral", "ExibirErroSchema", cbxExibirErroSchema},
@@ -981,14 +990,24 @@ void TFrmEsocialGerador::LerConfiguracao() {
     }
   };
 
-  // 1. [Certificado] into the controls.
-  lista(cbSSLLib, "Certificado", "SSLLib");
-  lista(cbCryptLib, "Certificado", "CryptLib");
-  lista(cbHttpLib, "Certificado", "HttpLib");
-  lista(cbXmlSignLib, "Certificado", "XmlSignLib");
+  // 1. [Certificado] into the controls. A file without any library key (the first start) gives
+  // the one preset that works on this platform, libOpenSSL (cryOpenSSL, httpOpenSSL, xsLibXml2):
+  // libNone has no back end to sign or connect with. Values in the file are kept as they are.
+  {
+    const bool semBibliotecas = !ini.ValueExists("Certificado", "SSLLib") && !ini.ValueExists("Certificado", "CryptLib") &&
+                                !ini.ValueExists("Certificado", "HttpLib") &&
+                                !ini.ValueExists("Certificado", "XmlSignLib");
+    const std::tuple<QComboBox*, const char*, int> bibliotecas[] = {{cbSSLLib, "SSLLib", libOpenSSL},
+                                                                    {cbCryptLib, "CryptLib", cryOpenSSL},
+                                                                    {cbHttpLib, "HttpLib", httpOpenSSL},
+                                                                    {cbXmlSignLib, "XmlSignLib", xsLibXml2}};
+    for (const auto& [c, chave, preset] : bibliotecas)
+      c->setCurrentIndex(LerInteiro(ini, "Certificado", chave, semBibliotecas ? preset : 0, 0, c->count() - 1, avisos));
+  }
   texto(edtCaminho, "Certificado", "Caminho");
   texto(edtSenha, "Certificado", "Senha");
   texto(edtNumSerie, "Certificado", "NumSerie");
+  texto(edtArquivoCA, "Certificado", "ArquivoCA");
   booleano(chEnviaEventos, "Certificado", "EnviaEventos", false);
 
   // 2. The certificate.
@@ -996,6 +1015,7 @@ void TFrmEsocialGerador::LerConfiguracao() {
     cfg->Certificados()->SetArquivoPFX(S(edtCaminho->text()));
     cfg->Certificados()->SetSenha(S(edtSenha->text()));
     cfg->Certificados()->SetNumeroSerie(S(edtNumSerie->text()));
+    cfg->Certificados()->SetArquivoCA(Trim(S(edtArquivoCA->text())));
   });
 
   // 3. [Geral] into the controls.
@@ -1028,13 +1048,27 @@ void TFrmEsocialGerador::LerConfiguracao() {
   geral->VersaoDF = static_cast<TVersaoeSocial>(cbVersaoDF->currentIndex());
   geral->Salvar = ckSalvar->isChecked();
   geral->IdEmpregador = S(edtIdEmpregador->text());
-  geral->IdTransmissor = S(edtIdTransmissor->text());
+  // An empty "CNPJ do Transmissor" sends as the employer itself: a lot without a transmitter is
+  // refused by the lot schema, so a first start that sets only the employer could not send.
+  geral->IdTransmissor = Trim(S(edtIdTransmissor->text())).empty() ? S(edtIdEmpregador->text())
+                                                                    : S(edtIdTransmissor->text());
   geral->TipoEmpregador = static_cast<TEmpregador>(cbTEmpregador->currentIndex());
 
   // 7. [WebService] and [Proxy] into the controls.
+  // The environment is read like every other integer: a missing key or file keeps production
+  // (index 0); a value that is not an integer is named and falls back to restricted production,
+  // never to production. Any index but 0 is restricted production.
   {
-    const int ambiente = ini.ReadInteger("WebService", "Ambiente", 0);
-    rgTipoAmb->SetItemIndex(ambiente);
+    int ambiente = 0;
+    if (ini.ValueExists("WebService", "Ambiente")) {
+      const std::string valor = ini.ReadString("WebService", "Ambiente", "");
+      if (!TryStrToInt(Trim(valor), ambiente)) {
+        avisos.push_back("Configuração [WebService] Ambiente=" + valor +
+                         ": o valor não é um número inteiro; usado 1 (Homologação, produção restrita).");
+        ambiente = 1;
+      }
+    }
+    rgTipoAmb->SetItemIndex(ambiente == 0 ? 0 : 1);
   }
   booleano(cbxVisualizar, "WebService", "Visualizar", false);
   booleano(cbxSalvarSOAP, "WebService", "SalvarSOAP", false);

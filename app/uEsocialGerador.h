@@ -180,6 +180,8 @@ public:
   void Button1Click();
   void CBtodosClick();
   void sbtnCaminhoCertClick();
+  // The "..." of "Arquivo de Certificados Raiz (CA)": the PEM file picker.
+  void sbtnArquivoCAClick();
   void sbtnListaCertClick();
   void sbtnGetCertClick();
   void btnValidadeDataClick();
@@ -196,8 +198,10 @@ public:
   void DefinirAmbiente();
   // False (with the message and the focus in edtIdEmpregador) when the employer number is empty.
   bool ConferirEmpregador();
-  // The generate step: builds the ticked events, writes, signs, validates and saves them into the
-  // employer's eSocial folder of today (purged first) and shows that folder in edtPath50Evento.
+  // The generate step: builds the ticked events, writes, signs and validates them, removes the
+  // event files of earlier runs from the employer's eSocial folder of today (the program's own event
+  // files only; LimparEventosAntesDeGravar), saves them there and shows that folder in
+  // edtPath50Evento. A step that fails before the saving deletes nothing.
   // False when it was refused or failed (its message shown).
   bool GerarArquivos();
   // The S-1210 vacation and termination runs from the payroll tables (ConstruirS1210Ferias /
@@ -206,8 +210,18 @@ public:
   bool GerarS1210Ferias();
   bool GerarS1210Recisao();
   // The lot load: the event files of edtPath50Evento (or its sub-folder of this month) sent in lots
-  // of 49, then the protocol text file. False when it was refused or failed (its message shown).
+  // of 49, then the protocol text file. Only the files named as the program saves its events
+  // (EhArquivoDeEvento) are sent; the others are named in memoLog. When a lot fails after earlier
+  // lots were answered, the protocol file is written with those answers before the error is shown.
+  // False when it was refused or failed (its message shown).
   bool CarregarEEnviar();
+  // The folder of the protocol files: "Pasta padrão do Local do Arquivos de Envio" + "/" + yyyymm;
+  // with that field empty the program's folder (beside the settings file), never the process's
+  // current folder; a relative path is taken from the program's folder.
+  std::string PastaProtocolo() const;
+  // Writes "ProtocoloDeEnvioEmpregador <employer>_<ddmmyyyy>_<hhnnss>.txt" there with every line of
+  // MemoDados; returns its path.
+  std::string GravarArquivoProtocolo();
   // Sends the events the component holds as one lot (the lot send); false when refused for a
   // missing employer number. A failure raises.
   bool EnviarLote();
@@ -307,6 +321,8 @@ public:
   QLineEdit* edtNumSerie;
   QToolButton* sbtnGetCert1;
   QToolButton* sbtnGetCert;
+  QLineEdit* edtArquivoCA;     // "Arquivo de Certificados Raiz (CA)": PEM roots trusted for the servers
+  QToolButton* sbtnArquivoCA;
   QPushButton* btnValidadeData;
   QPushButton* btnNumSerie;
   QPushButton* btnSubjectName;

@@ -28,6 +28,7 @@
 #include "esocial/pcesS5012.h"
 #include "framework/VAZaZIdSSL.h"
 #include "framework/ZIDiUtil.h"
+#include "payroll/assembly/PurgaEventos.h"
 #include "payroll/records/UUtil.h"
 #include "platform/FileUtils.h"
 #include "platform/FormatSettings.h"
@@ -193,15 +194,13 @@ static bool GerarEGravar(TFrmEsocialGerador& j, IDialogos& dialogos, const std::
     j.memoLog->appendPlainText(Q("Erro: " + msg));
   };
   try {
-    // The folder the files are written to: purged, so that no file of an earlier run is sent again.
-    TConfiguracoeseSocial& conf = *c.Configuracoes();
-    const std::string pasta = IncluirBarraFinal(conf.Arquivos()->GetPatheSocial(Now(), conf.Geral()->IdEmpregador));
-    LimpaPasta(pasta);
-    platform::ForceDirectories(pasta);
-    j.edtPath50Evento->setText(Q(pasta));
     if (j.chkClear->isChecked()) j.LimparPastaDocs();
     construir();
     c.Eventos()->GerarXMLs();
+    // No event file of an earlier run may be sent again: with this run's events built and signed
+    // (a run that fails before deletes nothing), the program's own event files are removed from
+    // the folder they are saved to; nothing else in it is touched.
+    j.edtPath50Evento->setText(Q(LimparEventosAntesDeGravar(c, j)));
     c.Eventos()->SaveToFiles();
     // The folder of the files actually written.
     if (c.Eventos()->Gerados()->Count() > 0)
@@ -274,6 +273,28 @@ bool TFrmEsocialGerador::EnviarLote() {
   return true;
 }
 
+std::string TFrmEsocialGerador::PastaProtocolo() const {
+  std::string base = Aparado(S(edtLocalArquivosINI->text()));
+  // Never the process's current folder: an empty base is the program's folder (beside the settings
+  // file), a relative one is taken from there.
+  if (base.empty())
+    base = PastaPrograma();
+  else if (base.front() != '/')
+    base = Juntar(PastaPrograma(), base);
+  return ReduzirBarrasDuplas(Juntar(base, FormatDateTime("yyyymm", Now())));
+}
+
+std::string TFrmEsocialGerador::GravarArquivoProtocolo() {
+  const std::string pasta = PastaProtocolo();
+  platform::ForceDirectories(pasta);
+  std::string texto;
+  for (const QString& l : MemoDados->toPlainText().split('\n')) texto += S(l) + "\r\n";
+  const std::string arquivo =
+      Juntar(pasta, "ProtocoloDeEnvioEmpregador " + S(edtIdEmpregador->text()) + CarimboData() + ".txt");
+  platform::WriteFileBytes(arquivo, texto);
+  return arquivo;
+}
+
 bool TFrmEsocialGerador::CarregarEEnviar() {
   ListaEnvio.Clear();
   PathEventosXML = S(edtPath50Evento->text());
@@ -285,7 +306,17 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     LimparSelecaoEventos();
     return false;
   }
-  auto falhou = [this](const std::string& msg) {
+  int lotesRespondidos = 0;
+  auto falhou = [this, &lotesRespondidos](std::string msg) {
+    // The answers of the lots sent before the failure are kept in the protocol file all the same.
+    if (lotesRespondidos > 0) {
+      try {
+        const std::string arquivo = GravarArquivoProtocolo();
+        memoLog->appendPlainText(Q("Protocolo dos lotes enviados antes da falha gravado em " + arquivo));
+      } catch (const std::exception& e) {
+        msg += "\n(o arquivo de protocolo não pôde ser gravado: " + MensagemDe(e) + ")";
+      }
+    }
     GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
     FDialogos.MostrarMensagem("Erro de Envio: " + msg);
     memoLog->appendPlainText(Q("Erro: " + msg));
@@ -294,13 +325,26 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     const std::string mensal = Juntar(PathEventosXML, FormatDateTime("yyyymm", Now()));
     const std::string pasta = platform::DirectoryExists(mensal) ? mensal : PathEventosXML;
     if (!platform::DirectoryExists(pasta)) throw Exception("Pasta dos arquivos de eventos não encontrada: " + pasta);
-    const TStringList nomes = ListarArquivosPasta(pasta);
+    // Only the event files the program saves are sent: the lot and answer files, or any other file
+    // in the folder, stay where they are.
+    TStringList nomes;
+    std::string ignorados;
+    for (const std::string& nome : ListarArquivosPasta(pasta)) {
+      if (EhArquivoDeEvento(nome))
+        nomes.Add(nome);
+      else
+        ignorados += (ignorados.empty() ? "" : ", ") + nome;
+    }
+    if (!ignorados.empty())
+      memoLog->appendPlainText(Q("Arquivos de " + pasta + " que não são eventos gerados pelo programa (não enviados): " +
+                                 ignorados));
     TEventos& eventos = *ROZodIvavuv1->Eventos();
     eventos.Clear();
     int carregados = 0;
     for (const std::string& nome : nomes) {
       if (carregados == kArquivosPorLote) {
         if (!EnviarLote()) return false;
+        ++lotesRespondidos;
         carregados = 0;
       }
       const std::string caminho = Juntar(pasta, nome);
@@ -310,17 +354,15 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
       if (eventos.Count() <= antes) throw Exception("O arquivo não contém evento do eSocial: " + caminho);
       ++carregados;
     }
-    if (carregados > 0 && !EnviarLote()) return false;
+    if (carregados > 0) {
+      if (!EnviarLote()) return false;
+      ++lotesRespondidos;
+    }
 
-    // The protocol text file with every line of MemoDados.
-    const std::string pastaProtocolo =
-        ReduzirBarrasDuplas(Juntar(S(edtLocalArquivosINI->text()), FormatDateTime("yyyymm", Now())));
-    platform::ForceDirectories(pastaProtocolo);
-    std::string texto;
-    for (const QString& l : MemoDados->toPlainText().split('\n')) texto += S(l) + "\r\n";
-    platform::WriteFileBytes(
-        Juntar(pastaProtocolo, "ProtocoloDeEnvioEmpregador " + S(edtIdEmpregador->text()) + CarimboData() + ".txt"),
-        texto);
+    // The protocol text file with every line of MemoDados (a failure to write it is not retried
+    // by the error handling below).
+    lotesRespondidos = 0;
+    GravarArquivoProtocolo();
     return true;
   } catch (const std::exception& e) {
     ROZodIvavuv1->Eventos()->Clear();
@@ -623,6 +665,17 @@ void TFrmEsocialGerador::sbtnCaminhoCertClick() {
   o.PastaInicial = PastaPrograma();
   std::string arquivo;
   if (FDialogos.AbrirArquivo(o, arquivo)) edtCaminho->setText(Q(arquivo));
+}
+
+void TFrmEsocialGerador::sbtnArquivoCAClick() {
+  TOpcoesAbrirArquivo o;
+  o.Titulo = "Selecione o Arquivo de Certificados Raiz (CA)";
+  o.ExtensaoPadrao = "*.pem";
+  o.Filtro = "Certificados PEM (*.pem *.crt)|*.pem;*.crt|Todos os Arquivos (*.*)|*.*";
+  const std::string atual = Aparado(S(edtArquivoCA->text()));
+  o.PastaInicial = atual.empty() ? PastaPrograma() : platform::ExtractFilePath(atual);
+  std::string arquivo;
+  if (FDialogos.AbrirArquivo(o, arquivo)) edtArquivoCA->setText(Q(arquivo));
 }
 
 // Fills the picker's grid: the header row, then one row per certificate that has a CNPJ (one empty

@@ -282,10 +282,12 @@ public:
 
   // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period
-  // (MMYY, month 01 to 12), purges and recreates the component's save folder (never the root, the
-  // home folder or a folder holding the program), builds its events (one per vacation row of the
-  // month, or one per employee terminated in the month), writes, signs, validates and saves them,
-  // and shows the "Resposta" page. A failure of the run itself is written to an error file
+  // (MMYY, month 01 to 12), builds its events (one per vacation row of the month, or one per
+  // employee terminated in the month), writes, signs and validates them, then removes the event
+  // files of earlier runs from the folder they are saved to (LimparEventosAntesDeGravar: the
+  // program's own event files only; the program's folder, the settings and schema folders and the
+  // home folder are refused), saves them and shows the "Resposta" page. A run that fails before
+  // the saving deletes nothing. A failure of the run itself is written to an error file
   // ("Erro Envio"), shown and logged, and nothing of the run is saved; a failure of one
   // employee's event drops that event only ("Gerar S1210"). The events are cleared and the
   // selection reset in every case. True when the run's files were saved.

@@ -11,6 +11,7 @@
 #include "framework/ZIDiUtil.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/assembly/PurgaEventos.h"
 #include "payroll/records/UUtil.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
@@ -45,36 +46,6 @@ void ConferirPeriodo(const std::string& Caixa, const std::string& Periodo) {
   if (!valido)
     throw Exception("Período inválido em " + Caixa + ": \"" + Periodo +
                     "\" (informe o mês e o ano com quatro dígitos, MMAA, mês de 01 a 12)");
-}
-
-bool DentroDe(const std::filesystem::path& Pasta, const std::filesystem::path& Outra) {
-  auto p = Pasta.begin();
-  for (auto o = Outra.begin(); p != Pasta.end(); ++p, ++o)
-    if (o == Outra.end() || *p != *o) return false;
-  return true;
-}
-
-std::filesystem::path Canonica(const std::string& Pasta) {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::weakly_canonical(platform::ExcludeTrailingPathDelimiter(Pasta), ec);
-  if (ec) throw Exception("Pasta de arquivos inválida: " + Pasta + " (" + ec.message() + ")");
-  // "/a/b/" and "/a/b" alike.
-  return p.has_filename() ? p : p.parent_path();
-}
-
-// The save folder is purged file by file: never the root, the home folder, the program's folder or
-// a folder holding it.
-void ConferirPastaSalvar(const std::string& Pasta) {
-  if (Trim(Pasta).empty()) throw Exception("Pasta de arquivos do componente não informada");
-  const std::filesystem::path pasta = Canonica(Pasta);
-  const auto recusar = [&](const std::string& motivo) {
-    throw Exception("A pasta de arquivos " + Pasta + " não pode ser limpa: " + motivo);
-  };
-  if (pasta == pasta.root_path()) recusar("é a raiz do sistema de arquivos");
-  if (const char* home = std::getenv("HOME"); home && *home && pasta == Canonica(home)) recusar("é a pasta pessoal");
-  const std::string programa = platform::ProgramFilePath();
-  if (!programa.empty() && DentroDe(pasta, Canonica(platform::ExtractFileDir(programa))))
-    recusar("contém o programa");
 }
 
 // Runs the query text on the query object (closed first); the cursor stands on its first row.
@@ -162,17 +133,15 @@ bool TFolha::ExecutarRodadaS1210(const std::string& CaixaPeriodo, const std::str
     janela.LimparCompactados();
     TConfiguracoeseSocial& conf = *componente.Configuracoes();
     conf.WebServices()->Ambiente = janela.Indice("rgTipoAmb") == 0 ? taProducao : taHomologacao;
-    // No file of an earlier run may be sent again: the save folder is emptied first.
-    const std::string pasta = conf.Arquivos()->PathSalvar();
-    ConferirPastaSalvar(pasta);
-    LimpaPasta(pasta);
-    platform::ForceDirectories(pasta);
-    janela.SetTexto("edtPath50Evento", pasta);
     if (janela.Marcado("chkClear")) janela.LimparPastaDocs();
 
     Corpo(Periodo);
     TEventos& eventos = *componente.Eventos();
     eventos.GerarXMLs();
+    // No event file of an earlier run may be sent again. The purge waits until this run's events
+    // are built and signed, so that a run that fails before deletes nothing, and it removes only
+    // the program's own event files from the folder they are saved to.
+    janela.SetTexto("edtPath50Evento", LimparEventosAntesDeGravar(componente, janela));
     eventos.SaveToFiles();
     // The send step loads the files from the folder they were actually written to.
     if (eventos.Gerados()->Count() > 0)

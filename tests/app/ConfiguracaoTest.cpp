@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -73,6 +75,7 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   j.edtCaminho->setText("/certs/empresa.pfx");
   j.edtSenha->setText("s3nh@");
   j.edtNumSerie->setText("");
+  j.edtArquivoCA->setText("/etc/ssl/icp-brasil.pem");
   j.chEnviaEventos->setChecked(true);
   j.cbxExibirErroSchema->setChecked(false);
   j.edtFormatoAlerta->setText("%MSG%");
@@ -114,7 +117,7 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   ini.ReadSections(secoes);
   EXPECT_EQ(secoes.Lines(), (std::vector<std::string>{"Certificado", "Geral", "WebService", "Proxy", "Arquivos"}));
   const std::vector<std::pair<std::string, std::vector<std::string>>> chaves = {
-      {"Certificado", {"SSLLib", "CryptLib", "HttpLib", "XmlSignLib", "Caminho", "Senha", "NumSerie", "EnviaEventos"}},
+      {"Certificado", {"SSLLib", "CryptLib", "HttpLib", "XmlSignLib", "Caminho", "Senha", "NumSerie", "ArquivoCA", "EnviaEventos"}},
       {"Geral",
        {"AtualizarXML", "ExibirErroSchema", "FormatoAlerta", "FormaEmissao", "VersaoDF", "RetirarAcentos", "Salvar",
         "PathSalvar", "PathSchemas", "IdEmpregador", "IdTransmissor", "TipoEmpregador"}},
@@ -142,6 +145,9 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
   EXPECT_EQ(Cfg().Geral()->VersaoDF, veS01_00_00);
   EXPECT_EQ(Cfg().Certificados()->Senha(), "s3nh@");
+  EXPECT_EQ(ini.ReadString("Certificado", "ArquivoCA", ""), "/etc/ssl/icp-brasil.pem");
+  EXPECT_EQ(Cfg().Certificados()->ArquivoCA(), "/etc/ssl/icp-brasil.pem");
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/ssl/icp-brasil.pem");
 
   // A restart restores every control; the two fields that are not stored start empty.
   Fechar();
@@ -152,6 +158,8 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(k.cbXmlSignLib->currentIndex(), static_cast<int>(xsLibXml2));
   EXPECT_EQ(k.edtCaminho->text(), "/certs/empresa.pfx");
   EXPECT_EQ(k.edtSenha->text(), "s3nh@");
+  EXPECT_EQ(k.edtArquivoCA->text(), "/etc/ssl/icp-brasil.pem");
+  EXPECT_EQ(k.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/ssl/icp-brasil.pem");
   EXPECT_TRUE(k.chEnviaEventos->isChecked());
   EXPECT_FALSE(k.cbxExibirErroSchema->isChecked());
   EXPECT_EQ(k.edtFormatoAlerta->text(), "%MSG%");
@@ -276,6 +284,7 @@ TEST_F(Configuracao, ValorInvalidoAvisaUsaOPadraoESegueAdiante) {
       {"TimeOut", "WebService", "TimeOut=zz", "TimeOut", "zz"},
       {"VersaoDF", "Geral", "VersaoDF=9", "VersaoDF", "9"},
       {"SSLLib", "Certificado", "SSLLib=-1", "SSLLib", "-1"},
+      {"Ambiente", "WebService", "Ambiente=abc", "Ambiente", "abc"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -291,7 +300,13 @@ TEST_F(Configuracao, ValorInvalidoAvisaUsaOPadraoESegueAdiante) {
     EXPECT_EQ(Cfg().WebServices()->IntervaloTentativas(), 1000u);
     EXPECT_EQ(Cfg().WebServices()->TimeOut(), 9000);
     EXPECT_EQ(Cfg().Geral()->VersaoDF, ve02_04_01);
-    EXPECT_EQ(j.cbSSLLib->currentIndex(), 0);
+    // A file with a library key keeps the others at 0; one without any starts at libOpenSSL.
+    const bool ssl = std::string(c.nome) == "SSLLib";
+    EXPECT_EQ(j.cbSSLLib->currentIndex(), ssl ? 0 : static_cast<int>(libOpenSSL));
+    // A damaged environment never selects production.
+    const bool ambiente = std::string(c.nome) == "Ambiente";
+    EXPECT_EQ(Cfg().WebServices()->Ambiente, ambiente ? taHomologacao : taProducao);
+    EXPECT_EQ(j.rgTipoAmb->ItemIndex(), ambiente ? 1 : 0);
     EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
     EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "eSocial/");
   }
@@ -322,6 +337,7 @@ TEST_F(Configuracao, PastaDoProgramaSemEscritaAbreEDizPorque) {
 
 TEST_F(Configuracao, ListasDeBibliotecasSeguemOComponenteSemGravarArquivo) {
   TFrmEsocialGerador& j = Abrir();
+  Escolher(j.cbSSLLib, libNone);
   EXPECT_FALSE(j.cbSSLType->isEnabled());
   Escolher(j.cbSSLLib, libOpenSSL);
   EXPECT_EQ(j.cbCryptLib->currentText(), "cryOpenSSL");
@@ -394,6 +410,124 @@ TEST_F(Configuracao, BotoesDePastaPreenchemOCampoSoOComponenteDepoisDeSalvar) {
   j.btnSalvarConfig->click();
   EXPECT_TRUE(platform::DirectoryExists(nova));
   EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), escolhida + "/");  // PatheSocial goes before PathSalvar
+}
+
+// ---- First start, environment and CA file -------------------------------------------------------
+
+struct CasoBibliotecas {
+  const char* nome;
+  const char* ini;  // "" = no settings file
+  TSSLLib ssl;
+  TSSLCryptLib crypt;
+  TSSLHttpLib http;
+  TSSLXmlSignLib xml;
+};
+
+// Without library keys the lists start at the one preset that works here; values in the file stay.
+TEST_F(Configuracao, PrimeiraPartidaComecaEmLibOpenSSLEValoresDoArquivoFicam) {
+  const CasoBibliotecas casos[] = {
+      {"SemArquivo", "", libOpenSSL, cryOpenSSL, httpOpenSSL, xsLibXml2},
+      {"ArquivoSemChavesDeBiblioteca", "[Certificado]\r\nCaminho=/c.pfx\r\n[Geral]\r\nIdEmpregador=1\r\n", libOpenSSL,
+       cryOpenSSL, httpOpenSSL, xsLibXml2},
+      {"LibNoneExplicito", "[Certificado]\r\nSSLLib=0\r\nCryptLib=0\r\nHttpLib=0\r\nXmlSignLib=0\r\n", libNone, cryNone,
+       httpNone, xsNone},
+      {"UmaChaveSo", "[Certificado]\r\nSSLLib=0\r\n", libNone, cryNone, httpNone, xsNone},
+      {"Personalizado", "[Certificado]\r\nSSLLib=5\r\nCryptLib=1\r\nHttpLib=2\r\nXmlSignLib=4\r\n", libCustom, cryOpenSSL,
+       httpWinHttp, xsLibXml2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Fechar();
+    ::unlink(ArquivoIni().c_str());
+    if (*c.ini) EscreverIni(c.ini);
+    TFrmEsocialGerador& j = Abrir();
+    EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+    EXPECT_EQ(Cfg().Geral()->SSLLib(), c.ssl);
+    EXPECT_EQ(Cfg().Geral()->SSLCryptLib(), c.crypt);
+    EXPECT_EQ(Cfg().Geral()->SSLHttpLib(), c.http);
+    EXPECT_EQ(Cfg().Geral()->SSLXmlSignLib(), c.xml);
+    EXPECT_EQ(j.cbSSLLib->currentIndex(), static_cast<int>(c.ssl));
+    EXPECT_EQ(j.cbCryptLib->currentIndex(), static_cast<int>(c.crypt));
+    EXPECT_EQ(j.cbHttpLib->currentIndex(), static_cast<int>(c.http));
+    EXPECT_EQ(j.cbXmlSignLib->currentIndex(), static_cast<int>(c.xml));
+  }
+  // The first save writes the preset, so later starts read it back as saved.
+  Fechar();
+  ::unlink(ArquivoIni().c_str());
+  Abrir().btnSalvarConfig->click();
+  TMemIniFile ini;
+  ini.LoadFromFile(ArquivoIni());
+  EXPECT_EQ(ini.ReadString("Certificado", "SSLLib", ""), "1");
+  EXPECT_EQ(ini.ReadString("Certificado", "CryptLib", ""), "1");
+  EXPECT_EQ(ini.ReadString("Certificado", "HttpLib", ""), "3");
+  EXPECT_EQ(ini.ReadString("Certificado", "XmlSignLib", ""), "4");
+}
+
+// The environment: production only when the file says 0 or says nothing; a damaged value is named
+// and gives restricted production.
+TEST_F(Configuracao, AmbienteLidoComoInteiroConferido) {
+  struct Caso {
+    const char* linha;  // "" = key missing
+    TpcnTipoAmbiente ambiente;
+    int indice;
+    bool aviso;
+  };
+  const Caso casos[] = {{"", taProducao, 0, false},          {"Ambiente=0", taProducao, 0, false},
+                        {"Ambiente=1", taHomologacao, 1, false}, {"Ambiente= 1 ", taHomologacao, 1, false},
+                        {"Ambiente=2", taHomologacao, 1, false}, {"Ambiente=abc", taHomologacao, 1, true},
+                        {"Ambiente=", taHomologacao, 1, true},   {"Ambiente=0x", taHomologacao, 1, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    Fechar();
+    Dialogos.Mensagens.clear();
+    EscreverIni(std::string("[WebService]\r\n") + c.linha + "\r\nTentativas=3\r\n");
+    TFrmEsocialGerador& j = Abrir();
+    EXPECT_EQ(Cfg().WebServices()->Ambiente, c.ambiente);
+    EXPECT_EQ(j.rgTipoAmb->ItemIndex(), c.indice);
+    EXPECT_EQ(Cfg().WebServices()->Tentativas(), 3);  // the later keys are read all the same
+    if (c.aviso) {
+      ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+      EXPECT_NE(Dialogos.Mensagens[0].find(std::string("[WebService] ") + c.linha), std::string::npos)
+          << Dialogos.Mensagens[0];
+      EXPECT_NE(Dialogos.Mensagens[0].find("Homologação"), std::string::npos) << Dialogos.Mensagens[0];
+    } else {
+      EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+    }
+  }
+}
+
+TEST_F(Configuracao, ArquivoCANoCertificadoComSeletorEAplicadoAoSalvar) {
+  EscreverIni("[Certificado]\r\nArquivoCA=/etc/icp.pem\r\n");
+  TFrmEsocialGerador& j = Abrir();
+  QLabel* rotulo = nullptr;
+  for (QLabel* l : j.findChildren<QLabel*>())
+    if (l->buddy() == j.edtArquivoCA) rotulo = l;
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->text().toStdString(), "Arquivo de Certificados Raiz (CA)");
+  EXPECT_TRUE(j.PageControl1->widget(1)->isAncestorOf(j.edtArquivoCA));
+  EXPECT_EQ(j.sbtnArquivoCA->text(), "...");
+  EXPECT_EQ(j.edtArquivoCA->text(), "/etc/icp.pem");
+  EXPECT_EQ(Cfg().Certificados()->ArquivoCA(), "/etc/icp.pem");
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/icp.pem");
+
+  // The picker fills the field; the component follows after "Salvar Configurações".
+  const std::string pem = Pasta.File("raizes.pem");
+  WriteFile(pem, "x");
+  Dialogos.RespostasArquivo.push_back(pem);
+  j.sbtnArquivoCA->click();
+  EXPECT_EQ(Dialogos.UltimoAbrirArquivo.PastaInicial, "/etc/");
+  EXPECT_NE(Dialogos.UltimoAbrirArquivo.Filtro.find("*.pem"), std::string::npos);
+  EXPECT_EQ(j.edtArquivoCA->text().toStdString(), pem);
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/icp.pem");
+  j.btnSalvarConfig->click();
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, pem);
+  TMemIniFile ini;
+  ini.LoadFromFile(ArquivoIni());
+  EXPECT_EQ(ini.ReadString("Certificado", "ArquivoCA", ""), pem);
+  // Emptied: the system store alone.
+  j.edtArquivoCA->setText("");
+  j.btnSalvarConfig->click();
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "");
 }
 
 }  // namespace

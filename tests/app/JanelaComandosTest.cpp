@@ -39,8 +39,9 @@ class LotesDe49 : public JanelaComandos, public ::testing::WithParamInterface<Ca
 TEST_P(LotesDe49, ArquivosDaPastaSaemEmLotesDe49ComGrupoEArquivoDeProtocolo) {
   TFrmEsocialGerador& j = J();
   const std::string pasta = PastaPrograma() + "lote";
-  EscreverEventos(pasta, GetParam().arquivos);
-  fs::create_directories(pasta + "/subpasta");  // skipped
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, GetParam().arquivos);
+  fs::create_directories(pasta + "/subpasta");                // skipped
+  testing_support::WriteFile(pasta + "/leiame.txt", "nota");  // not an event file of the program: stays
   j.edtPath50Evento->setText(QString::fromStdString(pasta));
   j.rdgGrupo->SetItemIndex(1);
   j.findChild<QCheckBox*>("cbS1000")->setChecked(true);
@@ -58,7 +59,9 @@ TEST_P(LotesDe49, ArquivosDaPastaSaemEmLotesDe49ComGrupoEArquivoDeProtocolo) {
   }
   // Files in name order: the first of the first lot is the first name.
   EXPECT_EQ(j.ListaEnvio.Count(), GetParam().arquivos);
-  EXPECT_EQ(j.ListaEnvio[0], pasta + "/evento000.xml");
+  EXPECT_EQ(j.ListaEnvio[0], arquivos[0]);
+  EXPECT_NE(Log().find("leiame.txt"), std::string::npos);
+  EXPECT_TRUE(platform::FileExists(pasta + "/leiame.txt"));
   const std::string dados = Dados();
   EXPECT_EQ(Contar(dados, "Código Retorno: 201"), static_cast<int>(GetParam().lotes.size()));
   EXPECT_EQ(j.pgWebservice->currentIndex(), 6);
@@ -85,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Janela, LotesDe49,
 TEST_F(JanelaComandos, LoteCarregadoDaPastaDoMesComPastasMensais) {
   TFrmEsocialGerador& j = J();
   const std::string pasta = PastaPrograma() + "lote";
-  EscreverEventos(pasta + "/202103", 2);
+  const std::vector<std::string> arquivos = EscreverEventos(pasta + "/202103", 2);
   testing_support::WriteFile(pasta + "/fora.xml", "nao e evento");  // not in this month's folder
   j.edtPath50Evento->setText(QString::fromStdString(pasta));
   j.btnCarregarXML->click();
   EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
   ASSERT_EQ(Servidor->Pedidos().size(), 1u);
   EXPECT_EQ(Contar(Servidor->Pedidos()[0].documento, "<evento "), 2);
-  EXPECT_EQ(j.ListaEnvio[0], pasta + "/202103/evento000.xml");
+  EXPECT_EQ(j.ListaEnvio[0], arquivos[0]);
 }
 
 TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
@@ -106,19 +109,21 @@ TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_NE(Dialogos.Mensagens[0].find("Pasta Arquivos 50 Eventos"), std::string::npos);
 
-  // A file that holds no event: named, its lot not sent.
+  // A file named as an event file that holds no event: named, its lot not sent.
   const std::string pasta = PastaPrograma() + "lote";
-  EscreverEventos(pasta, 3);
-  testing_support::WriteFile(pasta + "/evento001b.xml", "<texto>sem evento</texto>");
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, 3);
+  const std::string ruim = arquivos[1].substr(0, arquivos[1].size() - 5) + "7.xml";
+  testing_support::WriteFile(ruim, "<texto>sem evento</texto>");
   j.edtPath50Evento->setText(QString::fromStdString(pasta));
   j.btnCarregarXML->click();
   ASSERT_EQ(Dialogos.Mensagens.size(), 2u);
   EXPECT_EQ(Dialogos.Mensagens[1].rfind("Erro de Envio: ", 0), 0u);
-  EXPECT_NE(Dialogos.Mensagens[1].find("evento001b.xml"), std::string::npos);
+  EXPECT_NE(Dialogos.Mensagens[1].find(ruim), std::string::npos) << Dialogos.Mensagens[1];
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_NE(Log().find("Erro: "), std::string::npos);
   EXPECT_EQ(Arquivos(erros, "carregarEEnviarFalhou_05032021_143015.txt").size(), 1u);
-  fs::remove(pasta + "/evento001b.xml");
+  fs::remove(ruim);
+  for (const std::string& a : arquivos) fs::remove(a);
 
   // The server refuses the request (HTTP 500): the error, later lots not sent, the files stay.
   EscreverEventos(pasta, 60);
@@ -136,6 +141,59 @@ TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
   j.btnCarregarXML->click();
   EXPECT_EQ(Dialogos.Mensagens.back(), "Sem Numero de Empregador cadastrado, favor digitar para poder enviar");
   EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+}
+
+// Lot 1 accepted, lot 2 refused by the server: the protocol file keeps lot 1's answer, then the
+// error is shown.
+TEST_F(JanelaComandos, LoteQueFalhaDepoisDeOutroAceitoGravaOProtocoloAntesDoErro) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, 60);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  // The server fails from the second lot on, as soon as the first answer arrived.
+  auto original = j.ROZodIvavuv1->OnTransmissaoEventos;
+  j.ROZodIvavuv1->OnTransmissaoEventos = [&](const std::string& xml, TeSocialEventos tipo) {
+    original(xml, tipo);
+    if (tipo == eseRetornoLote) Servidor->Responder(kEnviarLoteEventos, Falha("servidor fora do ar"));
+  };
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro de Envio: ", 0), 0u) << Dialogos.Mensagens[0];
+  ASSERT_EQ(Servidor->Pedidos().size(), 2u);
+  const std::string protocolo =
+      PastaPrograma() + "protocolos/202103/ProtocoloDeEnvioEmpregador 11222333000181_05032021_143015.txt";
+  ASSERT_TRUE(platform::FileExists(protocolo));
+  const std::string texto = testing_support::ReadFile(protocolo);
+  EXPECT_EQ(Contar(texto, "Código Retorno: 201"), 1);
+  EXPECT_NE(texto.find(" - protocoloEnvio..........: 1.2.202103"), std::string::npos) << texto;
+  const std::string log = Log();
+  const size_t gravado = log.find("Protocolo dos lotes enviados antes da falha gravado em " + protocolo);
+  ASSERT_NE(gravado, std::string::npos) << log;
+  EXPECT_LT(gravado, log.find("Erro: "));
+  EXPECT_EQ(Arquivos(PastaPrograma() + "ArquivosEnviados", "carregarEEnviarFalhou_05032021_143015.txt").size(), 1u);
+}
+
+// With "Pasta padrão do Local do Arquivos de Envio" empty the protocol file goes beside the settings
+// file, never into the process's current folder; a relative folder is taken from the program's.
+TEST_F(JanelaComandos, ProtocoloSemPastaBaseVaiParaAPastaDoPrograma) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "lote";
+  EscreverEventos(pasta, 2);
+  testing_support::TempDir atual;
+  const fs::path antes = fs::current_path();
+  fs::current_path(atual.Path());
+  const std::string nome = "ProtocoloDeEnvioEmpregador 11222333000181_05032021_143015.txt";
+  for (const char* base : {"", "  ", "relativa"}) {
+    SCOPED_TRACE(base);
+    j.edtPath50Evento->setText(QString::fromStdString(pasta));
+    j.edtLocalArquivosINI->setText(base);
+    j.btnCarregarXML->click();
+    EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+    const std::string esperado = PastaPrograma() + (*base == 'r' ? "relativa/" : "") + "202103/" + nome;
+    EXPECT_TRUE(platform::FileExists(esperado)) << esperado;
+  }
+  fs::current_path(antes);
+  EXPECT_TRUE(fs::is_empty(atual.Path()));
 }
 
 // --------------------------------------------------------------------------------------------------
@@ -223,18 +281,31 @@ TEST_F(JanelaComandos, GerarEEnviarDiretoUmLoteNoAmbienteEscolhido) {
   EXPECT_NE(Dados().find(" - protocoloEnvio..........: 1.2.202103"), std::string::npos);
 }
 
-TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasGravaPurgaECarregaOsArquivos) {
+TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAssinar) {
   TFrmEsocialGerador& j = J();
   UsarConstrutorS1000(3);
   j.chEnviaEventos->setChecked(false);
-  // A file of an earlier run in the folder of today is purged first.
+  // The folder of today holds event files of an earlier run, the user's own files and a sub-folder.
   const std::string pastaHoje =
       IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
-  testing_support::WriteFile(pastaHoje + "antigo.xml", "velho");
+  const std::vector<std::string> antigos = {pastaHoje + "1234-S-1000-0.xml", pastaHoje + "5678-S-2200-3.xml"};
+  const std::vector<std::string> alheios = {pastaHoje + "antigo.xml", pastaHoje + "leiame.txt",
+                                            pastaHoje + "1234-S-1000-0.xml.bak", pastaHoje + "ID1234-S-1000-0.xml",
+                                            pastaHoje + "sub/9999-S-1000-0.xml"};
+  fs::create_directories(pastaHoje);
+  for (const std::string& a : antigos) testing_support::WriteFile(a, "velho");
+  for (const std::string& a : alheios) {
+    fs::create_directories(fs::path(a).parent_path());
+    testing_support::WriteFile(a, "do usuário");
+  }
   j.btnGeradoCarregadorEnvio->click();
   EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
   EXPECT_EQ(j.edtPath50Evento->text().toStdString(), pastaHoje);
-  EXPECT_FALSE(platform::FileExists(pastaHoje + "antigo.xml"));
+  for (const std::string& a : antigos) EXPECT_FALSE(platform::FileExists(a)) << a;
+  for (const std::string& a : alheios) EXPECT_EQ(testing_support::ReadFile(a), "do usuário") << a;
+  EXPECT_NE(Log().find("Limpeza da pasta " + pastaHoje + ": 2 arquivos de eventos anteriores removidos"),
+            std::string::npos)
+      << Log();
   const auto pedidos = Servidor->Pedidos();
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 3);
@@ -243,6 +314,71 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasGravaPurgaECarregaOsArquivos) {
   EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
   EXPECT_EQ(j.lbCompactados->count(), 0);
   EXPECT_EQ(Arquivos(PastaPrograma() + "protocolos/202103", "").size(), 1u);
+
+  // A second run removes the three files of the first one and sends its own three only.
+  UsarConstrutorS1000(3);
+  j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_NE(Log().find("Limpeza da pasta " + pastaHoje + ": 3 arquivos de eventos anteriores removidos"),
+            std::string::npos);
+  ASSERT_EQ(Servidor->Pedidos().size(), 2u);
+  EXPECT_EQ(Contar(Servidor->Pedidos()[1].documento, "<evento "), 3);
+  for (const std::string& a : alheios) EXPECT_TRUE(platform::FileExists(a)) << a;
+}
+
+// The purge refuses folders where a mistake would cost the user's data: nothing is deleted, saved
+// or sent, and the message names the folder and the reason.
+TEST_F(JanelaComandos, PurgaRecusaPastaDoProgramaDaConfiguracaoDosSchemasEPessoal) {
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  EscreverIni("[Geral]\r\nIdEmpregador=11222333000181\r\n");
+  const std::string copiaIni = PastaPrograma() + "copia/";
+  fs::create_directories(copiaIni);
+  testing_support::WriteFile(copiaIni + "eSocialGerador.ini", "[Geral]\r\n");
+  const std::string xsd = PastaPrograma() + "xsd/";
+  fs::create_directories(xsd);
+  testing_support::WriteFile(xsd + "evtInfoEmpregador.xsd", "<xs:schema/>");
+  const std::string casa = PastaPrograma() + "casa/";
+  fs::create_directories(casa);
+  const char* homeAntes = std::getenv("HOME");
+  const std::string home = homeAntes ? homeAntes : "";
+  setenv("HOME", casa.c_str(), 1);
+  struct Caso {
+    std::string pasta;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {PastaPrograma(), "é a pasta do programa"},
+      {PastaPrograma() + "copia/../", "é a pasta do programa"},
+      {copiaIni, "contém o arquivo de configuração eSocialGerador.ini"},
+      {xsd, "contém os schemas (arquivos .xsd)"},
+      {PastaSchemasPrograma(), "contém os schemas (arquivos .xsd)"},
+      {casa, "é a pasta pessoal do usuário"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pasta);
+    const std::string antigo = c.pasta + "1234-S-1000-0.xml";
+    const bool criado = !platform::FileExists(antigo) && c.pasta != PastaSchemasPrograma();
+    if (criado) testing_support::WriteFile(antigo, "velho");
+    j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = c.pasta;
+    const size_t antes = platform::ListFiles(c.pasta, "*").size();
+    UsarConstrutorS1000(1);
+    Dialogos.Mensagens.clear();
+    j.btnGeradoCarregadorEnvio->click();
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: A pasta de arquivos ", 0), 0u)
+        << Dialogos.Mensagens[0];
+    EXPECT_NE(Dialogos.Mensagens[0].find("não pode ser limpa: " + c.motivo), std::string::npos) << Dialogos.Mensagens[0];
+    if (criado) EXPECT_TRUE(platform::FileExists(antigo));
+    EXPECT_EQ(platform::ListFiles(c.pasta, "*").size(), antes);
+    EXPECT_TRUE(Servidor->Pedidos().empty());
+    if (criado) fs::remove(antigo);
+  }
+  if (homeAntes)
+    setenv("HOME", home.c_str(), 1);
+  else
+    unsetenv("HOME");
+  EXPECT_TRUE(platform::FileExists(ArquivoIni()));
 }
 
 TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
@@ -312,7 +448,13 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
 
-  // A wrong PFX password: the component's message after "Erro Ao Validar o Envio: ".
+  // A wrong PFX password: the component's message after "Erro Ao Validar o Envio: ". The run fails
+  // while signing, before the purge: the event files of an earlier run stay.
+  const std::string antigo =
+      IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181")) +
+      "1234-S-1000-0.xml";
+  fs::create_directories(fs::path(antigo).parent_path());
+  testing_support::WriteFile(antigo, "velho");
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaSchemasPrograma());
   j.ROZodIvavuv1->SSL()->DescarregarCertificado();
   j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha("errada");
@@ -323,6 +465,7 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: ", 0), 0u);
   EXPECT_GT(Dialogos.Mensagens[0].size(), std::string("Erro Ao Validar o Envio: ").size());
   EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_TRUE(platform::FileExists(antigo));
   j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha(testhttp::kSenhaPfx);
 
   // An exception without a message is named by its kind, with its error file and log line (W6).
@@ -392,7 +535,7 @@ std::vector<std::string> EntradasZip(const std::string& arquivo) {
 TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
   TFrmEsocialGerador& j = J();
   const std::string pasta = PastaPrograma() + "lote";
-  EscreverEventos(pasta, 2);
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, 2);
   j.edtPath50Evento->setText(QString::fromStdString(pasta));
   j.btnCarregarXML->click();
   const std::string ini = PastaPrograma() + "S1005.ini";
@@ -449,11 +592,13 @@ TEST_F(JanelaComandos, ConsultarProtocoloListaEventosTotalizadoresEArquiva) {
 
   const std::string eventos = PastaPrograma() + "XMLEmpresas/11222333000181/Empresa_11222333000181_05032021_143015.zip";
   const std::string envios = PastaPrograma() + "EnviosCompactados/11222333000181_05032021_143015.zip";
-  EXPECT_EQ(EntradasZip(eventos), (std::vector<std::string>{"evento000.xml", "evento001.xml"}));
+  const std::string nome0 = fs::path(arquivos[0]).filename().string();
+  const std::string nome1 = fs::path(arquivos[1]).filename().string();
+  EXPECT_EQ(EntradasZip(eventos), (std::vector<std::string>{nome0, nome1}));
   EXPECT_EQ(EntradasZip(envios), (std::vector<std::string>{"S1005.ini"}));
   std::string saida;
   ASSERT_EQ(testpki::RunTool({"unzip", "-l", eventos}, &saida), 0) << saida;
-  EXPECT_NE(saida.find("evento001.xml"), std::string::npos);
+  EXPECT_NE(saida.find(nome1), std::string::npos);
   EXPECT_TRUE(Arquivos(PastaPrograma() + "XMLEmpresas/11222333000181", ".tmp").empty());
 }
 

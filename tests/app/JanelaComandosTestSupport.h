@@ -56,8 +56,11 @@ protected:
     return r;
   }
 
-  // n signed S-1000 files "evento000.xml" ... in the folder, each with its own Id.
-  void EscreverEventos(const std::string& pasta, int n) { EscreverEventosAssinados(*Janela->ROZodIvavuv1, pasta, n); }
+  // n signed S-1000 files in the folder, named as the component saves them, each with its own Id;
+  // their paths in name order.
+  std::vector<std::string> EscreverEventos(const std::string& pasta, int n) {
+    return EscreverEventosAssinados(*Janela->ROZodIvavuv1, pasta, n);
+  }
 
   // The dispatcher's S-1000 row adds n events (its box ticked, "Gerar e Enviar" enabled).
   void UsarConstrutorS1000(int n) {

@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include "app/AppTestSupport.h"
 #include "app/GrupoOpcoes.h"
@@ -283,6 +287,28 @@ TEST(ProgramaSemTela, ReconheceQuandoHaTela) {
   }
   for (const auto& [n, v] : salvos)
     if (v) ::setenv(n.c_str(), v->c_str(), 1);
+}
+
+// The line printed without a display is Portuguese, like the rest of the program.
+TEST(ProgramaSemTela, MensagemEmPortuguesComOComandoDoXvfb) {
+  EXPECT_EQ(MensagemSemTela("/opt/esocial/eSocialGerador"),
+            "eSocial Gerador: nenhuma tela encontrada (a variável DISPLAY não está definida); inicie o programa em "
+            "uma área de trabalho ou, sem uma, com: xvfb-run -a /opt/esocial/eSocialGerador");
+}
+
+// Qt's own buttons and pickers speak Brazilian Portuguese (PrepararAplicacao loaded Qt's translation).
+TEST(ProgramaEmPortugues, BotoesEDialogosDoQt) {
+  app_test::Aplicacao();
+  QDialogButtonBox caixa(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+  EXPECT_EQ(caixa.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancelar");
+  EXPECT_EQ(caixa.button(QDialogButtonBox::Open)->text().toStdString(), "Abrir");
+  EXPECT_EQ(QLocale().name().toStdString(), "pt_BR");
+  QFileDialog dialogo;
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  std::vector<std::string> textos;
+  for (QAbstractButton* b : dialogo.findChildren<QAbstractButton*>()) textos.push_back(b->text().toStdString());
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Cancelar"), textos.end());
+  EXPECT_EQ(std::find(textos.begin(), textos.end(), "Cancel"), textos.end());
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(JanelaServicos, GuardaMostraAMensagemEComandoBloqueiaOsBotoes) {
   EXPECT_TRUE(J().btnSalvarConfig->isEnabled());
   EXPECT_TRUE(J().btnCarregarArquivos->isEnabled());
   EXPECT_FALSE(J().btnGerarEnviar->isEnabled());
-  EXPECT_FALSE(J().cbSSLType->isEnabled());  // as the library lists left it
+  EXPECT_TRUE(J().cbSSLType->isEnabled());  // as the library lists left it (httpOpenSSL of the first start)
   EXPECT_FALSE(platform::PathExists(ArquivoIni()));  // the click during the command did nothing
   // The selection reset inside a command keeps both buttons disabled at its end.
   J().ExecutarComando([&] { J().LimparSelecaoEventos(); });

@@ -13,6 +13,7 @@
 #include "app/uEsocialGerador.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1000.h"
+#include "framework/ZIDiUtil.h"
 #include "support/ESocialTestServer.h"
 #include "support/HttpsTestFixture.h"
 #include "support/TestSupport.h"
@@ -60,19 +61,21 @@ inline void ApontarParaServidor(TFrmEsocialGerador& j, esocialserver::ServidorES
   j.edtLocalArquivosINI->setText(QString::fromStdString(pasta + "protocolos"));
 }
 
-// n signed S-1000 files "evento000.xml" ... in the folder, each with its own Id (sequence numbers
-// from 1000); the component's events are empty afterwards.
-inline void EscreverEventosAssinados(TROZodIvavuv& c, const std::string& pasta, int n) {
+// n signed S-1000 files in the folder, each with its own Id (sequence numbers from 1000), named as
+// the component names its saved event files ("<Id digits>-S-1000-<i>.xml", so in Id order); the
+// component's events are empty afterwards. Returns the files' paths in that order.
+inline std::vector<std::string> EscreverEventosAssinados(TROZodIvavuv& c, const std::string& pasta, int n) {
   std::filesystem::create_directories(pasta);
   std::vector<TevtInfoEmpregador*> eventos;
   for (int i = 0; i < n; ++i) eventos.push_back(&AdicionarS1000(c, 1000 + i));
   c.Eventos()->GerarXMLs();
+  std::vector<std::string> arquivos;
   for (int i = 0; i < n; ++i) {
-    char nome[32];
-    std::snprintf(nome, sizeof nome, "/evento%03d.xml", i);
-    testing_support::WriteFile(pasta + nome, eventos[i]->XML());
+    arquivos.push_back(pasta + "/" + SomenteDigitos(eventos[i]->Id) + "-S-1000-" + std::to_string(i) + ".xml");
+    testing_support::WriteFile(arquivos.back(), eventos[i]->XML());
   }
   c.Eventos()->Clear();
+  return arquivos;
 }
 
 }  // namespace app_test

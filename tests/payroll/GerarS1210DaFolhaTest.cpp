@@ -371,14 +371,22 @@ TEST_P(QuadroS1210, SemNumeroDeEmpregador) {
 
 TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   PrepararSucesso();
+  // An event file of an earlier run goes; the user's files and sub-folders stay.
   Antigo(Docs() + "sub/antigo.xml");
+  Antigo(Docs() + "1234-S-1210-0.xml");
+  Antigo(Docs() + "leiame.txt");
   janela.AdicionarCompactado("/exp/S1200.ini");
   janela.SetMarcado("chkClear", true);
   janela.SetIndice("rgTipoAmb", 0);
   janela.SetMarcado("chGeraReg1210GFerias", true);
   ASSERT_TRUE(Rodar()) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
   EXPECT_TRUE(janela.Mensagens.empty());
-  EXPECT_FALSE(platform::FileExists(Docs() + "sub/antigo.xml"));
+  EXPECT_TRUE(platform::FileExists(Docs() + "sub/antigo.xml"));
+  EXPECT_TRUE(platform::FileExists(Docs() + "leiame.txt"));
+  EXPECT_FALSE(platform::FileExists(Docs() + "1234-S-1210-0.xml"));
+  EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
+                      "Limpeza da pasta " + Docs() + ": 1 arquivo de evento anterior removido"),
+            janela.Log.end());
   EXPECT_FALSE(Salvos().empty());
   EXPECT_TRUE(janela.Compactados.empty());
   EXPECT_EQ(Conf().WebServices()->Ambiente, taProducao);
@@ -419,6 +427,7 @@ TEST_P(QuadroS1210, PeriodoInvalidoParaAntesDeQualquerConsulta) {
 }
 
 TEST_P(QuadroS1210, PastaDeArquivosPerigosaNaoELimpa) {
+  PrepararSucesso();  // the purge comes after the events were built and signed
   const std::string programa = dir.File("instalacao/bin");
   platform::ForceDirectories(programa);
   testing_support::WriteFile(programa + "/esocial.ini", "x");
@@ -428,7 +437,7 @@ TEST_P(QuadroS1210, PastaDeArquivosPerigosaNaoELimpa) {
   const std::string home = homeAntes ? homeAntes : "";
   setenv("HOME", dir.File("instalacao").c_str(), 1);
   for (const std::string& pasta : {std::string("/"), dir.File("instalacao"), dir.File("instalacao/bin/"),
-                                   dir.Path(), dir.File("instalacao/../instalacao/bin/.")}) {
+                                   dir.File("instalacao/../instalacao/bin/.")}) {
     SCOPED_TRACE(pasta);
     Conf().Arquivos()->SetPathSalvar(pasta);
     janela.Mensagens.clear();
@@ -445,14 +454,15 @@ TEST_P(QuadroS1210, PastaDeArquivosPerigosaNaoELimpa) {
     unsetenv("HOME");
   EXPECT_TRUE(platform::FileExists(programa + "/esocial.ini"));
   // A folder beside the program is purged as usual.
-  PrepararSucesso();
   Conf().Arquivos()->SetPathSalvar(dir.File("instalacao/docs"));
   Antigo(dir.File("instalacao/docs/antigo.xml"));
+  Antigo(dir.File("instalacao/docs/1234-S-1210-0.xml"));
   platform::SetProgramFilePath(programa + "/esocialgerador");
   janela.Mensagens.clear();
   EXPECT_TRUE(Rodar()) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
   platform::SetProgramFilePath(antes);
-  EXPECT_FALSE(platform::FileExists(dir.File("instalacao/docs/antigo.xml")));
+  EXPECT_TRUE(platform::FileExists(dir.File("instalacao/docs/antigo.xml")));
+  EXPECT_FALSE(platform::FileExists(dir.File("instalacao/docs/1234-S-1210-0.xml")));
 }
 
 TEST_P(QuadroS1210, ConsultaDaRodadaQueFalhaNaoGravaNada) {

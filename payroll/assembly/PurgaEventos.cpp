@@ -1,0 +1,127 @@
+#include "payroll/assembly/PurgaEventos.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "framework/ZIDiUtil.h"
+#include "payroll/JanelaFolha.h"
+#include "platform/FileUtils.h"
+#include "platform/Process.h"
+#include "platform/StrUtils.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SoDigitos(std::string_view s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The folder as the file system resolves it ("/a/b/", "/a/b" and "/a/x/../b" alike); empty when it
+// cannot be resolved.
+fs::path Canonica(const std::string& Pasta) {
+  if (Trim(Pasta).empty()) return {};
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(platform::ExcludeTrailingPathDelimiter(Trim(Pasta)), ec);
+  if (ec) return {};
+  return p.has_filename() || p == p.root_path() ? p : p.parent_path();
+}
+
+bool Mesma(const fs::path& a, const std::string& b) {
+  if (a.empty()) return false;
+  const fs::path cb = Canonica(b);
+  return !cb.empty() && a == cb;
+}
+
+bool TemSchemas(const std::string& Pasta) {
+  for (const std::string& nome : platform::ListFiles(Pasta, "*")) {
+    const std::string minusculo = LowerCase(nome);
+    if (minusculo.size() > 4 && minusculo.compare(minusculo.size() - 4, 4, ".xsd") == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool EhArquivoDeEvento(const std::string& NomeArquivo) {
+  // <digits>-S-nnnn-<index>.xml
+  static constexpr std::string_view kExtensao = ".xml";
+  std::string_view n = NomeArquivo;
+  if (n.size() <= kExtensao.size() || n.substr(n.size() - kExtensao.size()) != kExtensao) return false;
+  n.remove_suffix(kExtensao.size());
+  const size_t traco = n.rfind('-');
+  if (traco == std::string_view::npos || traco + 1 == n.size() || !SoDigitos(n.substr(traco + 1))) return false;
+  n = n.substr(0, traco);
+  constexpr size_t kCodigo = 6;  // "S-1000"
+  if (n.size() < kCodigo + 1 || n[n.size() - kCodigo - 1] != '-') return false;
+  const std::string_view codigo = n.substr(n.size() - kCodigo);
+  bool ok = false;
+  const TTipoEvento tipo = StrToTipoEvento(ok, codigo);
+  if (!ok || TipoEventoToStr(tipo) != codigo) return false;
+  return SoDigitos(n.substr(0, n.size() - kCodigo - 1));
+}
+
+TPastasProtegidas PastasProtegidasDoPrograma(const TROZodIvavuv& Componente) {
+  TPastasProtegidas p;
+  const std::string programa = platform::ProgramFilePath();
+  if (!programa.empty()) {
+    p.PastaPrograma = platform::ExtractFileDir(programa);
+    p.ArquivoConfiguracao = programa + ".ini";
+  }
+  p.PastaSchemas = Componente.Configuracoes()->Arquivos()->PathSchemas();
+  return p;
+}
+
+int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas) {
+  const auto recusar = [&](const std::string& motivo) {
+    throw Exception("A pasta de arquivos " + Pasta + " não pode ser limpa: " + motivo);
+  };
+  if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
+  const fs::path pasta = Canonica(Pasta);
+  if (pasta.empty()) recusar("o caminho não pode ser resolvido");
+  if (pasta == pasta.root_path()) recusar("é a raiz do sistema de arquivos");
+  if (const char* home = std::getenv("HOME"); home && *home && Mesma(pasta, home)) recusar("é a pasta pessoal do usuário");
+  if (Mesma(pasta, Protegidas.PastaPrograma)) recusar("é a pasta do programa");
+  const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
+  if (!Protegidas.ArquivoConfiguracao.empty()) {
+    const std::string nomeConfiguracao = platform::ExtractFileName(Protegidas.ArquivoConfiguracao);
+    if (Mesma(pasta, platform::ExtractFileDir(Protegidas.ArquivoConfiguracao)) ||
+        platform::FileExists(dir + nomeConfiguracao))
+      recusar("contém o arquivo de configuração " + nomeConfiguracao);
+  }
+  if (Mesma(pasta, Protegidas.PastaSchemas) || TemSchemas(dir)) recusar("contém os schemas (arquivos .xsd)");
+
+  struct stat st;
+  if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+  int removidos = 0;
+  for (const platform::FileEntry& e : platform::ListFolder(dir)) {
+    if (e.IsDirectory || !EhArquivoDeEvento(e.Name)) continue;
+    const std::string caminho = dir + e.Name;
+    if (::lstat(caminho.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+    // A link is removed itself, never followed.
+    if (::unlink(caminho.c_str()) != 0)
+      throw Exception("Não foi possível apagar o arquivo de evento " + caminho + ": " + std::strerror(errno));
+    ++removidos;
+  }
+  return removidos;
+}
+
+std::string LimparEventosAntesDeGravar(TROZodIvavuv& Componente, IJanelaFolha& Janela) {
+  TConfiguracoeseSocial& conf = *Componente.Configuracoes();
+  const std::string pasta = IncluirBarraFinal(conf.Arquivos()->GetPatheSocial(Now(), conf.Geral()->IdEmpregador));
+  const int removidos = LimparArquivosDeEventos(pasta, PastasProtegidasDoPrograma(Componente));
+  platform::ForceDirectories(pasta);
+  Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
+                      (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
+  return pasta;
+}
