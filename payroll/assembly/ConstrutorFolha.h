@@ -289,15 +289,14 @@ private:
 
 // The head of the builders of the flat files (S-1035, S-1080), whose records keep the payroll's
 // values as written: Sequencial is the integer of the record's id; the record's ProcEmi must be an
-// integer although the employer kind of the window gives the value; VerProc is copied as read;
-// TpInsc always from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the
-// component makes it.
+// integer although the employer kind of the window gives the value; VerProc as every builder makes
+// it (blanks removed, "1.0" when empty: an empty verProc is refused by every layout); TpInsc always
+// from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the component makes it.
 template <class TEvento, class TRegistro>
 void PreencherCabecalhoPlano(TFolha& Folha, TEvento& Evento, const TRegistro& Registro) {
   Evento.Sequencial = Inteiro32("id", Registro.id);
   (void)Inteiro32("IdeEventoProcEmi", Registro.IdeEventoProcEmi);
   PreencherIdentificacao(Folha, Evento.IdeEvento, Evento.IdeEmpregador, Registro.IdeEventoVerProc, true);
-  Evento.IdeEvento.VerProc = Registro.IdeEventoVerProc;
   Evento.ModoLancamento = Ordinal<TModoLancamento>("ModoLancamento", Registro.ModoLancamento, mlExclusao + 1);
 }
 
