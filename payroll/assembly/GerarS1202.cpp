@@ -22,6 +22,8 @@ void ItemRemuneracao(TRubricaCollection& Itens) {
   i.fatorRubr = 50;
   i.vrUnit = 3296.35;
   i.vrRubr = 3330.3;
+  // Normal income-tax treatment: the layouts from S-1.0 on require the indicator on every pay item.
+  i.indApurIR = tiaiNormal;
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ void TFolha::GerarS2205() {
   br.Bairro = "CENTRO";
   br.Cep = "85500000";
   br.CodMunic = 11111;
+  br.UF = "PR";  // every layout requires the state of a Brazilian address
   TExterior& ex = t.Endereco.Exterior;
   ex.PaisResid = "545";
   ex.DscLograd = "TESTE";

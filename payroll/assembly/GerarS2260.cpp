@@ -31,4 +31,5 @@ void TFolha::GerarS2260() {
   end.Bairro = "CENTRO";
   end.Cep = "80010000";
   end.CodMunic = 4106902;
+  end.UF = "PR";  // every layout requires the state of a Brazilian address
 }

@@ -157,6 +157,7 @@ void ConferirItemS1202(const TRubricaCollection& itens) {
   EXPECT_DOUBLE_EQ(i.fatorRubr, 50);
   EXPECT_DOUBLE_EQ(i.vrUnit, 3296.35);
   EXPECT_DOUBLE_EQ(i.vrRubr, 3330.3);
+  EXPECT_EQ(i.indApurIR, tiaiNormal);
 }
 
 TEST_F(AmostrasPeriodicas, S1202Body) {
@@ -388,7 +389,7 @@ TEST_F(AmostrasPeriodicas, S1260ThreeKindsOfSale) {
   const TInfoProcJudItem& j = *v3.InfoProcJud[0];
   EXPECT_EQ(j.tpProc, tpAdministrativo);
   EXPECT_EQ(j.tpTrib, tptIRRF);
-  EXPECT_EQ(j.nrProcJud.size(), 13u);
+  EXPECT_EQ(j.nrProcJud, "12345678901234567");  // 17 digits, as every layout takes
   EXPECT_EQ(j.codSusp, 444);
   EXPECT_DOUBLE_EQ(j.vrCPNRet, 123.65);
   EXPECT_DOUBLE_EQ(j.vrRatNRet, 123.65);
@@ -402,7 +403,7 @@ TEST_F(AmostrasPeriodicas, S1270FourEntries) {
   Gerar("cbS1270");
   TEvtContratAvNP& ev = *P().S1270()->Items(0)->EvtContratAvNP();
   ASSERT_EQ(ev.remunAvNp.Count(), 4);
-  const tpTpInsc tipos[] = {tiCNPJ, tiCPF, tiCAEPF, tiCPF};
+  const tpTpInsc tipos[] = {tiCNPJ, tiCAEPF, tiCAEPF, tiCAEPF};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const TRemunAvNPItem& r = *ev.remunAvNp[i];
@@ -412,12 +413,13 @@ TEST_F(AmostrasPeriodicas, S1270FourEntries) {
     EXPECT_DOUBLE_EQ(r.vrBcFgts, 894.65);
     EXPECT_DOUBLE_EQ(r.vrDescCP, 500.3);
   }
-  // Number A as CNPJ and as CAEPF; two different CPFs of 11 digits.
+  // Number A as CNPJ and as CAEPF; two other CAEPFs of 14 digits.
   EXPECT_TRUE(CNPJValido(ev.remunAvNp[0]->nrInsc));
   EXPECT_EQ(ev.remunAvNp[2]->nrInsc, ev.remunAvNp[0]->nrInsc);
-  EXPECT_TRUE(CPFValido(ev.remunAvNp[1]->nrInsc));
-  EXPECT_TRUE(CPFValido(ev.remunAvNp[3]->nrInsc));
+  EXPECT_EQ(ev.remunAvNp[1]->nrInsc.size(), 14u);
+  EXPECT_EQ(ev.remunAvNp[3]->nrInsc.size(), 14u);
   EXPECT_NE(ev.remunAvNp[1]->nrInsc, ev.remunAvNp[3]->nrInsc);
+  EXPECT_NE(ev.remunAvNp[1]->nrInsc, ev.remunAvNp[0]->nrInsc);
 }
 
 TEST_F(AmostrasPeriodicas, S1280S1295S1300Bodies) {
@@ -431,6 +433,8 @@ TEST_F(AmostrasPeriodicas, S1280S1295S1300Bodies) {
   EXPECT_TRUE(CNPJValido(s1280.InfoSubstPatrOpPort()[0]->cnpjOpPortuario));
   EXPECT_TRUE(CNPJValido(s1280.InfoSubstPatrOpPort()[1]->cnpjOpPortuario));
   EXPECT_NE(s1280.InfoSubstPatrOpPort()[0]->cnpjOpPortuario, s1280.InfoSubstPatrOpPort()[1]->cnpjOpPortuario);
+  EXPECT_EQ(s1280.InfoSubstPatrOpPort()[0]->codLotacao, "OPPORT01");
+  EXPECT_EQ(s1280.InfoSubstPatrOpPort()[1]->codLotacao, "OPPORT02");
   EXPECT_DOUBLE_EQ(s1280.InfoAtivConcom().fatorMes, 9);
   EXPECT_DOUBLE_EQ(s1280.InfoAtivConcom().fator13, 1);
 
