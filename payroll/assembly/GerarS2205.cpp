@@ -30,7 +30,9 @@ void TFolha::GerarS2205() {
   TEvtAltCadastral& ev = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2205()->New()->EvtAltCadastral();
   CabecalhoAmostra(ev, ev.ideEvento, ev.ideEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
   ev.ideEvento.indRetif = ireRetificacao;
-  ev.ideEvento.NrRecibo = kReciboAmostra;
+  // The receipt of the event it rectifies, of the form 1.d.19 digits that S-1.0 requires (the 2.x
+  // layouts take any text): the samples' receipt with a leading zero.
+  ev.ideEvento.NrRecibo = "1.1.0655454987798798798";
 
   // One number that is a valid CPF and a valid NIS: the sample uses the same digits for both.
   const char* const cpfNis = "13022682360";

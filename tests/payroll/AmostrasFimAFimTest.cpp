@@ -64,7 +64,7 @@ const std::vector<Amostra> kAmostras = {
     {"cbS1298", "evtReabreEvPer", kTodos, {kIdeEmpregador, "<perApur>2015-06</perApur>"}, {}, {}},
     {"cbS1300", "evtContrSindPatr", kSo2x, {kIdeEmpregador, "<vlrContribSind>1500.50</vlrContribSind>"}, {}, {}},
     {"cbS2205", "evtAltCadastral", kTodos,
-     {kIdeEmpregador, "<dtNascto>1960-02-10</dtNascto>", "<cep>85500000</cep>", "<uf>PR</uf>"},
+     {"<nrRecibo>1.1.0655454987798798798</nrRecibo>", kIdeEmpregador, "<cep>85500000</cep>", "<uf>PR</uf>"},
      {},
      {}},
     {"cbS2210", "evtCAT", kTodos,

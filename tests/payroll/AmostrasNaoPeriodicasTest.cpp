@@ -42,7 +42,7 @@ struct CasoCabecalho {
 void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.evento; }
 
 const CasoCabecalho kCabecalhos[] = {
-    {"cbS2205", "S-2205", ireRetificacao, kRecibo, true},
+    {"cbS2205", "S-2205", ireRetificacao, "1.1.0655454987798798798", true},
     {"cbS2210", "S-2210", ireOriginal, kRecibo, true},
     {"cbS2240", "S-2240", ireOriginal, "654654865656", true},
     {"cbs2260", "S-2260", ireOriginal, "", true},
