@@ -44,6 +44,7 @@ void TFolha::GerarS1202() {
 
   pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev.New();
   dm.ideDmDev = "1";
+  dm.codCateg = kCodCateg;  // S-1.0 declares the category once per statement
 
   pcesS1202::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab.New();
   estab.tpInsc = tiCNPJ;

@@ -53,6 +53,7 @@ void TFolha::GerarS2205() {
   t.Nascimento.UF = "SP";
   t.Nascimento.PaisNascto = "123";
   t.Nascimento.PaisNac = "123";
+  t.PaisNac = "123";  // S-1.0 carries the nationality without the birth group
   t.Nascimento.NmMae = "MAE DO EMPREGADO TESTE";
   t.Nascimento.NmPai = "PAI DO EMPREGADO TESTE";
 
@@ -78,6 +79,7 @@ void TFolha::GerarS2205() {
   doc.CNH.DtValid = hoje;
   doc.CNH.dtPriHab = hoje;
   doc.CNH.categoriaCnh = cnA;
+  doc.CNH.ufCnh = "PR";  // the 2.x layouts require the issuing state of a driving licence
 
   TBrasil& br = t.Endereco.Brasil;
   br.TpLograd = "RUA";

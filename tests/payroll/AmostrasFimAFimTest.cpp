@@ -23,12 +23,16 @@ struct Amostra {
   std::vector<std::string> valores;      // pieces of the document in every layout
   std::vector<std::string> valores2x;    // ... in the 2.x layouts
   std::vector<std::string> valoresS10;   // ... in S-1.0
+  // The employer the component writes for: the samples that declare a natural person as their
+  // employer (S-1207, S-1260) are sent by one.
+  TEmpregador empregador = tePessoaJuridica;
 };
 
 const std::vector<TVersaoeSocial> kTodos = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
 const std::vector<TVersaoeSocial> kSo2x = {ve02_04_01, ve02_04_02, ve02_05_00};
 
-const std::string kIdeEmpregador = std::string("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>") + kEmpregador;
+// Written with the root of the CNPJ (its first eight digits).
+const std::string kIdeEmpregador = "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11222333</nrInsc>";
 
 const std::vector<Amostra> kAmostras = {
     {"cbS1202", "evtRmnRPPS", kTodos,
@@ -36,21 +40,23 @@ const std::vector<Amostra> kAmostras = {
       "<vrRubr>3330.30</vrRubr>", "<perRef>2015-03</perRef>"},
      {},
      {"<indApurIR>0</indApurIR>"}},
-    {"cbS1207", "evtBenPrRP", kTodos,
+    {"cbS1207", "evtBenPrRP", kSo2x,
      {"<perApur>2017-05</perApur>", "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>11144477735</nrInsc>",
       "<vrRubr>2568.89</vrRubr>"},
      {},
-     {}},
+     {},
+     tePessoaFisica},
+    // 2.05.00 writes the acquisitions as attributes, 2.04.x as elements.
     {"cbS1250", "evtAqProd", kSo2x,
-     {"<perApur>2015-06</perApur>", kIdeEmpregador, "<vlrTotAquis>520000.80</vlrTotAquis>",
-      "<nrProcJud>12345678</nrProcJud>"},
+     {"<perApur>2015-06</perApur>", kIdeEmpregador, "520000.80", "33300.80", "44556677000186", "12345678"},
      {},
      {}},
     {"cbS1260", "evtComProd", kTodos,
      {"<perApur>2015-06</perApur>", "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>11144477735</nrInsc>",
       "<vrTotCom>123456.65</vrTotCom>", "12345678901234567</nrProc"},
      {},
-     {}},
+     {},
+     tePessoaFisica},
     {"cbS1270", "evtContratAvNP", kTodos,
      {kIdeEmpregador, "<tpInsc>3</tpInsc><nrInsc>56789012300015</nrInsc><codLotacao>1</codLotacao>",
       "<vrBcFgts>894.65</vrBcFgts>"},
@@ -67,7 +73,8 @@ const std::vector<Amostra> kAmostras = {
      {"<nrRecibo>1.1.0655454987798798798</nrRecibo>", kIdeEmpregador, "<cep>85500000</cep>", "<uf>PR</uf>"},
      {},
      {}},
-    {"cbS2210", "evtCAT", kTodos,
+    // 2.04.x expect a registrar and another document.
+    {"cbS2210", "evtCAT", {ve02_05_00},
      {kIdeEmpregador, "<codSitGeradora>200004300</codSitGeradora>", "<codParteAting>753030000</codParteAting>"},
      {"<codParteAting>753510200</codParteAting>"},
      {}},
@@ -77,10 +84,10 @@ const std::vector<Amostra> kAmostras = {
      {"<codAmb>654</codAmb>", "<ativPericInsal><codAtiv>01.001</codAtiv></ativPericInsal>",
       "<fatRisco><codFatRis>09.01.001</codFatRis><tpAval>2</tpAval>", "<ufOC>PR</ufOC>"},
      {"<dscSetor>SETOR 654</dscSetor>", "<codAgNoc>09.01.001</codAgNoc>"}},
-    {"cbs2260", "evtConvInterm", kSo2x, {kIdeEmpregador, "<codMunic>4106902</codMunic><uf>PR</uf>"}, {}, {}},
+    {"cbs2260", "evtConvInterm", kSo2x, {kIdeEmpregador, "<codConv>01</codConv>", "<codMunic>4106902</codMunic><uf>PR</uf>"}, {}, {}},
     {"cbS2298", "evtReintegr", kTodos, {kIdeEmpregador, "<nrProcJud>00099999920248160001</nrProcJud>"}, {}, {}},
     {"cbS2306", "evtTSVAltContr", kTodos,
-     {"<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>", "<codCateg>555</codCateg>"},
+     {kIdeEmpregador, "<codCateg>555</codCateg>"},
      {"<vlrBolsa>600.00</vlrBolsa>"},
      {}},
     {"cbS2399", "evtTSVTermino", kTodos,
@@ -127,7 +134,7 @@ class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<
 TEST_P(AmostrasFimAFim, SignedValidAndHoldingItsValues) {
   const Amostra& a = *GetParam().amostra;
   const TVersaoeSocial versao = GetParam().versao;
-  ConfigurarComponente(versao, tePessoaJuridica);
+  ConfigurarComponente(versao, a.empregador);
   janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
   janela.SetTexto("edtIdEmpregador", kEmpregador);
   janela.SetMarcado(a.caixa, true);

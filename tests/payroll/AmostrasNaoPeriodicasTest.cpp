@@ -169,6 +169,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   EXPECT_EQ(t.Nascimento.UF, "SP");
   EXPECT_EQ(t.Nascimento.PaisNascto, "123");
   EXPECT_EQ(t.Nascimento.PaisNac, "123");
+  EXPECT_EQ(t.PaisNac, "123");
   EXPECT_FALSE(t.Nascimento.NmMae.empty());
   EXPECT_FALSE(t.Nascimento.NmPai.empty());
   const TDocumentos& d = t.Documentos;
@@ -191,7 +192,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   EXPECT_EQ(d.CNH.DtValid, kHoje);
   EXPECT_EQ(d.CNH.dtPriHab, kHoje);
   EXPECT_EQ(d.CNH.categoriaCnh, cnA);
-  EXPECT_EQ(d.CNH.ufCnh, "");
+  EXPECT_EQ(d.CNH.ufCnh, "PR");
   const TBrasil& br = t.Endereco.Brasil;
   EXPECT_EQ(br.TpLograd, "RUA");
   EXPECT_EQ(br.DscLograd, "TESTE");
@@ -357,10 +358,10 @@ TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
   EXPECT_TRUE(CPFValido(c.IdeVinculo.cpfTrab));
   EXPECT_EQ(c.IdeVinculo.nisTrab.size(), 11u);
   EXPECT_EQ(c.IdeVinculo.matricula, "54546");
-  EXPECT_EQ(c.InfoConvInterm.codConv, "1");
+  EXPECT_EQ(c.InfoConvInterm.codConv, "01");
   EXPECT_EQ(c.InfoConvInterm.dtInicio, kAgora);
   EXPECT_EQ(c.InfoConvInterm.dtFim, kAgora + 3);  // the call ends 3 days after it starts
-  EXPECT_EQ(c.InfoConvInterm.dtPrevPgto, 0);
+  EXPECT_EQ(c.InfoConvInterm.dtPrevPgto, kAgora + 3);  // payment foreseen at the end of the call
   EXPECT_EQ(c.InfoConvInterm.jornada.codHorContrat, "1");
   EXPECT_EQ(c.InfoConvInterm.jornada.dscJornada, "Descrição da Jornada");
   EXPECT_EQ(c.InfoConvInterm.localTrab.indLocal, "1");

@@ -174,6 +174,7 @@ TEST_F(AmostrasPeriodicas, S1202Body) {
   ASSERT_EQ(ev.dmDev.Count(), 1);
   pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev[0];
   EXPECT_EQ(dm.ideDmDev, "1");
+  EXPECT_EQ(dm.codCateg, 101);
   ASSERT_EQ(dm.infoPerApur().ideEstab.Count(), 1);
   const pcesS1202::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab[0];
   EXPECT_EQ(estab.tpInsc, tiCNPJ);
