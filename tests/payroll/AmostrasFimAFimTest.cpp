@@ -23,8 +23,8 @@ struct Amostra {
   std::vector<std::string> valores;      // pieces of the document in every layout
   std::vector<std::string> valores2x;    // ... in the 2.x layouts
   std::vector<std::string> valoresS10;   // ... in S-1.0
-  // The employer the component writes for: the samples that declare a natural person as their
-  // employer (S-1207, S-1260) are sent by one.
+  // The employer the component writes for: the sample that declares a natural person as its
+  // employer (S-1260) is sent by one.
   TEmpregador empregador = tePessoaJuridica;
 };
 
@@ -40,12 +40,7 @@ const std::vector<Amostra> kAmostras = {
       "<vrRubr>3330.30</vrRubr>", "<perRef>2015-03</perRef>"},
      {},
      {"<indApurIR>0</indApurIR>"}},
-    {"cbS1207", "evtBenPrRP", kSo2x,
-     {"<perApur>2017-05</perApur>", "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>11144477735</nrInsc>",
-      "<vrRubr>2568.89</vrRubr>"},
-     {},
-     {},
-     tePessoaFisica},
+    {"cbS1207", "evtBenPrRP", kSo2x, {"<perApur>2017-05</perApur>", kIdeEmpregador, "<vrRubr>2568.89</vrRubr>"}, {}, {}},
     // 2.05.00 writes the acquisitions as attributes, 2.04.x as elements.
     {"cbS1250", "evtAqProd", kSo2x,
      {"<perApur>2015-06</perApur>", kIdeEmpregador, "520000.80", "33300.80", "44556677000186", "12345678"},

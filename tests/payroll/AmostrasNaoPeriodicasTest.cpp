@@ -260,7 +260,7 @@ TEST_F(AmostrasNaoPeriodicas, S2210Body) {
   EXPECT_EQ(ev.IdeVinculo.matricula, "A1234");
   const TCat& c = ev.Cat;
   EXPECT_EQ(c.dtAcid, kAgora);
-  EXPECT_EQ(c.tpAcid, "1.0.01");
+  EXPECT_EQ(c.tpAcid, "1.0.01");  // the 2.x code (S-1.0: "1")
   EXPECT_EQ(c.hrAcid, "1200");
   EXPECT_EQ(c.hrsTrabAntesAcid, "0400");
   EXPECT_EQ(c.tpCat, tcInicial);
@@ -315,7 +315,7 @@ TEST_F(AmostrasNaoPeriodicas, S2210Body) {
   EXPECT_EQ(a.emitente.ideOC, idCRM);
   EXPECT_EQ(a.emitente.nrOc.size(), 6u);
   EXPECT_EQ(a.emitente.ufOC, "PR");
-  EXPECT_EQ(c.catOrigem.nrRecCatOrig, "123456");
+  EXPECT_EQ(c.catOrigem.nrRecCatOrig, "1.1.0000000000000123456");
 }
 
 TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {

@@ -40,7 +40,7 @@ struct CasoCabecalho {
 void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.caixa; }
 
 const CasoCabecalho kCabecalhos[] = {
-    {"cbS1202", "2015-05", "", tiCNPJ, true},      {"cbS1207", "2017-05", kRecibo, tiCPF, false},
+    {"cbS1202", "2015-05", "", tiCNPJ, true},      {"cbS1207", "2017-05", kRecibo, tiCNPJ, true},
     {"cbS1250", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1260", "2015-06", kRecibo, tiCPF, false},
     {"cbS1270", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1280", "2015-06", kRecibo, tiCNPJ, true},
     {"cbS1295", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1298", "2015-06", nullptr, tiCNPJ, true},
@@ -137,15 +137,19 @@ TEST_P(CabecalhosPeriodicos, ProductionIsRefusedAndNothingIsAdded) {
 INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosPeriodicos, ::testing::ValuesIn(kCabecalhos),
                          [](const ::testing::TestParamInfo<CasoCabecalho>& i) { return std::string(i.param.caixa); });
 
-TEST_F(AmostrasPeriodicas, TheEmployerCpfIsTheSameInS1207AndS1260WhateverTheForm) {
+// S-1260 declares a fixed natural person as employer whatever the form holds; S-1207 (a pension
+// regime's body, a legal entity in S-1.0) takes the form's number.
+TEST_F(AmostrasPeriodicas, TheS1260EmployerIsAFixedCpfAndTheS1207OneTheForms) {
   janela.SetTexto("edtIdEmpregador", "99999999000199");
   janela.SetMarcado("cbS1207", true);
   Gerar("cbS1260");
   const TIdeEmpregador& a = P().S1207()->Items(0)->evtBenPrRP()->ideEmpregador;
   const TIdeEmpregador& b = P().S1260()->Items(0)->EvtComProd()->IdeEmpregador;
-  EXPECT_EQ(a.TpInsc, tiCPF);
-  EXPECT_EQ(a.NrInsc, b.NrInsc);
-  EXPECT_NE(a.NrInsc, "99999999000199");
+  EXPECT_EQ(a.TpInsc, tiCNPJ);
+  EXPECT_EQ(a.NrInsc, "99999999000199");
+  EXPECT_EQ(b.TpInsc, tiCPF);
+  EXPECT_TRUE(CPFValido(b.NrInsc));
+  EXPECT_NE(b.NrInsc, "99999999000199");
 }
 
 void ConferirItemS1202(const TRubricaCollection& itens) {
