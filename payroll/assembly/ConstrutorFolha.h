@@ -257,8 +257,7 @@ void CabecalhoAmostraPeriodica(TeSocial& Evento, TIdeEvento3& IdeEvento, TIdeEmp
 
 // The receipt number the samples carry.
 inline constexpr const char* kReciboAmostra = "65.5454.987798798798";
-// The employer of the samples that declare a natural person as employer (S-1207, S-1260): one CPF,
-// the same in both.
+// The employer of the sample that declares a natural person as employer (S-1260): one CPF.
 inline constexpr const char* kCpfEmpregadorAmostra = "11144477735";
 
 }  // namespace folhaconstrutor
