@@ -54,6 +54,15 @@ bool TEvtExpRisco::GerarXML() {
     GerarInfoAmb(ie.InfoAmb);
     Gerador.wGrupo("infoAtiv");
     Gerador.wCampo(tcStr, "", "dscAtivDes", 1, 999, 1, ie.infoAtiv.dscAtivDes);
+    if (!EmS10(VersaoDF)) {
+      for (const TAtivPericInsalItem* a : ie.infoAtiv.ativPericInsal) {
+        Gerador.wGrupo("ativPericInsal");
+        Gerador.wCampo(tcStr, "", "codAtiv", 6, 6, 1, a->codAtiv);
+        Gerador.wGrupo("/ativPericInsal");
+      }
+      AlertarExcessoOcorrencias("ativPericInsal", "Lista de Atividades Perigosas, Insalubres e/ou Especiais",
+                                ie.infoAtiv.ativPericInsal.Count(), 99);
+    }
     Gerador.wGrupo("/infoAtiv");
     GerarAgNoc(ie.agNoc);
     GerarRespReg(ie.respReg());
@@ -81,17 +90,24 @@ void TEvtExpRisco::GerarInfoAmb(const TInfoAmbCollection& lista) {
 }
 
 void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
+  // 2.05.00 names the agent a risk factor, with the same code, and has no description of it.
+  const bool s10 = EmS10(VersaoDF);
+  const std::string grupo = s10 ? "agNoc" : "fatRisco";
   for (TAgNocCollectionItem* a : lista) {
-    Gerador.wGrupo("agNoc");
-    Gerador.wCampo(tcStr, "", "codAgNoc", 1, 10, 1, a->codAgNoc);
-    Gerador.wCampo(tcStr, "", "dscAgNoc", 1, 10, 0, a->dscAgNoc);
+    Gerador.wGrupo(grupo);
+    if (s10) {
+      Gerador.wCampo(tcStr, "", "codAgNoc", 1, 10, 1, a->codAgNoc);
+      Gerador.wCampo(tcStr, "", "dscAgNoc", 1, 10, 0, a->dscAgNoc);
+    } else {
+      Gerador.wCampo(tcStr, "", "codFatRis", 9, 9, 1, a->codAgNoc);
+    }
     Gerador.wCampo(tcStr, "", "tpAval", 1, 1, 1, TpAvalToStr(a->tpAval));
     Gerador.wCampo(tcDe4, "", "intConc", 1, 10, 0, a->intConc);
     Gerador.wCampo(tcDe4, "", "limTol", 1, 10, 0, a->limTol);
     Gerador.wCampo(tcInt, "", "unMed", 1, 2, 0, a->unMed);
     Gerador.wCampo(tcStr, "", "tecMedicao", 1, 40, 0, a->tecMedicao);
     GerarEpcEpi(a->epcEpi());
-    Gerador.wGrupo("/agNoc");
+    Gerador.wGrupo("/" + grupo);
   }
   AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentes);
 }

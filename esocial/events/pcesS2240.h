@@ -6,8 +6,10 @@
 //
 // The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S2240()). The
 // environments, protective items, their complement, the responsibles and the observations differ
-// between the layouts 2.x and S-1.0. The 2.x schemas expect the agents in another shape (risk
-// factors in 2.05.00, an exposure start in 2.04.x): they refuse what is written.
+// between the layouts 2.x and S-1.0. In 2.05.00 the agents are written as risk factors (fatRisco,
+// the agent's code as codFatRis) and the activity carries its dangerous or unhealthy activities
+// (ativPericInsal); the 2.04.x schemas expect another shape (an exposure start) and refuse what is
+// written.
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"
@@ -26,9 +28,18 @@ public:
 
 class TInfoAmbCollection : public TeSocialRecordList<TInfoAmbCollectionItem> {};
 
+class TAtivPericInsalItem {
+public:
+  std::string codAtiv;  // "99.999"
+};
+
+class TAtivPericInsalCollection : public TeSocialRecordList<TAtivPericInsalItem> {};
+
 class TInfoAtiv {
 public:
   std::string dscAtivDes;
+  // The 2.x layouts only.
+  TAtivPericInsalCollection ativPericInsal;
 };
 
 class TEpiCollectionItem {

@@ -257,8 +257,7 @@ void CabecalhoAmostraPeriodica(TeSocial& Evento, TIdeEvento3& IdeEvento, TIdeEmp
 
 // The receipt number the samples carry.
 inline constexpr const char* kReciboAmostra = "65.5454.987798798798";
-// The employer of the samples that declare a natural person as employer (S-1207, S-1260): one CPF,
-// the same in both.
+// The employer of the sample that declares a natural person as employer (S-1260): one CPF.
 inline constexpr const char* kCpfEmpregadorAmostra = "11144477735";
 
 }  // namespace folhaconstrutor
@@ -289,15 +288,14 @@ private:
 
 // The head of the builders of the flat files (S-1035, S-1080), whose records keep the payroll's
 // values as written: Sequencial is the integer of the record's id; the record's ProcEmi must be an
-// integer although the employer kind of the window gives the value; VerProc is copied as read;
-// TpInsc always from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the
-// component makes it.
+// integer although the employer kind of the window gives the value; VerProc as every builder makes
+// it (blanks removed, "1.0" when empty: an empty verProc is refused by every layout); TpInsc always
+// from the window; the mode is its digit (0, 1, 2) and nothing else. No Id: the component makes it.
 template <class TEvento, class TRegistro>
 void PreencherCabecalhoPlano(TFolha& Folha, TEvento& Evento, const TRegistro& Registro) {
   Evento.Sequencial = Inteiro32("id", Registro.id);
   (void)Inteiro32("IdeEventoProcEmi", Registro.IdeEventoProcEmi);
   PreencherIdentificacao(Folha, Evento.IdeEvento, Evento.IdeEmpregador, Registro.IdeEventoVerProc, true);
-  Evento.IdeEvento.VerProc = Registro.IdeEventoVerProc;
   Evento.ModoLancamento = Ordinal<TModoLancamento>("ModoLancamento", Registro.ModoLancamento, mlExclusao + 1);
 }
 

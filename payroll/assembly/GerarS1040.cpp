@@ -13,8 +13,6 @@ using namespace folhaconstrutor;
 void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int Sequencial) {
   TEvtTabFuncao& ev = *Item.EvtTabFuncao();
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
-  // This kind sends the version exactly as the payroll wrote it, and none when it wrote none.
-  ev.IdeEvento.VerProc = r.IdeEventoVerProc;
 
   TInfoFuncao& info = ev.InfoFuncao;
   if (!r.IdeFuncaoCodFuncao.empty()) info.IdeFuncao.codFuncao = r.IdeFuncaoCodFuncao;

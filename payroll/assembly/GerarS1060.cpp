@@ -5,10 +5,17 @@
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/records/US1060.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
 using namespace folhaconstrutor;
+
+// The environment's name of its description: the text trimmed, at most 100 characters.
+std::string NomeDoAmbiente(const std::string& Descricao) {
+  const std::string texto = Trim(Descricao);
+  return Trim(texto.substr(0, Utf8PrefixBytes(texto, 100)));
+}
 
 void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int Sequencial) {
   TEvtTabAmbiente& ev = *Item.EvtTabAmbiente();
@@ -20,8 +27,13 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
   if (!r.ideAmbientecodAmb.empty()) ia.ideAmbiente.codAmb = r.ideAmbientecodAmb;
   if (!r.ideAmbienteIniValid.empty()) ia.ideAmbiente.iniValid = r.ideAmbienteIniValid;
   if (!r.ideAmbienteFimValid.empty()) ia.ideAmbiente.fimValid = r.ideAmbienteFimValid;
-  // The payroll sends neither the environment's name nor its allocation code.
-  if (!r.dadosAmbientedscAmb.empty()) ia.dadosAmbiente().dscAmb = r.dadosAmbientedscAmb;
+  // The payroll describes the environment with one text and sends no allocation code. The layouts
+  // that also want a name (nmAmb, up to 100 characters) get that text, cut at 100 characters; the
+  // description keeps the whole text.
+  if (!r.dadosAmbientedscAmb.empty()) {
+    ia.dadosAmbiente().dscAmb = r.dadosAmbientedscAmb;
+    ia.dadosAmbiente().nmAmb = NomeDoAmbiente(r.dadosAmbientedscAmb);
+  }
   if (!r.dadosAmbientelocalAmb.empty())
     ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, 3);
   if (!r.dadosAmbienteTpInsc.empty())

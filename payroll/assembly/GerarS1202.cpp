@@ -22,6 +22,8 @@ void ItemRemuneracao(TRubricaCollection& Itens) {
   i.fatorRubr = 50;
   i.vrUnit = 3296.35;
   i.vrRubr = 3330.3;
+  // Normal income-tax treatment: the layouts from S-1.0 on require the indicator on every pay item.
+  i.indApurIR = tiaiNormal;
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ void TFolha::GerarS1202() {
 
   pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev.New();
   dm.ideDmDev = "1";
+  dm.codCateg = kCodCateg;  // S-1.0 declares the category once per statement
 
   pcesS1202::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab.New();
   estab.tpInsc = tiCNPJ;

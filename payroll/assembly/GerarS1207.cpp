@@ -21,7 +21,8 @@ void Item(TItensCollection& Itens, const char* CodRubr, const char* IdeTabRubr, 
 void TFolha::GerarS1207() {
   RecusarAmostraEmProducao(*this, "S-1207");
   TEvtBenPrRP& ev = *FJanela.Componente().Eventos()->Periodicos()->S1207()->New()->evtBenPrRP();
-  CabecalhoAmostraPeriodica(ev, ev.ideEvento, ev.ideEmpregador, tiCPF, kCpfEmpregadorAmostra,
+  // The regime's body: S-1.0 takes no other employer than a legal entity (CNPJ) for this event.
+  CabecalhoAmostraPeriodica(ev, ev.ideEvento, ev.ideEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
                             "2017-05", kReciboAmostra);
 
   ev.ideBenef.cpfBenef = "23456789092";

@@ -68,7 +68,8 @@ void TFolha::GerarS1260() {
   TInfoProcJudItem& j = *v3.InfoProcJud.New();
   j.tpProc = tpAdministrativo;
   j.tpTrib = tptIRRF;
-  j.nrProcJud = "1234567890123";
+  // An administrative process number of 17 digits, the form every layout accepts.
+  j.nrProcJud = "12345678901234567";
   j.codSusp = 444;
   j.vrCPNRet = 123.65;
   j.vrRatNRet = 123.65;

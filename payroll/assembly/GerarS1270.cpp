@@ -31,10 +31,12 @@ void TFolha::GerarS1270() {
   CabecalhoAmostraPeriodica(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"),
                             "2015-06", kReciboAmostra);
 
-  // The same establishment as a company (CNPJ) and as a natural person's establishment (CAEPF).
+  // The same establishment as a company (CNPJ) and as a natural person's establishment (CAEPF);
+  // the other two are natural persons' establishments too: a CPF is no establishment's
+  // registration in S-1.0 (CNPJ, CAEPF or CNO only).
   const char* const numeroA = "77889900000166";
   Entrada(ev.remunAvNp, tiCNPJ, numeroA);
-  Entrada(ev.remunAvNp, tiCPF, "56789012303");
+  Entrada(ev.remunAvNp, tiCAEPF, "56789012300015");
   Entrada(ev.remunAvNp, tiCAEPF, numeroA);
-  Entrada(ev.remunAvNp, tiCPF, "67890123469");
+  Entrada(ev.remunAvNp, tiCAEPF, "67890123400046");
 }

@@ -30,7 +30,9 @@ void TFolha::GerarS2205() {
   TEvtAltCadastral& ev = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2205()->New()->EvtAltCadastral();
   CabecalhoAmostra(ev, ev.ideEvento, ev.ideEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
   ev.ideEvento.indRetif = ireRetificacao;
-  ev.ideEvento.NrRecibo = kReciboAmostra;
+  // The receipt of the event it rectifies, of the form 1.d.19 digits that S-1.0 requires (the 2.x
+  // layouts take any text): the samples' receipt with a leading zero.
+  ev.ideEvento.NrRecibo = "1.1.0655454987798798798";
 
   // One number that is a valid CPF and a valid NIS: the sample uses the same digits for both.
   const char* const cpfNis = "13022682360";
@@ -51,6 +53,7 @@ void TFolha::GerarS2205() {
   t.Nascimento.UF = "SP";
   t.Nascimento.PaisNascto = "123";
   t.Nascimento.PaisNac = "123";
+  t.PaisNac = "123";  // S-1.0 carries the nationality without the birth group
   t.Nascimento.NmMae = "MAE DO EMPREGADO TESTE";
   t.Nascimento.NmPai = "PAI DO EMPREGADO TESTE";
 
@@ -76,6 +79,7 @@ void TFolha::GerarS2205() {
   doc.CNH.DtValid = hoje;
   doc.CNH.dtPriHab = hoje;
   doc.CNH.categoriaCnh = cnA;
+  doc.CNH.ufCnh = "PR";  // the 2.x layouts require the issuing state of a driving licence
 
   TBrasil& br = t.Endereco.Brasil;
   br.TpLograd = "RUA";
@@ -85,6 +89,7 @@ void TFolha::GerarS2205() {
   br.Bairro = "CENTRO";
   br.Cep = "85500000";
   br.CodMunic = 11111;
+  br.UF = "PR";  // every layout requires the state of a Brazilian address
   TExterior& ex = t.Endereco.Exterior;
   ex.PaisResid = "545";
   ex.DscLograd = "TESTE";

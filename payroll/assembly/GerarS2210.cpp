@@ -22,7 +22,8 @@ void TFolha::GerarS2210() {
 
   TCat& cat = ev.Cat;
   cat.dtAcid = Now();
-  cat.tpAcid = "1.0.01";
+  // The kind of accident: the 2.x code of six characters, or S-1.0's digit (1, typical).
+  cat.tpAcid = FJanela.Componente().Configuracoes()->Geral()->VersaoDF >= veS01_00_00 ? "1" : "1.0.01";
   cat.hrAcid = "1200";
   cat.hrsTrabAntesAcid = "0400";
   cat.tpCat = tcInicial;
@@ -75,5 +76,6 @@ void TFolha::GerarS2210() {
   at.emitente.ideOC = idCRM;
   at.emitente.nrOc = "123456";
   at.emitente.ufOC = "PR";
-  cat.catOrigem.nrRecCatOrig = "123456";
+  // A receipt of the form 1.d.19 digits that S-1.0 requires (the 2.x layouts take any text).
+  cat.catOrigem.nrRecCatOrig = "1.1.0000000000000123456";
 }

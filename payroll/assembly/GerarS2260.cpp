@@ -17,9 +17,10 @@ void TFolha::GerarS2260() {
   ev.IdeVinculo.matricula = "54546";
 
   TInfoConvInterm& conv = ev.InfoConvInterm;
-  conv.codConv = "1";
+  conv.codConv = "01";  // 2.05.00 wants at least two characters
   conv.dtInicio = Now();
   conv.dtFim = conv.dtInicio + 3;
+  conv.dtPrevPgto = conv.dtFim;  // 2.04.02 and 2.05.00 require the foreseen payment date
   conv.jornada.codHorContrat = "1";
   conv.jornada.dscJornada = "Descrição da Jornada";
   conv.localTrab.indLocal = "1";
@@ -31,4 +32,5 @@ void TFolha::GerarS2260() {
   end.Bairro = "CENTRO";
   end.Cep = "80010000";
   end.CodMunic = 4106902;
+  end.UF = "PR";  // every layout requires the state of a Brazilian address
 }

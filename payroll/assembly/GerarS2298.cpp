@@ -19,7 +19,7 @@ void TFolha::GerarS2298() {
 
   TInfoReintegr& r = ev.InfoReintegr;
   r.tpReint = trReintegracaoDecisaoJudicial;
-  r.nrProcJud = "999999999";
+  r.nrProcJud = "00099999920248160001";  // a judicial process number has 20 digits
   const TDateTime agora = Now();
   r.dtEfetRetorno = agora + 20;
   r.dtEfeito = agora;

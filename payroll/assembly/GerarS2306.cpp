@@ -50,6 +50,7 @@ void TFolha::GerarS2306() {
   est.ageIntegracao.bairro = "Bairro Empresarial";
   est.ageIntegracao.Cep = "86086086";
   est.ageIntegracao.codMunic = 4141414;
+  est.ageIntegracao.Uf = "PR";  // the 2.x layouts require the agent's state
   est.supervisorEstagio.cpfSupervisor = "67890123469";
   est.supervisorEstagio.nmSuperv = "SUPERVISOR DO ESTAGIO TESTE";
 }

@@ -57,7 +57,7 @@ void TFolha::GerarS2399() {
   verbas.procJudTrab().Clear();
   TProcJudTrabCollectionItem& proc = *verbas.procJudTrab().New();
   proc.tpTrib = tptIRRF;
-  proc.nrProcJud = "123456789";
+  proc.nrProcJud = "00123456720248160001";  // a judicial process number has 20 digits
   proc.codSusp = "123456";
   verbas.infoMV().indMV = imvDescontadaempregador;
   TRemunOutrEmprCollectionItem& outra = *verbas.infoMV().remunOutrEmpr.New();

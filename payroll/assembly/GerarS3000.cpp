@@ -13,7 +13,8 @@ void TFolha::GerarS3000() {
   CabecalhoAmostra(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
   TInfoExclusao& exc = ev.InfoExclusao;
   exc.tpEvento = teS2100;
-  exc.nrRecEvt = "12345789987654321";
+  // A receipt of the form 1.d.19 digits, which S-1.0 requires and the 2.x layouts accept.
+  exc.nrRecEvt = "1.1.0012345789987654321";
   exc.IdeTrabalhador.cpfTrab = "23456789092";
   exc.IdeTrabalhador.nisTrab = "12345678900";
   exc.IdeFolhaPagto.indApuracao = iapuMensal;

@@ -13,14 +13,14 @@ namespace folhatest {
 
 using TLinhaTabela = std::map<std::string, std::string>;
 
-inline const char* const kColunas001[] = {"CODIGO", "CATEGORIA", "CATEGTRAB", "NOME",   "CPL_NOME", "DIVERSO",
-                                   "DTNASC", "DCIDADE",   "DUF",       "DTADIM", "FUNCAO",   "SALARIO"};
+inline const char* const kColunas001[] = {"CODIGO", "SITFUN",  "CATEGORIA", "CATEGTRAB", "NOME",   "CPL_NOME", "DIVERSO",
+                                   "DTNASC", "DCIDADE", "DUF",       "DTADIM",    "FUNCAO", "SALARIO"};
 inline const char* const kColunas002[] = {"CODIGO", "CPF", "PIS", "SEXO",  "ESTCIVIL", "GINST",  "PAISNASCTO", "PAISNAC", "MAE",
                                    "PAI",    "TIPOEND", "END", "NUMERO", "COMPL", "BAIRRO", "CEP",        "CIDADE",  "UF"};
 
-// A worker of fpfuc001 (category '11') with valid values, changed by Mudar.
+// An active worker of fpfuc001 (category '11') with valid values, changed by Mudar.
 inline TLinhaTabela Trabalhador(const std::string& codigo, TLinhaTabela Mudar = {}) {
-  TLinhaTabela l = {{"CODIGO", codigo},    {"CATEGORIA", "11"},  {"CATEGTRAB", "701"},   {"NOME", "fulano de tal"},
+  TLinhaTabela l = {{"CODIGO", codigo},    {"SITFUN", "A"},      {"CATEGORIA", "11"},  {"CATEGTRAB", "701"},   {"NOME", "fulano de tal"},
                     {"CPL_NOME", ""},      {"DIVERSO", "000000001000"}, {"DTNASC", "19800115"}, {"DCIDADE", "Campinas"},
                     {"DUF", "SP"},         {"DTADIM", "20230102"}, {"FUNCAO", "12"},      {"SALARIO", "2500.50"}};
   for (const auto& [c, v] : Mudar) l[c] = v;
@@ -67,7 +67,7 @@ protected:
   void Tabelas(const std::vector<TLinhaTabela>& t001, const std::vector<TLinhaTabela>& t002,
                const std::string& Sem = "") {
     testing_support::VfpTabelaTeste a;
-    a.Coluna("CODIGO", 'C', 6).Coluna("CATEGORIA", 'C', 3).Coluna("CATEGTRAB", 'C', 3).Coluna("NOME", 'C', 40)
+    a.Coluna("CODIGO", 'C', 6).Coluna("SITFUN", 'C', 1).Coluna("CATEGORIA", 'C', 3).Coluna("CATEGTRAB", 'C', 3).Coluna("NOME", 'C', 40)
         .Coluna("CPL_NOME", 'C', 20).Coluna("DIVERSO", 'C', 12).Coluna("DTNASC", 'D').Coluna("DCIDADE", 'C', 30)
         .Coluna("DUF", 'C', 3).Coluna("DTADIM", 'D').Coluna("FUNCAO", 'C', 6).Coluna("SALARIO", 'N', 12, 2);
     for (const TLinhaTabela& l : t001) {

@@ -42,7 +42,7 @@ struct CasoCabecalho {
 void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.evento; }
 
 const CasoCabecalho kCabecalhos[] = {
-    {"cbS2205", "S-2205", ireRetificacao, kRecibo, true},
+    {"cbS2205", "S-2205", ireRetificacao, "1.1.0655454987798798798", true},
     {"cbS2210", "S-2210", ireOriginal, kRecibo, true},
     {"cbS2240", "S-2240", ireOriginal, "654654865656", true},
     {"cbs2260", "S-2260", ireOriginal, "", true},
@@ -169,6 +169,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   EXPECT_EQ(t.Nascimento.UF, "SP");
   EXPECT_EQ(t.Nascimento.PaisNascto, "123");
   EXPECT_EQ(t.Nascimento.PaisNac, "123");
+  EXPECT_EQ(t.PaisNac, "123");
   EXPECT_FALSE(t.Nascimento.NmMae.empty());
   EXPECT_FALSE(t.Nascimento.NmPai.empty());
   const TDocumentos& d = t.Documentos;
@@ -191,7 +192,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   EXPECT_EQ(d.CNH.DtValid, kHoje);
   EXPECT_EQ(d.CNH.dtPriHab, kHoje);
   EXPECT_EQ(d.CNH.categoriaCnh, cnA);
-  EXPECT_EQ(d.CNH.ufCnh, "");
+  EXPECT_EQ(d.CNH.ufCnh, "PR");
   const TBrasil& br = t.Endereco.Brasil;
   EXPECT_EQ(br.TpLograd, "RUA");
   EXPECT_EQ(br.DscLograd, "TESTE");
@@ -200,7 +201,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   EXPECT_EQ(br.Bairro, "CENTRO");
   EXPECT_EQ(br.Cep, "85500000");
   EXPECT_EQ(br.CodMunic, 11111);
-  EXPECT_EQ(br.UF, "");
+  EXPECT_EQ(br.UF, "PR");
   const TExterior& ex = t.Endereco.Exterior;
   EXPECT_EQ(ex.PaisResid, "545");
   EXPECT_EQ(ex.DscLograd, "TESTE");
@@ -259,7 +260,7 @@ TEST_F(AmostrasNaoPeriodicas, S2210Body) {
   EXPECT_EQ(ev.IdeVinculo.matricula, "A1234");
   const TCat& c = ev.Cat;
   EXPECT_EQ(c.dtAcid, kAgora);
-  EXPECT_EQ(c.tpAcid, "1.0.01");
+  EXPECT_EQ(c.tpAcid, "1.0.01");  // the 2.x code (S-1.0: "1")
   EXPECT_EQ(c.hrAcid, "1200");
   EXPECT_EQ(c.hrsTrabAntesAcid, "0400");
   EXPECT_EQ(c.tpCat, tcInicial);
@@ -314,7 +315,7 @@ TEST_F(AmostrasNaoPeriodicas, S2210Body) {
   EXPECT_EQ(a.emitente.ideOC, idCRM);
   EXPECT_EQ(a.emitente.nrOc.size(), 6u);
   EXPECT_EQ(a.emitente.ufOC, "PR");
-  EXPECT_EQ(c.catOrigem.nrRecCatOrig, "123456");
+  EXPECT_EQ(c.catOrigem.nrRecCatOrig, "1.1.0000000000000123456");
 }
 
 TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
@@ -328,6 +329,17 @@ TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
   ASSERT_EQ(r.infoExpRisco.InfoAmb.Count(), 2);
   EXPECT_EQ(r.infoExpRisco.InfoAmb[0]->codAmb, "654");
   EXPECT_EQ(r.infoExpRisco.InfoAmb[1]->codAmb, "548");
+  for (const TInfoAmbCollectionItem* a : r.infoExpRisco.InfoAmb) {
+    EXPECT_EQ(a->localAmb, laEstabProprioEmpregador);
+    EXPECT_EQ(a->dscSetor, "SETOR " + a->codAmb);
+    EXPECT_EQ(a->tpInsc, tiCNPJ);
+    EXPECT_EQ(a->nrInsc, kEmpregador);
+  }
+  ASSERT_EQ(r.infoExpRisco.infoAtiv.ativPericInsal.Count(), 1);
+  EXPECT_EQ(r.infoExpRisco.infoAtiv.ativPericInsal[0]->codAtiv, "01.001");
+  ASSERT_EQ(r.infoExpRisco.agNoc.Count(), 1);
+  EXPECT_EQ(r.infoExpRisco.agNoc[0]->codAgNoc, "09.01.001");
+  EXPECT_EQ(r.infoExpRisco.agNoc[0]->tpAval, tpaQualitativo);
   EXPECT_EQ(r.infoExpRisco.infoAtiv.dscAtivDes, "DESCRICAO ATIVIDADE");
   ASSERT_EQ(r.infoExpRisco.respReg().Count(), 1);
   const TRespRegCollectionItem& resp = *r.infoExpRisco.respReg()[0];
@@ -338,6 +350,7 @@ TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
   EXPECT_EQ(static_cast<int>(idOutros), 4);
   EXPECT_EQ(resp.dscOC, "ORGAO");
   EXPECT_EQ(resp.nrOC.size(), 8u);
+  EXPECT_EQ(resp.ufOC, "PR");
   EXPECT_EQ(r.infoExpRisco.obs.metErg, "METODOLOGIA");
   EXPECT_EQ(r.infoExpRisco.obs.obsCompl, "OBS COMPLEMENTAR");
 
@@ -345,10 +358,10 @@ TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
   EXPECT_TRUE(CPFValido(c.IdeVinculo.cpfTrab));
   EXPECT_EQ(c.IdeVinculo.nisTrab.size(), 11u);
   EXPECT_EQ(c.IdeVinculo.matricula, "54546");
-  EXPECT_EQ(c.InfoConvInterm.codConv, "1");
+  EXPECT_EQ(c.InfoConvInterm.codConv, "01");
   EXPECT_EQ(c.InfoConvInterm.dtInicio, kAgora);
   EXPECT_EQ(c.InfoConvInterm.dtFim, kAgora + 3);  // the call ends 3 days after it starts
-  EXPECT_EQ(c.InfoConvInterm.dtPrevPgto, 0);
+  EXPECT_EQ(c.InfoConvInterm.dtPrevPgto, kAgora + 3);  // payment foreseen at the end of the call
   EXPECT_EQ(c.InfoConvInterm.jornada.codHorContrat, "1");
   EXPECT_EQ(c.InfoConvInterm.jornada.dscJornada, "Descrição da Jornada");
   EXPECT_EQ(c.InfoConvInterm.localTrab.indLocal, "1");
@@ -360,7 +373,7 @@ TEST_F(AmostrasNaoPeriodicas, S2240AndS2260Bodies) {
   EXPECT_FALSE(end.Bairro.empty());
   EXPECT_EQ(end.Cep.size(), 8u);
   EXPECT_EQ(std::to_string(end.CodMunic).size(), 7u);
-  EXPECT_EQ(end.UF, "");
+  EXPECT_EQ(end.UF, "PR");
 }
 
 TEST_F(AmostrasNaoPeriodicas, S2298AndS3000Bodies) {
@@ -371,7 +384,7 @@ TEST_F(AmostrasNaoPeriodicas, S2298AndS3000Bodies) {
   EXPECT_EQ(r.IdeVinculo.nisTrab.size(), 11u);
   EXPECT_EQ(r.IdeVinculo.matricula, "123456");
   EXPECT_EQ(r.InfoReintegr.tpReint, trReintegracaoDecisaoJudicial);
-  EXPECT_EQ(r.InfoReintegr.nrProcJud, "999999999");
+  EXPECT_EQ(r.InfoReintegr.nrProcJud, "00099999920248160001");
   EXPECT_EQ(r.InfoReintegr.nrLeiAnistia, "");
   EXPECT_EQ(r.InfoReintegr.dtEfeito, kAgora);
   EXPECT_EQ(r.InfoReintegr.dtEfetRetorno, kAgora + 20);  // the return 20 days after the effect
@@ -380,7 +393,7 @@ TEST_F(AmostrasNaoPeriodicas, S2298AndS3000Bodies) {
   TEvtExclusao& e = *N().S3000()->Items(0)->EvtExclusao();
   EXPECT_EQ(e.InfoExclusao.tpEvento, teS2100);
   EXPECT_EQ(static_cast<int>(teS2100), 11);
-  EXPECT_EQ(e.InfoExclusao.nrRecEvt, "12345789987654321");
+  EXPECT_EQ(e.InfoExclusao.nrRecEvt, "1.1.0012345789987654321");
   EXPECT_TRUE(CPFValido(e.InfoExclusao.IdeTrabalhador.cpfTrab));
   EXPECT_EQ(e.InfoExclusao.IdeTrabalhador.nisTrab.size(), 11u);
   EXPECT_EQ(e.InfoExclusao.IdeFolhaPagto.indApuracao, iapuMensal);
@@ -424,7 +437,7 @@ TEST_F(AmostrasNaoPeriodicas, S2306Body) {
   EXPECT_EQ(e.ageIntegracao.bairro, "Bairro Empresarial");
   EXPECT_EQ(e.ageIntegracao.Cep, "86086086");
   EXPECT_EQ(e.ageIntegracao.codMunic, 4141414);
-  EXPECT_EQ(e.ageIntegracao.Uf, "");
+  EXPECT_EQ(e.ageIntegracao.Uf, "PR");
   EXPECT_TRUE(CPFValido(e.supervisorEstagio.cpfSupervisor));
   EXPECT_FALSE(e.supervisorEstagio.nmSuperv.empty());
 }
@@ -475,7 +488,7 @@ TEST_F(AmostrasNaoPeriodicas, S2399Body) {
   EXPECT_EQ(estab.infoSimples().indSimples, idsIntegralmente);
   ASSERT_EQ(t.verbasResc.procJudTrab().Count(), 1);
   EXPECT_EQ(t.verbasResc.procJudTrab()[0]->tpTrib, tptIRRF);
-  EXPECT_EQ(t.verbasResc.procJudTrab()[0]->nrProcJud, "123456789");
+  EXPECT_EQ(t.verbasResc.procJudTrab()[0]->nrProcJud, "00123456720248160001");
   EXPECT_EQ(t.verbasResc.procJudTrab()[0]->codSusp, "123456");
   EXPECT_EQ(t.verbasResc.infoMV().indMV, imvDescontadaempregador);
   ASSERT_EQ(t.verbasResc.infoMV().remunOutrEmpr.Count(), 1);

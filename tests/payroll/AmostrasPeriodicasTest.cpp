@@ -40,7 +40,7 @@ struct CasoCabecalho {
 void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.caixa; }
 
 const CasoCabecalho kCabecalhos[] = {
-    {"cbS1202", "2015-05", "", tiCNPJ, true},      {"cbS1207", "2017-05", kRecibo, tiCPF, false},
+    {"cbS1202", "2015-05", "", tiCNPJ, true},      {"cbS1207", "2017-05", kRecibo, tiCNPJ, true},
     {"cbS1250", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1260", "2015-06", kRecibo, tiCPF, false},
     {"cbS1270", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1280", "2015-06", kRecibo, tiCNPJ, true},
     {"cbS1295", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1298", "2015-06", nullptr, tiCNPJ, true},
@@ -137,15 +137,19 @@ TEST_P(CabecalhosPeriodicos, ProductionIsRefusedAndNothingIsAdded) {
 INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosPeriodicos, ::testing::ValuesIn(kCabecalhos),
                          [](const ::testing::TestParamInfo<CasoCabecalho>& i) { return std::string(i.param.caixa); });
 
-TEST_F(AmostrasPeriodicas, TheEmployerCpfIsTheSameInS1207AndS1260WhateverTheForm) {
+// S-1260 declares a fixed natural person as employer whatever the form holds; S-1207 (a pension
+// regime's body, a legal entity in S-1.0) takes the form's number.
+TEST_F(AmostrasPeriodicas, TheS1260EmployerIsAFixedCpfAndTheS1207OneTheForms) {
   janela.SetTexto("edtIdEmpregador", "99999999000199");
   janela.SetMarcado("cbS1207", true);
   Gerar("cbS1260");
   const TIdeEmpregador& a = P().S1207()->Items(0)->evtBenPrRP()->ideEmpregador;
   const TIdeEmpregador& b = P().S1260()->Items(0)->EvtComProd()->IdeEmpregador;
-  EXPECT_EQ(a.TpInsc, tiCPF);
-  EXPECT_EQ(a.NrInsc, b.NrInsc);
-  EXPECT_NE(a.NrInsc, "99999999000199");
+  EXPECT_EQ(a.TpInsc, tiCNPJ);
+  EXPECT_EQ(a.NrInsc, "99999999000199");
+  EXPECT_EQ(b.TpInsc, tiCPF);
+  EXPECT_TRUE(CPFValido(b.NrInsc));
+  EXPECT_NE(b.NrInsc, "99999999000199");
 }
 
 void ConferirItemS1202(const TRubricaCollection& itens) {
@@ -157,6 +161,7 @@ void ConferirItemS1202(const TRubricaCollection& itens) {
   EXPECT_DOUBLE_EQ(i.fatorRubr, 50);
   EXPECT_DOUBLE_EQ(i.vrUnit, 3296.35);
   EXPECT_DOUBLE_EQ(i.vrRubr, 3330.3);
+  EXPECT_EQ(i.indApurIR, tiaiNormal);
 }
 
 TEST_F(AmostrasPeriodicas, S1202Body) {
@@ -173,6 +178,7 @@ TEST_F(AmostrasPeriodicas, S1202Body) {
   ASSERT_EQ(ev.dmDev.Count(), 1);
   pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev[0];
   EXPECT_EQ(dm.ideDmDev, "1");
+  EXPECT_EQ(dm.codCateg, 101);
   ASSERT_EQ(dm.infoPerApur().ideEstab.Count(), 1);
   const pcesS1202::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab[0];
   EXPECT_EQ(estab.tpInsc, tiCNPJ);
@@ -388,7 +394,7 @@ TEST_F(AmostrasPeriodicas, S1260ThreeKindsOfSale) {
   const TInfoProcJudItem& j = *v3.InfoProcJud[0];
   EXPECT_EQ(j.tpProc, tpAdministrativo);
   EXPECT_EQ(j.tpTrib, tptIRRF);
-  EXPECT_EQ(j.nrProcJud.size(), 13u);
+  EXPECT_EQ(j.nrProcJud, "12345678901234567");  // 17 digits, as every layout takes
   EXPECT_EQ(j.codSusp, 444);
   EXPECT_DOUBLE_EQ(j.vrCPNRet, 123.65);
   EXPECT_DOUBLE_EQ(j.vrRatNRet, 123.65);
@@ -402,7 +408,7 @@ TEST_F(AmostrasPeriodicas, S1270FourEntries) {
   Gerar("cbS1270");
   TEvtContratAvNP& ev = *P().S1270()->Items(0)->EvtContratAvNP();
   ASSERT_EQ(ev.remunAvNp.Count(), 4);
-  const tpTpInsc tipos[] = {tiCNPJ, tiCPF, tiCAEPF, tiCPF};
+  const tpTpInsc tipos[] = {tiCNPJ, tiCAEPF, tiCAEPF, tiCAEPF};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const TRemunAvNPItem& r = *ev.remunAvNp[i];
@@ -412,12 +418,13 @@ TEST_F(AmostrasPeriodicas, S1270FourEntries) {
     EXPECT_DOUBLE_EQ(r.vrBcFgts, 894.65);
     EXPECT_DOUBLE_EQ(r.vrDescCP, 500.3);
   }
-  // Number A as CNPJ and as CAEPF; two different CPFs of 11 digits.
+  // Number A as CNPJ and as CAEPF; two other CAEPFs of 14 digits.
   EXPECT_TRUE(CNPJValido(ev.remunAvNp[0]->nrInsc));
   EXPECT_EQ(ev.remunAvNp[2]->nrInsc, ev.remunAvNp[0]->nrInsc);
-  EXPECT_TRUE(CPFValido(ev.remunAvNp[1]->nrInsc));
-  EXPECT_TRUE(CPFValido(ev.remunAvNp[3]->nrInsc));
+  EXPECT_EQ(ev.remunAvNp[1]->nrInsc.size(), 14u);
+  EXPECT_EQ(ev.remunAvNp[3]->nrInsc.size(), 14u);
   EXPECT_NE(ev.remunAvNp[1]->nrInsc, ev.remunAvNp[3]->nrInsc);
+  EXPECT_NE(ev.remunAvNp[1]->nrInsc, ev.remunAvNp[0]->nrInsc);
 }
 
 TEST_F(AmostrasPeriodicas, S1280S1295S1300Bodies) {
@@ -431,6 +438,8 @@ TEST_F(AmostrasPeriodicas, S1280S1295S1300Bodies) {
   EXPECT_TRUE(CNPJValido(s1280.InfoSubstPatrOpPort()[0]->cnpjOpPortuario));
   EXPECT_TRUE(CNPJValido(s1280.InfoSubstPatrOpPort()[1]->cnpjOpPortuario));
   EXPECT_NE(s1280.InfoSubstPatrOpPort()[0]->cnpjOpPortuario, s1280.InfoSubstPatrOpPort()[1]->cnpjOpPortuario);
+  EXPECT_EQ(s1280.InfoSubstPatrOpPort()[0]->codLotacao, "OPPORT01");
+  EXPECT_EQ(s1280.InfoSubstPatrOpPort()[1]->codLotacao, "OPPORT02");
   EXPECT_DOUBLE_EQ(s1280.InfoAtivConcom().fatorMes, 9);
   EXPECT_DOUBLE_EQ(s1280.InfoAtivConcom().fator13, 1);
 

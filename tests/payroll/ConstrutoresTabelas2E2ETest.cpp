@@ -280,7 +280,8 @@ const CasoFimAFim kFimAFim[] = {
     {"cbS1030", ve02_05_00, "evtTabCargo.xsd", 2, "", "<dtLei>2015-05-10</dtLei>"},
     {"cbS1040", ve02_05_00, "evtTabFuncao.xsd", 2},
     {"cbS1050", ve02_05_00, "evtTabHorTur.xsd", 2, "", "<perHorFlexivel>N</perHorFlexivel>"},
-    {"cbS1060", ve02_05_00, "evtTabAmbiente.xsd", 2, "nmAmb"},
+    // The name is the description (accents removed as the component writes every text).
+    {"cbS1060", ve02_05_00, "evtTabAmbiente.xsd", 2, "", "<nmAmb>Galpao de producao</nmAmb><dscAmb>Galpao de producao</dscAmb>"},
     {"cbS1070", ve02_05_00, "evtTabProcesso.xsd", 2, "", "<dtDecisao>2020-03-15</dtDecisao>"},
     {"cbS1070", veS01_00_00, "evtTabProcesso.xsd", 2},
     {"cbS1299", ve02_05_00, "evtFechaEvPer.xsd", 1, "",

@@ -240,19 +240,6 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
   TROZodIvavuv& comp = janela.Componente();
   ASSERT_EQ(comp.Eventos()->Count(), 2);
-  if (evento == "S2190" && c.versao == veS01_00_00) {
-    // The S-1.0 layout asks for the registration number and the category, which the payroll's
-    // S2190.ini does not carry: the component refuses the events naming them. With the two values
-    // given, the rest of what the builder filled is valid.
-    const std::string erro = testing_support::MensagemDe<std::exception>([&] { comp.Eventos()->GerarXMLs(); });
-    EXPECT_NE(erro.find("matricula"), std::string::npos) << erro;
-    EXPECT_NE(erro.find("codCateg"), std::string::npos) << erro;
-    int n = 0;
-    for (TS2190CollectionItem* i : *comp.Eventos()->NaoPeriodicos()->S2190()) {
-      i->EvtAdmPrelim()->InfoRegPrelim.matricula = "MAT" + std::to_string(++n);
-      i->EvtAdmPrelim()->InfoRegPrelim.codCateg = 101;
-    }
-  }
   try {
     comp.Eventos()->GerarXMLs();
   } catch (const std::exception& e) {
@@ -271,7 +258,11 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
 std::vector<CasoFimAFim> Casos() {
   std::vector<CasoFimAFim> r;
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
-    r.push_back({v, "S2190", "<cpfTrab>52998224725</cpfTrab><dtNascto>1980-02-01</dtNascto>"});
+    // S-1.0 declares the worker's registration and category, from the worker's payroll row.
+    r.push_back({v, "S2190",
+                 v == veS01_00_00 ? "<cpfTrab>52998224725</cpfTrab><dtNascto>1980-02-01</dtNascto>"
+                                    "<dtAdm>2024-04-03</dtAdm><matricula>000002</matricula><codCateg>721</codCateg>"
+                                  : "<cpfTrab>52998224725</cpfTrab><dtNascto>1980-02-01</dtNascto>"});
     r.push_back({v, "S2300", "<nmTrab>ANA SEM VINCULO</nmTrab>"});
   }
   r.push_back({ve02_05_00, "S2200", "<infoDeficiencia><defFisica>S</defFisica><defVisual>N</defVisual>"});

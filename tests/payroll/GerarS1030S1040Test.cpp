@@ -178,7 +178,7 @@ TEST_F(ConstrucaoS1040, EveryMappingRow) {
   EXPECT_EQ(ev.Id, "ID1123456780000020240315103000000003");
   EXPECT_EQ(ev.Sequencial, 0);
   EXPECT_EQ(ev.IdeEvento.ProcEmi, peAplicEmpregador);
-  EXPECT_EQ(ev.IdeEvento.VerProc, "Folha 3.2");  // as read, blanks and all
+  EXPECT_EQ(ev.IdeEvento.VerProc, "Folha3.2");  // blanks removed, as every builder does
   EXPECT_EQ(ev.IdeEmpregador.TpInsc, tiCPF);
   EXPECT_EQ(ev.IdeEmpregador.NrInsc, "12345678000190");
   EXPECT_EQ(ev.ModoLancamento, mlExclusao);
@@ -192,7 +192,8 @@ TEST_F(ConstrucaoS1040, EveryMappingRow) {
   EXPECT_EQ(ev.InfoFuncao.NovaValidade().FimValid, "2031-03");
 }
 
-TEST_F(ConstrucaoS1040, NoVersionStaysEmptyWhereS1030GivesOnePointZero) {
+// An empty version would write <verProc/>, which no layout accepts.
+TEST_F(ConstrucaoS1040, NoVersionGivesOnePointZeroAsInS1030) {
   Registro().IdeEventoVerProc.clear();
   Registro().DadosFuncaodscFuncao.clear();
   Registro().DadosFuncaocodCBO.clear();
@@ -200,7 +201,7 @@ TEST_F(ConstrucaoS1040, NoVersionStaysEmptyWhereS1030GivesOnePointZero) {
   janela.SetMarcado("cbS1030", true);
   Gerar("cbS1040");
   ASSERT_EQ(Lista().Count(), 1) << PrimeiraMensagem();
-  EXPECT_EQ(Lista()[0]->EvtTabFuncao()->IdeEvento.VerProc, "");
+  EXPECT_EQ(Lista()[0]->EvtTabFuncao()->IdeEvento.VerProc, "1.0");
   EXPECT_FALSE(Lista()[0]->EvtTabFuncao()->InfoFuncao.dadosFuncaoInst());
   EXPECT_EQ(janela.Componente().Eventos()->Tabelas()->S1030()->Items(0)->EvtTabCargo()->IdeEvento.VerProc, "1.0");
 }

@@ -80,7 +80,7 @@ TEST_F(ConstrucaoPlanos, CareerEveryMappingRow) {
   EXPECT_EQ(ev.Id, "");
   EXPECT_EQ(ev.Sequencial, 7);
   EXPECT_EQ(ev.IdeEvento.ProcEmi, peAplicEmpregador);
-  EXPECT_EQ(ev.IdeEvento.VerProc, " Folha 3.2");  // copied as read
+  EXPECT_EQ(ev.IdeEvento.VerProc, "Folha3.2");  // blanks removed, as every builder does
   EXPECT_EQ(ev.IdeEmpregador.TpInsc, tiCPF);
   EXPECT_EQ(ev.IdeEmpregador.NrInsc, "12345678000190");
   EXPECT_EQ(ev.ModoLancamento, mlAlteracao);
@@ -113,7 +113,7 @@ TEST_F(ConstrucaoPlanos, PortOperatorsOneEventPerRecordFromThatRecord) {
   EXPECT_EQ(a.Sequencial, 40);
   EXPECT_EQ(b.Sequencial, 41);
   EXPECT_EQ(a.IdeEvento.ProcEmi, peAplicEmpregador);
-  EXPECT_EQ(a.IdeEvento.VerProc, "Folha 3.2");
+  EXPECT_EQ(a.IdeEvento.VerProc, "Folha3.2");
   EXPECT_EQ(a.IdeEmpregador.TpInsc, tiCNPJ);
   EXPECT_EQ(a.IdeEmpregador.NrInsc, "12345678000190");
   EXPECT_EQ(a.ModoLancamento, mlExclusao);
@@ -204,8 +204,9 @@ const CasoS1035 kCasos1035[] = {
      "campo dadosCarreiradtLeiCarr, valor \"31/02/1990\""},
     {"LawDateMissing", [](TS1035& r, FakeJanelaFolha&) { r.dadosCarreiradtLeiCarr = ""; }, nullptr,
      "campo dadosCarreiradtLeiCarr, valor \"\""},
-    {"EmptyVersionCopied", [](TS1035& r, FakeJanelaFolha&) { r.IdeEventoVerProc = ""; },
-     [](TEvtTabCarreira& e) { EXPECT_EQ(e.IdeEvento.VerProc, ""); }, ""},
+    // An empty version would write <verProc/>, which no layout accepts.
+    {"EmptyVersionIsOnePointZero", [](TS1035& r, FakeJanelaFolha&) { r.IdeEventoVerProc = ""; },
+     [](TEvtTabCarreira& e) { EXPECT_EQ(e.IdeEvento.VerProc, "1.0"); }, ""},
     {"ModeZero", [](TS1035& r, FakeJanelaFolha&) { r.ModoLancamento = "0"; },
      [](TEvtTabCarreira& e) { EXPECT_EQ(e.ModoLancamento, mlInclusao); }, ""},
 };

@@ -165,7 +165,7 @@ TEST_F(ConstrucaoS1060, EveryMappingRow) {
   EXPECT_EQ(d.localAmb, laPrestInstalacaoTerceiro);
   EXPECT_EQ(d.tpInsc, tiCEI);
   EXPECT_EQ(d.nrInsc, "12 345");
-  EXPECT_EQ(d.nmAmb, "");  // the payroll sends neither name nor allocation
+  EXPECT_EQ(d.nmAmb, "Galpão de produção");  // the name of the description; no allocation sent
   EXPECT_EQ(d.codLotacao, "");
   EXPECT_EQ(ev.infoAmbiente.novaValidade().IniValid, "2019-02");
   EXPECT_EQ(ev.infoAmbiente.novaValidade().FimValid, "2029-11");
@@ -182,6 +182,14 @@ const CasoS1060 kCasosS1060[] = {
      [](TEvtTabAmbiente& e) {
        EXPECT_FALSE(e.infoAmbiente.dadosAmbienteInst());
        EXPECT_FALSE(e.infoAmbiente.novaValidadeInst());
+     }},
+    // The name is the description trimmed and cut at 100 characters (not bytes); the description
+    // keeps the whole text.
+    {"LongDescriptionCutForTheName",
+     [](TS1060& r) { r.dadosAmbientedscAmb = " " + std::string(98, 'x') + "çã e mais texto"; },
+     [](TEvtTabAmbiente& e) {
+       EXPECT_EQ(e.infoAmbiente.dadosAmbiente().nmAmb, std::string(98, 'x') + "çã");
+       EXPECT_EQ(e.infoAmbiente.dadosAmbiente().dscAmb, " " + std::string(98, 'x') + "çã e mais texto");
      }},
     {"LocalAmbZero", [](TS1060& r) { r.dadosAmbientelocalAmb = "0"; },
      [](TEvtTabAmbiente& e) { EXPECT_EQ(e.infoAmbiente.dadosAmbiente().localAmb, laEstabProprioEmpregador); }},

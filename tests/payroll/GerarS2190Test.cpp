@@ -1,13 +1,20 @@
 // The S-2190 builder: records without CPF skipped without a number, the identification rules, the
-// dates (an unreadable one is an error, never the build's date) and the error path.
+// dates (an unreadable one is an error, never the build's date) and the error path; in S-1.0 the
+// worker's registration and category from the payroll tables, to the signed and valid event.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2190.h"
 #include "payroll/records/US2190.h"
+#include "platform/VfpTabelas.h"
+#include "support/VfpTabelaTeste.h"
 #include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/RemuneracaoTestSupport.h"
 
 namespace {
 
@@ -151,5 +158,110 @@ TEST_P(VariacoesS2190, EventOrErrorPath) {
 
 INSTANTIATE_TEST_SUITE_P(S2190, VariacoesS2190, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoS2190>& i) { return std::string(i.param.nome); });
+
+// ---- from the payroll's folder and tables to the signed event ------------------------------------------
+
+// S-1.0 declares the worker's registration and category, which the payroll keeps in the worker's
+// row: FPFUC002 (CPF -> codigo), FPFUC001 (the active row: codigo, CATEGTRAB). The 2.x layouts
+// declare neither, and their road reads no table.
+using folhatest::kCpfComum;
+using folhatest::kCpfInativo;
+using folhatest::kCpfIntermitente;
+using folhatest::kCpfSemCadastro;
+
+class S2190DaFolha : public folhatest::FolhaComBanco {
+protected:
+  // The payroll's S2190.ini with one announced worker per CPF, imported as "Carregar Arquivo"'s
+  // reading step does it (the box ticked).
+  void Importar(std::initializer_list<const char*> cpfs) {
+    std::vector<std::string> linhas;
+    int n = 0;
+    for (const char* cpf : cpfs) {
+      for (const std::string& l :
+           {std::string("[evtAdmPrelim]"), "sequencial=" + std::to_string(++n), std::string("[ideEvento]"),
+            std::string("ProcEmi=1"), std::string("VerProc=Folha 3.2"), std::string("[infoRegPrelim]"),
+            "cpfTrab=" + std::string(cpf), std::string("dtNascto=01/02/1980"), std::string("dtAdm=03/04/2024")})
+        linhas.push_back(l);
+    }
+    FolhaTeste::Importar(Escrever("S2190.ini", linhas));
+    ASSERT_TRUE(janela.Marcado("cbS2190"));
+  }
+  TS2190Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2190(); }
+  // The events written and signed; "" or the error of the writing.
+  std::string GerarXMLs() {
+    return testing_support::MensagemDe<std::exception>([&] { janela.Componente().Eventos()->GerarXMLs(); }, "");
+  }
+};
+
+TEST_F(S2190DaFolha, S10TakesTheRegistrationAndCategoryFromTheWorkersRow) {
+  ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+  Importar({kCpfComum, kCpfIntermitente});
+  folha.GerarEventosSelecionados();
+  ASSERT_TRUE(janela.Mensagens.empty()) << Mensagens();
+  ASSERT_EQ(Lista().Count(), 2);
+  EXPECT_EQ(Lista()[0]->EvtAdmPrelim()->InfoRegPrelim.matricula, "000001");
+  EXPECT_EQ(Lista()[0]->EvtAdmPrelim()->InfoRegPrelim.codCateg, 101);
+  EXPECT_EQ(Lista()[1]->EvtAdmPrelim()->InfoRegPrelim.matricula, "000002");
+  EXPECT_EQ(Lista()[1]->EvtAdmPrelim()->InfoRegPrelim.codCateg, 111);
+
+  ASSERT_EQ(GerarXMLs(), "");
+  const std::string xml = Lista()[1]->EvtAdmPrelim()->XML();
+  EXPECT_NE(xml.find("<infoRegPrelim><cpfTrab>11144477735</cpfTrab><dtNascto>1980-02-01</dtNascto>"
+                     "<dtAdm>2024-04-03</dtAdm><matricula>000002</matricula><codCateg>111</codCateg>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<verProc>Folha3.2</verProc>"), std::string::npos) << xml;
+  for (int i = 0; i < Lista().Count(); ++i) ConferirAssinadoEValido(Lista()[i]->EvtAdmPrelim()->XML(), veS01_00_00, "evtAdmPrelim.xsd");
+}
+
+TEST_F(S2190DaFolha, TwoXLayoutsReadNoTable) {
+  ConfigurarComponente(ve02_05_00, tePessoaJuridica);
+  Importar({kCpfSemCadastro});
+  folha.Banco.adConexao.Close();  // a query would fail
+  folha.GerarEventosSelecionados();
+  ASSERT_TRUE(janela.Mensagens.empty()) << Mensagens();
+  ASSERT_EQ(Lista().Count(), 1);
+  ASSERT_EQ(GerarXMLs(), "");
+  const std::string xml = Lista()[0]->EvtAdmPrelim()->XML();
+  EXPECT_EQ(xml.find("<matricula>"), std::string::npos) << xml;
+  ConferirAssinadoEValido(xml, ve02_05_00, "evtAdmPrelim.xsd");
+}
+
+// A worker the payroll does not hold as active: the error path names the CPF and the tables, the
+// events of the workers before stay, no registration is made up.
+TEST_F(S2190DaFolha, S10WorkerWithoutAnActiveRowTakesTheErrorPath) {
+  for (const char* cpf : {kCpfSemCadastro, kCpfInativo}) {
+    SCOPED_TRACE(cpf);
+    janela.Mensagens.clear();
+    ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+    Importar({kCpfComum, cpf, kCpfIntermitente});
+    folha.GerarEventosSelecionados();
+    ASSERT_EQ(Lista().Count(), 1);
+    EXPECT_EQ(Lista()[0]->EvtAdmPrelim()->InfoRegPrelim.matricula, "000001");
+    ASSERT_EQ(janela.Mensagens.size(), 1u);
+    const std::string& m = janela.Mensagens[0];
+    EXPECT_EQ(m.rfind("Erro Arquivo S2190.ini: GerarS2190, registro 2: ", 0), 0u) << m;
+    EXPECT_NE(m.find(std::string("o CPF ") + cpf + " não tem funcionário ativo na folha (FPFUC002 e FPFUC001"),
+              std::string::npos)
+        << m;
+  }
+}
+
+// A CATEGTRAB that is no category code is named, never written as it stands.
+TEST_F(S2190DaFolha, S10CategoryThatIsNoCodeIsNamed) {
+  {
+    testing_support::VfpTabelaTeste t;
+    t.Coluna("CODIGO", 'C', 6).Coluna("SITFUN", 'C', 1).Coluna("CATEGTRAB", 'C', 3);
+    t.Linha({"000001", "A", "11"});
+    t.Gravar(raiz + "0001/", "FPFUC001.DBF");
+    platform::ClearVfpTableCache();
+  }
+  ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+  Importar({kCpfComum});
+  folha.GerarEventosSelecionados();
+  EXPECT_EQ(Lista().Count(), 0);
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_NE(janela.Mensagens[0].find("campo CATEGTRAB, valor \"11\""), std::string::npos) << janela.Mensagens[0];
+}
 
 }  // namespace
