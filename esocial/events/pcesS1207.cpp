@@ -42,9 +42,11 @@ void TEvtBenPrRP::GerarDmDev2x(pcesS1207::TDMDevCollectionItem& d) {
     Gerador.wGrupo("/itens");
   }
   AlertarExcessoOcorrencias("itens", "Lista de Detalhamento de Valores", d.itens.Count(), 99);
-  // The rubrics by establishment are the S-1.0 shape.
-  if (d.infoPerApurInst() && d.infoPerApur().ideEstab.Count() > 0) AlertarDadoSemLugar("infoPerApur");
-  if (d.infoPerAntInst() && d.infoPerAnt().idePeriodo.Count() > 0) AlertarDadoSemLugar("infoPerAnt");
+  // The rubrics by establishment are the S-1.0 shape: lost here when the 2.x shape does not give them.
+  if (d.itens.Count() == 0) {
+    if (d.infoPerApurInst() && d.infoPerApur().ideEstab.Count() > 0) AlertarDadoSemLugar("infoPerApur");
+    if (d.infoPerAntInst() && d.infoPerAnt().idePeriodo.Count() > 0) AlertarDadoSemLugar("infoPerAnt");
+  }
   Gerador.wGrupo("/dmDev");
 }
 
@@ -53,7 +55,10 @@ void TEvtBenPrRP::GerarDmDevS10(pcesS1207::TDMDevCollectionItem& d) {
   Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
   Gerador.wCampo(tcStr, "", "nrBeneficio", 1, 20, 1, d.nrBenefic);
   if (d.tpBenef != 0) AlertarDadoSemLugar("tpBenef");
-  if (d.itens.Count() > 0) AlertarDadoSemLugar("itens");
+  // The 2.x rubric items are lost when the S-1.0 shape does not give the rubrics.
+  const bool s10Informado = (d.infoPerApurInst() && d.infoPerApur().ideEstab.Count() > 0) ||
+                            (d.infoPerAntInst() && d.infoPerAnt().idePeriodo.Count() > 0);
+  if (d.itens.Count() > 0 && !s10Informado) AlertarDadoSemLugar("itens");
   if (d.infoPerApurInst()) {
     Gerador.wGrupo("infoPerApur");
     GerarIdeEstab(d.infoPerApur().ideEstab);

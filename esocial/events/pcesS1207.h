@@ -2,8 +2,9 @@
 // S-1207, benefits that an own pension regime (RPPS) pays to one beneficiary for one period: one
 // demonstrative per benefit. The 2.x layouts write the benefit's type and number and its rubric
 // items (itens); S-1.0 writes the benefit number (nrBeneficio) and the rubrics by establishment,
-// for the period (infoPerApur) and for earlier periods (infoPerAnt/idePeriodo). What one shape
-// holds and the other cannot carry is left out with an alert (AlertarDadoSemLugar).
+// for the period (infoPerApur) and for earlier periods (infoPerAnt/idePeriodo). One event may hold
+// both shapes; the rubrics of the shape not written, when the written one has none, and tpBenef in
+// S-1.0 are left out with an alert (AlertarDadoSemLugar).
 //
 // The lists live in the periodic group (Periodicos()->S1207()).
 #include <string>
