@@ -10,8 +10,12 @@ constexpr const char* kEvento = "evtCAT";
 constexpr int kMaximoPartes = 99;
 constexpr int kMaximoAgentes = 99;
 
-// An item of a list by its INI section: the tag and its ordinal as two digits ("agenteCausador02").
-std::string NomeItem(const std::string& tag, int indice) { return tag + IntParaTextoComZeros(indice + 1, 2); }
+// An item of a list by its INI section: the tag and its ordinal with at least two digits
+// ("agenteCausador02"; a list filled in code may pass 99: "agenteCausador100").
+std::string NomeItem(const std::string& tag, int indice) {
+  const int n = indice + 1;
+  return tag + (n < 100 ? IntParaTextoComZeros(n, 2) : std::to_string(n));
+}
 
 }  // namespace
 

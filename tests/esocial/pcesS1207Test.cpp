@@ -195,7 +195,7 @@ TEST_F(S1207Ini, AnS1_0RunLogsWhatTheLayoutLeavesOutAndStillGeneratesTheEvent) {
   c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
   TPeriodicos& p = *c->Eventos()->Periodicos();
   // The 2.x text: its benefit types and rubric items have no place in S-1.0.
-  ASSERT_TRUE(p.LoadFromIni(esocialtest::Fixture("S1207-completo.ini")));
+  ASSERT_TRUE(p.LoadFromIni(testpki::ReadFileBytes(esocialtest::Fixture("S1207-completo.ini"))));
   log.clear();  // reading the text generates the event once already
   ASSERT_NO_THROW(c->Eventos()->GerarXMLs());
   ASSERT_EQ(log.size(), 4u);

@@ -183,7 +183,12 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   EXPECT_EQ(Contar(Gerar(ag), "<agenteCausador>"), 100);
   esocialtest::EsperarAlertaMaximo99(ag.Gerador, "agenteCausador", "Lista de Agentes Causadores");
   EXPECT_EQ(Contar(Gerar(ag, veS01_00_00), "<agenteCausador>"), 1);
-  EXPECT_EQ(ag.Gerador.ListaDeAlertas.Count(), 0);
+  // S-1.0 has no list limit to alert: each agent left out is told instead.
+  const std::string alertas = ag.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "Número de ocorrências"), 0);
+  EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0"), ag.AlertasLeiaute().Count());
+  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 3) << alertas;  // agents 2 to 100, the second part, two codes
+  EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));
   for (int i = 1; i <= 100; ++i)
