@@ -33,14 +33,14 @@ void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << Nome(c); }
 
 // The 2.05.00 layout for every sample, S-1.0 for the kinds it still has. The refusals:
 //  - S-1202 in S-1.0: the pay items carry no indApurIR, which S-1.0 requires;
-//  - S-1207 in S-1.0: the statement is written in the 2.x shape (tpBenef first);
+//  - S-1207 in S-1.0: the employer is identified by CPF (S-1.0 takes a CNPJ only);
 //  - S-1260 in S-1.0: the 13-digit process number (17, 20 or 21 digits there);
 //  - S-1270 in S-1.0: the entries registered by CPF (12 or 14 digits there);
 //  - S-1280 in S-1.0: the port operators are named by codLotacao there, which the sample leaves
 //    empty; in 2.05.00 the substitution group with the empty indSubstPatr is left out, so its
 //    percRedContrib 500.2 never reaches the document;
 //  - S-2205, S-2260 and S-2306: the Brazilian addresses without uf;
-//  - S-2210 in S-1.0: three body parts where S-1.0 takes one;
+//  - S-2210 in S-1.0: the accident kind coded as in 2.x ("1.0.01") and the receipt "123456";
 //  - S-2240: no risk factor (fatRisco, agNoc) before the responsible person;
 //  - S-2298 and S-2399: the process number "999999999" / "123456789" (20 characters);
 //  - S-3000 in S-1.0: the receipt "12345789987654321" (1.d.19 digits there).
@@ -49,7 +49,7 @@ std::vector<CasoFimAFim> Casos() {
       {"cbS1202", ve02_05_00, "evtRmnRPPS", {}, {}},
       {"cbS1202", veS01_00_00, "evtRmnRPPS", {"indApurIR"}, {}},
       {"cbS1207", ve02_05_00, "evtBenPrRP", {}, {}},
-      {"cbS1207", veS01_00_00, "evtBenPrRP", {"tpBenef"}, {}},
+      {"cbS1207", veS01_00_00, "evtBenPrRP", {"tpInsc"}, {}},
       {"cbS1250", ve02_05_00, "evtAqProd", {}, {}},
       {"cbS1260", ve02_05_00, "evtComProd", {}, {}},
       {"cbS1260", veS01_00_00, "evtComProd", {"nrProc"}, {}},
@@ -64,7 +64,7 @@ std::vector<CasoFimAFim> Casos() {
       {"cbS2205", ve02_05_00, "evtAltCadastral", {"uf"}, {}},
       {"cbS2205", veS01_00_00, "evtAltCadastral", {"uf"}, {}},
       {"cbS2210", ve02_05_00, "evtCAT", {}, {}},
-      {"cbS2210", veS01_00_00, "evtCAT", {"parteAtingida"}, {}},
+      {"cbS2210", veS01_00_00, "evtCAT", {"tpAcid", "nrRecCatOrig"}, {}},
       {"cbS2240", ve02_05_00, "evtExpRisco", {"respReg"}, {}},
       {"cbS2240", veS01_00_00, "evtExpRisco", {"respReg"}, {}},
       {"cbs2260", ve02_05_00, "evtConvInterm", {"uf"}, {}},
@@ -125,10 +125,23 @@ TEST_P(AmostrasFimAFim, SignedAndCheckedAgainstTheOfficialSchema) {
   const std::string schema =
       std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(c.versao) + "/" + c.schema + ".xsd";
   EXPECT_NE(testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, &saida), 0) << xml;
-  for (const std::string& elemento : c.recusas) {
-    EXPECT_NE(erro.find("}" + elemento), std::string::npos) << elemento << "\n" << erro;
-    EXPECT_NE(saida.find("}" + elemento), std::string::npos) << elemento << "\n" << saida;
+  if (c.recusas.size() == 1) {
+    EXPECT_NE(erro.find("}" + c.recusas[0]), std::string::npos) << c.recusas[0] << "\n" << erro;
+    EXPECT_NE(saida.find("}" + c.recusas[0]), std::string::npos) << c.recusas[0] << "\n" << saida;
+    return;
   }
+  // Several refusals: the program names its last one and xmllint its first, so each is named by
+  // one of the two and each names one of them.
+  bool peloPrograma = false, peloXmllint = false;
+  for (const std::string& elemento : c.recusas) {
+    const bool p = erro.find("}" + elemento) != std::string::npos;
+    const bool x = saida.find("}" + elemento) != std::string::npos;
+    EXPECT_TRUE(p || x) << elemento << "\n" << erro << "\n" << saida;
+    peloPrograma = peloPrograma || p;
+    peloXmllint = peloXmllint || x;
+  }
+  EXPECT_TRUE(peloPrograma) << erro;
+  EXPECT_TRUE(peloXmllint) << saida;
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, AmostrasFimAFim, ::testing::ValuesIn(Casos()),
