@@ -188,6 +188,8 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   // A generation always starts from an empty writer: an event loaded (and so generated) from its
   // INI text and generated again by the event set must not carry two documents.
   Gerador.Reiniciar();
+  FAlertasLeiaute.Clear();
+  FTagEvento = evento;
   VersaoDF = Configuracoes().Geral()->VersaoDF;
   try {
     Id = GerarChaveEsocial(Now(), NrInsc, Sequencial);
@@ -202,6 +204,25 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     throw Exception((Redacao ? Redacao(Id) : RedacaoErroPadrao(Id)) + e.Message());
   }
   return !Gerador.ArquivoFormatoXML.empty();
+}
+
+void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
+  bool achou = false;
+  const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
+  const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
+  std::string leiaute;
+  switch (VersaoDF) {
+    case ve02_04_01: leiaute = "2.04.01"; break;
+    case ve02_04_02: leiaute = "2.04.02"; break;
+    case ve02_05_00: leiaute = "2.05.00"; break;
+    case veS01_00_00: leiaute = "S-1.0"; break;
+  }
+  const int antes = Gerador.ListaDeAlertas.Count();
+  Gerador.wAlerta("", Grupo, "",
+                  ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " + leiaute +
+                                       " e não será enviado"));
+  if (Gerador.ListaDeAlertas.Count() > antes)
+    FAlertasLeiaute.Add(Gerador.ListaDeAlertas[Gerador.ListaDeAlertas.Count() - 1]);
 }
 
 std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {

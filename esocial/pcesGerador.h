@@ -100,6 +100,9 @@ public:
   void SaveToFile(const std::string& CaminhoArquivo) const;
 
   const std::string& Alertas() const { return FAlertas; }
+  // The alerts of the last GerarXML for data given that its layout has no place for (also among
+  // the writer's alerts); the event groups pass them to the component's log.
+  const TStringList& AlertasLeiaute() const { return FAlertasLeiaute; }
   const std::string& ErroValidacao() const { return FErroValidacao; }
   const std::string& ErroValidacaoCompleto() const { return FErroValidacaoCompleto; }
 
@@ -136,6 +139,8 @@ protected:
   std::string FXMLAssinado;  // the signed text as the signer returned it (with its declaration)
   std::string FXMLOriginal;  // the text last handed to Assinar, then the signed text
   std::string FAlertas;
+  TStringList FAlertasLeiaute;
+  std::string FTagEvento;  // the event element of the last GerarXML
   std::string FErroValidacao;
   std::string FErroValidacaoCompleto;
   std::string FXML;
@@ -166,6 +171,11 @@ protected:
   // One alert after a list written in full whose item count exceeds Maximo: "Número de ocorrências
   // maior que o máximo permitido - Máximo " + Maximo, under the list's tag and description.
   void AlertarExcessoOcorrencias(std::string_view Tag, std::string_view Descricao, int Quantidade, int Maximo);
+  // Data given that the layout written has no place for (a group or a field left out): one alert
+  // under the tag Grupo, "<event code>: <Grupo> não cabe no leiaute <layout> e não será enviado"
+  // (layout "2.04.01", "2.04.02", "2.05.00" or "S-1.0"), kept in AlertasLeiaute.
+  // The event is still written without it.
+  void AlertarDadoSemLugar(std::string_view Grupo);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

@@ -1197,7 +1197,10 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
   Gerador.wCampo(tcStr, "", "nivEstagio", 1, 1, 1, NivelEstagioToStr(e.nivEstagio));
   Gerador.wCampo(tcStr, "", "areaAtuacao", 1, 50, 0, e.areaAtuacao);
   Gerador.wCampo(tcStr, "", "nrApol", 1, 30, 0, e.nrApol);
-  if (em2x) Gerador.wCampo(tcDe2, "", "vlrBolsa", 1, 14, 0, e.vlrBolsa);
+  if (em2x)
+    Gerador.wCampo(tcDe2, "", "vlrBolsa", 1, 14, 0, e.vlrBolsa);
+  else if (e.vlrBolsa != 0)
+    AlertarDadoSemLugar("vlrBolsa");
   Gerador.wCampo(tcDat, "", "dtPrevTerm", 10, 10, 1, Data(e.dtPrevTerm));
 
   const TinstEnsino& i = e.instEnsino;
@@ -1212,6 +1215,9 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
     Gerador.wCampo(tcStr, "", "cep", 1, 8, 0, i.Cep);
     Gerador.wCampo(tcInt, "", "codMunic", 7, 7, 0, i.codMunic);
     Gerador.wCampo(tcStr, "", "uf", 2, 2, 0, i.Uf);
+  } else if (!i.nmRazao.empty() || !i.dscLograd.empty() || !i.nrLograd.empty() || !i.bairro.empty() ||
+             !i.Cep.empty() || i.codMunic != 0 || !i.Uf.empty()) {
+    AlertarDadoSemLugar("instEnsino (nome e endereço)");
   }
   Gerador.wGrupo("/instEnsino");
 
@@ -1228,6 +1234,10 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
       // The municipality has seven digits: a code not given is left out, never written as "0".
       if (a.codMunic > 0) Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 0, std::to_string(a.codMunic));
       Gerador.wCampo(tcStr, "", "uf", 2, 2, 1, a.Uf);
+    } else if (!a.nmRazao.empty() || !a.dscLograd.empty() || !a.nrLograd.empty() || !a.bairro.empty() ||
+               !a.Cep.empty() || a.codMunic != 0) {
+      // The state alone (the INI reader's default) is no address given.
+      AlertarDadoSemLugar("ageIntegracao (nome e endereço)");
     }
     Gerador.wGrupo("/ageIntegracao");
   }
@@ -1236,7 +1246,10 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
   if (!s.cpfSupervisor.empty()) {
     Gerador.wGrupo("supervisorEstagio");
     Gerador.wCampo(tcStr, "", "cpfSupervisor", 11, 11, 1, s.cpfSupervisor);
-    if (em2x) Gerador.wCampo(tcStr, "", "nmSuperv", 1, 70, 1, s.nmSuperv);
+    if (em2x)
+      Gerador.wCampo(tcStr, "", "nmSuperv", 1, 70, 1, s.nmSuperv);
+    else if (!s.nmSuperv.empty())
+      AlertarDadoSemLugar("nmSuperv");
     Gerador.wGrupo("/supervisorEstagio");
   }
   Gerador.wGrupo("/infoEstagiario");

@@ -25,7 +25,13 @@ IColecaoEventos* TGrupoEventos::Colecao(TTipoEvento Tipo) const {
 void TGrupoEventos::Gerar() {
   for (IColecaoEventos* c : FColecoes) {
     const int n = c->Count();
-    for (int i = 0; i < n; ++i) c->Evento(i)->GerarXML();
+    for (int i = 0; i < n; ++i) {
+      TeSocialEvento* ev = c->Evento(i);
+      ev->GerarXML();
+      // Data left out because the layout has no place for it: the user reads why in the log.
+      const TStringList& semLugar = ev->AlertasLeiaute();
+      for (int a = 0; a < semLugar.Count(); ++a) FROZodIvavuv->FazerLog(semLugar[a]);
+    }
   }
 }
 

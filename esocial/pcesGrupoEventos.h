@@ -62,7 +62,8 @@ public:
   // Empties every list, freeing the events.
   void Clear();
 
-  // Each event's GerarXML.
+  // Each event's GerarXML; its alerts of data the layout cannot carry (AlertasLeiaute) go to the
+  // component's log (OnGerarLog), one line each.
   void Gerar();
   // Each event's XML signed (the kind's tag) and set back through the XML setter.
   void Assinar();

@@ -29,6 +29,11 @@ bool TEvtRemunRPPS::GerarXML() {
       Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, ideTrabalhador.nisTrab);
       Gerador.wCampo(tcInt, "", "qtdDepFP", 1, 2, 0, ideTrabalhador.qtdDepFP);
       if (ideTrabalhador.procJudTrabInst()) GerarProcJudTrab(ideTrabalhador.procJudTrab(), true);
+    } else {
+      if (!ideTrabalhador.nisTrab.empty()) AlertarDadoSemLugar("nisTrab");
+      if (ideTrabalhador.qtdDepFP != 0) AlertarDadoSemLugar("qtdDepFP");
+      if (ideTrabalhador.procJudTrabInst() && ideTrabalhador.procJudTrab().Count() > 0)
+        AlertarDadoSemLugar("procJudTrab");
     }
     Gerador.wGrupo("/ideTrabalhador");
 
@@ -41,7 +46,7 @@ void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
   const bool s10 = VersaoDF == veS01_00_00;
   Gerador.wGrupo("dmDev");
   Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
-  if (s10) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, d.codCateg);
+  if (s10) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, CategoriaDoDemonstrativo(d));
   if (d.infoPerApurInst()) {
     Gerador.wGrupo("infoPerApur");
     GerarIdeEstab(d.infoPerApur().ideEstab, true);
@@ -53,7 +58,10 @@ void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
     if (s10) {
       // S-1.0 has no laws: the periods of every law follow remunOrgSuc directly.
       Gerador.wCampo(tcStr, "", "remunOrgSuc", 1, 1, 1, SimNaoToStr(d.remunOrgSuc));
-      for (pcesS1202::TIdeADCCollectionItem* a : leis) GerarIdePeriodo(a->idePeriodo);
+      for (pcesS1202::TIdeADCCollectionItem* a : leis) {
+        if (a->DtLei > 0 || !a->nrLei.empty() || a->DtEf > 0) AlertarDadoSemLugar("ideADC");
+        GerarIdePeriodo(a->idePeriodo);
+      }
     } else {
       for (pcesS1202::TIdeADCCollectionItem* a : leis) {
         Gerador.wGrupo("ideADC");
@@ -68,6 +76,26 @@ void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
     Gerador.wGrupo("/infoPerAnt");
   }
   Gerador.wGrupo("/dmDev");
+}
+
+// S-1.0 has one category per demonstrative: the one given for it, else the category of its first
+// remuneration item of the period (or, without one, of an earlier period).
+int TEvtRemunRPPS::CategoriaDoDemonstrativo(pcesS1202::TDMDevCollectionItem& d) {
+  if (d.codCateg != 0) return d.codCateg;
+  auto primeira = [](pcesS1202::TIdeEstabCollection& estabs, bool PerApur) {
+    for (pcesS1202::TIdeEstabCollectionItem* e : estabs) {
+      TRemunPer1202Collection& itens = PerApur ? e->remunPerApur : e->remunPerAnt;
+      if (itens.Count() > 0) return itens[0]->codCateg;
+    }
+    return 0;
+  };
+  if (d.infoPerApurInst())
+    if (const int c = primeira(d.infoPerApur().ideEstab, true); c != 0) return c;
+  if (d.infoPerAntInst())
+    for (pcesS1202::TIdeADCCollectionItem* a : d.infoPerAnt().ideADC)
+      for (pcesS1202::TIdePeriodoCollectionItem* p : a->idePeriodo)
+        if (const int c = primeira(p->ideEstab, false); c != 0) return c;
+  return 0;
 }
 
 void TEvtRemunRPPS::GerarIdePeriodo(pcesS1202::TIdePeriodoCollection& lista) {
@@ -100,6 +128,8 @@ void TEvtRemunRPPS::GerarRemunPer(TRemunPer1202Collection& lista, const std::str
     if (!s10) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, r->codCateg);
     GerarItensRemun(r->itensRemun, "itensRemun");
     if (!s10 && Tag == "remunPerApur" && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
+    if (s10 && Tag == "remunPerApur" && r->infoSaudeColetInst() && r->infoSaudeColet().detOper.Count() > 0)
+      AlertarDadoSemLugar("infoSaudeColet");
     Gerador.wGrupo("/" + Tag);
   }
   AlertarExcessoOcorrencias(Tag, "Lista de " + Tag, lista.Count(), 10);

@@ -5,7 +5,9 @@
 //
 // The layouts 2.04.01, 2.04.02 and 2.05.00 ("2.x") write the same groups. S-1.0 moves the
 // category to the demonstrative, drops the laws (the earlier periods hang directly under
-// infoPerAnt, after remunOrgSuc), the worker's nisTrab, qtdDepFP and lawsuits, and the health plan.
+// infoPerAnt, after remunOrgSuc), the worker's nisTrab, qtdDepFP and lawsuits, and the health plan;
+// each of these left out when given is told by an alert (AlertarDadoSemLugar). The demonstrative's
+// category is its codCateg when given, else the category of its first remuneration item.
 //
 // The lists live in the periodic group (Periodicos()->S1202()).
 #include <string>
@@ -27,7 +29,7 @@ private:
 
 class TRemunPer1202CollectionItem : public TRemunPerCollectionItem {
 public:
-  int codCateg = 0;  // 2.x; S-1.0 takes the demonstrative's
+  int codCateg = 0;  // 2.x; in S-1.0 the first one stands for a demonstrative without its own
 };
 
 class TRemunPer1202Collection : public TeSocialRecordList<TRemunPer1202CollectionItem> {};
@@ -77,7 +79,7 @@ public:
 class TDMDevCollectionItem {
 public:
   std::string ideDmDev;
-  int codCateg = 0;            // S-1.0
+  int codCateg = 0;            // S-1.0; 0: the category of the first remuneration item
   tpSimNao remunOrgSuc{};      // S-1.0: earlier periods paid by a successor body
   TInfoPerApur& infoPerApur() { return FinfoPerApur.Get(); }
   bool infoPerApurInst() const { return FinfoPerApur.Inst(); }
@@ -116,6 +118,7 @@ private:
   void GerarIdeEstab(pcesS1202::TIdeEstabCollection& lista, bool PerApur);
   void GerarRemunPer(TRemunPer1202Collection& lista, const std::string& Tag);
   void GerarIdePeriodo(pcesS1202::TIdePeriodoCollection& lista);
+  static int CategoriaDoDemonstrativo(pcesS1202::TDMDevCollectionItem& d);
 };
 
 class TS1202CollectionItem : public TeSocialEventoItem<TEvtRemunRPPS, teS1202> {

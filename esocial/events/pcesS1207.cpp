@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS1207.h"
 
+#include <functional>
+
 #include "esocial/pcesLeitorIni.h"
 
 namespace {
@@ -21,44 +23,125 @@ bool TEvtBenPrRP::GerarXML() {
     Gerador.wCampo(tcStr, "", "cpfBenef", 11, 11, 1, ideBenef.cpfBenef);
     Gerador.wGrupo("/ideBenef");
 
-    for (const pcesS1207::TDMDevCollectionItem* d : dmDev) {
-      Gerador.wGrupo("dmDev");
-      Gerador.wCampo(tcInt, "", "tpBenef", 2, 2, 1, d->tpBenef);
-      Gerador.wCampo(tcStr, "", "nrBenefic", 1, 200, 1, d->nrBenefic);
-      Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d->ideDmDev);
-      for (const TItensCollectionItem* i : d->itens) {
-        Gerador.wGrupo("itens");
-        Gerador.wCampo(tcStr, "", "codRubr", 1, 30, 1, i->codRubr);
-        Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, i->ideTabRubr);
-        Gerador.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, i->vrRubr);
-        Gerador.wGrupo("/itens");
-      }
-      AlertarExcessoOcorrencias("itens", "Lista de Detalhamento de Valores", d->itens.Count(), 99);
-      Gerador.wGrupo("/dmDev");
-    }
-    AlertarExcessoOcorrencias("dmDev", "Lista de Demostrativos", dmDev.Count(), 99);
+    const bool s10 = VersaoDF == veS01_00_00;
+    for (pcesS1207::TDMDevCollectionItem* d : dmDev) s10 ? GerarDmDevS10(*d) : GerarDmDev2x(*d);
+    AlertarExcessoOcorrencias("dmDev", "Lista de Demostrativos", dmDev.Count(), s10 ? 999 : 99);
   });
 }
 
-// INI: [dmDevNN] (end key nrBenefic) and below each [itensNNMM] (end key codRubr), two digits each.
+void TEvtBenPrRP::GerarDmDev2x(pcesS1207::TDMDevCollectionItem& d) {
+  Gerador.wGrupo("dmDev");
+  Gerador.wCampo(tcInt, "", "tpBenef", 2, 2, 1, d.tpBenef);
+  Gerador.wCampo(tcStr, "", "nrBenefic", 1, 200, 1, d.nrBenefic);
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
+  for (const TItensCollectionItem* i : d.itens) {
+    Gerador.wGrupo("itens");
+    Gerador.wCampo(tcStr, "", "codRubr", 1, 30, 1, i->codRubr);
+    Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, i->ideTabRubr);
+    Gerador.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, i->vrRubr);
+    Gerador.wGrupo("/itens");
+  }
+  AlertarExcessoOcorrencias("itens", "Lista de Detalhamento de Valores", d.itens.Count(), 99);
+  // The rubrics by establishment are the S-1.0 shape: lost here when the 2.x shape does not give them.
+  if (d.itens.Count() == 0) {
+    if (d.infoPerApurInst() && d.infoPerApur().ideEstab.Count() > 0) AlertarDadoSemLugar("infoPerApur");
+    if (d.infoPerAntInst() && d.infoPerAnt().idePeriodo.Count() > 0) AlertarDadoSemLugar("infoPerAnt");
+  }
+  Gerador.wGrupo("/dmDev");
+}
+
+void TEvtBenPrRP::GerarDmDevS10(pcesS1207::TDMDevCollectionItem& d) {
+  Gerador.wGrupo("dmDev");
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, d.ideDmDev);
+  Gerador.wCampo(tcStr, "", "nrBeneficio", 1, 20, 1, d.nrBenefic);
+  if (d.tpBenef != 0) AlertarDadoSemLugar("tpBenef");
+  // The 2.x rubric items are lost when the S-1.0 shape does not give the rubrics.
+  const bool s10Informado = (d.infoPerApurInst() && d.infoPerApur().ideEstab.Count() > 0) ||
+                            (d.infoPerAntInst() && d.infoPerAnt().idePeriodo.Count() > 0);
+  if (d.itens.Count() > 0 && !s10Informado) AlertarDadoSemLugar("itens");
+  if (d.infoPerApurInst()) {
+    Gerador.wGrupo("infoPerApur");
+    GerarIdeEstab(d.infoPerApur().ideEstab);
+    Gerador.wGrupo("/infoPerApur");
+  }
+  if (d.infoPerAntInst()) {
+    pcesS1207::TIdePeriodoCollection& periodos = d.infoPerAnt().idePeriodo;
+    Gerador.wGrupo("infoPerAnt");
+    for (pcesS1207::TIdePeriodoCollectionItem* p : periodos) {
+      Gerador.wGrupo("idePeriodo");
+      Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, p->perRef);
+      GerarIdeEstab(p->ideEstab);
+      Gerador.wGrupo("/idePeriodo");
+    }
+    AlertarExcessoOcorrencias("idePeriodo", "Lista de Periodos", periodos.Count(), 180);
+    Gerador.wGrupo("/infoPerAnt");
+  }
+  Gerador.wGrupo("/dmDev");
+}
+
+void TEvtBenPrRP::GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista) {
+  for (pcesS1207::TIdeEstabCollectionItem* e : lista) {
+    Gerador.wGrupo("ideEstab");
+    Gerador.wCampo(tcInt, "", "tpInsc", 1, 1, 1, TpInscToStr(e->tpInsc));
+    Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, e->nrInsc);
+    GerarItensRemun(e->itensRemun, "itensRemun");
+    Gerador.wGrupo("/ideEstab");
+  }
+  AlertarExcessoOcorrencias("ideEstab", "Lista de Estabelecimentos", lista.Count(), 500);
+}
+
+// INI, two digits per ordinal unless said otherwise:
+//  [dmDevDD] (end key nrBenefic, or nrBeneficio when nrBenefic is absent): tpBenef, ideDmDev;
+//  2.x: [itensDDMM] (end key codRubr): ideTabRubr, vrRubr;
+//  S-1.0, the period: [ideEstabDDEE] (end key nrInsc): tpInsc; [itensRemunDDEEIII] (end key codRubr):
+//  ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR (default "0");
+//  S-1.0, earlier periods: [idePeriodoDDQQQ] (end key perRef); [ideEstabDDQQQEE];
+//  [itensRemunDDQQQEEIII], with the same keys.
+namespace {
+
+void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
+                 const std::function<pcesS1207::TIdeEstabCollection&()>& Lista) {
+  ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
+    pcesS1207::TIdeEstabCollectionItem* e = Lista().New();
+    e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+    e->nrInsc = nrInsc;
+    ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
+                              [&](const std::string& si, const std::string& codRubr) {
+                                ini.LerRubrica(si, codRubr, *e->itensRemun.New(), true);
+                              });
+  });
+}
+
+}  // namespace
+
 bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ideBenef.cpfBenef = ini.Texto("ideBenef", "cpfBenef");
-    ini.ParaCadaSecaoNumerada("dmDev", 2, "nrBenefic", [&](const std::string& sd, const std::string& nrBenefic) {
+    TLeitorIniEvento::ParaCadaOrdinal(2, [&](const std::string& D) {
+      const std::string sd = "dmDev" + D;
+      std::string nrBenefic = ini.Texto(sd, "nrBenefic", "FIM");
+      if (nrBenefic == "FIM") nrBenefic = ini.Texto(sd, "nrBeneficio", "FIM");
+      if (nrBenefic == "FIM" || nrBenefic.empty()) return false;
       pcesS1207::TDMDevCollectionItem* d = dmDev.New();
       d->tpBenef = ini.Inteiro32(sd, "tpBenef");
       d->nrBenefic = nrBenefic;
       d->ideDmDev = ini.Texto(sd, "ideDmDev");
-      ini.ParaCadaSecaoNumerada("itens" + sd.substr(sd.size() - 2), 2, "codRubr",
-                                [&](const std::string& si, const std::string& codRubr) {
-                                  TItensCollectionItem* i = d->itens.New();
-                                  i->codRubr = codRubr;
-                                  i->ideTabRubr = ini.Texto(si, "ideTabRubr");
-                                  i->vrRubr = ini.Decimal(si, "vrRubr");
-                                });
+      ini.ParaCadaSecaoNumerada("itens" + D, 2, "codRubr", [&](const std::string& si, const std::string& codRubr) {
+        TItensCollectionItem* i = d->itens.New();
+        i->codRubr = codRubr;
+        i->ideTabRubr = ini.Texto(si, "ideTabRubr");
+        i->vrRubr = ini.Decimal(si, "vrRubr");
+      });
+      LerIdeEstab(ini, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
+      ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
+        pcesS1207::TIdePeriodoCollectionItem* p = d->infoPerAnt().idePeriodo.New();
+        p->perRef = perRef;
+        LerIdeEstab(ini, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
+      });
+      return true;
     });
   });
 }

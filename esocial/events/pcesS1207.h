@@ -1,8 +1,10 @@
 #pragma once
 // S-1207, benefits that an own pension regime (RPPS) pays to one beneficiary for one period: one
-// demonstrative per benefit, with the benefit's type and number and its rubric items. The same
-// groups are written in every layout; the S-1.0 schema wants another shape (benefit number,
-// establishments, rubrics with indApurIR), so an S-1.0 event is refused by its schema.
+// demonstrative per benefit. The 2.x layouts write the benefit's type and number and its rubric
+// items (itens); S-1.0 writes the benefit number (nrBeneficio) and the rubrics by establishment,
+// for the period (infoPerApur) and for earlier periods (infoPerAnt/idePeriodo). One event may hold
+// both shapes; the rubrics of the shape not written, when the written one has none, and tpBenef in
+// S-1.0 are left out with an alert (AlertarDadoSemLugar).
 //
 // The lists live in the periodic group (Periodicos()->S1207()).
 #include <string>
@@ -28,12 +30,49 @@ public:
   std::string cpfBenef;
 };
 
+// S-1.0: an establishment with the rubrics paid under it.
+class TIdeEstabCollectionItem {
+public:
+  tpTpInsc tpInsc{};
+  std::string nrInsc;
+  TRubricaCollection itensRemun;
+};
+
+class TIdeEstabCollection : public TeSocialRecordList<TIdeEstabCollectionItem> {};
+
+class TInfoPerApur {
+public:
+  TIdeEstabCollection ideEstab;
+};
+
+class TIdePeriodoCollectionItem {
+public:
+  std::string perRef;
+  TIdeEstabCollection ideEstab;
+};
+
+class TIdePeriodoCollection : public TeSocialRecordList<TIdePeriodoCollectionItem> {};
+
+class TInfoPerAnt {
+public:
+  TIdePeriodoCollection idePeriodo;
+};
+
 class TDMDevCollectionItem {
 public:
-  int tpBenef = 0;
-  std::string nrBenefic;
+  int tpBenef = 0;        // 2.x
+  std::string nrBenefic;  // nrBenefic in 2.x, nrBeneficio in S-1.0
   std::string ideDmDev;
-  TItensCollection itens;
+  TItensCollection itens;  // 2.x
+  // S-1.0
+  TInfoPerApur& infoPerApur() { return FinfoPerApur.Get(); }
+  bool infoPerApurInst() const { return FinfoPerApur.Inst(); }
+  TInfoPerAnt& infoPerAnt() { return FinfoPerAnt.Get(); }
+  bool infoPerAntInst() const { return FinfoPerAnt.Inst(); }
+
+private:
+  TLazyMember<TInfoPerApur> FinfoPerApur;
+  TLazyMember<TInfoPerAnt> FinfoPerAnt;
 };
 
 class TDMDevCollection : public TeSocialRecordList<TDMDevCollectionItem> {};
@@ -56,6 +95,11 @@ public:
   TIdeEmpregador ideEmpregador;
   pcesS1207::TIdeBenef ideBenef;
   pcesS1207::TDMDevCollection dmDev;
+
+private:
+  void GerarDmDev2x(pcesS1207::TDMDevCollectionItem& d);
+  void GerarDmDevS10(pcesS1207::TDMDevCollectionItem& d);
+  void GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista);
 };
 
 class TS1207CollectionItem : public TeSocialEventoItem<TEvtBenPrRP, teS1207> {

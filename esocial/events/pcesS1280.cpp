@@ -32,12 +32,20 @@ bool TEvtInfoComplPer::GerarXML() {
 
     if (infoSubstPatrOpPortInst()) {
       const TInfoSubstPatrOpPortColecao& lista = InfoSubstPatrOpPort();
-      for (const TInfoSubstPatrOpPortItem* op : lista) {
+      // S-1.0 names the port operator by its workplace code (INI key codLotacao of the operator's
+      // section, which a missing value's alert names), 2.x by its CNPJ; the other name, given alone,
+      // is left out with an alert.
+      for (int i = 0; i < lista.Count(); ++i) {
+        const TInfoSubstPatrOpPortItem* op = lista[i];
+        const std::string secao = "seção [" + TLeitorIniEvento::SecaoNumerada("infoSubstPatrOpPort", i + 1, 4) + "], chave ";
         Gerador.wGrupo("infoSubstPatrOpPort");
-        if (VersaoDF == veS01_00_00)
-          Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, op->codLotacao);
-        else
-          Gerador.wCampo(tcStr, "", "cnpjOpPortuario", 14, 14, 1, op->cnpjOpPortuario);
+        if (VersaoDF == veS01_00_00) {
+          Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, op->codLotacao, secao + "codLotacao");
+          if (op->codLotacao.empty() && !op->cnpjOpPortuario.empty()) AlertarDadoSemLugar("cnpjOpPortuario");
+        } else {
+          Gerador.wCampo(tcStr, "", "cnpjOpPortuario", 14, 14, 1, op->cnpjOpPortuario, secao + "cnpjOpPortuario");
+          if (op->cnpjOpPortuario.empty() && !op->codLotacao.empty()) AlertarDadoSemLugar("codLotacao");
+        }
         Gerador.wGrupo("/infoSubstPatrOpPort");
       }
       AlertarExcessoOcorrencias("infoSubstPatrOpPort", "Lista de Operadores Portuarios", lista.Count(), kMaximoOpPort);

@@ -95,6 +95,7 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
     Gerador.wCampo(tcStr, "", "codFuncao", 1, 30, 0, c.CodFuncao);
   } else {
     // No dtIngrCargo: the S-1.0 contract change has no place for it.
+    if (c.dtIngrCargo >= 1) AlertarDadoSemLugar("dtIngrCargo");
     Gerador.wCampo(tcStr, "", "nmCargo", 0, 100, 0, c.nmCargo);
     Gerador.wCampo(tcStr, "", "CBOCargo", 0, 6, 0, c.CBOCargo);
     Gerador.wCampo(tcStr, "", "nmFuncao", 0, 100, 0, c.nmFuncao);
@@ -112,7 +113,10 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
   if (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho)
     GerarHorContratual(c.HorContratual);
   // Union membership and the servant's reason of change: 2.x only (S-1.0 has no place for them).
-  if (em2x) GerarFiliacaoSindical(c.FiliacaoSindical);
+  if (em2x)
+    GerarFiliacaoSindical(c.FiliacaoSindical);
+  else if (c.FiliacaoSindical.Count() > 0)
+    AlertarDadoSemLugar("filiacaoSindical");
   GerarAlvaraJudicial(c.AlvaraJudicial);
   GerarObservacoes(c.observacoes);
   if (em2x && c.servPublInst()) {
@@ -120,6 +124,7 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
     Gerador.wCampo(tcInt, "", "mtvAlter", 1, 1, 1, MtvAltToStr(c.servPubl().mtvAlter));
     Gerador.wGrupo("/servPubl");
   }
+  if (!em2x && c.servPublInst()) AlertarDadoSemLugar("servPubl");
   if (!em2x && c.treiCapInst()) GerarTreiCap(c.treiCap());
   Gerador.wGrupo("/infoContrato");
 }

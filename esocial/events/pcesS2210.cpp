@@ -1,12 +1,21 @@
 #include "esocial/events/pcesS2210.h"
 
 #include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
 constexpr const char* kEvento = "evtCAT";
 constexpr int kMaximoPartes = 99;
 constexpr int kMaximoAgentes = 99;
+
+// An item of a list by its INI section: the tag and its ordinal with at least two digits
+// ("agenteCausador02"; a list filled in code may pass 99: "agenteCausador100").
+std::string NomeItem(const std::string& tag, int indice) {
+  const int n = indice + 1;
+  return tag + (n < 100 ? IntParaTextoComZeros(n, 2) : std::to_string(n));
+}
 
 }  // namespace
 
@@ -55,7 +64,10 @@ void TEvtCAT::GerarLocalAcidente(const TLocalAcidente& l) {
   Gerador.wGrupo("localAcidente");
   Gerador.wCampo(tcStr, "", "tpLocal", 1, 1, 1, TpLocalToStr(l.tpLocal));
   Gerador.wCampo(tcStr, "", "dscLocal", 1, 80, 0, l.dscLocal);
-  if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "codAmb", 1, 30, 0, l.codAmb);
+  if (VersaoDF != veS01_00_00)
+    Gerador.wCampo(tcStr, "", "codAmb", 1, 30, 0, l.codAmb);
+  else if (!Trim(l.codAmb).empty())
+    AlertarDadoSemLugar("codAmb");
   Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, 0, l.tpLograd);
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 100, 0, l.dscLograd);
   Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 0, l.nrLograd);
@@ -75,31 +87,43 @@ void TEvtCAT::GerarLocalAcidente(const TLocalAcidente& l) {
   Gerador.wGrupo("/localAcidente");
 }
 
+// S-1.0 takes one body part and one causing agent: the first of each list is written and every
+// other one is left out with an alert.
 void TEvtCAT::GerarParteAtingida(const TParteAtingidaCollection& lista) {
-  for (const TParteAtingidaItem* p : lista) {
+  const bool s10 = VersaoDF == veS01_00_00;
+  const int quantos = s10 && lista.Count() > 0 ? 1 : lista.Count();
+  for (int i = 0; i < quantos; ++i) {
     Gerador.wGrupo("parteAtingida");
-    Gerador.wCampo(tcInt, "", "codParteAting", 1, 9, 1, p->codParteAting);
-    Gerador.wCampo(tcStr, "", "lateralidade", 1, 1, 1, LateralidadeToStr(p->lateralidade));
+    Gerador.wCampo(tcInt, "", "codParteAting", 1, 9, 1, lista[i]->codParteAting);
+    Gerador.wCampo(tcStr, "", "lateralidade", 1, 1, 1, LateralidadeToStr(lista[i]->lateralidade));
     Gerador.wGrupo("/parteAtingida");
   }
-  AlertarExcessoOcorrencias("parteAtingida", "Lista de Partes Atingidas", lista.Count(), kMaximoPartes);
+  if (s10)
+    for (int i = quantos; i < lista.Count(); ++i) AlertarDadoSemLugar(NomeItem("parteAtingida", i));
+  else
+    AlertarExcessoOcorrencias("parteAtingida", "Lista de Partes Atingidas", lista.Count(), kMaximoPartes);
 }
 
 void TEvtCAT::GerarAgenteCausador(const TAgenteCausadorCollection& lista) {
-  // S-1.0 takes one causing agent: the first.
-  const int quantos = VersaoDF == veS01_00_00 && lista.Count() > 0 ? 1 : lista.Count();
+  const bool s10 = VersaoDF == veS01_00_00;
+  const int quantos = s10 && lista.Count() > 0 ? 1 : lista.Count();
   for (int i = 0; i < quantos; ++i) {
     Gerador.wGrupo("agenteCausador");
     Gerador.wCampo(tcInt, "", "codAgntCausador", 1, 9, 1, lista[i]->codAgntCausador);
     Gerador.wGrupo("/agenteCausador");
   }
-  if (VersaoDF != veS01_00_00)
+  if (s10)
+    for (int i = quantos; i < lista.Count(); ++i) AlertarDadoSemLugar(NomeItem("agenteCausador", i));
+  else
     AlertarExcessoOcorrencias("agenteCausador", "Lista de Agentes Causadores", lista.Count(), kMaximoAgentes);
 }
 
 void TEvtCAT::GerarAtestado(const TAtestado& a) {
   Gerador.wGrupo("atestado");
-  if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "codCNES", 1, 7, 0, a.codCNES);
+  if (VersaoDF != veS01_00_00)
+    Gerador.wCampo(tcStr, "", "codCNES", 1, 7, 0, a.codCNES);
+  else if (!Trim(a.codCNES).empty())
+    AlertarDadoSemLugar("codCNES");
   Gerador.wCampo(tcDat, "", "dtAtendimento", 10, 10, 1, Variant::DataHora(a.dtAtendimento));
   Gerador.wCampo(tcStr, "", "hrAtendimento", 4, 4, 1, a.hrAtendimento);
   Gerador.wCampo(tcStr, "", "indInternacao", 1, 1, 1, SimNaoToStr(a.indInternacao));

@@ -4,8 +4,8 @@
 // medical attendance with the certificate's issuer, and the receipt of an earlier report.
 //
 // The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S2210()). Every layout
-// is written; S-1.0 leaves out the environment and health-unit codes and writes the first causing
-// agent only. The layouts 2.04.01 and 2.04.02 expect another document (registrar, worker,
+// is written; S-1.0 leaves out the environment and health-unit codes and writes the first body part
+// and the first causing agent only, with an alert for each value left out. The layouts 2.04.01 and 2.04.02 expect another document (registrar, worker,
 // observation groups): their schemas refuse what is written.
 #include <string>
 

@@ -68,10 +68,13 @@ void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
     if (DataInformada(i.perAquis.dtFim)) Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 0, Data(i.perAquis.dtFim));
     Gerador.wGrupo("/perAquis");
   }
-  // S-1.0 has no certificates; they stay in the event all the same.
+  // S-1.0 has no certificates; they stay in the event all the same, and each one given is told by
+  // an alert.
   if (!s10 && i.infoAtestadoInst() &&
       (Acidente(i.codMotAfast) || i.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao))
     GerarInfoAtestado(i.infoAtestado());
+  if (s10 && i.infoAtestadoInst())
+    for (int n = 0; n < i.infoAtestado().Count(); ++n) AlertarDadoSemLugar("infoAtestado");
   if (!i.infoCessao.cnpjCess.empty()) {
     Gerador.wGrupo("infoCessao");
     Gerador.wCampo(tcStr, "", "cnpjCess", 14, 14, 1, i.infoCessao.cnpjCess);

@@ -10,6 +10,7 @@ constexpr const char* kEvento = "evtTSVInicio";
 bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 bool Informada(TDateTime d) { return d >= 1; }
 Variant Data(TDateTime d) { return Variant::DataHora(d); }
+std::string ChaveMandElet(const std::string& chave) { return "seção [infoMandElet], chave " + chave; }
 
 }  // namespace
 
@@ -102,10 +103,12 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
   const pcesS2300::TinfoMandElet& me = ic.infoMandElet;
   if (!em2x && me.indRemunCargo != snfNada) {
     Gerador.wGrupo("infoMandElet");
-    Gerador.wCampo(tcInt, "", "categOrig", 1, 3, 1, me.categOrig);
-    Gerador.wCampo(tcStr, "", "cnpjOrig", 14, 14, 1, me.cnpjOrig);
-    Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 1, me.matricOrig);
-    Gerador.wCampo(tcDat, "", "dtExercOrig", 10, 10, 1, Data(me.dtExercOrig));
+    // The holder's origin has INI keys of the same names in [infoMandElet]: an alert names them.
+    Gerador.wCampo(tcStr, "", "categOrig", 1, 3, 1, me.categOrig > 0 ? std::to_string(me.categOrig) : "",
+                   ChaveMandElet("categOrig"));
+    Gerador.wCampo(tcStr, "", "cnpjOrig", 14, 14, 1, me.cnpjOrig, ChaveMandElet("cnpjOrig"));
+    Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 1, me.matricOrig, ChaveMandElet("matricOrig"));
+    Gerador.wCampo(tcDat, "", "dtExercOrig", 10, 10, 1, Data(me.dtExercOrig), ChaveMandElet("dtExercOrig"));
     Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoFacultativoToStr(me.indRemunCargo));
     Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(me.tpRegTrab));
     Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(me.tpRegPrev));

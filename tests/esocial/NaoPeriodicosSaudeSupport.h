@@ -78,7 +78,7 @@ inline void PreencherS2210(TEvtCAT& ev, int = 0, TVersaoeSocial versao = ve02_05
   TLocalAcidente& l = c.localAcidente;
   l.tpLocal = tlEstabEmpregadorBrasil;
   l.dscLocal = "Deposito central";
-  l.codAmb = "AMB01";
+  if (!s10) l.codAmb = "AMB01";  // S-1.0 has no place for it
   l.tpLograd = "R";
   l.dscLograd = "DAS FLORES";
   l.nrLograd = "100";
@@ -93,9 +93,9 @@ inline void PreencherS2210(TEvtCAT& ev, int = 0, TVersaoeSocial versao = ve02_05
   *c.parteAtingida.New() = {753030000, laEsquerda};
   if (!s10) *c.parteAtingida.New() = {753070700, laDireita};
   c.agenteCausador.New()->codAgntCausador = 302010300;
-  c.agenteCausador.New()->codAgntCausador = 302030300;
+  if (!s10) c.agenteCausador.New()->codAgntCausador = 302030300;
   TAtestado& a = c.atestado;
-  a.codCNES = "1234567";
+  if (!s10) a.codCNES = "1234567";
   a.dtAtendimento = EncodeDate(2024, 3, 8);
   a.hrAtendimento = "1130";
   a.indInternacao = tpNao;

@@ -192,6 +192,19 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
 // Reads a fixture as it is stored (bytes).
 inline std::string LerFixture(const std::string& nome) { return testpki::ReadFileBytes(Fixture(nome)); }
 
+// The alerts of data the layout leaves out, each reduced to its message ("S-2206: servPubl não cabe
+// no leiaute S-1.0 e não será enviado"), in the order raised.
+inline std::vector<std::string> MensagensSemLugar(const TeSocialEvento& ev) {
+  std::vector<std::string> r;
+  for (const std::string& a : ev.AlertasLeiaute()) {
+    const size_t p = a.rfind(") - ");
+    std::string m = p == std::string::npos ? a : a.substr(p + 4);
+    if (!m.empty() && m.back() == '.') m.pop_back();
+    r.push_back(m);
+  }
+  return r;
+}
+
 // The text with the first occurrence of a line replaced (or the line appended when absent).
 inline std::string TrocarLinha(std::string t, const std::string& antes, const std::string& depois) {
   const size_t p = t.find(antes);
@@ -200,11 +213,12 @@ inline std::string TrocarLinha(std::string t, const std::string& antes, const st
 }
 
 // Runs the event's GerarXML in a layout, gives its text to the XML setter (signed, validated by the
-// program's schemas) and checks it with xmlsec1 and with xmllint against the official schema.
+// program's schemas) and checks it with xmlsec1 and with xmllint against the official schema. The
+// only alerts allowed are those of data the layout leaves out (their texts are checked apart).
 inline void VerificarAssinadoEValido(TeSocialEvento& ev, TVersaoeSocial v, const std::string& raiz,
                                      const std::string& pasta) {
   ASSERT_TRUE(ev.GerarXML());
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), ev.AlertasLeiaute().Count()) << ev.Gerador.ListaDeAlertas.Text();
   const std::string gerado = ev.XML();
   ASSERT_NO_THROW(ev.SetXML(gerado)) << ev.ErroValidacaoCompleto() << "\n" << gerado;
   ASSERT_TRUE(XMLContemAssinatura(ev.XML()));

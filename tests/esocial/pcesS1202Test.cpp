@@ -235,6 +235,48 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
   EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key
 }
 
+TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  // Without [dmDev01] codCateg the category of the first remunPerApur is the demonstrative's.
+  const std::string semCategoria = SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\n", 0);
+  TEvtRemunRPPS ev(c.get());
+  EXPECT_EQ(Ler(ev, semCategoria), "");
+  EXPECT_TRUE(XMLContemAssinatura(ev.XML()));
+  EXPECT_NE(ev.XML().find("<dmDev><ideDmDev>DM1</ideDmDev><codCateg>301</codCateg><infoPerApur>"), std::string::npos)
+      << ev.XML();
+  // A category given for the demonstrative wins.
+  TEvtRemunRPPS dado(c.get());
+  EXPECT_EQ(Ler(dado, SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\ncodCateg=302\n", 0)), "");
+  EXPECT_NE(dado.XML().find("<ideDmDev>DM1</ideDmDev><codCateg>302</codCateg>"), std::string::npos) << dado.XML();
+
+  // The full text: valid in S-1.0; the worker's 2.x data, the health plans and the laws are left out
+  // with one alert each.
+  TEvtRemunRPPS completo(c.get());
+  ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture("S1202-completo.ini"))) << completo.ErroValidacaoCompleto();
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      completo.XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtRmnRPPS.xsd"), dir.Path(),
+      &saida))
+      << saida;
+  EXPECT_NE(completo.XML().find("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><dmDev><ideDmDev>DM1"
+                                "</ideDmDev><codCateg>301</codCateg><infoPerApur><ideEstab><tpInsc>1</tpInsc>"
+                                "<nrInsc>12345678000190</nrInsc><remunPerApur><matricula>MAT1</matricula><itensRemun>"
+                                "<codRubr>RUB1</codRubr>"),
+            std::string::npos)
+      << completo.XML();
+  const std::string alertas = completo.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), completo.AlertasLeiaute().Count());
+  const auto quantos = [&](const std::string& grupo) {
+    return Contar(alertas, "S-1202: " + grupo + " não cabe no leiaute S-1.0 e não será enviado.");
+  };
+  EXPECT_EQ(quantos("nisTrab"), 1) << alertas;
+  EXPECT_EQ(quantos("qtdDepFP"), 1);
+  EXPECT_EQ(quantos("procJudTrab"), 1);
+  EXPECT_EQ(quantos("infoSaudeColet"), 2 * 2 * 2);  // each remuneration item of the period with its plan
+  EXPECT_EQ(quantos("ideADC"), 2 * 2);              // each law
+  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), 3 + 8 + 4) << alertas;
+}
+
 TEST_F(S1202Ini, FailuresAndRegistration) {
   TPeriodicos& p = *c->Eventos()->Periodicos();
   const std::pair<std::string, std::string> casos[] = {

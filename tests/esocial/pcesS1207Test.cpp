@@ -1,6 +1,8 @@
-// S-1207, benefits of an own pension regime: the fully filled event in the four layouts (S-1.0
-// refused by its schema, loudly), the INI reader (round trip, end rules, failures), the benefit
-// type's two digits, the limits and the registration in the periodic group.
+// S-1207, benefits of an own pension regime: the fully filled event in the four layouts (the 2.x
+// shape and the S-1.0 shape, each layout writing its own and alerting the other), the S-1.0 INI
+// text read, signed and validated, the alerts in the component's log, the INI reader (round trip,
+// end rules, failures), the benefit type's two digits, the limits and the registration in the
+// periodic group.
 #include "esocial/events/pcesS1207.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,28 @@ void PreencherS1207(TEvtBenPrRP& ev) {
       it->ideTabRubr = "TAB01";
       it->vrRubr = 1234.5 * i;
     }
+    // The S-1.0 shape: establishments of the period and of one earlier period.
+    for (int e = 1; e <= 2; ++e) {
+      pcesS1207::TIdeEstabCollectionItem* es = dm->infoPerApur().ideEstab.New();
+      es->tpInsc = tiCNPJ;
+      es->nrInsc = e == 1 ? "12345678000190" : "12345678000276";
+      remuneracaotest::PreencherRubrica(*es->itensRemun.New(), "RUB" + std::to_string(e), tiaiNormal);
+    }
+    pcesS1207::TIdePeriodoCollectionItem* p = dm->infoPerAnt().idePeriodo.New();
+    p->perRef = "2023-1" + std::to_string(d);
+    pcesS1207::TIdeEstabCollectionItem* es = p->ideEstab.New();
+    es->tpInsc = tiCNPJ;
+    es->nrInsc = "12345678000190";
+    remuneracaotest::PreencherRubrica(*es->itensRemun.New(), "RUB9", tiaiNormal);
+  }
+}
+
+void IniEstabs(TextoIni& t, const std::string& sufixo, pcesS1207::TIdeEstabCollection& l) {
+  for (int e = 0; e < l.Count(); ++e) {
+    const std::string E = sufixo + Ord(e + 1, 2);
+    t.Secao("ideEstab" + E).Chave("tpInsc", TpInscToStr(l[e]->tpInsc)).Chave("nrInsc", l[e]->nrInsc);
+    for (int i = 0; i < l[e]->itensRemun.Count(); ++i)
+      remuneracaotest::IniRubrica(t, "itensRemun" + E + Ord(i + 1, 3), *l[e]->itensRemun[i], true);
   }
 }
 
@@ -51,26 +75,73 @@ std::string IniS1207(TEvtBenPrRP& ev) {
       t.Secao("itens" + Ord(d + 1, 2) + Ord(i + 1, 2)).Chave("codRubr", dm.itens[i]->codRubr);
       t.Chave("ideTabRubr", dm.itens[i]->ideTabRubr).Valor("vrRubr", dm.itens[i]->vrRubr);
     }
+    if (dm.infoPerApurInst()) IniEstabs(t, Ord(d + 1, 2), dm.infoPerApur().ideEstab);
+    if (dm.infoPerAntInst())
+      for (int q = 0; q < dm.infoPerAnt().idePeriodo.Count(); ++q) {
+        const std::string Q = Ord(d + 1, 2) + Ord(q + 1, 3);
+        t.Secao("idePeriodo" + Q).Chave("perRef", dm.infoPerAnt().idePeriodo[q]->perRef);
+        IniEstabs(t, Q, dm.infoPerAnt().idePeriodo[q]->ideEstab);
+      }
   }
   return t.Texto();
+}
+
+// The alerts of data a layout leaves out, in the order raised.
+std::vector<std::string> AlertasLeiaute(const TeSocialEvento& ev) {
+  std::vector<std::string> r;
+  for (const std::string& a : ev.AlertasLeiaute()) r.push_back(a);
+  return r;
+}
+
+bool Termina(const std::string& texto, const std::string& fim) {
+  return texto.size() >= fim.size() && texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
 }
 
 
 class S1207Leiaute : public remuneracaotest::LeiauteOficial {};
 
-TEST_P(S1207Leiaute, FullEventIsSignedAndValidatedOrRefusedByS1_0) {
+TEST_P(S1207Leiaute, FullEventIsSignedAndValidInEveryLayoutEachWithItsShape) {
   TEvtBenPrRP ev(c.get());
   PreencherS1207(ev);
-  if (GetParam() != veS01_00_00) return ConferirAssinadoEValido(ev, "evtBenPrRP.xsd");
-  // The S-1.0 schema wants establishments and a benefit number the model does not have.
-  ASSERT_TRUE(ev.GerarXML());
-  const std::string gerado = ev.XML();
-  const std::string msg = MensagemDe([&] { ev.SetXML(gerado); });
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v_S_01_00_00", 0), 0u) << msg;
+  ConferirAssinadoEValido(ev, "evtBenPrRP.xsd");
+  const std::string xml = ev.XML();
+  const std::vector<std::string> alertas = AlertasLeiaute(ev);
+  // Both shapes give the rubrics: only the benefit type, which S-1.0 has no place for, alerts.
+  ASSERT_EQ(alertas.size(), GetParam() == veS01_00_00 ? 2u : 0u) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), static_cast<int>(alertas.size()));
+  if (GetParam() == veS01_00_00) {
+    EXPECT_NE(xml.find("<dmDev><ideDmDev>DM1</ideDmDev><nrBeneficio>BEN1</nrBeneficio><infoPerApur><ideEstab>"
+                       "<tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc><itensRemun><codRubr>RUB1</codRubr>"
+                       "<ideTabRubr>TAB01</ideTabRubr><qtdRubr>1.50</qtdRubr><fatorRubr>2.25</fatorRubr>"
+                       "<vrRubr>1234.56</vrRubr><indApurIR>0</indApurIR></itensRemun></ideEstab>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<infoPerAnt><idePeriodo><perRef>2023-11</perRef><ideEstab><tpInsc>1</tpInsc>"
+                       "<nrInsc>12345678000190</nrInsc><itensRemun><codRubr>RUB9</codRubr>"),
+              std::string::npos)
+        << xml;
+    for (const char* ausente : {"<tpBenef>", "<nrBenefic>", "<itens>"}) EXPECT_EQ(xml.find(ausente), std::string::npos);
+    for (const std::string& a : alertas)
+      EXPECT_TRUE(Termina(a, "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << a;
+  } else {
+    EXPECT_NE(xml.find("<dmDev><tpBenef>01</tpBenef><nrBenefic>BEN1</nrBenefic><ideDmDev>DM1</ideDmDev><itens>"),
+              std::string::npos)
+        << xml;
+    for (const char* ausente : {"<nrBeneficio>", "<infoPerApur>", "<infoPerAnt>", "<ideEstab>"})
+      EXPECT_EQ(xml.find(ausente), std::string::npos);
+    // Without the 2.x rubric items the establishments' rubrics would be lost: each group alerts.
+    for (pcesS1207::TDMDevCollectionItem* d : ev.dmDev) d->itens.Clear();
+    ASSERT_TRUE(ev.GerarXML());
+    const std::vector<std::string> sem = AlertasLeiaute(ev);
+    ASSERT_EQ(sem.size(), 4u) << ev.Gerador.ListaDeAlertas.Text();
+    const std::string leiaute = GetParam() == ve02_05_00 ? "2.05.00" : GetParam() == ve02_04_02 ? "2.04.02" : "2.04.01";
+    EXPECT_TRUE(Termina(sem[0], "S-1207: infoPerApur não cabe no leiaute " + leiaute + " e não será enviado.")) << sem[0];
+    EXPECT_TRUE(Termina(sem[1], "S-1207: infoPerAnt não cabe no leiaute " + leiaute + " e não será enviado.")) << sem[1];
+  }
 }
 
 TEST_P(S1207Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
-  ConferirIdaEVolta<TEvtBenPrRP>(PreencherS1207, IniS1207, true);
+  ConferirIdaEVolta<TEvtBenPrRP>(PreencherS1207, IniS1207);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1207Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
@@ -86,6 +157,57 @@ const std::string kIniMinimo =
     "[itens0101]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10,5\n";
 
 class S1207Ini : public remuneracaotest::LeitorIni {};
+
+TEST_F(S1207Ini, FullS1_0TextIsReadSignedAndValidWithItsValues) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtBenPrRP ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(esocialtest::Fixture("S1207-S10-completo.ini"))) << ev.ErroValidacaoCompleto();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+  const std::string xml = ev.XML();
+  ASSERT_TRUE(XMLContemAssinatura(xml));
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlSecAceita(xml, dir.Path(), &saida)) << saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtBenPrRP.xsd"), dir.Path(), &saida))
+      << saida;
+  EXPECT_NE(xml.find("<ideBenef><cpfBenef>52998224725</cpfBenef></ideBenef><dmDev><ideDmDev>DM1</ideDmDev>"
+                     "<nrBeneficio>BEN-0001</nrBeneficio><infoPerApur><ideEstab><tpInsc>1</tpInsc>"
+                     "<nrInsc>12345678000190</nrInsc><itensRemun><codRubr>RUB1</codRubr><ideTabRubr>TAB01</ideTabRubr>"
+                     "<qtdRubr>1.50</qtdRubr><fatorRubr>2.25</fatorRubr><vrRubr>1234.50</vrRubr><indApurIR>0</indApurIR>"
+                     "</itensRemun><itensRemun><codRubr>RUB2</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>100.00</vrRubr>"
+                     "<indApurIR>1</indApurIR></itensRemun></ideEstab><ideEstab><tpInsc>1</tpInsc>"
+                     "<nrInsc>12345678000276</nrInsc><itensRemun><codRubr>RUB3</codRubr><ideTabRubr>TAB02</ideTabRubr>"
+                     "<vrRubr>50.25</vrRubr><indApurIR>0</indApurIR></itensRemun></ideEstab></infoPerApur>"
+                     "<infoPerAnt><idePeriodo><perRef>2023-11</perRef><ideEstab><tpInsc>1</tpInsc>"
+                     "<nrInsc>12345678000190</nrInsc><itensRemun><codRubr>RUB9</codRubr><ideTabRubr>TAB01</ideTabRubr>"
+                     "<qtdRubr>2.00</qtdRubr><fatorRubr>1.50</fatorRubr><vrRubr>300.00</vrRubr><indApurIR>0</indApurIR>"
+                     "</itensRemun></ideEstab></idePeriodo></infoPerAnt></dmDev>"),
+            std::string::npos)
+      << xml;
+  // nrBenefic, the key of 2.x, serves S-1.0 as well.
+  EXPECT_NE(xml.find("<dmDev><ideDmDev>DM2</ideDmDev><nrBeneficio>BEN-0002</nrBeneficio><infoPerApur>"),
+            std::string::npos);
+}
+
+TEST_F(S1207Ini, AnS1_0RunLogsWhatTheLayoutLeavesOutAndStillGeneratesTheEvent) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  std::vector<std::string> log;
+  c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
+  TPeriodicos& p = *c->Eventos()->Periodicos();
+  // The 2.x text: its benefit types and rubric items have no place in S-1.0.
+  ASSERT_TRUE(p.LoadFromIni(testpki::ReadFileBytes(esocialtest::Fixture("S1207-completo.ini"))));
+  log.clear();  // reading the text generates the event once already
+  ASSERT_NO_THROW(c->Eventos()->GerarXMLs());
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_TRUE(Termina(log[0], "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << log[0];
+  EXPECT_TRUE(Termina(log[1], "S-1207: itens não cabe no leiaute S-1.0 e não será enviado.")) << log[1];
+  EXPECT_NE(log[0].find("<evtBenPrRP Id=\""), std::string::npos) << log[0];  // the path of open groups
+  EXPECT_NE(log[0].find("<dmDev> ID:/tpBenef() - "), std::string::npos) << log[0];
+  const std::string xml = p.S1207()->GetItem(0)->evtBenPrRP()->XML();
+  EXPECT_TRUE(XMLContemAssinatura(xml));
+  EXPECT_NE(xml.find("<dmDev><ideDmDev>DM2</ideDmDev><nrBeneficio>BEN2</nrBeneficio></dmDev>"), std::string::npos)
+      << xml;
+}
 
 TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   TEvtBenPrRP ev(c.get());

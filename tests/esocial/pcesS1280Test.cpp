@@ -95,6 +95,37 @@ TEST_F(S1280, PortOperatorsByCnpjIn2xAndByWorkplaceCodeInS1_0) {
   EXPECT_EQ(ev.XML().find("cnpjOpPortuario"), std::string::npos);
 }
 
+TEST_F(S1280, AnOperatorWithoutTheLayoutsNameAlertsItsKeyAndTheNameLeftOut) {
+  const std::string secoes = "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\n"
+                             "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\n";
+  const struct {
+    TVersaoeSocial versao;
+    std::string semValor, deixado;
+  } casos[] = {
+      {veS01_00_00, "/codLotacao(seção [infoSubstPatrOpPort0002], chave codLotacao) - Nenhum valor informado.",
+       "/cnpjOpPortuario() - S-1280: cnpjOpPortuario não cabe no leiaute S-1.0 e não será enviado."},
+      {ve02_05_00,
+       "/cnpjOpPortuario(seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario) - Nenhum valor informado.",
+       "/codLotacao() - S-1280: codLotacao não cabe no leiaute 2.05.00 e não será enviado."},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(VersaoeSocialToStr(k.versao));
+    c.Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtInfoComplPer ev(&c);
+    Ler(ev, secoes);
+    const std::vector<std::string> alertas = Alertas(ev);
+    ASSERT_EQ(alertas.size(), 2u) << ev.Gerador.ListaDeAlertas.Text();
+    EXPECT_NE(alertas[0].find(k.semValor), std::string::npos) << alertas[0];
+    EXPECT_NE(alertas[1].find(k.deixado), std::string::npos) << alertas[1];
+    ASSERT_EQ(ev.AlertasLeiaute().Count(), 1);
+    EXPECT_EQ(ev.AlertasLeiaute()[0], alertas[1]);
+  }
+  // Both names given: each layout writes its own without an alert.
+  TEvtInfoComplPer ambos(&c);
+  Ler(ambos, "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\ncnpjOpPortuario=22333444000155\n");
+  EXPECT_TRUE(Alertas(ambos).empty());
+}
+
 TEST_F(S1280, ConcomitantActivityAloneIsWrittenRightAfterTheEmployer) {
   TEvtInfoComplPer ev(&c);
   PreencherEmpregador(ev, ev.IdeEmpregador);

@@ -116,6 +116,32 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
   EXPECT_NE(xml.find("</treiCap></infoContrato></vinculo></altContratual>"), std::string::npos);
   for (const char* ausente : {"<trabTemp>", "dtIngrCargo", "filiacaoSindical", "servPubl", "clauAssec"})
     EXPECT_EQ(xml.find(ausente), std::string::npos) << ausente;
+  const std::vector<std::string> semLugar = {
+      "S-2206: dtIngrCargo não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
+  EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+
+  // The full INI text in S-1.0: signed, valid, the same three alerts.
+  {
+    testing_support::TempDir dir;
+    auto pronto = ComponentePronto(dir.Path());
+    pronto->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    TEvtAltContratual lido(pronto.get());
+    ASSERT_TRUE(lido.LerArqIni(esocialtest::LerFixture("S2206-utf8.ini"))) << lido.ErroValidacaoCompleto();
+    ASSERT_TRUE(XMLContemAssinatura(lido.XML()));
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        lido.XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtAltContratual.xsd"),
+        dir.Path(), &saida))
+        << saida;
+    EXPECT_NE(lido.XML().find("<infoContrato><nmCargo>AUXILIAR ADMINISTRATIVO</nmCargo><CBOCargo>411005</CBOCargo>"
+                              "<nmFuncao>ASSISTENTE</nmFuncao>"),
+              std::string::npos)
+        << lido.XML();
+    EXPECT_EQ(esocialtest::MensagensSemLugar(lido), semLugar);
+  }
 
   // The statutory branch when there is no union CNPJ; nothing when there is no plan either.
   ev.AltContratual.infoRegimeTrab.InfoCeletista.cnpjSindCategProf.clear();

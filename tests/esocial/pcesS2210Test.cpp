@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/ZIDiUtil.h"
+#include "tests/esocial/EventosTestSupport.h"
 #include "tests/esocial/NaoPeriodicosSaudeSupport.h"
 
 namespace {
@@ -68,7 +71,45 @@ TEST_F(S2210, CausingAgentsAndCodesByLayout) {
       << s10;
   EXPECT_EQ(s10.find("codAmb"), std::string::npos);
   EXPECT_EQ(s10.find("codCNES"), std::string::npos);
+  EXPECT_EQ(Contar(s10, "<parteAtingida>"), 1);
+  // Each value left out is told, in the order written.
+  const char* deixados[] = {"codAmb", "parteAtingida02", "agenteCausador02", "agenteCausador03", "codCNES"};
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 5) << ev.Gerador.ListaDeAlertas.Text();
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const std::string fim = std::string("/") + deixados[i] + "() - S-2210: " + deixados[i] +
+                            " não cabe no leiaute S-1.0 e não será enviado.";
+    const std::string& a = ev.AlertasLeiaute()[i];
+    EXPECT_EQ(a.substr(a.size() - std::min(a.size(), fim.size())), fim) << a;
+  }
+  // 2.x writes them all, without an alert.
+  Gerar(ev);
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+}
+
+TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtCAT ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(esocialtest::Fixture("S2210-S10-completo.ini"))) << ev.ErroValidacaoCompleto();
+  const std::string xml = ev.XML();
+  ASSERT_TRUE(XMLContemAssinatura(xml));
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlSecAceita(xml, dir.Path(), &saida)) << saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtCAT.xsd"), dir.Path(), &saida))
+      << saida;
+  EXPECT_NE(xml.find("<codPostal>01001</codPostal><ideLocalAcid><tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc>"
+                     "</ideLocalAcid></localAcidente><parteAtingida><codParteAting>753030000</codParteAting>"
+                     "<lateralidade>1</lateralidade></parteAtingida><agenteCausador><codAgntCausador>302010300"
+                     "</codAgntCausador></agenteCausador><atestado><dtAtendimento>2024-03-08</dtAtendimento>"),
+            std::string::npos)
+      << xml;
+  const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 4) << alertas;
+  for (const char* g : {"codAmb", "parteAtingida02", "agenteCausador02", "codCNES"})
+    EXPECT_NE(alertas.find(std::string("S-2210: ") + g + " não cabe no leiaute S-1.0 e não será enviado."),
+              std::string::npos)
+        << g << alertas;
 }
 
 TEST_F(S2210, GroupsThatExistOnlyWithTheirKey) {
@@ -142,7 +183,12 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   EXPECT_EQ(Contar(Gerar(ag), "<agenteCausador>"), 100);
   esocialtest::EsperarAlertaMaximo99(ag.Gerador, "agenteCausador", "Lista de Agentes Causadores");
   EXPECT_EQ(Contar(Gerar(ag, veS01_00_00), "<agenteCausador>"), 1);
-  EXPECT_EQ(ag.Gerador.ListaDeAlertas.Count(), 0);
+  // S-1.0 has no list limit to alert: each agent left out is told instead.
+  const std::string alertas = ag.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "Número de ocorrências"), 0);
+  EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0"), ag.AlertasLeiaute().Count());
+  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 3) << alertas;  // agents 2 to 100, the second part, two codes
+  EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));
   for (int i = 1; i <= 100; ++i)

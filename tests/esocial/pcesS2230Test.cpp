@@ -129,6 +129,13 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
       << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoAtestado().Count(), 2);  // kept all the same
+  // One alert per certificate left out, and no other.
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << ev.Gerador.ListaDeAlertas.Text();
+  for (const std::string& a : ev.Gerador.ListaDeAlertas)
+    EXPECT_TRUE(Tem(a, "/infoAtestado() - S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.")) << a;
+  EXPECT_EQ(ev.AlertasLeiaute().Count(), 2);
+  Gerar(ev, ve02_05_00);
+  EXPECT_EQ(ev.AlertasLeiaute().Count(), 0);
   ev.infoAfastamento.iniAfastamento.perAquis.dtFim = 0;
   EXPECT_TRUE(Tem(Gerar(ev, veS01_00_00), "<perAquis><dtInicio>2023-03-01</dtInicio></perAquis>"));
   ev.infoAfastamento.iniAfastamento.perAquis.dtInicio = 0;
@@ -137,6 +144,25 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
     const std::string x = Gerar(ev, v);
     EXPECT_FALSE(Tem(x, "perAquis") || Tem(x, "infoMandElet"));
   }
+}
+
+TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtAfastTemp ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
+  const std::string xml = ev.XML();
+  ASSERT_TRUE(XMLContemAssinatura(xml));
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtAfastTemp.xsd"), dir.Path(), &saida))
+      << saida;
+  EXPECT_TRUE(Tem(xml, "<iniAfastamento><dtIniAfast>2024-03-01</dtIniAfast><codMotAfast>01</codMotAfast>")) << xml;
+  EXPECT_TRUE(Tem(xml, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet>")) << xml;
+  EXPECT_FALSE(Tem(xml, "infoAtestado"));
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 2);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << ev.Gerador.ListaDeAlertas.Text();
+  for (const std::string& a : ev.AlertasLeiaute())
+    EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.")) << a;
 }
 
 TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {

@@ -145,7 +145,7 @@ TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
        "</infoComplementares>"},
       {"pay 0 with unit 5", [](auto& ic) { ic.Remuneracao.UndSalFixo = sfPorMes; }, ve02_05_00, ""},
       {"mandate in S-1.0", [](auto& ic) { ic.infoMandElet.indRemunCargo = snfNao; }, veS01_00_00,
-       "<infoComplementares><infoMandElet><categOrig>0</categOrig><cnpjOrig/><matricOrig/><dtExercOrig/>"
+       "<infoComplementares><infoMandElet><categOrig/><cnpjOrig/><matricOrig/><dtExercOrig/>"
        "<indRemunCargo>N</indRemunCargo><tpRegTrab>1</tpRegTrab><tpRegPrev>1</tpRegPrev></infoMandElet>"
        "</infoComplementares>"},
       {"mandate in 2.x", [](auto& ic) { ic.infoMandElet.indRemunCargo = snfNao; }, ve02_05_00, ""},
@@ -215,6 +215,50 @@ TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoMandElet.indRemunCargo, snfNada);
     EXPECT_EQ(ev.XML().find("infoMandElet"), std::string::npos);
   }
+}
+
+TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtTSVInicio ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
+  const std::string xml = ev.XML();
+  ASSERT_TRUE(XMLContemAssinatura(xml));
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtTSVInicio.xsd"), dir.Path(), &saida))
+      << saida;
+  EXPECT_NE(xml.find("<infoMandElet><categOrig>302</categOrig><cnpjOrig>11444777000161</cnpjOrig><matricOrig>MAND-01"
+                     "</matricOrig><dtExercOrig>2021-01-01</dtExercOrig><indRemunCargo>S</indRemunCargo>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Grupo(xml, "ageIntegracao"), "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
+  EXPECT_EQ(esocialtest::MensagensSemLugar(ev),
+            (std::vector<std::string>{"S-2300: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2300: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+
+  // With its CNPJ the institution's name and address have no place either.
+  TEvtTSVInicio comCnpj(c.get());
+  ASSERT_TRUE(comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n")))
+      << comCnpj.ErroValidacaoCompleto();
+  EXPECT_EQ(esocialtest::MensagensSemLugar(comCnpj)[1],
+            "S-2300: instEnsino (nome e endereço) não cabe no leiaute S-1.0 e não será enviado");
+}
+
+TEST_F(S2300Ini, AMandateWithoutItsOriginNamesTheMissingKeys) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  std::string texto = esocialtest::TrocarLinha(base, "categOrig=302\n", "");
+  texto = esocialtest::TrocarLinha(texto, "dtExercOrig=01/01/2021\n", "");
+  TEvtTSVInicio ev(c.get());
+  const std::string msg = MensagemDe([&] { ev.LerArqIni(texto); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtTSVInicio-v_S_01_00_00\r\n", 0), 0u) << msg;
+  for (const char* chave : {"categOrig", "dtExercOrig"})
+    EXPECT_NE(msg.find(std::string("/") + chave + "(seção [infoMandElet], chave " + chave + ") - Nenhum valor informado."),
+              std::string::npos)
+        << chave << "\n" << msg;
+  EXPECT_EQ(msg.find("chave cnpjOrig"), std::string::npos) << msg;
 }
 
 TEST_F(S2300Ini, BadCategoriesRaise) {

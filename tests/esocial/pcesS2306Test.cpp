@@ -109,3 +109,30 @@ TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(S2306Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtTSVAltContr ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(esocialtest::LerFixture("S2306-utf8.ini"))) << ev.ErroValidacaoCompleto();
+  const std::string xml = ev.XML();
+  ASSERT_TRUE(XMLContemAssinatura(xml));
+  std::string saida;
+  EXPECT_TRUE(esocialtest::XmlLintAceita(
+      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtTSVAltContr.xsd"), dir.Path(),
+      &saida))
+      << saida;
+  EXPECT_NE(xml.find("<infoEstagiario><natEstagio>N</natEstagio><nivEstagio>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("vlrBolsa"), std::string::npos);
+  EXPECT_EQ(Grupo(xml, "ageIntegracao"), "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
+  EXPECT_EQ(esocialtest::MensagensSemLugar(ev),
+            (std::vector<std::string>{"S-2306: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2306: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2306: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+}
+
+}  // namespace
