@@ -59,7 +59,28 @@ function(esocial_test_folder folder)
     ESOCIAL_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     ESOCIAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ESOCIAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # Parameterised cases are named by their suite's name generator, never by the printed bytes of
-  # their parameter.
-  gtest_discover_tests(${_exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  esocial_test_shards(${_exe} ${folder})
+endfunction()
+
+# ctest runs a test program in shards (GoogleTest's GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), one
+# ctest entry <program>.<index>of<count> each: every test runs once, in a process shared with the
+# other tests of its shard, so a suite of thousands of tests starts a few dozen processes instead
+# of one per test, and the shards still spread over every core. A failing shard prints its whole
+# output, with the name of each failed test. The count per folder is ESOCIAL_TEST_SHARDS_<folder>
+# (a cache variable), 4 when unset; ESOCIAL_TEST_SHARD_TIMEOUT is a shard's time limit in seconds.
+set(ESOCIAL_TEST_SHARD_TIMEOUT 1800 CACHE STRING "Time limit of one test shard, in seconds")
+function(esocial_test_shards exe folder)
+  set(_n 4)
+  if(DEFINED ESOCIAL_TEST_SHARDS_${folder})
+    set(_n ${ESOCIAL_TEST_SHARDS_${folder}})
+  endif()
+  math(EXPR _ultimo "${_n} - 1")
+  foreach(_i RANGE 0 ${_ultimo})
+    set(_nome ${exe}.${_i}of${_n})
+    add_test(NAME ${_nome} COMMAND ${exe} --gtest_color=no)
+    set_tests_properties(${_nome} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}"
+      TIMEOUT ${ESOCIAL_TEST_SHARD_TIMEOUT}
+      LABELS ${folder})
+  endforeach()
 endfunction()

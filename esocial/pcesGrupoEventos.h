@@ -167,11 +167,15 @@ private:
 // What one row of a group's table declares in the group: the public accessor S1000() ...
 #define ROZODIVAVUV_GRUPO_ACESSO(tipo, colecao, propriedade, classe, tag, schema) \
   T##colecao##Collection* colecao() const { return F##colecao.Colecao(); }
-// ... and the private list, which registers itself in the group's order.
+// ... and the private list, which registers itself in the group's order when the group's constructor
+// (in the group's own source file) initialises it with ROZODIVAVUV_GRUPO_INICIO. Keeping that
+// initialisation out of the header keeps the 41 lists' code out of every file that includes a group.
 #define ROZODIVAVUV_GRUPO_MEMBRO(tipo, colecao, propriedade, classe, tag, schema)                          \
   static_assert(std::is_same_v<TPropriedadeEvento<decltype(&T##colecao##CollectionItem::propriedade)>::Evento, \
                                classe>,                                                                 \
                 "the event class of the row must be what the item property gives");                     \
   static_assert(T##colecao##CollectionItem::Kind == tipo, "the item must be of the row's kind");          \
-  TColecaoDoGrupo<T##colecao##Collection, &T##colecao##CollectionItem::propriedade> F##colecao{            \
-      *this, FROZodIvavuv, tipo, tag, schema};
+  TColecaoDoGrupo<T##colecao##Collection, &T##colecao##CollectionItem::propriedade> F##colecao;
+// The mem-initializer of one row's list, for the group's constructor.
+#define ROZODIVAVUV_GRUPO_INICIO(tipo, colecao, propriedade, classe, tag, schema) \
+  , F##colecao(*this, FROZodIvavuv, tipo, tag, schema)

@@ -1,5 +1,5 @@
 #include "esocial/pcesIniciais.h"
 
-TIniciais::TIniciais(TROZodIvavuv* AOwner) : TGrupoEventos(AOwner) {}
+TIniciais::TIniciais(TROZodIvavuv* AOwner) : TGrupoEventos(AOwner) ROZODIVAVUV_TIPOS_INICIAIS(ROZODIVAVUV_GRUPO_INICIO) {}
 
 TIniciais::~TIniciais() = default;

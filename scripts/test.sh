@@ -12,8 +12,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
+# The benchmarks are built (and smoke-run by ctest) in the Release folder only: they measure an
+# optimised program, and the sanitizers' build would only compile them twice.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
-      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"

@@ -192,6 +192,9 @@ TEST(TokenA3Modulo, AModuleWithoutATokenIsNamedWhenTheCertificateIsNotFound) {
 // program that signed on a token ends with status 0, without a fault in the module at exit.
 TEST(TokenA3Modulo, AProgramThatSignedOnATokenExitsCleanly) {
   std::string saida;
+  // The child runs the two tests whatever shard of the suite this process is.
+  ::unsetenv("GTEST_TOTAL_SHARDS");
+  ::unsetenv("GTEST_SHARD_INDEX");
   const int status = testpki::RunTool(
       {"/proc/self/exe", "--gtest_filter=TokenA3.SignsAnEventWhoseKeyNeverLeavesTheToken:TokenA3.ThePin*"}, &saida);
   EXPECT_EQ(status, 0) << saida;
