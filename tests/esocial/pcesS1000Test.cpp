@@ -505,7 +505,7 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
   const std::string op =
       "\n[infoOP]\nnrSiafi=123456\n[infoEFR]\nideEFR=N\ncnpjEFR=11222333000181\n"
-      "[infoEnte]\nnmEnte=MUNICIPIO\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\n";
+      "[infoEnte]\nnmEnte=MUNICIPIO\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\nindRPPS=N\n";
   TevtInfoEmpregador ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base + op)) << ev.ErroValidacaoCompleto();
   EXPECT_TRUE(ev.ideEmpregador.OrgaoPublico);
@@ -515,15 +515,25 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   EXPECT_EQ(o.infoEnte.codMunic, 3550308);
   EXPECT_DOUBLE_EQ(o.infoEnte.vrSubteto, 12345.67);
   EXPECT_EQ(o.infoEnte.subteto, isTodosPoderes);
-  EXPECT_EQ(o.infoEnte.indRPPS, tpSim);  // default "S"
+  EXPECT_EQ(o.infoEnte.indRPPS, tpNao);
 
-  // Without a SIAFI number nothing of the public body is read, and no empty infoOP is written (the
-  // schema would refuse it).
+  // Without a SIAFI number nothing of the public body is read, and infoOP is still written: the
+  // schema check reports the missing number.
   TevtInfoEmpregador semSiafi(c.get());
-  ASSERT_TRUE(semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)))
-      << semSiafi.ErroValidacaoCompleto();
+  const std::string msg =
+      MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
   EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "");
-  EXPECT_EQ(semSiafi.XML().find("infoOP"), std::string::npos);
+  EXPECT_NE(semSiafi.Gerador.ArquivoFormatoXML.find("<infoOP><nrSiafi></nrSiafi></infoOP>"), std::string::npos)
+      << semSiafi.Gerador.ArquivoFormatoXML;
+
+  // Neither an own pension regime nor a branch is assumed.
+  for (const char* chave : {"indRPPS=N\n", "subteto=9\n"}) {
+    TevtInfoEmpregador sem(c.get());
+    EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(base + SubstituirTexto(op, chave, "", 0)); }),
+              std::string("Evento evtInfoEmpregador, seção [infoEnte], chave ") +
+                  std::string(chave).substr(0, std::string(chave).find('=')) + ": valor não informado.");
+  }
 
   TevtInfoEmpregador ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(base + SubstituirTexto(op, "12345,67", "doze", 0)); }),

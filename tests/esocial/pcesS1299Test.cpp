@@ -34,21 +34,25 @@ protected:
   std::string base;
 };
 
-TEST_F(S1299, WithoutItsSectionEveryIndicatorIsYes) {
+TEST_F(S1299, AMissingIndicatorIsAnErrorNeverAYes) {
   const std::string texto = base.substr(0, base.find("[infoFech]"));
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     c->Configuracoes()->Geral()->VersaoDF = v;
     TEvtFechaEvPer ev(c.get());
-    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
-    const std::string info = Grupo(ev.XML(), "infoFech");
-    if (v == ve02_05_00)
-      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>S</evtAqProd>"
-                      "<evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP><evtInfoComplPer>S</evtInfoComplPer>"
-                      "</infoFech>");
-    else
-      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP>"
-                      "<evtInfoComplPer>S</evtInfoComplPer><indExcApur1250>S</indExcApur1250></infoFech>");
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+              "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor não informado.");
   }
+  // S-1.0 writes four indicators: those are enough there, and indExcApur1250 is not informed.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtFechaEvPer ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(texto + "[infoFech]\nevtRemun=N\nevtComProd=N\nevtContratAvNP=S\nevtInfoComplPer=N\n"))
+      << ev.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(ev.XML(), "infoFech"), "<infoFech><evtRemun>N</evtRemun><evtComProd>N</evtComProd><evtContratAvNP>S"
+                                         "</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>");
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtFechaEvPer v2(c.get());
+  EXPECT_EQ(MensagemDe([&] { v2.LerArqIni(SubstituirTexto(base, "evtPgtos=", "x=", 0)); }),
+            "Evento evtFechaEvPer, seção [infoFech], chave evtPgtos: valor não informado.");
 }
 
 TEST_F(S1299, TheExclusionOfAcquisitionsOnlyAsYesOnlyInS1_0AndOnlyBeforeMay2021) {
