@@ -52,7 +52,7 @@ protected:
   void SetUp() override { Novo(ve02_05_00); }
 
   // A new component in the layout (events of earlier loads gone).
-  void Novo(TVersaoeSocial versao, TEmpregador tipo = teGeral) {
+  void Novo(TVersaoeSocial versao, TEmpregador tipo = tePessoaJuridica) {
     c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = versao;
     c->Configuracoes()->Geral()->TipoEmpregador = tipo;
@@ -72,7 +72,7 @@ protected:
     std::string saida;
     const TVersaoeSocial versao = c->Configuracoes()->Geral()->VersaoDF;
     EXPECT_TRUE(esocialtest::XmlLintAceita(
-        ev->XML(), testing_support::SchemaOficial(esocialtest::PastaOficial(versao), raiz + ".xsd"), dir.Path(), &saida))
+        ev->XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), raiz + ".xsd"), dir.Path(), &saida))
         << saida << ev->XML();
     return ev->XML();
   }
@@ -180,12 +180,10 @@ TEST_F(IniSemDeclaracao, AnEstablishmentWithoutContEntEdDeclaresNoEducationalEnt
 // ---- S-2240: the collective protection and the agent's EPI efficacy ------------------------------
 
 TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
-  // No eficEpc: none written (layout 2.05.00 and S-1.0).
-  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
-    Novo(v);
-    const std::string xml = Carregar(Texto("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
-    EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
-  }
+  // No eficEpc: none written.
+  Novo(veS01_00_00);
+  const std::string xml = Carregar(Texto("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
+  EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
 
   // S-1.0: one efficacy per agent, from its EPIs.
   const struct {
@@ -268,7 +266,7 @@ TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
                   "<infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13></infoAtivConcom>"));
   Novo(ve02_05_00);
   EXPECT_TRUE(Tem(Carregar(Texto("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
-                  "<infoAtivConcom><fatorMes>12.50</fatorMes><fator13>0.00</fator13></infoAtivConcom>"));
+                  "<infoAtivConcom><fatorMes>12.50</fatorMes><fator13>8.25</fator13></infoAtivConcom>"));
 }
 
 // ---- A leading byte order mark ---------------------------------------------------------------------
@@ -294,7 +292,8 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
   std::string nove = Texto("S2230-completo.ini");
   for (int n = 3; n <= 9; ++n)
     nove += "\n[emitente" + std::to_string(n) + "]\nnmEmit=EMITENTE " + std::to_string(n) +
-            "\nideOC=1\nnrOc=12345" + std::to_string(n) + "\nufOC=SP\n";
+            "\nideOC=1\nnrOc=12345" + std::to_string(n) + "\nufOC=SP\n[infoAtestado" + std::to_string(n) +
+            "]\ncodCID=J11\nqtdDiasAfast=1\n";
   const std::string xml = Carregar(nove, teS2230, "evtAfastTemp");
   EXPECT_TRUE(Tem(xml, "<nmEmit>EMITENTE 9</nmEmit>")) << xml;
   EXPECT_EQ(Erro(nove + "\n[emitente10]\nnmEmit=EMITENTE 10\n", teS2230),

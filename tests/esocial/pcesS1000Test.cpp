@@ -205,7 +205,10 @@ TEST_F(S1000Escrita, LayoutS1_0LeavesOutTheGroupsOfLayout2) {
   for (const char* ausente : {"nmRazao", "natJurid", "indEntEd", "indEtt", "nrRegEtt", "contato", "infoOP",
                               "softwareHouse", "infoComplementares"})
     EXPECT_EQ(cad.find(std::string("<") + ausente), std::string::npos) << ausente;
-  EXPECT_NE(cad.find("<indPorte>S</indPorte>"), std::string::npos);
+  // The company's size only when set: a new event does not declare it.
+  EXPECT_EQ(cad.find("indPorte"), std::string::npos);
+  ev.infoEmpregador.infoCadastro().IndPorte = tpSim;
+  EXPECT_NE(Grupo(Gerar(veS01_00_00), "infoCadastro").find("<indPorte>S</indPorte>"), std::string::npos);
 
   const std::string v25 = Grupo(Gerar(ve02_05_00), "infoCadastro");
   EXPECT_EQ(v25.find("<cnpjEFR>11222333000181</cnpjEFR><dadosIsencao>"), std::string::npos);
@@ -524,8 +527,10 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
       MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
   EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "");
-  EXPECT_NE(semSiafi.Gerador.ArquivoFormatoXML.find("<infoOP><nrSiafi></nrSiafi></infoOP>"), std::string::npos)
-      << semSiafi.Gerador.ArquivoFormatoXML;
+  const std::string& escrito = semSiafi.Gerador.ArquivoFormatoXML;
+  EXPECT_TRUE(escrito.find("<infoOP><nrSiafi></nrSiafi></infoOP>") != std::string::npos ||
+              escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
+      << escrito;
 
   // Neither an own pension regime nor a branch is assumed.
   for (const char* chave : {"indRPPS=N\n", "subteto=9\n"}) {

@@ -62,7 +62,7 @@ TEST_F(S1030Ini, OccupationCodeDefaultsToOneWhichTheSchemaRefuses) {
 
 TEST_F(S1030Ini, AnImpossibleLawDateNamesItsKey) {
   TEvtTabCargo ev(c.get());
-  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\n[leiCargo]\ndtLei=30/02/2020\n"); }),
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\ndedicExcl=N\n[leiCargo]\ndtLei=30/02/2020\n"); }),
             "Evento evtTabCargo, seção [leiCargo], chave dtLei: valor \"30/02/2020\" inválido.");
 }
 

@@ -97,7 +97,7 @@ TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyIsRefused) {
 TEST_F(S1070, NinetyNineSuspensionSectionsAndAHundredSuspensionsInCode) {
   std::string texto = base.substr(0, base.find("[infoSusp01]"));
   for (int i = 1; i <= 99; ++i)
-    texto += "[infoSusp" + IntParaTextoComZeros(i, 2) + "]\ncodSusp=" + std::to_string(i) + "\ndtDecisao=01/03/2024\n";
+    texto += "[infoSusp" + IntParaTextoComZeros(i, 2) + "]\ncodSusp=" + std::to_string(i) + "\nindSusp=01\ndtDecisao=01/03/2024\nindDeposito=N\n";
   texto += base.substr(base.find("[novaValidade]"));
   TEvtTabProcesso ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();

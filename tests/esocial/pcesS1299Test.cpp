@@ -138,11 +138,13 @@ TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
 
 TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  // A required indicator left blank states nothing: the same error as a missing one.
   TEvtFechaEvPer vazio(c.get());
-  ASSERT_TRUE(vazio.LerArqIni(SubstituirTexto(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0), "evtPgtos=N",
-                                              "evtPgtos=s", 0)));
-  EXPECT_EQ(vazio.InfoFech.evtRemun, tpNao);
-  EXPECT_EQ(vazio.InfoFech.evtPgtos, tpSim);
+  EXPECT_EQ(MensagemDe([&] { vazio.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0)); }),
+            "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor não informado.");
+  TEvtFechaEvPer minuscula(c.get());
+  ASSERT_TRUE(minuscula.LerArqIni(SubstituirTexto(base, "evtPgtos=N", "evtPgtos=s", 0)));
+  EXPECT_EQ(minuscula.InfoFech.evtPgtos, tpSim);
   TEvtFechaEvPer ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=X", 0)); }),
             "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor \"X\" inválido.");

@@ -100,10 +100,13 @@ TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
   EXPECT_FALSE(sem.infoAfastamento.iniAfastamento.infoAtestadoInst());
   EXPECT_FALSE(Tem(sem.XML(), "infoAtestado"));
 
-  // Ten certificates in code: all written, one alert; nine issuer sections at most from INI.
+  // Ten certificates in code: all written, one alert; nine issuer sections at most from INI, and a
+  // tenth fails the load instead of being cut off.
   std::string nove;
   for (int n = 1; n <= 9; ++n) nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nnrOc=1\n";
-  nove += "[emitente10]\nnmEmit=E10\n";
+  EXPECT_EQ(MensagemDe([&] { TEvtAfastTemp(c.get()).LerArqIni(inicio + nove + "[emitente10]\nnmEmit=E10\n" + fim); }),
+            "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
   TEvtAfastTemp& lidos = Ler(inicio + nove + fim);
   TinfoAtestado& lista = lidos.infoAfastamento.iniAfastamento.infoAtestado();
   ASSERT_EQ(lista.Count(), 9);
