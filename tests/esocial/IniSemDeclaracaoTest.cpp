@@ -296,6 +296,7 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
             "]\ncodCID=J11\nqtdDiasAfast=1\n";
   const std::string xml = Carregar(nove, teS2230, "evtAfastTemp");
   EXPECT_TRUE(Tem(xml, "<nmEmit>EMITENTE 9</nmEmit>")) << xml;
+  Novo(ve02_05_00);
   EXPECT_EQ(Erro(nove + "\n[emitente10]\nnmEmit=EMITENTE 10\n", teS2230),
             "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
             "carregado.");
