@@ -73,21 +73,35 @@ void TLeitorIniEvento::ParaCadaOrdinal(int Largura, const std::function<bool(con
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
     const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
+  // Whether a section is an item of the list, and the value of its first key.
+  auto ehItem = [&](const std::string& secao, std::string& valor) {
+    if (Fim == flSecaoAusenteOuFim) {
+      if (!ExisteSecao(secao)) return false;
+      valor = Texto(secao, PrimeiraChave);
+      return valor != "FIM";
+    }
+    valor = Texto(secao, PrimeiraChave, "FIM");
+    return !(valor == "FIM" || (valor.empty() && Fim == flFimOuVazio));
+  };
+  bool cheia = true;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
     std::string secao(Prefixo);
     secao += ordinal;
     std::string valor;
-    if (Fim == flSecaoAusenteOuFim) {
-      if (!ExisteSecao(secao)) return false;
-      valor = Texto(secao, PrimeiraChave);
-      if (valor == "FIM") return false;
-    } else {
-      valor = Texto(secao, PrimeiraChave, "FIM");
-      if (valor == "FIM" || (valor.empty() && Fim == flFimOuVazio)) return false;
+    if (!ehItem(secao, valor)) {
+      cheia = false;
+      return false;
     }
     Item(secao, valor);
     return true;
   });
+  if (!cheia) return;
+  // Every number the width can write is taken: an item numbered past them cannot be read, and the
+  // list is not cut without a word.
+  std::string alem(Prefixo);
+  alem += std::to_string(UltimoNumero(Largura) + 1);
+  std::string valor;
+  if (ehItem(alem, valor)) SecaoAlemDoLimite(alem);
 }
 
 void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
@@ -275,6 +289,26 @@ void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Ch
   msg += ": valor \"";
   msg += Valor;
   msg += "\" inválido.";
+  throw EConvertError(ConverterTextoNativo(msg));
+}
+
+void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
+  std::string msg = "Evento ";
+  msg += FEvento;
+  msg += ", seção [";
+  msg += Secao;
+  msg += "], chave ";
+  msg += Chave;
+  msg += ": valor não informado.";
+  throw EConvertError(ConverterTextoNativo(msg));
+}
+
+void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
+  std::string msg = "Evento ";
+  msg += FEvento;
+  msg += ", seção [";
+  msg += Secao;
+  msg += "]: número acima do último que a lista aceita; o evento não foi carregado.";
   throw EConvertError(ConverterTextoNativo(msg));
 }
 

@@ -67,6 +67,18 @@ public:
     return r;
   }
 
+  // A code the layout requires where the key's default would state a fact the text did not give: a
+  // missing or blank key raises EConvertError naming the event, the section and the key.
+  template <class E>
+  E CodigoObrigatorio(std::string_view Secao, std::string_view Chave, E (*Converter)(bool&, std::string_view)) const {
+    const std::string v = Texto(Secao, Chave);
+    if (v.empty()) ChaveAusente(Secao, Chave);
+    bool ok = true;
+    const E r = Converter(ok, v);
+    if (!ok) ValorInvalido(Secao, Chave, v);
+    return r;
+  }
+
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
 
@@ -188,6 +200,10 @@ public:
 
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;
+  // EConvertError naming the event, the section and the key whose value the layout requires.
+  [[noreturn]] void ChaveAusente(std::string_view Secao, std::string_view Chave) const;
+  // EConvertError naming the event and a numbered section past the last number its list can hold.
+  [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
 
 private:
   std::string FEvento;

@@ -418,7 +418,11 @@ std::string DecodificarEscapesIni(std::string_view texto) {
 
 void CarregarIniTextoOuArquivo(const std::string& iniOuArquivo, TMemIniFile& ini) {
   if (TextoEhIni(iniOuArquivo)) {
-    ini.SetText(DecodificarEscapesIni(iniOuArquivo));
+    // A leading UTF-8 byte order mark is no part of the first line (a file's is skipped when read):
+    // left there, the first section would be lost.
+    std::string_view texto = iniOuArquivo;
+    if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
+    ini.SetText(DecodificarEscapesIni(texto));
     return;
   }
   if (!TextoEhNomeDeArquivo(iniOuArquivo)) throw Exception(ConverterTextoNativo("String INI informada não é válida."));

@@ -66,9 +66,9 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   if (ic.dadosIsencaoInst()) GerarDadosIsencao(ic.DadosIsencao());
   if (v2x && (!ic.Contato.NmCtt.empty() || VersaoDF == ve02_04_01 || VersaoDF == ve02_04_02))
     GerarContatoEmpregador(ic.Contato);
-  // The public body's group always exists; without its SIAFI number (required inside it) there is
-  // nothing to write, and an empty group would fail the schema.
-  if (v2x && ic.infoOpInst() && !ic.InfoOp.nrSiafi.empty() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)
+  // A public body always declares its group: a missing SIAFI number (required inside it) is then
+  // reported by the schema check instead of the group being left out without a word.
+  if (v2x && ic.infoOpInst() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)
     GerarInfoOP(ic.InfoOp);
   if (ic.infoOrgInternacionalInst()) {
     Gerador.wGrupo("infoOrgInternacional");
@@ -180,10 +180,15 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     ic.IndDesFolha = ini.Codigo(sec, "indDesFolha", "0", StrToIndDesFolha);
     // "0" is no code of indOpcCP: a missing key gives the table's first value, as always.
     ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "0", StrToIndOpcCP);
-    ic.IndPorte = ini.Codigo(sec, "indPorte", "S", StrToSimNao);
+    // No key declares a micro or small company, an educational entity nor a temporary-work company:
+    // missing, indPorte and indEntEd are not informed; indEtt, required by the 2.x layouts, is an
+    // error there.
+    ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
     ic.IndOptRegEletron = ini.Codigo(sec, "indOptRegEletron", "0", StrToIndOptRegEletron);
-    ic.IndEntEd = ini.Codigo(sec, "indEntEd", "S", StrToSimNaoFacultativo);
-    ic.IndEtt = ini.Codigo(sec, "indEtt", "S", StrToSimNaoFacultativo);
+    ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
+    ic.IndEtt = Configuracoes().Geral()->VersaoDF == veS01_00_00
+                    ? ini.Codigo(sec, "indEtt", "", StrToSimNaoFacultativo)
+                    : ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
     ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
     ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
 
@@ -221,8 +226,9 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
         e.nmEnte = ini.Texto(sec, "nmEnte");
         e.uf = ini.Texto(sec, "uf", "SP");
         e.codMunic = ini.Inteiro(sec, "codMunic", 0);
-        e.indRPPS = ini.Codigo(sec, "indRPPS", "S", StrToSimNao);
-        e.subteto = ini.Codigo(sec, "subteto", "1", StrToIdeSubteto);
+        // Both required in the group: neither an own pension regime nor a branch is assumed.
+        e.indRPPS = ini.CodigoObrigatorio(sec, "indRPPS", StrToSimNao);
+        e.subteto = ini.CodigoObrigatorio(sec, "subteto", StrToIdeSubteto);
         e.vrSubteto = ini.Decimal(sec, "vrSubteto");
       }
     }

@@ -105,7 +105,7 @@ public:
   TpIndOptRegEletron IndOptRegEletron{};
   std::string cnpjEFR;
   TpIndOpcCP IndOpcCP{};
-  tpSimNao IndPorte{};
+  tpSimNao IndPorte = tpNao;  // only "S" is ever written: tpNao leaves the size undeclared
   tpSimNaoFacultativo IndEntEd{};
   tpSimNaoFacultativo IndEtt{};
   std::string nrRegEtt;

@@ -143,7 +143,7 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     TInfoApr& apr = d.infoTrab.infoApr();
     apr.contApr = ini.Codigo(sec, "contApr", "0", StrToContApr);
     apr.nrProcJud = ini.Texto(sec, "nrProcJud");
-    apr.contEntEd = ini.Codigo(sec, "contEntEd", "S", StrToSimNaoFacultativo);
+    apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
     ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {
       apr.infoEntEduc.New()->nrInsc = nrInsc;
     });

@@ -81,7 +81,7 @@ bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
       TCargoPublico& cp = d.cargoPublico();
       cp.acumCargo = ini.Codigo(sec, "acumCargo", "1", StrToAcumCargo);
       cp.contagemEsp = ini.Codigo(sec, "contagemEsp", "1", StrToContagemEsp);
-      cp.dedicExcl = ini.Codigo(sec, "dedicExcl", "S", StrToSimNao);
+      cp.dedicExcl = ini.CodigoObrigatorio(sec, "dedicExcl", StrToSimNao);  // required: never assumed
       sec = "leiCargo";
       cp.leiCargo.nrLei = ini.Texto(sec, "nrLei");
       cp.leiCargo.dtLei = ini.Data(sec, "dtLei");

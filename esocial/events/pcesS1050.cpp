@@ -83,7 +83,7 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
     d.hrEntr = ini.Texto(sec, "hrEntr");
     d.hrSaida = ini.Texto(sec, "hrSaida");
     d.durJornada = ini.Inteiro(sec, "durJornada", 0);
-    d.perHorFlexivel = ini.Codigo(sec, "perHorFlexivel", "S", StrToSimNao);
+    d.perHorFlexivel = ini.CodigoObrigatorio(sec, "perHorFlexivel", StrToSimNao);  // required: never assumed
 
     // Appended to the list; every key is read whatever the kind of break.
     ini.ParaCadaSecaoNumerada("horarioIntervalo", 2, "tpInterv", [&](const std::string& secao, const std::string&) {

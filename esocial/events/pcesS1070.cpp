@@ -102,9 +102,10 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
     }
 
     ini.ParaCadaSecaoNumerada("infoSusp", 2, "codSusp", [&](const std::string& secao, const std::string& codSusp) {
-      const tpIndSusp indSusp = ini.Codigo(secao, "indSusp", "01", StrToIndSusp);
+      // Required, and no default may state a suspension's kind nor a deposit.
+      const tpIndSusp indSusp = ini.CodigoObrigatorio(secao, "indSusp", StrToIndSusp);
       const TDateTime dtDecisao = ini.Data(secao, "dtDecisao");
-      const tpSimNao indDeposito = ini.Codigo(secao, "indDeposito", "S", StrToSimNao);
+      const tpSimNao indDeposito = ini.CodigoObrigatorio(secao, "indDeposito", StrToSimNao);
       TInfoSuspCollectionItem* s = d.infoSusp().New();
       s->codSusp = codSusp;
       s->indSusp = indSusp;

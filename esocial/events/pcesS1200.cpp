@@ -305,11 +305,12 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       ini.ParaCadaSecaoNumerada("ideADC" + D, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
         pcesS1200::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
         a->dtAcConv = ini.Data(sa, "dtAcConv");
-        a->tpAcConv = ini.Codigo(sa, "tpAcConv", "A", StrToTpAcConv);
+        // Required, and no default may state the instrument's kind nor a succession.
+        a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);
         a->compAcConv = ini.Texto(sa, "compAcConv");
         a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
         a->dsc = ini.Texto(sa, "dsc");
-        a->remunSuc = ini.Codigo(sa, "remunSuc", "S", StrToSimNao);
+        a->remunSuc = ini.CodigoObrigatorio(sa, "remunSuc", StrToSimNao);
         const std::string DA = D + sa.substr(sa.size() - 1);
         ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
           pcesS1200::TIdePeriodoCollectionItem* p = a->idePeriodo.New();

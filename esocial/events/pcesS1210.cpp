@@ -215,7 +215,8 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         p->TpPgto = tpPgtoBenefPrev1207;
       else
         p->TpPgto = ini.Codigo(sp, "tpPgto", "1", StrToTpPgto);
-      p->IndResBr = ini.Codigo(sp, "indResBr", "S", StrToSimNao);
+      // Required by the 2.x layouts (S-1.0 has no such element): a residence is never assumed.
+      p->IndResBr = s10 ? ini.Codigo(sp, "indResBr", "S", StrToSimNao) : ini.CodigoObrigatorio(sp, "indResBr", StrToSimNao);
       p->perRef = ini.Texto(sp, "PerRef");
       p->ideDmDev = ini.Texto(sp, "IdeDmDev");
       p->vrLiq = ini.Decimal(sp, "vrLiq");
@@ -227,7 +228,11 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
             const std::string IJ = I + Ordinais(sf, 3);
             f->perRef = perRef;
             f->ideDmDev = ini.Texto(sf, "ideDmDev");
-            f->indPagtoTt = ini.Codigo(sf, "indPagtoTt", "S", StrToSimNao);
+            // Under its own name or the element's (indPgtoTt); required where it is written (2.x):
+            // a payment in full is never assumed.
+            const char* chave =
+                ini.Texto(sf, "indPagtoTt").empty() && !ini.Texto(sf, "indPgtoTt").empty() ? "indPgtoTt" : "indPagtoTt";
+            f->indPagtoTt = s10 ? ini.Codigo(sf, chave, "S", StrToSimNao) : ini.CodigoObrigatorio(sf, chave, StrToSimNao);
             f->vrLiq = ini.Decimal(sf, "vrLiq");
             f->nrRecArq = ini.Texto(sf, "nrRecArq");
             ini.ParaCadaSecaoNumerada("retPgtoTot" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
@@ -248,7 +253,7 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         TDetPgtoBenPr& b = p->detPgtoBenPr();
         b.perRef = ini.Texto(sb, "perRef");
         b.ideDmDev = ini.Texto(sb, "ideDmDev");
-        b.indPgtoTt = ini.Codigo(sb, "indPgtoTt", "S", StrToSimNao);
+        b.indPgtoTt = s10 ? ini.Codigo(sb, "indPgtoTt", "S", StrToSimNao) : ini.CodigoObrigatorio(sb, "indPgtoTt", StrToSimNao);
         b.vrLiq = ini.Decimal(sb, "vrLiq");
       }
       ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {

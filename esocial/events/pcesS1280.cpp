@@ -87,5 +87,13 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
       if (!ini.Texto(secao, "fatorMes").empty()) InfoAtivConcom().fatorMes = ini.Decimal(secao, "fatorMes");
       if (!ini.Texto(secao, "fator13").empty()) InfoAtivConcom().fator13 = ini.Decimal(secao, "fator13");
     }
+
+    // The group's own section, when given, holds the factors (an employer without port operators
+    // has them too).
+    constexpr std::string_view concom = "infoAtivConcom";
+    if (!ini.Texto(concom, "fatorMes").empty() || !ini.Texto(concom, "fator13").empty()) {
+      InfoAtivConcom().fatorMes = ini.Decimal(concom, "fatorMes");
+      InfoAtivConcom().fator13 = ini.Decimal(concom, "fator13");
+    }
   });
 }

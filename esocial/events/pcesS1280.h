@@ -45,7 +45,8 @@ public:
   // Reads the event from an INI text or the INI file it names, then writes it and sets its text
   // through the XML setter (signed and validated). The factors of infoAtivConcom come from the
   // port-operator sections: a factor key given in one of them sets it (the last one given
-  // decides). Every failure reaches the caller.
+  // decides); a [infoAtivConcom] section with either factor sets both, over them. Every failure
+  // reaches the caller.
   bool LerArqIni(const std::string& AIniString);
 
   TIdeEvento3 IdeEvento;

@@ -83,13 +83,20 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     // Read whatever the layout.
     sec = "infoFech";
     TInfoFech& f = InfoFech;
-    f.evtRemun = ini.Codigo(sec, "evtRemun", "S", StrToSimNao);
-    f.evtPgtos = ini.Codigo(sec, "evtPgtos", "S", StrToSimNao);
-    f.evtAqProd = ini.Codigo(sec, "evtAqProd", "S", StrToSimNao);
-    f.evtComProd = ini.Codigo(sec, "evtComProd", "S", StrToSimNao);
-    f.evtContratAvNP = ini.Codigo(sec, "evtContratAvNP", "S", StrToSimNao);
-    f.evtInfoComplPer = ini.Codigo(sec, "evtInfoComplPer", "S", StrToSimNao);
+    // Whether events of each kind were sent is the user's statement: a required indicator that is
+    // missing is an error (evtPgtos and evtAqProd are written up to 2.05.00 only); indExcApur1250,
+    // optional, is then not informed.
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    auto indicador = [&](const char* chave, bool escrito) {
+      return escrito ? ini.CodigoObrigatorio(sec, chave, StrToSimNao) : ini.Codigo(sec, chave, "N", StrToSimNao);
+    };
+    f.evtRemun = indicador("evtRemun", true);
+    f.evtPgtos = indicador("evtPgtos", !s10);
+    f.evtAqProd = indicador("evtAqProd", !s10);
+    f.evtComProd = indicador("evtComProd", true);
+    f.evtContratAvNP = indicador("evtContratAvNP", true);
+    f.evtInfoComplPer = indicador("evtInfoComplPer", true);
     f.compSemMovto = ini.Texto(sec, "compSemMovto");
-    f.indExcApur1250 = ini.Codigo(sec, "indExcApur1250", "S", StrToSimNaoFacultativo);
+    f.indExcApur1250 = ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo);
   });
 }

@@ -40,7 +40,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     v.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "1", StrToTpRegTrab);
     v.tpRegPrev = ini.Codigo(sec, "tpRegPrev", "1", StrToTpRegPrev);
     v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
-    v.cadIni = ini.Codigo(sec, "cadIni", "S", StrToSimNao);
+    v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
 
     TInfoCeletista& clt = v.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
@@ -117,7 +117,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     sec = "afastamento";
     if (!ini.Texto(sec, "dtIniAfast").empty()) {
       v.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
-      v.afastamento.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
+      v.afastamento.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
     }
     sec = "desligamento";
     if (!ini.Texto(sec, "dtDeslig").empty()) v.desligamento.DtDeslig = ini.Data(sec, "dtDeslig");

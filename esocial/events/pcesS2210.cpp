@@ -155,9 +155,10 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     c.hrAcid = ini.Texto(sec, "hrAcid");
     c.hrsTrabAntesAcid = ini.Texto(sec, "hrsTrabAntesAcid");
     c.tpCat = ini.Codigo(sec, "tpCat", "1", StrToTpCat);
-    c.indCatObito = ini.Codigo(sec, "indCatObito", "S", StrToSimNao);
+    // Required: a death, a police report, a hospital stay or a leave is never assumed.
+    c.indCatObito = ini.CodigoObrigatorio(sec, "indCatObito", StrToSimNao);
     c.dtOBito = ini.Data(sec, "dtObito");
-    c.indComunPolicia = ini.Codigo(sec, "indComunPolicia", "S", StrToSimNao);
+    c.indComunPolicia = ini.CodigoObrigatorio(sec, "indComunPolicia", StrToSimNao);
     c.codSitGeradora = ini.Inteiro32(sec, "codSitGeradora", 0);
     c.iniciatCAT = ini.Codigo(sec, "iniciatCAT", "1", StrToIniciatCAT);
     c.obsCAT = ini.Texto(sec, "obsCAT");
@@ -198,9 +199,9 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
       a.dtAtendimento = ini.Data(sec, "dtAtendimento");
       a.codCNES = ini.Texto(sec, "codCNES");
       a.hrAtendimento = ini.Texto(sec, "hrAtendimento");
-      a.indInternacao = ini.Codigo(sec, "indInternacao", "S", StrToSimNao);
+      a.indInternacao = ini.CodigoObrigatorio(sec, "indInternacao", StrToSimNao);
       a.durTrat = ini.Inteiro32(sec, "durTrat", 0);
-      a.indAfast = ini.Codigo(sec, "indAfast", "S", StrToSimNao);
+      a.indAfast = ini.CodigoObrigatorio(sec, "indAfast", StrToSimNao);
       a.dscLesao = ini.Inteiro32(sec, "dscLesao", 0);
       a.dscCompLesao = ini.Texto(sec, "dscCompLesao");
       a.diagProvavel = ini.Texto(sec, "diagProvavel");

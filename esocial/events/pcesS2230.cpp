@@ -57,7 +57,8 @@ void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
   Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, Data(i.DtIniAfast));
   Gerador.wCampo(tcStr, "", "codMotAfast", 1, 2, 1, MotivosAfastamentoToStr(i.codMotAfast));
   if (Acidente(i.codMotAfast)) {
-    Gerador.wCampo(tcStr, "", "infoMesmoMtv", 1, 1, 0, SimNaoToStr(i.infoMesmoMtv));
+    if (i.infoMesmoMtv != snfNada)
+      Gerador.wCampo(tcStr, "", "infoMesmoMtv", 1, 1, 0, SimNaoFacultativoToStr(i.infoMesmoMtv));
     if (i.tpAcidTransito != tpatNao)
       Gerador.wCampo(tcStr, "", "tpAcidTransito", 1, 1, 0, TpAcidTransitoToStr(i.tpAcidTransito));
   }
@@ -91,7 +92,8 @@ void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
   if (s10 && !i.infoMandElet.cnpjMandElet.empty()) {
     Gerador.wGrupo("infoMandElet");
     Gerador.wCampo(tcStr, "", "cnpjMandElet", 14, 14, 1, i.infoMandElet.cnpjMandElet);
-    Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoToStr(i.infoMandElet.indRemunCargo));
+    if (i.infoMandElet.indRemunCargo != snfNada)
+      Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoFacultativoToStr(i.infoMandElet.indRemunCargo));
     Gerador.wGrupo("/infoMandElet");
   }
   Gerador.wGrupo("/iniAfastamento");
@@ -119,10 +121,12 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     std::string sec = "iniAfastamento";
     if (!ini.Texto(sec, "dtIniAfast").empty()) {
       i.DtIniAfast = ini.Data(sec, "dtIniAfast");
-      // "00" is no reason code: a missing key gives the first reason, "01".
-      i.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
-      i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "S", StrToSimNao);
-      i.tpAcidTransito = ini.Codigo(sec, "tpAcidTransito", "1", StrToTpAcidTransito);
+      // The reason is required and no default may state one; the accident's details are optional:
+      // missing, they are not informed.
+      i.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
+      i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "", StrToSimNaoFacultativo);
+      i.tpAcidTransito =
+          ini.Texto(sec, "tpAcidTransito").empty() ? tpatNao : ini.Codigo(sec, "tpAcidTransito", "", StrToTpAcidTransito);
       i.Observacao = ini.Texto(sec, "observacao");
     }
 
@@ -156,7 +160,7 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     sec = "infoMandElet";
     if (!ini.Texto(sec, "cnpjMandElet").empty()) {
       i.infoMandElet.cnpjMandElet = ini.Texto(sec, "cnpjMandElet");
-      i.infoMandElet.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "S", StrToSimNao);
+      i.infoMandElet.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);
     }
 
     sec = "infoRetif";

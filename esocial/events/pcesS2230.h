@@ -24,7 +24,7 @@ namespace pcesS2230 {
 class TinfoMandElet {
 public:
   std::string cnpjMandElet;
-  tpSimNao indRemunCargo{};
+  tpSimNaoFacultativo indRemunCargo{};  // snfNada: not informed
 };
 
 }  // namespace pcesS2230
@@ -57,8 +57,8 @@ public:
 
 class TiniAfastamento : public TAfastamento {
 public:
-  tpSimNao infoMesmoMtv{};
-  tpTpAcidTransito tpAcidTransito{};
+  tpSimNaoFacultativo infoMesmoMtv{};          // snfNada: not informed
+  tpTpAcidTransito tpAcidTransito = tpatNao;  // tpatNao: no traffic accident informed
   std::string Observacao;
 
   TinfoAtestado& infoAtestado() { return FinfoAtestado.Get(); }

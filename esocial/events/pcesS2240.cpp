@@ -106,24 +106,32 @@ void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
     Gerador.wCampo(tcDe4, "", "limTol", 1, 10, 0, a->limTol);
     Gerador.wCampo(tcInt, "", "unMed", 1, 2, 0, a->unMed);
     Gerador.wCampo(tcStr, "", "tecMedicao", 1, 40, 0, a->tecMedicao);
-    GerarEpcEpi(a->epcEpi());
+    GerarEpcEpi(a->epcEpi(), a->codAgNoc);
     Gerador.wGrupo("/" + grupo);
   }
   AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentes);
 }
 
-void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e) {
+void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
   const bool s10 = EmS10(VersaoDF);
   Gerador.wGrupo("epcEpi");
   Gerador.wCampo(tcInt, "", "utilizEPC", 1, 1, 1, UtilizEPCToStr(e.utilizEPC));
-  if (e.utilizEPC == uEPCImplementa) Gerador.wCampo(tcStr, "", "eficEpc", 1, 1, 1, SimNaoToStr(e.eficEpc));
+  if (e.utilizEPC == uEPCImplementa && e.eficEpc != snfNada)
+    Gerador.wCampo(tcStr, "", "eficEpc", 1, 1, 0, SimNaoFacultativoToStr(e.eficEpc));
   Gerador.wCampo(tcInt, "", "utilizEPI", 1, 1, 1, UtilizEPIToStr(e.utilizEPI));
-  if (s10 && e.epiInst() && e.epi().Count() > 0) {
-    // S-1.0 carries the efficacy once per agent: written when every item says the same.
-    const tpSimNao primeira = e.epi()[0]->eficEpi;
-    bool iguais = true;
-    for (const TEpiCollectionItem* i : e.epi()) iguais = iguais && i->eficEpi == primeira;
-    if (iguais) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoToStr(primeira));
+  if (s10 && e.epiInst()) {
+    // S-1.0 carries the efficacy once per agent: not effective when any item is not, effective
+    // when every informed item is; items that differ are told in an alert.
+    bool sim = false, nao = false;
+    for (const TEpiCollectionItem* i : e.epi()) {
+      sim = sim || i->eficEpi == snfSim;
+      nao = nao || i->eficEpi == snfNao;
+    }
+    if (nao || sim) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 0, nao ? "N" : "S");
+    if (nao && sim)
+      Gerador.wAlerta("", "eficEpi", ConverterTextoNativo("Eficácia do EPI"),
+                      ConverterTextoNativo("EPIs do agente nocivo " + CodAgNoc +
+                                           " com eficácias diferentes: informado \"N\""));
   }
   if (e.epiInst()) {
     for (const TEpiCollectionItem* i : e.epi()) {
@@ -134,7 +142,7 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e) {
         Gerador.wCampo(tcStr, "", "docAval", 1, 255, 0, i->docAval);
       Gerador.wCampo(tcStr, "", "dscEPI", 1, 999, 0, i->dscEPI);
       if (!s10) {
-        Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoToStr(i->eficEpi));
+        Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoFacultativoToStr(i->eficEpi));
         GerarCondicoesEpi(Gerador, *i);
       }
       Gerador.wGrupo("/epi");
@@ -184,6 +192,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    const bool s10 = EmS10(Configuracoes().Geral()->VersaoDF);
 
     // No nisTrab here; a worker without registration number is identified by the category (a file
     // without the key writes no codCateg).
@@ -216,20 +225,23 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           ag->tecMedicao = ini.Texto(secAg, "tecMedicao");
           TEpcEpi& e = ag->epcEpi();
           e.utilizEPC = ini.Codigo(secAg, "utilizEPC", "0", StrToUtilizEPC);
-          e.eficEpc = ini.Codigo(secAg, "eficEpc", "0", StrToSimNao);
+          e.eficEpc = ini.Codigo(secAg, "eficEpc", "", StrToSimNaoFacultativo);
           e.utilizEPI = ini.Codigo(secAg, "utilizEPI", "0", StrToUtilizEPI);
 
           const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits
-          for (int n = 1; n <= 99; ++n) {
-            const std::string secEpi = TLeitorIniEvento::SecaoNumerada("epi" + ambAg, n, 2);
+          for (int n = 1; n <= 100; ++n) {
+            const std::string secEpi = "epi" + ambAg + IntParaTextoComZeros(n, n < 100 ? 2 : 3);
             const std::string ca = ini.Texto(secEpi, "caEPI", "FIM");
             const std::string doc = ini.Texto(secEpi, "docAval");
             if ((ca.empty() || ca == "FIM") && doc.empty()) break;
+            if (n == 100) ini.SecaoAlemDoLimite(secEpi);  // two digits hold 99 items
             TEpiCollectionItem* i = e.epi().New();
             i->caEPI = ini.Texto(secEpi, "caEPI");
             i->docAval = doc;
             i->dscEPI = ini.Texto(secEpi, "dscEPI");
-            i->eficEpi = ini.Codigo(secEpi, "eficEpi", "S", StrToSimNao);
+            // Required for each item in 2.x; in S-1.0 the informed items make the agent's value.
+            i->eficEpi = s10 ? ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo)
+                             : ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo);
             LerCondicoesEpi(ini, secEpi, *i);
           }
 

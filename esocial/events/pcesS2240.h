@@ -46,7 +46,7 @@ class TEpiCollectionItem {
 public:
   std::string caEPI;
   std::string dscEPI;
-  tpSimNao eficEpi{};
+  tpSimNaoFacultativo eficEpi{};  // snfNada: not informed
   tpSimNao medProtecao{};
   tpSimNao condFuncto{};
   tpSimNao usoInint{};
@@ -71,7 +71,7 @@ public:
 class TEpcEpi {
 public:
   tpUtilizEPC utilizEPC{};
-  tpSimNao eficEpc{};
+  tpSimNaoFacultativo eficEpc{};  // snfNada: not informed
   tpUtilizEPI utilizEPI{};
   TEpiCollection& epi() { return FEpi.Get(); }
   bool epiInst() const { return FEpi.Inst(); }
@@ -159,7 +159,7 @@ public:
 private:
   void GerarInfoAmb(const TInfoAmbCollection& lista);
   void GerarAgNoc(TAgNocCollection& lista);
-  void GerarEpcEpi(TEpcEpi& e);
+  void GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc);
   void GerarRespReg(const TRespRegCollection& lista);
   void GerarObs(const TObs& o);
 };

@@ -46,6 +46,9 @@ bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
     i.nrLeiAnistia = ini.Texto(sec, "nrLeiAnistia", "LEI6683_1979");
     i.dtEfetRetorno = ini.Data(sec, "dtEfetRetorno");
     i.dtEfeito = ini.Data(sec, "dtEfeito");
-    i.indPagtoJuizo = ini.Codigo(sec, "indPagtoJuizo", "S", StrToSimNao);
+    // Required where written (up to 2.05.00): a payment in court is never assumed.
+    i.indPagtoJuizo = Configuracoes().Geral()->VersaoDF == veS01_00_00
+                          ? ini.Codigo(sec, "indPagtoJuizo", "N", StrToSimNao)
+                          : ini.CodigoObrigatorio(sec, "indPagtoJuizo", StrToSimNao);
   });
 }

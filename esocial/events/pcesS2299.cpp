@@ -207,7 +207,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.mtvDeslig = ini.Texto(sec, "mtvDeslig");
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.Data(sec, "dtDeslig");
-    i.indPagtoAPI = ini.Codigo(sec, "indPagtoAPI", "S", StrToSimNao);
+    i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed
     i.dtProjFimAPI = ini.Data(sec, "dtProjFimAPI");
     i.pensAlim = ini.Codigo(sec, "pensAlim", "0", StrToPensaoAlim);
     i.percAliment = ini.Decimal(sec, "percAliment");

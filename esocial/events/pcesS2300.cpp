@@ -44,7 +44,7 @@ void TEvtTSVInicio::GerarInfoTSVInicio() {
   if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 ||
       ic.Remuneracao.UndSalFixo == sfNaoaplicavel || Informada(ic.Fgts.DtOpcFGTS) || ic.infoDirSind.categOrig > 0 ||
       Informada(ic.infoTrabCedido.dtAdmCed) || Informada(ic.infoEstagiario.dtPrevTerm) ||
-      (!em2x && ic.infoMandElet.indRemunCargo != snfNada))
+      (!em2x && (ic.infoMandElet.Informado || ic.infoMandElet.indRemunCargo != snfNada)))
     GerarInfoComplementares(ic);
   if (i.cadIni == tpNao) GerarMudancaCPF2(i.mudancaCPF);
   GerarAfastamento(i.afastamento);
@@ -101,7 +101,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
   }
   // S-1.0: the mandate comes before the internship and names the holder's origin.
   const pcesS2300::TinfoMandElet& me = ic.infoMandElet;
-  if (!em2x && me.indRemunCargo != snfNada) {
+  if (!em2x && (me.Informado || me.indRemunCargo != snfNada)) {
     Gerador.wGrupo("infoMandElet");
     // The holder's origin has INI keys of the same names in [infoMandElet]: an alert names them.
     Gerador.wCampo(tcStr, "", "categOrig", 1, 3, 1, me.categOrig > 0 ? std::to_string(me.categOrig) : "",
@@ -130,7 +130,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
 
     TinfoTSVInicio& i = infoTSVInicio;
     std::string_view sec = "infoTSVInicio";
-    i.cadIni = ini.Codigo(sec, "cadIni", "S", StrToSimNao);
+    i.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
     i.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     i.dtInicio = ini.Data(sec, "dtInicio");
     i.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
@@ -185,6 +185,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     sec = "infoMandElet";
     if (!ini.Texto(sec, "tpRegTrab").empty()) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
+      me.Informado = true;
       me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
       me.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "0", StrToTpRegTrab);
       me.tpRegPrev = ini.Codigo(sec, "tpTpRegPrev", "0", StrToTpRegPrev);
@@ -199,7 +200,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     sec = "afastamento";
     if (!ini.Texto(sec, "dtIniAfast").empty()) {
       i.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
-      i.afastamento.codMotAfast = ini.Codigo(sec, "codMotAfast", "00", StrToMotivosAfastamento);
+      i.afastamento.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
     }
     sec = "termino";
     if (!ini.Texto(sec, "dtTerm").empty()) i.termino.dtTerm = ini.Data(sec, "dtTerm");

@@ -52,6 +52,9 @@ class TinfoMandElet {
   tpSimNaoFacultativo indRemunCargo{};
   tpTpRegTrab tpRegTrab{};
   tpTpRegPrev tpRegPrev{};
+  // The group was given (the INI text's [infoMandElet] with its tpRegTrab): written in S-1.0
+  // whatever indRemunCargo holds, which is optional.
+  bool Informado = false;
 };
 
 class TinfoComplementares {

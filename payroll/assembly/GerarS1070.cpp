@@ -44,7 +44,9 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
     const std::string dtDecisao = SemBrancos(r.infoSuspdtDecisao);
     if (!dtDecisao.empty()) susp.dtDecisao = Data("infoSuspdtDecisao", dtDecisao);
     const std::string indDeposito = SemBrancos(r.infoSuspindDeposito);
-    if (!indDeposito.empty()) susp.indDeposito = Ordinal<tpSimNao>("infoSuspindDeposito", indDeposito, 2);
+    // Required: a suspension states whether the amount is deposited; none is assumed.
+    if (indDeposito.empty()) ErroCampo("infoSuspindDeposito", r.infoSuspindDeposito, "depósito não informado");
+    susp.indDeposito = Ordinal<tpSimNao>("infoSuspindDeposito", indDeposito, 2);
   }
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return ip.novaValidade(); }, r);

@@ -335,6 +335,9 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r) {
   CopiarSe(v.transfDom.matricAnt, r.transfDomMatricAnt);
   DataSe(v.transfDom.dtTransf, "[transfDom] dtTransf", r.transfDomdtTransf);
   DataSe(v.afastamento.DtIniAfast, "[Afastamento] DtIniAfast", r.AfastamentoDtIniAfast);
+  // A leave states its reason: none is assumed for it.
+  if (!r.AfastamentoDtIniAfast.empty() && r.AfastamentocodMotAfast.empty())
+    ErroCampo("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, "motivo do afastamento não informado");
   EnumeradoSe<mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso>(v.afastamento.codMotAfast,
                                                               "[Afastamento] codMotAfast", r.AfastamentocodMotAfast);
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);

@@ -40,8 +40,13 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
 
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
   if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
-  if (!r.CodMotAfast.empty()) ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
-  if (!r.InfoMesmoMtv.empty()) ini.infoMesmoMtv = Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2);
+  // A leave states its reason: none is assumed for it.
+  if (!r.CodMotAfast.empty())
+    ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
+  else if (!r.DtIniAfast.empty())
+    ErroCampo("CodMotAfast", r.CodMotAfast, "motivo do afastamento não informado");
+  if (!r.InfoMesmoMtv.empty())  // the ordinal of "S", "N"
+    ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2) + 1);
   if (!r.TpAcidTransito.empty())
     ini.tpAcidTransito = Ordinal<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
   if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);

@@ -80,7 +80,7 @@ inline void PreencherS2230(TEvtAfastTemp& ev) {
   TiniAfastamento& i = ev.infoAfastamento.iniAfastamento;
   i.DtIniAfast = Dia(2024, 3, 1);
   i.codMotAfast = mtvAcidenteDoencaTrabalho;
-  i.infoMesmoMtv = tpNao;
+  i.infoMesmoMtv = snfNao;
   i.tpAcidTransito = tpatColisao;
   i.Observacao = "Afastamento por acidente no trajeto";
   for (int n = 1; n <= 2; ++n) {
@@ -92,7 +92,7 @@ inline void PreencherS2230(TEvtAfastTemp& ev) {
   i.infoCessao = {"11222333000181", ocCessionario};
   i.infoMandSind = {"11444777000161", orSindicato};
   i.perAquis = {Dia(2023, 3, 1), Dia(2024, 2, 28)};
-  i.infoMandElet = {"11222333000181", tpNao};
+  i.infoMandElet = {"11222333000181", snfNao};
   ev.infoAfastamento.infoRetif = {1, tpJudicial, "00012345620248260100"};
   ev.infoAfastamento.fimAfastamento.dtTermAfast = Dia(2024, 3, 20);
 }

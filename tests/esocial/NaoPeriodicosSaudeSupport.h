@@ -179,14 +179,14 @@ inline void PreencherS2240(TEvtExpRisco& ev, int = 0) {
       ag->tecMedicao = "Dosimetria";
       TEpcEpi& e = ag->epcEpi();
       e.utilizEPC = uEPCImplementa;
-      e.eficEpc = tpSim;
+      e.eficEpc = snfSim;
       e.utilizEPI = uEPIUtilizado;
       for (int n = 1; n <= 2; ++n) {
         TEpiCollectionItem* i = e.epi().New();
         i->caEPI = std::to_string(12340 + n);
         i->docAval = "CA " + std::to_string(12340 + n);
         i->dscEPI = n == 1 ? "Protetor auricular" : "Luva térmica";
-        i->eficEpi = tpSim;
+        i->eficEpi = snfSim;
       }
       e.epiCompl.usoInint = tpNao;
     }

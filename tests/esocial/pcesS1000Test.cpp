@@ -205,7 +205,10 @@ TEST_F(S1000Escrita, LayoutS1_0LeavesOutTheGroupsOfLayout2) {
   for (const char* ausente : {"nmRazao", "natJurid", "indEntEd", "indEtt", "nrRegEtt", "contato", "infoOP",
                               "softwareHouse", "infoComplementares"})
     EXPECT_EQ(cad.find(std::string("<") + ausente), std::string::npos) << ausente;
-  EXPECT_NE(cad.find("<indPorte>S</indPorte>"), std::string::npos);
+  // The company's size only when set: a new event does not declare it.
+  EXPECT_EQ(cad.find("indPorte"), std::string::npos);
+  ev.infoEmpregador.infoCadastro().IndPorte = tpSim;
+  EXPECT_NE(Grupo(Gerar(veS01_00_00), "infoCadastro").find("<indPorte>S</indPorte>"), std::string::npos);
 
   const std::string v25 = Grupo(Gerar(ve02_05_00), "infoCadastro");
   EXPECT_EQ(v25.find("<cnpjEFR>11222333000181</cnpjEFR><dadosIsencao>"), std::string::npos);
@@ -505,7 +508,7 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
   const std::string op =
       "\n[infoOP]\nnrSiafi=123456\n[infoEFR]\nideEFR=N\ncnpjEFR=11222333000181\n"
-      "[infoEnte]\nnmEnte=MUNICIPIO\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\n";
+      "[infoEnte]\nnmEnte=MUNICIPIO\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\nindRPPS=N\n";
   TevtInfoEmpregador ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base + op)) << ev.ErroValidacaoCompleto();
   EXPECT_TRUE(ev.ideEmpregador.OrgaoPublico);
@@ -515,15 +518,27 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   EXPECT_EQ(o.infoEnte.codMunic, 3550308);
   EXPECT_DOUBLE_EQ(o.infoEnte.vrSubteto, 12345.67);
   EXPECT_EQ(o.infoEnte.subteto, isTodosPoderes);
-  EXPECT_EQ(o.infoEnte.indRPPS, tpSim);  // default "S"
+  EXPECT_EQ(o.infoEnte.indRPPS, tpNao);
 
-  // Without a SIAFI number nothing of the public body is read, and no empty infoOP is written (the
-  // schema would refuse it).
+  // Without a SIAFI number nothing of the public body is read, and infoOP is still written: the
+  // schema check reports the missing number.
   TevtInfoEmpregador semSiafi(c.get());
-  ASSERT_TRUE(semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)))
-      << semSiafi.ErroValidacaoCompleto();
+  const std::string msg =
+      MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); });
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
   EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "");
-  EXPECT_EQ(semSiafi.XML().find("infoOP"), std::string::npos);
+  const std::string& escrito = semSiafi.Gerador.ArquivoFormatoXML;
+  EXPECT_TRUE(escrito.find("<infoOP><nrSiafi></nrSiafi></infoOP>") != std::string::npos ||
+              escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
+      << escrito;
+
+  // Neither an own pension regime nor a branch is assumed.
+  for (const char* chave : {"indRPPS=N\n", "subteto=9\n"}) {
+    TevtInfoEmpregador sem(c.get());
+    EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(base + SubstituirTexto(op, chave, "", 0)); }),
+              std::string("Evento evtInfoEmpregador, seção [infoEnte], chave ") +
+                  std::string(chave).substr(0, std::string(chave).find('=')) + ": valor não informado.");
+  }
 
   TevtInfoEmpregador ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(base + SubstituirTexto(op, "12345,67", "doze", 0)); }),

@@ -153,7 +153,7 @@ TEST_F(S1005Ini, MissingKeysGiveTheTimeKeepingAndTheApprenticeGroup) {
   TDadosEstab& d = ev.infoEstab.DadosEstab();
   EXPECT_EQ(d.infoTrab.regPt, rptNaoUtiliza);
   ASSERT_TRUE(d.infoTrab.infoAprInst());
-  EXPECT_EQ(d.infoTrab.infoApr().contEntEd, snfSim);
+  EXPECT_EQ(d.infoTrab.infoApr().contEntEd, snfNada);  // not informed: no educational entity assumed
   EXPECT_FALSE(d.infoTrab.infoPCDInst());
   EXPECT_FALSE(d.aliqGilrat.procAdmJudRatInst());
   EXPECT_TRUE(d.infoCaepfInst());

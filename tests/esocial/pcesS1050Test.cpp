@@ -78,15 +78,17 @@ TEST_F(S1050, AHundredBreaksAreAllWrittenWithOneAlert) {
 TEST_F(S1050, BreakSectionsEndAtTheFirstGapAndMissingKeysTakeTheirDefaults) {
   std::string texto = SubstituirTexto(base, "[horarioIntervalo02]", "[horarioIntervalo03]", 0);
   texto = SubstituirTexto(texto, "durJornada=480\n", "", 0);
-  texto = SubstituirTexto(texto, "perHorFlexivel=N\n", "", 0);
   TEvtTabHorTur ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   TDadosHorContratual& d = ev.InfoHorContratual.dadosHorContratual();
   ASSERT_EQ(d.horarioIntervalo.Count(), 1);
   EXPECT_EQ(d.durJornada, 0);
-  EXPECT_EQ(d.perHorFlexivel, tpSim);
-  EXPECT_NE(ev.XML().find("<durJornada>0</durJornada><perHorFlexivel>S</perHorFlexivel><horarioIntervalo>"),
+  EXPECT_NE(ev.XML().find("<durJornada>0</durJornada><perHorFlexivel>N</perHorFlexivel><horarioIntervalo>"),
             std::string::npos);
+  // Flexible hours are required and never assumed.
+  TEvtTabHorTur semFlexivel(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe([&] { semFlexivel.LerArqIni(SubstituirTexto(texto, "perHorFlexivel=N\n", "", 0)); }),
+            "Evento evtTabHorTur, seção [dadosHorContratual], chave perHorFlexivel: valor não informado.");
 
   // Every key of a variable break is read; a tpInterv of "FIM" ends the list.
   TEvtTabHorTur fim(c.get());

@@ -69,19 +69,25 @@ TEST_F(S1070, TheCourtIsReadUnderUfVaraAndNeedsIt) {
   EXPECT_EQ(sem.XML().find("dadosProcJud"), std::string::npos);
 }
 
-TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyTakesTheDefaults) {
+TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyIsRefused) {
   TEvtTabProcesso fim(c.get());
   ASSERT_TRUE(fim.LerArqIni(SubstituirTexto(base, "codSusp=2\n", "codSusp=FIM\n", 0)));
   ASSERT_EQ(fim.InfoProcesso.dadosProc().infoSusp().Count(), 1);
   EXPECT_EQ(fim.InfoProcesso.dadosProc().infoSusp()[0]->codSusp, "12345678901234");  // 14 digits, whole
 
-  TEvtTabProcesso so(c.get());
+  // The suspension's kind and deposit are required: no default states them.
   const std::string texto = base.substr(0, base.find("[infoSusp01]")) + "[infoSusp01]\ncodSusp=77\n";
-  const std::string xml = LidoEGerado(so, texto);
-  EXPECT_NE(xml.find("<infoSusp><codSusp>77</codSusp><indSusp>01</indSusp><dtDecisao/><indDeposito>S</indDeposito>"
+  TEvtTabProcesso so(c.get());
+  EXPECT_EQ(MensagemDe([&] { so.LerArqIni(texto); }),
+            "Evento evtTabProcesso, seção [infoSusp01], chave indSusp: valor não informado.");
+  TEvtTabProcesso semDeposito(c.get());
+  const std::string xml = LidoEGerado(semDeposito, texto + "indSusp=01\nindDeposito=N\n");
+  EXPECT_NE(xml.find("<infoSusp><codSusp>77</codSusp><indSusp>01</indSusp><dtDecisao/><indDeposito>N</indDeposito>"
                      "</infoSusp></dadosProc>"),
             std::string::npos)
       << xml;
+  EXPECT_EQ(MensagemDe([&] { TEvtTabProcesso(c.get()).LerArqIni(texto + "indSusp=01\n"); }),
+            "Evento evtTabProcesso, seção [infoSusp01], chave indDeposito: valor não informado.");
 
   TEvtTabProcesso nenhuma(c.get());
   EXPECT_EQ(LidoEGerado(nenhuma, base.substr(0, base.find("[infoSusp01]"))).find("infoSusp"), std::string::npos);
@@ -91,7 +97,7 @@ TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyTakesTheDefaults) {
 TEST_F(S1070, NinetyNineSuspensionSectionsAndAHundredSuspensionsInCode) {
   std::string texto = base.substr(0, base.find("[infoSusp01]"));
   for (int i = 1; i <= 99; ++i)
-    texto += "[infoSusp" + IntParaTextoComZeros(i, 2) + "]\ncodSusp=" + std::to_string(i) + "\ndtDecisao=01/03/2024\n";
+    texto += "[infoSusp" + IntParaTextoComZeros(i, 2) + "]\ncodSusp=" + std::to_string(i) + "\nindSusp=01\ndtDecisao=01/03/2024\nindDeposito=N\n";
   texto += base.substr(base.find("[novaValidade]"));
   TEvtTabProcesso ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();

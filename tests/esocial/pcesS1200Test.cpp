@@ -376,7 +376,7 @@ TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
   const std::string texto = kIniMinimo +
                             "[detOper001001101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=10\n"
                             "[detPlano00100110101]\ntpDep=01\nnmDep=FILHA\ndtNascto=01/02/2010\nvlrPgDep=5\n"
-                            "[ideADC0011]\ndtAcConv=01/05/2023\ntpAcConv=A\ndsc=ACORDO\n"
+                            "[ideADC0011]\ndtAcConv=01/05/2023\ntpAcConv=A\ndsc=ACORDO\nremunSuc=N\n"
                             "[idePeriodo0011001]\nperRef=2023-01\n"
                             "[ideEstabLot0011001001]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
                             "[remunPerAnt00110010011]\nmatricula=M1\n"

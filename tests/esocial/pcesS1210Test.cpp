@@ -367,7 +367,8 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
   };
   const Caso casos[] = {
       {"PagamentoFolhaSemPeriodo",
-       "[detPgtoFl01001]\nperRef=\nideDmDev=A\nvrLiq=1\n[detPgtoFl01002]\nperRef=2023-12\nideDmDev=B\nvrLiq=1\n"
+       "[detPgtoFl01001]\nperRef=\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[detPgtoFl01002]\nperRef=2023-12\nideDmDev=B\n"
+       "indPgtoTt=N\nvrLiq=1\n"
        "[detPgtoFl01003]\nperRef=FIM\n[detPgtoFl01004]\nperRef=2023-11\n",
        [](TEvtPgtos& ev) {
          auto& l = ev.IdeBenef.InfoPgto[0]->detPgtoFl;
@@ -375,6 +376,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
          EXPECT_EQ(l[0]->perRef, "");
          EXPECT_EQ(l[1]->ideDmDev, "B");
          EXPECT_EQ(l[0]->indPagtoTt, tpSim);
+         EXPECT_EQ(l[1]->indPagtoTt, tpNao);  // under the element's own name
        }},
       {"BeneficioSemPeriodo", "[detPgtoBenPr01]\nideDmDev=X\n",
        [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.InfoPgto[0]->detPgtoBenPrInst()); }},
@@ -392,7 +394,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
        [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
       {"MatriculaDoPagamentoParcial",
-       "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nvrLiq=1\n"
+       "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n"
        "[retPgtoTot0100101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\nmatricula=NAO\n"
        "[penAlim010010101]\ncpfBenef=52998224725\nnmBenefic=FILHO\nvlrPensao=1\n"
        "[infoPgtoParc0100101]\nmatricula=M1\ncodRubr=R2\nideTabRubr=T\nvrRubr=1\n",

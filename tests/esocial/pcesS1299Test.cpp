@@ -34,21 +34,25 @@ protected:
   std::string base;
 };
 
-TEST_F(S1299, WithoutItsSectionEveryIndicatorIsYes) {
+TEST_F(S1299, AMissingIndicatorIsAnErrorNeverAYes) {
   const std::string texto = base.substr(0, base.find("[infoFech]"));
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     c->Configuracoes()->Geral()->VersaoDF = v;
     TEvtFechaEvPer ev(c.get());
-    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
-    const std::string info = Grupo(ev.XML(), "infoFech");
-    if (v == ve02_05_00)
-      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>S</evtAqProd>"
-                      "<evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP><evtInfoComplPer>S</evtInfoComplPer>"
-                      "</infoFech>");
-    else
-      EXPECT_EQ(info, "<infoFech><evtRemun>S</evtRemun><evtComProd>S</evtComProd><evtContratAvNP>S</evtContratAvNP>"
-                      "<evtInfoComplPer>S</evtInfoComplPer><indExcApur1250>S</indExcApur1250></infoFech>");
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+              "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor não informado.");
   }
+  // S-1.0 writes four indicators: those are enough there, and indExcApur1250 is not informed.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtFechaEvPer ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(texto + "[infoFech]\nevtRemun=N\nevtComProd=N\nevtContratAvNP=S\nevtInfoComplPer=N\n"))
+      << ev.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(ev.XML(), "infoFech"), "<infoFech><evtRemun>N</evtRemun><evtComProd>N</evtComProd><evtContratAvNP>S"
+                                         "</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>");
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtFechaEvPer v2(c.get());
+  EXPECT_EQ(MensagemDe([&] { v2.LerArqIni(SubstituirTexto(base, "evtPgtos=", "x=", 0)); }),
+            "Evento evtFechaEvPer, seção [infoFech], chave evtPgtos: valor não informado.");
 }
 
 TEST_F(S1299, TheExclusionOfAcquisitionsOnlyAsYesOnlyInS1_0AndOnlyBeforeMay2021) {
@@ -134,11 +138,13 @@ TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
 
 TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  // A required indicator left blank states nothing: the same error as a missing one.
   TEvtFechaEvPer vazio(c.get());
-  ASSERT_TRUE(vazio.LerArqIni(SubstituirTexto(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0), "evtPgtos=N",
-                                              "evtPgtos=s", 0)));
-  EXPECT_EQ(vazio.InfoFech.evtRemun, tpNao);
-  EXPECT_EQ(vazio.InfoFech.evtPgtos, tpSim);
+  EXPECT_EQ(MensagemDe([&] { vazio.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0)); }),
+            "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor não informado.");
+  TEvtFechaEvPer minuscula(c.get());
+  ASSERT_TRUE(minuscula.LerArqIni(SubstituirTexto(base, "evtPgtos=N", "evtPgtos=s", 0)));
+  EXPECT_EQ(minuscula.InfoFech.evtPgtos, tpSim);
   TEvtFechaEvPer ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=X", 0)); }),
             "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor \"X\" inválido.");

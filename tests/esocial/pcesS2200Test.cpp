@@ -376,10 +376,10 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
     EXPECT_NE(ev.XML().find("<categoriaCnh>A</categoriaCnh>"), std::string::npos);
     EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"), "<infoRegimeTrab></infoRegimeTrab>");
   }
-  {  // Leave without reason: "00" is no code, the first reason ("01") is taken.
+  {  // Leave without reason: none is assumed (never the first reason, a work accident).
     TEvtAdmissao ev(c.get());
-    Ler(ev, esocialtest::TrocarLinha(base, "codMotAfast=03\n", ""));
-    EXPECT_NE(ev.XML().find("<codMotAfast>01</codMotAfast>"), std::string::npos);
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codMotAfast=03\n", "")); }),
+              "Evento evtAdmissao, seção [afastamento], chave codMotAfast: valor não informado.");
   }
 }
 

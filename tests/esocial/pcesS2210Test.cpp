@@ -155,8 +155,7 @@ TEST_F(S2210, AnOccupationalDiseaseHasNoHour) {
 TEST_F(S2210, DefaultsOfMissingKeys) {
   TEvtCAT ev(c.get());
   const std::string xml = LidoEGerado(
-      ev, Sem(base, {"lateralidade=1", "indCatObito=S", "indComunPolicia=S", "indInternacao=N", "indAfast=S",
-                     "uf=SP", "ufOC=SP", "tpCat=1", "iniciatCAT=1", "tpLocal=1", "ideOC=1"}));
+      ev, Sem(base, {"lateralidade=1", "uf=SP", "ufOC=SP", "tpCat=1", "iniciatCAT=1", "tpLocal=1", "ideOC=1"}));
   EXPECT_NE(xml.find("<parteAtingida><codParteAting>753030000</codParteAting><lateralidade>1</lateralidade>"),
             std::string::npos)
       << xml;
@@ -164,10 +163,24 @@ TEST_F(S2210, DefaultsOfMissingKeys) {
                      "<indComunPolicia>S</indComunPolicia>"),
             std::string::npos)
       << xml;
-  EXPECT_NE(xml.find("<indInternacao>S</indInternacao><durTrat>15</durTrat><indAfast>S</indAfast>"), std::string::npos);
+  EXPECT_NE(xml.find("<indInternacao>N</indInternacao><durTrat>15</durTrat><indAfast>S</indAfast>"), std::string::npos);
   EXPECT_NE(xml.find("<codMunic>3550308</codMunic><uf>SP</uf>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<localAcidente><tpLocal>1</tpLocal>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<nrOC>123456</nrOC><ufOC>SP</ufOC>"), std::string::npos) << xml;
+
+  // A death, a police report, a hospital stay or a leave is never assumed: each is required.
+  for (const char* chave : {"indCatObito", "indComunPolicia", "indInternacao", "indAfast"}) {
+    TEvtCAT sem(c.get());
+    const std::string secao = std::string(chave).rfind("indCat", 0) == 0 || std::string(chave) == "indComunPolicia"
+                                  ? "cat"
+                                  : "atestado";
+    std::string texto = base;
+    const size_t p = texto.find(std::string("\n") + chave + "=");
+    ASSERT_NE(p, std::string::npos) << chave;
+    texto.erase(p + 1, texto.find('\n', p + 1) - p);
+    EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(texto); }),
+              "Evento evtCAT, seção [" + secao + "], chave " + chave + ": valor não informado.");
+  }
 }
 
 TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {

@@ -100,10 +100,13 @@ TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
   EXPECT_FALSE(sem.infoAfastamento.iniAfastamento.infoAtestadoInst());
   EXPECT_FALSE(Tem(sem.XML(), "infoAtestado"));
 
-  // Ten certificates in code: all written, one alert; nine issuer sections at most from INI.
+  // Ten certificates in code: all written, one alert; nine issuer sections at most from INI, and a
+  // tenth fails the load instead of being cut off.
   std::string nove;
   for (int n = 1; n <= 9; ++n) nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nnrOc=1\n";
-  nove += "[emitente10]\nnmEmit=E10\n";
+  EXPECT_EQ(MensagemDe([&] { TEvtAfastTemp(c.get()).LerArqIni(inicio + nove + "[emitente10]\nnmEmit=E10\n" + fim); }),
+            "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
   TEvtAfastTemp& lidos = Ler(inicio + nove + fim);
   TinfoAtestado& lista = lidos.infoAfastamento.iniAfastamento.infoAtestado();
   ASSERT_EQ(lista.Count(), 9);
@@ -166,9 +169,12 @@ TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
 }
 
 TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {
-  TEvtAfastTemp& ev = Ler(SubstituirTexto(SubstituirTexto(base, "codMotAfast=01\n", "", 0), "infoMesmoMtv=N\n", "", 0));
+  // Missing, the accident's details are not informed (no reason is assumed: see the cases below).
+  TEvtAfastTemp& ev =
+      Ler(SubstituirTexto(SubstituirTexto(base, "tpAcidTransito=2\n", "", 0), "infoMesmoMtv=N\n", "", 0));
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
-  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoMesmoMtv, tpSim);
+  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoMesmoMtv, snfNada);
+  EXPECT_EQ(ev.infoAfastamento.iniAfastamento.tpAcidTransito, tpatNao);
   TEvtAfastTemp& semInicio = Ler(SubstituirTexto(base, "dtIniAfast=01/03/2024", "dtIniAfast=", 0));
   EXPECT_EQ(semInicio.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
   EXPECT_TRUE(semInicio.infoAfastamento.iniAfastamento.Observacao.empty());
@@ -180,6 +186,7 @@ TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {
       {"origRetif=1", "origRetif=X", "Evento evtAfastTemp, seção [infoRetif], chave origRetif: valor \"X\" inválido."},
       {"codMotAfast=01", "codMotAfast=99",
        "Evento evtAfastTemp, seção [iniAfastamento], chave codMotAfast: valor \"99\" inválido."},
+      {"codMotAfast=01\n", "", "Evento evtAfastTemp, seção [iniAfastamento], chave codMotAfast: valor não informado."},
       {"dtTermAfast=20/03/2024", "dtTermAfast=32/03/2024",
        "Evento evtAfastTemp, seção [fimAfastamento], chave dtTermAfast: valor \"32/03/2024\" inválido."},
       {"codCateg=101", "codCateg=7O1", "Evento evtAfastTemp, seção [ideVinculo], chave codCateg: valor \"7O1\" inválido."},

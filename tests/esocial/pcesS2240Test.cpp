@@ -81,23 +81,39 @@ TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
   EXPECT_EQ(Contar(xml, "<epiCompl>"), 1) << xml;
   EXPECT_NE(xml.find("<epi><docAval>CA 1</docAval></epi><epiCompl><medProtecao>N</medProtecao>"), std::string::npos)
       << xml;
-  // caEPI alone makes an item, whose S-1.0 document has nothing to write.
-  EXPECT_NE(xml.find("<eficEpi>S</eficEpi><epi></epi></epcEpi></agNoc>"), std::string::npos) << xml;
+  // caEPI alone makes an item, whose S-1.0 document has nothing to write; without its efficacy the
+  // agent declares none.
+  EXPECT_NE(xml.find("<utilizEPI>0</utilizEPI><epi></epi></epcEpi></agNoc>"), std::string::npos) << xml;
   EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "12341");
-  EXPECT_NE(Gerar(ev, ve02_05_00).find("<epi><caEPI>12341</caEPI><eficEpi>S</eficEpi>"), std::string::npos);
+  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->eficEpi, snfNada);
 }
 
-TEST_F(S2240, NumberedSectionsStopAtTheirWidth) {
+TEST_F(S2240, NumberedSectionsFillTheirWidthAndOnePastItIsAnError) {
   std::string texto = cabecalho + Ambiente(1);
   for (int r = 1; r <= 999; ++r) texto += Agente("01" + IntParaTextoComZeros(r, 3), "01.01.001");
   for (int n = 1; n <= 99; ++n) texto += "[epi01001" + IntParaTextoComZeros(n, 2) + "]\ndocAval=CA\n";
-  for (int n = 3; n <= 10; ++n)
+  for (int n = 3; n <= 9; ++n)
     texto += "[respReg" + std::to_string(n) + "]\ndtIni=01/03/2024\ncpfResp=52998224725\nnrOc=1\n";
   TEvtExpRisco ev(c.get());
   LidoEGerado(ev, texto + responsaveis);
   EXPECT_EQ(ev.infoExpRisco.agNoc.Count(), 999);
   EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi().Count(), 99);
   EXPECT_EQ(ev.infoExpRisco.respReg().Count(), 9);
+
+  // A section numbered past what its width holds is not cut off without a word.
+  const struct {
+    std::string secao, corpo;
+  } alem[] = {
+      {"respReg10", "dtIni=01/03/2024\ncpfResp=52998224725\n"},
+      {"agNoc011000", "codAgNoc=01.01.001\n"},
+      {"epi01001100", "docAval=CA\n"},
+  };
+  for (const auto& k : alem) {
+    TEvtExpRisco lido(c.get());
+    EXPECT_EQ(MensagemDe([&] { lido.LerArqIni(texto + "[" + k.secao + "]\n" + k.corpo + responsaveis); }),
+              "Evento evtExpRisco, seção [" + k.secao +
+                  "]: número acima do último que a lista aceita; o evento não foi carregado.");
+  }
 }
 
 TEST_F(S2240, GroupsByLayout) {
@@ -140,12 +156,21 @@ TEST_F(S2240, EfficacyOfTheProtectiveItemsAndTheEmptyList) {
   TEvtExpRisco ev(c.get());
   esocialtest::PreencherS2240(ev);
   TEpcEpi& e = ev.infoExpRisco.agNoc[0]->epcEpi();
-  e.epi()[1]->eficEpi = tpNao;  // mixed: no efficacy for the agent
+  e.epi()[1]->eficEpi = snfNao;  // mixed: the agent's protection is not effective, and an alert says so
   e.utilizEPC = uEPCNaoImplementa;
   std::string xml = Gerar(ev);
-  EXPECT_NE(xml.find("<epcEpi><utilizEPC>1</utilizEPC><utilizEPI>2</utilizEPI><epi>"), std::string::npos) << xml;
-  e.epi()[0]->eficEpi = tpNao;
+  EXPECT_NE(xml.find("<epcEpi><utilizEPC>1</utilizEPC><utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>"),
+            std::string::npos)
+      << xml;
+  auto alertaDeEficacia = [&] {
+    for (const std::string& l : ev.Gerador.ListaDeAlertas)
+      if (l.find("EPIs do agente nocivo 01.01.001 com eficácias diferentes") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(alertaDeEficacia());
+  e.epi()[0]->eficEpi = snfNao;
   EXPECT_NE(Gerar(ev).find("<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>"), std::string::npos);
+  EXPECT_FALSE(alertaDeEficacia());
 
   e.epi().Clear();  // exists, empty: the complement without items
   xml = Gerar(ev);

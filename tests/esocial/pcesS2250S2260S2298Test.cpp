@@ -117,11 +117,14 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
   EXPECT_TRUE(Tem(padrao.XML(), "<nrLeiAnistia>LEI6683_1979</nrLeiAnistia>"));
   EXPECT_NE(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
 
-  // Zero dates still written; indPagtoJuizo ("S" by default) up to 2.05.00; no nisTrab in S-1.0.
-  std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);
-  texto = SubstituirTexto(texto, "indPagtoJuizo=N\n", "", 0);
+  // Zero dates still written; indPagtoJuizo (required, never assumed) up to 2.05.00; no nisTrab in S-1.0.
+  const std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);
   const std::string xml = Ler<TEvtReintegr>(texto).XML();
-  EXPECT_TRUE(Tem(xml, "<dtEfetRetorno></dtEfetRetorno><dtEfeito>2024-03-01</dtEfeito><indPagtoJuizo>S</indPagtoJuizo>")) << xml;
+  EXPECT_TRUE(Tem(xml, "<dtEfetRetorno></dtEfetRetorno><dtEfeito>2024-03-01</dtEfeito><indPagtoJuizo>N</indPagtoJuizo>")) << xml;
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  EXPECT_EQ(MensagemDe([&] { TEvtReintegr(c.get()).LerArqIni(SubstituirTexto(texto, "indPagtoJuizo=N\n", "", 0)); }),
+            "Evento evtReintegr, seção [infoReintegr], chave indPagtoJuizo: valor não informado.");
+  EXPECT_FALSE(Tem(Ler<TEvtReintegr>(SubstituirTexto(base, "indPagtoJuizo=N\n", "", 0), veS01_00_00).XML(), "indPagtoJuizo"));
   const std::string s10 = Ler<TEvtReintegr>(base, veS01_00_00).XML();
   EXPECT_TRUE(Tem(s10, "<dtEfeito>2024-03-01</dtEfeito></infoReintegr>"));
   EXPECT_EQ(Grupo(s10, "ideVinculo"), "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0001</matricula>"

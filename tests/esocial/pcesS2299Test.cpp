@@ -341,16 +341,21 @@ TEST_F(S2299, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
 }
 
 TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
-  // Nine agreements of one establishment (one digit), then a section the width cannot name.
+  // Nine agreements of one establishment (one digit); a section numbered past them, which the
+  // width cannot name, fails the load instead of being dropped.
   std::string adc;
   for (int a = 1; a <= 9; ++a)
     adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ndsc=A" + std::to_string(a) + "\n";
-  adc += "[ideADC010110]\ndtAcConv=abc\n";
-  const std::string texto = SemPagamentos("[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
-                                          "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nvrRubr=1\n" + adc);
-  TEvtDeslig& ev = Ler(texto);
+  const std::string cabeca = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
+                             "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nvrRubr=1\n";
+  TEvtDeslig& ev = Ler(SemPagamentos(cabeca + adc));
   ASSERT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC.Count(), 9);
   EXPECT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC[8]->dsc, "A9");
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtDeslig(c.get()).LerArqIni(SemPagamentos(cabeca + adc + "[ideADC010110]\ndtAcConv=10/01/2024\n"));
+            }),
+            "Evento evtDeslig, seção [ideADC010110]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
 
   // 999 payment items of a three-digit group.
   std::string verbas = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\n";

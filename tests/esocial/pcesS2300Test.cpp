@@ -192,14 +192,17 @@ class S2300Ini : public ::testing::Test {
 };
 
 TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
-  {  // FGTS date without the option: opcFGTS 1; leave without reason: 01; union leader's number.
+  {  // FGTS date without the option: opcFGTS 1; union leader's number.
     std::string t = esocialtest::TrocarLinha(base, "opcFGTS=1\n", "");
-    t = esocialtest::TrocarLinha(t, "codMotAfast=03\n", "");
     TEvtTSVInicio ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
     EXPECT_NE(ev.XML().find("<fgts><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
-    EXPECT_NE(ev.XML().find("<codMotAfast>01</codMotAfast>"), std::string::npos);
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11222333000181");  // no nrInsc key
+  }
+  {  // A leave without its reason: none is assumed.
+    TEvtTSVInicio ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codMotAfast=03\n", "")); }),
+              "Evento evtTSVInicio, seção [afastamento], chave codMotAfast: valor não informado.");
   }
   {  // nrInsc given replaces cnpjOrigem.
     TEvtTSVInicio ev(c.get());
@@ -208,12 +211,14 @@ TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
         << ev.ErroValidacaoCompleto();
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11444777000161");
   }
-  {  // The mandate without indRemunCargo ("0": none) is not written.
+  {  // The mandate without indRemunCargo (optional) is written all the same, without it.
     TEvtTSVInicio ev(c.get());
     c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
     ASSERT_TRUE(ev.LerArqIni(esocialtest::TrocarLinha(base, "indRemunCargo=S\n", ""))) << ev.ErroValidacaoCompleto();
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoMandElet.indRemunCargo, snfNada);
-    EXPECT_EQ(ev.XML().find("infoMandElet"), std::string::npos);
+    const std::string mandato = esocialtest::Grupo(ev.XML(), "infoMandElet");
+    EXPECT_NE(mandato.find("<cnpjOrig>11444777000161</cnpjOrig>"), std::string::npos) << ev.XML();
+    EXPECT_EQ(mandato.find("indRemunCargo"), std::string::npos) << mandato;
   }
 }
 

@@ -283,13 +283,15 @@ using CasoS1070 = CasoConstrucao<TS1070, TEvtTabProcesso>;
 const CasoS1070 kCasosS1070[] = {
     {"SuspensionCodeWithoutKindAddsNoSuspension", [](TS1070& r) { r.infoSuspindSusp.clear(); },
      [](TEvtTabProcesso& e) { EXPECT_FALSE(e.InfoProcesso.dadosProc().infoSuspInst()); }},
-    {"SuspensionWithoutDateNorDeposit",
-     [](TS1070& r) { r.infoSuspdtDecisao = r.infoSuspindDeposito = ""; },
+    {"SuspensionWithoutDate",
+     [](TS1070& r) { r.infoSuspdtDecisao = ""; },
      [](TEvtTabProcesso& e) {
        ASSERT_EQ(e.InfoProcesso.dadosProc().infoSusp().Count(), 1);
        EXPECT_EQ(e.InfoProcesso.dadosProc().infoSusp()[0]->dtDecisao, 0);
-       EXPECT_EQ(e.InfoProcesso.dadosProc().infoSusp()[0]->indDeposito, tpSim);
      }},
+    // Whether the amount is deposited is never assumed.
+    {"SuspensionWithoutDeposit", [](TS1070& r) { r.infoSuspindDeposito = ""; }, nullptr,
+     "campo infoSuspindDeposito, valor \"\": depósito não informado"},
     {"AdministrativeProcessWithoutCourtNorData",
      [](TS1070& r) {
        r.IdeProcessotpProc = "0";

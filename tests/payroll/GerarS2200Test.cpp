@@ -635,6 +635,15 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
   }
 }
 
+// A leave states its reason: a start without one is an error of the record, never a work accident.
+TEST_F(ConstrucaoS2200, ALeaveWithoutItsReasonIsAnError) {
+  EsperarErro([](TS2200& r) { r.AfastamentocodMotAfast = ""; },
+              "campo [Afastamento] codMotAfast, valor \"\": motivo do afastamento não informado");
+  TEvtAdmissao* semAfastamento = Um([](TS2200& r) { r.AfastamentoDtIniAfast = r.AfastamentocodMotAfast = ""; });
+  ASSERT_NE(semAfastamento, nullptr) << Mensagem();
+  EXPECT_EQ(semAfastamento->Vinculo.afastamento.DtIniAfast, 0);
+}
+
 TEST_F(ConstrucaoS2200, DateRows) {
   const Linha<TDateTime> linhas[] = {
       {"[Nascimento] DtNascto", CAMPO(NascimentoDtNascto),

@@ -78,7 +78,7 @@ TEST_F(ConstrucaoS2230, EveryMappingRow) {
   const TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
   EXPECT_EQ(ini.DtIniAfast, EncodeDate(2021, 2, 1));
   EXPECT_EQ(ini.codMotAfast, mtvLicencaMaternidade180Dias);
-  EXPECT_EQ(ini.infoMesmoMtv, tpNao);
+  EXPECT_EQ(ini.infoMesmoMtv, snfNao);
   EXPECT_EQ(ini.tpAcidTransito, tpatColisao);
   EXPECT_EQ(ini.Observacao, "a b  c");
   ASSERT_TRUE(ini.infoAtestadoInst());
@@ -136,6 +136,15 @@ const CasoS2230 kCasos[] = {
     {"LastReasonOfTheList", [](TS2230& r) { r.CodMotAfast = "32"; },
      [](TEvtAfastTemp& e) { EXPECT_EQ(Inicio(e).codMotAfast, mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso); }, ""},
     {"ReasonOutOfRange", [](TS2230& r) { r.CodMotAfast = "33"; }, nullptr, "campo CodMotAfast, valor \"33\""},
+    // A start states its reason; the accident's details are not assumed.
+    {"StartWithoutReason", [](TS2230& r) { r.CodMotAfast = ""; }, nullptr,
+     "campo CodMotAfast, valor \"\": motivo do afastamento não informado"},
+    {"NoAccidentDetails", [](TS2230& r) { r.InfoMesmoMtv = r.TpAcidTransito = ""; },
+     [](TEvtAfastTemp& e) {
+       EXPECT_EQ(Inicio(e).infoMesmoMtv, snfNada);
+       EXPECT_EQ(Inicio(e).tpAcidTransito, tpatNao);
+     },
+     ""},
     {"SameReasonNeitherYesNorNo", [](TS2230& r) { r.InfoMesmoMtv = "T"; }, nullptr, "campo InfoMesmoMtv, valor \"T\""},
     {"TrafficAccidentOutOfRange", [](TS2230& r) { r.TpAcidTransito = "4"; }, nullptr, "campo TpAcidTransito, valor \"4\""},
     {"IssuerKindOutOfRange", [](TS2230& r) { r.ideOC = "9"; }, nullptr, "campo ideOC, valor \"9\""},

@@ -1,0 +1,318 @@
+// INI event texts loaded as a user loads them (the component's LoadFromStringINI: read, written,
+// signed, validated; then GerarXMLs as before a lot, and xmllint against the official schema): a
+// missing key never turns into a declaration the text did not make (an optional element is left
+// out, a required one is an error naming event, section and key); the agent's EPI efficacy in
+// S-1.0; indPgtoTt under the element's own name; a public body's infoOP without its SIAFI number; the S-1280 [infoAtivConcom] section; a
+// leading byte order mark; a numbered section past the last number its list can hold.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/events/pcesS1010.h"
+#include "esocial/events/pcesS1210.h"
+#include "framework/ZIDiUtil.h"
+#include "esocial/pcesIniciais.h"
+#include "esocial/pcesNaoPeriodicos.h"
+#include "esocial/pcesPeriodicos.h"
+#include "esocial/pcesTabelas.h"
+#include "tests/esocial/EventosTestSupport.h"
+
+namespace {
+
+using esocialtest::Fixture;
+using esocialtest::Grupo;
+using esocialtest::MensagemDe;
+
+bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+
+std::string Sem(std::string texto, const std::string& parte) {
+  const size_t p = texto.find(parte);
+  EXPECT_NE(p, std::string::npos) << parte;
+  if (p != std::string::npos) texto.erase(p, parte.size());
+  return texto;
+}
+
+// The fixture's text with each part replaced (each must be there: a changed fixture fails here).
+std::string Texto(const std::string& fixture, std::initializer_list<std::pair<std::string, std::string>> trocas = {}) {
+  std::string t = testpki::ReadFileBytes(Fixture(fixture));
+  for (const auto& [antes, depois] : trocas) {
+    const size_t p = t.find(antes);
+    EXPECT_NE(p, std::string::npos) << fixture << ": " << antes;
+    if (p != std::string::npos) t.replace(p, antes.size(), depois);
+  }
+  return t;
+}
+
+class IniSemDeclaracao : public ::testing::Test {
+protected:
+  void SetUp() override { Novo(ve02_05_00); }
+
+  // A new component in the layout (events of earlier loads gone).
+  void Novo(TVersaoeSocial versao, TEmpregador tipo = tePessoaJuridica) {
+    c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    c->Configuracoes()->Geral()->TipoEmpregador = tipo;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+  }
+
+  // The text loaded into the component's events, every event generated, signed and validated
+  // again; the XML of the kind's last event, which the official schema accepts.
+  std::string Carregar(const std::string& texto, TTipoEvento tipo, const std::string& raiz) {
+    EXPECT_TRUE(c->Eventos()->LoadFromStringINI(texto));
+    c->Eventos()->GerarXMLs();
+    TeSocialEvento* ev = Ultimo(tipo);
+    if (!ev) {
+      ADD_FAILURE() << "no event of the kind";
+      return "";
+    }
+    std::string saida;
+    const TVersaoeSocial versao = c->Configuracoes()->Geral()->VersaoDF;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        ev->XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), raiz + ".xsd"), dir.Path(), &saida))
+        << saida << ev->XML();
+    return ev->XML();
+  }
+
+  // The load's error; no event of the kind is left in the component.
+  std::string Erro(const std::string& texto, TTipoEvento tipo) {
+    const std::string msg = MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); });
+    EXPECT_EQ(Ultimo(tipo), nullptr);
+    return msg;
+  }
+
+  TeSocialEvento* Ultimo(TTipoEvento tipo) {
+    TEventos& e = *c->Eventos();
+    for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(e.Iniciais()), static_cast<TGrupoEventos*>(e.Tabelas()),
+                             static_cast<TGrupoEventos*>(e.NaoPeriodicos()), static_cast<TGrupoEventos*>(e.Periodicos())})
+      if (IColecaoEventos* l = g->Colecao(tipo); l && l->Count() > 0) return l->Evento(l->Count() - 1);
+    return nullptr;
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+// ---- Required keys: an error naming event, section and key -------------------------------------
+
+TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAndKey) {
+  const struct {
+    TVersaoeSocial versao;
+    TTipoEvento tipo;
+    std::string fixture, antes, depois, mensagem;
+  } casos[] = {
+      // A leave without its reason is no work accident.
+      {ve02_05_00, teS2230, "S2230-completo.ini", "codMotAfast=01\n", "",
+       "Evento evtAfastTemp, seção [iniAfastamento], chave codMotAfast: valor não informado."},
+      {veS01_00_00, teS2230, "S2230-completo.ini", "codMotAfast=01\n", "codMotAfast=\n",
+       "Evento evtAfastTemp, seção [iniAfastamento], chave codMotAfast: valor não informado."},
+      // 2.x requires indEtt: no temporary-work company is assumed.
+      {ve02_05_00, teS1000, "S1000-utf8.ini", "indEtt=N\n", "",
+       "Evento evtInfoEmpregador, seção [infoCadastro], chave indEtt: valor não informado."},
+      {ve02_05_00, teS1070, "S1070-completo.ini", "indDeposito=N\n", "",
+       "Evento evtTabProcesso, seção [infoSusp01], chave indDeposito: valor não informado."},
+      {ve02_05_00, teS1070, "S1070-completo.ini", "indSusp=01\n", "",
+       "Evento evtTabProcesso, seção [infoSusp01], chave indSusp: valor não informado."},
+      {ve02_05_00, teS1200, "S1200-completo.ini", "remunSuc=N\n", "",
+       "Evento evtRemun, seção [ideADC0011], chave remunSuc: valor não informado."},
+      {ve02_05_00, teS1200, "S1200-completo.ini", "tpAcConv=A\n", "",
+       "Evento evtRemun, seção [ideADC0011], chave tpAcConv: valor não informado."},
+      // Each EPI of 2.x states its efficacy.
+      {ve02_05_00, teS2240, "S2240-completo.ini", "eficEpi=S\n", "",
+       "Evento evtExpRisco, seção [epi0100101], chave eficEpi: valor não informado."},
+      {ve02_05_00, teS1210, "S1210-completo.ini", "indResBr=N\n", "",
+       "Evento evtPgtos, seção [infoPgto01], chave indResBr: valor não informado."},
+      {ve02_05_00, teS1210, "S1210-completo.ini", "indPagtoTt=S\n", "",
+       "Evento evtPgtos, seção [detPgtoFl01001], chave indPagtoTt: valor não informado."},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fixture + " " + k.antes);
+    Novo(k.versao);
+    EXPECT_EQ(Erro(Texto(k.fixture, {{k.antes, k.depois}}), k.tipo), k.mensagem);
+  }
+}
+
+// ---- Optional keys: nothing written --------------------------------------------------------------
+
+TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    Novo(v);
+    const std::string xml = Carregar(
+        Texto("S2230-completo.ini", {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}, {"indRemunCargo=N\n", ""}}),
+        teS2230, "evtAfastTemp");
+    EXPECT_TRUE(Tem(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
+        << xml;
+    EXPECT_FALSE(Tem(xml, "infoMesmoMtv") || Tem(xml, "tpAcidTransito") || Tem(xml, "indRemunCargo")) << xml;
+    if (v == veS01_00_00)
+      EXPECT_TRUE(Tem(xml, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << xml;
+  }
+  // Given, they are written as given.
+  Novo(ve02_05_00);
+  EXPECT_TRUE(Tem(Carregar(Texto("S2230-completo.ini"), teS2230, "evtAfastTemp"),
+                  "<codMotAfast>01</codMotAfast><infoMesmoMtv>N</infoMesmoMtv><tpAcidTransito>2</tpAcidTransito>"));
+}
+
+TEST_F(IniSemDeclaracao, AnEmployerWithoutTheKeysIsNeitherSmallNorAnEducationalEntity) {
+  // 2.05.00: no indEntEd (optional), indEtt as given.
+  std::string xml = Carregar(Texto("S1000-utf8.ini", {{"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
+  EXPECT_TRUE(Tem(xml, "<indOptRegEletron>0</indOptRegEletron><indEtt>N</indEtt>")) << xml;
+  EXPECT_FALSE(Tem(xml, "indEntEd"));
+
+  // S-1.0: indPorte only when given (the text has none; the size of the company is not assumed).
+  Novo(veS01_00_00);
+  xml = Carregar(Texto("S1000-utf8.ini", {{"indEtt=N\n", ""}, {"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
+  EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indOptRegEletron>0</indOptRegEletron>")) << xml;
+  EXPECT_FALSE(Tem(xml, "indPorte"));
+  Novo(veS01_00_00);
+  xml = Carregar(Texto("S1000-utf8.ini", {{"indEtt=N\n", "indPorte=S\n"}}), teS1000, "evtInfoEmpregador");
+  EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indPorte>S</indPorte><indOptRegEletron>0")) << xml;
+}
+
+TEST_F(IniSemDeclaracao, AnEstablishmentWithoutContEntEdDeclaresNoEducationalEntity) {
+  const std::string xml = Carregar(Texto("S1005-completo.ini", {{"contEntEd=S\n", ""}}), teS1005, "evtTabEstab");
+  EXPECT_TRUE(Tem(xml, "<infoApr><contApr>2</contApr><nrProcJud>11111111111111111111</nrProcJud>")) << xml;
+  EXPECT_FALSE(Tem(xml, "contEntEd")) << xml;
+}
+
+// ---- S-2240: the collective protection and the agent's EPI efficacy ------------------------------
+
+TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
+  // No eficEpc: none written.
+  Novo(veS01_00_00);
+  const std::string xml = Carregar(Texto("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
+  EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
+
+  // S-1.0: one efficacy per agent, from its EPIs.
+  const struct {
+    std::string primeira, segunda;  // eficEpi lines of the first agent's two EPIs
+    std::string esperado;           // the agent's epcEpi up to its first epi
+    bool alerta;
+  } casos[] = {
+      {"eficEpi=S\n", "eficEpi=S\n", "<utilizEPI>2</utilizEPI><eficEpi>S</eficEpi><epi>", false},
+      {"eficEpi=S\n", "eficEpi=N\n", "<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>", true},
+      {"eficEpi=N\n", "eficEpi=N\n", "<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>", false},
+      {"", "", "<utilizEPI>2</utilizEPI><epi>", false},  // none given: none declared
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.primeira + k.segunda);
+    Novo(veS01_00_00);
+    std::string t = Texto("S2240-completo.ini");
+    const size_t agente = t.find("[epi0100101]");
+    ASSERT_NE(agente, std::string::npos);
+    size_t p = t.find("eficEpi=S\n", agente);
+    t.replace(p, 10, k.primeira);
+    p = t.find("eficEpi=S\n", t.find("[epi0100102]"));
+    t.replace(p, 10, k.segunda);
+    const std::string xml = Carregar(t, teS2240, "evtExpRisco");
+    EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), k.esperado)) << Grupo(xml, "epcEpi");
+    std::string alertas;
+    for (const std::string& l : Ultimo(teS2240)->Gerador.ListaDeAlertas) alertas += l + "\n";
+    EXPECT_EQ(Tem(alertas, "EPIs do agente nocivo 01.01.001 com eficácias diferentes: informado \"N\""), k.alerta)
+        << alertas;
+  }
+}
+
+// ---- S-1210: indPgtoTt under the element's own name ----------------------------------------------
+
+TEST_F(IniSemDeclaracao, APaymentDetailReadsIndPgtoTtUnderTheElementsName) {
+  const std::string xml =
+      Carregar(Texto("S1210-completo.ini", {{"indPagtoTt=S\n", "indPgtoTt=N\n"}}), teS1210, "evtPgtos");
+  const std::string detalhe = Grupo(xml, "detPgtoFl");
+  EXPECT_TRUE(Tem(detalhe, "<indPgtoTt>N</indPgtoTt>")) << detalhe;
+}
+
+// ---- S-1000 of a public body: infoOP by the employer's kind ---------------------------------------
+
+TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithoutInfoOP) {
+  const std::string publico = "[infoOP]\nnrSiafi=123456\n\n[infoEnte]\nnmEnte=MUNICIPIO TESTE\nuf=SP\n"
+                              "codMunic=3550308\nindRPPS=N\nsubteto=1\nvrSubteto=1000\n";
+  Novo(ve02_05_00, teOrgaoPublico);
+  const std::string xml = Carregar(Texto("S1000-utf8.ini") + publico, teS1000, "evtInfoEmpregador");
+  EXPECT_TRUE(Tem(xml, "<infoOP><nrSiafi>123456</nrSiafi><infoEnte><nmEnte>MUNICIPIO TESTE</nmEnte><uf>SP</uf>"
+                       "<codMunic>3550308</codMunic><indRPPS>N</indRPPS><subteto>1</subteto>"
+                       "<vrSubteto>1000.00</vrSubteto></infoEnte></infoOP>"))
+      << xml;
+
+  // Without the number the group is still written, and the schema check tells the user.
+  Novo(ve02_05_00, teOrgaoPublico);
+  const std::string msg = Erro(Texto("S1000-utf8.ini"), teS1000);
+  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
+  EXPECT_TRUE(Tem(msg, "nrSiafi")) << msg;
+
+  // Inside the entity's data, neither a pension regime nor a branch is assumed.
+  Novo(ve02_05_00, teOrgaoPublico);
+  EXPECT_EQ(Erro(Texto("S1000-utf8.ini") + Sem(publico, "indRPPS=N\n"), teS1000),
+            "Evento evtInfoEmpregador, seção [infoEnte], chave indRPPS: valor não informado.");
+}
+
+// ---- S-1280: the concurrent activity's own section ------------------------------------------------
+
+TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
+  const std::string cabeca = Texto("S1280-completo.ini").substr(0, Texto("S1280-completo.ini").find("[infoSubstPatr]"));
+  const std::string concom = "[infoAtivConcom]\nfatorMes=9,5\nfator13=1\n";
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    Novo(v);
+    const std::string xml = Carregar(cabeca + concom, teS1280, "evtInfoComplPer");
+    EXPECT_TRUE(Tem(xml, "</ideEmpregador><infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13>"
+                         "</infoAtivConcom></evtInfoComplPer>"))
+        << xml;
+  }
+  // Over the port operators' factors; without it they stay as today.
+  Novo(ve02_05_00);
+  EXPECT_TRUE(Tem(Carregar(Texto("S1280-completo.ini") + concom, teS1280, "evtInfoComplPer"),
+                  "<infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13></infoAtivConcom>"));
+  Novo(ve02_05_00);
+  EXPECT_TRUE(Tem(Carregar(Texto("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
+                  "<infoAtivConcom><fatorMes>12.50</fatorMes><fator13>8.25</fator13></infoAtivConcom>"));
+}
+
+// ---- A leading byte order mark ---------------------------------------------------------------------
+
+TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
+  const std::string exclusao = "\xEF\xBB\xBF" + Texto("S1010-completo.ini", {{"ModoLancamento=inclusao", "ModoLancamento=exclusao"}});
+  ASSERT_EQ(exclusao.find("ModoLancamento=inclusao"), std::string::npos);
+  const std::string xml = Carregar(exclusao, teS1010, "evtTabRubrica");
+  EXPECT_TRUE(Tem(xml, "<infoRubrica><exclusao><ideRubrica>")) << xml;
+  EXPECT_FALSE(Tem(xml, "inclusao"));
+
+  // The event's own reader takes the text too.
+  TEvtTabRubrica ev(c.get());
+  ASSERT_TRUE(ev.LerArqIni(exclusao));
+  EXPECT_EQ(ev.ModoLancamento, mlExclusao);
+  EXPECT_EQ(ev.Sequencial, 1);
+}
+
+// ---- A section past the last number of its list ----------------------------------------------------
+
+TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
+  // Certificates have one digit: [emitente1] ... [emitente9] are read, [emitente10] cannot be.
+  std::string nove = Texto("S2230-completo.ini");
+  for (int n = 3; n <= 9; ++n)
+    nove += "\n[emitente" + std::to_string(n) + "]\nnmEmit=EMITENTE " + std::to_string(n) +
+            "\nideOC=1\nnrOc=12345" + std::to_string(n) + "\nufOC=SP\n[infoAtestado" + std::to_string(n) +
+            "]\ncodCID=J11\nqtdDiasAfast=1\n";
+  const std::string xml = Carregar(nove, teS2230, "evtAfastTemp");
+  EXPECT_TRUE(Tem(xml, "<nmEmit>EMITENTE 9</nmEmit>")) << xml;
+  Novo(ve02_05_00);
+  EXPECT_EQ(Erro(nove + "\n[emitente10]\nnmEmit=EMITENTE 10\n", teS2230),
+            "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
+
+  // Payments have two digits: [infoPgto100] is refused, not cut.
+  std::string pagamentos = Texto("S1210-completo.ini");
+  pagamentos = pagamentos.substr(0, pagamentos.find("[infoPgto01]"));
+  for (int n = 1; n <= 100; ++n)
+    pagamentos += "[infoPgto" + IntParaTextoComZeros(n, n < 100 ? 2 : 3) + "]\ndtPgto=10/01/2024\ntpPgto=1\nindResBr=S\n";
+  EXPECT_EQ(Erro(pagamentos, teS1210),
+            "Evento evtPgtos, seção [infoPgto100]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
+  // A section there that ends the list is no item: whatever else the load says, not that.
+  const std::string fim = pagamentos.substr(0, pagamentos.find("[infoPgto100]")) + "[infoPgto100]\ndtPgto=FIM\n";
+  TEvtPgtos pgtos(c.get());
+  EXPECT_FALSE(Tem(MensagemDe([&] { pgtos.LerArqIni(fim); }), "[infoPgto100]"));
+}
+
+}  // namespace
