@@ -238,16 +238,19 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     if (Grupos) Grupos();
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
-    FXML = Gerador.ArquivoFormatoXML;
     FAlertas = Gerador.ListaDeAlertas.Text();
   } catch (const Exception& e) {
     throw Exception((Redacao ? Redacao(Id) : RedacaoErroPadrao(Id)) + e.Message());
   }
-  return !Gerador.ArquivoFormatoXML.empty();
+  // The text moves from the writer to the event: one copy per event.
+  const bool escrito = !Gerador.ArquivoFormatoXML.empty();
+  GuardarXML(std::move(Gerador.ArquivoFormatoXML));
+  Gerador.ArquivoFormatoXML.clear();
+  return escrito;
 }
 
 std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {
-  FXMLOriginal = AdicionarDeclaracaoXML(XMLEvento);
+  const std::string original = AdicionarDeclaracaoXML(XMLEvento);
 
   TDFeSSL* ssl = FROZodIvavuv->SSL();
   const TSSLCryptLib crypt = ssl->SSLCryptLib();
@@ -261,13 +264,16 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
   // The whole document is signed (the Reference URI stays empty: eSocial's events carry their
   // identifier in "Id", and "ID" is looked for only among attribute names, never in text).
-  const std::string assinado = ssl->Assinar(FXMLOriginal, "eSocial", NomeEvento, "", "", "", "ID");
-  FXMLAssinado = assinado;
-  FXMLOriginal = assinado;
+  // The signer's tree of the signed text is kept until the text's validation, which reads it.
+  TArvoreAssinada arvore;
+  std::string assinado = ssl->Assinar(original, "eSocial", NomeEvento, "", "", "", "ID", arvore);
+  FArvoreAssinada = std::move(arvore);
 
   std::string texto =
       SubstituirTexto(assinado, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "", rfReplaceAll);
   texto = SubstituirTexto(texto, "<?xml version=\"1.0\"?>", "", rfReplaceAll);
+  FXMLAssinado = std::move(assinado);
+  FAssinadoEmXML = false;
 
   TConfiguracoeseSocial& conf = Configuracoes();
   if (conf.Arquivos()->Salvar)
@@ -275,8 +281,24 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
   return texto;
 }
 
+void TeSocialEvento::GuardarXML(std::string Value) {
+  // The signed text is kept once: when the event's text becomes the very text signed, the copy
+  // kept for validation goes; when the event's text changes afterwards, it comes back.
+  if (FAssinadoEmXML && Value != FXML) {
+    FXMLAssinado = std::move(FXML);
+    FAssinadoEmXML = false;
+  }
+  FXML = std::move(Value);
+  if (!FAssinadoEmXML && !FXMLAssinado.empty() && FXMLAssinado == FXML) {
+    std::string().swap(FXMLAssinado);
+    FAssinadoEmXML = true;
+  }
+}
+
+const std::string& TeSocialEvento::XMLAssinado() const { return FAssinadoEmXML ? FXML : FXMLAssinado; }
+
 void TeSocialEvento::SetXML(const std::string& Value) {
-  FXML = Value;
+  GuardarXML(Value);
   if (XMLContemAssinatura(FXML)) {
     // A text signed before (an event file loaded again) keeps its own identifier, so that the
     // event's file name and a later GerarChaveEsocial carry it.
@@ -294,7 +316,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
     throw EROZodIvavuvException(ConverterTextoNativo(
         "Tipo de evento não identificado no XML: nenhum elemento de evento eSocial com atributo Id encontrado."));
   const std::string tag = TipoEventoToTag(tipo);
-  FXML = Assinar(FXML, tag);
+  GuardarXML(Assinar(FXML, tag));
 
   Id = IdDoElemento(FXML, tag);
 
@@ -306,7 +328,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
 void TeSocialEvento::Validar(TeSocialSchema Schema) {
   TConfiguracoeseSocial& conf = Configuracoes();
   const std::string nome = SchemaToStr(Schema) + "-v" + VersaoeSocialToStr(conf.Geral()->VersaoDF);
-  if (FXMLAssinado.empty())
+  if (XMLAssinado().empty())
     throw EROZodIvavuvException(ConverterTextoNativo("Evento não assinado: ") + SchemaToStr(Schema));
 
   std::string arquivo = IncluirBarraFinal(conf.Arquivos()->PathSchemas()) + nome + ".xsd";
@@ -315,7 +337,10 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   if (!encontrado.empty()) arquivo = encontrado;
 
   std::string msg;
-  if (FROZodIvavuv->SSL()->Validar(FXMLAssinado, arquivo, msg)) return;
+  // The tree of the signature is read once, then freed: a later validation reads the text.
+  const TArvoreAssinada arvore = std::move(FArvoreAssinada);
+  FArvoreAssinada.reset();
+  if (FROZodIvavuv->SSL()->Validar(XMLAssinado(), arvore, arquivo, msg)) return;
 
   // The writer's alerts usually tell why the schema refused the document.
   FAlertas = Gerador.ListaDeAlertas.Text();
@@ -323,7 +348,7 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
   if (conf.Arquivos()->Salvar)
     GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + nome + "_error.xml",
-                FXMLAssinado + "\r\n<!--" + FErroValidacaoCompleto + "-->");
+                XMLAssinado() + "\r\n<!--" + FErroValidacaoCompleto + "-->");
   throw EROZodIvavuvException(conf.Geral()->ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
 }
 
