@@ -150,8 +150,6 @@ private:
   // The signer's tree of the signed text, from the signature to the first validation.
   TArvoreAssinada FArvoreAssinada;
 
-protected:
-
   // ---- Shared group writers of the events (pcesGeradorGrupos.cpp) ------------------------------------
 protected:
   // Each writes through Gerador, testing the event's VersaoDF ("2.x": ve02_04_01 to ve02_05_00;
