@@ -4,8 +4,8 @@
 // written, signed and validated (GerarXMLs), saved, cleared, and the saved files loaded again as lots
 // of 50. The window's prescribed pauses are faked (they are the window's own and cost no work).
 //
-// Each run prints, per event, the time of each step and of the whole road, and the whole road's ratio
-// to one raw RSA-2048 signature timed in the same run (the machine's speed cancels out); the peak
+// Each run prints, per event, the CPU time of each step and of the whole road, and the whole road's
+// ratio to one raw RSA-2048 signature timed in the same run (the machine's speed cancels out); the peak
 // memory of the run (VmHWM, reset at its start), the memory held before the generate step, after
 // the save and after TEventos.Clear. The S-1200 builder's time per record at N = 10,000 compared with
 // N = 100 shows whether it stays linear.
@@ -17,8 +17,8 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,11 +40,19 @@
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
+// Times are the process's CPU time (one thread does all the work): on a shared machine they do not
+// count the time other programs take the processor, and the RSA signature they are compared with
+// is measured the same way.
+struct Relogio {
+  using time_point = double;
+  static double now() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
 
-double Segundos(Relogio::time_point desde) {
-  return std::chrono::duration<double>(Relogio::now() - desde).count();
-}
+double Segundos(Relogio::time_point desde) { return Relogio::now() - desde; }
 
 // A line of /proc/self/status in kB ("VmHWM", "VmRSS").
 double MemoriaKb(const char* campo) {
@@ -104,7 +112,7 @@ std::string Cpf(int base) {
 }
 
 std::string Codigo(int i) {
-  char c[8];
+  char c[16];
   std::snprintf(c, sizeof c, "%06d", i);
   return c;
 }
@@ -183,7 +191,7 @@ void BM_RodadaFolha(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   TEmpresaSintetica empresa(n);
   const double rsa = AssinaturaRsaBrutaSegundos();
-  double importar = 0, s1200 = 0, s2200 = 0, gerarXmls = 0, salvar = 0, lote = 0, total = 0;
+  double importar = 0, s1200 = 0, s2200 = 0, gerarXmls = 0, salvar = 0, limpar = 0, lote = 0, total = 0;
   double antesDeGerar = 0, depoisDeSalvar = 0, depoisDoClear = 0, pico = 0;
   int eventos = 0, rodadas = 0;
   for (auto _ : state) {
@@ -231,7 +239,9 @@ void BM_RodadaFolha(benchmark::State& state) {
     depoisDeSalvar = MemoriaKb("VmRSS");
     std::vector<std::string> arquivos;
     for (int i = 0; i < E.Gerados()->Count(); ++i) arquivos.push_back(E.Gerados()->Items(i)->PathNome + ".xml");
+    marca = Relogio::now();
     E.Clear();
+    const double tLimpar = Segundos(marca);
     depoisDoClear = MemoriaKb("VmRSS");
 
     // The lots: the saved files loaded 50 at a time, each lot's document built and checked.
@@ -251,6 +261,7 @@ void BM_RodadaFolha(benchmark::State& state) {
     pico = MemoriaKb("VmHWM");
 
     importar += tImportar, s1200 += tS1200, s2200 += tS2200, gerarXmls += tGerar, salvar += tSalvar;
+    limpar += tLimpar;
     lote += tLote, total += tTotal;
     ++rodadas;
     for (const std::string& a : arquivos) std::remove(a.c_str());
@@ -262,6 +273,7 @@ void BM_RodadaFolha(benchmark::State& state) {
   state.counters["S2200_us/reg"] = s2200 * 1e6 / (rodadas * static_cast<double>(n));
   state.counters["gerarXMLs_us/ev"] = gerarXmls * porEvento;
   state.counters["salvar_us/ev"] = salvar * porEvento;
+  state.counters["clear_us/ev"] = limpar * porEvento;
   state.counters["lote_us/ev"] = lote * porEvento;
   state.counters["rodada_us/ev"] = total * porEvento;
   state.counters["rodada/rsa"] = total * porEvento / (rsa * 1e6);

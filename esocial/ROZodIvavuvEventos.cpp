@@ -33,7 +33,9 @@ int TEventos::Count() const {
 }
 
 void TEventos::Clear() {
-  const bool haviaEventos = Count() > 0 || FGerados->Count() > 0;
+  // Only a large set is worth the allocator's walk over the whole heap (the lots of 50 events
+  // loaded and cleared one after another are not).
+  const bool muitosEventos = Count() >= 1000;
   FIniciais->Clear();
   FTabelas->Clear();
   FNaoPeriodicos->Clear();
@@ -42,7 +44,7 @@ void TEventos::Clear() {
 #if defined(__GLIBC__)
   // The many small blocks of the events just freed lie between blocks still in use; the allocator
   // keeps such memory for the process unless asked to give it back.
-  if (haviaEventos) malloc_trim(0);
+  if (muitosEventos) malloc_trim(0);
 #endif
 }
 
