@@ -163,12 +163,14 @@ TEST_F(Identificador, NextFreeNumberIsTheOneAWalkOverTheGivenNumbersFinds) {
   int falhas = 0;
   for (int tipo = 0; tipo < 3; ++tipo)
     for (int i = 1; i <= 300; ++i) falhas += !pedir(tipo == 2 ? static_cast<int>(gerador() % 400) + 1 : i);
-  for (int n : {99998, 99999, 99999, 99999, 0, 0, 100000, 99997, 5, 200000}) falhas += !pedir(n);
+  // 100000 and 200000 ask for number 0 (0 itself asks for a random one).
+  for (int n : {99998, 99999, 99999, 99999, 100000, 200000, 300000, 99997, 5}) falhas += !pedir(n);
   EXPECT_EQ(falhas, 0);
 
   // Every number from 1 to 99999 given: the walk of 100000 steps ends one number after its start.
-  for (int i = 1; i <= 99999; ++i) falhas += !pedir(i);
-  for (int n : {1, 500, 99999, 0}) falhas += !pedir(n);
+  for (int i = 1; i <= 99999; ++i)
+    if (!dados.count(i)) falhas += !pedir(i);
+  for (int n : {1, 500, 99999, 100000}) falhas += !pedir(n);
   EXPECT_EQ(falhas, 0);
 }
 
