@@ -357,7 +357,18 @@ std::string TDFeSSLXmlSignLibXml2::AssinarComArvore(const std::string& ConteudoX
   TXmlDocPtr doc;
   std::string saida = AssinarDocumento(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
                                        IdSignature, IdAttr, doc);
-  Arvore = TArvoreAssinada(doc.release(), [](void* d) { xmlFreeDoc(static_cast<xmlDocPtr>(d)); });
+  // Trees held by the callers are counted: past the limit the text is parsed again at its
+  // validation instead (a set of thousands of events signed before the first is validated would
+  // otherwise hold a tree per event, several times the memory of its text).
+  if (FArvoresVivas->fetch_add(1) >= kLimiteArvoresVivas) {
+    FArvoresVivas->fetch_sub(1);
+    return saida;
+  }
+  std::shared_ptr<std::atomic<int>> vivas = FArvoresVivas;
+  Arvore = TArvoreAssinada(doc.release(), [vivas](void* d) {
+    xmlFreeDoc(static_cast<xmlDocPtr>(d));
+    vivas->fetch_sub(1);
+  });
   return saida;
 }
 

@@ -62,6 +62,10 @@ private:
     std::vector<TValidCtxtPtr> Livres;
   };
 
+  // The most trees AssinarComArvore leaves with its callers at once; past it, none.
+  static constexpr int kLimiteArvoresVivas = 256;
+  std::shared_ptr<std::atomic<int>> FArvoresVivas = std::make_shared<std::atomic<int>>(0);
+
   std::atomic<bool> FLibXml2Inicializada{false};
   // Held while the first signature loads the certificate: the signatures that follow read it only.
   std::mutex FTravaCertificado;

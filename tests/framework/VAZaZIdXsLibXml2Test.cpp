@@ -9,6 +9,7 @@
 
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -408,6 +409,29 @@ TEST_F(LibXml2Signer, SigningAndValidatingFromSeveralThreads) {
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(falhas.load(), 0);
+}
+
+// The trees handed over are bounded: past 256 held at once the signer gives none, and the text is
+// parsed at its validation; a tree freed makes room again. Every answer is the text's own.
+TEST_F(LibXml2Signer, TreesHandedOverAreBoundedAndValidationReadsTheTextPastTheBound) {
+  const std::string evento = Fixture();
+  std::vector<TArvoreAssinada> arvores(300);
+  std::vector<std::string> assinados(300);
+  for (size_t i = 0; i < arvores.size(); ++i) {
+    std::string texto = Substituir(evento, "JOSÉ DA CONCEIÇÃO", "MÉDICO " + std::to_string(i));
+    if (i == 3 || i == 290) texto = Substituir(texto, "<ufCRM>SP", "<ufCRM>XX");
+    assinados[i] = ssl.Assinar(texto, "eSocial", "evtMonit", "", "", "", "ID", arvores[i]);
+  }
+  EXPECT_EQ(std::count_if(arvores.begin(), arvores.end(), [](const TArvoreAssinada& a) { return a != nullptr; }), 256);
+  EXPECT_TRUE(arvores[255] && !arvores[256]);
+  for (size_t i = 0; i < arvores.size(); ++i) {
+    std::string msg;
+    EXPECT_EQ(ssl.Validar(assinados[i], arvores[i], kSchemaMonit, msg), i != 3 && i != 290) << i << ": " << msg;
+    arvores[i].reset();
+  }
+  TArvoreAssinada nova;
+  ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID", nova);
+  EXPECT_TRUE(nova);
 }
 
 // One facade shared by two threads from its first signature on: every text is signed and checked
