@@ -264,7 +264,8 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
   // The whole document is signed (the Reference URI stays empty: eSocial's events carry their
   // identifier in "Id", and "ID" is looked for only among attribute names, never in text).
-  // The signer's tree of the signed text is kept until the text's validation, which reads it.
+  // The signer's tree of the signed text (when it gives one) is kept until the text's validation,
+  // which reads it instead of parsing the text again.
   TArvoreAssinada arvore;
   std::string assinado = ssl->Assinar(original, "eSocial", NomeEvento, "", "", "", "ID", arvore);
   FArvoreAssinada = std::move(arvore);
