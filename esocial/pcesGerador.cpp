@@ -20,18 +20,22 @@ constexpr size_t kPrefixosGuardados = 4096;
 
 // The sequence numbers that this process gave, per identifier prefix (employer and second), so
 // that a random draw never repeats one of them. Only the most recent prefixes are kept.
+//
+// Each number given points to a number after it (from 1 again after 99999) with no number given
+// in between; following these links, shortened on the way, finds the next free number in
+// constant time on average, however many numbers of other kinds were given in that second.
 class RegistroIdentificadores {
 public:
   // A random number not given yet under the prefix (when every one was, the draw stands).
   int Sortear(const std::string& prefixo) {
     std::lock_guard<std::mutex> trava(FTrava);
-    const std::unordered_set<int>* usados = Buscar(prefixo);
+    const Usados* usados = Buscar(prefixo);
     int n = platform::CurrentClock().Random(kFaixaAleatoria);
-    if (usados && usados->count(n)) {
-      for (int tentativa = 0; tentativa < 16 && usados->count(n); ++tentativa)
+    if (usados && usados->Dado(n)) {
+      for (int tentativa = 0; tentativa < 16 && usados->Dado(n); ++tentativa)
         n = platform::CurrentClock().Random(kFaixaAleatoria);
       // A random source that keeps repeating itself: the next free number after the draw.
-      for (int passo = 0; passo < kFaixaAleatoria && usados->count(n); ++passo) n = (n + 1) % kFaixaAleatoria;
+      for (int passo = 0; passo < kFaixaAleatoria && usados->Dado(n); ++passo) n = (n + 1) % kFaixaAleatoria;
     }
     return n;
   }
@@ -39,10 +43,8 @@ public:
   // The given number, or the next one not given yet under the prefix (from 1 again after 99999).
   int Livre(const std::string& prefixo, int sequencia5) {
     std::lock_guard<std::mutex> trava(FTrava);
-    const std::unordered_set<int>* usados = Buscar(prefixo);
-    for (int passo = 0; usados && passo < 100000 && usados->count(sequencia5); ++passo)
-      sequencia5 = sequencia5 >= 99999 ? 1 : sequencia5 + 1;
-    return sequencia5;
+    auto it = FUsados.find(prefixo);
+    return it == FUsados.end() ? sequencia5 : it->second.Livre(sequencia5);
   }
 
   void Registrar(const std::string& prefixo, int sequencia5) {
@@ -53,10 +55,10 @@ public:
         FUsados.erase(FOrdem.front());
         FOrdem.pop_front();
       }
-      it = FUsados.emplace(prefixo, std::unordered_set<int>()).first;
+      it = FUsados.emplace(prefixo, Usados()).first;
       FOrdem.push_back(prefixo);
     }
-    it->second.insert(sequencia5);
+    it->second.Registrar(sequencia5);
   }
 
   void Limpar() {
@@ -66,13 +68,53 @@ public:
   }
 
 private:
-  const std::unordered_set<int>* Buscar(const std::string& prefixo) const {
+  // The numbers given under one prefix, each with its link to a later number.
+  class Usados {
+  public:
+    bool Dado(int n) const { return FSeguinte.count(n) > 0; }
+
+    void Registrar(int n) {
+      if (FSeguinte.emplace(n, Seguinte(n)).second && n >= 1 && n <= 99999) ++FNoCiclo;
+    }
+
+    // n when it was not given, else the first number not given after it in the order
+    // n, n+1, ..., 99999, 1, 2, ...; when all of 1 to 99999 were given, the number reached after
+    // 100000 steps, as a walk of every number would end.
+    int Livre(int n) const {
+      if (!Dado(n)) return n;
+      if (FNoCiclo >= 99999) {
+        for (int passo = 0; passo < 100000; ++passo) n = Seguinte(n);
+        return n;
+      }
+      int livre = n;
+      while (true) {
+        auto it = FSeguinte.find(livre);
+        if (it == FSeguinte.end()) break;
+        livre = it->second;
+      }
+      // Every number on the way now points straight to the free one.
+      while (n != livre) {
+        int& seguinte = FSeguinte.find(n)->second;
+        n = seguinte;
+        seguinte = livre;
+      }
+      return livre;
+    }
+
+  private:
+    static int Seguinte(int n) { return n >= 99999 ? 1 : n + 1; }
+
+    mutable std::unordered_map<int, int> FSeguinte;
+    int FNoCiclo = 0;  // numbers given from 1 to 99999
+  };
+
+  const Usados* Buscar(const std::string& prefixo) const {
     auto it = FUsados.find(prefixo);
     return it == FUsados.end() ? nullptr : &it->second;
   }
 
   std::mutex FTrava;
-  std::unordered_map<std::string, std::unordered_set<int>> FUsados;
+  std::unordered_map<std::string, Usados> FUsados;
   std::deque<std::string> FOrdem;
 };
 
@@ -198,12 +240,15 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     if (Grupos) Grupos();
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
-    FXML = Gerador.ArquivoFormatoXML;
     FAlertas = Gerador.ListaDeAlertas.Text();
   } catch (const Exception& e) {
     throw Exception((Redacao ? Redacao(Id) : RedacaoErroPadrao(Id)) + e.Message());
   }
-  return !Gerador.ArquivoFormatoXML.empty();
+  // The text moves from the writer to the event: one copy per event.
+  const bool escrito = !Gerador.ArquivoFormatoXML.empty();
+  GuardarXML(std::move(Gerador.ArquivoFormatoXML));
+  Gerador.ArquivoFormatoXML.clear();
+  return escrito;
 }
 
 void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
@@ -226,7 +271,7 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
 }
 
 std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {
-  FXMLOriginal = AdicionarDeclaracaoXML(XMLEvento);
+  const std::string original = AdicionarDeclaracaoXML(XMLEvento);
 
   TDFeSSL* ssl = FROZodIvavuv->SSL();
   const TSSLCryptLib crypt = ssl->SSLCryptLib();
@@ -240,13 +285,17 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
   // The whole document is signed (the Reference URI stays empty: eSocial's events carry their
   // identifier in "Id", and "ID" is looked for only among attribute names, never in text).
-  const std::string assinado = ssl->Assinar(FXMLOriginal, "eSocial", NomeEvento, "", "", "", "ID");
-  FXMLAssinado = assinado;
-  FXMLOriginal = assinado;
+  // The signer's tree of the signed text (when it gives one) is kept until the text's validation,
+  // which reads it instead of parsing the text again.
+  TArvoreAssinada arvore;
+  std::string assinado = ssl->Assinar(original, "eSocial", NomeEvento, "", "", "", "ID", arvore);
+  FArvoreAssinada = std::move(arvore);
 
   std::string texto =
       SubstituirTexto(assinado, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "", rfReplaceAll);
   texto = SubstituirTexto(texto, "<?xml version=\"1.0\"?>", "", rfReplaceAll);
+  FXMLAssinado = std::move(assinado);
+  FAssinadoEmXML = false;
 
   TConfiguracoeseSocial& conf = Configuracoes();
   if (conf.Arquivos()->Salvar)
@@ -254,8 +303,24 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
   return texto;
 }
 
+void TeSocialEvento::GuardarXML(std::string Value) {
+  // The signed text is kept once: when the event's text becomes the very text signed, the copy
+  // kept for validation goes; when the event's text changes afterwards, it comes back.
+  if (FAssinadoEmXML && Value != FXML) {
+    FXMLAssinado = std::move(FXML);
+    FAssinadoEmXML = false;
+  }
+  FXML = std::move(Value);
+  if (!FAssinadoEmXML && !FXMLAssinado.empty() && FXMLAssinado == FXML) {
+    std::string().swap(FXMLAssinado);
+    FAssinadoEmXML = true;
+  }
+}
+
+const std::string& TeSocialEvento::XMLAssinado() const { return FAssinadoEmXML ? FXML : FXMLAssinado; }
+
 void TeSocialEvento::SetXML(const std::string& Value) {
-  FXML = Value;
+  GuardarXML(Value);
   if (XMLContemAssinatura(FXML)) {
     // A text signed before (an event file loaded again) keeps its own identifier, so that the
     // event's file name and a later GerarChaveEsocial carry it.
@@ -273,7 +338,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
     throw EROZodIvavuvException(ConverterTextoNativo(
         "Tipo de evento não identificado no XML: nenhum elemento de evento eSocial com atributo Id encontrado."));
   const std::string tag = TipoEventoToTag(tipo);
-  FXML = Assinar(FXML, tag);
+  GuardarXML(Assinar(FXML, tag));
 
   Id = IdDoElemento(FXML, tag);
 
@@ -285,7 +350,7 @@ void TeSocialEvento::SetXML(const std::string& Value) {
 void TeSocialEvento::Validar(TeSocialSchema Schema) {
   TConfiguracoeseSocial& conf = Configuracoes();
   const std::string nome = SchemaToStr(Schema) + "-v" + VersaoeSocialToStr(conf.Geral()->VersaoDF);
-  if (FXMLAssinado.empty())
+  if (XMLAssinado().empty())
     throw EROZodIvavuvException(ConverterTextoNativo("Evento não assinado: ") + SchemaToStr(Schema));
 
   std::string arquivo = IncluirBarraFinal(conf.Arquivos()->PathSchemas()) + nome + ".xsd";
@@ -294,7 +359,10 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   if (!encontrado.empty()) arquivo = encontrado;
 
   std::string msg;
-  if (FROZodIvavuv->SSL()->Validar(FXMLAssinado, arquivo, msg)) return;
+  // The tree of the signature is read once, then freed: a later validation reads the text.
+  const TArvoreAssinada arvore = std::move(FArvoreAssinada);
+  FArvoreAssinada.reset();
+  if (FROZodIvavuv->SSL()->Validar(XMLAssinado(), arvore, arquivo, msg)) return;
 
   // The writer's alerts usually tell why the schema refused the document.
   FAlertas = Gerador.ListaDeAlertas.Text();
@@ -302,7 +370,7 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
   if (conf.Arquivos()->Salvar)
     GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + nome + "_error.xml",
-                FXMLAssinado + "\r\n<!--" + FErroValidacaoCompleto + "-->");
+                XMLAssinado() + "\r\n<!--" + FErroValidacaoCompleto + "-->");
   throw EROZodIvavuvException(conf.Geral()->ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
 }
 

@@ -136,8 +136,9 @@ protected:
   void GerarInicioEsocial(const std::string& evento);
   void GerarFimEsocial();
 
-  std::string FXMLAssinado;  // the signed text as the signer returned it (with its declaration)
-  std::string FXMLOriginal;  // the text last handed to Assinar, then the signed text
+  // The signed text as the signer returned it (with its declaration); held in FXML instead while
+  // FXML is that very text.
+  const std::string& XMLAssinado() const;
   std::string FAlertas;
   TStringList FAlertasLeiaute;
   std::string FTagEvento;  // the event element of the last GerarXML
@@ -145,6 +146,14 @@ protected:
   std::string FErroValidacaoCompleto;
   std::string FXML;
   TROZodIvavuv* FROZodIvavuv;  // not owned
+
+private:
+  // FXML := Value, keeping the signed text once (see XMLAssinado).
+  void GuardarXML(std::string Value);
+  std::string FXMLAssinado;
+  bool FAssinadoEmXML = false;
+  // The signer's tree of the signed text, from the signature to the first validation.
+  TArvoreAssinada FArvoreAssinada;
 
   // ---- Shared group writers of the events (pcesGeradorGrupos.cpp) ------------------------------------
 protected:

@@ -456,6 +456,20 @@ bool TDFeSSLXmlSignClass::Validar(const std::string&, const std::string&, std::s
   throw EVAZaZIdException("\"Validar\" não suportado em: " + NomeClasse());
 }
 
+std::string TDFeSSLXmlSignClass::AssinarComArvore(const std::string& ConteudoXML, const std::string& docElement,
+                                                  const std::string& infElement, const std::string& SignatureNode,
+                                                  const std::string& SelectionNamespaces,
+                                                  const std::string& IdSignature, const std::string& IdAttr,
+                                                  TArvoreAssinada& Arvore) {
+  Arvore.reset();
+  return Assinar(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature, IdAttr);
+}
+
+bool TDFeSSLXmlSignClass::ValidarArvore(const std::string& ConteudoXML, const TArvoreAssinada&,
+                                        const std::string& ArqSchema, std::string& MsgErro) {
+  return Validar(ConteudoXML, ArqSchema, MsgErro);
+}
+
 bool TDFeSSLXmlSignClass::VerificarAssinatura(const std::string&, std::string& MsgErro, const std::string&,
                                               const std::string&, const std::string&, const std::string&,
                                               const std::string&) {
@@ -716,6 +730,23 @@ std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& 
                              const std::string& infElement, const std::string& SignatureNode,
                              const std::string& SelectionNamespaces, const std::string& IdSignature,
                              const std::string& IdAttr) {
+  return AssinarTexto(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature, IdAttr,
+                      nullptr);
+}
+
+std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& docElement,
+                             const std::string& infElement, const std::string& SignatureNode,
+                             const std::string& SelectionNamespaces, const std::string& IdSignature,
+                             const std::string& IdAttr, TArvoreAssinada& Arvore) {
+  Arvore.reset();
+  return AssinarTexto(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature, IdAttr,
+                      &Arvore);
+}
+
+std::string TDFeSSL::AssinarTexto(const std::string& ConteudoXML, const std::string& docElement,
+                                  const std::string& infElement, const std::string& SignatureNode,
+                                  const std::string& SelectionNamespaces, const std::string& IdSignature,
+                                  const std::string& IdAttr, TArvoreAssinada* Arvore) {
   std::string declaracao;
   if (XMLDeclaraUTF8(ConteudoXML)) declaracao = ObterDeclaracaoXML(ConteudoXML);
 
@@ -725,8 +756,12 @@ std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& 
     if (copia != ConteudoXML) return copia;
   }
 
-  std::string assinado = FSSLXmlSignClass->Assinar(ConteudoXML, docElement, infElement, SignatureNode,
-                                                   SelectionNamespaces, IdSignature, IdAttr);
+  // Only the declaration may change below, which is no part of the tree.
+  std::string assinado =
+      Arvore ? FSSLXmlSignClass->AssinarComArvore(ConteudoXML, docElement, infElement, SignatureNode,
+                                                  SelectionNamespaces, IdSignature, IdAttr, *Arvore)
+             : FSSLXmlSignClass->Assinar(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
+                                         IdSignature, IdAttr);
   if (!declaracao.empty()) {
     std::string atual = ObterDeclaracaoXML(assinado);
     if (atual.empty())
@@ -744,6 +779,17 @@ bool TDFeSSL::Validar(const std::string& ConteudoXML, const std::string& ArqSche
   if (!FSSLXmlSignClass->SchemaCarregado(ArqSchema) && !fs::exists(ArqSchema, ec))
     throw EVAZaZIdException("Arquivo \r\n" + ArqSchema + "\r\n" + "Não encontrado");
   return FSSLXmlSignClass->Validar(ConteudoXML, ArqSchema, MsgErro);
+}
+
+bool TDFeSSL::Validar(const std::string& ConteudoXML, const TArvoreAssinada& Arvore, const std::string& ArqSchema,
+                      std::string& MsgErro) {
+  if (!Arvore) return Validar(ConteudoXML, ArqSchema, MsgErro);
+  MsgErro.clear();
+  if (ArqSchema.empty()) throw EVAZaZIdException("Arquivo de Schema não especificado");
+  std::error_code ec;
+  if (!FSSLXmlSignClass->SchemaCarregado(ArqSchema) && !fs::exists(ArqSchema, ec))
+    throw EVAZaZIdException("Arquivo \r\n" + ArqSchema + "\r\n" + "Não encontrado");
+  return FSSLXmlSignClass->ValidarArvore(ConteudoXML, Arvore, ArqSchema, MsgErro);
 }
 
 bool TDFeSSL::VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,

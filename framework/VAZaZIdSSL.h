@@ -166,7 +166,14 @@ protected:
   TDFeSSL* FpDFeSSL;
 };
 
+// A signer's own tree of a text it signed, held by the caller from the signature to the text's
+// validation, so that the validation reads the tree instead of parsing the text again. Opaque;
+// empty when the signer keeps none. Freed with its last holder.
+using TArvoreAssinada = std::shared_ptr<void>;
+
 // XML-signature back-end base, with the text operations on signed XML that the signers share.
+// The signers may sign and validate on several threads at once; VerificarAssinatura and a change
+// of certificate must not run meanwhile.
 class TDFeSSLXmlSignClass {
 public:
   explicit TDFeSSLXmlSignClass(TDFeSSL* ADFeSSL) : FpDFeSSL(ADFeSSL) {}
@@ -181,6 +188,15 @@ public:
                               const std::string& SelectionNamespaces, const std::string& IdSignature,
                               const std::string& IdAttr);
   virtual bool Validar(const std::string& ConteudoXML, const std::string& ArqSchema, std::string& MsgErro);
+  // Assinar that also hands over the tree of the signed text (empty here: this signer keeps none).
+  virtual std::string AssinarComArvore(const std::string& ConteudoXML, const std::string& docElement,
+                                       const std::string& infElement, const std::string& SignatureNode,
+                                       const std::string& SelectionNamespaces, const std::string& IdSignature,
+                                       const std::string& IdAttr, TArvoreAssinada& Arvore);
+  // Validar of the signed text whose tree AssinarComArvore gave (the tree is read when there is
+  // one, else the text).
+  virtual bool ValidarArvore(const std::string& ConteudoXML, const TArvoreAssinada& Arvore,
+                             const std::string& ArqSchema, std::string& MsgErro);
   virtual bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,
                                    const std::string& infElement, const std::string& SignatureNode,
                                    const std::string& SelectionNamespaces, const std::string& IdSignature,
@@ -221,6 +237,14 @@ public:
                       const std::string& SelectionNamespaces = "", const std::string& IdSignature = "",
                       const std::string& IdAttr = "");
   bool Validar(const std::string& ConteudoXML, const std::string& ArqSchema, std::string& MsgErro);
+  // Assinar handing over the signer's tree of the signed text (empty when the signer keeps none or
+  // AntesDeAssinar replaced the text), and Validar of that text with its tree: the event set signs
+  // every event, then validates each without parsing it again.
+  std::string Assinar(const std::string& ConteudoXML, const std::string& docElement, const std::string& infElement,
+                      const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                      const std::string& IdSignature, const std::string& IdAttr, TArvoreAssinada& Arvore);
+  bool Validar(const std::string& ConteudoXML, const TArvoreAssinada& Arvore, const std::string& ArqSchema,
+               std::string& MsgErro);
   bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,
                            const std::string& infElement = "", const std::string& SignatureNode = "",
                            const std::string& SelectionNamespaces = "", const std::string& IdSignature = "",
@@ -328,6 +352,11 @@ protected:
   virtual std::unique_ptr<TDFeSSLXmlSignClass> CriarXmlSignClass(TSSLXmlSignLib lib);
 
 private:
+  std::string AssinarTexto(const std::string& ConteudoXML, const std::string& docElement,
+                           const std::string& infElement, const std::string& SignatureNode,
+                           const std::string& SelectionNamespaces, const std::string& IdSignature,
+                           const std::string& IdAttr, TArvoreAssinada* Arvore);
+
   std::unique_ptr<TDFeSSLCryptClass> FSSLCryptClass;
   std::unique_ptr<TDFeSSLHttpClass> FSSLHttpClass;
   std::unique_ptr<TDFeSSLXmlSignClass> FSSLXmlSignClass;

@@ -288,9 +288,14 @@ void InicializarLibXml2() {
 }
 
 void TDFeSSLXmlSignLibXml2::InicializarLibXml2Objeto() {
-  if (FLibXml2Inicializada) return;
+  if (FLibXml2Inicializada.load(std::memory_order_acquire)) return;
   InicializarLibXml2();
-  FLibXml2Inicializada = true;
+  FLibXml2Inicializada.store(true, std::memory_order_release);
+}
+
+bool TDFeSSLXmlSignLibXml2::SchemaCarregado(const std::string& ArqSchema) const {
+  std::lock_guard<std::mutex> trava(FTravaSchemas);
+  return FSchemas.count(ArqSchema) > 0;
 }
 
 void TDFeSSLXmlSignLibXml2::AjustarParametrosAssinatura(std::string& SignatureNode,
@@ -328,9 +333,52 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                                            const std::string& infElement, const std::string& SignatureNode,
                                            const std::string& SelectionNamespaces,
                                            const std::string& IdSignature, const std::string& IdAttr) {
+  {
+    std::lock_guard<std::mutex> trava(FTravaUltimo);
+    FUltimoAssinado.clear();
+    FDocAssinado.reset();
+  }
+  TXmlDocPtr doc;
+  std::string saida = AssinarDocumento(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
+                                       IdSignature, IdAttr, doc);
+  // The tree is kept for a validation of the very text returned, which then needs no parse.
+  std::lock_guard<std::mutex> trava(FTravaUltimo);
+  FDocAssinado = std::move(doc);
+  FUltimoAssinado = saida;
+  return saida;
+}
+
+std::string TDFeSSLXmlSignLibXml2::AssinarComArvore(const std::string& ConteudoXML, const std::string& docElement,
+                                                    const std::string& infElement, const std::string& SignatureNode,
+                                                    const std::string& SelectionNamespaces,
+                                                    const std::string& IdSignature, const std::string& IdAttr,
+                                                    TArvoreAssinada& Arvore) {
+  Arvore.reset();
+  TXmlDocPtr doc;
+  std::string saida = AssinarDocumento(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
+                                       IdSignature, IdAttr, doc);
+  // Trees held by the callers are counted: past the limit the text is parsed again at its
+  // validation instead (a set of thousands of events signed before the first is validated would
+  // otherwise hold a tree per event, several times the memory of its text).
+  if (FArvoresVivas->fetch_add(1) >= kLimiteArvoresVivas) {
+    FArvoresVivas->fetch_sub(1);
+    return saida;
+  }
+  std::shared_ptr<std::atomic<int>> vivas = FArvoresVivas;
+  Arvore = TArvoreAssinada(doc.release(), [vivas](void* d) {
+    xmlFreeDoc(static_cast<xmlDocPtr>(d));
+    vivas->fetch_sub(1);
+  });
+  return saida;
+}
+
+std::string TDFeSSLXmlSignLibXml2::AssinarDocumento(const std::string& ConteudoXML, const std::string& docElement,
+                                                    const std::string& infElement, const std::string& SignatureNode,
+                                                    const std::string& SelectionNamespaces,
+                                                    const std::string& IdSignature, const std::string& IdAttr,
+                                                    TXmlDocPtr& Doc) {
   InicializarLibXml2Objeto();
-  FUltimoAssinado.clear();
-  FDocAssinado.reset();
+  Doc.reset();
 
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
   std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
@@ -369,7 +417,14 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
 
   xmlNodePtr signatureValue = Buscar(assinatura, "SignatureValue");
   if (!signatureValue) throw EVAZaZIdException("Node SignatureValue não encontrado");
-  DefinirTexto(signatureValue, FpDFeSSL->CalcHash(signedInfoCanonico, FpDFeSSL->SSLDgst, outBase64, true));
+  if (FCertificadoUsado.load(std::memory_order_acquire)) {
+    DefinirTexto(signatureValue, FpDFeSSL->CalcHash(signedInfoCanonico, FpDFeSSL->SSLDgst, outBase64, true));
+  } else {
+    // The first signature may load the certificate: one thread at a time until it is loaded.
+    std::lock_guard<std::mutex> trava(FTravaCertificado);
+    DefinirTexto(signatureValue, FpDFeSSL->CalcHash(signedInfoCanonico, FpDFeSSL->SSLDgst, outBase64, true));
+    FCertificadoUsado.store(true, std::memory_order_release);
+  }
 
   xmlNodePtr certificado = Buscar(assinatura, "X509Certificate");
   if (!certificado) throw EVAZaZIdException("Node X509Certificate não encontrado");
@@ -378,12 +433,10 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   std::string saida = Serializar(doc.get());
   if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
   saida = TrocarQuebrasDeLinha(saida, "");
-  // The tree is kept for a validation of the very text returned, which then needs no parse. It is
-  // that text's document: the text was parsed after its line breaks went, so the only line breaks
-  // of the serialised text are the serialiser's own between top-level nodes (after the
-  // declaration), which belong to no element.
-  FDocAssinado = std::move(doc);
-  FUltimoAssinado = saida;
+  // The tree is the returned text's document: the text was parsed after its line breaks went, so
+  // the only line breaks of the serialised text are the serialiser's own between top-level nodes
+  // (after the declaration), which belong to no element.
+  Doc = std::move(doc);
   return saida;
 }
 
@@ -394,35 +447,62 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
 
   CapturaErros erros;
   TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
-  // The text this signer has just returned is validated on the tree it was written from.
-  TXmlDocPtr lido;
-  xmlDocPtr doc = nullptr;
-  if (FDocAssinado && ConteudoXML == FUltimoAssinado) {
-    doc = FDocAssinado.get();
-  } else {
-    lido = LerDocumento(ConteudoXML);
-    doc = lido.get();
+  // The text this signer has just returned is validated on the tree it was written from, which
+  // goes with it.
+  TXmlDocPtr doc;
+  {
+    std::lock_guard<std::mutex> trava(FTravaUltimo);
+    if (FDocAssinado && ConteudoXML == FUltimoAssinado) {
+      doc = std::move(FDocAssinado);
+      FUltimoAssinado.clear();
+    }
   }
+  if (!doc) doc = LerDocumento(ConteudoXML);
+  return ValidarDocumento(doc.get(), ArqSchema, MsgErro);
+}
+
+bool TDFeSSLXmlSignLibXml2::ValidarArvore(const std::string& ConteudoXML, const TArvoreAssinada& Arvore,
+                                          const std::string& ArqSchema, std::string& MsgErro) {
+  if (!Arvore) return Validar(ConteudoXML, ArqSchema, MsgErro);
+  InicializarLibXml2Objeto();
+  MsgErro.clear();
+  CapturaErros erros;
+  TEscopoErrosLibXml2 escopo(&erros, &CapturaErros::Estruturado);
+  return ValidarDocumento(static_cast<xmlDocPtr>(Arvore.get()), ArqSchema, MsgErro);
+}
+
+bool TDFeSSLXmlSignLibXml2::ValidarDocumento(xmlDocPtr doc, const std::string& ArqSchema, std::string& MsgErro) {
   if (!doc || !xmlDocGetRootElement(doc)) {
     MsgErro = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
     return false;
   }
 
-  auto usado = FSchemas.find(ArqSchema);
-  if (usado == FSchemas.end()) {
-    ResultadoSchema resultado = ResultadoSchema::Ok;
-    std::shared_ptr<xmlSchema> schema = ObterSchema(ArqSchema, resultado);
-    if (!schema) {
-      MsgErro = resultado == ResultadoSchema::SemContexto
-                    ? "Error: não foi possivel criar um contexto de validação para o Schema"
-                    : "Erro: Schema inválido";
-      return false;
+  // A validation context of the schema not in use by another thread, given back afterwards.
+  TSchemaEmUso* uso = nullptr;
+  TValidCtxtPtr contexto;
+  {
+    std::lock_guard<std::mutex> trava(FTravaSchemas);
+    auto usado = FSchemas.find(ArqSchema);
+    if (usado == FSchemas.end()) {
+      ResultadoSchema resultado = ResultadoSchema::Ok;
+      std::shared_ptr<xmlSchema> schema = ObterSchema(ArqSchema, resultado);
+      if (!schema) {
+        MsgErro = resultado == ResultadoSchema::SemContexto
+                      ? "Error: não foi possivel criar um contexto de validação para o Schema"
+                      : "Erro: Schema inválido";
+        return false;
+      }
+      usado = FSchemas.emplace(ArqSchema, TSchemaEmUso{std::move(schema), {}}).first;
     }
-    usado = FSchemas.emplace(ArqSchema, TSchemaEmUso{std::move(schema), nullptr}).first;
+    uso = &usado->second;
+    if (!uso->Livres.empty()) {
+      contexto = std::move(uso->Livres.back());
+      uso->Livres.pop_back();
+    } else {
+      contexto.reset(xmlSchemaNewValidCtxt(uso->Schema.get()));
+    }
   }
-  TSchemaEmUso& uso = usado->second;
-  if (!uso.Contexto) uso.Contexto.reset(xmlSchemaNewValidCtxt(uso.Schema.get()));
-  xmlSchemaValidCtxtPtr vctx = uso.Contexto.get();
+  xmlSchemaValidCtxtPtr vctx = contexto.get();
   if (!vctx) {
     MsgErro = "Erro: Não foi possivel criar um contexto para o Schema";
     return false;
@@ -432,6 +512,10 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   xmlResetLastError();
   int r = xmlSchemaValidateDoc(vctx, doc);
   xmlSchemaSetValidStructuredErrors(vctx, nullptr, nullptr);
+  {
+    std::lock_guard<std::mutex> trava(FTravaSchemas);
+    uso->Livres.push_back(std::move(contexto));
+  }
   if (r == 0) return true;
   if (validacao.Houve)
     MsgErro = std::to_string(validacao.Codigo) + " - " + validacao.Mensagem;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/CodePage.h"
 #include "platform/CodePagesDos.h"
@@ -65,6 +66,12 @@ uint32_t Be32(const char* p) {
 uint16_t Be16(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
   return uint16_t(u[0] << 8 | u[1]);
+}
+
+bool AllAsciiBytes(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 bool IsBlank(std::string_view s) {
@@ -483,6 +490,45 @@ double TVfpTable::AsFloat(size_t record, int field) const {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Equality index
+
+struct TVfpTable::TIndex {
+  std::unordered_map<std::string, std::vector<uint32_t>> Records;
+};
+
+TVfpTable::TVfpTable() = default;
+TVfpTable::~TVfpTable() = default;
+
+std::string TVfpTable::ComparedValue(size_t record, int field) const {
+  const TVfpField& f = fields_[field];
+  if (f.Type == 'C' && !f.IsBinary()) {
+    std::string_view raw = TrimRightView(RawBytes(record, field));
+    if (AllAsciiBytes(raw)) return std::string(raw);
+  }
+  std::string value = AsString(record, field);
+  value.resize(TrimRightView(value).size());
+  return value;
+}
+
+const std::vector<uint32_t>& TVfpTable::RecordsEqualTo(int field, const std::string& key) const {
+  static const std::vector<uint32_t> none;
+  const TIndex* index = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(indexMutex_);
+    std::unique_ptr<const TIndex>& slot = indexes_[field];
+    if (!slot) {
+      auto built = std::make_unique<TIndex>();
+      for (size_t r = 0; r < records_.size(); ++r)
+        if (!IsNull(r, field)) built->Records[ComparedValue(r, field)].push_back(static_cast<uint32_t>(r));
+      slot = std::move(built);
+    }
+    index = slot.get();
+  }
+  auto it = index->Records.find(key);
+  return it == index->Records.end() ? none : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Cache
 
 namespace {
@@ -787,28 +833,43 @@ void TVfpQuery::Open() {
   rows.reserve(st.where.empty() ? n : 16);
   std::vector<std::u32string> patterns;
   for (const Condition& c : st.where) patterns.push_back(c.like ? CodePoints(c.literal) : std::u32string());
-  for (size_t r = 0; r < n; ++r) {
-    bool ok = true;
-    for (size_t k = 0; ok && k < st.where.size(); ++k) {
+  auto matches = [&](size_t r) {
+    for (size_t k = 0; k < st.where.size(); ++k) {
       const Condition& c = st.where[k];
       const TVfpField& f = table->Fields()[c.field];
-      if (table->IsNull(r, c.field)) {
-        ok = false;
-        break;
-      }
+      if (table->IsNull(r, c.field)) return false;
       if (f.Type == 'C' && !c.upper && !c.like) {
         std::string_view raw = TrimRightView(table->RawBytes(r, c.field));
         if (AllAscii(raw) && !f.IsBinary()) {
-          ok = raw == c.literal;
+          if (raw != c.literal) return false;
           continue;
         }
       }
       std::string value = table->AsString(r, c.field);
       value.resize(TrimRightView(value).size());
       if (c.upper) value = UpperCaseLatin(value);
-      ok = c.like ? Like(CodePoints(value), patterns[k]) : value == c.literal;
+      if (!(c.like ? Like(CodePoints(value), patterns[k]) : value == c.literal)) return false;
     }
-    if (ok) rows.push_back(static_cast<uint32_t>(r));
+    return true;
+  };
+  // The candidates: the rows of the most selective plain "=" on a character column, through its
+  // index. A memo column in the conditions keeps the scan, so that a damaged memo is reported
+  // exactly as when every row is read.
+  const std::vector<uint32_t>* candidates = nullptr;
+  bool memo = false;
+  for (const Condition& c : st.where) memo = memo || table->Fields()[c.field].Type == 'M';
+  for (size_t k = 0; !memo && k < st.where.size(); ++k) {
+    const Condition& c = st.where[k];
+    if (c.upper || c.like) continue;
+    const std::vector<uint32_t>& hits = table->RecordsEqualTo(c.field, c.literal);
+    if (!candidates || hits.size() < candidates->size()) candidates = &hits;
+  }
+  if (candidates) {
+    for (uint32_t r : *candidates)
+      if (matches(r)) rows.push_back(r);
+  } else {
+    for (size_t r = 0; r < n; ++r)
+      if (matches(r)) rows.push_back(static_cast<uint32_t>(r));
   }
 
   if (order >= 0 && rows.size() > 1) {

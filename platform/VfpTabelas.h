@@ -15,10 +15,15 @@
 // Files are opened read-only and never locked: the payroll program keeps writing them. A table
 // is parsed once per file and parsed again when the size, modification time or change time of
 // its .dbf or .fpt changes. Table, memo and column names are matched without regard to case.
+// A query with a plain "=" on a character column finds its rows through an index of that column,
+// built on first use and kept with the parsed table (so a table read again gets a new one); the
+// other conditions (UPPER, LIKE, memo columns) are checked row by row.
 //
 // Every failure raises EDatabaseError naming the file, table, column or query text at fault.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +67,7 @@ public:
   // Reads the table file (and, when present, its memo file). EDatabaseError naming the file for
   // a damaged or unsupported file.
   static std::shared_ptr<const TVfpTable> Load(const std::string& dbfPath, const std::string& fptPath);
+  ~TVfpTable();
 
   const std::string& FileName() const { return dbfPath_; }
   const std::string& MemoFileName() const { return fptPath_; }
@@ -101,8 +107,16 @@ public:
   // Decodes bytes of this table's code page to UTF-8.
   std::string Decode(std::string_view bytes) const;
 
+  // The value an "=" condition compares for a character column (C or M): the text, right-trimmed.
+  // Raises as AsString does.
+  std::string ComparedValue(size_t record, int field) const;
+  // The records, in physical order, whose ComparedValue of the C column (not M) equals the key;
+  // null values never match. The column's index is built on the first call and kept with the
+  // table; safe to call from several threads. Never null.
+  const std::vector<uint32_t>& RecordsEqualTo(int field, const std::string& key) const;
+
 private:
-  TVfpTable() = default;
+  TVfpTable();
   const char* Record(size_t record) const { return data_.data() + records_[record]; }
   std::string MemoText(size_t record, int field) const;
   // "Column <name> of table '<file>': ", the start of every value error.
@@ -118,6 +132,10 @@ private:
   std::vector<TVfpField> fields_;
   int nullFlagsField_ = -1;
   std::vector<size_t> records_;  // byte offset of each live record
+
+  struct TIndex;
+  mutable std::mutex indexMutex_;
+  mutable std::map<int, std::unique_ptr<const TIndex>> indexes_;  // by field
 };
 
 // The process's cache of parsed tables, one per file, reloaded when a file changes.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <regex>
 #include <set>
@@ -140,6 +141,37 @@ TEST_F(Identificador, AGivenSequenceAlreadyUsedMovesToTheNextFreeOne) {
   // Another employer or another second starts afresh.
   EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora, "99888777000166", 1).substr(31), "00001");
   EXPECT_EQ(GerarIdentificadorEvento(tePessoaJuridica, agora + 1.0 / 86400, "11222333000181", 1).substr(31), "00001");
+}
+
+// Two kinds numbered from 1 in one second, given numbers near the end of the range, and a range used
+// up: every number is the one a walk over the numbers given (from 1 again after 99999) finds.
+TEST_F(Identificador, NextFreeNumberIsTheOneAWalkOverTheGivenNumbersFinds) {
+  const TDateTime agora = EncodeDateTime(2024, 5, 6, 7, 8, 9);
+  std::set<int> dados;
+  auto livre = [&](int n) {
+    for (int passo = 0; passo < 100000 && dados.count(n); ++passo) n = n >= 99999 ? 1 : n + 1;
+    return n;
+  };
+  auto pedir = [&](int sequencial) {
+    const int esperado = livre(sequencial % 100000);
+    dados.insert(esperado);
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%05d", esperado);
+    return GerarIdentificadorEvento(tePessoaJuridica, agora, "11222333000181", sequencial).substr(31) == texto;
+  };
+  std::mt19937 gerador(2024);
+  int falhas = 0;
+  for (int tipo = 0; tipo < 3; ++tipo)
+    for (int i = 1; i <= 300; ++i) falhas += !pedir(tipo == 2 ? static_cast<int>(gerador() % 400) + 1 : i);
+  // 100000 and 200000 ask for number 0 (0 itself asks for a random one).
+  for (int n : {99998, 99999, 99999, 99999, 100000, 200000, 300000, 99997, 5}) falhas += !pedir(n);
+  EXPECT_EQ(falhas, 0);
+
+  // Every number from 1 to 99999 given: the walk of 100000 steps ends one number after its start.
+  for (int i = 1; i <= 99999; ++i)
+    if (!dados.count(i)) falhas += !pedir(i);
+  for (int n : {1, 500, 99999, 100000}) falhas += !pedir(n);
+  EXPECT_EQ(falhas, 0);
 }
 
 TEST_F(Identificador, FortyNineEventsOfOneSecondNeverShareAnIdentifier) {

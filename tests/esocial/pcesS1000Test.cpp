@@ -79,6 +79,7 @@ TEST(S1000Lista, AnEventNeedsItsComponent) {
 
 TEST(S1000Documento, WholeUnsignedDocumentInLayout2_05) {
   testing_support::ScopedFixedClock relogio(kAgora);
+  EsquecerIdentificadoresGerados();  // no number of an earlier test of the same second in the way
   TROZodIvavuv c;
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   c.Configuracoes()->Geral()->TipoEmpregador = tePessoaJuridica;

@@ -9,6 +9,7 @@
 
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -408,6 +409,88 @@ TEST_F(LibXml2Signer, SigningAndValidatingFromSeveralThreads) {
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(falhas.load(), 0);
+}
+
+// The trees handed over are bounded: past 256 held at once the signer gives none, and the text is
+// parsed at its validation; a tree freed makes room again. Every answer is the text's own.
+TEST_F(LibXml2Signer, TreesHandedOverAreBoundedAndValidationReadsTheTextPastTheBound) {
+  const std::string evento = Fixture();
+  std::vector<TArvoreAssinada> arvores(300);
+  std::vector<std::string> assinados(300);
+  for (size_t i = 0; i < arvores.size(); ++i) {
+    std::string texto = Substituir(evento, "JOSÉ DA CONCEIÇÃO", "MÉDICO " + std::to_string(i));
+    if (i == 3 || i == 290) texto = Substituir(texto, "<ufCRM>SP", "<ufCRM>XX");
+    assinados[i] = ssl.Assinar(texto, "eSocial", "evtMonit", "", "", "", "ID", arvores[i]);
+  }
+  EXPECT_EQ(std::count_if(arvores.begin(), arvores.end(), [](const TArvoreAssinada& a) { return a != nullptr; }), 256);
+  EXPECT_TRUE(arvores[255] && !arvores[256]);
+  for (size_t i = 0; i < arvores.size(); ++i) {
+    std::string msg;
+    EXPECT_EQ(ssl.Validar(assinados[i], arvores[i], kSchemaMonit, msg), i != 3 && i != 290) << i << ": " << msg;
+    arvores[i].reset();
+  }
+  TArvoreAssinada nova;
+  ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "ID", nova);
+  EXPECT_TRUE(nova);
+}
+
+// One facade shared by two threads from its first signature on: every text is signed and checked
+// against the schema, through the last signed tree, a tree handed over or a text parsed again, and
+// each answer is the one its own text deserves.
+TEST_F(LibXml2Signer, TwoThreadsShareOneFacadeForSigningAndValidation) {
+  const std::string evento = Fixture();
+  constexpr int kPorThread = 150;
+  std::vector<std::string> assinados(2 * kPorThread);
+  std::atomic<int> falhas{0};
+  std::atomic<bool> largar{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t) {
+    threads.emplace_back([&, t] {
+      while (!largar.load()) std::this_thread::yield();
+      for (int i = 0; i < kPorThread; ++i) {
+        const int n = t * kPorThread + i;
+        const bool invalido = n % 25 == 7;
+        std::string texto = Substituir(evento, "JOSÉ DA CONCEIÇÃO", "MÉDICO " + std::to_string(n));
+        if (invalido) texto = Substituir(texto, "<ufCRM>SP", "<ufCRM>XX");
+        std::string msg;
+        bool valido;
+        switch (n % 3) {
+          case 0: {
+            const std::string assinado = AssinarEvento(texto);
+            valido = ssl.Validar(assinado, kSchemaMonit, msg);
+            assinados[n] = assinado;
+            break;
+          }
+          case 1: {
+            TArvoreAssinada arvore;
+            const std::string assinado = ssl.Assinar(texto, "eSocial", "evtMonit", "", "", "", "ID", arvore);
+            if (!arvore) ++falhas;
+            valido = ssl.Validar(assinado, arvore, kSchemaMonit, msg);
+            assinados[n] = assinado;
+            break;
+          }
+          default: {
+            TArvoreAssinada nenhuma;
+            assinados[n] = AssinarEvento(texto);
+            valido = ssl.Validar(assinados[n], nenhuma, kSchemaMonit, msg);
+          }
+        }
+        const bool certo = invalido ? !valido && msg.find("ufCRM") != std::string::npos : valido && msg.empty();
+        if (!certo || assinados[n].find("MÉDICO " + std::to_string(n) + "<") == std::string::npos) ++falhas;
+      }
+    });
+  }
+  largar = true;
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(falhas.load(), 0);
+
+  // The signatures hold, each over its own text.
+  for (int n : {0, 1, 2, 149, 150, 151, 299}) {
+    std::string msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinados[n], msg, "evtMonit")) << n << ": " << msg;
+  }
+  std::string saida;
+  EXPECT_TRUE(XmlSecAceita(assinados[151], &saida)) << saida;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 using namespace platform;
 using testing_support::MensagemDe;
 using testing_support::TempDir;
+using testing_support::VfpTabelaTeste;
 
 namespace {
 
@@ -222,4 +223,65 @@ TEST(VfpTexto, QuotedStrEUpperCaseLatin) {
   EXPECT_EQ(QuotedStr(""), "''");
   EXPECT_EQ(QuotedStr("a\\b\"c%"), "'a\\b\"c%'");
   EXPECT_EQ(UpperCaseLatin("são paulo d'ávila çãõéíóúüñ ÿšœž ß ÷ 1a"), "SÃO PAULO D'ÁVILA ÇÃÕÉÍÓÚÜÑ ŸŠŒŽ ß ÷ 1A");
+}
+
+// Keyed lookups: "=" on a character column goes through the column's index; the rows, their order
+// and the comparison rules are those of reading every row.
+TEST(VfpIndice, IgualdadeDaAsMesmasLinhasQueALeituraDeCadaLinha) {
+  TempDir dir;
+  VfpTabelaTeste t;
+  t.Coluna("COD", 'C', 6).Coluna("SIT", 'C', 1).Coluna("NOME", 'C', 12, 0, true).Coluna("OBS", 'M');
+  t.Linha({"10", "A", "JOSÉ", "um"})
+      .Linha({"1", "A", "ANA", ""})
+      .Linha({"10", "D", "JOSÉ  ", ""})
+      .Linha({"10", "A", std::nullopt, ""})
+      .Linha({"", "A", "", ""})
+      .Linha({"10", "A", "JOSÉ", ""}, true)  // deleted
+      .Linha({" 10", "A", "JOSE", ""})
+      .Linha({"10", "A", "josé", ""});
+  t.Gravar(dir.Path(), "idx.dbf");
+  TVfpConnection con;
+  con.SetFolder(dir.Path());
+  con.Open();
+  TVfpQuery q(con);
+  auto linhas = [&](const std::string& sql) {
+    q.Close();
+    q.SetSQL(sql);
+    q.Open();
+    std::string r;
+    for (q.First(); !q.Eof(); q.Next())
+      r += (r.empty() ? "" : "|") + q.FieldByName("nome").AsString() + "/" + q.FieldByName("sit").AsString();
+    return r;
+  };
+  const struct {
+    std::string sql;
+    const char* esperado;
+  } casos[] = {
+      // "1" never selects "10"; a trailing blank of the key is dropped, a leading one is not.
+      {"select * from idx where cod = '10'", "JOSÉ/A|JOSÉ/D|/A|josé/A"},
+      {"select * from idx where cod = '10  '", "JOSÉ/A|JOSÉ/D|/A|josé/A"},
+      {"select * from idx where cod = '1'", "ANA/A"},
+      {"select * from idx where cod = ' 10'", "JOSE/A"},
+      {"select * from idx where cod = ''", "/A"},
+      // Two keys: the rows that meet both, in physical order, whichever key is the narrower.
+      {"select * from idx where sit = 'A' and cod = '10'", "JOSÉ/A|/A|josé/A"},
+      {"select * from idx where cod = '10' and sit = 'D'", "JOSÉ/D"},
+      // Accented text is compared decoded; a null value never matches, not even "".
+      {"select * from idx where nome = 'JOSÉ'", "JOSÉ/A|JOSÉ/D"},
+      {"select * from idx where nome = ''", "/A"},
+      {"select * from idx where nome = 'JOSÉ' order by cod", "JOSÉ/A|JOSÉ/D"},
+      // UPPER, LIKE and a memo column still read every row.
+      {"select * from idx where UPPER(nome) = 'JOSÉ'", "JOSÉ/A|JOSÉ/D|josé/A"},
+      {"select * from idx where cod = '10' and nome like 'JOS%'", "JOSÉ/A|JOSÉ/D"},
+      {"select * from idx where obs = 'um' and cod = '10'", "JOSÉ/A"},
+      {"select * from idx where cod = '99'", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(linhas(c.sql), c.esperado) << c.sql;
+
+  // The table written again: the next query reads the new rows through a new index.
+  t.Linhas[1].Valores[0] = "10";
+  t.Linhas.push_back({{"1", "A", "NOVO", ""}, false});
+  t.Gravar(dir.Path(), "idx.dbf");
+  EXPECT_EQ(linhas("select * from idx where cod = '1'"), "NOVO/A");
+  EXPECT_EQ(linhas("select * from idx where cod = '10' and sit = 'A'"), "JOSÉ/A|ANA/A|/A|josé/A");
 }
