@@ -10,17 +10,20 @@ namespace {
 const char* const kRaiz = "[evtAfastTemp]";
 
 // The kind of notice: the payroll's 1 to 5 give the number less one, 6 (a kind of the eSocial tables)
-// its own ordinal "4"; any other value (the empty one included) "1".
+// its own ordinal "4"; any other value "1". An empty value stays empty: the builder reports it, no
+// kind is invented.
 std::string TpAvPrevio(std::string_view v) {
   const std::string s = folhaini::VazioSeBrancos(v);
+  if (s.empty()) return s;
   if (auto o = folhaini::OrdinalListado(s, {{6, 4}})) return *o;
   return folhaini::FaixaOu(s, 1, 5, "1");
 }
 
 // The reason of a cancellation: the payroll's 1 to 5 give the number less one, 9 ("other", a reason of
-// the eSocial tables) its own ordinal "3"; any other value (the empty one included) "1".
+// the eSocial tables) its own ordinal "3"; any other value "1"; an empty value stays empty.
 std::string MtvCancAvPrevio(std::string_view v) {
   const std::string s = folhaini::VazioSeBrancos(v);
+  if (s.empty()) return s;
   if (auto o = folhaini::OrdinalListado(s, {{9, 3}})) return *o;
   return folhaini::FaixaOu(s, 1, 5, "1");
 }

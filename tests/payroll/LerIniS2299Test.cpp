@@ -107,6 +107,13 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
       {"[infoDeslig]\npensAlim=4", &T::pensAlim, "3"},
       {"[infoDeslig]\ndtDeslig=31/02/2020", &T::dtDeslig, "31/02/2020"},
       {"[infoDeslig]\nmtvDeslig=   ", &T::mtvDeslig, ""},
+      // Outside the lists, as the table says.
+      {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
+      {"[infoDeslig]\nindPagtoAPI=X", &T::indPagtoAPI, "X"},
+      {"[infoDeslig]\nindPagtoAPI=s", &T::indPagtoAPI, "0"},
+      {"[infoDeslig]\npensAlim=5", &T::pensAlim, "4"},
+      {"[infoDeslig]\npensAlim=9", &T::pensAlim, "0"},
+      {"[infoDeslig]\npensAlim=x", &T::pensAlim, "0"},
   };
   for (const auto& c : casos) {
     ASSERT_EQ(folha.LerIniS2299(Um(c.texto)), 1) << c.texto;
@@ -129,28 +136,37 @@ TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
   EXPECT_EQ(janela.Log[0], "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=");
 }
 
-TEST_F(LeituraS2299, BadValuesAndBrokenGroupsAreImportErrors) {
+TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
+  // An establishment type 9 gives "0", an exposure degree 5 stays as read.
+  ASSERT_EQ(folha.LerIniS2299(Um("[ideEstabLot0101]\ntpInsc=9\nnrInsc=1\ncodLotacao=L\n[infoAgNocivo0101]\ngrauExp=5\n")), 1);
+  ASSERT_EQ(R().ListaideEstabLot.size(), 1u);
+  EXPECT_EQ(R().ListaideEstabLot[0]->tpInsc, "0");
+  ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
+  EXPECT_EQ(R().ListainfoAgNocivo[0]->grauExp, "5");
+
+  // A statement out of sequence and groups cut before their closing key add nothing; one memoLog
+  // line each, and the file goes on.
   const struct {
     const char* texto;
-    const char* nomeado;
+    size_t dmDev, estab, verbas;
+    std::string log;
   } casos[] = {
-      {"[infoDeslig]\nindPagtoAPI=X", "linha 4, seção [infoDeslig], chave indPagtoAPI, valor \"X\""},
-      {"[infoDeslig]\npensAlim=5", "chave pensAlim, valor \"5\""},
-      {"[infoDeslig]\npensAlim=x", "'x' is not a valid integer value"},
-      {"[ideEvento]\nindRetif=3", "chave indRetif, valor \"3\""},
-      {"[ideEstabLot0101]\ntpInsc=9\n", "chave tpInsc, valor \"9\""},
-      {"[infoAgNocivo0101]\ngrauExp=5\n", "chave grauExp, valor \"5\""},
-      {"[dmDev01]\nideDmDev=A\n[dmDev03]\n", "linha 5: seção [dmDev03] fora de sequência: esperada [DMDEV02]"},
-      {"[ideEstabLot0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
-      {"[detVerbas0102001]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
-      {"[infoAgNocivo0201]\n", "grupos de um segundo demonstrativo ou estabelecimento não são suportados"},
-      {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", "fim do arquivo: o grupo [ideEstabLot0101] aberto na linha 4"},
-      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", "linha 5: o grupo [detVerbas0101001]"},
+      {"[dmDev01]\nideDmDev=A\n[dmDev03]\nideDmDev=C\n", 1, 0, 0,
+       "S2299.ini, linha 5: seção fora de sequência ignorada (esperada [DMDEV02]): [dmDev03]"},
+      {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", 0, 0, 0,
+       "S2299.ini, linha 4: grupo sem a chave codLotacao (terminou no fim do arquivo) ignorado; seus valores foram "
+       "descartados: [ideEstabLot0101]"},
+      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", 0, 0, 0,
+       "S2299.ini, linha 4: grupo sem a chave vrRubr (terminou na linha 5) ignorado; seus valores foram "
+       "descartados: [detVerbas0101001]"},
   };
   for (const auto& c : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2299(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2299.ini"), std::string::npos) << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+    janela.Log.clear();
+    folha.LerIniS2299(Um(c.texto));
+    EXPECT_EQ(R().ListadmDev.size(), c.dmDev) << c.texto;
+    EXPECT_EQ(R().ListaideEstabLot.size(), c.estab) << c.texto;
+    EXPECT_EQ(R().ListadetVerbas.size(), c.verbas) << c.texto;
+    EXPECT_EQ(janela.Log, std::vector<std::string>{c.log}) << c.texto;
   }
 }
 
