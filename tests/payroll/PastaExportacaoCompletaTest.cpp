@@ -94,7 +94,7 @@ protected:
     ASSERT_EQ(folha.VetorTS1035.size(), 1u);
     EXPECT_EQ(folha.VetorTS1035[0]->dadosCarreiradscCarreira, "Carreira técnica");
     ASSERT_EQ(folha.VetorTS1040.size(), 1u);
-    EXPECT_EQ(folha.VetorTS1040[0]->dadosFuncaodscFuncao, "Confeiteiro chefe");
+    EXPECT_EQ(folha.VetorTS1040[0]->DadosFuncaodscFuncao, "Confeiteiro chefe");
     ASSERT_EQ(folha.VetorTS1050.size(), 1u);
     EXPECT_EQ(folha.VetorTS1050[0]->horarioIntervalodurInterv, "60");
     ASSERT_EQ(folha.VetorTS1060.size(), 1u);
