@@ -115,8 +115,8 @@ std::string NomeLeiaute(TVersaoeSocial Versao);
 // The event code of an event box ("cbS1030" and "cbs2260" give "S-1030" and "S-2260").
 std::string EventoDaCaixa(const std::string& Caixa);
 // Whether the layout has the event kind ("S-1030"): the kinds without a schema of that layout in
-// the official schema set are not part of it (S-1030 ... S-2400 in S-1.0). Kinds unknown to the
-// table count as present.
+// the official schema set are not part of it (S-1030 ... S-2400 in S-1.0, S-2221 and S-2245 before
+// 2.05.00). Kinds unknown to the table count as present.
 bool EventoExisteNoLeiaute(const std::string& Evento, TVersaoeSocial Versao);
 // "S-1030 não existe no leiaute S-1.0: não será gerado".
 std::string AvisoEventoForaDoLeiaute(const std::string& Evento, TVersaoeSocial Versao);

@@ -75,12 +75,12 @@ bool EventoExisteNoLeiaute(const std::string& Evento, TVersaoeSocial Versao) {
   // The kinds of each layout that have no schema in the official set (a test checks this table
   // against the program's schema folder).
   static const std::map<TVersaoeSocial, std::set<std::string>> kAusentes = {
-      {ve02_04_01, {}},
-      {ve02_04_02, {}},
-      {ve02_05_00, {"S-2241"}},
+      {ve02_04_01, {"S-2221", "S-2245"}},
+      {ve02_04_02, {"S-2221", "S-2245"}},
+      {ve02_05_00, {}},
       {veS01_00_00,
-       {"S-1030", "S-1035", "S-1040", "S-1050", "S-1060", "S-1080", "S-1250", "S-1295", "S-1300", "S-2221", "S-2241",
-        "S-2245", "S-2250", "S-2260", "S-2400"}},
+       {"S-1030", "S-1035", "S-1040", "S-1050", "S-1060", "S-1080", "S-1250", "S-1295", "S-1300", "S-2221", "S-2245",
+        "S-2250", "S-2260", "S-2400"}},
   };
   const auto it = kAusentes.find(Versao);
   return it == kAusentes.end() || it->second.count(Evento) == 0;

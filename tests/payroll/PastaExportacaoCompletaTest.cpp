@@ -319,14 +319,20 @@ TEST_F(PastaExportacaoCompleta, EmptyFileGivesOneEmptyRecordThatItsBuilderReport
 }
 
 // The table of kinds absent from a layout is the official schema set: a kind is absent exactly when
-// the program's schema folder has no schema of it for that layout.
+// the program's schema folder has no schema of it for that layout. A box of a kind the component does
+// not write (S-2241, whose builder adds nothing) is left alone.
 TEST(EventoExisteNoLeiaute, FollowsTheProgramsSchemaFolder) {
   const std::string pasta = std::string(ESOCIAL_BINARY_DIR) + "/Schemas/";
-  for (const TConstrutorFolha& linha : ConstrutoresPadrao()) {
-    const std::string evento = EventoDaCaixa(linha.Caixa);
+  std::vector<std::string> eventos = {"S-2221", "S-2245"};
+  for (const TConstrutorFolha& linha : ConstrutoresPadrao()) eventos.push_back(EventoDaCaixa(linha.Caixa));
+  for (const std::string& evento : eventos) {
     bool ok = false;
     const TTipoEvento tipo = StrToTipoEvento(ok, evento);
-    ASSERT_TRUE(ok) << evento;
+    if (!ok) {
+      EXPECT_EQ(evento, "S-2241");
+      for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) EXPECT_TRUE(EventoExisteNoLeiaute(evento, v));
+      continue;
+    }
     const TeSocialSchema schema = TipoEventoToSchema(tipo);
     for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
       const bool existe = schema != schErro &&
