@@ -338,7 +338,7 @@ struct TGrupoIni {
   // Its name in messages ("itensRemun").
   std::string Nome;
   // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
-  // so, followed by a digit, and is not the expected one is an error.
+  // so, followed by a digit, and is not the expected one is ignored with a memoLog line.
   std::vector<std::string> Tipos;
   // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
   // section (upper-cased) is it (an alias included).
