@@ -44,6 +44,7 @@ void TFolha::EsvaziarRegistros() {
   VetorTS2250.clear();
   VetorTS2299.clear();
   VetorTS2300.clear();
+  ArquivosSemValor.clear();
 }
 
 void TFolha::UsarBanco() {

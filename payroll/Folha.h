@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,20 @@ struct TConstrutorFolha {
   std::function<void(TFolha&)> Construtor;
 };
 
+// The layouts of the eSocial component (esocial/pcesConversaoeSocial.h).
+enum TVersaoeSocial : int;
+
+// The layout as the user knows it: "2.04.01", "2.04.02", "2.05.00", "S-1.0".
+std::string NomeLeiaute(TVersaoeSocial Versao);
+// The event code of an event box ("cbS1030" and "cbs2260" give "S-1030" and "S-2260").
+std::string EventoDaCaixa(const std::string& Caixa);
+// Whether the layout has the event kind ("S-1030"): the kinds without a schema of that layout in
+// the official schema set are not part of it (S-1030 ... S-2400 in S-1.0, S-2221 and S-2245 before
+// 2.05.00). Kinds unknown to the table count as present.
+bool EventoExisteNoLeiaute(const std::string& Evento, TVersaoeSocial Versao);
+// "S-1030 não existe no leiaute S-1.0: não será gerado".
+std::string AvisoEventoForaDoLeiaute(const std::string& Evento, TVersaoeSocial Versao);
+
 // The 21 rows of the per-event files in the payroll's order ("S1000.ini" ... "S2299.ini").
 std::vector<TArquivoIniFolha> ArquivosIniPadrao();
 // The 41 rows of the dispatcher in the order the events are built (cbS1000 ... cbS3000).
@@ -173,6 +188,9 @@ public:
   // The name each known file had in that folder: upper-cased table name ("S1000.INI") to the entry
   // as listed ("s1000.ini").
   std::map<std::string, std::string> ArquivosListados;
+  // The files of the last folder import that gave no value (upper-cased names, "S2200.INI"): each
+  // holds one empty record, which its builder reports instead of building an event.
+  std::set<std::string> ArquivosSemValor;
   // Start folder of the folder picker when edtLocalArquivosINI names no existing folder.
   std::string PastaInicialDialogo;
   // Opens the payroll tables; false when they cannot be opened (it has shown its own message).

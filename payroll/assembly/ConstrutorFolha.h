@@ -19,6 +19,7 @@
 #include "framework/ZODaZeze.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
+#include "platform/StrUtils.h"
 #include "platform/SysUtils.h"
 
 namespace folhaconstrutor {
@@ -91,6 +92,11 @@ template <class TLista, class TVetor, class FIncluir, class FPreencher>
 void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& Vetor, FIncluir&& Incluir,
                           FPreencher&& Preencher, int PausaAntes = 0) {
   const int n = static_cast<int>(Vetor.size());
+  if (n == 1 && Construcao.Folha.ArquivosSemValor.count(UpperCase(Construcao.ArquivoIni))) {
+    Construcao.Registro = 0;
+    throw Exception("o arquivo " + Construcao.ArquivoIni +
+                    " não tem nenhum valor lido: o registro está vazio e nenhum evento foi gerado");
+  }
   for (int i = 0; i < n; ++i) {
     if (PausaAntes > 0) Construcao.Folha.Janela().Pausar(PausaAntes);
     Construcao.Registro = i;

@@ -1,6 +1,7 @@
 // The dispatcher of the generate commands, the progress display and the error files.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "platform/Classes.h"
 #include "platform/FileUtils.h"
@@ -54,10 +55,55 @@ std::vector<TConstrutorFolha> ConstrutoresPadrao() {
   };
 }
 
+std::string NomeLeiaute(TVersaoeSocial Versao) {
+  switch (Versao) {
+    case ve02_04_01: return "2.04.01";
+    case ve02_04_02: return "2.04.02";
+    case ve02_05_00: return "2.05.00";
+    case veS01_00_00: return "S-1.0";
+  }
+  return VersaoeSocialToStr(Versao);
+}
+
+std::string EventoDaCaixa(const std::string& Caixa) {
+  // "cb" + "S" (or "s") + the four digits.
+  if (Caixa.size() < 7) return Caixa;
+  return "S-" + Caixa.substr(3, 4);
+}
+
+bool EventoExisteNoLeiaute(const std::string& Evento, TVersaoeSocial Versao) {
+  // The kinds of each layout that have no schema in the official set (a test checks this table
+  // against the program's schema folder).
+  static const std::map<TVersaoeSocial, std::set<std::string>> kAusentes = {
+      {ve02_04_01, {"S-2221", "S-2245"}},
+      {ve02_04_02, {"S-2221", "S-2245"}},
+      {ve02_05_00, {}},
+      {veS01_00_00,
+       {"S-1030", "S-1035", "S-1040", "S-1050", "S-1060", "S-1080", "S-1250", "S-1295", "S-1300", "S-2221", "S-2245",
+        "S-2250", "S-2260", "S-2400"}},
+  };
+  const auto it = kAusentes.find(Versao);
+  return it == kAusentes.end() || it->second.count(Evento) == 0;
+}
+
+std::string AvisoEventoForaDoLeiaute(const std::string& Evento, TVersaoeSocial Versao) {
+  return Evento + " não existe no leiaute " + NomeLeiaute(Versao) + ": não será gerado";
+}
+
 void TFolha::GerarEventosSelecionados() {
   FJanela.Componente().Eventos()->Clear();
-  for (const TConstrutorFolha& linha : Construtores)
-    if (FJanela.Marcado(linha.Caixa) && linha.Construtor) linha.Construtor(*this);
+  const TVersaoeSocial versao = FJanela.Componente().Configuracoes()->Geral()->VersaoDF;
+  for (const TConstrutorFolha& linha : Construtores) {
+    if (!FJanela.Marcado(linha.Caixa) || !linha.Construtor) continue;
+    // A kind the chosen layout lacks has no schema to be written against: it is skipped, and the
+    // other events are built.
+    const std::string evento = EventoDaCaixa(linha.Caixa);
+    if (!EventoExisteNoLeiaute(evento, versao)) {
+      FJanela.AdicionarLog(AvisoEventoForaDoLeiaute(evento, versao));
+      continue;
+    }
+    linha.Construtor(*this);
+  }
 }
 
 void TFolha::MostrarProgresso(const std::string& Nome, int Posicao, int Ultima, int PausaFinal) {

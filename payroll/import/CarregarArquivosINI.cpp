@@ -3,6 +3,7 @@
 #include <map>
 
 #include "esocial/ROZodIvavuv.h"
+#include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
@@ -176,16 +177,32 @@ std::vector<std::string> TFolha::CarregarArquivosINI() {
   int arquivos = 0;
   int64_t total = 0;
   std::vector<std::string> caixas;
+  std::vector<std::string> ausentes;
+  const TVersaoeSocial versao = FJanela.Componente().Configuracoes()->Geral()->VersaoDF;
   try {
+    folhaini::TColetaArquivosSemValor semValor(ArquivosSemValor);
     for (const auto& [entrada, linha] : conhecidos) {
       if (!linha->Leitor) {
         FJanela.AdicionarLog(entrada + ": arquivo não lido por esta versão do programa");
         continue;
       }
-      total += linha->Leitor(*this, pasta + "/" + entrada);
+      const int lidos = linha->Leitor(*this, pasta + "/" + entrada);
+      // A kind the chosen layout lacks is read but not ticked: no event of it can be written.
+      const std::string evento = EventoDaCaixa(linha->Caixa);
+      if (!EventoExisteNoLeiaute(evento, versao)) {
+        ausentes.push_back(AvisoEventoForaDoLeiaute(evento, versao));
+        continue;
+      }
+      total += lidos;
       caixas.push_back(linha->Caixa);
       ++arquivos;
     }
+  } catch (const Exception& e) {
+    // Nothing of a failing import stays: not half a file, not the files read before it.
+    EsvaziarRegistros();
+    ArquivosListados.clear();
+    FJanela.LimparSelecaoEventos();
+    throw Exception(e.Message() + " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado");
   } catch (...) {
     EsvaziarRegistros();
     ArquivosListados.clear();
@@ -193,6 +210,7 @@ std::vector<std::string> TFolha::CarregarArquivosINI() {
     throw;
   }
 
+  for (const std::string& aviso : ausentes) FJanela.AdicionarLog(aviso);
   for (const std::string& caixa : caixas) FJanela.SetMarcado(caixa, true);
   FJanela.SetHabilitado("btnGerarEnviar", arquivos > 0);
   FJanela.SetHabilitado("btnGeradoCarregadorEnvio", arquivos > 0);

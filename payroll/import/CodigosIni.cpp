@@ -20,11 +20,26 @@ int InteiroDoCodigo(std::string_view Valor) {
   return n;
 }
 
-std::string OrdinalDoCodigo(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Vazio) {
-  if (SemBrancosNasPontas(Valor).empty()) return std::string(Vazio);
-  const int n = InteiroDoCodigo(Valor);
-  if (n < Primeiro || n > Ultimo) ForaDaLista(Valor, IntToStr(Primeiro) + " a " + IntToStr(Ultimo));
+std::optional<std::string> OrdinalDaFaixa(std::string_view Valor, int Primeiro, int Ultimo) {
+  int n = 0;
+  if (!TextoInteiro(SemBrancosNasPontas(Valor), n) || n < Primeiro || n > Ultimo) return std::nullopt;
   return IntToStr(n - Primeiro);
+}
+
+std::optional<std::string> OrdinalListado(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos) {
+  int n = 0;
+  if (!TextoInteiro(SemBrancosNasPontas(Valor), n)) return std::nullopt;
+  for (const auto& [codigo, ordinal] : Codigos)
+    if (codigo == n) return IntToStr(ordinal);
+  return std::nullopt;
+}
+
+std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo) {
+  return OrdinalDaFaixa(Valor, Primeiro, Ultimo).value_or(std::string(Valor));
+}
+
+std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Outro) {
+  return OrdinalDaFaixa(Valor, Primeiro, Ultimo).value_or(std::string(Outro));
 }
 
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
@@ -39,17 +54,20 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
   ForaDaLista(Valor, aceitos);
 }
 
+std::string IndRetif(std::string_view Valor) {
+  if (Valor.find_first_not_of(' ') == std::string_view::npos) return "0";
+  return FaixaOuComoEsta(Valor, 1, 2);
+}
+
 std::string OrdinalProcEmi(std::string_view Valor) { return OrdinalUmDois(InteiroDoCodigo(Valor), Valor); }
 
 std::string OrdinalTpJornada(std::string_view Valor) {
-  return OrdinalDaTabela(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}});
+  return OrdinalListado(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}}).value_or(std::string(Valor));
 }
 
-std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio) {
-  const std::string_view t = SemBrancosNasPontas(Valor);
-  if (t.empty()) return std::string(Vazio);
-  if (const char* o = SimNaoParaOrdinal(t)) return o;
-  ForaDaLista(Valor, "S ou N");
+std::string SimNaoOuComoEsta(std::string_view Valor) {
+  if (const char* o = SimNaoParaOrdinal(SemBrancosNasPontas(Valor))) return o;
+  return std::string(Valor);
 }
 
 }  // namespace folhaini

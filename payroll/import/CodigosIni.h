@@ -1,10 +1,15 @@
 #pragma once
 // The code translations of the payroll's per-event files: a payroll code becomes the ordinal text of
 // the component's enumeration ("1" becomes "0"). Codes are read as integers ("01" is 1; blanks and
-// tabs at both ends do not count); a code outside the ones a key maps, or a text that is no integer,
-// raises EConvertError, which the line engine turns into an import error naming file, line, section,
-// key and value.
+// tabs at both ends do not count).
+//
+// The tables of the readers are the payroll's export contract: a value outside the codes a key maps
+// is stored as each reader's table says (as read, or a fixed text), without a message. Only a value
+// that must be an integer and is none, or a real eSocial code that cannot be sent as the file states
+// it, raises EConvertError; the line engine turns it into an import error naming file, line,
+// section, key and value.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,23 +21,36 @@ namespace folhaini {
 // The integer of a code; EConvertError "'<text>' is not a valid integer value".
 int InteiroDoCodigo(std::string_view Valor);
 
-// Codes Primeiro to Ultimo in the component's order: the code less Primeiro. An empty value (after
-// the blanks at both ends) gives Vazio.
-std::string OrdinalDoCodigo(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Vazio = "");
+// The ordinal of a code Primeiro to Ultimo (the code less Primeiro), or nothing when the value is no
+// integer of that range.
+std::optional<std::string> OrdinalDaFaixa(std::string_view Valor, int Primeiro, int Ultimo);
+// The ordinal of a listed code (code, ordinal), or nothing when the value is no listed integer.
+std::optional<std::string> OrdinalListado(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos);
 
-// Codes as listed: code to ordinal. An empty value gives Vazio.
+// Codes Primeiro to Ultimo: the code less Primeiro; any other value as read.
+std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo);
+// Codes Primeiro to Ultimo: the code less Primeiro; any other value (the empty one included) Outro.
+std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Outro);
+
+// Codes as listed: code to ordinal. An empty value gives Vazio; any other value raises, naming the
+// codes accepted.
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
                             std::string_view Vazio = "");
 
-// "S" to "0" and "N" to "1" without regard to case; any other non-empty value raises. An empty value
-// gives Vazio.
-std::string OrdinalSimNao(std::string_view Valor, std::string_view Vazio = "");
+// "S" to "0" and "N" to "1" without regard to case (blanks and tabs at both ends aside); any other
+// value as read.
+std::string SimNaoOuComoEsta(std::string_view Valor);
+
+// The rectification indicator of the non-periodic files: a value of blanks only gives "0", the codes
+// 1 and 2 give "0" and "1", any other value is stored as read.
+std::string IndRetif(std::string_view Valor);
 
 // The emission process: 1 and 2 become "0" and "1"; other integers stay as read (the builders do
 // not send it); a text that is no integer, the empty one included, raises.
 std::string OrdinalProcEmi(std::string_view Valor);
 
-// The kind of working day: codes 1 to 7 in the component's order, then 9 (the last value).
+// The kind of working day: codes 1 to 7 in the component's order, then 9 (the last value); any
+// other value as read.
 std::string OrdinalTpJornada(std::string_view Valor);
 
 // A text property stored through a translation.

@@ -6,9 +6,10 @@
 // Rules kept by every group:
 //  - each record starts with its counter at 1 and nothing pending;
 //  - a section of the group other than the expected one (a gap, a repeat, an occurrence out of
-//    order, the group of a second statement) is an import error;
+//    order) is ignored with one memoLog line naming file, line and section;
 //  - a group whose keys were read but whose closing key never came (another section starts, the
-//    record or the file ends) is an import error;
+//    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
+//    pass into the next group), and the counter moves on, so the next group is read;
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
 //    memoLog.
 #include <cctype>
@@ -71,18 +72,18 @@ public:
     const TLeitorLinhasIni& leitor = L.Leitor;
     if (leitor.LinhaDeSecao()) {
       // The section takes effect from the next line: an open group is left here.
-      if (FAberto) ErroAberto(&L);
+      if (FAberto) Descartar(&L);
       const std::string& secao = leitor.SecaoDaLinhaAtual();
+      FSecaoIgnorada.clear();
       if (DoGrupo(secao) && secao != EsperadaEm(secao)) {
-        std::string motivo = "seção " + SemBrancosNasPontasTexto(leitor.Linha()) + " fora de sequência: esperada " +
-                             EsperadaEm(secao);
-        if (!FFixo.empty() && secao.rfind(FFixo, 0) != 0)
-          motivo += " (grupos de um segundo demonstrativo ou estabelecimento não são suportados)";
-        throw Exception(L.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": " + motivo);
+        FSecaoIgnorada = secao;
+        AvisarLinha(L.Janela, L.Arquivo, leitor.Indice(), "seção fora de sequência ignorada (esperada " +
+                    EsperadaEm(secao) + ")", "", SemBrancosNasPontasTexto(leitor.Linha()));
       }
       return false;
     }
     if (!DoGrupo(leitor.Secao()) || !leitor.LinhaDeChave()) return false;
+    if (leitor.Secao() == FSecaoIgnorada) return false;
     if (leitor.Secao() != EsperadaEm(leitor.Secao())) {
       L.Avisar("linha após o fechamento do grupo ignorada");
       return false;
@@ -98,6 +99,7 @@ public:
       FLinhaAberta = leitor.Indice();
       FSecaoAberta = leitor.SecaoEscrita();
       FArquivo = L.Arquivo;
+      FJanela = &L.Janela;
     }
     L.Guardar(FChaves[i], [&](std::string_view v) { FValores[i] = FTratar(i, v); });
     if (FChavesMaiusculas[i] == Maiusculas(FFechamento)) {
@@ -107,11 +109,12 @@ public:
     return true;
   }
 
-  // The record ends (L null: the file ended): an open group is an error; the next record starts
+  // The record ends (L null: the file ended): an open group is dropped; the next record starts
   // with nothing pending and the counter at 1.
   void FimRegistro(const TLinhaIni* L) {
-    if (FAberto) ErroAberto(L);
+    if (FAberto) Descartar(L);
     Reiniciar(1);
+    FSecaoIgnorada.clear();
   }
 
 private:
@@ -127,10 +130,14 @@ private:
     for (std::string& v : FValores) v.clear();
   }
 
-  [[noreturn]] void ErroAberto(const TLinhaIni* L) const {
-    const std::string onde = L ? ", linha " + IntToStr(L->Leitor.Indice() + 1) : std::string(", fim do arquivo");
-    throw Exception(FArquivo + onde + ": o grupo " + FSecaoAberta + " aberto na linha " + IntToStr(FLinhaAberta + 1) +
-                    " terminou sem a chave " + FFechamento + " (arquivo truncado ou grupo incompleto)");
+  // The group opened at FLinhaAberta ended without its closing key: nothing is added, its values
+  // are dropped and the next group of the kind is expected.
+  void Descartar(const TLinhaIni* L) {
+    const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
+    AvisarLinha(*FJanela, FArquivo, FLinhaAberta,
+                "grupo sem a chave " + FFechamento + " (terminou " + onde + ") ignorado; seus valores foram descartados",
+                "", FSecaoAberta);
+    Reiniciar(FContador + 1);
   }
 
   std::string FPrefixo;
@@ -148,11 +155,14 @@ private:
   int FLinhaAberta = -1;
   std::string FSecaoAberta;
   std::string FArquivo;
+  IJanelaFolha* FJanela = nullptr;
+  std::string FSecaoIgnorada;  // upper-cased section of the group ignored as out of sequence
 };
 
 // The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
-// by "codHorContrat" and added even when empty; "dia" 1 to 8 (an empty day is no day); the entry is
-// named 'HORARIO01' ... The record's index is set by the reader once the records are final.
+// by "codHorContrat" and added even when empty; "dia" must be an integer (an empty day is none): 1 to
+// 11 give the number less one, other integers stay as read; the entry is named 'HORARIO01' ... The
+// record's index is set by the reader once the records are final.
 template <class R>
 TGrupoNumerado<R> GrupoHorarios() {
   return TGrupoNumerado<R>(
@@ -161,7 +171,7 @@ TGrupoNumerado<R> GrupoHorarios() {
       [](size_t i, std::string_view v) -> std::string {
         if (i != 0) return std::string(v);
         InteiroDoCodigo(v);
-        return OrdinalDoCodigo(v, 1, 8);
+        return FaixaOuComoEsta(v, 1, 11);
       },
       [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
         r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));

@@ -38,9 +38,37 @@ std::vector<std::string> LerLinhasArquivo(const std::string& Caminho) {
     throw EFileError("Não foi possível ler o arquivo \"" + Caminho + "\": " + e.Message());
   }
   std::string texto, problema;
-  if (!platform::DecodeTextBytesStrict(bytes, texto, problema))
-    throw EFileError("Arquivo danificado ou truncado: \"" + Caminho + "\" (" + problema + ")");
+  if (!platform::DecodeTextBytesStrict(bytes, texto, problema)) {
+    if (problema.find("NUL") != std::string::npos) texto = platform::DecodeTextBytes(bytes);
+    const size_t nulo = texto.find('\0');
+    if (nulo != std::string::npos) {
+      // The line of the first NUL: the lines before it, as SepararLinhas counts them, plus one.
+      const size_t linha = SepararLinhas(std::string_view(texto).substr(0, nulo)).size() +
+                           (nulo == 0 || texto[nulo - 1] == '\r' || texto[nulo - 1] == '\n' ? 1 : 0);
+      throw EFileError("Arquivo danificado ou truncado: \"" + Caminho + "\", linha " + IntToStr(static_cast<int>(linha)) +
+                       ": caractere nulo (byte 0) no texto");
+    }
+    std::string motivo = problema;
+    if (problema.find("odd number") != std::string::npos) motivo = "texto UTF-16 com número ímpar de bytes";
+    else if (problema.find("surrogate") != std::string::npos) motivo = "texto UTF-16 com par substituto incompleto";
+    else if (problema.find("UTF-8") != std::string::npos) motivo = "bytes que não são UTF-8 depois da marca UTF-8";
+    throw EFileError("Arquivo danificado ou truncado: \"" + Caminho + "\" (" + motivo + ")");
+  }
   return SepararLinhas(texto);
+}
+
+namespace {
+thread_local std::set<std::string>* gArquivosSemValor = nullptr;
+}  // namespace
+
+TColetaArquivosSemValor::TColetaArquivosSemValor(std::set<std::string>& Destino) : FAnterior(gArquivosSemValor) {
+  gArquivosSemValor = &Destino;
+}
+
+TColetaArquivosSemValor::~TColetaArquivosSemValor() { gArquivosSemValor = FAnterior; }
+
+void AnotarArquivoSemValor(const std::string& Arquivo) {
+  if (gArquivosSemValor) gArquivosSemValor->insert(UpperCase(Arquivo));
 }
 
 std::string Maiusculas(std::string_view Texto) { return UpperCase(Texto); }
@@ -148,25 +176,6 @@ bool TextoInteiro(std::string_view Texto, int& Valor) {
   return true;
 }
 
-std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int> Codigos, const char* SeVazio) {
-  const std::string s = SemBrancos(Valor);
-  if (s.empty()) {
-    if (SeVazio) return SeVazio;
-    throw Exception("valor vazio");
-  }
-  int n = 0;
-  if (TextoInteiro(s, n)) {
-    int i = 0;
-    for (int c : Codigos) {
-      if (c == n) return IntToStr(i);
-      ++i;
-    }
-  }
-  std::string aceitos;
-  for (int c : Codigos) aceitos += (aceitos.empty() ? "" : ", ") + IntToStr(c);
-  throw Exception("código não aceito (aceitos: " + aceitos + ")");
-}
-
 std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
   const std::string s = SemBrancos(Valor);
   if (s.empty()) return SeVazio;
@@ -228,18 +237,31 @@ TGruposIni::TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TG
   }
 }
 
-void TGruposIni::ErroAberto(const TGrupoIni& g, const std::string& Secao, int Registro) const {
+void TGruposIni::FecharAberto(TGrupoIni& g, const std::string& Onde) {
   std::string fechamento;
   for (const std::string& f : g.Fechamentos) fechamento += (fechamento.empty() ? "" : " ou ") + f;
-  throw Exception(FArquivo + ", registro " + IntToStr(Registro) + ": o grupo " + Secao + " termina sem a chave " +
-                  fechamento + "; o arquivo parece truncado");
+  std::vector<std::string>& valores = *g.Valores;
+  if (g.FechamentoOpcional) {
+    AvisarLinha(FJanela, FArquivo, g.LinhaAberta,
+                "grupo sem a chave " + fechamento + " (opcional) fechado " + Onde + " com os valores lidos", "",
+                g.SecaoAberta);
+    g.Fechar(valores);
+  } else {
+    AvisarLinha(FJanela, FArquivo, g.LinhaAberta,
+                "grupo sem a chave " + fechamento + " (terminou " + Onde + ") ignorado; seus valores foram descartados",
+                "", g.SecaoAberta);
+    std::fill(valores.begin(), valores.end(), std::string());
+  }
+  g.Aberto = false;
+  // The next group of the kind is read.
+  if (g.Numerado) ++g.Numero;
 }
 
 void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
   // Every section line ends the group of the section before it.
   const std::string& nova = Leitor.SecaoDaLinhaAtual();
-  for (const TGrupoIni& g : Grupos)
-    if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
+  for (TGrupoIni& g : Grupos)
+    if (g.Aberto) FecharAberto(g, "na linha " + IntToStr(Leitor.Indice() + 1));
   FSecaoFechada.clear();
   FGrupoFechado = -1;
   FCacheValido = false;
@@ -250,12 +272,15 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
       doTipo = doTipo || (nova.rfind(t, 0) == 0 && nova.size() > t.size() && nova[t.size()] >= '0' &&
                           nova[t.size()] <= '9');
     if (!doTipo || g.Aceita(nova, g.Numero)) continue;
-    throw Exception(FArquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", registro " + IntToStr(Registro) +
-                    ": seção " + std::string(SemBrancosNasPontas(Leitor.Linha())) + " fora de sequência; a esperada é " +
-                    (g.Esperada ? g.Esperada(nova)
-                                : g.Secao(g.Numero) +
-                                      " (grupos de outro demonstrativo, estabelecimento ou pagamento que não o "
-                                      "primeiro não são lidos)"));
+    // A group placed under the parent its section names: a section naming a parent the record
+    // does not have cannot be placed, and its amounts are not dropped without a word.
+    if (g.Esperada)
+      throw Exception(FArquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", registro " + IntToStr(Registro) +
+                      ": seção " + std::string(SemBrancosNasPontas(Leitor.Linha())) +
+                      " fora de sequência; a esperada é " + g.Esperada(nova));
+    AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "seção fora de sequência ignorada (esperada " + g.Secao(g.Numero) + ")",
+                "", std::string(SemBrancosNasPontas(Leitor.Linha())));
+    break;
   }
 }
 
@@ -297,7 +322,11 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
   }
   Guardou = true;
-  if (!valores[c->second].empty()) g.Aberto = true;
+  if (!valores[c->second].empty() && !g.Aberto) {
+    g.Aberto = true;
+    g.LinhaAberta = Leitor.Indice();
+    g.SecaoAberta = Leitor.SecaoEscrita();
+  }
   const std::vector<std::string>& fechamentos = FFechamentos[static_cast<size_t>(FGrupoCache)];
   if (std::find(fechamentos.begin(), fechamentos.end(), c->first) != fechamentos.end()) {
     FSecaoFechada = secao;
@@ -311,8 +340,10 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
 }
 
 void TGruposIni::Fim(const TLeitorLinhasIni& Leitor, int Registro) {
-  for (const TGrupoIni& g : Grupos)
-    if (g.Aberto) ErroAberto(g, Leitor.SecaoEscrita(), Registro);
+  (void)Registro;
+  for (TGrupoIni& g : Grupos)
+    if (g.Aberto)
+      FecharAberto(g, Leitor.FimDoArquivo() ? std::string("no fim do arquivo") : "na linha " + IntToStr(Leitor.Indice() + 1));
 }
 
 void TGruposIni::Reiniciar() {

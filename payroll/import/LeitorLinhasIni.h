@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,6 @@ std::string HifenParaBarra(std::string_view Texto);
 // The text as it is, or empty when it holds nothing but spaces.
 std::string VazioSeBrancos(std::string_view Texto);
 
-// A code of the payroll turned into the ordinal text of the component's enumeration: with blanks
-// removed, the value must be a decimal integer ("01" is 1) found in Codigos, and gives its position
-// there ("0" for the first). An empty value gives SeVazio (nullptr: an error). Any other value raises
-// Exception naming the accepted codes (the reader adds file, line, section and key).
-std::string CodigoParaOrdinal(std::string_view Valor, std::initializer_list<int> Codigos, const char* SeVazio);
 // The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
 // forms); false for anything else. The one digits rule of the payroll's codes.
 bool TextoInteiro(std::string_view Texto, int& Valor);
@@ -73,6 +69,21 @@ std::string OrdinalUmDois(int Numero, std::string_view Escrito);
 // case; any other text (blanks count) gives nullptr, each reader deciding what that means.
 const char* SimNaoParaOrdinal(std::string_view Texto);
 
+// The files of the import being run that gave no value (an empty file, or one without any known
+// key): their reader keeps one empty record, which the builder then reports. The import collects
+// them for its run (upper-cased file names); outside such a run nothing is noted.
+class TColetaArquivosSemValor {
+public:
+  explicit TColetaArquivosSemValor(std::set<std::string>& Destino);
+  ~TColetaArquivosSemValor();
+  TColetaArquivosSemValor(const TColetaArquivosSemValor&) = delete;
+  TColetaArquivosSemValor& operator=(const TColetaArquivosSemValor&) = delete;
+
+private:
+  std::set<std::string>* FAnterior;
+};
+void AnotarArquivoSemValor(const std::string& Arquivo);
+
 // Walks the lines of one file.
 class TLeitorLinhasIni {
 public:
@@ -83,6 +94,8 @@ public:
   bool Proxima();
 
   int Indice() const { return FIndice; }
+  // Every line was walked.
+  bool FimDoArquivo() const { return FIndice >= static_cast<int>(FLinhas.size()); }
   const std::string& Linha() const { return FLinhas[static_cast<size_t>(FIndice)]; }
   // The current section, upper-cased ("" before the first section line), and as written.
   const std::string& Secao() const { return FSecao; }
@@ -258,7 +271,8 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
 }
 
 // An array reader: the records of the file into Vetor (its earlier content dropped), a record that
-// got no value left out (an empty file gives none). Returns the number of records.
+// got no value left out; a file that gave no value at all keeps one empty record (and is noted for
+// the builder). Returns the number of records.
 template <class R>
 int LerArquivoIniVetor(IJanelaFolha& Janela, const std::string& Caminho, const TEsquemaIni<R>& Esquema,
                        TVetorRegistros<R>& Vetor) {
@@ -279,6 +293,10 @@ int LerArquivoIniVetor(IJanelaFolha& Janela, const std::string& Caminho, const T
   Vetor.clear();
   for (size_t i = 0; i < lidos.size(); ++i)
     if (comValor[i]) Vetor.push_back(std::move(lidos[i]));
+  if (Vetor.empty()) {
+    Vetor.push_back(std::move(lidos[0]));
+    AnotarArquivoSemValor(Caminho.substr(Caminho.find_last_of('/') + 1));
+  }
   return static_cast<int>(Vetor.size());
 }
 
@@ -307,10 +325,9 @@ int LerArquivoIniUnico(IJanelaFolha& Janela, const std::string& Caminho, const T
   PercorrerArquivoIni(Janela, Caminho, Esquema, [&](bool) -> R& { return *lido; }, [&] { comValor = true; });
   Registro = std::move(lido);
   Vetor.clear();
-  if (comValor) {
-    Vetor.push_back(NovoRegistroFolha<R>());
-    *Vetor.back() = *Registro;
-  }
+  Vetor.push_back(NovoRegistroFolha<R>());
+  *Vetor.back() = *Registro;
+  if (!comValor) AnotarArquivoSemValor(Caminho.substr(Caminho.find_last_of('/') + 1));
   return static_cast<int>(Vetor.size());
 }
 
@@ -321,7 +338,8 @@ struct TGrupoIni {
   // Its name in messages ("itensRemun").
   std::string Nome;
   // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
-  // so, followed by a digit, and is not the expected one is an error.
+  // so, followed by a digit, and is not the expected one is ignored with a memoLog line (an import
+  // error for a group placed under the parent its section names, see Esperada).
   std::vector<std::string> Tipos;
   // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
   // section (upper-cased) is it (an alias included).
@@ -343,10 +361,15 @@ struct TGrupoIni {
   std::shared_ptr<std::vector<std::string>> Valores;
   // Whether the group has a running number (else its section name is fixed).
   bool Numerado = true;
+  // Whether the layout may leave out the closing key: a group left without it is closed with the
+  // values read (else it is dropped).
+  bool FechamentoOpcional = false;
 
   // Reading state.
   int Numero = 1;
   bool Aberto = false;  // a value was stored since the group opened
+  int LinhaAberta = -1;  // the line of its first value
+  std::string SecaoAberta;
 };
 
 // A numbered group: its sections are Prefixo + the number written with at least Digitos digits + "]"
@@ -359,13 +382,16 @@ class TGruposIni {
 public:
   TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TGrupoIni> Grupos);
 
-  // A section line: the group open in the section it ends must have been closed, and a section of a
-  // group kind must be the one expected. Registro: the record's number from 1, for messages.
+  // A section line ends the group open in the section before it: a group whose closing key is
+  // optional is closed with its values, any other is dropped with its values (one memoLog line
+  // each). A section of a group kind other than the one expected (out of order, a gap) is ignored
+  // with one memoLog line; for a group with Esperada it is an import error, so that no amount is
+  // dropped or misplaced. Registro: the record's number from 1.
   void LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro);
   // A key line: true when the current section is a group's (the key then stored, or listed when
   // unknown or after the group closed). Guardou tells whether a value was stored.
   bool LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou);
-  // The end of the file or of a record: no group may be open. Numbers and values start afresh.
+  // The end of the file or of a record: an open group is closed or dropped as at a section line.
   void Fim(const TLeitorLinhasIni& Leitor, int Registro);
   void Reiniciar();
   // The upper-cased section of the group closed last: while its Fechar runs, the group's own.
@@ -374,7 +400,8 @@ public:
   std::vector<TGrupoIni> Grupos;
 
 private:
-  [[noreturn]] void ErroAberto(const TGrupoIni& g, const std::string& Secao, int Registro) const;
+  // The open group g ended without its closing key at Onde ("linha 12", "fim do registro").
+  void FecharAberto(TGrupoIni& g, const std::string& Onde);
 
   IJanelaFolha& FJanela;
   std::string FArquivo;
@@ -443,6 +470,10 @@ int LerArquivoIniGrupos(IJanelaFolha& Janela, const std::string& Caminho, const 
   Vetor.clear();
   for (size_t i = 0; i < lidos.size(); ++i)
     if (comValor[i]) Vetor.push_back(std::move(lidos[i]));
+  if (Vetor.empty()) {
+    Vetor.push_back(std::move(lidos[0]));
+    AnotarArquivoSemValor(arquivo);
+  }
   return static_cast<int>(Vetor.size());
 }
 

@@ -1,11 +1,9 @@
 // The reader of "S1005.ini": the employer's establishments into VetorTS1005.
-#include <cmath>
-
 #include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1005.h"
-#include "platform/FormatSettings.h"
-#include "platform/Formatting.h"
+#include "payroll/records/UUtil.h"
 #include "platform/StrUtils.h"
 #include "platform/SysUtils.h"
 
@@ -16,27 +14,16 @@ using folhaini::trBarraParaHifen;
 using folhaini::trComoEsta;
 using folhaini::trSemBrancos;
 
-// The accident-insurance rate 1, 2 or 3 (also written as a decimal: "2,00", "3.0") as the ordinal
-// "0", "1" or "2"; an empty value gives "0". Any other rate is an error: a wrong rate is never sent.
+// The accident-insurance rate (blanks removed): a value that is no integer ("2,5", "3.0") counts by its
+// first character; then 1, 2 and 3 give the ordinals "0", "1" and "2", and anything else (an empty
+// value included) "0".
 std::string AliqRatParaOrdinal(std::string_view Valor) {
   const std::string s = folhaini::SemBrancos(Valor);
-  if (s.empty()) return "0";
-  int n = 0;
-  if (!folhaini::TextoInteiro(s, n)) {
-    std::string d = s;
-    for (char& c : d)
-      if (c == '.') c = ',';
-    double v = 0;
-    TFormatSettings fs = platform::BrazilianFormatSettings();
-    fs.ThousandSeparator = '\0';
-    if (!TryStrToFloat(d, v, fs) || v != std::floor(v)) throw Exception("alíquota RAT não aceita (aceitas: 1, 2, 3)");
-    n = static_cast<int>(v);
-  }
-  return folhaini::CodigoParaOrdinal(IntToStr(n), {1, 2, 3}, "0");
+  return folhaini::FaixaOu(VariantEhInteiro(Variant(s)) ? s : s.substr(0, 1), 1, 3, "0");
 }
 
-// The process types 1 to 4 as the ordinals "0" to "3"; empty stays empty.
-std::string TpProcParaOrdinal(std::string_view Valor) { return folhaini::CodigoParaOrdinal(Valor, {1, 2, 3, 4}, ""); }
+// The process types 1 to 4 as the ordinals "0" to "3"; any other value as read.
+std::string TpProcParaOrdinal(std::string_view Valor) { return folhaini::FaixaOuComoEsta(Valor, 1, 4); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1200.h"
 #include "platform/StrUtils.h"
@@ -72,7 +73,8 @@ constexpr const char* kRemunFixo = "010011";
 
 int TFolha::LerIniS1200(const std::string& Caminho) {
   using folhaini::Campo;
-  using folhaini::CodigoParaOrdinal;
+  using folhaini::FaixaOu;
+  using folhaini::FaixaOuComoEsta;
   using folhaini::trSemBrancos;
   using R = TS1200;
   const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
@@ -81,10 +83,14 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   esquema.Raiz = "[evtRemun]";
   esquema.Campos = {
       Campo("[evtRemun]", "sequencial", &R::sequencial),
-      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = CodigoParaOrdinal(v, {1, 2}, "0"); }},
+      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = FaixaOu(v, 1, 2, "0"); }},
       Campo("[ideEvento]", "NrRecibo", &R::nrRecibo, trSemBrancos),
       {"[ideEvento]", "indApuracao",
-       [](R& r, std::string_view v) { r.indApuracao = CodigoParaOrdinal(v, {1, 2}, nullptr); }},
+       [](R& r, std::string_view v) {
+         // An empty value stays empty: no period kind is declared for the file.
+         const std::string s = folhaini::SemBrancos(v);
+         r.indApuracao = s.empty() ? s : FaixaOu(s, 1, 2, "1");
+       }},
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
       // An empty "ProcEmi" counts as 1.
@@ -92,7 +98,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
       Campo("[ideEvento]", "VerProc", &R::verProc, trSemBrancos),
       Campo("[ideTrabalhador]", "CpfTrab", &R::cpfTrab, trSemBrancos),
       Campo("[ideTrabalhador]", "NisTrab", &R::nisTrab, trSemBrancos),
-      {"[infoMV]", "indMV", [](R& r, std::string_view v) { r.indMV = CodigoParaOrdinal(v, {1, 2, 3}, ""); }},
+      {"[infoMV]", "indMV", [](R& r, std::string_view v) { r.indMV = FaixaOuComoEsta(folhaini::SemBrancos(v), 1, 3); }},
   };
 
   // The record being read and the parents the next children follow.
@@ -140,7 +146,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     return s == "[REMUNOUTREMPR0" + IntToStr(n) + "]" || s == "[REMUNOUTEMPR0" + IntToStr(n) + "]";
   };
   outros.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "TPINSC" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "") : std::string(v);
+    return k == "TPINSC" ? FaixaOuComoEsta(v, 1, 4) : std::string(v);
   };
   outros.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarRemunOutrEmpr(v[0], v[1], v[2], v[3]);
@@ -150,8 +156,9 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
 
   TGrupoIni complem =
       GrupoFixo("infoComplem", "[infoComplem]", false, {"nmTrab", "DtNascto", "codCBO", "natAtividade", "qtdDiasTrab"});
+  complem.FechamentoOpcional = true;
   complem.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "NATATIVIDADE" ? CodigoParaOrdinal(v, {1, 2, 3}, "0") : std::string(v);
+    return k == "NATATIVIDADE" ? FaixaOu(v, 1, 3, "0") : std::string(v);
   };
   complem.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarinfoComplem(v[0], v[1], v[2], v[3], v[4]);
@@ -161,6 +168,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
 
   TGrupoIni sucessao =
       GrupoFixo("sucessaoVinc", "[sucessaoVinc]", false, {"cnpjEmpregAnt", "matricAnt", "dtAdm", "observacao"});
+  sucessao.FechamentoOpcional = true;
   sucessao.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarSucessaoVinc(v[0], v[1], v[2], v[3]);
     Limpar(v);
@@ -168,6 +176,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(sucessao));
 
   TGrupoIni proc = folhaini::GrupoNumerado("procJudTrab", "[procJudTrab0", 1, {"tpTrib", "nrProcJud", "codSusp"});
+  proc.FechamentoOpcional = true;
   proc.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarprocJudTrab(v[0], v[1], v[2]);
     Limpar(v);
@@ -203,8 +212,9 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     return "[ideEstabLot" + ComZeros(n.dmDev, 2) + ComZeros(estabsLidos[n.dmDev] + 1, 3) +
            "] (os estabelecimentos de cada demonstrativo são numerados a partir de 001)";
   };
+  est.FechamentoOpcional = true;
   est.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "TPINSC" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
+    return k == "TPINSC" ? FaixaOu(v, 1, 4, "0") : std::string(v);
   };
   est.Fechar = [&](std::vector<std::string>& v) {
     estabDigitos = Digitos(estado->SecaoFechada(), "[IDEESTABLOT");
@@ -241,8 +251,9 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     if (!estabDigitos.empty()) e += " ou [remunPerApur" + estabDigitos + IntToStr(remunsDoEstab + 1) + "]";
     return e;
   };
+  rem.FechamentoOpcional = true;
   rem.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "INDSIMPLES" ? CodigoParaOrdinal(v, {1, 2, 3, 4}, "0") : std::string(v);
+    return k == "INDSIMPLES" ? FaixaOu(v, 1, 4, "0") : std::string(v);
   };
   rem.Fechar = [&](std::vector<std::string>& v) {
     remunDigitos = Digitos(estado->SecaoFechada(), "[REMUNPERAPUR");
@@ -310,7 +321,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   TGrupoIni nocivo = GrupoFixo("infoAgNocivo", "[infoAgNocivo010011]", true, {"grauExp"});
   nocivo.Aceita = sobRemun("[INFOAGNOCIVO", 0);
   nocivo.Esperada = esperadaSobRemun("infoAgNocivo", "[infoAgNocivo", 0);
-  nocivo.Tratar = [](const std::string&, std::string_view v) { return CodigoParaOrdinal(v, {1, 2, 3, 4}, ""); };
+  nocivo.Tratar = [](const std::string&, std::string_view v) { return FaixaOuComoEsta(v, 1, 4); };
   nocivo.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) {
       atual->AdicionarinfoAgNocivo(v[0]);

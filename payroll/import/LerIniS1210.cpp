@@ -3,6 +3,7 @@
 // payroll detail linked to the payment it follows in the file, each rubric paid in total to the
 // payroll detail it follows.
 #include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1210.h"
 #include "platform/StrUtils.h"
@@ -55,7 +56,6 @@ std::string NomeMaiusculo(std::string_view Texto) {
 
 int TFolha::LerIniS1210(const std::string& Caminho) {
   using folhaini::Campo;
-  using folhaini::CodigoParaOrdinal;
   using folhaini::trSemBrancos;
   using R = TS1210;
   const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
@@ -68,7 +68,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       Campo("[ideEvento]", "TpAmb", &R::tpAmb),
       Campo("[ideEvento]", "ProcEmi", &R::procEmi),
       Campo("[ideEvento]", "VerProc", &R::verProc),
-      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = CodigoParaOrdinal(v, {1, 2}, "0"); }},
+      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = folhaini::FaixaOu(v, 1, 2, "0"); }},
       Campo("[ideEvento]", "NrRecibo", &R::nrRecibo, trSemBrancos),
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
@@ -87,13 +87,16 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
   pgto.Tratar = [](const std::string& k, std::string_view v) {
-    if (k == "TPPGTO") return CodigoParaOrdinal(v, {1, 2, 3, 5, 6, 7, 9}, "0");
-    if (k == "INDRESBR") {
+    if (k == "TPPGTO") {
       const std::string s = folhaini::SemBrancos(v);
-      if (s.empty()) return s;
-      if (const char* o = folhaini::SimNaoParaOrdinal(s)) return std::string(o);
-      throw Exception("indicador não aceito (aceitos: S, N)");
+      // Code 4 is a payment kind of the eSocial tables that this program cannot send: it is never
+      // turned into another kind.
+      int n = 0;
+      if (folhaini::TextoInteiro(s, n) && n == 4)
+        throw EConvertError("o tipo de pagamento 4 não pode ser enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)");
+      return folhaini::OrdinalListado(s, {{1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {7, 5}, {9, 6}}).value_or("0");
     }
+    if (k == "INDRESBR") return folhaini::SimNaoOuComoEsta(folhaini::SemBrancos(v));
     return folhaini::SemBrancos(v);
   };
   pgto.Fechar = [&](std::vector<std::string>& v) {
@@ -105,6 +108,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", 3,
                        {"perRef", "ideDmDev", "indPagtoTt", "vrLiq", "nrRecArq"});
+  fl.FechamentoOpcional = true;
   fl.Tratar = [](const std::string& k, std::string_view v) {
     if (k == "PERREF") return folhaini::BarraParaHifen(folhaini::SemBrancos(v));
     if (k == "IDEDMDEV") return std::string(v);

@@ -12,7 +12,6 @@ namespace {
 
 using folhaini::Campo;
 using folhaini::CampoComo;
-using folhaini::OrdinalDoCodigo;
 using folhaini::SemBrancos;
 using folhaini::trHifenParaBarra;
 using folhaini::trSemBrancos;
@@ -23,24 +22,29 @@ std::string PaisOuBrasil(std::string_view v) {
   return p.empty() ? "105" : p;
 }
 
-// A date of an identity document: blanks removed and dashes to slashes; a text without digits (an
-// empty masked date) is empty; any other text must read as a date.
+// A date of an identity document: blanks removed and dashes to slashes; a text that is no date (an
+// empty masked date included) is empty.
 std::string DataDocumento(std::string_view v) {
   const std::string d = folhaini::HifenParaBarra(SemBrancos(v));
-  if (ApenasDigitos(d).empty()) return std::string();
-  if (!DataMascaraValida(d)) throw EConvertError("'" + d + "' não é uma data válida");
-  return d;
+  return DataMascaraValida(d) ? d : std::string();
 }
 
-auto Codigo(int Primeiro, int Ultimo, const char* Vazio = "") {
-  return [=](std::string_view v) { return OrdinalDoCodigo(v, Primeiro, Ultimo, Vazio); };
+// Codes Primeiro to Ultimo give the code less Primeiro; any other value is stored as read.
+auto Codigo(int Primeiro, int Ultimo) {
+  return [=](std::string_view v) { return folhaini::FaixaOuComoEsta(v, Primeiro, Ultimo); };
 }
 
-// As Codigo, and an empty value is no integer either.
-auto CodigoObrigatorio(int Primeiro, int Ultimo) {
+// Codes Primeiro to Ultimo give the code less Primeiro; any other value (the empty one included)
+// gives Outro.
+auto CodigoOu(int Primeiro, int Ultimo, const char* Outro) {
+  return [=](std::string_view v) { return folhaini::FaixaOu(v, Primeiro, Ultimo, Outro); };
+}
+
+// As Codigo, for a value that must be an integer (the empty one included).
+auto CodigoInteiro(int Primeiro, int Ultimo) {
   return [=](std::string_view v) {
     folhaini::InteiroDoCodigo(v);
-    return OrdinalDoCodigo(v, Primeiro, Ultimo);
+    return folhaini::FaixaOuComoEsta(v, Primeiro, Ultimo);
   };
 }
 
@@ -152,15 +156,16 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[alvaraJudicial]", "nrProcJud", &T::AlvaraJudicialnrProcJud),
       Campo("[FGTS]", "DtOpcFGTS", &T::FGTSDtOpcFGTS, trHifenParaBarra),
       CampoComo("[FGTS]", "OpcFGTS", &T::FGTSOpcFGTS, Codigo(1, 2)),
-      CampoComo("[vinculo]", "TpRegPrev", &T::TpRegPrev, [](std::string_view v) { return OrdinalDoCodigo(SemBrancos(v), 1, 3); }),
+      CampoComo("[vinculo]", "TpRegPrev", &T::TpRegPrev, [](std::string_view v) { return folhaini::FaixaOuComoEsta(SemBrancos(v), 1, 3); }),
       Campo("[vinculo]", "TpRegTrab", &T::TpRegTrab, trSemBrancos),
       Campo("[vinculo]", "Matricula", &T::Matricula, trSemBrancos),
       Campo("[vinculo]", "NrRecInfPrelim", &T::NrRecInfPrelim, trSemBrancos),
-      CampoComo("[vinculo]", "cadIni", &T::cadIni, [](std::string_view v) { return folhaini::OrdinalSimNao(SemBrancos(v)); }),
+      CampoComo("[vinculo]", "cadIni", &T::cadIni, [](std::string_view v) { return folhaini::SimNaoOuComoEsta(SemBrancos(v)); }),
       CampoComo("[infoCeletista]", "IndAdmissao", &T::IndAdmissao, Codigo(1, 3)),
       Campo("[infoCeletista]", "DtAdm", &T::DtAdm),
-      CampoComo("[infoCeletista]", "TpAdmissao", &T::TpAdmissao, Codigo(1, 6, "0")),
-      CampoComo("[infoCeletista]", "TpRegJor", &T::TpRegJor, CodigoObrigatorio(1, 4)),
+      // Code 6 is a kind of the eSocial tables the component carries: it is kept.
+      CampoComo("[infoCeletista]", "TpAdmissao", &T::TpAdmissao, CodigoOu(1, 6, "0")),
+      CampoComo("[infoCeletista]", "TpRegJor", &T::TpRegJor, CodigoInteiro(1, 4)),
       Campo("[infoCeletista]", "NatAtividade", &T::NatAtividade),
       Campo("[infoCeletista]", "dtBase", &T::dtBase, trSemBrancos),
       Campo("[infoCeletista]", "cnpjSindCategProf", &T::cnpjSindCategProf),
@@ -177,7 +182,7 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[infoEstatutario]", "nrProcJud", &T::InfoEstatutarionrProcJud),
       Campo("[LocalTrabGeral]", "DescComp", &T::LocalTrabGeralDescComp),
       Campo("[LocalTrabGeral]", "NrInsc", &T::LocalTrabGeralNrInsc),
-      CampoComo("[LocalTrabGeral]", "TpInsc", &T::LocalTrabGeralTpInsc, CodigoObrigatorio(1, 4)),
+      CampoComo("[LocalTrabGeral]", "TpInsc", &T::LocalTrabGeralTpInsc, CodigoInteiro(1, 4)),
       Campo("[localTrabDom]", "TpLograd", &T::LocalTrabDomTpLograd),
       Campo("[localTrabDom]", "DscLograd", &T::LocalTrabDomDscLograd),
       Campo("[localTrabDom]", "NrLograd", &T::LocalTrabDomNrLograd),
@@ -189,10 +194,10 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[HorContratual]", "QtdHrsSem", &T::HorContratualQtdHrsSem),
       CampoComo("[HorContratual]", "TpJornada", &T::HorContratualTpJornada, folhaini::OrdinalTpJornada),
       Campo("[HorContratual]", "DscTpJorn", &T::HorContratualDscTpJorn),
-      CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
-      CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, Codigo(1, 4, "0")),
+      CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, CodigoOu(1, 4, "0")),
+      CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, CodigoOu(1, 4, "0")),
       Campo("[duracao]", "dtTerm", &T::DuracaodtTerm),
-      CampoComo("[duracao]", "TpContr", &T::DuracaoTpContr, Codigo(1, 3)),
+      CampoComo("[duracao]", "TpContr", &T::DuracaoTpContr, Codigo(1, 7)),
       Campo("[remuneracao]", "DscSalVar", &T::RemuneracaoDscSalVar),
       CampoComo("[remuneracao]", "UndSalFixo", &T::RemuneracaoUndSalFixo, Codigo(1, 7)),
       Campo("[remuneracao]", "VrSalFx", &T::RemuneracaoVrSalFx),
@@ -220,7 +225,8 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
       "[DEPENDENTE", [](int n) { return "[DEPENDENTE0" + IntToStr(n) + "]"; }, "",
       {"tpDep", "nmDep", "DtNascto", "cpfDep", "depIRRF", "depSF", "incTrab"}, "incTrab",
       [](size_t i, std::string_view v) -> std::string {
-        if (i == 0) return OrdinalDoCodigo(v, 1, 11);
+        // A kind of dependant must be an integer; 1 to 11 give the number less one, others stay.
+        if (i == 0) return folhaini::SemBrancosNasPontas(v).empty() ? std::string(v) : CodigoInteiro(1, 11)(v);
         if (i == 2) return folhaini::HifenParaBarra(SemBrancos(v));
         return std::string(v);
       },

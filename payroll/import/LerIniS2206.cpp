@@ -10,7 +10,6 @@
 int TFolha::LerIniS2206(const std::string& Caminho) {
   using T = TS2206;
   using folhaini::CampoComo;
-  using folhaini::OrdinalDoCodigo;
   using folhaini::TLinhaIni;
   // Every flat key of this file: blank-only is empty.
   const auto campo = [](const char* Secao, const char* Chave, std::string T::*P) {
@@ -24,7 +23,9 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
   esquema.Raiz = "[evtAltContratual]";
   esquema.Campos = {
       campo("[evtAltContratual]", "Sequencial", &T::Sequencial),
-      CampoComo("[ideEvento]", "indRetif", &T::indRetif, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 2); }),
+      // The eSocial codes 1 and 2 as their ordinals; any other value as read, blank-only empty.
+      CampoComo("[ideEvento]", "indRetif", &T::indRetif,
+                [](std::string_view v) { return folhaini::FaixaOuComoEsta(folhaini::VazioSeBrancos(v), 1, 2); }),
       campo("[ideEvento]", "nrRecibo", &T::nrRecibo),
       campo("[ideEvento]", "tpAmb", &T::tpAmb),
       campo("[ideEvento]", "procEmi", &T::procEmi),
@@ -68,9 +69,10 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
       campo("[localTrabDom]", "codMunic", &T::codMunic),
       campo("[localTrabDom]", "uf", &T::uf),
       campo("[horContratual]", "qtdHrsSem", &T::qtdHrsSem),
-      CampoComo("[horContratual]", "tpJornada", &T::tpJornada, folhaini::OrdinalTpJornada),
+      CampoComo("[horContratual]", "tpJornada", &T::tpJornada,
+                [](std::string_view v) { return folhaini::OrdinalTpJornada(folhaini::VazioSeBrancos(v)); }),
       campo("[horContratual]", "dscTpJorn", &T::dscTpJorn),
-      CampoComo("[horContratual]", "tmpParc", &T::tmpParc, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 4, "0"); }),
+      CampoComo("[horContratual]", "tmpParc", &T::tmpParc, [](std::string_view v) { return folhaini::FaixaOu(v, 1, 4, "0"); }),
       campo("[filiacaoSindical1]", "cnpjSindTrab", &T::cnpjSindTrab),
       campo("[alvaraJudicial]", "nrProcJud", &T::nrProcJud),
       campo("[observacoes01]", "observacao", &T::observacao),

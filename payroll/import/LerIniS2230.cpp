@@ -7,16 +7,21 @@
 namespace {
 
 // The leave reason: the eSocial code (spaces removed) to the ordinal of the component's list of
-// reasons.
+// reasons, each code to its own reason (18 is the maternity leave of the "Empresa Cidadã" programme,
+// sent as 18). A number that is no leave reason (2, 4, 9, 0, 32 ...) is refused: it would otherwise
+// be sent as a reason the file never stated.
 std::string MotivoAfastamento(std::string_view v) {
   const std::string codigo = folhaini::SemBrancos(v);
   folhaini::InteiroDoCodigo(codigo);  // an empty reason is no code
   return folhaini::OrdinalDaTabela(codigo, {{1, 0},   {3, 1},   {5, 2},   {6, 3},   {7, 4},   {8, 5},   {10, 6},
                                             {11, 7},  {12, 8},  {13, 9},  {14, 10}, {15, 11}, {16, 12}, {17, 13},
-                                            {18, 28}, {19, 15}, {20, 16}, {21, 17}, {22, 18}, {23, 19}, {24, 20},
+                                            {18, 14}, {19, 15}, {20, 16}, {21, 17}, {22, 18}, {23, 19}, {24, 20},
                                             {25, 21}, {26, 22}, {27, 23}, {28, 24}, {29, 25}, {30, 26}, {31, 27},
                                             {33, 28}, {34, 29}, {35, 30}, {37, 31}, {38, 32}});
 }
+
+// Blank-only is empty, then the codes 1 to 4 give the number less one; any other value as read.
+std::string UmAQuatro(std::string_view v) { return folhaini::FaixaOuComoEsta(folhaini::VazioSeBrancos(v), 1, 4); }
 
 }  // namespace
 
@@ -24,7 +29,6 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
   using T = TS2230;
   using folhaini::Campo;
   using folhaini::CampoComo;
-  using folhaini::OrdinalDoCodigo;
   using folhaini::trVazioSeBrancos;
 
   folhaini::TEsquemaIni<T> esquema;
@@ -32,7 +36,7 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
   esquema.Raiz = "[evtAfastTemp]";
   esquema.Campos = {
       Campo("[evtAfastTemp]", "Sequencial", &T::Sequencial),
-      CampoComo("[ideEvento]", "indRetif", &T::indRetif, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 2, "0"); }),
+      CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
       Campo("[ideEvento]", "nrRecibo", &T::nrRecibo, trVazioSeBrancos),
       Campo("[ideEvento]", "Tpamb", &T::Tpamb),
       Campo("[ideEvento]", "ProcEmi", &T::ProcEmi),
@@ -45,15 +49,18 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
       Campo("[ideVinculo]", "CodCateg", &T::CodCateg, trVazioSeBrancos),
       Campo("[iniAfastamento]", "DtIniAfast", &T::DtIniAfast),
       CampoComo("[iniAfastamento]", "CodMotAfast", &T::CodMotAfast, MotivoAfastamento),
-      CampoComo("[iniAfastamento]", "InfoMesmoMtv", &T::InfoMesmoMtv, [](std::string_view v) { return folhaini::OrdinalSimNao(v); }),
-      CampoComo("[iniAfastamento]", "TpAcidTransito", &T::TpAcidTransito, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 4); }),
+      CampoComo("[iniAfastamento]", "InfoMesmoMtv", &T::InfoMesmoMtv,
+                [](std::string_view v) { return folhaini::SimNaoOuComoEsta(folhaini::VazioSeBrancos(v)); }),
+      CampoComo("[iniAfastamento]", "TpAcidTransito", &T::TpAcidTransito, UmAQuatro),
       Campo("[iniAfastamento]", "observacao", &T::observacao, trVazioSeBrancos),
       Campo("[infoAtestado]", "CodCid", &T::CodCid, trVazioSeBrancos),
       Campo("[infoAtestado]", "qtDiasAfast", &T::qtDiasAfast),
       Campo("[emitente]", "nmEmit", &T::nmEmit, trVazioSeBrancos),
-      // Councils 1 to 4 in order; 9 is "other".
-      CampoComo("[emitente]", "ideOC", &T::ideOC,
-                [](std::string_view v) { return folhaini::OrdinalDaTabela(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}}); }),
+      // Councils 1 to 4 in order; 9 ("other") is a council of the eSocial tables and is kept.
+      CampoComo("[emitente]", "ideOC", &T::ideOC, [](std::string_view v) {
+        const std::string s = folhaini::VazioSeBrancos(v);
+        return folhaini::OrdinalListado(s, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}}).value_or(s);
+      }),
       Campo("[emitente]", "nrOc", &T::nrOc, trVazioSeBrancos),
       Campo("[emitente]", "ufOc", &T::ufOc, trVazioSeBrancos),
       Campo("[infoCessao]", "cnpjCess", &T::cnpjCess, trVazioSeBrancos),

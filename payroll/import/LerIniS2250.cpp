@@ -9,13 +9,31 @@ namespace {
 
 const char* const kRaiz = "[evtAfastTemp]";
 
+// The kind of notice: the payroll's 1 to 5 give the number less one, 6 (a kind of the eSocial tables)
+// its own ordinal "4"; any other value "1". An empty value stays empty: the builder reports it, no
+// kind is invented.
+std::string TpAvPrevio(std::string_view v) {
+  const std::string s = folhaini::VazioSeBrancos(v);
+  if (s.empty()) return s;
+  if (auto o = folhaini::OrdinalListado(s, {{6, 4}})) return *o;
+  return folhaini::FaixaOu(s, 1, 5, "1");
+}
+
+// The reason of a cancellation: the payroll's 1 to 5 give the number less one, 9 ("other", a reason of
+// the eSocial tables) its own ordinal "3"; any other value "1"; an empty value stays empty.
+std::string MtvCancAvPrevio(std::string_view v) {
+  const std::string s = folhaini::VazioSeBrancos(v);
+  if (s.empty()) return s;
+  if (auto o = folhaini::OrdinalListado(s, {{9, 3}})) return *o;
+  return folhaini::FaixaOu(s, 1, 5, "1");
+}
+
 }  // namespace
 
 int TFolha::LerIniS2250(const std::string& Caminho) {
   using T = TS2250;
   using folhaini::Campo;
   using folhaini::CampoComo;
-  using folhaini::OrdinalDoCodigo;
   using folhaini::trVazioSeBrancos;
 
   folhaini::TEsquemaIni<T> esquema;
@@ -24,7 +42,7 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
   esquema.Campos = {
       Campo(kRaiz, "sequencial", &T::sequencial),
       Campo(kRaiz, "cancelamento", &T::cancelamento),
-      CampoComo("[ideEvento]", "indRetif", &T::indRetif, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 2, "0"); }),
+      CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
       Campo("[ideEvento]", "NrRecibo", &T::NrRecibo, trVazioSeBrancos),
       Campo("[ideEvento]", "TpAmb", &T::TpAmb),
       Campo("[ideEvento]", "ProcEmi", &T::ProcEmi),
@@ -36,12 +54,10 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
       Campo("[ideVinculo]", "Matricula", &T::Matricula, trVazioSeBrancos),
       Campo("[detAvPrevio]", "dtAvPrv", &T::dtAvPrv),
       Campo("[detAvPrevio]", "dtPrevDeslig", &T::dtPrevDeslig),
-      // An empty kind or reason stays empty: the builder reports it, nothing is invented.
-      CampoComo("[detAvPrevio]", "tpAvPrevio", &T::tpAvPrevio, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 5); }),
+      CampoComo("[detAvPrevio]", "tpAvPrevio", &T::tpAvPrevio, TpAvPrevio),
       Campo("[detAvPrevio]", "observacao", &T::observacao, trVazioSeBrancos),
       Campo("[CancAvPrevio]", "dtCancAvPrv", &T::dtCancAvPrv),
-      CampoComo("[CancAvPrevio]", "mtvCancAvPrevio", &T::mtvCancAvPrevio,
-                [](std::string_view v) { return OrdinalDoCodigo(v, 1, 4); }),
+      CampoComo("[CancAvPrevio]", "mtvCancAvPrevio", &T::mtvCancAvPrevio, MtvCancAvPrevio),
       // The notice and its cancellation share one note: the later line wins.
       Campo("[CancAvPrevio]", "observacao", &T::observacao, trVazioSeBrancos),
   };
@@ -52,5 +68,6 @@ int TFolha::LerIniS2260(const std::string& Caminho) {
   int raizes = 0;
   for (const std::string& linha : folhaini::LerLinhasArquivo(Caminho))
     if (folhaini::Maiusculas(folhaini::SemBrancosNasPontas(linha)) == folhaini::Maiusculas(kRaiz)) ++raizes;
-  return raizes;
+  // A file without any call still counts one, as every reader's empty file does.
+  return raizes > 0 ? raizes : 1;
 }

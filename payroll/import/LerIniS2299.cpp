@@ -14,18 +14,15 @@ namespace {
 
 using folhaini::Campo;
 using folhaini::CampoComo;
-using folhaini::OrdinalDoCodigo;
 using folhaini::TLinhaIni;
 using folhaini::trVazioSeBrancos;
 
 // Blank-only is empty, then dashes to slashes.
 std::string DataComBarras(std::string_view v) { return folhaini::HifenParaBarra(folhaini::VazioSeBrancos(v)); }
 
-// The alimony indicator: 0 (none) and an empty value give "0", codes 1 to 4 the ordinals 0 to 3.
-std::string PensAlim(std::string_view v) {
-  if (folhaini::SemBrancosNasPontas(v).empty() || folhaini::InteiroDoCodigo(v) == 0) return "0";
-  return OrdinalDoCodigo(v, 1, 4);
-}
+// The alimony indicator: the payroll's 1 to 5 give the number less one; any other value (0 and an
+// empty value included) "0".
+std::string PensAlim(std::string_view v) { return folhaini::FaixaOu(v, 1, 5, "0"); }
 
 // The counter with at least Digitos digits.
 std::string Numero(int n, int Digitos) {
@@ -90,7 +87,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   TGrupoNumerado<T> estab(
       "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "",
       {"tpInsc", "nrInsc", "codLotacao"}, "codLotacao",
-      [](size_t i, std::string_view v) { return i == 0 ? OrdinalDoCodigo(v, 1, 4, "0") : std::string(v); },
+      [](size_t i, std::string_view v) { return i == 0 ? folhaini::FaixaOu(v, 1, 4, "0") : std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
         const std::string d = Digitos(l.Leitor.Secao(), "[IDEESTABLOT");
         ++estabsLidos[d.substr(0, 2)];
@@ -154,7 +151,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       return false;
     }
     l.Guardar("grauExp", [&](std::string_view v) {
-      const std::string g = OrdinalDoCodigo(v, 1, 4);
+      const std::string g = folhaini::FaixaOuComoEsta(v, 1, 4);
       if (g.empty()) return;
       r.AdicionarinfoAgNocivo(g);
       exposicoesPendentes.push_back({r.ListainfoAgNocivo.back().get(), e, leitor.SecaoEscrita()});
@@ -196,7 +193,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   esquema.Raiz = "[evTdeslig]";
   esquema.Campos = {
       Campo("[evTdeslig]", "sequencial", &T::sequencial),
-      CampoComo("[ideEvento]", "indRetif", &T::indRetif, [](std::string_view v) { return OrdinalDoCodigo(v, 1, 2, "0"); }),
+      CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
       Campo("[ideEvento]", "NrRecibo", &T::nrRecibo, trVazioSeBrancos),
       Campo("[ideEvento]", "TpAmb", &T::tpAmb),
       Campo("[ideEvento]", "ProcEmi", &T::procEmi),
@@ -208,7 +205,8 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       Campo("[ideVinculo]", "Matricula", &T::matricula, trVazioSeBrancos),
       Campo("[infoDeslig]", "mtvDeslig", &T::mtvDeslig, trVazioSeBrancos),
       CampoComo("[infoDeslig]", "dtDeslig", &T::dtDeslig, DataComBarras),
-      CampoComo("[infoDeslig]", "indPagtoAPI", &T::indPagtoAPI, [](std::string_view v) { return folhaini::OrdinalSimNao(v); }),
+      CampoComo("[infoDeslig]", "indPagtoAPI", &T::indPagtoAPI,
+                [](std::string_view v) { return folhaini::VazioSeBrancos(folhaini::SimNaoOuComoEsta(v)); }),
       CampoComo("[infoDeslig]", "dtProjFimAPI", &T::dtProjFimAPI, DataComBarras),
       CampoComo("[infoDeslig]", "pensAlim", &T::pensAlim, PensAlim),
       Campo("[infoDeslig]", "percAliment", &T::percAliment, trVazioSeBrancos),

@@ -95,13 +95,15 @@ protected:
     janela.SetTexto("edtIdEmpregador", "11222333000181");
     janela.SetTexto("mskFechaPeriodico", "0319");
   }
-  // "Carregar Arquivo" on the payroll's folder: the import ticks the box of every file read.
+  // "Carregar Arquivo" on the payroll's folder: the import ticks the box of every file read whose kind
+  // the chosen layout has.
   void Importar() {
     janela.RespostasPasta.push_back(pasta);
     folha.btnCarregarArquivosClick();
     ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
+    const TVersaoeSocial versao = janela.Componente().Configuracoes()->Geral()->VersaoDF;
     for (const char* caixa : {"cbS1020", "cbS1030", "cbS1040", "cbS1050", "cbS1060", "cbS1070", "cbS1299"})
-      ASSERT_TRUE(janela.Marcado(caixa)) << caixa;
+      ASSERT_EQ(janela.Marcado(caixa), EventoExisteNoLeiaute(EventoDaCaixa(caixa), versao)) << caixa;
   }
   TEventos& Eventos() { return *janela.Componente().Eventos(); }
   // The counts of the lists: S-1020 ... S-1070, S-1299.

@@ -66,8 +66,8 @@ const CasoLinhas kCasos[] = {
     {"PipesRemovedFromKeyAndValueKeepsEquals", "[g]\r\nk|e|y=v=w", "||v=w|", 0},
     {"BlankBeforeEqualsMatchesNothingAndIsListed", "[g]\r\nx =v\r\nkey=2", "||2|", 1},
     {"LetterCaseOfSectionsAndKeys", "[G]\r\nX=1\r\n[H]\r\nnOmE=a b\tc", "|1||ab\tc", 0},
-    {"OnlyAsciiLettersUpperCased", "[g]\r\nx\xC3\xA7=1", "", 1},
-    {"KeyOnlyUnderItsSection", "x=1\r\n[h]\r\nx=2\r\n[outra]\r\nx=3", "", 1},
+    {"OnlyAsciiLettersUpperCased", "[g]\r\nx\xC3\xA7=1", "|||", 1},
+    {"KeyOnlyUnderItsSection", "x=1\r\n[h]\r\nx=2\r\n[outra]\r\nx=3", "|||", 1},
     {"ValueWithBracketIsAKeyLine", "[g]\r\nx=[v]\r\nkey=2", "|[v]|2|", 0},
     {"SectionWithBlanksAndTabsAround", " \t[g]\t \r\nx=1", "|1||", 0},
     {"RootAtLinesZeroToTwoStartsNoRecord", "\r\n\r\n[raiz]\r\nid=1\r\n[raiz]\r\nid=2", "1|||;2|||", 0},
@@ -75,7 +75,7 @@ const CasoLinhas kCasos[] = {
     {"RootWithBlanksStillStartsARecord", "[raiz]\r\nid=1\r\n\r\n [raiz] \t\r\nid=2", "1|||;2|||", 0},
     {"ValuesAfterTheRootGoToTheNewRecord", "[raiz]\r\nid=1\r\n[g]\r\nx=a\r\n[raiz]\r\nid=2\r\n[g]\r\nx=b",
      "1|a||;2|b||", 0},
-    {"EmptyFileHasNoRecord", "", "", 0},
+    {"EmptyFileKeepsOneEmptyRecord", "", "|||", 0},
     {"BlankLinesAreNotListed", "[g]\r\n\r\n   \r\nx=1", "|1||", 0},
     {"LineWithoutEqualsInAKnownSectionIsListed", "[g]\r\nsolta\r\nx=1", "|1||", 1},
 };
@@ -140,6 +140,25 @@ TEST(LinhasIniArquivo, EncodingsAndBadFiles) {
       EXPECT_NE(erro.find("danificado ou truncado"), std::string::npos) << erro;
       EXPECT_NE(erro.find(arquivo), std::string::npos) << erro;
     }
+  }
+
+  // A NUL byte: the error names the file and the line, in Portuguese.
+  const struct {
+    const char* nome;
+    std::string bytes;
+    int linha;
+  } nulos[] = {
+      {"nul2", std::string("[a]\r\nx=1\0\r\ny=2", 13), 2},
+      {"nul3", std::string("[a]\r\nx=1\r\n\0y=2", 13), 3},
+      {"nul1", std::string("\0[a]", 4), 1},
+  };
+  for (const auto& n : nulos) {
+    const std::string arquivo = dir.File(std::string(n.nome) + ".ini");
+    testing_support::WriteFile(arquivo, n.bytes);
+    EXPECT_EQ(testing_support::MensagemDe<EFileError>([&] { LerLinhasArquivo(arquivo); }),
+              "Arquivo danificado ou truncado: \"" + arquivo + "\", linha " + std::to_string(n.linha) +
+                  ": caractere nulo (byte 0) no texto")
+        << n.nome;
   }
 
   const std::string pasta = dir.File("S1000.ini");

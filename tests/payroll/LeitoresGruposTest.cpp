@@ -167,21 +167,84 @@ TEST_F(Grupos, UnknownKeysOfAGroupAreListed) {
   EXPECT_EQ(janela.Log[1], "S1200.ini, linha 4: chave não lida em [itensRemun010011001]: vrRubr =10");
 }
 
-// A file that would lose or misplace groups silently is refused: a group cut before its closing
-// key, a section out of sequence, an establishment of a statement the record lacks, a remuneration
-// naming another establishment than the one it follows, the groups of a second payment.
-TEST_F(Grupos, GroupsThatWouldBeLostAreErrors) {
+// A group that cannot be read adds nothing and says so in memoLog (file, line, section); its values
+// never pass into the next group, and the file goes on being read. A group whose closing key the
+// layout makes optional is closed with its values instead.
+TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
+  struct Caso {
+    const char* arquivo;
+    std::initializer_list<const char*> linhas;
+    std::vector<std::string> log;
+  } casos[] = {
+      {"S1200.ini",
+       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1"},
+       {"S1200.ini, linha 3: grupo sem a chave vrRubr (terminou no fim do arquivo) ignorado; seus valores foram "
+        "descartados: [itensRemun010011001]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"},
+       {"S1200.ini, linha 3: grupo sem a chave vrRubr (terminou na linha 4) ignorado; seus valores foram "
+        "descartados: [itensRemun010011001]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "[evtRemun]", "sequencial=2"},
+       {"S1200.ini, linha 3: grupo sem a chave codCateg (terminou na linha 4) ignorado; seus valores foram "
+        "descartados: [dmDev01]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"},
+       {"S1200.ini, linha 2: seção fora de sequência ignorada (esperada [remunOutrEmpr01]): [remunOutrEmpr10]"}},
+      {"S1200.ini",
+       {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"},
+       {"S1200.ini, linha 3: grupo sem a chave qtdDiasTrab (opcional) fechado na linha 4 com os valores lidos: "
+        "[infoComplem]"}},
+      {"S1210.ini",
+       {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"},
+       {"S1210.ini, linha 2: seção fora de sequência ignorada (esperada [detPgtoFl01001]): [detPgtoFl02001]"}},
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"},
+       {"S1210.ini, linha 3: grupo sem a chave IndResBr (terminou na linha 4) ignorado; seus valores foram "
+        "descartados: [infoPgto01]"}},
+      {"S1210.ini",
+       {"[evtPagto]", "[penAlim0110101]", "nmBenefic=Ana"},
+       {"S1210.ini, linha 3: grupo sem a chave vlrPensao (terminou no fim do arquivo) ignorado; seus valores foram "
+        "descartados: [penAlim0110101]"}},
+      {"S1210.ini",
+       {"[evtPagto]", "[detPgtoFl01001]", "perRef=2024/01", "[deps]", "vrDedDep=1"},
+       {"S1210.ini, linha 3: grupo sem a chave nrRecArq (opcional) fechado na linha 4 com os valores lidos: "
+        "[detPgtoFl01001]"}},
+  };
+  for (const Caso& c : casos) {
+    janela.Log.clear();
+    EXPECT_EQ(Erro(c.arquivo, c.linhas), "") << *(c.linhas.begin() + 1);
+    EXPECT_EQ(janela.Log, c.log) << *(c.linhas.begin() + 1);
+  }
+
+  // What was kept of those files.
+  Ler("S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"});
+  ASSERT_EQ(folha.VetorTS1200[0]->ListaitensRemun.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaitensRemun[0]->codRubr, "");  // not lent by the dropped item
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaitensRemun[0]->vrRubr, "1");
+  Ler("S1200.ini", {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"});
+  ASSERT_EQ(folha.VetorTS1200[0]->ListainfoComplem.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListainfoComplem[0]->nmTrab, "Ana");
+  EXPECT_EQ(folha.VetorTS1200[0]->ListadmDev.Count(), 1);
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"});
+  ASSERT_EQ(folha.VetorTS1210[0]->ListainfoPgto.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1210[0]->ListainfoPgto[0]->DtPgto, "");
+  EXPECT_EQ(folha.VetorTS1210[0]->ListainfoPgto[0]->IndResBr, "0");
+  Ler("S1210.ini", {"[evtPagto]", "[detPgtoFl01001]", "perRef=2024/01", "[deps]", "vrDedDep=1"});
+  ASSERT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl[0]->perRef, "2024-01");
+}
+
+// A group placed under the statement, establishment or remuneration its section names cannot be
+// placed when that parent is not there or is another than the one it follows: the import stops
+// there, so that no amount is dropped or misplaced.
+TEST_F(Grupos, GroupsWithoutTheParentTheirSectionNamesAreErrors) {
   struct Caso {
     const char* arquivo;
     std::initializer_list<const char*> linhas;
     std::vector<std::string> nomeados;
   } casos[] = {
-      {"S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1"}, {"registro 1", "[itensRemun010011001]", "vrRubr"}},
-      {"S1200.ini",
-       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"},
-       {"[itensRemun010011001]", "vrRubr"}},
-      {"S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "[evtRemun]", "cpfTrab=1"}, {"registro 1", "[dmDev01]", "codCateg"}},
-      {"S1200.ini", {"[evtRemun]", "[itensRemun010011002]", "vrRubr=1"}, {"[itensRemun010011002]", "[itensRemun010011001]"}},
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011002]", "vrRubr=1"}, {"linha 2", "[itensRemun010011002]", "[itensRemun010011001]"}},
       {"S1200.ini", {"[evtRemun]", "[ideEstabLot02001]", "qtdDiasAv=1"}, {"registro 1", "[ideEstabLot02001]", "[dmDev02]"}},
       {"S1200.ini",
        {"[evtRemun]", "[dmDev01]", "ideDmDev=", "codCateg=", "[ideEstabLot01001]", "qtdDiasAv=1"},
@@ -193,17 +256,47 @@ TEST_F(Grupos, GroupsThatWouldBeLostAreErrors) {
        {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=1", "[ideEstabLot01001]", "qtdDiasAv=1",
         "[ideEstabLot01002]", "qtdDiasAv=1", "[remunPerApur020011]", "indSimples=1"},
        {"[remunPerApur020011]", "[remunPerApur010011] ou [remunPerApur010021]"}},
-      {"S1200.ini", {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"}, {"[remunOutrEmpr10]", "[remunOutrEmpr01]"}},
-      {"S1210.ini", {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"}, {"[detPgtoFl02001]", "[detPgtoFl01001]"}},
-      {"S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"},
-       {"registro 1", "[infoPgto01]", "IndResBr"}},
-      {"S1210.ini", {"[evtPagto]", "[penAlim0110101]", "nmBenefic=Ana"}, {"[penAlim0110101]", "vlrPensao"}},
   };
   for (const Caso& c : casos) {
     const std::string m = Erro(c.arquivo, c.linhas);
     ASSERT_FALSE(m.empty()) << *(c.linhas.begin() + 1);
+    EXPECT_NE(m.find(c.arquivo), std::string::npos) << m;
     for (const std::string& n : c.nomeados) EXPECT_NE(m.find(n), std::string::npos) << m << " / " << n;
   }
+}
+
+// The codes of the periodic files outside their lists, stored as each reader's table says.
+TEST_F(Grupos, CodesOutsideTheListsAreStoredAsTheTableSays) {
+  Ler("S1200.ini", {"[evtRemun]", "[ideEvento]", "indRetif=3", "indApuracao=7", "[infoMV]", "indMV=4",
+                    "[remunOutrEmpr01]", "tpInsc=5", "vlrRemunOE=1", "[infoComplem]", "natAtividade=4",
+                    "qtdDiasTrab=1", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]", "tpInsc=6",
+                    "qtdDiasAv=1", "[remunPerApur010011]", "matricula=M", "indSimples=9", "[infoAgNocivo010011]",
+                    "grauExp=9"});
+  const TS1200& r = *folha.VetorTS1200[0];
+  EXPECT_EQ(r.indRetif, "0");
+  EXPECT_EQ(r.indApuracao, "1");
+  EXPECT_EQ(r.indMV, "4");
+  EXPECT_EQ(r.ListaremunOutrEmpr[0]->tpInsc, "5");
+  EXPECT_EQ(r.ListainfoComplem[0]->natAtividade, "0");
+  EXPECT_EQ(r.ListaideEstabLot[0]->tpInsc, "0");
+  EXPECT_EQ(r.ListaremunPerApur[0]->indSimples, "0");
+  EXPECT_EQ(r.ListainfoAgNocivo[0]->grauExp, "9");
+
+  Ler("S1210.ini", {"[evtPagto]", "[ideEvento]", "indRetif=3", "[infoPgto01]", "TpPgto=8", "IndResBr=X",
+                    "[infoPgto02]", "TpPgto=9", "IndResBr=n"});
+  const TS1210& p = *folha.VetorTS1210[0];
+  EXPECT_EQ(p.indRetif, "0");
+  ASSERT_EQ(p.ListainfoPgto.Count(), 2);
+  EXPECT_EQ(p.ListainfoPgto[0]->TpPgto, "0");
+  EXPECT_EQ(p.ListainfoPgto[0]->IndResBr, "X");
+  EXPECT_EQ(p.ListainfoPgto[1]->TpPgto, "6");
+  EXPECT_EQ(p.ListainfoPgto[1]->IndResBr, "1");
+  EXPECT_TRUE(janela.Log.empty()) << janela.Log.front();
+
+  // A payment of kind 4 cannot be sent as the file states it: the import stops there.
+  EXPECT_EQ(Erro("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=4"}),
+            "S1210.ini, linha 3, seção [infoPgto01], chave TpPgto, valor \"4\": o tipo de pagamento 4 não pode ser "
+            "enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)");
 }
 
 // Values handed on by a closed group open nothing: the file may end after it.

@@ -562,7 +562,7 @@ TEST_F(ArquivosRuins, EachFileKindNamesTheBadFileAndKeepsNothing) {
 }
 
 // Each import replaces the arrays and the flat files' single records: nothing stays from the one
-// before, and a flat file without any known key gives no element.
+// before, and a flat file without any known key gives one empty element (its builder reports it).
 TEST_F(ArquivosRuins, ASecondImportKeepsNothingOfTheFirst) {
   Importar(Arquivo("a", "S1080.ini", platform::ReadFileBytes(folhatest::Fixture("S1080.ini"))));
   Arquivo("a", "S1200.ini", platform::ReadFileBytes(folhatest::Fixture("S1200.ini")));
@@ -575,9 +575,11 @@ TEST_F(ArquivosRuins, ASecondImportKeepsNothingOfTheFirst) {
   EXPECT_EQ(folha.RegistroTS1080->IdeEventoTpAmb, "1");
   EXPECT_TRUE(folha.VetorTS1200.empty());
   Importar(Arquivo("c", "S1035.ini", "[S1035]\r\nchave=1\r\n"));
-  EXPECT_TRUE(folha.VetorTS1035.empty());
+  ASSERT_EQ(folha.VetorTS1035.size(), 1u);
+  EXPECT_EQ(folha.VetorTS1035[0]->ideCarreiracodCarreira, "");
   EXPECT_TRUE(janela.Marcado("cbS1035"));
-  EXPECT_EQ(janela.Paineis.at(5), "0 para envio");
+  EXPECT_EQ(janela.Paineis.at(5), "1 para envio");
+  EXPECT_EQ(folha.ArquivosSemValor, std::set<std::string>{"S1035.INI"});
 }
 
 TEST(CriarRegistrosEventos, TheSingleRecordsOfTheTableAndPeriodicEvents) {

@@ -109,25 +109,24 @@ TEST_F(LeituraS2250, NoticeCodes) {
       {"[detAvPrevio]\ndtAvPrv=1", &T::tpAvPrevio, ""},
       {"[CancAvPrevio]\nmtvCancAvPrevio=   ", &T::mtvCancAvPrevio, ""},
       {"[ideEvento]\nindRetif=1", &T::indRetif, "0"},
+      // Outside the lists, as the table says; the eSocial codes 6 (kind) and 9 (reason) are kept.
+      {"[detAvPrevio]\ntpAvPrevio=7", &T::tpAvPrevio, "1"},
+      {"[detAvPrevio]\ntpAvPrevio=5", &T::tpAvPrevio, "4"},
+      {"[detAvPrevio]\ntpAvPrevio=6", &T::tpAvPrevio, "4"},
+      {"[CancAvPrevio]\nmtvCancAvPrevio=5", &T::mtvCancAvPrevio, "4"},
+      {"[CancAvPrevio]\nmtvCancAvPrevio=9", &T::mtvCancAvPrevio, "3"},
+      {"[CancAvPrevio]\nmtvCancAvPrevio=X", &T::mtvCancAvPrevio, "1"},
+      {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
   };
   for (const auto& c : casos) {
     ASSERT_EQ(folha.LerIniS2250(Ini("S2250.ini", std::string("[evtAfastTemp]\n") + c.texto + "\n")), 1) << c.texto;
     EXPECT_EQ(folha.VetorTS2250[0].get()->*c.propriedade, c.esperado) << c.texto;
   }
-  const std::pair<const char*, const char*> erros[] = {
-      {"[detAvPrevio]\ntpAvPrevio=7", "S2250.ini, linha 3, seção [detAvPrevio], chave tpAvPrevio, valor \"7\""},
-      {"[CancAvPrevio]\nmtvCancAvPrevio=5", "S2250.ini, linha 3, seção [CancAvPrevio], chave mtvCancAvPrevio, valor \"5\""},
-      {"[ideEvento]\nindRetif=3", "S2250.ini, linha 3, seção [ideEvento], chave indRetif, valor \"3\""},
-  };
-  for (const auto& [texto, nomeado] : erros) {
-    const std::string erro = Erro([&] { folha.LerIniS2250(Ini("S2250.ini", std::string("[evtAfastTemp]\n") + texto)); });
-    EXPECT_NE(erro.find(nomeado), std::string::npos) << erro;
-  }
 }
 
 TEST_F(LeituraS2250, TheCallsFileIsOnlyCounted) {
   EXPECT_EQ(folha.LerIniS2260(Fixture("S2260.ini")), 3);
-  EXPECT_EQ(folha.LerIniS2260(Ini("S2260.ini", "")), 0);
+  EXPECT_EQ(folha.LerIniS2260(Ini("S2260.ini", "")), 1);
   EXPECT_EQ(folha.LerIniS2260(Ini("S2260.ini", "\n\n\n  [EVTAFASTTEMP]\t\nx=1\n")), 1);
   EXPECT_TRUE(folha.VetorTS2250.empty());
   // Read after the notices, the calls file leaves them.

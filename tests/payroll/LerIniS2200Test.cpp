@@ -257,32 +257,74 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
   }
 }
 
-// A value that gives no code of its field stops the import; the error names file, line, section,
-// key and value.
-TEST_F(LeituraS2200, ValuesOutsideTheirCodesAreImportErrors) {
+// Codes outside a key's list are the payroll's export contract: stored as the reader's table says,
+// without a message. A real eSocial code the component carries (TpAdmissao 6, TpJornada 9) keeps its
+// code.
+TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
+  using T = TS2200;
+  const struct {
+    const char* texto;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {"[ideEvento]\nindRetif=3", &T::IdeEventoindRetif, "3"},
+      {"[FGTS]\nOpcFGTS=3", &T::FGTSOpcFGTS, "3"},
+      {"[vinculo]\nTpRegPrev=4", &T::TpRegPrev, "4"},
+      {"[vinculo]\ncadIni=X", &T::cadIni, "X"},
+      {"[infoCeletista]\nIndAdmissao=4", &T::IndAdmissao, "4"},
+      {"[infoCeletista]\nTpAdmissao=6", &T::TpAdmissao, "5"},
+      {"[infoCeletista]\nTpAdmissao=7", &T::TpAdmissao, "0"},
+      {"[infoCeletista]\nTpRegJor=5", &T::TpRegJor, "5"},
+      {"[LocalTrabGeral]\nTpInsc=5", &T::LocalTrabGeralTpInsc, "5"},
+      {"[HorContratual]\nTpJornada=8", &T::HorContratualTpJornada, "8"},
+      {"[HorContratual]\nTpJornada=9", &T::HorContratualTpJornada, "7"},
+      {"[HorContratual]\ntmpParc=0", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ntmpParc=5", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ndtmpParc=0", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ndtmpParc=5", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ntmpParc=4", &T::HorContratualtmpParc, "3"},
+      {"[duracao]\nTpContr=4", &T::DuracaoTpContr, "3"},
+      {"[duracao]\nTpContr=8", &T::DuracaoTpContr, "8"},
+      {"[remuneracao]\nUndSalFixo=8", &T::RemuneracaoUndSalFixo, "8"},
+      {"[Afastamento]\ncodMotAfast=31", &T::AfastamentocodMotAfast, "31"},
+      {"[Afastamento]\ncodMotAfast=0", &T::AfastamentocodMotAfast, "0"},
+      {"[RG]\nDtExped=31/02/2003", &T::RGDtExped, ""},
+      {"[RG]\nDtExped=31-12-2003", &T::RGDtExped, "31/12/2003"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
+    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
+  }
+  EXPECT_TRUE(janela.Log.empty());
+
+  // In the groups: a kind of dependant 0 or 12 and a day 0, 11 or 12 are integers outside the list.
+  ASSERT_EQ(folha.LerIniS2200(Um("[dependente01]\ntpDep=12\nnmDep=A\ncpfDep=1\nincTrab=N\n"
+                                 "[dependente02]\ntpDep=0\nnmDep=B\ncpfDep=2\nincTrab=N\n"
+                                 "[horario01]\ndia=0\ncodHorContrat=A\n[horario02]\ndia=11\ncodHorContrat=B\n"
+                                 "[horario03]\ndia=12\ncodHorContrat=C\n")),
+            1);
+  ASSERT_EQ(R().ListaDependentes.size(), 2u);
+  EXPECT_EQ(R().ListaDependentes[0]->tpDep, "12");
+  EXPECT_EQ(R().ListaDependentes[1]->tpDep, "0");
+  ASSERT_EQ(R().ListaHorarios.size(), 3u);
+  EXPECT_EQ(R().ListaHorarios[0]->Dia, "0");
+  EXPECT_EQ(R().ListaHorarios[1]->Dia, "10");
+  EXPECT_EQ(R().ListaHorarios[2]->Dia, "12");
+}
+
+// What still stops the import: a value that must be an integer and is none. The error names file,
+// line, section, key and value.
+TEST_F(LeituraS2200, ValuesThatMustBeIntegersAreImportErrors) {
   const struct {
     const char* texto;
     const char* nomeado;
   } casos[] = {
-      {"[ideEvento]\nProcEmi=x", "'x' is not a valid integer value"},
-      {"[ideEvento]\nProcEmi=", "' is not a valid integer value"},
-      {"[ideEvento]\nindRetif=3", "indRetif, valor \"3\""},
-      {"[infoCeletista]\nTpRegJor=A", "'A' is not a valid integer value"},
-      {"[infoCeletista]\nTpRegJor=5", "TpRegJor, valor \"5\""},
-      {"[infoCeletista]\nTpAdmissao=7", "TpAdmissao, valor \"7\""},
-      {"[HorContratual]\ntmpParc=7", "tmpParc, valor \"7\""},
-      {"[HorContratual]\nTpJornada=8", "TpJornada, valor \"8\""},
-      {"[Afastamento]\ncodMotAfast=31", "codMotAfast, valor \"31\""},
-      {"[Afastamento]\ncodMotAfast=X", "'X' is not a valid integer value"},
-      {"[duracao]\nTpContr=4", "TpContr, valor \"4\""},
-      {"[vinculo]\ncadIni=X", "cadIni, valor \"X\""},
-      {"[LocalTrabGeral]\nTpInsc=", "' is not a valid integer value"},
-      {"[RG]\nDtExped=31/02/2003", "'31/02/2003' não é uma data válida"},
-      {"[dependente01]\ntpDep=X", "'X' is not a valid integer value"},
-      {"[dependente01]\ntpDep=0", "tpDep, valor \"0\""},
-      {"[horario01]\ndia=", "' is not a valid integer value"},
-      {"[horario01]\ndia=12", "dia, valor \"12\""},
-      {"[horario01]\ndia=0", "dia, valor \"0\""},
+      {"[ideEvento]\nProcEmi=x", "chave ProcEmi, valor \"x\": 'x' is not a valid integer value"},
+      {"[ideEvento]\nProcEmi=", "chave ProcEmi, valor \"\": '' is not a valid integer value"},
+      {"[infoCeletista]\nTpRegJor=A", "chave TpRegJor, valor \"A\": 'A' is not a valid integer value"},
+      {"[LocalTrabGeral]\nTpInsc=", "chave TpInsc, valor \"\": '' is not a valid integer value"},
+      {"[dependente01]\ntpDep=X", "chave tpDep, valor \"X\": 'X' is not a valid integer value"},
+      {"[horario01]\ndia=", "chave dia, valor \"\": '' is not a valid integer value"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
@@ -341,23 +383,33 @@ TEST_F(LeituraS2200, ANewAdmissionStartsItsGroupsAfresh) {
   EXPECT_EQ(R(1).ListaHorarios[0]->Dia, "2");
 }
 
-// Groups out of sequence, or cut before their closing key, stop the import naming the file.
-TEST_F(LeituraS2200, GroupsOutOfSequenceOrTruncatedAreImportErrors) {
+// A group out of sequence, or cut before its closing key, adds nothing: one memoLog line names file,
+// line and section, its values never pass into the next group, and the file goes on being read.
+TEST_F(LeituraS2200, GroupsOutOfSequenceOrUnclosedAreDroppedWithAWarning) {
   const struct {
     const char* texto;
-    const char* nomeado;
+    size_t dependentes, horarios;
+    std::vector<std::string> log;
   } casos[] = {
-      {"[dependente02]\ntpDep=1\n", "linha 3: seção [dependente02] fora de sequência: esperada [DEPENDENTE01]"},
-      {"[horario01]\ndia=1\ncodHorContrat=A\n[horario03]\ndia=1\n",
-       "linha 6: seção [horario03] fora de sequência: esperada [HORARIO02]"},
-      {"[dependente01]\ntpDep=1\nnmDep=A\n[dependente02]\n", "linha 6: o grupo [dependente01] aberto na linha 4"},
-      {"[horario01]\ndia=1\n", "fim do arquivo: o grupo [horario01] aberto na linha 4 terminou sem a chave codHorContrat"},
-      {"[dependente01]\ntpDep=1\n[evtAdmissao]\n", "linha 5: o grupo [dependente01]"},
+      {"[dependente02]\ntpDep=1\nnmDep=A\ncpfDep=1\nincTrab=N\n", 0, 0,
+       {"S2200.ini, linha 3: seção fora de sequência ignorada (esperada [DEPENDENTE01]): [dependente02]"}},
+      {"[horario01]\ndia=1\ncodHorContrat=A\n[horario03]\ndia=1\ncodHorContrat=C\n", 0, 1,
+       {"S2200.ini, linha 6: seção fora de sequência ignorada (esperada [HORARIO02]): [horario03]"}},
+      // The unclosed first dependant lends nothing to the second, which is read.
+      {"[dependente01]\ntpDep=1\nnmDep=A\n[dependente02]\ncpfDep=2\nincTrab=N\n", 0, 0,
+       {"S2200.ini, linha 4: grupo sem a chave incTrab (terminou na linha 6) ignorado; seus valores foram "
+        "descartados: [dependente01]",
+        "S2200.ini, linha 8: dependente sem tpDep, nmDep ou cpfDep não incluído em [dependente02]: incTrab=N"}},
+      {"[horario01]\ndia=1\n", 0, 0,
+       {"S2200.ini, linha 4: grupo sem a chave codHorContrat (terminou no fim do arquivo) ignorado; seus valores "
+        "foram descartados: [horario01]"}},
   };
   for (const auto& c : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2200.ini"), std::string::npos) << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+    janela.Log.clear();
+    ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
+    EXPECT_EQ(R().ListaDependentes.size(), c.dependentes) << c.texto;
+    EXPECT_EQ(R().ListaHorarios.size(), c.horarios) << c.texto;
+    EXPECT_EQ(janela.Log, c.log) << c.texto;
   }
 }
 

@@ -110,28 +110,37 @@ TEST_F(LeituraS2206, CodesAndErrors) {
       {"[horContratual]\ntpJornada=  ", &T::tpJornada, ""},
       {"[ideEvento]\nindRetif=2", &T::indRetif, "1"},
       {"[altContratual]\ndtEf=31/02/2020", &T::dtEf, "31/02/2020"},
+      // Outside the lists, as the table says.
+      {"[horContratual]\ntmpParc=7", &T::tmpParc, "0"},
+      {"[horContratual]\ntmpParc=   ", &T::tmpParc, "0"},
+      {"[horContratual]\ntpJornada=8", &T::tpJornada, "8"},
+      {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
+      {"[ideEvento]\nindRetif=  ", &T::indRetif, ""},
   };
   for (const auto& c : casos) {
     ASSERT_EQ(folha.LerIniS2206(Um(c.texto)), 1) << c.texto;
     EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
   }
-  const struct {
-    const char* texto;
-    const char* nomeado;
-  } erros[] = {
-      {"[horContratual]\ntmpParc=7", "linha 4, seção [horContratual], chave tmpParc, valor \"7\""},
-      {"[horContratual]\ntpJornada=8", "chave tpJornada, valor \"8\""},
-      {"[ideEvento]\nindRetif=3", "chave indRetif, valor \"3\""},
-      {"[horario01]\ndia=", "' is not a valid integer value"},
-      {"[horario01]\ndia=9", "chave dia, valor \"9\""},
-      {"[horario01]\ndia=1\ncodHorContrat=1\n[horario03]\n", "seção [horario03] fora de sequência: esperada [HORARIO02]"},
-      {"[horario01]\ndia=1\n", "o grupo [horario01] aberto na linha 4 terminou sem a chave codHorContrat"},
-  };
-  for (const auto& c : erros) {
-    const std::string erro = Erro([&] { folha.LerIniS2206(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2206.ini"), std::string::npos) << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
-  }
+  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=9\ncodHorContrat=1\n")), 1);
+  ASSERT_EQ(R().ListaHorarios.size(), 1u);
+  EXPECT_EQ(R().ListaHorarios[0]->Dia, "8");
+
+  // An empty day is no integer: the import stops there.
+  const std::string erro = Erro([&] { folha.LerIniS2206(Um("[horario01]\ndia=")); });
+  EXPECT_NE(erro.find("S2206.ini, linha 4, seção [horario01], chave dia, valor \"\": '' is not a valid integer value"),
+            std::string::npos)
+      << erro;
+
+  // Broken schedules are dropped with one memoLog line each.
+  janela.Log.clear();
+  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=1\ncodHorContrat=1\n[horario03]\ndia=2\ncodHorContrat=3\n"
+                                 "[horario02]\ndia=2\n")),
+            1);
+  ASSERT_EQ(R().ListaHorarios.size(), 1u);
+  EXPECT_EQ(janela.Log, (std::vector<std::string>{
+                            "S2206.ini, linha 6: seção fora de sequência ignorada (esperada [HORARIO02]): [horario03]",
+                            "S2206.ini, linha 10: grupo sem a chave codHorContrat (terminou no fim do arquivo) "
+                            "ignorado; seus valores foram descartados: [horario02]"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reader of "S2230.ini" on the payroll's own export (Windows-1252, CR LF).
 #include <gtest/gtest.h>
 
+#include "esocial/pcesConversaoeSocial.h"
 #include "payroll/records/US2230.h"
 #include "tests/payroll/NaoPeriodicosTestSupport.h"
 
@@ -54,7 +55,7 @@ TEST_F(LeituraS2230, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
       {0, &T::nrProc, "PROC 4"},
       {0, &T::dttermAfast, "15-02-2021"},
       {1, &T::Sequencial, "42"},
-      {1, &T::CodMotAfast, "28"},
+      {1, &T::CodMotAfast, "14"},
       {1, &T::InfoMesmoMtv, ""},
       {1, &T::ideOC, "4"},
       {1, &T::indRetif, ""},
@@ -66,7 +67,7 @@ TEST_F(LeituraS2230, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
 // The leave reasons are eSocial codes: each valid code becomes its reason's ordinal.
 TEST_F(LeituraS2230, LeaveReasons) {
   const std::pair<const char*, const char*> casos[] = {
-      {"01", "0"}, {"1", "0"},   {"3", "1"},   {"17", "13"}, {"18", "28"}, {"19", "15"}, {"31", "27"},
+      {"01", "0"}, {"1", "0"},   {"3", "1"},   {"17", "13"}, {"18", "14"}, {"19", "15"}, {"31", "27"},
       {"33", "28"}, {"34", "29"}, {"35", "30"}, {"37", "31"}, {"38", "32"},
   };
   for (const auto& [codigo, ordinal] : casos) {
@@ -77,16 +78,47 @@ TEST_F(LeituraS2230, LeaveReasons) {
   EXPECT_EQ(R().indRetif, "0");
 }
 
-TEST_F(LeituraS2230, ValuesOutsideTheirCodesAreImportErrors) {
+// Leave reason 18 is its own reason (sent as 18), never reason 33.
+TEST_F(LeituraS2230, LeaveReason18IsNotReason33) {
+  ASSERT_EQ(folha.LerIniS2230(Um("[iniAfastamento]\nCodMotAfast=18")), 1);
+  EXPECT_EQ(R().CodMotAfast, "14");
+  EXPECT_EQ(MotivosAfastamentoToStr(static_cast<tpMotivosAfastamento>(14)), "18");
+  ASSERT_EQ(folha.LerIniS2230(Um("[iniAfastamento]\nCodMotAfast=33")), 1);
+  EXPECT_EQ(MotivosAfastamentoToStr(static_cast<tpMotivosAfastamento>(std::stoi(R().CodMotAfast))), "33");
+}
+
+TEST_F(LeituraS2230, ValuesOutsideTheListsAreStoredAsTheTableSays) {
+  using T = TS2230;
+  const struct {
+    const char* texto;
+    std::string T::*propriedade;
+    const char* esperado;
+  } casos[] = {
+      {"[iniAfastamento]\nInfoMesmoMtv=T", &T::InfoMesmoMtv, "T"},
+      {"[iniAfastamento]\nInfoMesmoMtv=n", &T::InfoMesmoMtv, "1"},
+      {"[iniAfastamento]\nTpAcidTransito=5", &T::TpAcidTransito, "5"},
+      {"[iniAfastamento]\nTpAcidTransito=2", &T::TpAcidTransito, "1"},
+      {"[emitente]\nideOC=7", &T::ideOC, "7"},
+      {"[emitente]\nideOC=9", &T::ideOC, "4"},
+      {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(folha.LerIniS2230(Um(c.texto)), 1) << c.texto;
+    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
+  }
+}
+
+// A reason that is no integer, or a number that is no leave reason, stops the import: it would
+// otherwise be sent as a reason the file never stated.
+TEST_F(LeituraS2230, ReasonsThatAreNoLeaveReasonAreImportErrors) {
   const std::pair<const char*, const char*> casos[] = {
       {"[iniAfastamento]\nCodMotAfast=X", "'X' is not a valid integer value"},
-      {"[iniAfastamento]\nCodMotAfast=", "' is not a valid integer value"},
+      {"[iniAfastamento]\nCodMotAfast=", "'' is not a valid integer value"},
       {"[iniAfastamento]\nCodMotAfast=2", "linha 4, seção [iniAfastamento], chave CodMotAfast, valor \"2\""},
+      {"[iniAfastamento]\nCodMotAfast=4", "chave CodMotAfast, valor \"4\""},
+      {"[iniAfastamento]\nCodMotAfast=9", "chave CodMotAfast, valor \"9\""},
+      {"[iniAfastamento]\nCodMotAfast=0", "chave CodMotAfast, valor \"0\""},
       {"[iniAfastamento]\nCodMotAfast=32", "chave CodMotAfast, valor \"32\""},
-      {"[iniAfastamento]\nInfoMesmoMtv=T", "chave InfoMesmoMtv, valor \"T\""},
-      {"[iniAfastamento]\nTpAcidTransito=5", "chave TpAcidTransito, valor \"5\""},
-      {"[emitente]\nideOC=7", "chave ideOC, valor \"7\""},
-      {"[ideEvento]\nindRetif=3", "chave indRetif, valor \"3\""},
   };
   for (const auto& [texto, nomeado] : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2230(Um(texto)); });

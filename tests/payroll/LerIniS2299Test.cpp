@@ -107,6 +107,13 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
       {"[infoDeslig]\npensAlim=4", &T::pensAlim, "3"},
       {"[infoDeslig]\ndtDeslig=31/02/2020", &T::dtDeslig, "31/02/2020"},
       {"[infoDeslig]\nmtvDeslig=   ", &T::mtvDeslig, ""},
+      // Outside the lists, as the table says.
+      {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
+      {"[infoDeslig]\nindPagtoAPI=X", &T::indPagtoAPI, "X"},
+      {"[infoDeslig]\nindPagtoAPI=s", &T::indPagtoAPI, "0"},
+      {"[infoDeslig]\npensAlim=5", &T::pensAlim, "4"},
+      {"[infoDeslig]\npensAlim=9", &T::pensAlim, "0"},
+      {"[infoDeslig]\npensAlim=x", &T::pensAlim, "0"},
   };
   for (const auto& c : casos) {
     ASSERT_EQ(folha.LerIniS2299(Um(c.texto)), 1) << c.texto;
@@ -136,28 +143,56 @@ TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
   EXPECT_EQ(janela.Log[0], "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=");
 }
 
-TEST_F(LeituraS2299, BadValuesAndBrokenGroupsAreImportErrors) {
+TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
+  // An establishment type 9 gives "0", an exposure degree 5 stays as read.
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc=9\nnrInsc=1\ncodLotacao=L\n[infoAgNocivo0101]\ngrauExp=5\n")), 1);
+  ASSERT_EQ(R().ListaideEstabLot.size(), 1u);
+  EXPECT_EQ(R().ListaideEstabLot[0]->tpInsc, "0");
+  ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
+  EXPECT_EQ(R().ListainfoAgNocivo[0]->grauExp, "5");
+
+  // A statement out of sequence and groups cut before their closing key add nothing; one memoLog
+  // line each, and the file goes on.
+  const struct {
+    const char* texto;
+    size_t dmDev, estab, verbas;
+    std::string log;
+  } casos[] = {
+      {"[dmDev01]\nideDmDev=A\n[dmDev03]\nideDmDev=C\n", 1, 0, 0,
+       "S2299.ini, linha 5: seção fora de sequência ignorada (esperada [DMDEV02]): [dmDev03]"},
+      {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", 0, 0, 0,
+       "S2299.ini, linha 4: grupo sem a chave codLotacao (terminou no fim do arquivo) ignorado; seus valores foram "
+       "descartados: [ideEstabLot0101]"},
+      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", 0, 0, 0,
+       "S2299.ini, linha 4: grupo sem a chave vrRubr (terminou na linha 5) ignorado; seus valores foram "
+       "descartados: [detVerbas0101001]"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0102]\ncodLotacao=L\n", 1, 0, 0,
+       "S2299.ini, linha 5: seção fora de sequência ignorada (esperada [IDEESTABLOT0101]): [ideEstabLot0102]"},
+  };
+  for (const auto& c : casos) {
+    janela.Log.clear();
+    folha.LerIniS2299(Um(c.texto));
+    EXPECT_EQ(R().ListadmDev.size(), c.dmDev) << c.texto;
+    EXPECT_EQ(R().ListaideEstabLot.size(), c.estab) << c.texto;
+    EXPECT_EQ(R().ListadetVerbas.size(), c.verbas) << c.texto;
+    EXPECT_EQ(janela.Log, std::vector<std::string>{c.log}) << c.texto;
+  }
+}
+
+TEST_F(LeituraS2299, ChildrenOfAParentTheRecordLacksAreImportErrors) {
+  // A group placed under the statement or establishment its section names cannot be placed when the
+  // record has no such parent: its amounts are never dropped without a word.
   const struct {
     const char* texto;
     const char* nomeado;
   } casos[] = {
-      {"[infoDeslig]\nindPagtoAPI=X", "linha 4, seção [infoDeslig], chave indPagtoAPI, valor \"X\""},
-      {"[infoDeslig]\npensAlim=5", "chave pensAlim, valor \"5\""},
-      {"[infoDeslig]\npensAlim=x", "'x' is not a valid integer value"},
-      {"[ideEvento]\nindRetif=3", "chave indRetif, valor \"3\""},
-      {"[ideEstabLot0101]\ntpInsc=9\n", "chave tpInsc, valor \"9\""},
-      {"[infoAgNocivo0101]\ngrauExp=5\n", "chave grauExp, valor \"5\""},
-      {"[dmDev01]\nideDmDev=A\n[dmDev03]\n", "linha 5: seção [dmDev03] fora de sequência: esperada [DMDEV02]"},
       {"[ideEstabLot0201]\ncodLotacao=L\n",
        "registro 1: o estabelecimento [ideEstabLot0201] é do demonstrativo [dmDev02], que o registro não tem"},
       {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=L\n[detVerbas0102001]\nvrRubr=1\n",
        "registro 1: a verba [detVerbas0102001] é do estabelecimento [ideEstabLot0102], que o registro não tem"},
       {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=\n[infoAgNocivo0101]\ngrauExp=1\n",
        "a exposição [infoAgNocivo0101] é do estabelecimento [ideEstabLot0101], que não foi incluído"},
-      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0102]\n", "seção [ideEstabLot0102] fora de sequência: esperada [IDEESTABLOT0101]"},
       {"[infoAgNocivo020]\n", "seção [infoAgNocivo020] não suportada"},
-      {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", "fim do arquivo: o grupo [ideEstabLot0101] aberto na linha 4"},
-      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", "linha 5: o grupo [detVerbas0101001]"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2299(Um(c.texto)); });

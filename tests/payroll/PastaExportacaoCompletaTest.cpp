@@ -1,0 +1,345 @@
+// The main road's first step on a whole payroll export folder: one "Carregar Arquivo" reads the 21
+// files, stores what each reader's table defines (codes outside a table's list included), ticks the
+// boxes of the kinds the chosen layout has, shows the record total and enables "Gerar e Enviar".
+#include <gtest/gtest.h>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "payroll/records/US1000.h"
+#include "payroll/records/US1005.h"
+#include "payroll/records/US1010.h"
+#include "payroll/records/US1020.h"
+#include "payroll/records/US1030.h"
+#include "payroll/records/US1035.h"
+#include "payroll/records/US1040.h"
+#include "payroll/records/US1050.h"
+#include "payroll/records/US1060.h"
+#include "payroll/records/US1070.h"
+#include "payroll/records/US1080.h"
+#include "payroll/records/US1200.h"
+#include "payroll/records/US1210.h"
+#include "payroll/records/US1299.h"
+#include "payroll/records/US2190.h"
+#include "payroll/records/US2200.h"
+#include "payroll/records/US2206.h"
+#include "payroll/records/US2230.h"
+#include "payroll/records/US2250.h"
+#include "payroll/records/US2299.h"
+#include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/PastaExportacaoTestSupport.h"
+
+namespace {
+
+using folhatest::FolhaTeste;
+
+const std::vector<std::string> kCaixas = {"cbS1000", "cbS1005", "cbS1010", "cbS1020", "cbS1030", "cbS1035", "cbS1040",
+                                          "cbS1050", "cbS1060", "cbS1070", "cbS1080", "cbS1200", "cbS1210", "cbS1299",
+                                          "cbS2190", "cbS2200", "cbS2206", "cbS2230", "cbS2250", "cbs2260", "cbS2299"};
+// The kinds of the folder that S-1.0 lacks.
+const std::vector<std::string> kAusentesS10 = {"cbS1030", "cbS1035", "cbS1040", "cbS1050",
+                                               "cbS1060", "cbS1080", "cbS2250", "cbs2260"};
+
+class PastaExportacaoCompleta : public FolhaTeste {
+protected:
+  PastaExportacaoCompleta() {
+    janela.SetTexto("edCodEmpresa", "0001");
+    janela.SetTexto("edCamEMpresas", "/dados/empresas/");
+    janela.SetTexto("edtIdEmpregador", "12345678000190");
+  }
+
+  // "Carregar Arquivo" as the window runs it, on the folder chosen in the picker.
+  void CarregarArquivo(const folhatest::TPastaExportacao& Pasta, TVersaoeSocial Versao) {
+    ConfigurarComponente(Versao, tePessoaJuridica);
+    const std::string caminho = dir.File("exportacao");
+    Pasta.Gravar(caminho);
+    janela.RespostasPasta.push_back(caminho);
+    folha.btnCarregarArquivosClick();
+  }
+
+  // What every file of the folder stored, whatever the layout.
+  void ConferirRegistros() {
+    // S-1000: the single record.
+    EXPECT_EQ(folha.RegistroTS1000->nmRazao, "Padaria São João Ltda");
+    EXPECT_EQ(folha.RegistroTS1000->iniValid, "2024-01");
+    EXPECT_EQ(folha.RegistroTS1000->indEntEd, "1");
+    EXPECT_EQ(folha.RegistroTS1000->indEtt, "0");
+    EXPECT_EQ(folha.RegistroTS1000->nmCtt, "José Antônio");
+    EXPECT_EQ(folha.RegistroTS1000->cnpjSoftHouse, "11222333000181");
+
+    // S-1005: "2,5" counts by its first character, a process type 5 stays as read.
+    ASSERT_EQ(folha.VetorTS1005.size(), 1u);
+    const TS1005& s1005 = *folha.VetorTS1005[0];
+    EXPECT_EQ(s1005.id.size(), 36u);
+    EXPECT_EQ(s1005.IdeEstabNrInsc, "12345678000190");
+    EXPECT_EQ(s1005.IdeEstabIniValid, "2024-01");
+    EXPECT_EQ(s1005.aliqGilratAliqRat, "1");
+    EXPECT_EQ(s1005.aliqGilratFap, "1,0000");
+    EXPECT_EQ(s1005.ProcAdmJudRattpProc, "5");
+    EXPECT_EQ(s1005.ProcAdmJudFaptpProc, "1");
+    EXPECT_EQ(s1005.ProcAdmJudFapcodSusp, "2");
+
+    ASSERT_EQ(folha.VetorTS1010.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1010[0]->IdeRubricaCodRubr, "1000");
+    EXPECT_EQ(folha.VetorTS1010[0]->DadosRubricadscRubr, "Salário mensal");
+    EXPECT_EQ(folha.VetorTS1010[0]->IdeRubricaIniValid, "2024-01");
+
+    // S-1020: the company's own allocation sends no inscription and pays no other entities.
+    ASSERT_EQ(folha.VetorTS1020.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1020[0]->IdeLotacaocodLotacao, "LOT01");
+    EXPECT_EQ(folha.VetorTS1020[0]->DadosLotacaoNrInsc, "");
+    EXPECT_EQ(folha.VetorTS1020[0]->fPasLotacaocodTercs, "0000");
+
+    ASSERT_EQ(folha.VetorTS1030.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1030[0]->DadosCargonmCargo, "Padeiro");
+    ASSERT_EQ(folha.VetorTS1035.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1035[0]->dadosCarreiradscCarreira, "Carreira técnica");
+    ASSERT_EQ(folha.VetorTS1040.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1040[0]->DadosFuncaodscFuncao, "Confeiteiro chefe");
+    ASSERT_EQ(folha.VetorTS1050.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1050[0]->horarioIntervalodurInterv, "60");
+    ASSERT_EQ(folha.VetorTS1060.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1060[0]->dadosAmbientedscAmb, "Área de fornos");
+    EXPECT_EQ(folha.VetorTS1060[0]->fatorRiscocodFatRis, "02.01.014");
+    ASSERT_EQ(folha.VetorTS1070.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1070[0]->IdeProcessonrProc, "00012345620248260100");
+    EXPECT_EQ(folha.VetorTS1070[0]->infoSuspindSusp, "01");
+    ASSERT_EQ(folha.VetorTS1080.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1080[0]->IdeOperPortuariocnpjOpPortuario, "11222333000181");
+
+    // S-1200: every code outside a list stored as its table says.
+    ASSERT_EQ(folha.VetorTS1200.size(), 1u);
+    const TS1200& s1200 = *folha.VetorTS1200[0];
+    EXPECT_EQ(s1200.indRetif, "0");     // 3
+    EXPECT_EQ(s1200.indApuracao, "1");  // 7
+    EXPECT_EQ(s1200.perApur, "2024-03");
+    EXPECT_EQ(s1200.procEmi, "0");  // empty
+    EXPECT_EQ(s1200.cpfTrab, "529.982.247-25");
+    EXPECT_EQ(s1200.nisTrab, "123456");
+    EXPECT_EQ(s1200.indMV, "5");
+    ASSERT_EQ(s1200.ListaremunOutrEmpr.Count(), 1);
+    EXPECT_EQ(s1200.ListaremunOutrEmpr[0]->tpInsc, "7");
+    EXPECT_EQ(s1200.ListaremunOutrEmpr[0]->vlrRemunOE, "1000,00");
+    ASSERT_EQ(s1200.ListainfoComplem.Count(), 1);
+    EXPECT_EQ(s1200.ListainfoComplem[0]->nmTrab, "João da Silva");
+    EXPECT_EQ(s1200.ListainfoComplem[0]->natAtividade, "0");  // 9
+    EXPECT_EQ(s1200.ListainfoComplem[0]->qtdDiasTrab, "30");
+    ASSERT_EQ(s1200.ListaSucessaoVinc.Count(), 1);
+    ASSERT_EQ(s1200.ListaprocJudTrab.Count(), 1);
+    ASSERT_EQ(s1200.ListadmDev.Count(), 1);
+    ASSERT_EQ(s1200.ListaideEstabLot.Count(), 1);
+    EXPECT_EQ(s1200.ListaideEstabLot[0]->tpInsc, "0");  // 5
+    ASSERT_EQ(s1200.ListaremunPerApur.Count(), 1);
+    EXPECT_EQ(s1200.ListaremunPerApur[0]->matricula, "M001");
+    EXPECT_EQ(s1200.ListaremunPerApur[0]->indSimples, "0");  // 9
+    ASSERT_EQ(s1200.ListaremunPerApur[0]->ListadetOper.Count(), 1);
+    ASSERT_EQ(s1200.ListaitensRemun.Count(), 1);
+    EXPECT_EQ(s1200.ListaitensRemun[0]->vrRubr, "3000,00");
+    ASSERT_EQ(s1200.ListainfoAgNocivo.Count(), 1);
+    EXPECT_EQ(s1200.ListainfoAgNocivo[0]->grauExp, "9");
+    ASSERT_EQ(s1200.ListaideADC.Count(), 1);
+    ASSERT_EQ(s1200.ListainfoTrabInterm.Count(), 1);
+
+    // S-1210: a payment type outside the list is "0", an unknown resident flag stays.
+    ASSERT_EQ(folha.VetorTS1210.size(), 1u);
+    const TS1210& s1210 = *folha.VetorTS1210[0];
+    EXPECT_EQ(s1210.indRetif, "0");
+    EXPECT_EQ(s1210.perApur, "2024-03");
+    EXPECT_EQ(s1210.cpfBenef, "529.982.247-25");
+    ASSERT_EQ(s1210.ListainfoPgto.Count(), 1);
+    EXPECT_EQ(s1210.ListainfoPgto[0]->TpPgto, "0");
+    EXPECT_EQ(s1210.ListainfoPgto[0]->IndResBr, "X");
+    ASSERT_EQ(s1210.ListadetPgtoFl.Count(), 1);
+    EXPECT_EQ(s1210.ListadetPgtoFl[0]->perRef, "2024-03");
+    EXPECT_EQ(s1210.ListaretPgtoTot.Count(), 1);
+    EXPECT_EQ(s1210.ListadetPgtoFer.Count(), 1);
+    EXPECT_EQ(s1210.ListadetRubrFer.Count(), 1);
+    ASSERT_EQ(s1210.ListapenAlim02.Count(), 1);
+    EXPECT_EQ(s1210.ListapenAlim02[0]->nmBenefic, "ANA JÚLIA");
+
+    ASSERT_EQ(folha.VetorTS1299.size(), 1u);
+    EXPECT_EQ(folha.VetorTS1299[0]->indApuracao, "3");
+    EXPECT_EQ(folha.VetorTS1299[0]->evtRemun, "0");
+    EXPECT_EQ(folha.VetorTS1299[0]->evtPgtos, "1");
+    EXPECT_EQ(folha.VetorTS1299[0]->evtAqProd, "X");
+    EXPECT_EQ(folha.VetorTS1299[0]->telefone, "1133334444");
+
+    ASSERT_EQ(folha.VetorTS2190.size(), 1u);
+    EXPECT_EQ(folha.VetorTS2190[0]->ProcEmi, "3");
+    EXPECT_EQ(folha.VetorTS2190[0]->NrInsc, "12345678");
+
+    // S-2200: "tmpParc=0", "TpAdmissao=7" and "TpContr=8" as the table defines them; code 9 of
+    // "TpJornada" is kept.
+    ASSERT_EQ(folha.VetorTS2200.size(), 1u);
+    const TS2200& s2200 = *folha.VetorTS2200[0];
+    EXPECT_EQ(s2200.IdeEventoindRetif, "3");
+    EXPECT_EQ(s2200.NmTrab, "João da Silva");
+    EXPECT_EQ(s2200.NascimentoPaisNascto, "105");
+    EXPECT_EQ(s2200.NascimentoNmMae, "Maria  da Silva");
+    EXPECT_EQ(s2200.RGDtExped, "");  // 31/02/2010 is no date
+    EXPECT_EQ(s2200.BrasilDscLograd, "Praça da Sé");
+    EXPECT_EQ(s2200.AfastamentocodMotAfast, "31");
+    EXPECT_EQ(s2200.FGTSDtOpcFGTS, "01/03/2024");
+    EXPECT_EQ(s2200.FGTSOpcFGTS, "3");
+    EXPECT_EQ(s2200.cadIni, "X");
+    EXPECT_EQ(s2200.TpAdmissao, "0");
+    EXPECT_EQ(s2200.HorContratualTpJornada, "7");
+    EXPECT_EQ(s2200.HorContratualtmpParc, "0");
+    EXPECT_EQ(s2200.HorContratualhorNoturno, "N");
+    EXPECT_EQ(s2200.HorContratualdscJorn, "Escala");
+    EXPECT_EQ(s2200.DuracaoTpContr, "8");
+    EXPECT_EQ(s2200.RemuneracaoUndSalFixo, "4");
+    ASSERT_EQ(s2200.ListaDependentes.size(), 1u);
+    EXPECT_EQ(s2200.ListaDependentes[0]->tpDep, "2");
+    EXPECT_EQ(s2200.ListaDependentes[0]->cpfDep, "11144477735");
+    EXPECT_EQ(s2200.ListaDependentes[0]->DtNascto, "01/02/2015");
+    ASSERT_EQ(s2200.ListaHorarios.size(), 1u);
+    EXPECT_EQ(s2200.ListaHorarios[0]->Dia, "1");
+    EXPECT_EQ(s2200.ListaHorarios[0]->HorarioSemana, "HORARIO01");
+
+    // S-2206: "tmpParc=7" gives "0", a working-day kind and a day outside the lists stay.
+    ASSERT_EQ(folha.VetorTS2206.size(), 1u);
+    const TS2206& s2206 = *folha.VetorTS2206[0];
+    EXPECT_EQ(s2206.indRetif, "3");
+    EXPECT_EQ(s2206.dscAlt, "Mudança de jornada");
+    EXPECT_EQ(s2206.tpJornada, "8");
+    EXPECT_EQ(s2206.tmpParc, "0");
+    EXPECT_EQ(s2206.observacao, "");
+    ASSERT_EQ(s2206.ListaHorarios.size(), 1u);
+    EXPECT_EQ(s2206.ListaHorarios[0]->Dia, "12");
+
+    // S-2230: leave reason 18 is its own reason, sent as 18.
+    ASSERT_EQ(folha.VetorTS2230.size(), 1u);
+    const TS2230& s2230 = *folha.VetorTS2230[0];
+    EXPECT_EQ(s2230.indRetif, "3");
+    EXPECT_EQ(s2230.CodMotAfast, "14");
+    EXPECT_EQ(MotivosAfastamentoToStr(static_cast<tpMotivosAfastamento>(14)), "18");
+    EXPECT_EQ(s2230.InfoMesmoMtv, "T");
+    EXPECT_EQ(s2230.TpAcidTransito, "7");
+    EXPECT_EQ(s2230.ideOC, "5");
+    EXPECT_EQ(s2230.nmEmit, "Dra. Lúcia");
+
+    ASSERT_EQ(folha.VetorTS2250.size(), 1u);
+    EXPECT_EQ(folha.VetorTS2250[0]->indRetif, "3");
+    EXPECT_EQ(folha.VetorTS2250[0]->tpAvPrevio, "1");       // 7
+    EXPECT_EQ(folha.VetorTS2250[0]->mtvCancAvPrevio, "3");  // 9, "other"
+    EXPECT_EQ(folha.VetorTS2250[0]->observacao, "Aviso do empregador");
+
+    ASSERT_EQ(folha.VetorTS2299.size(), 1u);
+    const TS2299& s2299 = *folha.VetorTS2299[0];
+    EXPECT_EQ(s2299.indRetif, "3");
+    EXPECT_EQ(s2299.dtDeslig, "30/04/2024");
+    EXPECT_EQ(s2299.indPagtoAPI, "X");
+    EXPECT_EQ(s2299.pensAlim, "4");
+    ASSERT_EQ(s2299.ListadmDev.size(), 1u);
+    EXPECT_EQ(s2299.ListadmDev[0]->ideDmDev, "RESC042024");
+    ASSERT_EQ(s2299.ListaideEstabLot.size(), 1u);
+    EXPECT_EQ(s2299.ListaideEstabLot[0]->tpInsc, "0");
+    ASSERT_EQ(s2299.ListadetVerbas.size(), 1u);
+    EXPECT_EQ(s2299.ListadetVerbas[0]->vrRubr, "3000,00");
+    ASSERT_EQ(s2299.ListainfoAgNocivo.size(), 1u);
+    EXPECT_EQ(s2299.ListainfoAgNocivo[0]->grauExp, "9");
+  }
+};
+
+TEST_F(PastaExportacaoCompleta, Layout205ReadsEveryFileAndTicksEveryBox) {
+  CarregarArquivo(folhatest::PastaExportacaoCompleta(), ve02_05_00);
+  EXPECT_TRUE(janela.Mensagens.empty());
+  EXPECT_TRUE(janela.Log.empty()) << janela.Log.front();
+  ConferirRegistros();
+  for (const std::string& caixa : kCaixas) EXPECT_TRUE(janela.Marcado(caixa)) << caixa;
+  EXPECT_EQ(janela.Paineis[5], "22 para envio");
+  EXPECT_TRUE(janela.Habilitado("btnGerarEnviar"));
+  EXPECT_TRUE(janela.Habilitado("btnGeradoCarregadorEnvio"));
+}
+
+TEST_F(PastaExportacaoCompleta, LayoutS10LeavesTheKindsItLacksUntickedAndNamesThem) {
+  CarregarArquivo(folhatest::PastaExportacaoCompleta(), veS01_00_00);
+  EXPECT_TRUE(janela.Mensagens.empty());
+  ConferirRegistros();
+  std::vector<std::string> esperado;
+  for (const std::string& caixa : kCaixas) {
+    const bool ausente = std::find(kAusentesS10.begin(), kAusentesS10.end(), caixa) != kAusentesS10.end();
+    EXPECT_EQ(janela.Marcado(caixa), !ausente) << caixa;
+    if (ausente) esperado.push_back(EventoDaCaixa(caixa) + " não existe no leiaute S-1.0: não será gerado");
+  }
+  EXPECT_EQ(janela.Log, esperado);
+  // The records of the unticked kinds (9 of the 22) are not counted for sending.
+  EXPECT_EQ(janela.Paineis[5], "13 para envio");
+  EXPECT_TRUE(janela.Habilitado("btnGerarEnviar"));
+  EXPECT_TRUE(janela.Habilitado("btnGeradoCarregadorEnvio"));
+
+  // A builder asked for such a kind anyway skips it with the same line.
+  janela.Log.clear();
+  janela.SetMarcado("cbS1030", true);
+  folha.Construtores = {{"cbS1030", "GerarS1030", [](TFolha&) { FAIL() << "S-1030 construído no leiaute S-1.0"; }},
+                        {"cbS1070", "GerarS1070", [](TFolha& f) { f.Janela().AdicionarLog("S-1070 gerado"); }}};
+  folha.GerarEventosSelecionados();
+  EXPECT_EQ(janela.Log, (std::vector<std::string>{"S-1030 não existe no leiaute S-1.0: não será gerado", "S-1070 gerado"}));
+}
+
+// One value that no reader can take stops the import at that file: the message names file, line,
+// section, key and value and says the import stopped; nothing of the folder stays loaded.
+TEST_F(PastaExportacaoCompleta, BadValueInS2200StopsTheImportNamingWhere) {
+  folhatest::TPastaExportacao pasta = folhatest::PastaExportacaoCompleta();
+  pasta.TrocarValor("S2200.ini", "[infoCeletista]", "TpRegJor", "X1");
+  const int linha = pasta.LinhaDaChave("S2200.ini", "[infoCeletista]", "TpRegJor");
+  ConfigurarComponente(ve02_05_00, tePessoaJuridica);
+  pasta.Gravar(dir.File("exportacao"));
+  janela.RespostasPasta.push_back(dir.File("exportacao"));
+  const std::string erro = testing_support::MensagemDe<Exception>([&] { folha.btnCarregarArquivosClick(); });
+  EXPECT_EQ(erro, "S2200.ini, linha " + std::to_string(linha) +
+                      ", seção [infoCeletista], chave TpRegJor, valor \"X1\": 'X1' is not a valid integer value"
+                      " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado");
+  for (const std::string& caixa : kCaixas) EXPECT_FALSE(janela.Marcado(caixa)) << caixa;
+  EXPECT_FALSE(janela.Habilitado("btnGerarEnviar"));
+  EXPECT_FALSE(janela.Habilitado("btnGeradoCarregadorEnvio"));
+  EXPECT_TRUE(folha.VetorTS2200.empty());
+  EXPECT_TRUE(folha.VetorTS1005.empty());
+  EXPECT_EQ(folha.RegistroTS1000->nmRazao, "");
+}
+
+// An empty file is one empty record: its box is ticked and counted, and its builder reports the empty
+// record through its error path (message and error file) instead of building nothing without a word.
+TEST_F(PastaExportacaoCompleta, EmptyFileGivesOneEmptyRecordThatItsBuilderReports) {
+  Importar(Arquivo("vazia", "S2230.ini", ""));
+  EXPECT_TRUE(janela.Marcado("cbS2230"));
+  ASSERT_EQ(folha.VetorTS2230.size(), 1u);
+  EXPECT_EQ(janela.Paineis[5], "1 para envio");
+  EXPECT_TRUE(janela.Habilitado("btnGerarEnviar"));
+
+  folha.GerarEventosSelecionados();
+  EXPECT_EQ(janela.Componente().Eventos()->NaoPeriodicos()->S2230()->Count(), 0);
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_EQ(janela.Mensagens[0].rfind("Erro Arquivo S2230.ini: ", 0), 0u) << janela.Mensagens[0];
+  EXPECT_NE(janela.Mensagens[0].find("o arquivo S2230.ini não tem nenhum valor lido: o registro está vazio e nenhum "
+                                     "evento foi gerado"),
+            std::string::npos)
+      << janela.Mensagens[0];
+  EXPECT_EQ(TFolha::ListarArquivosPasta(dir.File("ArquivosEnviados")).size(), 1u);
+}
+
+// The table of kinds absent from a layout is the official schema set: a kind is absent exactly when
+// the program's schema folder has no schema of it for that layout. A box of a kind the component does
+// not write (S-2241, whose builder adds nothing) is left alone.
+TEST(EventoExisteNoLeiaute, FollowsTheProgramsSchemaFolder) {
+  const std::string pasta = std::string(ESOCIAL_BINARY_DIR) + "/Schemas/";
+  std::vector<std::string> eventos = {"S-2221", "S-2245"};
+  for (const TConstrutorFolha& linha : ConstrutoresPadrao()) eventos.push_back(EventoDaCaixa(linha.Caixa));
+  for (const std::string& evento : eventos) {
+    bool ok = false;
+    const TTipoEvento tipo = StrToTipoEvento(ok, evento);
+    if (!ok) {
+      EXPECT_EQ(evento, "S-2241");
+      for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) EXPECT_TRUE(EventoExisteNoLeiaute(evento, v));
+      continue;
+    }
+    const TeSocialSchema schema = TipoEventoToSchema(tipo);
+    for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+      const bool existe = schema != schErro &&
+                          !platform::FindPathIgnoringCase(pasta + SchemaToStr(schema) + "-v" + VersaoeSocialToStr(v) + ".xsd").empty();
+      EXPECT_EQ(EventoExisteNoLeiaute(evento, v), existe) << evento << " " << NomeLeiaute(v);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#pragma once
+// A complete payroll export folder, as the payroll system writes it: the 21 per-event files
+// "S1000.ini" ... "S2299.ini", in Windows-1252 with CR LF line ends, every key that each reader reads
+// present, with the payroll's codes (and, where the reader's table maps them, codes outside its list:
+// "tmpParc=0", "TpAdmissao=7", "indSimples=9" ...).
+//
+// The texts are kept here in UTF-8, one line per element, so that a test can change a value before
+// the folder is written (TrocarValor) and find the line of a key (LinhaDaChave). Tests that build
+// events from the folder extend these texts.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/FileUtils.h"
+#include "support/TestSupport.h"
+
+namespace folhatest {
+
+// One file of the folder: its name and its lines (UTF-8, without line ends).
+struct TArquivoExportacao {
+  std::string Nome;
+  std::vector<std::string> Linhas;
+};
+
+class TPastaExportacao {
+public:
+  std::vector<TArquivoExportacao> Arquivos;
+
+  TArquivoExportacao& Arquivo(const std::string& Nome) {
+    for (TArquivoExportacao& a : Arquivos)
+      if (a.Nome == Nome) return a;
+    throw std::runtime_error("arquivo " + Nome + " não está na pasta de exportação");
+  }
+
+  // The line number (from 1) of the first "Chave=" under "Secao" in the file.
+  int LinhaDaChave(const std::string& Nome, const std::string& Secao, const std::string& Chave) {
+    const TArquivoExportacao& a = Arquivo(Nome);
+    bool naSecao = false;
+    for (size_t i = 0; i < a.Linhas.size(); ++i) {
+      const std::string& l = a.Linhas[i];
+      if (!l.empty() && l[0] == '[') naSecao = l == Secao;
+      else if (naSecao && l.rfind(Chave + "=", 0) == 0) return static_cast<int>(i + 1);
+    }
+    throw std::runtime_error(Nome + ": chave " + Chave + " não encontrada em " + Secao);
+  }
+
+  // Gives the first "Chave=" under "Secao" of the file another value.
+  void TrocarValor(const std::string& Nome, const std::string& Secao, const std::string& Chave,
+                   const std::string& Valor) {
+    Arquivo(Nome).Linhas[static_cast<size_t>(LinhaDaChave(Nome, Secao, Chave) - 1)] = Chave + "=" + Valor;
+  }
+
+  // Writes every file into Pasta (created when missing) in Windows-1252 with CR LF.
+  void Gravar(const std::string& Pasta) const {
+    platform::ForceDirectories(Pasta);
+    for (const TArquivoExportacao& a : Arquivos) {
+      std::string texto;
+      for (const std::string& l : a.Linhas) texto += l + "\r\n";
+      testing_support::WriteFile(Pasta + "/" + a.Nome, platform::Utf8ToCp1252(texto, '?'));
+    }
+  }
+};
+
+// The complete folder: one record per file (two calls in "S2260.ini").
+inline TPastaExportacao PastaExportacaoCompleta() {
+  TPastaExportacao p;
+  p.Arquivos = {
+      {"S1000.ini",
+       {"[evtInfoEmpregador]", "id=ID1", "Sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "Tpamb=2",
+        "ProcEmi=1", "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[idePeriodo]",
+        "IniValid=2024/01", "FimValid=", "[infoCadastro]", "nMrazao=Padaria São João Ltda", "ClassTrib=99",
+        "NatJurid=2062", "IndCoop=0", "Indconstr=0", "IndDesFolha=0", "IndoPtRegEletron=0", "MultTabRubricas=N",
+        "IndEntEd=n", "IndEtt=S", "nrRegEtt=", "[dadosIsencao]", "ideMinLei=", "nrCertif=123", "DtEmisCertif=01012020",
+        "DtVencCertif=01012030", "nrProtRenov=", "DtProtRev=", "DtDou=", "PagDou=", "[contato]", "NmCtt=José Antônio",
+        "cpfCtt=52998224725", "foneFixo=1133334444", "foneCel=", "Email=rh@padaria.com.br", "[infoOP]", "NrSiafi=",
+        "[infoEFR]", "ideEFR=", "cnpjEFR=", "[infoEnte]", "NmEnte=", "UF=", "IndRPPS=", "subTeto=", "VrsubTeto=",
+        "[IndAcordoIsenMulta]", "IndAcordoIsenMulta=0", "[softwareHouse01]", "cnpjSoftHouse=11222333000181",
+        "nmRazao=Folha Software Ltda", "nmCont=Maria", "telefone=1140040000", "email=suporte@folha.com.br",
+        "[infoComplementares]", "IndSitPJ=0", "IndSitPF=", "[novaValidade]", "iniValid=", "fimValid="}},
+      {"S1005.ini",
+       {"[evtTabEstab]", "ID=1", "Sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "Tpamb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideEstab]", "TpInsc=1",
+        "nrInsc=12345678000190", "IniValid=2024/01", "FimValid=", "[dadosEstab]", "cnaePrep=1091101", "[AliqGilrat]",
+        "AliqRat=2,5", "Fap=1,0000", "AliqRatAjust=2,5000", "[procAdmJudRat]", "tpProc=5", "nrProc=12345678901234567",
+        "codSusp=1", "[procAdmJudFap]", "tpProc=2", "nrProc=98765432109876543", "codSusp=2", "[infoCaepf]", "tpCaepf=",
+        "[infoObra]", "indSubstPatrObra=", "[InfoTrab]", "regPt=0", "[infoApr]", "contApr=0", "nrProcJud=", "contEntEd=N",
+        "[infoEntEduc01]", "NrInsc=", "[infoPCD]", "contPCD=0", "nrProcJud=", "[novaValidade]", "IniValid=",
+        "FimValid="}},
+      {"S1010.ini",
+       {"[evtTabRubrica]", "ID=1", "Sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideRubrica]", "CodRubr=1000",
+        "ideTabRubr=TAB01", "IniValid=2024/01", "FimValid=", "[dadosRubrica]", "RepDSR=N", "repAviso=N", "Rep13=S",
+        "RepFerias=S", "dscRubr=Salário mensal", "natRubr=1000", "tpRubr=1", "codIncCP=11", "codIncIRRF=11",
+        "codIncFGTS=11", "codIncSIND=11", "observacao=", "[ideProcessoCP01]", "tpProc=1", "nrProc=", "ExtDecisao=",
+        "codSusp=", "[IdeProcessoIRRF01]", "codSusp=", "nrProc=", "[ideProcessoFGTS01]", "nrProc=", "codSusp=",
+        "[ideProcessoSIND01]", "nrProc=", "codSusp=", "[novaValidade]", "IniValid=", "FimValid="}},
+      {"S1020.ini",
+       {"[evtTabLotacao]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideLotacao]", "codLotacao=LOT01",
+        "IniValid=2024/01", "FimValid=", "[dadosLotacao]", "tpLotacao=01", "TpInsc=1", "NrInsc=12345678000190",
+        "[fpasLotacao]", "Fpas=507", "codTercs=0115", "codTercsSusp=", "[procJudTerceiro01]", "codSusp=",
+        "nrProcJud=", "codTerc=", "[NovaValidade]", "IniValid=", "FimValid=", "[InfoEmprParcial]", "tpInscContrat=",
+        "tpInscProp=", "NrInscContrat=", "nrInscProp="}},
+      {"S1030.ini",
+       {"[evtTabCargo]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideCargo]", "CodCargo=CARGO01",
+        "IniValid=2024/01", "FimValid=", "[dadosCargo]", "codCBO=848305", "nmCargo=Padeiro", "[cargoPublico]",
+        "acumCargo=", "dedicExcl=", "contagemEsp=", "[leiCargo]", "nrLei=", "dtLei=", "sitCargo=", "[NovaValidade]",
+        "IniValid=", "FimValid="}},
+      {"S1035.ini",
+       {"id=", "IdeEventoTpAmb=2", "IdeEventoProcEmi=1", "IdeEventoVerProc=1.0", "IdeEmpregadorTpInsc=1",
+        "IdeEmpregadorNrInsc=12345678", "ModoLancamento=Inclusao", "ideCarreiracodCarreira=CARR01",
+        "ideCarreiraIniValid=2024-01", "ideCarreirafimValid=", "dadosCarreiradscCarreira=Carreira técnica",
+        "dadosCarreiraleiCarr=", "dadosCarreiradtLeiCarr=", "dadosCarreirasitCarr=1", "NovaValidadeiniValid=",
+        "NovaValidadeFimValid="}},
+      {"S1040.ini",
+       {"[evtTabFuncao]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideFuncao]", "CodFuncao=FUN01",
+        "IniValid=2024/01", "FimValid=", "[dadosFuncao]", "dscFuncao=Confeiteiro chefe", "codCBO=848310",
+        "[NovaValidade]", "IniValid=", "FimValid="}},
+      {"S1050.ini",
+       {"[evtTabHorTur]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideHorContratual]", "codHorContrat=H01",
+        "IniValid=2024/01", "FimValid=", "[dadosHorContratual]", "hrEntr=0800", "hrSaida=1700", "durJornada=480",
+        "perHorFlexivel=N", "[horarioIntervalo01]", "tpInterv=1", "durInterv=60", "iniInterv=1200",
+        "termInterv=1300", "[NovaValidade]", "IniValid=", "FimValid="}},
+      {"S1060.ini",
+       {"[evtTabAmbiente]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideAmbiente]", "codAmb=AMB01",
+        "IniValid=2024/01", "FimValid=", "[dadosAmbiente]", "dscAmb=Área de fornos", "localAmb=1", "TpInsc=1",
+        "NrInsc=12345678000190", "[fatorRisco001]", "codFatRis=02.01.014", "[NovaValidade]", "IniValid=",
+        "FimValid="}},
+      {"S1070.ini",
+       {"[evtTabProcesso]", "id=", "sequencial=1", "ModoLancamento=Inclusao", "[ideEvento]", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideProcesso]", "tpProc=2",
+        "nrProc=00012345620248260100", "IniValid=2024-01", "FimValid=", "[dadosProc]", "IndAutoria=1",
+        "indMatProc=1", "[dadosProcJud]", "DadosProcJudUfVara=SP", "DadosProcJudcodMunic=3550308",
+        "DadosProcJudIdVara=12", "[infoSusp01]", "codSusp=1", "indSusp=01", "dtDecisao=2024-01-10",
+        "indDeposito=N", "[NovaValidade]", "IniValid=", "FimValid="}},
+      {"S1080.ini",
+       {"id=", "IdeEventoTpAmb=2", "IdeEventoProcEmi=1", "IdeEventoVerProc=1.0", "IdeEmpregadorTpInsc=1",
+        "IdeEmpregadorNrInsc=12345678", "ModoLancamento=Inclusao", "IdeOperPortuariocnpjOpPortuario=11222333000181",
+        "IdeOperPortuarioIniValid=2024-01", "IdeOperPortuarioFimValid=", "DadosOperPortuarioAliqRat=1",
+        "DadosOperPortuarioFap=1,0000", "DadosOperPortuarioAliqRatAjust=1,0000", "NovaValidadeIniValid=",
+        "NovaValidadeFimValid="}},
+      {"S1200.ini",
+       {"[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=3", "NrRecibo=", "indApuracao=7", "perApur=2024/ 03",
+        "ProcEmi=", "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideTrabalhador]",
+        "CpfTrab=529.982.247-25", "NisTrab=123 456", "[infoMV]", "indMV=5", "[remunOutrEmpr01]", "tpInsc=7",
+        "nrInsc=11222333000181", "codCateg=101", "vlrRemunOE=1000,00", "[infoComplem]", "nmTrab=João da Silva",
+        "DtNascto=1990-05-01", "codCBO=848305", "natAtividade=9", "qtdDiasTrab=30", "[sucessaoVinc]",
+        "cnpjEmpregAnt=11222333000181", "matricAnt=A1", "dtAdm=2020-01-02", "observacao=Sucessão", "[procJudTrab01]",
+        "tpTrib=1", "nrProcJud=00012345620248260100", "codSusp=1", "[dmDev01]", "ideDmDev=FOLHA032024",
+        "codCateg=101", "[ideEstabLot01001]", "tpInsc=5", "nrInsc=12345678000190", "codLotacao=LOT01",
+        "qtdDiasAv=0", "[remunPerApur010011]", "matricula=M001", "indSimples=9", "[itensRemun010011001]",
+        "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00",
+        "[detOper01001101]", "cnpjOper=11222333000181", "regANS=123456", "vrPgTit=150,00",
+        "[infoAgNocivo010011]", "grauExp=9", "[ideADC011]", "dtAcConv=2024-02-01", "tpAcConv=A",
+        "compAcConv=2024-01", "dtEfAcConv=2024-01-01", "dsc=Acordo coletivo", "remunSuc=N",
+        "[InfoTrabInterm00101]", "codConv=CONV01"}},
+      {"S1210.ini",
+       {"[evtPagto]", "id=ID1", "sequencial=1", "[ideEvento]", "TpAmb=2", "ProcEmi=1", "VerProc=1.0", "indRetif=3",
+        "NrRecibo=", "perApur=2024/03", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[idebenef]",
+        "cpfbenef=529.982.247-25", "[deps]", "vrDedDep=189,59", "[infoPgto01]", "DtPgto=05/04/2024", "TpPgto=8",
+        "IndResBr=X", "[detPgtoFl01001]", "perRef=2024 / 03", "ideDmDev=FOLHA032024", "indPagtoTt=0",
+        "vrLiq=2500,00", "nrRecArq=", "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=30",
+        "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[detPgtoFer011]", "codCateg=101", "matricula=M001",
+        "dtIniGoz=01/04/2024", "qtDias=30", "vrLiq=4000,00", "[detRubrFer01101]", "codRubr=2000",
+        "ideTabRubr=TAB01", "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=4000,00", "[penAlim0110101]",
+        "cpfBenef=11144477735", "dtNasctoBenef=01/01/2015", "nmBenefic=Ana Júlia", "vlrPensao=400,00"}},
+      {"S1299.ini",
+       {"[evtFechaEvPer]", "sequencial=1", "[ideEvento]", "indApuracao=3", "perApur=2024/03", "TpAmb=2",
+        "ProcEmi=1", "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideRespInf]",
+        "nmResp=José Antônio", "cpfResp=52998224725", "telefone=11 3333 4444", "email=rh@padaria.com.br",
+        "[infoFech]", "evtRemun=S", "evtPgtos=n", "evtAqProd=X", "evtComProd=N", "evtContratAvNP=N",
+        "evtInfoComplPer=N", "compSemMovto="}},
+      {"S2190.ini",
+       {"[evtAdmPrelim]", "sequencial=1", "[ideEvento]", "TpAmb=2", "ProcEmi=3", "VerProc=1.0", "[ideEmpregador]",
+        "TpInsc=1", "NrInsc=12 345 678", "[infoRegPrelim]", "cpfTrab=52998224725", "dtNascto=01/05/1990",
+        "dtAdm=01/03/2024"}},
+      {"S2200.ini",
+       {"[evtAdmissao]", "sequencial=1", "[ideEvento]", "indRetif=3", "NrRecibo=", "ProcEmi=1", "VerProc=1.0",
+        "ModoLancamento=", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[trabalhador]", "CpfTrab=52998224725",
+        "NisTrab=12345678901", "NmTrab=João da Silva", "Sexo=M", "RacaCor=1", "EstCiv=1", "GrauInstr=07",
+        "IndPriEmpr=N", "nmSoc=", "[Nascimento]", "DtNascto=01/05/1990", "codMunic=3550308", "uf=SP",
+        "PaisNascto=   ", "PaisNac=105", "NmMae=Maria  da Silva", "NmPai=", "[CTPS]", "NrCtps=123456",
+        "SerieCtps=0001", "UfCtps=SP", "[RIC]", "DtExped=", "NrRic=", "OrgaoEmissor=", "[RG]", "DtExped=31-02-2010",
+        "NrRg=123456789", "OrgaoEmissor=SSP", "[RNE]", "DtExped=", "NrRne=", "OrgaoEmissor=", "[OC]", "DtExped=",
+        "DtValid=", "NrOc=", "OrgaoEmissor=", "[CNH]", "categoriaCnh=B", "DtExped=01/01/2015", "dtPriHab=01/01/2010",
+        "DtValid=01/01/2030", "nrRegCnh=12345678901", "ufCnh=SP", "[enderecoBrasil]", "Bairro=Centro",
+        "Cep=01001000", "codMunic=3550308", "Complemento=", "DscLograd=Praça da Sé", "NrLograd=100", "TpLograd=R",
+        "uf=SP", "[enderecoExterior]", "Bairro=", "CodPostal=", "Complemento=", "DscLograd=", "NmCid=", "NrLograd=",
+        "PaisResid=", "[trabEstrangeiro]", "CasadoBr=", "ClassTrabEstrang=", "DtChegada=", "FilhosBr=",
+        "[infoDeficiencia]", "DefAuditiva=N", "DefFisica=N", "DefIntelectual=N", "DefMental=N", "DefVisual=N",
+        "infoCota=N", "observacao=", "ReabReadap=N", "[Aposentadoria]", "TrabAposent=N", "[Afastamento]",
+        "codMotAfast=31", "DtIniAfast=", "[Contato]", "EmailAlternat=", "EmailPrinc=joao@exemplo.com.br",
+        "FoneAlternat=", "FonePrinc=11988887777", "[infoContrato]", "CodCargo=CARGO01", "codCarreira=",
+        "CodCateg=101", "CodFuncao=", "dtIngrCarr=", "[ideTomadorServ]", "NrInsc=", "TpInsc=", "[ideEstabVinc]",
+        "NrInsc=", "TpInsc=", "[observacoes01]", "observacao=Admissão de teste", "[sucessaoVinc]",
+        "cnpjEmpregAnt=", "dtTransf=", "MatricAnt=", "observacao=", "[transfDom]", "cpfSubstituido=", "dtTransf=",
+        "MatricAnt=", "[alvaraJudicial]", "nrProcJud=", "[FGTS]", "DtOpcFGTS=01-03-2024", "OpcFGTS=3", "[vinculo]",
+        "TpRegPrev=1", "TpRegTrab=1", "Matricula=M001", "NrRecInfPrelim=", "cadIni=X", "[infoCeletista]",
+        "IndAdmissao=1", "DtAdm=01/03/2024", "TpAdmissao=7", "TpRegJor=1", "NatAtividade=1", "dtBase=05",
+        "cnpjSindCategProf=11222333000181", "[filiacaoSindical1]", "CnpjSindTrab=", "[ideTrabSubstituido]",
+        "CpfTrabSubst=", "[aprend]", "NrInsc=", "TpInsc=", "[infoEstatutario]", "IndProvim=", "TpProv=",
+        "DtNomeacao=", "DtPosse=", "DtExercicio=", "tpPlanRP=", "nrProcJud=", "[LocalTrabGeral]", "DescComp=Loja",
+        "NrInsc=12345678000190", "TpInsc=1", "[localTrabDom]", "TpLograd=", "DscLograd=", "NrLograd=",
+        "Complemento=", "Bairro=", "Cep=", "CodMunic=", "Uf=", "[HorContratual]", "QtdHrsSem=44", "TpJornada=9",
+        "DscTpJorn=Jornada 12x36", "tmpParc=0", "horNoturnoX=N", "dscJornada=Escala", "[duracao]", "dtTerm=",
+        "TpContr=8", "[remuneracao]", "DscSalVar=", "UndSalFixo=5", "VrSalFx=3000,00", "[desligamento]",
+        "DtDeslig=", "[dependente01]", "tpDep=3", "nmDep=Pedro da Silva", "DtNascto=01-02-2015",
+        "cpfDep=111.444.777-35", "depIRRF=S", "depSF=S", "incTrab=N", "[horario01]", "dia=2",
+        "codHorContrat=H01"}},
+      {"S2206.ini",
+       {"[evtAltContratual]", "Sequencial=1", "[ideEvento]", "indRetif=3", "nrRecibo=", "tpAmb=2", "procEmi=1",
+        "verProc=1.0", "[ideEmpregador]", "tpInsc=1", "nrInsc=12345678", "[ideVinculo]", "cpfTrab=52998224725",
+        "nisTrab=12345678901", "matricula=M001", "[altContratual]", "dtAlteracao=01/04/2024", "dtEf=01/04/2024",
+        "dscAlt=Mudança de jornada", "[vinculo]", "tpRegPrev=1", "[infoCeletista]", "tpRegJor=1", "natAtividade=1",
+        "dtBase=05", "cnpjSindCategProf=11222333000181", "[trabTemp]", "justContr=", "[aprend]", "tpInsc=",
+        "nrInsc=", "[infoEstatutario]", "tpPlanRP=", "[infoContrato]", "codCargo=CARGO01", "codFuncao=",
+        "codCateg=101", "codCarreira=", "dtIngrCarr=", "[remuneracao]", "vrSalFx=3200,00", "undSalFixo=5",
+        "dscSalVar=", "[duracao]", "tpContr=1", "dtTerm=", "[localTrabGeral]", "tpInsc=1",
+        "nrInsc=12345678000190", "descComp=", "[localTrabDom]", "tpLograd=", "dscLograd=", "nrLograd=",
+        "complemento=", "bairro=", "cep=", "codMunic=", "uf=", "[horContratual]", "qtdHrsSem=44", "tpJornada=8",
+        "dscTpJorn=", "tmpParc=7", "[filiacaoSindical1]", "cnpjSindTrab=", "[alvaraJudicial]", "nrProcJud=",
+        "[observacoes01]", "observacao=   ", "[servPubl]", "mtvAlter=", "[horario01]", "dia=12",
+        "codHorContrat=H01"}},
+      {"S2230.ini",
+       {"[evtAfastTemp]", "Sequencial=1", "[ideEvento]", "indRetif=3", "nrRecibo=", "Tpamb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideVinculo]", "cpfTrab=52998224725",
+        "nisTrab=12345678901", "matricula=M001", "CodCateg=101", "[iniAfastamento]", "DtIniAfast=01/04/2024",
+        "CodMotAfast=18", "InfoMesmoMtv=T", "TpAcidTransito=7", "observacao=Licença", "[infoAtestado]",
+        "CodCid=O80", "qtDiasAfast=180", "[emitente]", "nmEmit=Dra. Lúcia", "ideOC=5", "nrOc=12345", "ufOc=SP",
+        "[infoCessao]", "cnpjCess=", "infOnus=", "[infoMandSind]", "cnpjSind=", "infOnusRemun=", "[infoRetif]",
+        "origRetif=", "tProc=", "nrProc=", "[finAfastamento]", "dttermAfast="}},
+      {"S2250.ini",
+       {"[evtAfastTemp]", "sequencial=1", "cancelamento=N", "[ideEvento]", "indRetif=3", "NrRecibo=", "TpAmb=2",
+        "ProcEmi=1", "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideVinculo]",
+        "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=M001", "[detAvPrevio]", "dtAvPrv=01/04/2024",
+        "dtPrevDeslig=01/05/2024", "tpAvPrevio=7", "observacao=", "[CancAvPrevio]", "dtCancAvPrv=",
+        "mtvCancAvPrevio=9", "observacao=Aviso do empregador"}},
+      {"S2260.ini",
+       {"[evtAfastTemp]", "sequencial=1", "", "", "[evtAfastTemp]", "sequencial=2"}},
+      {"S2299.ini",
+       {"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=3", "NrRecibo=", "TpAmb=2", "ProcEmi=1",
+        "VerProc=1.0", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideVinculo]", "CpfTrab=52998224725",
+        "NisTrab=12345678901", "Matricula=M001", "[infoDeslig]", "mtvDeslig=02", "dtDeslig=30-04-2024",
+        "indPagtoAPI=X", "dtProjFimAPI=", "pensAlim=5", "percAliment=", "vrAlim=", "nrCertObito=", "nrProcTrab=",
+        "indCumprParc=0", "observacao=Dispensa", "[sucessaoVinc]", "cnpjEmpSucessora=", "[transfTit]",
+        "cpfSubstituto=", "dtNascto=", "[dmDev01]", "ideDmDev=RESC042024", "[ideEstabLot0101]", "tpInsc=5",
+        "nrInsc=12345678000190", "codLotacao=LOT01", "[detVerbas0101001]", "codRubr=1000", "ideTabRubr=TAB01",
+        "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[infoAgNocivo0101]", "grauExp=9"}},
+  };
+  return p;
+}
+
+}  // namespace folhatest
