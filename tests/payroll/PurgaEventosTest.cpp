@@ -110,7 +110,9 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
     } catch (const Exception& e) {
       EXPECT_EQ(std::string(e.what()), "A pasta de arquivos " + c.pasta + " não pode ser limpa: " + c.motivo);
     }
-    if (criar) EXPECT_TRUE(platform::FileExists(evento));
+    if (criar) {
+      EXPECT_TRUE(platform::FileExists(evento));
+    }
   }
   EXPECT_THROW(LimparArquivosDeEventos("  ", protegidas), Exception);
   if (homeAntes)
