@@ -129,7 +129,8 @@ std::string TextoErroHttp(int ErrorCode) {
 std::string DicaVerificacaoServidor(int ErrorCode) {
   if (ErrorCode != ZIDI_ERRO_CA_DESCONHECIDA && ErrorCode != ZIDI_ERRO_CERTIFICADO_SERVIDOR) return "";
   return "\r\n" + ConverterTextoNativo(
-                      "Verifique a configuração \"ArquivoCA\": arquivo PEM com as autoridades certificadoras "
+                      "Verifique a configuração \"ArquivoCA\" (\"Arquivo de Certificados Raiz (CA)\", na página "
+                      "\"Certificado\"): arquivo PEM com as autoridades certificadoras "
                       "raiz do servidor (as raízes da ICP-Brasil não fazem parte do repositório do sistema)");
 }
 
