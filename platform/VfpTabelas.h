@@ -16,7 +16,10 @@
 // is parsed once per file and parsed again when the size, modification time or change time of
 // its .dbf or .fpt changes. Table, memo and column names are matched without regard to case.
 //
-// Every failure raises EDatabaseError naming the file, table, column or query text at fault.
+// Every failure of a table or a query raises EDatabaseError naming the file, table, column or
+// query text at fault, a value of the WHERE or ORDER BY column that cannot be read included. Only
+// the conversions a caller asks of a value (AsInteger, AsFloat) raise EConvertError, naming the
+// column, its table file and the value.
 #include <cstdint>
 #include <memory>
 #include <string>
