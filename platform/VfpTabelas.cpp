@@ -811,7 +811,9 @@ void TVfpQuery::Open() {
     if (ok) rows.push_back(static_cast<uint32_t>(r));
   }
 
-  if (order >= 0 && rows.size() > 1) {
+  // The keys are read for every row selected, one alone included: whether a key that cannot be
+  // read fails the query never depends on how many rows the conditions selected.
+  if (order >= 0 && !rows.empty()) {
     const TVfpField& f = table->Fields()[order];
     bool numeric = f.Type == 'N' || f.Type == 'F' || f.Type == 'I' || f.Type == 'Y' || f.Type == 'B';
     struct Key {

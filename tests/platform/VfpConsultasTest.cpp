@@ -246,16 +246,19 @@ TEST(VfpOrdenacao, ChaveQueNaoSeLeDaErroDeBancoComTabelaEColuna) {
   TVfpConnection c;
   c.SetFolder(dir.Path());
   c.Open();
-  for (const char* coluna : {"salario", "taxa", "obs"}) {
-    SCOPED_TRACE(coluna);
-    ClearVfpTableCache();
-    TVfpQuery q(c);
-    q.SetSQL(std::string(" select * from folha order by ") + coluna + " ");
-    const std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
-    EXPECT_NE(m.find("table folha"), std::string::npos) << m;
-    EXPECT_NE(m.find(std::string("column ") + coluna), std::string::npos) << m;
-    EXPECT_FALSE(q.Active());
-  }
+  // Also when the conditions select that one row alone: nothing to compare, the key is read all
+  // the same.
+  for (const char* filtro : {"", "where codigo = '000001' "})
+    for (const char* coluna : {"salario", "taxa", "obs"}) {
+      SCOPED_TRACE(std::string(filtro) + coluna);
+      ClearVfpTableCache();
+      TVfpQuery q(c);
+      q.SetSQL(std::string(" select * from folha ") + filtro + "order by " + coluna + " ");
+      const std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+      EXPECT_NE(m.find("table folha"), std::string::npos) << m;
+      EXPECT_NE(m.find(std::string("column ") + coluna), std::string::npos) << m;
+      EXPECT_FALSE(q.Active());
+    }
 
   // The same table sorted on a column that reads gives both rows in order.
   TVfpQuery q(c);
