@@ -29,7 +29,9 @@ std::string AliqRatParaOrdinal(std::string_view Valor) {
     double v = 0;
     TFormatSettings fs = platform::BrazilianFormatSettings();
     fs.ThousandSeparator = '\0';
-    if (!TryStrToFloat(d, v, fs) || v != std::floor(v)) throw Exception("alíquota RAT não aceita (aceitas: 1, 2, 3)");
+    // A whole number far outside the codes (or infinite) is refused here, before it is made an int.
+    if (!TryStrToFloat(d, v, fs) || v != std::floor(v) || !(std::fabs(v) < 1e9))
+      throw Exception("alíquota RAT não aceita (aceitas: 1, 2, 3)");
     n = static_cast<int>(v);
   }
   return folhaini::CodigoParaOrdinal(IntToStr(n), {1, 2, 3}, "0");

@@ -48,6 +48,7 @@ const Caso kCasos[] = {
     {"AliqRatDecimalInteira", "S1005.ini", "[AliqGilrat]\nAliqRat=2,00", V(VetorTS1005, aliqGilratAliqRat), "1"},
     {"AliqRatDecimal", "S1005.ini", "[AliqGilrat]\nAliqRat=2,5", nullptr, nullptr},
     {"AliqRat4", "S1005.ini", "[AliqGilrat]\nAliqRat=4", nullptr, nullptr},
+    {"AliqRatInteiraForaDoInt", "S1005.ini", "[AliqGilrat]\nAliqRat=2765432000110", nullptr, nullptr},
     {"TpProc2", "S1005.ini", "[procAdmJudRat]\ntpProc=2", V(VetorTS1005, ProcAdmJudRattpProc), "1"},
     {"TpProc4", "S1005.ini", "[procAdmJudRat]\ntpProc=4", V(VetorTS1005, ProcAdmJudRattpProc), kFap.c_str()},
     {"TpProcVazio", "S1005.ini", "[procAdmJudRat]\ntpProc=\nnrProc=1", V(VetorTS1005, ProcAdmJudRattpProc), ""},
