@@ -872,13 +872,21 @@ void TVfpQuery::Open() {
       if (matches(r)) rows.push_back(static_cast<uint32_t>(r));
   }
 
-  if (order >= 0 && rows.size() > 1) {
+  // The keys are read for every row selected, one alone included: whether a key that cannot be
+  // read fails the query never depends on how many rows the conditions selected.
+  if (order >= 0 && !rows.empty()) {
     const TVfpField& f = table->Fields()[order];
     bool numeric = f.Type == 'N' || f.Type == 'F' || f.Type == 'I' || f.Type == 'Y' || f.Type == 'B';
     struct Key {
       bool null = false;
       double number = 0;
       std::string bytes;
+    };
+    // A key that cannot be read fails the query as every other failure does, naming the table
+    // and the column (a numeric column holding "***" or a damaged memo block).
+    auto keyError = [&](const char* why) {
+      throw EDatabaseError("Cannot sort table " + st.table + " by column " + st.orderBy + ": " + why + " (\"" + sql_ +
+                           "\")");
     };
     std::vector<Key> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -887,9 +895,19 @@ void TVfpQuery::Open() {
       k.null = table->IsNull(r, order);
       if (k.null) continue;
       if (numeric) {
-        k.number = table->AsFloat(r, order);
+        try {
+          k.number = table->AsFloat(r, order);
+        } catch (const Exception& e) {
+          keyError(e.what());
+        }
+        // A stored double that is no number would leave the sort without an order.
+        if (!std::isfinite(k.number)) keyError("the stored value is not a number");
       } else if (f.Type == 'M') {
-        k.bytes = table->AsString(r, order);
+        try {
+          k.bytes = table->AsString(r, order);
+        } catch (const Exception& e) {
+          keyError(e.what());
+        }
       } else if (f.Type == 'T') {
         std::string_view raw = table->RawBytes(r, order);
         k.number = double(int32_t(Le32(raw.data()))) * 86400000.0 + double(int32_t(Le32(raw.data() + 4)));

@@ -19,7 +19,10 @@
 // built on first use and kept with the parsed table (so a table read again gets a new one); the
 // other conditions (UPPER, LIKE, memo columns) are checked row by row.
 //
-// Every failure raises EDatabaseError naming the file, table, column or query text at fault.
+// Every failure of a table or a query raises EDatabaseError naming the file, table, column or
+// query text at fault, a value of the WHERE or ORDER BY column that cannot be read included. Only
+// the conversions a caller asks of a value (AsInteger, AsFloat) raise EConvertError, naming the
+// column, its table file and the value.
 #include <cstdint>
 #include <map>
 #include <memory>

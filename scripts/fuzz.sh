@@ -25,12 +25,14 @@ else
   done
 fi
 
+# The program is built too: the target of the window's settings file drives the window.
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESOCIAL_FUZZ=ON \
-  -DESOCIAL_SANITIZE=ON -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_BUILD_APP=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "${JOBS:-3}" --target "${alvos[@]/#/fuzz_}"
+  -DESOCIAL_SANITIZE=ON -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_BUILD_APP=ON >/dev/null
+cmake --build "$BUILD_DIR" -j "${JOBS:-2}" --target "${alvos[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 status=0
 for a in "${alvos[@]}"; do
   trabalho="$BUILD_DIR/work/$a"

@@ -11,7 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#include <unistd.h>
+
 #include "platform/CodePage.h"
+#include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 
 namespace fuzz {
@@ -48,6 +51,32 @@ inline std::pair<std::string, std::string> PrimeiraLinha(const std::string& entr
   const size_t lf = entrada.find('\n');
   if (lf == std::string::npos || lf > max) return {std::string(), entrada};
   return {entrada.substr(0, lf), entrada.substr(lf + 1)};
+}
+
+// A scratch folder of the run (made once, under $TMPDIR or /tmp, removed when the run ends), for
+// the targets whose reader takes files. Ends with no "/".
+inline const std::string& PastaTemporaria() {
+  static const std::string pasta = [] {
+    const char* base = std::getenv("TMPDIR");
+    std::string modelo = std::string(base && *base ? base : "/tmp") + "/esocial-fuzz-XXXXXX";
+    if (!::mkdtemp(modelo.data())) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    static const std::string removida = modelo;
+    std::atexit([] { platform::DeleteTree(removida); });
+    return modelo;
+  }();
+  return pasta;
+}
+
+// Writes the bytes into the file (made afresh); a failure ends the run, it is no finding.
+inline void GravarArquivo(const std::string& caminho, std::string_view bytes) {
+  std::FILE* f = std::fopen(caminho.c_str(), "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+    std::perror(caminho.c_str());
+    std::abort();
+  }
 }
 
 }  // namespace fuzz

@@ -52,6 +52,8 @@ const Caso kCasos[] = {
     {"AliqRatDecimal3", "S1005.ini", "[AliqGilrat]\nAliqRat=3.0", V(VetorTS1005, aliqGilratAliqRat), "2"},
     {"AliqRat4", "S1005.ini", "[AliqGilrat]\nAliqRat=4", V(VetorTS1005, aliqGilratAliqRat), "0"},
     {"AliqRatLetra", "S1005.ini", "[AliqGilrat]\nAliqRat=X", V(VetorTS1005, aliqGilratAliqRat), "0"},
+    // A whole number far outside an int is read by its first digit, never cast from a double.
+    {"AliqRatInteiraForaDoInt", "S1005.ini", "[AliqGilrat]\nAliqRat=2765432000110", V(VetorTS1005, aliqGilratAliqRat), "1"},
     {"TpProc2", "S1005.ini", "[procAdmJudRat]\ntpProc=2", V(VetorTS1005, ProcAdmJudRattpProc), "1"},
     {"TpProc4", "S1005.ini", "[procAdmJudRat]\ntpProc=4", V(VetorTS1005, ProcAdmJudRattpProc), kFap.c_str()},
     {"TpProcVazio", "S1005.ini", "[procAdmJudRat]\ntpProc=\nnrProc=1", V(VetorTS1005, ProcAdmJudRattpProc), ""},

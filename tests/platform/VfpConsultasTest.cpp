@@ -284,4 +284,47 @@ TEST(VfpIndice, IgualdadeDaAsMesmasLinhasQueALeituraDeCadaLinha) {
   t.Gravar(dir.Path(), "idx.dbf");
   EXPECT_EQ(linhas("select * from idx where cod = '1'"), "NOVO/A");
   EXPECT_EQ(linhas("select * from idx where cod = '10' and sit = 'A'"), "JOSÉ/A|ANA/A|/A|josé/A");
+
+TEST(VfpOrdenacao, ChaveQueNaoSeLeDaErroDeBancoComTabelaEColuna) {
+  // A sort key that cannot be read fails the query with the data layer's error, like any other
+  // failure, naming the table and the column: a numeric column overflowed to "***", a double that
+  // is no number, a memo block past the end of the memo file.
+  TempDir dir;
+  testing_support::VfpTabelaTeste t;
+  t.BlocoMemo = 16;
+  t.Coluna("CODIGO", 'C', 6).Coluna("SALARIO", 'N', 8, 2).Coluna("TAXA", 'B').Coluna("OBS", 'M');
+  t.Linha({"000002", "  100.00", "1", "dois"});
+  t.Linha({"000001", "********", "nan", "um"});
+  t.Gravar(dir.Path(), "FOLHA.DBF");
+  // The second row's memo block number points past the end of the memo file.
+  std::string dbf = testing_support::ReadFile(dir.File("FOLHA.DBF"));
+  const size_t cabecalho = static_cast<unsigned char>(dbf[8]) | static_cast<unsigned char>(dbf[9]) << 8;
+  const size_t registro = static_cast<unsigned char>(dbf[10]) | static_cast<unsigned char>(dbf[11]) << 8;
+  const size_t memo = cabecalho + registro + 1 + 6 + 8 + 8;  // the OBS field of the second row
+  dbf[memo] = '\x7F';
+  testing_support::WriteFile(dir.File("FOLHA.DBF"), dbf);
+
+  TVfpConnection c;
+  c.SetFolder(dir.Path());
+  c.Open();
+  // Also when the conditions select that one row alone: nothing to compare, the key is read all
+  // the same.
+  for (const char* filtro : {"", "where codigo = '000001' "})
+    for (const char* coluna : {"salario", "taxa", "obs"}) {
+      SCOPED_TRACE(std::string(filtro) + coluna);
+      ClearVfpTableCache();
+      TVfpQuery q(c);
+      q.SetSQL(std::string(" select * from folha ") + filtro + "order by " + coluna + " ");
+      const std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
+      EXPECT_NE(m.find("table folha"), std::string::npos) << m;
+      EXPECT_NE(m.find(std::string("column ") + coluna), std::string::npos) << m;
+      EXPECT_FALSE(q.Active());
+    }
+
+  // The same table sorted on a column that reads gives both rows in order.
+  TVfpQuery q(c);
+  q.SetSQL("select * from folha order by codigo");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 2);
+  EXPECT_EQ(q.FieldByName("codigo").AsString(), "000001");
 }
