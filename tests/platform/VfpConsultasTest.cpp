@@ -284,6 +284,7 @@ TEST(VfpIndice, IgualdadeDaAsMesmasLinhasQueALeituraDeCadaLinha) {
   t.Gravar(dir.Path(), "idx.dbf");
   EXPECT_EQ(linhas("select * from idx where cod = '1'"), "NOVO/A");
   EXPECT_EQ(linhas("select * from idx where cod = '10' and sit = 'A'"), "JOSÉ/A|ANA/A|/A|josé/A");
+}
 
 TEST(VfpOrdenacao, ChaveQueNaoSeLeDaErroDeBancoComTabelaEColuna) {
   // A sort key that cannot be read fails the query with the data layer's error, like any other
