@@ -1,4 +1,5 @@
-// The S-1207 sample: one beneficiary's pension benefits, of fixed values.
+// The S-1207 sample: one beneficiary's pension benefits, of fixed values. The statement carries its
+// pay items in both shapes: as the 2.x items and, for S-1.0, under the paying unit of the period.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1207.h"
@@ -9,12 +10,16 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void Item(TItensCollection& Itens, const char* CodRubr, const char* IdeTabRubr, double VrRubr) {
-  TItensCollectionItem& i = *Itens.New();
-  i.codRubr = CodRubr;
-  i.ideTabRubr = IdeTabRubr;
-  i.vrRubr = VrRubr;
-}
+// The unit of the public body that pays the benefit, in the period.
+const char* const kCnpjEstabelecimento = "12345678000195";
+
+struct ItemAmostra {
+  const char* codRubr;
+  const char* ideTabRubr;
+  double vrRubr;
+};
+
+const ItemAmostra kItens[] = {{"1", "E07", 110.53}, {"2", "E08", 2568.89}};
 
 }  // namespace
 
@@ -27,9 +32,24 @@ void TFolha::GerarS1207() {
 
   ev.ideBenef.cpfBenef = "23456789092";
   pcesS1207::TDMDevCollectionItem& dm = *ev.dmDev.New();
-  dm.tpBenef = 1;
+  // The benefit's type exists in 2.x only (S-1.0 registers it with the benefit).
+  if (FJanela.Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00) dm.tpBenef = 1;
   dm.nrBenefic = "1234567";
   dm.ideDmDev = "1";
-  Item(dm.itens, "1", "E07", 110.53);
-  Item(dm.itens, "2", "E08", 2568.89);
+
+  pcesS1207::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab.New();
+  estab.tpInsc = tiCNPJ;
+  estab.nrInsc = kCnpjEstabelecimento;
+  for (const ItemAmostra& item : kItens) {
+    TItensCollectionItem& i = *dm.itens.New();
+    i.codRubr = item.codRubr;
+    i.ideTabRubr = item.ideTabRubr;
+    i.vrRubr = item.vrRubr;
+    TRubricaCollectionItem& r = *estab.itensRemun.New();
+    r.codRubr = item.codRubr;
+    r.ideTabRubr = item.ideTabRubr;
+    r.vrRubr = item.vrRubr;
+    // Normal income-tax treatment: S-1.0 requires the indicator on every pay item.
+    r.indApurIR = tiaiNormal;
+  }
 }

@@ -40,7 +40,12 @@ const std::vector<Amostra> kAmostras = {
       "<vrRubr>3330.30</vrRubr>", "<perRef>2015-03</perRef>"},
      {},
      {"<indApurIR>0</indApurIR>"}},
-    {"cbS1207", "evtBenPrRP", kSo2x, {"<perApur>2017-05</perApur>", kIdeEmpregador, "<vrRubr>2568.89</vrRubr>"}, {}, {}},
+    {"cbS1207", "evtBenPrRP", kTodos,
+     {"<perApur>2017-05</perApur>", kIdeEmpregador, "<cpfBenef>23456789092</cpfBenef>", "<vrRubr>2568.89</vrRubr>"},
+     {"<tpBenef>01</tpBenef><nrBenefic>1234567</nrBenefic>", "<itens><codRubr>1</codRubr><ideTabRubr>E07</ideTabRubr>"},
+     {"<ideDmDev>1</ideDmDev><nrBeneficio>1234567</nrBeneficio>",
+      "<infoPerApur><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><itensRemun><codRubr>1</codRubr>",
+      "<vrRubr>110.53</vrRubr><indApurIR>0</indApurIR>"}},
     // 2.05.00 writes the acquisitions as attributes, 2.04.x as elements.
     {"cbS1250", "evtAqProd", kSo2x,
      {"<perApur>2015-06</perApur>", kIdeEmpregador, "520000.80", "33300.80", "44556677000186", "12345678"},
@@ -68,11 +73,13 @@ const std::vector<Amostra> kAmostras = {
      {"<nrRecibo>1.1.0655454987798798798</nrRecibo>", kIdeEmpregador, "<cep>85500000</cep>", "<uf>PR</uf>"},
      {},
      {}},
-    // 2.04.x expect a registrar and another document.
-    {"cbS2210", "evtCAT", {ve02_05_00},
-     {kIdeEmpregador, "<codSitGeradora>200004300</codSitGeradora>", "<codParteAting>753030000</codParteAting>"},
-     {"<codParteAting>753510200</codParteAting>"},
-     {}},
+    // 2.04.x expect a registrar and another document. S-1.0 writes the first body part and agent only.
+    {"cbS2210", "evtCAT", {ve02_05_00, veS01_00_00},
+     {kIdeEmpregador, "<codSitGeradora>200004300</codSitGeradora>", "<codParteAting>753030000</codParteAting>",
+      "<codAgntCausador>302010300</codAgntCausador>"},
+     {"<tpAcid>1.0.01</tpAcid>", "<codParteAting>753510200</codParteAting>",
+      "<codAgntCausador>302050500</codAgntCausador>"},
+     {"<tpAcid>1</tpAcid>", "<nrRecCatOrig>1.1.0000000000000123456</nrRecCatOrig>"}},
     // 2.04.x expect an exposure start the component does not write.
     {"cbS2240", "evtExpRisco", {ve02_05_00, veS01_00_00},
      {kIdeEmpregador, "<dscAtivDes>DESCRICAO ATIVIDADE</dscAtivDes>"},
