@@ -146,8 +146,9 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
     EXPECT_TRUE(Tem(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
         << xml;
     EXPECT_FALSE(Tem(xml, "infoMesmoMtv") || Tem(xml, "tpAcidTransito") || Tem(xml, "indRemunCargo")) << xml;
-    if (v == veS01_00_00)
+    if (v == veS01_00_00) {
       EXPECT_TRUE(Tem(xml, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << xml;
+    }
   }
   // Given, they are written as given.
   Novo(ve02_05_00);
