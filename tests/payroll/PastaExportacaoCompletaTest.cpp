@@ -1,6 +1,8 @@
 // The main road's first step on a whole payroll export folder: one "Carregar Arquivo" reads the 21
 // files, stores what each reader's table defines (codes outside a table's list included), ticks the
 // boxes of the kinds the chosen layout has, shows the record total and enables "Gerar e Enviar".
+// Then "Gerar e Enviar"'s generation on that folder gives every kind's event, signed, schema-valid
+// and holding the folder's values.
 #include <gtest/gtest.h>
 
 #include "esocial/ROZodIvavuvEventos.h"
