@@ -1,6 +1,8 @@
 // The main road's first step on a whole payroll export folder: one "Carregar Arquivo" reads the 21
 // files, stores what each reader's table defines (codes outside a table's list included), ticks the
 // boxes of the kinds the chosen layout has, shows the record total and enables "Gerar e Enviar".
+// Then "Gerar e Enviar"'s generation on that folder gives every kind's event, signed, schema-valid
+// and holding the folder's values.
 #include <gtest/gtest.h>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -27,6 +29,9 @@
 #include "payroll/records/US2299.h"
 #include "tests/payroll/FolhaTestSupport.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
+#include "tests/payroll/RemuneracaoTestSupport.h"
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 namespace {
 
@@ -341,5 +346,211 @@ TEST(EventoExisteNoLeiaute, FollowsTheProgramsSchemaFolder) {
     }
   }
 }
+
+// The folder as the payroll writes it for sending: the codes outside the lists that the import test
+// stores (and that the builders refuse by their error path) become codes of the lists.
+folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
+  folhatest::TPastaExportacao p = folhatest::PastaExportacaoCompleta();
+  p.TrocarValor("S1005.ini", "[procAdmJudRat]", "tpProc", "1");
+  p.TrocarValor("S1200.ini", "[infoMV]", "indMV", "1");
+  p.TrocarValor("S1200.ini", "[remunOutrEmpr01]", "tpInsc", "1");
+  p.TrocarValor("S1210.ini", "[infoPgto01]", "IndResBr", "S");
+  p.TrocarValor("S2200.ini", "[vinculo]", "cadIni", "N");
+  p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
+  p.TrocarValor("S2206.ini", "[horario01]", "dia", "2");
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "N");
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
+  p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
+  p.TrocarValor("S2299.ini", "[infoDeslig]", "indPagtoAPI", "N");
+  p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "0");
+  p.TrocarValor("S1200.ini", "[infoAgNocivo010011]", "grauExp", "1");
+  p.TrocarValor("S2299.ini", "[infoAgNocivo0101]", "grauExp", "1");
+  p.TrocarValor("S2200.ini", "[duracao]", "TpContr", "1");
+  p.TrocarValor("S2200.ini", "[infoContrato]", "CodCargo", "12");  // a job of the payroll's job table
+  p.TrocarValor("S2206.ini", "[horContratual]", "dscTpJorn", "Jornada semanal");
+  p.TrocarValor("S2200.ini", "[FGTS]", "OpcFGTS", "1");
+  p.TrocarValor("S1210.ini", "[idebenef]", "cpfbenef", "52998224725");
+  p.TrocarValor("S1200.ini", "[ideTrabalhador]", "CpfTrab", "52998224725");
+  for (const char* arquivo : {"S2200.ini", "S2206.ini", "S2230.ini", "S2250.ini", "S2299.ini"})
+    p.TrocarValor(arquivo, "[ideEvento]", "indRetif", "1");
+  if (Versao == veS01_00_00) {
+    // S-1.0 has no vacation payment: the payment is a remuneration one, without vacation detail.
+    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "1");
+    std::vector<std::string>& l = p.Arquivo("S1210.ini").Linhas;
+    l.erase(std::find(l.begin(), l.end(), "[detPgtoFer011]"), l.end());
+  } else {
+    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "7");
+  }
+  return p;
+}
+
+// The texts of the elements at Caminho ("ideTrabalhador/cpfTrab", element names from the event's
+// element down), joined by "|".
+void Coletar(xmlNode* n, const std::vector<std::string>& Nomes, size_t i, std::string& r) {
+  for (; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE || Nomes[i] != reinterpret_cast<const char*>(n->name)) continue;
+    if (i + 1 < Nomes.size()) {
+      Coletar(n->children, Nomes, i + 1, r);
+    } else {
+      xmlChar* t = xmlNodeGetContent(n);
+      r += (r.empty() ? "" : "|") + std::string(reinterpret_cast<const char*>(t));
+      xmlFree(t);
+    }
+  }
+}
+std::string Valor(const std::string& Xml, const std::string& Evento, const std::string& Caminho) {
+  xmlDoc* doc = xmlReadMemory(Xml.data(), static_cast<int>(Xml.size()), "evento.xml", nullptr, XML_PARSE_NONET);
+  if (!doc) return "documento ilegível";
+  std::vector<std::string> nomes = {Evento};
+  for (size_t p = 0, q; p <= Caminho.size(); p = q + 1) {
+    q = Caminho.find('/', p);
+    if (q == std::string::npos) q = Caminho.size();
+    nomes.push_back(Caminho.substr(p, q - p));
+  }
+  std::string r;
+  Coletar(xmlDocGetRootElement(doc)->children, nomes, 0, r);
+  xmlFreeDoc(doc);
+  return r;
+}
+
+// A kind of the folder: its box and the values of the folder (or of the payroll's tables) that its
+// event carries, by element path under the event's element; in both layouts unless marked.
+struct ValorEsperado {
+  const char* caminho;
+  const char* texto;
+  int leiautes = 3;  // 1: 2.05.00 only, 2: S-1.0 only, 3: both
+};
+struct TipoDaPasta {
+  const char* caixa;
+  std::vector<ValorEsperado> valores;
+  // In S-1.0, the schema's complaint that keeps the kind's event from being valid ("" when valid).
+  const char* recusaS10 = "";
+};
+
+const std::vector<TipoDaPasta> kTipos = {
+    {"cbS1000", {{"infoEmpregador/inclusao/infoCadastro/classTrib", "99"},
+                 {"infoEmpregador/inclusao/infoCadastro/softwareHouse/cnpjSoftHouse", "11222333000181", 1},
+                 {"infoEmpregador/inclusao/infoCadastro/contato/cpfCtt", "52998224725", 1}}},
+    {"cbS1005", {{"infoEstab/inclusao/ideEstab/nrInsc", "12345678000190"},
+                 {"infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/nrProc", "98765432109876543"}}},
+    {"cbS1010", {{"infoRubrica/inclusao/ideRubrica/codRubr", "1000"},
+                 {"infoRubrica/inclusao/dadosRubrica/dscRubr", "Salario mensal"}}},
+    {"cbS1020", {{"infoLotacao/inclusao/ideLotacao/codLotacao", "LOT01"},
+                 {"infoLotacao/inclusao/dadosLotacao/fpasLotacao/fpas", "507"}}},
+    {"cbS1030", {{"infoCargo/inclusao/dadosCargo/nmCargo", "Padeiro"}, {"infoCargo/inclusao/dadosCargo/codCBO", "848305"}}},
+    {"cbS1035", {{"infoCarreira/inclusao/ideCarreira/codCarreira", "CARR01"},
+                 {"infoCarreira/inclusao/dadosCarreira/dtLeiCarr", "2020-01-01"}}},
+    {"cbS1040", {{"infoFuncao/inclusao/dadosFuncao/dscFuncao", "Confeiteiro chefe"}}},
+    {"cbS1050", {{"infoHorContratual/inclusao/dadosHorContratual/hrEntr", "0800"},
+                 {"infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/durInterv", "60"}}},
+    {"cbS1060", {{"infoAmbiente/inclusao/ideAmbiente/codAmb", "AMB01"},
+                 {"infoAmbiente/inclusao/dadosAmbiente/dscAmb", "Area de fornos"}}},
+    {"cbS1070", {{"infoProcesso/inclusao/ideProcesso/nrProc", "00012345620248260100"},
+                 {"infoProcesso/inclusao/dadosProc/infoSusp/dtDecisao", "2024-01-10"}}},
+    {"cbS1080", {{"infoOperPortuario/inclusao/ideOperPortuario/cnpjOpPortuario", "11222333000181"}}},
+    {"cbS1200", {{"ideEvento/perApur", "2024-03"},
+                 {"ideTrabalhador/cpfTrab", "52998224725"},
+                 {"ideTrabalhador/infoMV/remunOutrEmpr/vlrRemunOE", "1000.00"},
+                 {"dmDev/ideDmDev", "FOLHA032024"},
+                 {"dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/vrRubr", "3000.00"}}},
+    {"cbS1210", {{"ideBenef/cpfBenef", "52998224725"},
+                 {"ideBenef/infoPgto/detPgtoFer/detRubrFer/penAlim/vlrPensao", "400.00", 1},
+                 {"ideBenef/infoPgto/tpPgto", "1", 2}}},
+    {"cbS1299", {{"ideEvento/perApur", "2024-03"}, {"ideRespInf/cpfResp", "52998224725", 1}}},
+    {"cbS2190", {{"infoRegPrelim/cpfTrab", "52998224725"}, {"infoRegPrelim/dtAdm", "2024-03-01"}}},
+    {"cbS2200", {{"trabalhador/nmTrab", "Joao da Silva"},
+                 {"vinculo/matricula", "M001"},
+                 {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"}}},
+    {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
+                 {"ideVinculo/matricula", "M001"}},
+     "dscJorn"},
+    {"cbS2230", {{"ideVinculo/matricula", "M001"}, {"infoAfastamento/iniAfastamento/codMotAfast", "18"}}},
+    {"cbS2250", {{"infoAvPrevio/detAvPrevio/dtPrevDeslig", "2024-05-01"}}},
+    {"cbs2260", {{"infoConvInterm/codConv", "01"}}},
+    {"cbS2299", {{"infoDeslig/dtDeslig", "2024-04-30"},
+                 {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/vrRubr", "3000.00"}}},
+};
+
+class GerarPastaCompleta : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
+
+IColecaoEventos* ColecaoDoTipo(TEventos& Eventos, const std::string& Evento) {
+  bool ok = false;
+  const TTipoEvento tipo = StrToTipoEvento(ok, Evento);
+  for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(Eventos.Iniciais()), static_cast<TGrupoEventos*>(Eventos.Tabelas()),
+                           static_cast<TGrupoEventos*>(Eventos.NaoPeriodicos()),
+                           static_cast<TGrupoEventos*>(Eventos.Periodicos())})
+    if (IColecaoEventos* c = g->Colecao(tipo)) return c;
+  return nullptr;
+}
+
+// "Carregar Arquivo" on the whole folder, then "Gerar e Enviar"'s generation: the dispatcher for
+// the ticked boxes, then the writing, signing and schema check of every event. Each kind the layout
+// has gives one event, signed and accepted by the official schema, holding the folder's values; the
+// kinds S-1.0 lacks are named in the Log and the run goes on.
+TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValues) {
+  const TVersaoeSocial versao = GetParam();
+  const bool s10 = versao == veS01_00_00;
+  ConfigurarComponente(versao, tePessoaJuridica);
+  TROZodIvavuv& comp = janela.Componente();
+  comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
+  comp.OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };  // as the window's memoLog
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  janela.SetTexto("mskFechaPeriodico", "0324");
+  {
+    // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
+    testing_support::VfpTabelaTeste t;
+    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
+        .Coluna("TELEFONE", 'C', 16);
+    t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "529.982.247-25", "(11) 3333-4444"});
+    t.Gravar(raiz + "0001/", "geralemp.dbf");
+    platform::ClearVfpTableCache();
+  }
+  const std::string pasta = dir.File("exportacao");
+  PastaParaGerar(versao).Gravar(pasta);
+  janela.RespostasPasta.push_back(pasta);
+  folha.btnCarregarArquivosClick();
+  folha.GerarEventosSelecionados();
+  EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+  std::string erro;
+  try {
+    comp.Eventos()->GerarXMLs();
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  // In S-1.0 the schema check stops at S-2206 (see its row); the other events are checked below.
+  EXPECT_EQ(erro.substr(0, erro.find('\r')), s10 ? "Falha na validação dos dados do evento: evtAltContratual-v_S_01_00_00" : "");
+
+  std::vector<std::string> log;
+  for (const TipoDaPasta& t : kTipos) {
+    SCOPED_TRACE(t.caixa);
+    const std::string evento = EventoDaCaixa(t.caixa);
+    IColecaoEventos* c = ColecaoDoTipo(*comp.Eventos(), evento);
+    ASSERT_NE(c, nullptr);
+    if (!EventoExisteNoLeiaute(evento, versao)) {
+      log.push_back(evento + " não existe no leiaute S-1.0: não será gerado");
+      EXPECT_EQ(c->Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(c->Count(), 1);
+    const std::string xml = c->Evento(0)->XML();
+    if (s10 && *t.recusaS10) {
+      EXPECT_NE(c->Evento(0)->ErroValidacaoCompleto().find(t.recusaS10), std::string::npos)
+          << c->Evento(0)->ErroValidacaoCompleto();
+    } else {
+      ConferirAssinadoEValido(xml, versao, SchemaToStr(c->Schema()) + ".xsd");
+    }
+    for (const ValorEsperado& v : t.valores)
+      if (v.leiautes & (s10 ? 2 : 1)) EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
+  }
+  // The S-1.0 alerts of data the layout cannot carry come after the import's lines.
+  ASSERT_GE(janela.Log.size(), log.size());
+  EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
+  for (size_t i = log.size(); i < janela.Log.size(); ++i) EXPECT_NE(janela.Log[i].find("não cabe no leiaute S-1.0"), std::string::npos) << janela.Log[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
+                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+                           return "v" + VersaoeSocialToStr(i.param);
+                         });
 
 }  // namespace
