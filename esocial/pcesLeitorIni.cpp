@@ -279,28 +279,31 @@ void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>
   });
 }
 
-void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const {
+namespace {
+
+// "Evento S-2230, seção [iniAfastamento], chave codMotAfast: " + the fault.
+std::string MensagemDaChave(std::string_view Evento, std::string_view Secao, std::string_view Chave,
+                            std::string_view Falta) {
   std::string msg = "Evento ";
-  msg += FEvento;
+  msg += Evento;
   msg += ", seção [";
   msg += Secao;
   msg += "], chave ";
   msg += Chave;
-  msg += ": valor \"";
-  msg += Valor;
-  msg += "\" inválido.";
-  throw EConvertError(ConverterTextoNativo(msg));
+  msg += ": ";
+  msg += Falta;
+  return msg;
+}
+
+}  // namespace
+
+void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const {
+  throw EConvertError(
+      ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor \"" + std::string(Valor) + "\" inválido.")));
 }
 
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
-  std::string msg = "Evento ";
-  msg += FEvento;
-  msg += ", seção [";
-  msg += Secao;
-  msg += "], chave ";
-  msg += Chave;
-  msg += ": valor não informado.";
-  throw EConvertError(ConverterTextoNativo(msg));
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
 }
 
 void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {

@@ -42,6 +42,14 @@ std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::strin
   return OrdinalDaFaixa(Valor, Primeiro, Ultimo).value_or(std::string(Outro));
 }
 
+std::string DigitosDaSecao(const std::string& Secao, std::string_view Tipo) {
+  if (Secao.size() < Tipo.size() + 2 || Secao.compare(0, Tipo.size(), Tipo) != 0 || Secao.back() != ']') return "";
+  std::string d = Secao.substr(Tipo.size(), Secao.size() - Tipo.size() - 1);
+  for (char c : d)
+    if (c < '0' || c > '9') return "";
+  return d;
+}
+
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
                             std::string_view Vazio) {
   if (SemBrancosNasPontas(Valor).empty()) return std::string(Vazio);

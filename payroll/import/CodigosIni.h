@@ -32,6 +32,10 @@ std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo);
 // Codes Primeiro to Ultimo: the code less Primeiro; any other value (the empty one included) Outro.
 std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Outro);
 
+// The digits of a section of a numbered kind: "[IDEESTABLOT02001]" of "[IDEESTABLOT" gives "02001";
+// "" when the section is not the kind followed by digits and "]".
+std::string DigitosDaSecao(const std::string& Secao, std::string_view Tipo);
+
 // Codes as listed: code to ordinal. An empty value gives Vazio; any other value raises, naming the
 // codes accepted.
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,

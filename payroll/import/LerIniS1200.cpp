@@ -36,15 +36,8 @@ void Limpar(std::vector<std::string>& v) {
   for (std::string& s : v) s.clear();
 }
 
-// The digits of a section of a numbered kind: "[IDEESTABLOT02001]" of "[IDEESTABLOT" gives "02001";
-// "" when the section is not the kind followed by digits and "]".
-std::string Digitos(const std::string& Secao, std::string_view Tipo) {
-  if (Secao.size() < Tipo.size() + 2 || Secao.compare(0, Tipo.size(), Tipo) != 0 || Secao.back() != ']') return "";
-  std::string d = Secao.substr(Tipo.size(), Secao.size() - Tipo.size() - 1);
-  for (char c : d)
-    if (c < '0' || c > '9') return "";
-  return d;
-}
+// The digits of a section of a numbered kind ("[IDEESTABLOT02001]" of "[IDEESTABLOT" gives "02001").
+constexpr auto Digitos = &folhaini::DigitosDaSecao;
 
 // n with at least Largura digits.
 std::string ComZeros(int n, size_t Largura) {

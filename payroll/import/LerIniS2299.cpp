@@ -31,15 +31,8 @@ std::string Numero(int n, int Digitos) {
   return t;
 }
 
-// The digits of a section of a numbered kind: "[IDEESTABLOT0201]" of "[IDEESTABLOT" gives "0201";
-// "" when the section is not the kind followed by digits and "]".
-std::string Digitos(const std::string& Secao, std::string_view Tipo) {
-  if (Secao.size() < Tipo.size() + 2 || Secao.compare(0, Tipo.size(), Tipo) != 0 || Secao.back() != ']') return "";
-  std::string d = Secao.substr(Tipo.size(), Secao.size() - Tipo.size() - 1);
-  for (char c : d)
-    if (c < '0' || c > '9') return "";
-  return d;
-}
+// The digits of a section of a numbered kind ("[IDEESTABLOT0201]" of "[IDEESTABLOT" gives "0201").
+constexpr auto Digitos = &folhaini::DigitosDaSecao;
 
 // A child and the number of the parent its section names ("02" a statement, "0201" an
 // establishment), until the record ends and every parent is known.
