@@ -528,7 +528,7 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
       MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
   EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "");
-  const std::string& escrito = semSiafi.Gerador.ArquivoFormatoXML;
+  const std::string& escrito = semSiafi.XML();
   EXPECT_TRUE(escrito.find("<infoOP><nrSiafi></nrSiafi></infoOP>") != std::string::npos ||
               escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
       << escrito;
