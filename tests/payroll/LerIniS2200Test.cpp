@@ -13,6 +13,19 @@ protected:
   // One admission: the root, then the text.
   std::string Um(const std::string& texto) { return Ini("S2200.ini", "[evtAdmissao]\nsequencial=1\n" + texto); }
   const TS2200& R(size_t i = 0) { return *folha.VetorTS2200.at(i); }
+
+  // One key under its section, and the text stored for it.
+  struct CasoChave {
+    const char* texto;
+    std::string TS2200::*propriedade;
+    const char* esperado;
+  };
+  void ConferirChaves(std::initializer_list<CasoChave> casos) {
+    for (const auto& c : casos) {
+      ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
+      EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
+    }
+  }
 };
 
 TEST_F(LeituraS2200, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
@@ -223,11 +236,7 @@ TEST_F(LeituraS2200, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
 // One key under its section: the value stored.
 TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
   using T = TS2200;
-  const struct {
-    const char* texto;
-    std::string T::*propriedade;
-    const char* esperado;
-  } casos[] = {
+  ConferirChaves({
       {"[Afastamento]\ncodMotAfast=1", &T::AfastamentocodMotAfast, "0"},
       {"[Afastamento]\ncodMotAfast=30", &T::AfastamentocodMotAfast, "29"},
       {"[Afastamento]\ncodMotAfast=01", &T::AfastamentocodMotAfast, "0"},
@@ -250,11 +259,7 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
       {"[remuneracao]\nUndSalFixo=7", &T::RemuneracaoUndSalFixo, "6"},
       {"[duracao]\nTpContr=3", &T::DuracaoTpContr, "2"},
       {"[Nascimento]\nPaisNac=", &T::NascimentoPaisNac, "105"},
-  };
-  for (const auto& c : casos) {
-    ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
-    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
-  }
+  });
 }
 
 // Codes outside a key's list are the payroll's export contract: stored as the reader's table says,
@@ -262,11 +267,7 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
 // code.
 TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
   using T = TS2200;
-  const struct {
-    const char* texto;
-    std::string T::*propriedade;
-    const char* esperado;
-  } casos[] = {
+  ConferirChaves({
       {"[ideEvento]\nindRetif=3", &T::IdeEventoindRetif, "3"},
       {"[FGTS]\nOpcFGTS=3", &T::FGTSOpcFGTS, "3"},
       {"[vinculo]\nTpRegPrev=4", &T::TpRegPrev, "4"},
@@ -290,11 +291,7 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
       {"[Afastamento]\ncodMotAfast=0", &T::AfastamentocodMotAfast, "0"},
       {"[RG]\nDtExped=31/02/2003", &T::RGDtExped, ""},
       {"[RG]\nDtExped=31-12-2003", &T::RGDtExped, "31/12/2003"},
-  };
-  for (const auto& c : casos) {
-    ASSERT_EQ(folha.LerIniS2200(Um(c.texto)), 1) << c.texto;
-    EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
-  }
+  });
   EXPECT_TRUE(janela.Log.empty());
 
   // In the groups: a kind of dependant 0 or 12 and a day 0, 11 or 12 are integers outside the list.
