@@ -161,6 +161,14 @@ std::string IdDoElemento(const std::string& xml, const std::string& elemento) {
 
 // ---- Event identifier -----------------------------------------------------------------------------
 
+TEmpregador EmpregadorDaInscricao(TEmpregador Configurado, tpTpInsc TpInsc) {
+  return TpInsc == tiCPF ? tePessoaFisica : Configurado;
+}
+
+bool InscricaoPelaRaiz(TEmpregador TipoEmpregador) {
+  return TipoEmpregador == tePessoaJuridica || TipoEmpregador == teOrgaoPublico;
+}
+
 std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
                                      int sequencial) {
   const std::string digitos = SomenteDigitos(CNPJF);
@@ -168,10 +176,10 @@ std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emiss
   std::string id;
   id.reserve(36);
   id += "ID";
-  id += (digitos.size() == 8 || digitos.size() == 14) ? '1' : '2';
-  std::string inscricao = (TipoEmpregador == tePessoaJuridica || TipoEmpregador == teOrgaoPublico)
-                              ? digitos.substr(0, 8)
-                              : digitos;
+  const tpTpInsc tipoInscricao = (digitos.size() == 8 || digitos.size() == 14) ? tiCNPJ : tiCPF;
+  id += tipoInscricao == tiCNPJ ? '1' : '2';
+  std::string inscricao =
+      InscricaoPelaRaiz(EmpregadorDaInscricao(TipoEmpregador, tipoInscricao)) ? digitos.substr(0, 8) : digitos;
   inscricao.resize(14, '0');
   id += inscricao;
 

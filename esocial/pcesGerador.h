@@ -38,9 +38,21 @@
 #include "framework/pcnGerador.h"
 #include "platform/SysUtils.h"
 
+// The employer kind whose number rule an event's own inscription follows, for a component
+// configured with the kind Configurado: a CPF is a natural person's whole number whatever kind is
+// configured (a rural producer's event sent by a legal entity's program); any other
+// inscription follows the configured kind.
+TEmpregador EmpregadorDaInscricao(TEmpregador Configurado, tpTpInsc TpInsc);
+// Whether the employer kind writes the 8-digit root of its CNPJ (legal entities and the public
+// bodies identified by the root) rather than the whole number.
+bool InscricaoPelaRaiz(TEmpregador TipoEmpregador);
+
 // The 36-character event identifier for an employer kind, emission date-time, inscription (CNPJ
 // or CPF, punctuation allowed) and sequence number (0: random; otherwise its rightmost 5 digits,
 // or the next free number when those were given already to the employer in that second).
+// The inscription kind is the number's: "1" (CNPJ) for 8 or 14 digits, "2" (CPF) otherwise; the
+// 14 inscription digits follow that kind (EmpregadorDaInscricao): a CNPJ root or the whole
+// number, padded on the right with zeros.
 // Random draws use platform::CurrentClock().Random.
 std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
                                      int sequencial);

@@ -167,12 +167,17 @@ void TeSocialEvento::GerarIdeEmpregador(const TIdeEmpregador& pEmp) {
   Gerador.wGrupo("ideEmpregador");
   Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(pEmp.TpInsc));
   // The digits of the number, as the event identifier takes them: a number typed with its
-  // punctuation ("12.345.678/0001-90") gives the same root as the bare one. Legal entities and
-  // public bodies write the 8-digit CNPJ root, every other employer kind the whole number.
+  // punctuation ("12.345.678/0001-90") gives the same root as the bare one. The rule is that of
+  // the event's own inscription kind (a rural producer's CPF keeps its 11 digits in a program
+  // configured for a legal entity): legal entities and public bodies write the 8-digit CNPJ root,
+  // every other employer kind the whole number.
   const std::string digitos = SomenteDigitos(pEmp.NrInsc);
-  const TEmpregador tipo = Configuracoes().Geral()->TipoEmpregador;
-  if (tipo == tePessoaJuridica || tipo == teOrgaoPublico)
+  const TEmpregador configurado = Configuracoes().Geral()->TipoEmpregador;
+  const TEmpregador tipo = EmpregadorDaInscricao(configurado, pEmp.TpInsc);
+  if (InscricaoPelaRaiz(tipo))
     Gerador.wCampo(tcStr, "", "nrInsc", 8, 8, 1, std::string_view(digitos).substr(0, 8));
+  else if (tipo == tePessoaFisica && configurado != tePessoaFisica)
+    Gerador.wCampo(tcStr, "", "nrInsc", 11, 11, 1, digitos);
   else
     Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, digitos);
   Gerador.wGrupo("/ideEmpregador");

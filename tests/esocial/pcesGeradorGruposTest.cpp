@@ -238,6 +238,24 @@ TEST(GruposIdentificacao, FragmentsByLayoutAndInput) {
        },
        "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>",
        {"/nrInsc() - Tamanho menor que o mínimo permitido [12345678909]."}},
+      // The event's own CPF (a rural producer) in a legal entity's program: its 11 digits, no alert.
+      {"ideEmpregador of a CPF under a legal entity's settings: the whole CPF", veS01_00_00,
+       [](TEventoGrupos& e) {
+         TIdeEmpregador i;
+         i.TpInsc = tiCPF;
+         i.NrInsc = "529.982.247-25";
+         e.GerarIdeEmpregador(i);
+       },
+       "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc></ideEmpregador>"},
+      {"ideEmpregador of a CPF under a public body's settings: the whole CPF", ve02_05_00,
+       [](TEventoGrupos& e) {
+         e.Config().Geral()->TipoEmpregador = teOrgaoPublico;
+         TIdeEmpregador i;
+         i.TpInsc = tiCPF;
+         i.NrInsc = "52998224725";
+         e.GerarIdeEmpregador(i);
+       },
+       "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc></ideEmpregador>"},
       {"ideEmpregador of a federal body: the whole CNPJ", ve02_05_00,
        [](TEventoGrupos& e) {
          e.Config().Geral()->TipoEmpregador = teOrgaoPublicoExecutivoFederal;
