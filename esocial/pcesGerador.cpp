@@ -262,8 +262,8 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEven
     case ve02_05_00: leiaute = "2.05.00"; break;
     case veS01_00_00: leiaute = "S-1.0"; break;
   }
-  const std::string mensagem =
-      ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " + leiaute + " e não será enviado");
+  const std::string mensagem = ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " +
+                                                    leiaute + " e não será enviado");
   if (UmaPorEvento)
     for (int i = 0; i < FAlertasLeiaute.Count(); ++i)
       if (FAlertasLeiaute[i].find(mensagem) != std::string::npos) return;

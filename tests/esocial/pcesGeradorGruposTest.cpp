@@ -1533,8 +1533,8 @@ protected:
   // Writes the event through the base's frame, signs it and checks it with xmllint against the
   // official schema of the layout. SemLugar: a part of each alert expected, in order (the data the
   // layout has no place for); no other alert.
-  void VerificarNoSchema(TVersaoeSocial versao, const std::string& evento, const std::function<void(TEventoGrupos&)>& corpo,
-                         const std::vector<std::string>& SemLugar = {}) {
+  void VerificarNoSchema(TVersaoeSocial versao, const std::string& evento,
+                         const std::function<void(TEventoGrupos&)>& corpo, const std::vector<std::string>& SemLugar = {}) {
     auto c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = versao;
     TEventoGrupos ev(c.get());
