@@ -259,7 +259,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   return escrito;
 }
 
-void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
+void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento) {
   bool achou = false;
   const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
   const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
@@ -270,10 +270,13 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
     case ve02_05_00: leiaute = "2.05.00"; break;
     case veS01_00_00: leiaute = "S-1.0"; break;
   }
+  const std::string mensagem = ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " +
+                                                    leiaute + " e não será enviado");
+  if (UmaPorEvento)
+    for (int i = 0; i < FAlertasLeiaute.Count(); ++i)
+      if (FAlertasLeiaute[i].find(mensagem) != std::string::npos) return;
   const int antes = Gerador.ListaDeAlertas.Count();
-  Gerador.wAlerta("", Grupo, "",
-                  ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " + leiaute +
-                                       " e não será enviado"));
+  Gerador.wAlerta("", Grupo, "", mensagem);
   if (Gerador.ListaDeAlertas.Count() > antes)
     FAlertasLeiaute.Add(Gerador.ListaDeAlertas[Gerador.ListaDeAlertas.Count() - 1]);
 }

@@ -195,8 +195,9 @@ protected:
   // Data given that the layout written has no place for (a group or a field left out): one alert
   // under the tag Grupo, "<event code>: <Grupo> não cabe no leiaute <layout> e não será enviado"
   // (layout "2.04.01", "2.04.02", "2.05.00" or "S-1.0"), kept in AlertasLeiaute.
-  // The event is still written without it.
-  void AlertarDadoSemLugar(std::string_view Grupo);
+  // The event is still written without it. UmaPorEvento: a field of list items, alerted once per
+  // writing of the event (at its first item) however many items give it.
+  void AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento = false);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

@@ -754,7 +754,11 @@ void TeSocialEvento::GerarItensRemun(const TRubricaCollection& objItensRemun, st
     Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, r->ideTabRubr);
     Gerador.wCampo(tcDe2, "", "qtdRubr", 1, 6, 0, r->qtdRubr);
     Gerador.wCampo(tcDe2, "", "fatorRubr", 1, 5, 0, r->fatorRubr);
-    if (em2x) Gerador.wCampo(tcDe2, "", "vrUnit", 1, 14, 0, r->vrUnit);
+    // S-1.0 rubrics have no unit value: one alert per event, at the first rubric that gives one.
+    if (em2x)
+      Gerador.wCampo(tcDe2, "", "vrUnit", 1, 14, 0, r->vrUnit);
+    else if (r->vrUnit != 0)
+      AlertarDadoSemLugar("vrUnit", true);
     Gerador.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, r->vrRubr);
     if (!em2x && r->indApurIR != tiaiNenhum)
       Gerador.wCampo(tcStr, "", "indApurIR", 1, 1, 0, IndApurIRToStr(r->indApurIR));
@@ -1007,7 +1011,10 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   GerarDuracao(c.Duracao, pTipo);
   GerarLocalTrabalho(c.LocalTrabalho);
   if (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho) GerarHorContratual(c.HorContratual);
-  if (em2x) GerarFiliacaoSindical(c.FiliacaoSindical);
+  if (em2x)
+    GerarFiliacaoSindical(c.FiliacaoSindical);
+  else if (c.FiliacaoSindical.Count() > 0)
+    AlertarDadoSemLugar("filiacaoSindical");
   GerarAlvaraJudicial(c.AlvaraJudicial);
   GerarObservacoes(c.observacoes);
   if (!em2x && c.treiCapInst()) GerarTreiCap(c.treiCap());
