@@ -1006,6 +1006,13 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   if (em2x) {
     Gerador.wCampo(tcStr, "", "codCarreira", 0, 30, 0, c.codCarreira);
     Gerador.wCampo(tcDat, "", "dtIngrCarr", 0, 10, 0, Data(c.dtIngrCarr));
+  } else {
+    // The S-1.0 contract names the position and the function instead of coding them (a code with
+    // its name given is not lost), and has no career.
+    if (!c.CodCargo.empty() && c.nmCargo.empty()) AlertarDadoSemLugar("codCargo");
+    if (!c.CodFuncao.empty() && c.nmFuncao.empty()) AlertarDadoSemLugar("codFuncao");
+    if (!c.codCarreira.empty()) AlertarDadoSemLugar("codCarreira");
+    if (c.dtIngrCarr >= 1) AlertarDadoSemLugar("dtIngrCarr");
   }
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, pTipo);

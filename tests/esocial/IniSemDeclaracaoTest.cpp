@@ -337,6 +337,8 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
       {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codFuncao", "<codFuncao>FUNC01</codFuncao>"},
       {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codCarreira", "<codCarreira>CAR01</codCarreira>"},
       {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: dtIngrCarr", "<dtIngrCarr>2024-01-15</dtIngrCarr>"},
+      {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: codCarreira", "<codCarreira>CAR01</codCarreira>"},
+      {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: dtIngrCarr", "<dtIngrCarr>2024-01-15</dtIngrCarr>"},
       {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: filiacaoSindical",
        "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical>"},
       {teS1202, "S1202-completo.ini", "evtRmnRPPS", "S-1202: vrUnit",
