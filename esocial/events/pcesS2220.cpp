@@ -99,7 +99,7 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     r.cpfResp = ini.Texto(resp, "cpfResp");
     r.nmResp = ini.Texto(resp, "nmResp");
     r.nrCRM = ini.Texto(resp, "nrCRM");
-    r.ufCRM = ini.Texto(resp, "ufCRM", "SP");
+    r.ufCRM = ini.TextoObrigatorio(resp, "ufCRM");
 
     sec = "medico";
     TMedico& m = aso.Medico;
@@ -107,6 +107,6 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     m.nisMed = ini.Texto(sec, "nisMed");
     m.NmMed = ini.Texto(sec, "nmMed");
     m.nrCRM = ini.Texto(sec, "nrCRM");
-    m.ufCRM = ini.Texto(sec, "ufCRM", "SP");
+    m.ufCRM = ini.TextoObrigatorio(sec, "ufCRM");
   });
 }

@@ -138,9 +138,9 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       a->qtDiasAfast = ini.Inteiro32(sa, "qtdDiasAfast", 0);
       TEmitente& e = a->Emitente();
       e.nmEmit = nome;
-      e.ideOC = ini.Codigo(se, "ideOC", "1", StrToIdeOC);
+      e.ideOC = ini.CodigoObrigatorio(se, "ideOC", StrToIdeOC);  // required: no council assumed
       e.nrOc = ini.Texto(se, "nrOc");
-      e.ufOC = ini.Texto(se, "ufOC", "SP");
+      e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
     });
 
     sec = "perAquis";
@@ -150,12 +150,12 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     sec = "infoCessao";
     if (!ini.Texto(sec, "cnpjCess").empty()) {
       i.infoCessao.cnpjCess = ini.Texto(sec, "cnpjCess");
-      i.infoCessao.infOnus = ini.Codigo(sec, "infOnus", "1", StrToInfOnus);
+      i.infoCessao.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);  // required: never assumed
     }
     sec = "infoMandSind";
     if (!ini.Texto(sec, "cnpjSind").empty()) {
       i.infoMandSind.cnpjSind = ini.Texto(sec, "cnpjSind");
-      i.infoMandSind.infOnusRemun = ini.Codigo(sec, "infOnusRemun", "1", StrToOnusRemun);
+      i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio(sec, "infOnusRemun", StrToOnusRemun);  // required: never assumed
     }
     sec = "infoMandElet";
     if (!ini.Texto(sec, "cnpjMandElet").empty()) {

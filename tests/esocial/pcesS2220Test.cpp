@@ -38,7 +38,7 @@ protected:
     return Gerar(ev);
   }
   static std::string Responsavel(const std::string& secao, const std::string& nome) {
-    return "[" + secao + "]\nnmResp=" + nome + "\nnrCRM=1\n";
+    return "[" + secao + "]\nnmResp=" + nome + "\nnrCRM=1\nufCRM=SP\n";
   }
 
   testing_support::TempDir dir;
@@ -74,7 +74,7 @@ TEST_F(S2220, DefaultsCodesWrittenAsIntegersAndPhysicianIdentityByLayout) {
   texto = SubstituirTexto(texto, "resAso=1\n", "", 0);
   texto = SubstituirTexto(texto, "ordExame=2\n", "", 0);
   texto = SubstituirTexto(texto, "indResult=3\n", "", 0);
-  texto = SubstituirTexto(texto, "ufCRM=SP\n", "", 0);
+  // The physician's state is required: no default (see the missing-key tests).
   texto = SubstituirTexto(texto, "cpfResp=52998224725", "cpfResp=   ", 0);
   texto = SubstituirTexto(texto, "nisMed=10987654321", "nisMed=  ", 0);
   const std::string xml = LidoEGerado(ev, texto);
