@@ -38,7 +38,7 @@ bool TEvtAfastTemp::GerarXML() {
     if (a.infoRetif.origRetif > 0) {
       Gerador.wGrupo("infoRetif");
       Gerador.wCampo(tcInt, "", "origRetif", 1, 1, 1, a.infoRetif.origRetif);
-      Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
+      if (a.infoRetif.tpProcInformado) Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
       Gerador.wCampo(tcStr, "", "nrProc", 1, 20, 0, a.infoRetif.nrProc);
       Gerador.wGrupo("/infoRetif");
     }
@@ -167,7 +167,9 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "origRetif").empty()) {
       TinfoRetif& r = infoAfastamento.infoRetif;
       r.origRetif = ini.Inteiro32(sec, "origRetif", 1);
-      r.tpProc = ini.Codigo(sec, "tpProc", "1", StrToTpProc);
+      // Optional: a missing kind of process is not written, never an administrative one.
+      r.tpProcInformado = !ini.Texto(sec, "tpProc").empty();
+      if (r.tpProcInformado) r.tpProc = ini.Codigo(sec, "tpProc", "", StrToTpProc);
       r.nrProc = ini.Texto(sec, "nrProc");
     }
 

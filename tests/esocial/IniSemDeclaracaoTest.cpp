@@ -144,6 +144,10 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtAdmissao, seção [trabEstrangeiro], chave casadoBr: valor não informado."},
       {ve02_05_00, teS2300, "S2300-utf8.ini", "filhosBr=S\n", "",
        "Evento evtTSVInicio, seção [trabEstrangeiro], chave filhosBr: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "racaCor=1\n", "",
+       "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor não informado."},
+      {ve02_05_00, teS2240, "S2240-completo.ini", "ufOC=SP\n", "",
+       "Evento evtExpRisco, seção [respReg1], chave ufOC: valor não informado."},
       {ve02_05_00, teS2200, "S2200-utf8.ini", "tpRegPrev=1\n", "",
        "Evento evtAdmissao, seção [vinculo], chave tpRegPrev: valor não informado."},
       {ve02_05_00, teS2200, "S2200-utf8.ini", "ufCtps=SP\n", "",
@@ -259,6 +263,12 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
       // The registration change of 2.x leaves the quota optional.
       {ve02_05_00, teS2205, "S2205-utf8.ini", "infoCota=N\n", "", "evtAltCadastral",
        "<reabReadap>N</reabReadap><observacao>", "infoCota"},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "estCiv=2\n", "", "evtAdmissao", "<racaCor>1</racaCor><grauInstr>",
+       "estCiv"},
+      // The responsible's state is optional outside 2.05.00.
+      {veS01_00_00, teS2240, "S2240-completo.ini", "ufOC=SP\n", "", "evtExpRisco", "<ufOC>RJ</ufOC>", "<ufOC>SP</ufOC>"},
+      {ve02_05_00, teS2230, "S2230-completo.ini", "origRetif=1\ntpProc=2\n", "origRetif=1\n", "evtAfastTemp",
+       "<origRetif>1</origRetif><nrProc>00012345620248260100</nrProc>", "<tpProc>"},
       {ve02_05_00, teS2298, "S2298-tpReint2.ini", "nrLeiAnistia=LEI66831979\n", "", "evtReintegr",
        "<tpReint>2</tpReint><dtEfetRetorno>", "nrLeiAnistia"},
       {ve02_05_00, teS2210, "S2210-completo.ini", "ufOC=SP\n", "", "evtCAT", "<emitente>", "ufOC"},
