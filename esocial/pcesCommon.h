@@ -363,7 +363,7 @@ public:
   tpSimNao DefAuditiva{};
   tpSimNao DefFisica{};
   tpSimNao ReabReadap{};
-  tpSimNao infoCota{};
+  tpSimNaoFacultativo infoCota{};  // snfNada: not informed
   std::string Observacao;
 };
 
@@ -432,7 +432,7 @@ public:
   int EstCiv = 0;
   std::string GrauInstr;  // two-character code
   std::string nmSoc;
-  tpSimNao IndPriEmpr{};
+  tpSimNaoFacultativo IndPriEmpr{};  // snfNada: not informed
   std::string PaisNac;
   TNascimento Nascimento;
   TDocumentos Documentos;
@@ -534,7 +534,7 @@ class TDuracao {
 public:
   tpTpContr TpContr{};
   TDateTime dtTerm = 0;
-  tpSimNao clauAssec{};
+  tpSimNaoFacultativo clauAssec{};  // snfNada: not informed
   std::string objDet;
 };
 
@@ -589,7 +589,7 @@ public:
   tpTmpParc tmpParc{};
   THorarioCollection horario;
   std::string dscJorn;
-  tpSimNao horNoturno{};
+  tpSimNaoFacultativo horNoturno{};  // snfNada: not informed
 };
 
 class TDescAtividadeCollectionItem {

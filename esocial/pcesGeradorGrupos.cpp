@@ -276,7 +276,7 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
     Gerador.wCampo(tcInt, "", "estCiv", 1, 1, 0, pTrabalhador.EstCiv);
   Gerador.wCampo(tcStr, "", "grauInstr", 2, 2, 1, pTrabalhador.GrauInstr);
   if (em2x && pTipo == 2 && pCadIni == tpNao)
-    Gerador.wCampo(tcStr, "", "indPriEmpr", 1, 1, 0, SimNaoToStr(pTrabalhador.IndPriEmpr));
+    Gerador.wCampo(tcStr, "", "indPriEmpr", 1, 1, 0, SimNaoFacultativoToStr(pTrabalhador.IndPriEmpr));
   Gerador.wCampo(tcStr, "", "nmSoc", 1, 70, 0, pTrabalhador.nmSoc);
 
   if (admissao || (alteracao && (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00)))
@@ -453,7 +453,8 @@ void TeSocialEvento::GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficienc
   Gerador.wCampo(tcStr, "", "defMental", 1, 1, 1, SimNaoToStr(d.DefMental));
   Gerador.wCampo(tcStr, "", "defIntelectual", 1, 1, 1, SimNaoToStr(d.DefIntelectual));
   Gerador.wCampo(tcStr, "", "reabReadap", 1, 1, 1, SimNaoToStr(d.ReabReadap));
-  if (pTipo != 3) Gerador.wCampo(tcStr, "", "infoCota", 1, 1, 1, SimNaoToStr(d.infoCota));
+  // Not informed, it is left out (the admission of 2.x requires it: its reader demands the key).
+  if (pTipo != 3) Gerador.wCampo(tcStr, "", "infoCota", 1, 1, 0, SimNaoFacultativoToStr(d.infoCota));
   Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.Observacao);
   Gerador.wGrupo("/infoDeficiencia");
 }
@@ -1043,7 +1044,7 @@ void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
   Gerador.wCampo(tcStr, "", "tpContr", 1, 1, 1, tpContr);
   if (pDuracao.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, Data(pDuracao.dtTerm));
   if ((tpContr == "2" || tpContr == "3") && (pTipo == 1 || pTipo == 2))
-    Gerador.wCampo(tcStr, "", "clauAssec", 1, 1, 0, SimNaoToStr(pDuracao.clauAssec));
+    Gerador.wCampo(tcStr, "", "clauAssec", 1, 1, 0, SimNaoFacultativoToStr(pDuracao.clauAssec));
   if (tpContr == "3") Gerador.wCampo(tcStr, "", "objDet", 1, 255, 1, pDuracao.objDet);
   Gerador.wGrupo("/duracao");
 }
@@ -1116,7 +1117,7 @@ void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {
   if (em2x) {
     GerarHorario(h.horario);
   } else {
-    Gerador.wCampo(tcStr, "", "horNoturno", 0, 1, 0, SimNaoToStr(h.horNoturno));
+    Gerador.wCampo(tcStr, "", "horNoturno", 0, 1, 0, SimNaoFacultativoToStr(h.horNoturno));
     Gerador.wCampo(tcStr, "", "dscJorn", 0, 999, 0, h.dscJorn);
   }
   Gerador.wGrupo("/horContratual");

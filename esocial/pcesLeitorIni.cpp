@@ -332,10 +332,13 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   t.NisTrab = Texto(sec, "nisTrab");
   t.NmTrab = Texto(sec, "nmTrab");
   t.Sexo = Texto(sec, "sexo");
-  t.RacaCor = Inteiro32(sec, "racaCor", 1);
-  t.EstCiv = Inteiro32(sec, "estCiv", 1);
+  // The race is required and the marital status optional: neither is assumed (an absent status,
+  // 0, is not written).
+  if (Texto(sec, "racaCor").empty()) ChaveAusente(sec, "racaCor");
+  t.RacaCor = Inteiro32(sec, "racaCor", 0);
+  t.EstCiv = Inteiro32(sec, "estCiv", 0);
   t.GrauInstr = Texto(sec, "grauInstr", "01");
-  if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "S", StrToSimNao);
+  if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "", StrToSimNaoFacultativo);  // missing: not informed
   t.nmSoc = Texto(sec, "nmSoc");
   if (o.PaisNac) t.PaisNac = Texto(sec, "paisNac");
 
@@ -343,7 +346,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   TNascimento& n = t.Nascimento;
   n.dtNascto = Data(sec, "dtNascto");
   n.codMunic = Inteiro32(sec, "codMunic", 0);
-  n.UF = Texto(sec, "uf", "SP");
+  n.UF = Texto(sec, "uf");  // optional: no state assumed
   n.PaisNascto = Texto(sec, "paisNascto");
   n.PaisNac = Texto(sec, "paisNac");
   n.NmMae = Texto(sec, "nmMae");
@@ -354,7 +357,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "nrCtps").empty()) {
     d.CTPS.NrCtps = Texto(sec, "nrCtps");
     d.CTPS.SerieCtps = Texto(sec, "serieCtps");
-    d.CTPS.UfCtps = Texto(sec, "ufCtps", "SP");
+    d.CTPS.UfCtps = TextoObrigatorio(sec, "ufCtps");
   }
   // The identity documents with number, issuer and issue date, each read when its number is given.
   auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
@@ -373,10 +376,10 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "nrRegCnh").empty()) {
     d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");
     d.CNH.DtExped = Data(sec, "dtExped");
-    d.CNH.ufCnh = Texto(sec, "ufCnh", "SP");
+    d.CNH.ufCnh = TextoObrigatorio(sec, "ufCnh");
     d.CNH.DtValid = Data(sec, "dtValid");
     d.CNH.dtPriHab = Data(sec, "dtPriHab");
-    d.CNH.categoriaCnh = Codigo(sec, "categoriaCnh", "A", StrToCnh);
+    d.CNH.categoriaCnh = CodigoObrigatorio(sec, "categoriaCnh", StrToCnh);  // required: never assumed
   }
 
   sec = "enderecoBrasil";
@@ -390,7 +393,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     b.Bairro = Texto(sec, "bairro");
     b.Cep = Texto(sec, "cep");
     b.CodMunic = Inteiro32(sec, "codMunic", 0);
-    b.UF = Texto(sec, "uf", "SP");
+    b.UF = TextoObrigatorio(sec, "uf");
   }
   sec = "enderecoExterior";
   if (!Texto(sec, "paisResid").empty()) {
@@ -410,21 +413,28 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "dtChegada").empty()) {
     TTrabEstrangeiro& e = t.TrabEstrangeiro;
     e.DtChegada = Data(sec, "dtChegada");
-    e.ClassTrabEstrang = Codigo(sec, "classTrabEstrang", "1", StrToClassTrabEstrang);
-    e.CasadoBr = Texto(sec, "casadoBr", "S");
-    e.FilhosBr = Texto(sec, "filhosBr", "S");
+    e.ClassTrabEstrang = CodigoObrigatorio(sec, "classTrabEstrang", StrToClassTrabEstrang);  // required: never assumed
+    // Required where the layout carries the group (2.x); never assumed.
+    e.CasadoBr = Texto(sec, "casadoBr");
+    e.FilhosBr = Texto(sec, "filhosBr");
+    if (o.Em2x && e.CasadoBr.empty()) ChaveAusente(sec, "casadoBr");
+    if (o.Em2x && e.FilhosBr.empty()) ChaveAusente(sec, "filhosBr");
   }
 
   sec = "infoDeficiencia";
   TInfoDeficiencia& def = t.InfoDeficiencia;
   if (!Texto(sec, "defFisica").empty()) {
-    def.DefFisica = Codigo(sec, "defFisica", "S", StrToSimNao);
-    def.DefVisual = Codigo(sec, "defVisual", "S", StrToSimNao);
-    def.DefAuditiva = Codigo(sec, "defAuditiva", "S", StrToSimNao);
-    def.DefMental = Codigo(sec, "defMental", "S", StrToSimNao);
-    def.DefIntelectual = Codigo(sec, "defIntelectual", "S", StrToSimNao);
-    def.ReabReadap = Codigo(sec, "reabReadap", "S", StrToSimNao);
-    if (o.InfoCota) def.infoCota = Codigo(sec, "infoCota", "S", StrToSimNao);
+    // Every flag is required in the group: a disability is never assumed. infoCota is required
+    // where the layout requires it, else not informed when missing.
+    def.DefFisica = CodigoObrigatorio(sec, "defFisica", StrToSimNao);
+    def.DefVisual = CodigoObrigatorio(sec, "defVisual", StrToSimNao);
+    def.DefAuditiva = CodigoObrigatorio(sec, "defAuditiva", StrToSimNao);
+    def.DefMental = CodigoObrigatorio(sec, "defMental", StrToSimNao);
+    def.DefIntelectual = CodigoObrigatorio(sec, "defIntelectual", StrToSimNao);
+    def.ReabReadap = CodigoObrigatorio(sec, "reabReadap", StrToSimNao);
+    if (o.InfoCota)
+      def.infoCota = o.InfoCotaObrigatoria ? CodigoObrigatorio(sec, "infoCota", StrToSimNaoFacultativo)
+                                           : Codigo(sec, "infoCota", "", StrToSimNaoFacultativo);
     def.Observacao = Texto(sec, "observacao");
   } else {
     // No disability given: none is reported (the record's initial "S" would report every one).
@@ -437,9 +447,10 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     dep->nmDep = Texto(secao, "nmDep");
     dep->dtNascto = Data(secao, "dtNascto");
     dep->cpfDep = Texto(secao, "cpfDep");
-    dep->depIRRF = Codigo(secao, "depIRRF", "S", StrToSimNao);
-    dep->depSF = Codigo(secao, "depSF", "S", StrToSimNao);
-    dep->incTrab = Codigo(secao, "incTrab", "S", StrToSimNao);
+    // Required for each dependant: never assumed.
+    dep->depIRRF = CodigoObrigatorio(secao, "depIRRF", StrToSimNao);
+    dep->depSF = CodigoObrigatorio(secao, "depSF", StrToSimNao);
+    dep->incTrab = CodigoObrigatorio(secao, "incTrab", StrToSimNao);
   });
 
   if (o.Aposentadoria) {
@@ -479,7 +490,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   sec = "duracao";
   c.Duracao.TpContr = Codigo(sec, "tpContr", "1", StrToTpContr);
   c.Duracao.dtTerm = Data(sec, "dtTerm");
-  if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "S", StrToSimNao);
+  if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
   c.Duracao.objDet = Texto(sec, "objDet");
 
   sec = "localTrabGeral";
@@ -499,7 +510,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
     d.Bairro = Texto(sec, "bairro");
     d.Cep = Texto(sec, "cep");
     d.CodMunic = Inteiro32(sec, "CodMunic", 0);
-    d.Uf = Texto(sec, "uf", "SP");
+    d.Uf = TextoObrigatorio(sec, "uf");
   }
 
   sec = "horContratual";
@@ -510,7 +521,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
     h.dscTpJorn = Texto(sec, "dscTpJorn");
     h.dscJorn = Texto(sec, "dscJorn");
     h.tmpParc = Codigo(sec, "tmpParc", "0", StrToTmpParc);
-    h.horNoturno = Codigo(sec, "horNoturno", "S", StrToSimNao);
+    h.horNoturno = Codigo(sec, "horNoturno", "", StrToSimNaoFacultativo);  // missing: not informed
   }
   ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
     THorarioCollectionItem* h = c.HorContratual.horario.New();
@@ -534,7 +545,7 @@ void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
   r.DscSalVar = Texto(sec, "dscSalVar");
 }
 
-bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e) const {
+bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x) const {
   std::string_view sec = "infoEstagiario";
   if (Texto(sec, "natEstagio").empty()) return false;
   e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
@@ -565,7 +576,7 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e) const {
     a.bairro = Texto(sec, "bairro");
     a.Cep = Texto(sec, "cep");
     a.codMunic = Inteiro32(sec, "codMunic", 0);
-    a.Uf = Texto(sec, "uf", "SP");
+    a.Uf = Em2x ? TextoObrigatorio(sec, "uf") : Texto(sec, "uf");  // 2.x requires the state
   }
   sec = "supervisorEstagio";
   if (!Texto(sec, "cpfSupervisor").empty()) {

@@ -79,6 +79,14 @@ public:
     return r;
   }
 
+  // A text the layout requires, where a default would state a fact the text did not give: a missing
+  // or blank key raises EConvertError naming the event, the section and the key.
+  std::string TextoObrigatorio(std::string_view Secao, std::string_view Chave) const {
+    std::string v = Texto(Secao, Chave);
+    if (v.empty()) ChaveAusente(Secao, Chave);
+    return v;
+  }
+
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
 
@@ -175,10 +183,12 @@ public:
   struct TOpcoesTrabalhador {
     std::string_view Secao = "trabalhador";  // the identity section
     bool CpfTrab = true;                     // cpfTrab read from it
-    bool IndPriEmpr = false;                 // indPriEmpr ("S") after grauInstr (admission)
+    bool IndPriEmpr = false;                 // indPriEmpr (not informed when missing) after grauInstr (admission)
     bool PaisNac = false;                    // paisNac after nmSoc (registration change)
     bool Aposentadoria = false;              // [aposentadoria] read
-    bool InfoCota = true;                    // infoCota read in [infoDeficiencia]
+    bool InfoCota = true;                    // infoCota read in [infoDeficiencia] (not informed when missing)
+    bool InfoCotaObrigatoria = false;        // ... and required there (admission in 2.x)
+    bool Em2x = true;                        // a 2.x layout: casadoBr and filhosBr are required
   };
   void LerTrabalhador(TTrabalhador& Trabalhador, const TOpcoesTrabalhador& Opcoes) const;
 
@@ -186,17 +196,17 @@ public:
   // [localTrabGeral] (tpInsc), [localTrabDom] (tpLograd), [horContratual], [horario01] ...
   // [horario99] (dia), [filiacaoSindical1] ... [filiacaoSindical9] (cnpjSindTrab), [alvaraJudicial]
   // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). [duracao] reads clauAssec
-  // ("S") when ClauAssec is set, objDet always. [horContratual] is read when tpJornada has a value,
+  // (not informed when missing) when ClauAssec is set, objDet always. [horContratual] is read when tpJornada has a value,
   // or also qtdHrsSem with HorasOuJornada; qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
-  // horNoturno defaults to "S".
+  // horNoturno is not informed when missing.
   void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool HorasOuJornada) const;
 
   // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
   void LerRemuneracao(TRemuneracao& Remuneracao) const;
   // [infoEstagiario] (natEstagio "O", nivEstagio "1", areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
-  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf "SP")
+  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf required in 2.x)
   // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
-  bool LerInfoEstagiario(TinfoEstagiario& Estagiario) const;
+  bool LerInfoEstagiario(TinfoEstagiario& Estagiario, bool Em2x = true) const;
 
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;

@@ -154,7 +154,7 @@ void TRetConsultaLote::LerContrato(TContrato& c) {
     // The receipt schemas spell the clause "clauAsseg"; "clauAssec" is read first.
     std::string clau = Texto(Leitor, "clauAssec");
     if (clau.empty()) clau = Texto(Leitor, "clauAsseg");
-    c.Duracao.clauAssec = StrToSimNao(ok, clau);
+    c.Duracao.clauAssec = StrToSimNaoFacultativo(ok, clau);
   }
 
   if (!Leitor.rExtrai(8, "localTrabGeral").empty()) {

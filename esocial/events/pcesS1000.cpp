@@ -224,7 +224,7 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
       if (!ini.Texto(sec, "nmEnte").empty()) {
         TInfoEnte& e = ic.InfoOp.infoEnte;
         e.nmEnte = ini.Texto(sec, "nmEnte");
-        e.uf = ini.Texto(sec, "uf", "SP");
+        e.uf = ini.TextoObrigatorio(sec, "uf");
         e.codMunic = ini.Inteiro(sec, "codMunic", 0);
         // Both required in the group: neither an own pension regime nor a branch is assumed.
         e.indRPPS = ini.CodigoObrigatorio(sec, "indRPPS", StrToSimNao);

@@ -119,7 +119,12 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     d.cnaePrep = ini.Texto("dadosEstab", "cnaePrep");
 
     sec = "aliqGilrat";
-    d.aliqGilrat.AliqRat = ini.Codigo(sec, "aliqRat", "1", StrToAliqRat);
+    // The rate is written in 2.x, and in S-1.0 beside a process about it: there it is required and
+    // never assumed; elsewhere it is not written.
+    const bool aliqRatEscrita = Configuracoes().Geral()->VersaoDF != veS01_00_00 ||
+                                (!ini.Texto("procAdmJudRat", "tpProc").empty() && !ini.Texto("procAdmJudRat", "nrProc").empty());
+    d.aliqGilrat.AliqRat = aliqRatEscrita ? ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat)
+                                          : ini.Codigo(sec, "aliqRat", "1", StrToAliqRat);
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
 

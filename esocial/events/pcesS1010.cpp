@@ -99,7 +99,7 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     sec = "dadosRubrica";
     d.dscRubr = ini.Texto(sec, "dscRubr");
     d.natRubr = ini.Inteiro(sec, "natRubr", 0);
-    d.tpRubr = ini.Codigo(sec, "tpRubr", "1", StrToTpRubr);
+    d.tpRubr = ini.CodigoObrigatorio(sec, "tpRubr", StrToTpRubr);  // required: no kind assumed
     d.codIncCP = ini.Codigo(sec, "codIncCP", "00", StrToCodIncCP);
     d.codIncIRRF = ini.Codigo(sec, "codIncIRRF", "00", StrToCodIncIRRF);
     d.codIncFGTS = ini.Codigo(sec, "codIncFGTS", "00", StrToCodIncFGTS);
@@ -111,7 +111,7 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
       TIdeProcessoCPCollectionItem* p = d.IdeProcessoCP().New();
       p->tpProc = ini.Codigo(secao, "tpProc", "1", StrToTpProc);
       p->nrProc = ini.Texto(secao, "nrProc");
-      p->ExtDecisao = ini.Codigo(secao, "extDecisao", "1", StrToExtDecisao);
+      p->ExtDecisao = ini.CodigoObrigatorio(secao, "extDecisao", StrToExtDecisao);  // required: never assumed
       p->codSusp = ini.Texto(secao, "codSusp");
     });
     ini.ParaCadaSecaoNumerada("ideProcessoIRRF", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {

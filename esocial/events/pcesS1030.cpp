@@ -85,7 +85,7 @@ bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
       sec = "leiCargo";
       cp.leiCargo.nrLei = ini.Texto(sec, "nrLei");
       cp.leiCargo.dtLei = ini.Data(sec, "dtLei");
-      cp.leiCargo.sitCargo = ini.Codigo(sec, "sitCargo", "1", StrToSitCargo);
+      cp.leiCargo.sitCargo = ini.CodigoObrigatorio(sec, "sitCargo", StrToSitCargo);  // required: never assumed
     }
 
     if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoCargo.NovaValidade());

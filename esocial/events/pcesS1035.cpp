@@ -65,7 +65,7 @@ bool TEvtTabCarreira::LerArqIni(const std::string& AIniString) {
     d.dscCarreira = ini.Texto(sec, "dscCarreira");
     d.leiCarr = ini.Texto(sec, "leiCarr");
     d.dtLeiCarr = ini.Data(sec, "dtleiCarr");  // the key is spelled with a lower-case l
-    d.sitCarr = ini.Codigo(sec, "sitCarr", "1", StrToSitCarr);
+    d.sitCarr = ini.CodigoObrigatorio(sec, "sitCarr", StrToSitCarr);  // required: never assumed
 
     if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoCarreira.NovaValidade());
   });

@@ -89,8 +89,10 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
 
     sec = "dadosProc";
     TDadosProc& d = InfoProcesso.dadosProc();
-    d.indAutoria = ini.Codigo(sec, "indAutoria", "1", StrToIndAutoria);
-    d.indMatProc = ini.Codigo(sec, "indMatProc", "1", StrToIndMatProc);
+    // Required (the author for judicial processes only, where it is written): never assumed.
+    d.indAutoria = InfoProcesso.ideProcesso.tpProc == tpJudicial ? ini.CodigoObrigatorio(sec, "indAutoria", StrToIndAutoria)
+                                                                 : ini.Codigo(sec, "indAutoria", "1", StrToIndAutoria);
+    d.indMatProc = ini.CodigoObrigatorio(sec, "indMatProc", StrToIndMatProc);
 
     // The court's state is read under the key "UfVara", the section's guard.
     sec = "dadosProcJud";

@@ -61,7 +61,7 @@ bool TEvtTabOperPort::LerArqIni(const std::string& AIniString) {
 
     sec = "dadosOperPortuario";
     TDadosOperPortuario& d = InfoOperPortuario.dadosOperPortuario();
-    d.aliqRat = ini.Codigo(sec, "aliqRat", "1", StrToAliqRat);
+    d.aliqRat = ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat);  // required: no rate assumed
     // "." or "," as decimal separator; a text that is no number is refused.
     d.fap = ini.Decimal(sec, "fap");
     d.aliqRatAjust = ini.Decimal(sec, "aliqRatAjust");

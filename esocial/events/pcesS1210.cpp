@@ -208,13 +208,13 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       const std::string I = Ordinais(sp, 2);
       p->DtPgto = ini.Data(sp, "dtPgto");
       // S-1.0 codes the payments of the own pension regimes 4 and 5.
-      const std::string tp = ini.Texto(sp, "tpPgto", "1");
+      const std::string tp = ini.Texto(sp, "tpPgto");
       if (s10 && tp == "4")
         p->TpPgto = tpPgtoRemun1202;
       else if (s10 && tp == "5")
         p->TpPgto = tpPgtoBenefPrev1207;
       else
-        p->TpPgto = ini.Codigo(sp, "tpPgto", "1", StrToTpPgto);
+        p->TpPgto = ini.CodigoObrigatorio(sp, "tpPgto", StrToTpPgto);  // required: no kind of payment assumed
       // Required by the 2.x layouts (S-1.0 has no such element): a residence is never assumed.
       p->IndResBr = s10 ? ini.Codigo(sp, "indResBr", "S", StrToSimNao) : ini.CodigoObrigatorio(sp, "indResBr", StrToSimNao);
       p->perRef = ini.Texto(sp, "PerRef");

@@ -32,13 +32,16 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;
     opcoes.IndPriEmpr = true;
     opcoes.Aposentadoria = true;
+    opcoes.Em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    opcoes.InfoCotaObrigatoria = opcoes.Em2x;
     ini.LerTrabalhador(Trabalhador, opcoes);
 
     std::string_view sec = "vinculo";
     TVinculo& v = Vinculo;
     v.matricula = ini.Texto(sec, "matricula");
-    v.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "1", StrToTpRegTrab);
-    v.tpRegPrev = ini.Codigo(sec, "tpRegPrev", "1", StrToTpRegPrev);
+    // Required: neither regime is assumed.
+    v.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
+    v.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
     v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
 
@@ -46,10 +49,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     sec = "infoCeletista";
     if (!ini.Texto(sec, "dtAdm").empty()) {
       clt.DtAdm = ini.Data(sec, "dtAdm");
-      clt.TpAdmissao = ini.Codigo(sec, "tpAdmissao", "1", StrToTpAdmissao);
-      clt.IndAdmissao = ini.Codigo(sec, "indAdmissao", "1", StrToTpIndAdmissao);
-      clt.TpRegJor = ini.Codigo(sec, "tpRegJor", "1", StrToTpRegJor);
-      clt.NatAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      // Required: neither the kind of admission nor the workday regime nor the activity is assumed.
+      clt.TpAdmissao = ini.CodigoObrigatorio(sec, "tpAdmissao", StrToTpAdmissao);
+      clt.IndAdmissao = ini.CodigoObrigatorio(sec, "indAdmissao", StrToTpIndAdmissao);
+      clt.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
+      clt.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);
       clt.dtBase = ini.Inteiro32(sec, "dtBase", 0);
       clt.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
       sec = "FGTS";

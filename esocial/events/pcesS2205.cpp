@@ -40,6 +40,7 @@ bool TEvtAltCadastral::LerArqIni(const std::string& AIniString) {
     opcoes.CpfTrab = false;
     opcoes.PaisNac = true;
     opcoes.Aposentadoria = true;
+    opcoes.Em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
     ini.LerTrabalhador(trabalhador, opcoes);
   });
 }

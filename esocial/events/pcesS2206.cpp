@@ -147,13 +147,13 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     a.dtALteracao = ini.Data(sec, "dtAlteracao");
     a.dtEf = ini.Data(sec, "dtEf");
     a.dscAlt = ini.Texto(sec, "dscAlt");
-    a.Vinculo.tpRegPrev = ini.Codigo("vinculo", "tpRegPrev", "1", StrToTpRegPrev);
+    a.Vinculo.tpRegPrev = ini.CodigoObrigatorio("vinculo", "tpRegPrev", StrToTpRegPrev);  // required: never assumed
 
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
     if (!ini.Texto(sec, "tpRegJor").empty()) {
       c.TpRegJor = ini.Codigo(sec, "tpRegJor", "1", StrToTpRegJor);
-      c.NatAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      c.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);  // required: never assumed
       c.dtBase = ini.Inteiro32(sec, "dtBase", 0);
       c.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
       if (!ini.Texto("trabTemp", "justContr").empty()) c.TrabTemporario.justProrr = ini.Texto("trabTemp", "justContr");

@@ -154,18 +154,18 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     c.tpAcid = ini.Texto(sec, "tpAcid");
     c.hrAcid = ini.Texto(sec, "hrAcid");
     c.hrsTrabAntesAcid = ini.Texto(sec, "hrsTrabAntesAcid");
-    c.tpCat = ini.Codigo(sec, "tpCat", "1", StrToTpCat);
+    c.tpCat = ini.CodigoObrigatorio(sec, "tpCat", StrToTpCat);  // required: no kind of report assumed
     // Required: a death, a police report, a hospital stay or a leave is never assumed.
     c.indCatObito = ini.CodigoObrigatorio(sec, "indCatObito", StrToSimNao);
     c.dtOBito = ini.Data(sec, "dtObito");
     c.indComunPolicia = ini.CodigoObrigatorio(sec, "indComunPolicia", StrToSimNao);
     c.codSitGeradora = ini.Inteiro32(sec, "codSitGeradora", 0);
-    c.iniciatCAT = ini.Codigo(sec, "iniciatCAT", "1", StrToIniciatCAT);
+    c.iniciatCAT = ini.CodigoObrigatorio(sec, "iniciatCAT", StrToIniciatCAT);  // required: never assumed
     c.obsCAT = ini.Texto(sec, "obsCAT");
 
     sec = "localAcidente";
     TLocalAcidente& l = c.localAcidente;
-    l.tpLocal = ini.Codigo(sec, "tpLocal", "1", StrToTpLocal);
+    l.tpLocal = ini.CodigoObrigatorio(sec, "tpLocal", StrToTpLocal);  // required: no place assumed
     l.dscLocal = ini.Texto(sec, "dscLocal");
     l.codAmb = ini.Texto(sec, "codAmb");
     l.tpLograd = ini.Texto(sec, "tpLograd");
@@ -175,7 +175,7 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     l.bairro = ini.Texto(sec, "bairro");
     l.cep = ini.Texto(sec, "cep");
     l.codMunic = ini.Inteiro32(sec, "codMunic", 0);
-    l.uf = ini.Texto(sec, "uf", "SP");
+    l.uf = ini.Texto(sec, "uf");  // optional: no state assumed
     l.pais = ini.Texto(sec, "pais");
     l.codPostal = ini.Texto(sec, "codPostal");
     if (!ini.Texto(sec, "nrInsc").empty()) {
@@ -186,7 +186,7 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("parteAtingida", 2, "codParteAting", [&](const std::string& secao, const std::string&) {
       TParteAtingidaItem* p = c.parteAtingida.New();
       p->codParteAting = ini.Inteiro32(secao, "codParteAting");
-      p->lateralidade = ini.Codigo(secao, "lateralidade", "1", StrToLateralidade);
+      p->lateralidade = ini.CodigoObrigatorio(secao, "lateralidade", StrToLateralidade);  // required: no side assumed
     });
     ini.ParaCadaSecaoNumerada("agenteCausador", 2, "codAgntCausador",
                               [&](const std::string& secao, const std::string&) {
@@ -210,9 +210,9 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
 
       sec = "emitente";
       a.emitente.nmEmit = ini.Texto(sec, "nmEmit");
-      a.emitente.ideOC = ini.Codigo(sec, "ideOC", "1", StrToIdeOC);
+      a.emitente.ideOC = ini.CodigoObrigatorio(sec, "ideOC", StrToIdeOC);  // required: no council assumed
       a.emitente.nrOc = ini.Texto(sec, "nrOc");
-      a.emitente.ufOC = ini.Texto(sec, "ufOC", "SP");
+      a.emitente.ufOC = ini.Texto(sec, "ufOC");  // optional: no state assumed
     }
 
     sec = "catOrigem";

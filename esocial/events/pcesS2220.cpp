@@ -29,7 +29,7 @@ bool TevtMonit::GerarXML() {
     Gerador.wCampo(tcStr, "", "tpExameOcup", 1, 1, 1, TpExameOcupToStr(exMedOcup.tpExameOcup));
     Gerador.wGrupo("aso");
     Gerador.wCampo(tcDat, "", "dtAso", 10, 10, 1, Variant::DataHora(aso.DtAso));
-    Gerador.wCampo(tcStr, "", "resAso", 1, 1, 1, ResAsoToStr(aso.ResAso));
+    if (aso.ResAsoInformado) Gerador.wCampo(tcStr, "", "resAso", 1, 1, 1, ResAsoToStr(aso.ResAso));
     GerarExame(aso.Exame);
     const TMedico& m = aso.Medico;
     Gerador.wGrupo("medico");
@@ -58,8 +58,8 @@ void TevtMonit::GerarExame(const TExameCollection& lista) {
     Gerador.wCampo(tcDat, "", "dtExm", 10, 10, 1, Variant::DataHora(e->DtExm));
     Gerador.wCampo(tcStr, "", "procRealizado", 1, 4, 1, e->ProcRealizado);
     Gerador.wCampo(tcStr, "", "obsProc", 1, 999, 0, e->obsProc);
-    Gerador.wCampo(tcInt, "", "ordExame", 1, 1, 1, OrdExameToStr(e->ordExame));
-    Gerador.wCampo(tcInt, "", "indResult", 1, 1, 0, IndResultToStr(e->indResult));
+    if (e->ordExameInformado) Gerador.wCampo(tcInt, "", "ordExame", 1, 1, 1, OrdExameToStr(e->ordExame));
+    if (e->indResultInformado) Gerador.wCampo(tcInt, "", "indResult", 1, 1, 0, IndResultToStr(e->indResult));
     Gerador.wGrupo("/exame");
   }
   AlertarExcessoOcorrencias("exame", "Lista de Exames", lista.Count(), kMaximoExames);
@@ -80,8 +80,13 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     TAso& aso = exMedOcup.Aso;
     std::string_view sec = "aso";
     aso.DtAso = ini.Data(sec, "dtAso");
-    exMedOcup.tpExameOcup = ini.Codigo(sec, "tpAso", "0", StrToTpExameOcup);
-    aso.ResAso = ini.Codigo(sec, "resAso", "1", StrToResAso);
+    // The kind of examination is required; the result and each examination's order are required
+    // in 2.x and optional in S-1.0; an examination's result is optional. None is assumed: a
+    // missing optional one is not written.
+    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    exMedOcup.tpExameOcup = ini.CodigoObrigatorio(sec, "tpAso", StrToTpExameOcup);
+    aso.ResAsoInformado = v2x || !ini.Texto(sec, "resAso").empty();
+    if (aso.ResAsoInformado) aso.ResAso = ini.CodigoObrigatorio(sec, "resAso", StrToResAso);
 
     int lidos = 0;
     ini.ParaCadaSecaoNumerada("exame", 2, "dtExm", [&](const std::string& secao, const std::string&) {
@@ -90,8 +95,10 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
       e->DtExm = ini.Data(secao, "dtExm");
       e->ProcRealizado = ini.Texto(secao, "procRealizado");
       e->obsProc = ini.Texto(secao, "obsProc");
-      e->ordExame = ini.Codigo(secao, "ordExame", "1", StrToOrdExame);
-      e->indResult = ini.Codigo(secao, "indResult", "1", StrToIndResult);
+      e->ordExameInformado = v2x || !ini.Texto(secao, "ordExame").empty();
+      if (e->ordExameInformado) e->ordExame = ini.CodigoObrigatorio(secao, "ordExame", StrToOrdExame);
+      e->indResultInformado = !ini.Texto(secao, "indResult").empty();
+      if (e->indResultInformado) e->indResult = ini.CodigoObrigatorio(secao, "indResult", StrToIndResult);
     });
 
     const std::string resp = TLeitorIniEvento::SecaoNumerada("respMonit", lidos, 2);
@@ -99,7 +106,7 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     r.cpfResp = ini.Texto(resp, "cpfResp");
     r.nmResp = ini.Texto(resp, "nmResp");
     r.nrCRM = ini.Texto(resp, "nrCRM");
-    r.ufCRM = ini.Texto(resp, "ufCRM", "SP");
+    r.ufCRM = ini.TextoObrigatorio(resp, "ufCRM");
 
     sec = "medico";
     TMedico& m = aso.Medico;
@@ -107,6 +114,6 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     m.nisMed = ini.Texto(sec, "nisMed");
     m.NmMed = ini.Texto(sec, "nmMed");
     m.nrCRM = ini.Texto(sec, "nrCRM");
-    m.ufCRM = ini.Texto(sec, "ufCRM", "SP");
+    m.ufCRM = ini.TextoObrigatorio(sec, "ufCRM");
   });
 }

@@ -21,6 +21,9 @@ public:
   std::string obsProc;
   tpOrdExame ordExame{};
   tpIndResult indResult{};
+  // False when the INI text left the optional element out: nothing is written for it.
+  bool ordExameInformado = true;
+  bool indResultInformado = true;
 };
 
 class TExameCollection : public TeSocialRecordList<TExameCollectionItem> {};
@@ -46,6 +49,7 @@ class TAso {
 public:
   TDateTime DtAso = 0;
   tpResAso ResAso{};
+  bool ResAsoInformado = true;  // false: the optional result left out (S-1.0)
   TExameCollection Exame;
   TMedico Medico;
 };

@@ -38,7 +38,7 @@ bool TEvtAfastTemp::GerarXML() {
     if (a.infoRetif.origRetif > 0) {
       Gerador.wGrupo("infoRetif");
       Gerador.wCampo(tcInt, "", "origRetif", 1, 1, 1, a.infoRetif.origRetif);
-      Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
+      if (a.infoRetif.tpProcInformado) Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
       Gerador.wCampo(tcStr, "", "nrProc", 1, 20, 0, a.infoRetif.nrProc);
       Gerador.wGrupo("/infoRetif");
     }
@@ -138,9 +138,9 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       a->qtDiasAfast = ini.Inteiro32(sa, "qtdDiasAfast", 0);
       TEmitente& e = a->Emitente();
       e.nmEmit = nome;
-      e.ideOC = ini.Codigo(se, "ideOC", "1", StrToIdeOC);
+      e.ideOC = ini.CodigoObrigatorio(se, "ideOC", StrToIdeOC);  // required: no council assumed
       e.nrOc = ini.Texto(se, "nrOc");
-      e.ufOC = ini.Texto(se, "ufOC", "SP");
+      e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
     });
 
     sec = "perAquis";
@@ -150,12 +150,12 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     sec = "infoCessao";
     if (!ini.Texto(sec, "cnpjCess").empty()) {
       i.infoCessao.cnpjCess = ini.Texto(sec, "cnpjCess");
-      i.infoCessao.infOnus = ini.Codigo(sec, "infOnus", "1", StrToInfOnus);
+      i.infoCessao.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);  // required: never assumed
     }
     sec = "infoMandSind";
     if (!ini.Texto(sec, "cnpjSind").empty()) {
       i.infoMandSind.cnpjSind = ini.Texto(sec, "cnpjSind");
-      i.infoMandSind.infOnusRemun = ini.Codigo(sec, "infOnusRemun", "1", StrToOnusRemun);
+      i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio(sec, "infOnusRemun", StrToOnusRemun);  // required: never assumed
     }
     sec = "infoMandElet";
     if (!ini.Texto(sec, "cnpjMandElet").empty()) {
@@ -167,7 +167,9 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "origRetif").empty()) {
       TinfoRetif& r = infoAfastamento.infoRetif;
       r.origRetif = ini.Inteiro32(sec, "origRetif", 1);
-      r.tpProc = ini.Codigo(sec, "tpProc", "1", StrToTpProc);
+      // Optional: a missing kind of process is not written, never an administrative one.
+      r.tpProcInformado = !ini.Texto(sec, "tpProc").empty();
+      if (r.tpProcInformado) r.tpProc = ini.Codigo(sec, "tpProc", "", StrToTpProc);
       r.nrProc = ini.Texto(sec, "nrProc");
     }
 

@@ -79,6 +79,7 @@ public:
   int origRetif = 0;
   tpTpProc tpProc{};
   std::string nrProc;
+  bool tpProcInformado = true;  // false: the optional kind of process left out
 };
 
 class TfimAfastamento {

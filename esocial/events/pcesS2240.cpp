@@ -13,25 +13,33 @@ bool EmS10(TVersaoeSocial v) { return v == veS01_00_00; }
 
 // The six conditions of use of protective equipment, held alike by an item (written in 2.x) and by
 // the agent's complement (written in S-1.0).
+// usoInint exists from 2.05.00 on.
+bool ComUsoInint(TVersaoeSocial v) { return v != ve02_04_01 && v != ve02_04_02; }
+
 template <class TCondicoes>
-void GerarCondicoesEpi(TGerador& g, const TCondicoes& c) {
+void GerarCondicoesEpi(TGerador& g, const TCondicoes& c, TVersaoeSocial v) {
   g.wCampo(tcStr, "", "medProtecao", 1, 1, 1, SimNaoToStr(c.medProtecao));
   g.wCampo(tcStr, "", "condFuncto", 1, 1, 1, SimNaoToStr(c.condFuncto));
-  g.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(c.usoInint));
+  if (ComUsoInint(v)) g.wCampo(tcStr, "", "usoInint", 1, 1, 1, SimNaoToStr(c.usoInint));
   g.wCampo(tcStr, "", "przValid", 1, 1, 1, SimNaoToStr(c.przValid));
   g.wCampo(tcStr, "", "periodicTroca", 1, 1, 1, SimNaoToStr(c.periodicTroca));
   g.wCampo(tcStr, "", "higienizacao", 1, 1, 1, SimNaoToStr(c.higienizacao));
 }
 
-// The same six read from a section, each "S" by default.
+// The same six read from a section. Where they are written (Escritas) each is required and never
+// assumed, usoInint where the layout has it; elsewhere a missing key reads "N" and is not written.
 template <class TCondicoes>
-void LerCondicoesEpi(const TLeitorIniEvento& ini, const std::string& secao, TCondicoes& c) {
-  c.medProtecao = ini.Codigo(secao, "medProtecao", "S", StrToSimNao);
-  c.condFuncto = ini.Codigo(secao, "condFuncto", "S", StrToSimNao);
-  c.usoInint = ini.Codigo(secao, "usoInint", "S", StrToSimNao);
-  c.przValid = ini.Codigo(secao, "przValid", "S", StrToSimNao);
-  c.periodicTroca = ini.Codigo(secao, "periodicTroca", "S", StrToSimNao);
-  c.higienizacao = ini.Codigo(secao, "higienizacao", "S", StrToSimNao);
+void LerCondicoesEpi(const TLeitorIniEvento& ini, const std::string& secao, TCondicoes& c, bool Escritas,
+                     TVersaoeSocial v) {
+  auto ler = [&](const char* chave, bool obrigatoria) {
+    return obrigatoria ? ini.CodigoObrigatorio(secao, chave, StrToSimNao) : ini.Codigo(secao, chave, "", StrToSimNao);
+  };
+  c.medProtecao = ler("medProtecao", Escritas);
+  c.condFuncto = ler("condFuncto", Escritas);
+  c.usoInint = ler("usoInint", Escritas && ComUsoInint(v));
+  c.przValid = ler("przValid", Escritas);
+  c.periodicTroca = ler("periodicTroca", Escritas);
+  c.higienizacao = ler("higienizacao", Escritas);
 }
 
 }  // namespace
@@ -143,14 +151,14 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
       Gerador.wCampo(tcStr, "", "dscEPI", 1, 999, 0, i->dscEPI);
       if (!s10) {
         Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 1, SimNaoFacultativoToStr(i->eficEpi));
-        GerarCondicoesEpi(Gerador, *i);
+        GerarCondicoesEpi(Gerador, *i, VersaoDF);
       }
       Gerador.wGrupo("/epi");
     }
     AlertarExcessoOcorrencias("epi", "Lista de EPI", e.epi().Count(), kMaximoEpi);
     if (s10 && e.epiComplInformado) {
       Gerador.wGrupo("epiCompl");
-      GerarCondicoesEpi(Gerador, e.epiCompl);
+      GerarCondicoesEpi(Gerador, e.epiCompl, VersaoDF);
       Gerador.wGrupo("/epiCompl");
     }
   }
@@ -242,7 +250,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             // Required for each item in 2.x; in S-1.0 the informed items make the agent's value.
             i->eficEpi = s10 ? ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo)
                              : ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo);
-            LerCondicoesEpi(ini, secEpi, *i);
+            LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
           }
 
           // A missing complement (the 2.x files have none) leaves the agent without one; the
@@ -253,7 +261,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             e.epiComplInformado = false;
             return;
           }
-          LerCondicoesEpi(ini, secCompl, e.epiCompl);
+          LerCondicoesEpi(ini, secCompl, e.epiCompl, true, Configuracoes().Geral()->VersaoDF);
         });
       });
     }
@@ -265,7 +273,8 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       r->ideOC = ini.Codigo(secao, "ideOC", "", StrToIdeOC);
       r->dscOC = ini.Texto(secao, "dscOC");
       r->nrOC = ini.Texto(secao, "nrOc");
-      r->ufOC = ini.Texto(secao, "ufOC", "SP");
+      // Required in 2.05.00 only; never assumed.
+      r->ufOC = Configuracoes().Geral()->VersaoDF == ve02_05_00 ? ini.TextoObrigatorio(secao, "ufOC") : ini.Texto(secao, "ufOC");
     });
   });
 }

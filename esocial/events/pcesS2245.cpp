@@ -69,8 +69,9 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "dtTreiCap").empty()) {
       ic.dtTreiCap = ini.Data(sec, "dtTreiCap");
       ic.durTreiCap = ini.Decimal(sec, "durTreiCap");
-      ic.modTreiCap = ini.Codigo(sec, "modTreiCap", "1", StrToModTreiCap);
-      ic.tpTreiCap = ini.Codigo(sec, "tpTreiCap", "1", StrToTpTreiCap);
+      // Required: neither the mode nor the kind of the training is assumed.
+      ic.modTreiCap = ini.CodigoObrigatorio(sec, "modTreiCap", StrToModTreiCap);
+      ic.tpTreiCap = ini.CodigoObrigatorio(sec, "tpTreiCap", StrToTpTreiCap);
       ic.indTreinAnt = ini.Codigo(sec, "indTreinAnt", "N", StrToSimNao);
     }
 
@@ -78,10 +79,10 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
       TIdeProfRespCollectionItem* p = ic.ideProfResp.New();
       p->nmProf = nome;
       p->cpfProf = ini.Texto(secao, "cpfProf");
-      p->tpProf = ini.Codigo(secao, "tpProf", "1", StrToTpProf);
+      p->tpProf = ini.CodigoObrigatorio(secao, "tpProf", StrToTpProf);  // required: never assumed
       p->formProf = ini.Texto(secao, "formProf");
       p->codCBO = ini.Texto(secao, "codCBO");
-      p->nacProf = ini.Codigo(secao, "nacProf", "1", StrToNacProf);
+      p->nacProf = ini.CodigoObrigatorio(secao, "nacProf", StrToNacProf);  // required: never assumed
     });
   });
 }

@@ -57,7 +57,7 @@ bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
       TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
       d.dtAvPrv = ini.Data(sec, "dtAvPrv");
       d.dtPrevDeslig = ini.Data(sec, "dtPrevDeslig");
-      d.tpAvPrevio = ini.Codigo(sec, "tpAvPrevio", "1", StrToTpAvPrevio);
+      d.tpAvPrevio = ini.CodigoObrigatorio(sec, "tpAvPrevio", StrToTpAvPrevio);  // required: never assumed
       d.observacao = ini.Texto(sec, "observacao");
     }
     sec = "cancAvPrevio";
@@ -65,7 +65,7 @@ bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
       TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
       c.dtCancAvPrv = ini.Data(sec, "dtCancAvPrv");
       c.observacao = ini.Texto(sec, "observacao");
-      c.mtvCancAvPrevio = ini.Codigo(sec, "mtvCancAvPrevio", "1", StrToMtvCancAvPrevio);
+      c.mtvCancAvPrevio = ini.CodigoObrigatorio(sec, "mtvCancAvPrevio", StrToMtvCancAvPrevio);  // required: never assumed
     }
   });
 }

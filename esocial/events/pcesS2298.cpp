@@ -41,9 +41,9 @@ bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
 
     const std::string sec = "infoReintegr";
     TInfoReintegr& i = InfoReintegr;
-    i.tpReint = ini.Codigo(sec, "tpReint", "1", StrToTpReint);
+    i.tpReint = ini.CodigoObrigatorio(sec, "tpReint", StrToTpReint);  // required: no reason assumed
     i.nrProcJud = ini.Texto(sec, "nrProcJud");
-    i.nrLeiAnistia = ini.Texto(sec, "nrLeiAnistia", "LEI6683_1979");
+    i.nrLeiAnistia = ini.Texto(sec, "nrLeiAnistia");  // optional: no law assumed
     i.dtEfetRetorno = ini.Data(sec, "dtEfetRetorno");
     i.dtEfeito = ini.Data(sec, "dtEfeito");
     // Required where written (up to 2.05.00): a payment in court is never assumed.

@@ -253,7 +253,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
         ini.ParaCadaSecaoNumerada("ideADC" + numEstab, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
           TIdeADCItem* a = d->infoPerAnt().ideADC.New();
           a->dtAcConv = ini.Data(sa, "dtAcConv");
-          a->tpAcConv = ini.Codigo(sa, "tpAcConv", "A", StrToTpAcConv);
+          a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);  // required: never assumed
           a->compAcConv = ini.Texto(sa, "compAcConv");
           a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
           a->dsc = ini.Texto(sa, "dsc");

@@ -126,6 +126,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;
     opcoes.InfoCota = false;
+    opcoes.Em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
     ini.LerTrabalhador(Trabalhador, opcoes);
 
     TinfoTSVInicio& i = infoTSVInicio;
@@ -177,9 +178,10 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       tc.cnpjCednt = ini.Texto(sec, "cnpjCednt");
       tc.matricCed = ini.Texto(sec, "matricCed");
       tc.dtAdmCed = ini.Data(sec, "dtAdmCed");
-      tc.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "1", StrToTpRegTrab);
-      tc.tpRegPrev = ini.Codigo(sec, "tpRegPrev", "1", StrToTpRegPrev);
-      tc.infOnus = ini.Codigo(sec, "infOnus", "1", StrToInfOnus);
+      // Required: neither regime nor the burden of the pay is assumed.
+      tc.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
+      tc.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
+      tc.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);
     }
 
     sec = "infoMandElet";
@@ -195,7 +197,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       me.dtExercOrig = ini.Data(sec, "dtExercOrig");
     }
 
-    ini.LerInfoEstagiario(ic.infoEstagiario);
+    ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00);
 
     sec = "afastamento";
     if (!ini.Texto(sec, "dtIniAfast").empty()) {

@@ -92,7 +92,7 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
       b.Bairro = ini.Texto(sec, "bairro");
       b.Cep = ini.Texto(sec, "cep");
       b.CodMunic = ini.Inteiro32(sec, "codMunic", 0);
-      b.UF = ini.Texto(sec, "uf", "SP");
+      b.UF = ini.TextoObrigatorio(sec, "uf");
     }
     sec = "enderecoExterior";
     if (!ini.Texto(sec, "paisResid").empty()) {

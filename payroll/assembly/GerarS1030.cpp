@@ -25,7 +25,8 @@ void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int S
   if (!r.DadosCargocodCBO.empty()) info.DadosCargo().codCBO = r.DadosCargocodCBO;
 
   // The public-office group exists only when one of its values is given; the others then keep
-  // their first values.
+  // their first values, except the exclusive dedication, which the group requires and is never
+  // assumed.
   if (!r.cargoPublicoacumCargo.empty() || !r.cargoPublicocontagemEsp.empty() || !r.cargoPublicodedicExcl.empty() ||
       !r.cargoPublicoleiCargonrLei.empty() || !r.cargoPublicoleiCargodtLei.empty() ||
       !r.cargoPublicoleiCargositCargo.empty()) {
@@ -42,6 +43,7 @@ void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int S
       cp.leiCargo.dtLei = Data("cargoPublicoleiCargodtLei", r.cargoPublicoleiCargodtLei);
     if (!r.cargoPublicoleiCargositCargo.empty())
       cp.leiCargo.sitCargo = Ordinal<tpSitCargo>("cargoPublicoleiCargositCargo", r.cargoPublicoleiCargositCargo, 3);
+    if (r.cargoPublicodedicExcl.empty()) ErroCampo("cargoPublicodedicExcl", "", "valor não informado");
   }
 
   // Kept whatever the mode: the component writes it for a change only.

@@ -35,6 +35,9 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
     if (!r.horarioIntervaloiniInterv.empty()) intervalo.iniInterv = r.horarioIntervaloiniInterv;
     if (!r.horarioIntervalotermInterv.empty()) intervalo.termInterv = r.horarioIntervalotermInterv;
   }
+  // The schedule's data require the flexibility: an empty text never becomes a yes.
+  if (hc.dadosHorContratualInst() && r.dadosHorContratualperHorFlexivel.empty())
+    ErroCampo("dadosHorContratualperHorFlexivel", "", "valor não informado");
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return hc.novaValidade(); }, r);
 }

@@ -52,6 +52,11 @@ tpSimNao SimNaoOuNao(std::string_view Campo, const std::string& Valor) {
   return Valor.empty() ? tpNao : SimNao(Campo, Valor);
 }
 
+// The same for an element the event may leave out: always informed here.
+tpSimNaoFacultativo SimNaoOuNaoInformado(std::string_view Campo, const std::string& Valor) {
+  return SimNaoOuNao(Campo, Valor) == tpSim ? snfSim : snfNao;
+}
+
 // The ordinal of an enumeration whose last value is Ultimo.
 template <auto Ultimo>
 decltype(Ultimo) Enumerado(std::string_view Campo, const std::string& Valor) {
@@ -125,7 +130,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
   InteiroSe(t.EstCiv, "[trabalhador] EstCiv", r.EstCiv);
   CopiarSe(t.GrauInstr, r.GrauInstr);
-  t.IndPriEmpr = SimNaoOuNao("[trabalhador] IndPriEmpr", r.IndPriEmpr);
+  t.IndPriEmpr = SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr);
   CopiarSe(t.nmSoc, r.nmSoc);
 
   TNascimento& n = t.Nascimento;
@@ -192,7 +197,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   def.DefMental = SimNaoOuNao("[infoDeficiencia] DefMental", r.InfoDeficienciaDefMental);
   def.DefIntelectual = SimNaoOuNao("[infoDeficiencia] DefIntelectual", r.InfoDeficienciaDefIntelectual);
   def.ReabReadap = SimNaoOuNao("[infoDeficiencia] ReabReadap", r.InfoDeficienciaReabReadap);
-  def.infoCota = SimNaoOuNao("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
+  def.infoCota = SimNaoOuNaoInformado("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
   CopiarSe(def.Observacao, r.InfoDeficienciaobservacao);
 
   // Dependants: every value is required but the name and the CPF, which are copied as they are.
@@ -294,7 +299,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r) {
   CopiarSe(h.dscTpJorn, r.HorContratualDscTpJorn);
   EnumeradoSe<tpLimitado26HorasSemanais>(h.tmpParc, "[HorContratual] tmpParc", r.HorContratualtmpParc);
   // Night work unless the file says "N" (in any case); an empty text is night work too.
-  h.horNoturno = UpperCase(r.HorContratualhorNoturno) == "N" ? tpNao : tpSim;
+  h.horNoturno = UpperCase(r.HorContratualhorNoturno) == "N" ? snfNao : snfSim;
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
   for (const auto& horario : r.ListaHorarios) {

@@ -111,7 +111,7 @@ void TFolha::GerarS2205() {
   def.DefMental = tpNao;
   def.DefIntelectual = tpNao;
   def.ReabReadap = tpSim;
-  def.infoCota = tpNao;
+  def.infoCota = snfNao;
   def.Observacao = "sem deficiencia";
 
   t.Dependente.Clear();

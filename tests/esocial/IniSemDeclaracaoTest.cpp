@@ -131,6 +131,92 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtPgtos, seção [infoPgto01], chave indResBr: valor não informado."},
       {ve02_05_00, teS1210, "S1210-completo.ini", "indPagtoTt=S\n", "",
        "Evento evtPgtos, seção [detPgtoFl01001], chave indPagtoTt: valor não informado."},
+      // The worker: no disability, dependant's benefit, family in Brazil or regime is assumed.
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "defVisual=N\n", "",
+       "Evento evtAdmissao, seção [infoDeficiencia], chave defVisual: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "infoCota=N\n", "",
+       "Evento evtAdmissao, seção [infoDeficiencia], chave infoCota: valor não informado."},
+      {veS01_00_00, teS2205, "S2205-utf8.ini", "reabReadap=N\n", "",
+       "Evento evtAltCadastral, seção [infoDeficiencia], chave reabReadap: valor não informado."},
+      {ve02_05_00, teS2205, "S2205-utf8.ini", "depIRRF=S\n", "",
+       "Evento evtAltCadastral, seção [dependente01], chave depIRRF: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "depSF=N\n", "",
+       "Evento evtAdmissao, seção [dependente01], chave depSF: valor não informado."},
+      {veS01_00_00, teS2300, "S2300-utf8.ini", "incTrab=N\n", "",
+       "Evento evtTSVInicio, seção [dependente01], chave incTrab: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "casadoBr=N\n", "",
+       "Evento evtAdmissao, seção [trabEstrangeiro], chave casadoBr: valor não informado."},
+      {ve02_05_00, teS2300, "S2300-utf8.ini", "filhosBr=S\n", "",
+       "Evento evtTSVInicio, seção [trabEstrangeiro], chave filhosBr: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "racaCor=1\n", "",
+       "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor não informado."},
+      {ve02_05_00, teS2240, "S2240-completo.ini", "ufOC=SP\n", "",
+       "Evento evtExpRisco, seção [respReg1], chave ufOC: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "tpRegPrev=1\n", "",
+       "Evento evtAdmissao, seção [vinculo], chave tpRegPrev: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "ufCtps=SP\n", "",
+       "Evento evtAdmissao, seção [CTPS], chave ufCtps: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "cep=01001000\ncodMunic=3550308\nuf=SP\n", "cep=01001000\n",
+       "Evento evtAdmissao, seção [enderecoBrasil], chave uf: valor não informado."},
+      // Protective equipment: each condition of use where it is written (the items in 2.x, the
+      // agent's complement in S-1.0).
+      {ve02_05_00, teS2240, "S2240-completo.ini", "medProtecao=S\n", "",
+       "Evento evtExpRisco, seção [epi0100101], chave medProtecao: valor não informado."},
+      {veS01_00_00, teS2240, "S2240-completo.ini", "usoInint=N\n", "",
+       "Evento evtExpRisco, seção [epiCompl01001], chave usoInint: valor não informado."},
+      // Kind and reason codes.
+      {ve02_05_00, teS1010, "S1010-completo.ini", "tpRubr=1\n", "",
+       "Evento evtTabRubrica, seção [dadosRubrica], chave tpRubr: valor não informado."},
+      {veS01_00_00, teS1010, "S1010-completo.ini", "extDecisao=1\n", "",
+       "Evento evtTabRubrica, seção [ideProcessoCP01], chave extDecisao: valor não informado."},
+      {ve02_05_00, teS1005, "S1005-completo.ini", "aliqRat=2\n", "",
+       "Evento evtTabEstab, seção [aliqGilrat], chave aliqRat: valor não informado."},
+      // S-1.0 writes the rate beside a process about it.
+      {veS01_00_00, teS1005, "S1005-completo.ini", "aliqRat=2\n", "",
+       "Evento evtTabEstab, seção [aliqGilrat], chave aliqRat: valor não informado."},
+      {ve02_05_00, teS1080, "S1080-completo.ini", "aliqRat=2\n", "",
+       "Evento evtTabOperPort, seção [dadosOperPortuario], chave aliqRat: valor não informado."},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "tpCat=1\n", "",
+       "Evento evtCAT, seção [cat], chave tpCat: valor não informado."},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "iniciatCAT=1\n", "",
+       "Evento evtCAT, seção [cat], chave iniciatCAT: valor não informado."},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "ideOC=1\n", "",
+       "Evento evtCAT, seção [emitente], chave ideOC: valor não informado."},
+      {ve02_05_00, teS2230, "S2230-completo.ini", "ideOC=1\n", "",
+       "Evento evtAfastTemp, seção [emitente1], chave ideOC: valor não informado."},
+      {ve02_05_00, teS2230, "S2230-completo.ini", "infOnus=2\n", "",
+       "Evento evtAfastTemp, seção [infoCessao], chave infOnus: valor não informado."},
+      {ve02_05_00, teS2230, "S2230-completo.ini", "infOnusRemun=2\n", "",
+       "Evento evtAfastTemp, seção [infoMandSind], chave infOnusRemun: valor não informado."},
+      {ve02_05_00, teS2220, "S2220-completo.ini", "ufCRM=SP\n", "",
+       "Evento evtMonit, seção [medico], chave ufCRM: valor não informado."},
+      {ve02_05_00, teS2298, "S2298-tpReint2.ini", "tpReint=2\n", "",
+       "Evento evtReintegr, seção [infoReintegr], chave tpReint: valor não informado."},
+      {ve02_05_00, teS2299, "S2299-10.ini", "tpAcConv=A\n", "",
+       "Evento evtDeslig, seção [ideADC01011], chave tpAcConv: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "natAtividade=1\n", "",
+       "Evento evtAdmissao, seção [infoCeletista], chave natAtividade: valor não informado."},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "categoriaCnh=AB\n", "",
+       "Evento evtAdmissao, seção [CNH], chave categoriaCnh: valor não informado."},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "tpLocal=1\n", "",
+       "Evento evtCAT, seção [localAcidente], chave tpLocal: valor não informado."},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "lateralidade=1\n", "",
+       "Evento evtCAT, seção [parteAtingida01], chave lateralidade: valor não informado."},
+      {ve02_05_00, teS2250, "S2250-aviso.ini", "tpAvPrevio=2\n", "",
+       "Evento evtAvPrevio, seção [detAvPrevio], chave tpAvPrevio: valor não informado."},
+      {ve02_05_00, teS2245, "S2245-completo.ini", "tpProf=1\n", "",
+       "Evento evtTreiCap, seção [ideProfResp01], chave tpProf: valor não informado."},
+      {ve02_05_00, teS1210, "S1210-completo.ini", "tpPgto=1\n", "",
+       "Evento evtPgtos, seção [infoPgto01], chave tpPgto: valor não informado."},
+      // The author is written for a judicial process (the text's).
+      {ve02_05_00, teS1070, "S1070-completo.ini", "indAutoria=1\n", "",
+       "Evento evtTabProcesso, seção [dadosProc], chave indAutoria: valor não informado."},
+      {ve02_05_00, teS1070, "S1070-completo.ini", "indMatProc=1\n", "",
+       "Evento evtTabProcesso, seção [dadosProc], chave indMatProc: valor não informado."},
+      {ve02_05_00, teS1030, "S1030-completo.ini", "sitCargo=3\n", "",
+       "Evento evtTabCargo, seção [leiCargo], chave sitCargo: valor não informado."},
+      {ve02_05_00, teS1035, "S1035-completo.ini", "sitCarr=2\n", "",
+       "Evento evtTabCarreira, seção [dadosCarreira], chave sitCarr: valor não informado."},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.fixture + " " + k.antes);
@@ -158,6 +244,49 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
   Novo(ve02_05_00);
   EXPECT_TRUE(Tem(Carregar(Texto("S2230-completo.ini"), teS2230, "evtAfastTemp"),
                   "<codMotAfast>01</codMotAfast><infoMesmoMtv>N</infoMesmoMtv><tpAcidTransito>2</tpAcidTransito>"));
+}
+
+TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
+  const struct {
+    TVersaoeSocial versao;
+    TTipoEvento tipo;
+    std::string fixture, antes, depois, raiz;
+    std::string junto;    // the neighbours that now stand side by side
+    std::string ausente;  // nowhere in the event
+  } casos[] = {
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "indPriEmpr=S\n", "", "evtAdmissao",
+       "<grauInstr>07</grauInstr><nmSoc>JOANA DA SILVA</nmSoc>", "indPriEmpr"},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "clauAssec=N\n", "", "evtAdmissao",
+       "<dtTerm>2024-12-31</dtTerm><objDet>", "clauAssec"},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "codMunic=3550308\nuf=SP\npaisNascto", "codMunic=3550308\npaisNascto",
+       "evtAdmissao", "<codMunic>3550308</codMunic><paisNascto>105</paisNascto>", ""},
+      {veS01_00_00, teS2200, "S2200-utf8.ini", "horNoturno=N\n", "", "evtAdmissao", "<tmpParc>0</tmpParc><dscJorn>",
+       "horNoturno"},
+      {veS01_00_00, teS2200, "S2200-utf8.ini", "infoCota=N\n", "", "evtAdmissao", "<reabReadap>N</reabReadap><observacao>",
+       "infoCota"},
+      // The registration change of 2.x leaves the quota optional.
+      {ve02_05_00, teS2205, "S2205-utf8.ini", "infoCota=N\n", "", "evtAltCadastral",
+       "<reabReadap>N</reabReadap><observacao>", "infoCota"},
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "estCiv=2\n", "", "evtAdmissao", "<racaCor>1</racaCor><grauInstr>",
+       "estCiv"},
+      // The responsible's state is optional outside 2.05.00.
+      {veS01_00_00, teS2240, "S2240-completo.ini", "ufOC=SP\n", "", "evtExpRisco", "<ufOC>RJ</ufOC>", "<ufOC>SP</ufOC>"},
+      {ve02_05_00, teS2230, "S2230-completo.ini", "origRetif=1\ntpProc=2\n", "origRetif=1\n", "evtAfastTemp",
+       "<origRetif>1</origRetif><nrProc>00012345620248260100</nrProc>", "<tpProc>"},
+      {ve02_05_00, teS2298, "S2298-tpReint2.ini", "nrLeiAnistia=LEI66831979\n", "", "evtReintegr",
+       "<tpReint>2</tpReint><dtEfetRetorno>", "nrLeiAnistia"},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "ufOC=SP\n", "", "evtCAT", "<emitente>", "ufOC"},
+      {ve02_05_00, teS2210, "S2210-completo.ini", "uf=SP\n", "", "evtCAT", "<localAcidente>", "<uf>"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fixture + " " + k.antes);
+    Novo(k.versao);
+    const std::string xml = Carregar(Texto(k.fixture, {{k.antes, k.depois}}), k.tipo, k.raiz);
+    EXPECT_TRUE(Tem(xml, k.junto)) << xml;
+    if (!k.ausente.empty()) {
+      EXPECT_FALSE(Tem(xml, k.ausente)) << xml;
+    }
+  }
 }
 
 TEST_F(IniSemDeclaracao, AnEmployerWithoutTheKeysIsNeitherSmallNorAnEducationalEntity) {

@@ -47,7 +47,7 @@ inline void PreencherTrabalhador(TTrabalhador& t, bool Extras, bool ComCpf = tru
   t.RacaCor = 1;
   t.EstCiv = 2;
   t.GrauInstr = "07";
-  t.IndPriEmpr = tpSim;
+  t.IndPriEmpr = snfSim;
   t.nmSoc = "JOANA DA SILVA";
   t.Nascimento.dtNascto = Dia(1990, 5, 10);
   t.Nascimento.codMunic = 3550308;
@@ -97,7 +97,7 @@ inline void PreencherTrabalhador(TTrabalhador& t, bool Extras, bool ComCpf = tru
   def.DefMental = tpNao;
   def.DefIntelectual = tpNao;
   def.ReabReadap = tpNao;
-  def.infoCota = tpNao;
+  def.infoCota = snfNao;
   def.Observacao = "USA CADEIRA DE RODAS";
   const char* nomes[] = {"ANA DA SILVA", "PEDRO DA SILVA"};
   for (int i = 0; i < 2; ++i) {
@@ -152,7 +152,7 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   c.Remuneracao.DscSalVar = "COMISSOES";
   c.Duracao.TpContr = (v == ve02_04_01 || v == ve02_04_02) ? PrazoDeterminado : PrazoDeterminadoVincOcDeUmFato;
   c.Duracao.dtTerm = Dia(2024, 12, 31);
-  c.Duracao.clauAssec = tpNao;
+  c.Duracao.clauAssec = snfNao;
   c.Duracao.objDet = "OBRA DO EDIFICIO CENTRAL";
   c.LocalTrabalho.LocalTrabGeral.TpInsc = tiCNPJ;
   c.LocalTrabalho.LocalTrabGeral.NrInsc = "12345678000190";
@@ -172,7 +172,7 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   h.dscTpJorn = "JORNADA ESPECIAL";
   h.tmpParc = tpNaoeTempoParcial;
   h.dscJorn = "SEGUNDA A SEXTA DAS 8 AS 17";
-  h.horNoturno = tpNao;
+  h.horNoturno = snfNao;
   for (tpTpDia dia : {diSegundaFeira, diTercaFeira}) {
     THorarioCollectionItem* it = h.horario.New();
     it->Dia = dia;

@@ -235,7 +235,7 @@ TEST(ArvoresCompletas, NewWorkerHoldsEveryGroupEmpty) {
   EXPECT_EQ(t.CpfTrab, "");
   EXPECT_EQ(t.RacaCor, 0);
   EXPECT_FALSE(t.ExtrangeiroSN);
-  EXPECT_EQ(t.IndPriEmpr, tpSim);
+  EXPECT_EQ(t.IndPriEmpr, snfNada);
   EXPECT_EQ(t.Nascimento.dtNascto, 0);
   const auto& d = t.Documentos;
   for (const std::string* numero : {&d.CTPS.NrCtps, &d.RIC.NrRic, &d.RG.NrRg, &d.RNE.NrRne, &d.OC.NrOc,

@@ -380,7 +380,7 @@ void PreencherTrabalhador(TTrabalhador& t) {
   t.RacaCor = 1;
   t.EstCiv = 2;
   t.GrauInstr = "07";
-  t.IndPriEmpr = tpSim;
+  t.IndPriEmpr = snfSim;
   t.PaisNac = "105";
   t.Nascimento.dtNascto = D(1990, 5, 17);
   t.Nascimento.codMunic = 3550308;
@@ -397,8 +397,8 @@ void PreencherTrabalhador(TTrabalhador& t) {
   b.CodMunic = 3550308;
   b.UF = "SP";
   TInfoDeficiencia& d = t.InfoDeficiencia;
-  d.DefMotora = d.DefVisual = d.DefMental = d.DefIntelectual = d.DefAuditiva = d.DefFisica = d.ReabReadap =
-      d.infoCota = tpNao;
+  d.DefMotora = d.DefVisual = d.DefMental = d.DefIntelectual = d.DefAuditiva = d.DefFisica = d.ReabReadap = tpNao;
+  d.infoCota = snfNao;
   t.Aposentadoria.TrabAposent = tpNao;
   t.Contato.FonePrinc = "11999998888";
   t.Contato.FoneAlternat = "1133334444";
@@ -595,7 +595,7 @@ TEST(GruposTrabalhador, PersonalDataGroups) {
          TInfoDeficiencia d;
          d.DefMotora = d.DefMental = d.DefIntelectual = d.DefAuditiva = d.DefFisica = d.ReabReadap = tpNao;
          d.DefVisual = tpSim;
-         d.infoCota = tpSim;
+         d.infoCota = snfSim;
          e.GerarInfoDeficiencia(d, 2);
        },
        "<infoDeficiencia><defFisica>N</defFisica><defVisual>S</defVisual><defAuditiva>N</defAuditiva>"
@@ -1259,7 +1259,7 @@ void PreencherContrato(TInfoContrato& c) {
   c.LocalTrabalho.LocalTrabGeral.NrInsc = "11222333000181";
   c.HorContratual.qtdHrsSem = 44;
   c.HorContratual.tpJornada = tjJornada12x36;
-  c.HorContratual.horNoturno = tpNao;
+  c.HorContratual.horNoturno = snfNao;
   c.HorContratual.dscJorn = "Seg a Sex";
   THorarioCollectionItem* h = c.HorContratual.horario.New();
   h->CodHorContrat = "H1";
@@ -1288,7 +1288,7 @@ Escritor Duracao(tpTpContr tipo, int variante) {
   return [=](TEventoGrupos& e) {
     TDuracao d;
     d.TpContr = tipo;
-    d.clauAssec = tpSim;
+    d.clauAssec = snfSim;
     d.objDet = "Obra X";
     if (tipo != PrazoIndeterminado) d.dtTerm = D(2024, 12, 31);
     e.GerarDuracao(d, variante);
@@ -1401,11 +1401,12 @@ TEST(GruposContrato, SalaryDurationWorkplaceAndHours) {
       {"2.x journey kind 9: dscTpJorn", ve02_04_02, Jornada(tjDemaisTiposJornada),
        "<horContratual><tpJornada>9</tpJornada><dscTpJorn>Escala</dscTpJorn><tmpParc>0</tmpParc></horContratual>"},
       {"S-1.0 journey kind 1: alert, still written", veS01_00_00, Jornada(tjJornadaComHorarioDiarioFolgaFixos),
-       "<horContratual><tpJornada>1</tpJornada><tmpParc>0</tmpParc><horNoturno>S</horNoturno><dscJorn>Escala"
+       "<horContratual><tpJornada>1</tpJornada><tmpParc>0</tmpParc><dscJorn>Escala"
        "</dscJorn></horContratual>",
        {"/tpJornada() - Atenção! Tipo de Jornada não existe na versão veS01_00_00."}},
+      // Night work not informed: not written.
       {"S-1.0 journey kind 7: no alert", veS01_00_00, Jornada(tjTurnoIninterruptoDeRevezamento),
-       "<horContratual><tpJornada>7</tpJornada><tmpParc>0</tmpParc><horNoturno>S</horNoturno><dscJorn>Escala"
+       "<horContratual><tpJornada>7</tpJornada><tmpParc>0</tmpParc><dscJorn>Escala"
        "</dscJorn></horContratual>"},
       {"court permit", ve02_05_00,
        [](TEventoGrupos& e) {
@@ -1615,7 +1616,7 @@ void Admissao(TEventoGrupos& e) {
   v.infoContrato.treiCap().New()->codTreiCap = 1006;
   v.infoContrato.Duracao.TpContr = PrazoDeterminado;
   v.infoContrato.Duracao.dtTerm = D(2024, 12, 31);
-  v.infoContrato.Duracao.clauAssec = tpNao;
+  v.infoContrato.Duracao.clauAssec = snfNao;
   v.sucessaoVinc.nrInsc = "11222333000262";
   v.sucessaoVinc.dtTransf = D(2024, 1, 1);
 

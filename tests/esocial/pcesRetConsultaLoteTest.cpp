@@ -87,7 +87,7 @@ TEST(TRetConsultaLote, LoteProcessado) {
   EXPECT_EQ(c.Remuneracao.DscSalVar, "COMISSÕES");
   EXPECT_EQ(c.Duracao.TpContr, PrazoDeterminado);
   EXPECT_DOUBLE_EQ(c.Duracao.dtTerm, EncodeDate(2021, 12, 31));
-  EXPECT_EQ(c.Duracao.clauAssec, tpSim);  // "clauAsseg" in the receipt schema
+  EXPECT_EQ(c.Duracao.clauAssec, snfSim);  // "clauAsseg" in the receipt schema
   EXPECT_EQ(c.LocalTrabGeral.TpInsc, tiCNPJ);
   EXPECT_EQ(c.LocalTrabGeral.NrInsc, "11222333000181");
   EXPECT_EQ(c.LocalTrabGeral.Cnae, "6201501");

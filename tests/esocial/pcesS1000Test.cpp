@@ -509,13 +509,13 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
   const std::string op =
       "\n[infoOP]\nnrSiafi=123456\n[infoEFR]\nideEFR=N\ncnpjEFR=11222333000181\n"
-      "[infoEnte]\nnmEnte=MUNICIPIO\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\nindRPPS=N\n";
+      "[infoEnte]\nnmEnte=MUNICIPIO\nuf=RJ\ncodMunic=3550308\nvrSubteto=12345,67\nsubteto=9\nindRPPS=N\n";
   TevtInfoEmpregador ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base + op)) << ev.ErroValidacaoCompleto();
   EXPECT_TRUE(ev.ideEmpregador.OrgaoPublico);
   const TInfoOP& o = ev.infoEmpregador.infoCadastro().InfoOp;
   EXPECT_EQ(o.infoEFR.ideEFR, tpNao);
-  EXPECT_EQ(o.infoEnte.uf, "SP");  // default
+  EXPECT_EQ(o.infoEnte.uf, "RJ");
   EXPECT_EQ(o.infoEnte.codMunic, 3550308);
   EXPECT_DOUBLE_EQ(o.infoEnte.vrSubteto, 12345.67);
   EXPECT_EQ(o.infoEnte.subteto, isTodosPoderes);
@@ -533,8 +533,8 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
               escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
       << escrito;
 
-  // Neither an own pension regime nor a branch is assumed.
-  for (const char* chave : {"indRPPS=N\n", "subteto=9\n"}) {
+  // Neither an own pension regime nor a branch nor a state is assumed.
+  for (const char* chave : {"indRPPS=N\n", "subteto=9\n", "uf=RJ\n"}) {
     TevtInfoEmpregador sem(c.get());
     EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(base + SubstituirTexto(op, chave, "", 0)); }),
               std::string("Evento evtInfoEmpregador, seção [infoEnte], chave ") +

@@ -41,7 +41,7 @@ TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
   EXPECT_EQ(sem.XML().find("cargoPublico"), std::string::npos);
 
   TEvtTabCargo com(c.get());
-  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\ndedicExcl=N\n");
+  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\ndedicExcl=N\n[leiCargo]\nsitCargo=1\n");
   EXPECT_NE(xml.find("<cargoPublico><acumCargo>3</acumCargo><contagemEsp>1</contagemEsp><dedicExcl>N</dedicExcl>"
                      "<leiCargo><nrLei/><dtLei/><sitCargo>1</sitCargo></leiCargo></cargoPublico></dadosCargo>"),
             std::string::npos)

@@ -48,13 +48,16 @@ protected:
   std::string base;
 };
 
-TEST_F(S1035Ini, TheLawDateKeyIsSpelledWithALowerCaseLAndTheSituationDefaultsToCreation) {
+TEST_F(S1035Ini, TheLawDateKeyIsSpelledWithALowerCaseLAndTheSituationIsRequired) {
   TEvtTabCarreira ev(c.get());
-  ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(base, "sitCarr=2\n", "", 0))) << ev.ErroValidacaoCompleto();
+  ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
   EXPECT_EQ(ev.InfoCarreira.dadosCarreira.dtLeiCarr, EncodeDate(2019, 3, 1));
-  EXPECT_EQ(ev.InfoCarreira.dadosCarreira.sitCarr, scCriacao);
-  ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<dtLeiCarr>2019-03-01</dtLeiCarr><sitCarr>1</sitCarr>"), std::string::npos);
+  EXPECT_EQ(ev.InfoCarreira.dadosCarreira.sitCarr, scExtincao);
+  EXPECT_NE(ev.XML().find("<dtLeiCarr>2019-03-01</dtLeiCarr><sitCarr>2</sitCarr>"), std::string::npos) << ev.XML();
+  // No situation (a creation, say) is assumed.
+  TEvtTabCarreira sem(c.get());
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, "sitCarr=2\n", "", 0)); }),
+            "Evento evtTabCarreira, seção [dadosCarreira], chave sitCarr: valor não informado.");
 }
 
 TEST_F(S1035Ini, WithoutTheLawDateTheSchemaFailureListsTheAlert) {

@@ -10,7 +10,7 @@ namespace {
 
 using esocialtest::ComponentePronto;
 
-TEST(S1080, RatesReadWithEitherSeparatorAndTheirDefaults) {
+TEST(S1080, RatesReadWithEitherSeparatorAndTheRateRequired) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
@@ -22,7 +22,7 @@ TEST(S1080, RatesReadWithEitherSeparatorAndTheirDefaults) {
   } casos[] = {
       {"fap=1,5", "fap=0,5", "<aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
       {"fap=1,5", "fap=0.5", "<aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
-      {"aliqRat=2\n", "", "<aliqRat>1</aliqRat><fap>1.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
+      {"aliqRat=2\n", "aliqRat=3\n", "<aliqRat>3</aliqRat><fap>1.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
       // Without fap, 0 is written (the element is required), which the 2.05.00 schema refuses.
       {"fap=1,5\n", "", "<aliqRat>2</aliqRat><fap>0.0000</fap><aliqRatAjust>3.0000</aliqRatAjust>", false},
   };
@@ -38,6 +38,10 @@ TEST(S1080, RatesReadWithEitherSeparatorAndTheirDefaults) {
     EXPECT_NE(ev.XML().find("<dadosOperPortuario>" + k.dados + "</dadosOperPortuario>"), std::string::npos)
         << k.depois << ev.XML();
   }
+  // No rate is assumed.
+  TEvtTabOperPort sem(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, "aliqRat=2\n", "", 0)); }),
+            "Evento evtTabOperPort, seção [dadosOperPortuario], chave aliqRat: valor não informado.");
 }
 
 TEST(S1080, AnAlterationWithoutItsNewValiditySectionStillWritesTheGroup) {

@@ -342,13 +342,16 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
     EXPECT_FALSE(Tem(xml, "infoDeficiencia"));
     EXPECT_FALSE(Tem(xml, "aposentadoria"));
   }
-  {  // defFisica=N alone: the others "S"; trabAposent=N: no group.
+  {  // defFisica=N alone: no other disability is assumed, the next flag is missing.
     TEvtAdmissao ev(c.get());
     std::string t = sem(sem(base, "infoDeficiencia"), "aposentadoria");
     t += "\n[infoDeficiencia]\ndefFisica=N\n[aposentadoria]\ntrabAposent=N\n";
-    const std::string xml = Ler(ev, t);
-    EXPECT_NE(Grupo(xml, "infoDeficiencia").find("<defFisica>N</defFisica><defVisual>S</defVisual>"),
-              std::string::npos);
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(t); }),
+              "Evento evtAdmissao, seção [infoDeficiencia], chave defVisual: valor não informado.");
+  }
+  {  // trabAposent=N: no group.
+    TEvtAdmissao ev(c.get());
+    const std::string xml = Ler(ev, sem(base, "aposentadoria") + "\n[aposentadoria]\ntrabAposent=N\n");
     EXPECT_FALSE(Tem(xml, "aposentadoria"));
   }
   {  // Contact with fonePrinc alone; none at all.
@@ -366,16 +369,20 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
               "<endereco><exterior><paisResid>063</paisResid><dscLograd>AVENIDA DE MAYO</dscLograd><nrLograd>1370"
               "</nrLograd><nmCid>BUENOS AIRES</nmCid></exterior></endereco>");
   }
-  {  // CNH without category: "A". FGTS without the CLT guard: not read.
+  {  // CNH without category: none is assumed.
     TEvtAdmissao ev(c.get());
-    std::string t = esocialtest::TrocarLinha(base, "categoriaCnh=AB\n", "");
-    t = esocialtest::TrocarLinha(t, "dtAdm=15/01/2024\n", "");
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "categoriaCnh=AB\n", "")); }),
+              "Evento evtAdmissao, seção [CNH], chave categoriaCnh: valor não informado.");
+  }
+  {  // FGTS without the CLT guard: not read.
+    TEvtAdmissao ev(c.get());
+    const std::string t = esocialtest::TrocarLinha(base, "dtAdm=15/01/2024\n", "");
     // Without either regime the schema refuses the event; what was read stays.
     EXPECT_THROW(ev.LerArqIni(t), EROZodIvavuvException);
-    EXPECT_EQ(ev.Trabalhador.Documentos.CNH.categoriaCnh, cnA);
+    EXPECT_EQ(ev.Trabalhador.Documentos.CNH.categoriaCnh, cnAB);
     EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.FGTS.DtOpcFGTS, 0);
     ASSERT_TRUE(ev.GerarXML());
-    EXPECT_NE(ev.XML().find("<categoriaCnh>A</categoriaCnh>"), std::string::npos);
+    EXPECT_NE(ev.XML().find("<categoriaCnh>AB</categoriaCnh>"), std::string::npos);
     EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"), "<infoRegimeTrab></infoRegimeTrab>");
   }
   {  // Leave without reason: none is assumed (never the first reason, a work accident).
@@ -429,7 +436,7 @@ TEST_F(S2200Ini, NumberedSectionsEndAtGapsAtFimAndAtTheLastNumber) {
   std::string t = base;
   for (int i = 3; i <= 99; ++i) {
     const std::string n = IntParaTextoComZeros(i, 2);
-    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\n";
+    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\ndepIRRF=S\ndepSF=N\nincTrab=N\n";
     t += "[horario" + n + "]\ndia=3\ncodHorContrat=H" + n + "\n";
     t += "[observacoes" + n + "]\nobservacao=OBS " + n + "\n";
   }

@@ -19,7 +19,7 @@ void PreencherS2205(TEvtAltCadastral& ev, bool Extras) {
   ev.ideTrabalhador.cpfTrab = "12345678909";
   ev.dtAlteracao = Dia(2024, 3, 1);
   esocialtest::PreencherTrabalhador(ev.trabalhador, Extras, false);
-  ev.trabalhador.IndPriEmpr = tpSim;
+  ev.trabalhador.IndPriEmpr = snfSim;
   ev.trabalhador.PaisNac = "105";
 }
 

@@ -39,7 +39,7 @@ void PreencherS2206(TEvtAltContratual& ev, TVersaoeSocial v, bool Extras, bool E
     c.aprend.NrInsc = "11444777000161";
   }
   esocialtest::PreencherContrato(a.infoContrato, v, Extras);
-  a.infoContrato.Duracao.clauAssec = tpSim;  // never written in a change
+  a.infoContrato.Duracao.clauAssec = snfSim;  // never written in a change
   if (Estatutario) a.infoContrato.CodCateg = 301;
   a.infoContrato.servPubl().mtvAlter = maOutros;
 }

@@ -152,34 +152,30 @@ TEST_F(S2210, AnOccupationalDiseaseHasNoHour) {
     EXPECT_NE(Gerar(ev, k.versao).find(k.esperado), std::string::npos) << VersaoeSocialToStr(k.versao) << ev.XML();
 }
 
-TEST_F(S2210, DefaultsOfMissingKeys) {
+TEST_F(S2210, MissingKeys) {
+  // The states are optional: not written.
   TEvtCAT ev(c.get());
-  const std::string xml = LidoEGerado(
-      ev, Sem(base, {"lateralidade=1", "uf=SP", "ufOC=SP", "tpCat=1", "iniciatCAT=1", "tpLocal=1", "ideOC=1"}));
-  EXPECT_NE(xml.find("<parteAtingida><codParteAting>753030000</codParteAting><lateralidade>1</lateralidade>"),
-            std::string::npos)
-      << xml;
-  EXPECT_NE(xml.find("<tpCat>1</tpCat><indCatObito>S</indCatObito><dtObito>2024-03-09</dtObito>"
-                     "<indComunPolicia>S</indComunPolicia>"),
-            std::string::npos)
-      << xml;
-  EXPECT_NE(xml.find("<indInternacao>N</indInternacao><durTrat>15</durTrat><indAfast>S</indAfast>"), std::string::npos);
-  EXPECT_NE(xml.find("<codMunic>3550308</codMunic><uf>SP</uf>"), std::string::npos) << xml;
+  const std::string xml = LidoEGerado(ev, Sem(base, {"uf=SP", "ufOC=SP"}));
   EXPECT_NE(xml.find("<localAcidente><tpLocal>1</tpLocal>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<nrOC>123456</nrOC><ufOC>SP</ufOC>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<nrOC>123456</nrOC>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<uf>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("ufOC"), std::string::npos) << xml;
 
-  // A death, a police report, a hospital stay or a leave is never assumed: each is required.
-  for (const char* chave : {"indCatObito", "indComunPolicia", "indInternacao", "indAfast"}) {
+  // A kind of report, its initiative, a place, a side, a council, a death, a police report, a
+  // hospital stay or a leave is never assumed: each is required.
+  const struct {
+    const char *chave, *secao;
+  } casos[] = {{"tpCat", "cat"},           {"iniciatCAT", "cat"},        {"tpLocal", "localAcidente"},
+               {"lateralidade", "parteAtingida01"}, {"ideOC", "emitente"}, {"indCatObito", "cat"},
+               {"indComunPolicia", "cat"}, {"indInternacao", "atestado"}, {"indAfast", "atestado"}};
+  for (const auto& k : casos) {
     TEvtCAT sem(c.get());
-    const std::string secao = std::string(chave).rfind("indCat", 0) == 0 || std::string(chave) == "indComunPolicia"
-                                  ? "cat"
-                                  : "atestado";
     std::string texto = base;
-    const size_t p = texto.find(std::string("\n") + chave + "=");
-    ASSERT_NE(p, std::string::npos) << chave;
+    const size_t p = texto.find(std::string("\n") + k.chave + "=");
+    ASSERT_NE(p, std::string::npos) << k.chave;
     texto.erase(p + 1, texto.find('\n', p + 1) - p);
     EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(texto); }),
-              "Evento evtCAT, seção [" + secao + "], chave " + chave + ": valor não informado.");
+              std::string("Evento evtCAT, seção [") + k.secao + "], chave " + k.chave + ": valor não informado.");
   }
 }
 
@@ -205,7 +201,8 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));
   for (int i = 1; i <= 100; ++i)
-    texto += "[parteAtingida" + IntParaTextoComZeros(i, 2) + "]\ncodParteAting=" + std::to_string(753030000 + i) + "\n";
+    texto += "[parteAtingida" + IntParaTextoComZeros(i, 2) + "]\ncodParteAting=" + std::to_string(753030000 + i) +
+             "\nlateralidade=1\n";
   texto += base.substr(base.find("[agenteCausador01]"));
   TEvtCAT lido(c.get());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;

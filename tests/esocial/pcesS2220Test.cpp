@@ -38,7 +38,7 @@ protected:
     return Gerar(ev);
   }
   static std::string Responsavel(const std::string& secao, const std::string& nome) {
-    return "[" + secao + "]\nnmResp=" + nome + "\nnrCRM=1\n";
+    return "[" + secao + "]\nnmResp=" + nome + "\nnrCRM=1\nufCRM=SP\n";
   }
 
   testing_support::TempDir dir;
@@ -68,23 +68,35 @@ TEST_F(S2220, TheResponsiblePhysicianSectionIsNumberedByTheExaminationCount) {
   EXPECT_NE(LidoEGerado(ev, cabecalho + outros + medico).find("<resAso>1</resAso><medico>"), std::string::npos);
 }
 
-TEST_F(S2220, DefaultsCodesWrittenAsIntegersAndPhysicianIdentityByLayout) {
+TEST_F(S2220, CodesWrittenAsIntegersNoneAssumedAndPhysicianIdentityByLayout) {
   TevtMonit ev(c.get());
-  std::string texto = SubstituirTexto(base, "tpAso=1\n", "", 0);
-  texto = SubstituirTexto(texto, "resAso=1\n", "", 0);
-  texto = SubstituirTexto(texto, "ordExame=2\n", "", 0);
-  texto = SubstituirTexto(texto, "indResult=3\n", "", 0);
-  texto = SubstituirTexto(texto, "ufCRM=SP\n", "", 0);
+  std::string texto = SubstituirTexto(base, "indResult=3\n", "", 0);  // optional: left out
   texto = SubstituirTexto(texto, "cpfResp=52998224725", "cpfResp=   ", 0);
   texto = SubstituirTexto(texto, "nisMed=10987654321", "nisMed=  ", 0);
   const std::string xml = LidoEGerado(ev, texto);
-  EXPECT_NE(xml.find("<exMedOcup><tpExameOcup>0</tpExameOcup><aso><dtAso>2024-03-10</dtAso><resAso>1</resAso>"),
+  EXPECT_NE(xml.find("<exMedOcup><tpExameOcup>1</tpExameOcup><aso><dtAso>2024-03-10</dtAso><resAso>1</resAso>"),
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<exame><dtExm>2024-03-06</dtExm><procRealizado>0693</procRealizado><obsProc>Espirometria"
-                     "</obsProc><ordExame>1</ordExame><indResult>1</indResult></exame>"),
+                     "</obsProc><ordExame>2</ordExame></exame>"),
             std::string::npos)
       << xml;
+  // The kind of examination, and in 2.x the result and the order, are required: none is assumed.
+  for (const auto& [linha, secao] : {std::pair{"tpAso=1\n", "aso"}, {"resAso=1\n", "aso"}, {"ordExame=1\n", "exame01"}}) {
+    const std::string chave = std::string(linha).substr(0, std::string(linha).find('='));
+    EXPECT_EQ(MensagemDe([&] { TevtMonit(c.get()).LerArqIni(SubstituirTexto(base, linha, "", 0)); }),
+              std::string("Evento evtMonit, seção [") + secao + "], chave " + chave + ": valor não informado.");
+  }
+  // S-1.0 leaves the result and the order optional: not written.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TevtMonit s10ev(c.get());
+  std::string semResultado = SubstituirTexto(base, "resAso=1\n", "", 0);
+  semResultado = SubstituirTexto(semResultado, "ordExame=1\n", "", 0);
+  semResultado = SubstituirTexto(semResultado, "indResult=1\n", "", 0);
+  ASSERT_TRUE(s10ev.LerArqIni(semResultado)) << s10ev.ErroValidacaoCompleto();
+  EXPECT_NE(s10ev.XML().find("<dtAso>2024-03-10</dtAso><exame>"), std::string::npos) << s10ev.XML();
+  EXPECT_NE(s10ev.XML().find("</obsProc></exame>"), std::string::npos) << s10ev.XML();
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   EXPECT_NE(xml.find("<medico><cpfMed>11144477735</cpfMed><nmMed>ANA MEDICA</nmMed><nrCRM>123456</nrCRM>"
                      "<ufCRM>SP</ufCRM></medico>"),
             std::string::npos)

@@ -89,10 +89,11 @@ TEST_F(S2230, TheReasonDecidesAccidentFieldsAndCertificates) {
 TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
   const std::string inicio = base.substr(0, base.find("[emitente1]"));
   const std::string fim = base.substr(base.find("[perAquis]"));
-  TEvtAfastTemp& ev = Ler(inicio + "[emitente1]\nnmEmit=JOAO DA SILVA\nnrOc=123456\n[infoAtestado1]\ncodCID=J11\n"
-                                   "qtdDiasAfast=3\n" + fim);
+  // The council is required; the state, optional, is not assumed.
+  TEvtAfastTemp& ev = Ler(inicio + "[emitente1]\nnmEmit=JOAO DA SILVA\nideOC=1\nnrOc=123456\n[infoAtestado1]\n"
+                                   "codCID=J11\nqtdDiasAfast=3\n" + fim);
   EXPECT_TRUE(Tem(ev.XML(), "<infoAtestado><codCID>J11</codCID><qtdDiasAfast>3</qtdDiasAfast><emitente>"
-                            "<nmEmit>JOAO DA SILVA</nmEmit><ideOC>1</ideOC><nrOc>123456</nrOc><ufOC>SP</ufOC>"
+                            "<nmEmit>JOAO DA SILVA</nmEmit><ideOC>1</ideOC><nrOc>123456</nrOc>"
                             "</emitente></infoAtestado>"))
       << ev.XML();
 
@@ -103,7 +104,8 @@ TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
   // Ten certificates in code: all written, one alert; nine issuer sections at most from INI, and a
   // tenth fails the load instead of being cut off.
   std::string nove;
-  for (int n = 1; n <= 9; ++n) nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nnrOc=1\n";
+  for (int n = 1; n <= 9; ++n)
+    nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nideOC=1\nnrOc=1\n";
   EXPECT_EQ(MensagemDe([&] { TEvtAfastTemp(c.get()).LerArqIni(inicio + nove + "[emitente10]\nnmEmit=E10\n" + fim); }),
             "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
             "carregado.");

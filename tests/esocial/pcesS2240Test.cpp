@@ -72,7 +72,8 @@ TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
 
 TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
   const std::string epi = "[epi0100101]\ncaEPI=12341\n[epi0100201]\ndocAval=CA 1\n";
-  const std::string compl2 = "[epiCompl01002]\nmedProtecao=N\n";
+  const std::string compl2 =
+      "[epiCompl01002]\nmedProtecao=N\ncondFuncto=N\nusoInint=N\nprzValid=N\nperiodicTroca=N\nhigienizacao=N\n";
   TEvtExpRisco ev(c.get());
   const std::string xml = LidoEGerado(
       ev, cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Agente("01002", "02.01.001") + epi + compl2 +

@@ -42,23 +42,31 @@ TEST_F(S2245, WithoutTrainingDateNoComplementNorProfessionals) {
   EXPECT_EQ(ev.treiCap.infoComplem.durTreiCap, 0);  // the section is not read without its date
 }
 
-TEST_F(S2245, DurationSeparatorsDefaultsAndNoEarlierTrainingFlag) {
+TEST_F(S2245, DurationSeparatorsRequiredCodesAndNoEarlierTrainingFlag) {
   for (const std::string dur : {"1,5", "1.5"}) {
     std::string texto = SubstituirTexto(base, "durTreiCap=8,5", "durTreiCap=" + dur, 0);
-    for (const char* chave : {"modTreiCap=3\n", "tpTreiCap=2\n", "indTreinAnt=S\n", "tpProf=2\n", "nacProf=2\n"})
-      texto = SubstituirTexto(texto, chave, "", 0);
+    texto = SubstituirTexto(texto, "indTreinAnt=S\n", "", 0);
     TEvtTreiCap ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
     EXPECT_NE(ev.XML().find("<infoComplem><dtTreiCap>2024-03-14</dtTreiCap><durTreiCap>1.50</durTreiCap>"
-                            "<modTreiCap>1</modTreiCap><tpTreiCap>1</tpTreiCap><ideProfResp>"),
-              std::string::npos)
-        << ev.XML();
-    EXPECT_NE(ev.XML().find("<nmProf>JOHN TRAINER</nmProf><tpProf>1</tpProf><formProf>Tecnico em seguranca</formProf>"
-                            "<codCBO>351605</codCBO><nacProf>1</nacProf>"),
+                            "<modTreiCap>3</modTreiCap><tpTreiCap>2</tpTreiCap><ideProfResp>"),
               std::string::npos)
         << ev.XML();
     EXPECT_EQ(ev.treiCap.infoComplem.indTreinAnt, tpNao);
     EXPECT_EQ(ev.XML().find("indTreinAnt"), std::string::npos);
+  }
+  // Neither the training's mode or kind nor a professional's kind or nationality is assumed.
+  const struct {
+    const char *linha, *secao;
+  } casos[] = {{"modTreiCap=3\n", "infoComplem"},
+               {"tpTreiCap=2\n", "infoComplem"},
+               {"tpProf=2\n", "ideProfResp02"},
+               {"nacProf=2\n", "ideProfResp02"}};
+  for (const auto& k : casos) {
+    TEvtTreiCap ev(c.get());
+    const std::string chave = std::string(k.linha).substr(0, std::string(k.linha).find('='));
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.linha, "", 0)); }),
+              std::string("Evento evtTreiCap, seção [") + k.secao + "], chave " + chave + ": valor não informado.");
   }
 }
 
@@ -90,7 +98,7 @@ TEST_F(S2245, NinetyNineProfessionalSectionsAreRead) {
   std::string texto = base.substr(0, base.find("[ideProfResp01]"));
   for (int i = 1; i <= 100; ++i)
     texto += "[ideProfResp" + IntParaTextoComZeros(i, 2) + "]\nnmProf=PROF " + std::to_string(i) +
-             "\nformProf=Tecnico\ncodCBO=351605\n";
+             "\ntpProf=1\nformProf=Tecnico\ncodCBO=351605\nnacProf=1\n";
   TEvtTreiCap ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   ASSERT_EQ(ev.treiCap.infoComplem.ideProfResp.Count(), 99);

@@ -64,11 +64,14 @@ TEST_F(Avisos, PriorNoticeCodesAndTheirErrors) {
   }
   TEvtAvPrevio& outros = Ler<TEvtAvPrevio>(SubstituirTexto(cancelamento, "mtvCancAvPrevio=2", "mtvCancAvPrevio=9", 0));
   EXPECT_EQ(outros.InfoAvPrevio.CancAvPrevio.mtvCancAvPrevio, mcOutros);
-  TEvtAvPrevio& padrao = Ler<TEvtAvPrevio>(SubstituirTexto(aviso, "tpAvPrevio=2\n", "", 0));
-  EXPECT_EQ(padrao.InfoAvPrevio.DetAvPrevio.tpAvPrevio, tpAvPrevTrabDadoPeloEmpregadorAoEmpregadoRed2horasDiarias);
 
+  // The kind of notice and the reason of its cancellation are required: none is assumed.
   TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   const int antes = g.S2250()->Count();
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(aviso, "tpAvPrevio=2\n", "", 0)); }),
+            "Evento evtAvPrevio, seção [detAvPrevio], chave tpAvPrevio: valor não informado.");
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(cancelamento, "mtvCancAvPrevio=2\n", "", 0)); }),
+            "Evento evtAvPrevio, seção [cancAvPrevio], chave mtvCancAvPrevio: valor não informado.");
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(aviso, "tpAvPrevio=2", "tpAvPrevio=3", 0)); }),
             "Evento evtAvPrevio, seção [detAvPrevio], chave tpAvPrevio: valor \"3\" inválido.");
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(aviso, "dtPrevDeslig=31/03/2024", "dtPrevDeslig=x", 0)); }),
@@ -86,15 +89,16 @@ TEST_F(Avisos, IntermittentCallByLayoutAndItsPlaceOfWork) {
   EXPECT_TRUE(Tem(semData.XML(), "<dtPrevPgto></dtPrevPgto><jornada>")) << semData.XML();
   EXPECT_NE(semData.Gerador.ListaDeAlertas.Text().find("dtPrevPgto() - Nenhum valor informado"), std::string::npos);
 
-  // Without tpLograd the address is not read; without uf it is "SP"; an empty journey is written.
+  // Without tpLograd the address is not read; without uf (required) the load fails, no state is
+  // assumed; an empty journey is written.
   std::string texto = SubstituirTexto(base, "codHorContrat=HOR-01\n", "", 0);
   texto = SubstituirTexto(texto, "dscJornada=Das 8h as 17h com uma hora de intervalo\n", "", 0);
   TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(SubstituirTexto(texto, "tpLograd=R\n", "", 0));
   EXPECT_TRUE(semLogradouro.InfoConvInterm.localTrab.localTrabInterm.DscLograd.empty());
   EXPECT_TRUE(Tem(semLogradouro.XML(), "<jornada></jornada><localTrab><indLocal>2</indLocal></localTrab>"));
-  TEvtConvInterm& semUf = Ler<TEvtConvInterm>(SubstituirTexto(base, "uf=SP\n", "", 0));
-  EXPECT_TRUE(Tem(semUf.XML(), "<codMunic>3550308</codMunic><uf>SP</uf></localTrabInterm></localTrab>"));
   TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "uf=SP\n", "", 0)); }),
+            "Evento evtConvInterm, seção [localTrabInterm], chave uf: valor não informado.");
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "codMunic=3550308", "codMunic=99999999999", 0)); }),
             "Evento evtConvInterm, seção [localTrabInterm], chave codMunic: valor \"99999999999\" inválido.");
 }
@@ -112,10 +116,11 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
     EXPECT_EQ(Tem(xml, "<nrProcJud>00012345620248260100</nrProcJud>"), k.processo) << k.codigo;
     EXPECT_EQ(Tem(xml, "<nrLeiAnistia>LEI66831979</nrLeiAnistia>"), k.lei) << k.codigo;
   }
-  // Kind 2 without a law: the amnesty law of 1979 (its underscore is refused by the schemas).
+  // Kind 2 without a law: no law is assumed, the optional element is left out and the event is valid.
   TEvtReintegr& padrao = Ler<TEvtReintegr>(SubstituirTexto(base, "tpReint=1", "tpReint=2", 0));
-  EXPECT_TRUE(Tem(padrao.XML(), "<nrLeiAnistia>LEI6683_1979</nrLeiAnistia>"));
-  EXPECT_NE(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
+  EXPECT_TRUE(Tem(padrao.XML(), "<tpReint>2</tpReint><dtEfetRetorno>")) << padrao.XML();
+  EXPECT_FALSE(Tem(padrao.XML(), "nrLeiAnistia"));
+  EXPECT_EQ(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
 
   // Zero dates still written; indPagtoJuizo (required, never assumed) up to 2.05.00; no nisTrab in S-1.0.
   const std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);

@@ -345,7 +345,7 @@ TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
   // width cannot name, fails the load instead of being dropped.
   std::string adc;
   for (int a = 1; a <= 9; ++a)
-    adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ndsc=A" + std::to_string(a) + "\n";
+    adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ntpAcConv=A\ndsc=A" + std::to_string(a) + "\n";
   const std::string cabeca = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
                              "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nvrRubr=1\n";
   TEvtDeslig& ev = Ler(SemPagamentos(cabeca + adc));

@@ -97,15 +97,20 @@ TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
   ASSERT_TRUE(semData.LerArqIni(esocialtest::TrocarLinha(base, "dtPrevTerm=31/12/2024", "dtPrevTerm=0")))
       << semData.ErroValidacaoCompleto();
   EXPECT_EQ(semData.XML().find("infoEstagiario"), std::string::npos);
-  // [instEnsino] without uf gives none; [ageIntegracao] without uf gives SP (2.x).
+  // [instEnsino] without uf gives none; [ageIntegracao] without uf (required in 2.x) fails the load:
+  // no state is assumed.
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   std::string t =
       esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
   t = esocialtest::TrocarLinha(t, "cep=01305000\ncodMunic=3550308\nuf=SP\n", "cep=01305000\ncodMunic=3550308\n");
   TEvtTSVAltContr uf(c.get());
-  ASSERT_TRUE(uf.LerArqIni(t)) << uf.ErroValidacaoCompleto();
+  const std::string soInstituicao =
+      esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
+  ASSERT_TRUE(uf.LerArqIni(soInstituicao)) << uf.ErroValidacaoCompleto();
   EXPECT_NE(Grupo(uf.XML(), "instEnsino").find("<codMunic>3550308</codMunic></instEnsino>"), std::string::npos);
   EXPECT_NE(Grupo(uf.XML(), "ageIntegracao").find("<uf>SP</uf></ageIntegracao>"), std::string::npos);
+  EXPECT_EQ(esocialtest::MensagemDe([&] { TEvtTSVAltContr(c.get()).LerArqIni(t); }),
+            "Evento evtTSVAltContr, seção [ageIntegracao], chave uf: valor não informado.");
 }
 
 }  // namespace

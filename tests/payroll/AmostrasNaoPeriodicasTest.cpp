@@ -218,7 +218,7 @@ TEST_F(AmostrasNaoPeriodicas, S2205Body) {
   for (tpSimNao v : {def.DefFisica, def.DefVisual, def.DefAuditiva, def.DefMental, def.DefIntelectual})
     EXPECT_EQ(v, tpNao);
   EXPECT_EQ(def.ReabReadap, tpSim);
-  EXPECT_EQ(def.infoCota, tpNao);
+  EXPECT_EQ(def.infoCota, snfNao);
   EXPECT_EQ(def.Observacao, "sem deficiencia");
   ASSERT_EQ(t.Dependente.Count(), 2);
   const tpTpDep tipos[] = {tdConjuge, tdFilhoOuEnteado};

@@ -94,17 +94,18 @@ const CasoS1030 kCasosS1030[] = {
        EXPECT_TRUE(e.InfoCargo.dadosCargoInst());
        EXPECT_FALSE(e.InfoCargo.DadosCargo().cargoPublicInst());
      }},
-    {"LawNumberAloneMakesThePublicOfficeWithFirstValues",
+    {"LawNumberAndDedicationMakeThePublicOfficeWithFirstValues",
      [](TS1030& r) {
        SemCargoPublico(r);
        r.cargoPublicoleiCargonrLei = "LEI 9";
+       r.cargoPublicodedicExcl = "1";
      },
      [](TEvtTabCargo& e) {
        ASSERT_TRUE(e.InfoCargo.DadosCargo().cargoPublicInst());
        const TCargoPublico& cp = e.InfoCargo.DadosCargo().cargoPublico();
        EXPECT_EQ(cp.acumCargo, acNaoAcumulavel);
        EXPECT_EQ(cp.contagemEsp, ceNao);
-       EXPECT_EQ(cp.dedicExcl, tpSim);
+       EXPECT_EQ(cp.dedicExcl, tpNao);
        EXPECT_EQ(cp.leiCargo.sitCargo, scCriacao);
        EXPECT_EQ(cp.leiCargo.dtLei, 0);
        EXPECT_EQ(cp.leiCargo.nrLei, "LEI 9");
@@ -125,6 +126,9 @@ const CasoS1030 kCasosS1030[] = {
      }},
     {"DedicExclLetter", [](TS1030& r) { r.cargoPublicodedicExcl = "S"; }, nullptr,
      "campo cargoPublicodedicExcl, valor \"S\""},
+    // The group requires the exclusive dedication: an empty one is never a yes.
+    {"PublicOfficeWithoutDedicExcl", [](TS1030& r) { r.cargoPublicodedicExcl = ""; }, nullptr,
+     "campo cargoPublicodedicExcl, valor \"\": valor não informado"},
     {"AcumCargoOutOfRange", [](TS1030& r) { r.cargoPublicoacumCargo = "4"; }, nullptr,
      "campo cargoPublicoacumCargo, valor \"4\""},
     {"ContagemEspNotANumber", [](TS1030& r) { r.cargoPublicocontagemEsp = "1a"; }, nullptr,

@@ -82,6 +82,9 @@ const CasoS1050 kCasosS1050[] = {
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
     {"FlexibleSWithABlankIsNo", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S "; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
+    // The schedule's data require the flexibility: an empty text is never a yes.
+    {"ScheduleWithoutFlexibility", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = ""; }, nullptr,
+     "campo dadosHorContratualperHorFlexivel, valor \"\": valor não informado"},
     {"BreakTypeWithoutLengthAddsNoBreak", [](TS1050& r) { r.horarioIntervalodurInterv.clear(); },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0); }},
     {"BreakWithoutTimes",

@@ -226,7 +226,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(t.RacaCor, 1);
   EXPECT_EQ(t.EstCiv, 2);
   EXPECT_EQ(t.GrauInstr, "07");
-  EXPECT_EQ(t.IndPriEmpr, tpNao);
+  EXPECT_EQ(t.IndPriEmpr, snfNao);
   EXPECT_EQ(t.nmSoc, "Joana");
   EXPECT_EQ(t.Nascimento.dtNascto, EncodeDate(1980, 2, 1));
   EXPECT_EQ(t.Nascimento.codMunic, 3550308);
@@ -287,7 +287,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(def.DefMental, tpNao);
   EXPECT_EQ(def.DefIntelectual, tpSim);
   EXPECT_EQ(def.ReabReadap, tpNao);
-  EXPECT_EQ(def.infoCota, tpNao);
+  EXPECT_EQ(def.infoCota, snfNao);
   EXPECT_EQ(def.Observacao, "Obs deficiência");
   ASSERT_EQ(t.Dependente.Count(), 2);
   const TDependenteCollectionItem& d0 = *t.Dependente[0];
@@ -378,7 +378,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(h.tpJornada, tjDemaisTiposJornada);
   EXPECT_EQ(h.dscTpJorn, "Jornada comum");
   EXPECT_EQ(h.tmpParc, tpLimitado26HorasSemanais);
-  EXPECT_EQ(h.horNoturno, tpNao);
+  EXPECT_EQ(h.horNoturno, snfNao);
   EXPECT_EQ(h.dscJorn, "Segunda a sexta");
   ASSERT_EQ(h.horario.Count(), 2);
   EXPECT_EQ(h.horario[0]->Dia, diTercaFeira);
@@ -428,8 +428,9 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   // A file that says nothing states no disability, no first job and no retirement.
   const TInfoDeficiencia& def = e.Trabalhador.InfoDeficiencia;
   for (tpSimNao f : {def.DefFisica, def.DefVisual, def.DefAuditiva, def.DefMental, def.DefIntelectual,
-                     def.ReabReadap, def.infoCota, e.Trabalhador.IndPriEmpr, e.Trabalhador.Aposentadoria.TrabAposent})
+                     def.ReabReadap, e.Trabalhador.Aposentadoria.TrabAposent})
     EXPECT_EQ(f, tpNao);
+  for (tpSimNaoFacultativo f : {def.infoCota, e.Trabalhador.IndPriEmpr}) EXPECT_EQ(f, snfNao);
   const TVinculo& v = e.Vinculo;
   EXPECT_EQ(v.cadIni, tpSim);
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.DtAdm, 0);
@@ -437,7 +438,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.IdeTrabSubstituido.Count(), 0);
   EXPECT_EQ(v.infoContrato.nmCargo, "");
   EXPECT_EQ(v.infoContrato.CodCateg, 0);
-  EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, tpSim);
+  EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, snfSim);
   EXPECT_EQ(v.infoContrato.HorContratual.horario.Count(), 0);
   EXPECT_EQ(v.infoContrato.FiliacaoSindical.Count(), 0);
   EXPECT_EQ(v.infoContrato.observacoes.Count(), 0);
@@ -489,9 +490,15 @@ struct Linha {
 #define CAMPO(propriedade) [](TS2200& r, const std::string& v) { r.propriedade = v; }
 #define DEPENDENTE(propriedade) [](TS2200& r, const std::string& v) { r.ListaDependentes[0]->propriedade = v; }
 
+// An optional yes/no the builder always informs, as the yes/no rows compare it.
+tpSimNao Informado(tpSimNaoFacultativo v) {
+  EXPECT_NE(v, snfNada);
+  return v == snfSim ? tpSim : tpNao;
+}
+
 TEST_F(ConstrucaoS2200, YesNoRows) {
   const Linha<tpSimNao> linhas[] = {
-      {"[trabalhador] IndPriEmpr", CAMPO(IndPriEmpr), [](const TEvtAdmissao& e) { return e.Trabalhador.IndPriEmpr; }},
+      {"[trabalhador] IndPriEmpr", CAMPO(IndPriEmpr), [](const TEvtAdmissao& e) { return Informado(e.Trabalhador.IndPriEmpr); }},
       {"[infoDeficiencia] DefFisica", CAMPO(InfoDeficienciaDefFisica),
        [](const TEvtAdmissao& e) { return e.Trabalhador.InfoDeficiencia.DefFisica; }},
       {"[infoDeficiencia] DefVisual", CAMPO(InfoDeficienciaDefVisual),
@@ -505,7 +512,7 @@ TEST_F(ConstrucaoS2200, YesNoRows) {
       {"[infoDeficiencia] ReabReadap", CAMPO(InfoDeficienciaReabReadap),
        [](const TEvtAdmissao& e) { return e.Trabalhador.InfoDeficiencia.ReabReadap; }},
       {"[infoDeficiencia] infoCota", CAMPO(InfoDeficienciainfoCota),
-       [](const TEvtAdmissao& e) { return e.Trabalhador.InfoDeficiencia.infoCota; }},
+       [](const TEvtAdmissao& e) { return Informado(e.Trabalhador.InfoDeficiencia.infoCota); }},
       {"[dependente01] depIRRF", DEPENDENTE(depIRRF),
        [](const TEvtAdmissao& e) { return e.Trabalhador.Dependente[0]->depIRRF; }},
       {"[dependente01] depSF", DEPENDENTE(depSF), [](const TEvtAdmissao& e) { return e.Trabalhador.Dependente[0]->depSF; }},
@@ -688,7 +695,7 @@ TEST_F(ConstrucaoS2200, DateRows) {
 
 TEST_F(ConstrucaoS2200, OwnRules) {
   // Night work unless "N" in any case.
-  for (const auto& [texto, valor] : {std::pair{"", tpSim}, {"N", tpNao}, {"n", tpNao}, {"S", tpSim}, {"x", tpSim}}) {
+  for (const auto& [texto, valor] : {std::pair{"", snfSim}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"x", snfSim}}) {
     SCOPED_TRACE(texto);
     TEvtAdmissao* e = Um([&](TS2200& r) { r.HorContratualhorNoturno = texto; });
     ASSERT_NE(e, nullptr);
