@@ -161,6 +161,14 @@ std::string IdDoElemento(const std::string& xml, const std::string& elemento) {
 
 // ---- Event identifier -----------------------------------------------------------------------------
 
+TEmpregador EmpregadorDaInscricao(TEmpregador Configurado, tpTpInsc TpInsc) {
+  return TpInsc == tiCPF ? tePessoaFisica : Configurado;
+}
+
+bool InscricaoPelaRaiz(TEmpregador TipoEmpregador) {
+  return TipoEmpregador == tePessoaJuridica || TipoEmpregador == teOrgaoPublico;
+}
+
 std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
                                      int sequencial) {
   const std::string digitos = SomenteDigitos(CNPJF);
@@ -168,10 +176,10 @@ std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emiss
   std::string id;
   id.reserve(36);
   id += "ID";
-  id += (digitos.size() == 8 || digitos.size() == 14) ? '1' : '2';
-  std::string inscricao = (TipoEmpregador == tePessoaJuridica || TipoEmpregador == teOrgaoPublico)
-                              ? digitos.substr(0, 8)
-                              : digitos;
+  const tpTpInsc tipoInscricao = (digitos.size() == 8 || digitos.size() == 14) ? tiCNPJ : tiCPF;
+  id += tipoInscricao == tiCNPJ ? '1' : '2';
+  std::string inscricao =
+      InscricaoPelaRaiz(EmpregadorDaInscricao(TipoEmpregador, tipoInscricao)) ? digitos.substr(0, 8) : digitos;
   inscricao.resize(14, '0');
   id += inscricao;
 
@@ -251,7 +259,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   return escrito;
 }
 
-void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
+void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento) {
   bool achou = false;
   const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
   const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
@@ -262,10 +270,13 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo) {
     case ve02_05_00: leiaute = "2.05.00"; break;
     case veS01_00_00: leiaute = "S-1.0"; break;
   }
+  const std::string mensagem = ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " +
+                                                    leiaute + " e não será enviado");
+  if (UmaPorEvento)
+    for (int i = 0; i < FAlertasLeiaute.Count(); ++i)
+      if (FAlertasLeiaute[i].find(mensagem) != std::string::npos) return;
   const int antes = Gerador.ListaDeAlertas.Count();
-  Gerador.wAlerta("", Grupo, "",
-                  ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " + leiaute +
-                                       " e não será enviado"));
+  Gerador.wAlerta("", Grupo, "", mensagem);
   if (Gerador.ListaDeAlertas.Count() > antes)
     FAlertasLeiaute.Add(Gerador.ListaDeAlertas[Gerador.ListaDeAlertas.Count() - 1]);
 }

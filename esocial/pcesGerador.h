@@ -38,9 +38,21 @@
 #include "framework/pcnGerador.h"
 #include "platform/SysUtils.h"
 
+// The employer kind whose number rule an event's own inscription follows, for a component
+// configured with the kind Configurado: a CPF is a natural person's whole number whatever kind is
+// configured (a rural producer's event sent by a legal entity's program); any other
+// inscription follows the configured kind.
+TEmpregador EmpregadorDaInscricao(TEmpregador Configurado, tpTpInsc TpInsc);
+// Whether the employer kind writes the 8-digit root of its CNPJ (legal entities and the public
+// bodies identified by the root) rather than the whole number.
+bool InscricaoPelaRaiz(TEmpregador TipoEmpregador);
+
 // The 36-character event identifier for an employer kind, emission date-time, inscription (CNPJ
 // or CPF, punctuation allowed) and sequence number (0: random; otherwise its rightmost 5 digits,
 // or the next free number when those were given already to the employer in that second).
+// The inscription kind is the number's: "1" (CNPJ) for 8 or 14 digits, "2" (CPF) otherwise; the
+// 14 inscription digits follow that kind (EmpregadorDaInscricao): a CNPJ root or the whole
+// number, padded on the right with zeros.
 // Random draws use platform::CurrentClock().Random.
 std::string GerarIdentificadorEvento(TEmpregador TipoEmpregador, TDateTime emissao, std::string_view CNPJF,
                                      int sequencial);
@@ -183,8 +195,9 @@ protected:
   // Data given that the layout written has no place for (a group or a field left out): one alert
   // under the tag Grupo, "<event code>: <Grupo> não cabe no leiaute <layout> e não será enviado"
   // (layout "2.04.01", "2.04.02", "2.05.00" or "S-1.0"), kept in AlertasLeiaute.
-  // The event is still written without it.
-  void AlertarDadoSemLugar(std::string_view Grupo);
+  // The event is still written without it. UmaPorEvento: a field of list items, alerted once per
+  // writing of the event (at its first item) however many items give it.
+  void AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento = false);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

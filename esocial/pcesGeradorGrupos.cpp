@@ -167,12 +167,17 @@ void TeSocialEvento::GerarIdeEmpregador(const TIdeEmpregador& pEmp) {
   Gerador.wGrupo("ideEmpregador");
   Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(pEmp.TpInsc));
   // The digits of the number, as the event identifier takes them: a number typed with its
-  // punctuation ("12.345.678/0001-90") gives the same root as the bare one. Legal entities and
-  // public bodies write the 8-digit CNPJ root, every other employer kind the whole number.
+  // punctuation ("12.345.678/0001-90") gives the same root as the bare one. The rule is that of
+  // the event's own inscription kind (a rural producer's CPF keeps its 11 digits in a program
+  // configured for a legal entity): legal entities and public bodies write the 8-digit CNPJ root,
+  // every other employer kind the whole number.
   const std::string digitos = SomenteDigitos(pEmp.NrInsc);
-  const TEmpregador tipo = Configuracoes().Geral()->TipoEmpregador;
-  if (tipo == tePessoaJuridica || tipo == teOrgaoPublico)
+  const TEmpregador configurado = Configuracoes().Geral()->TipoEmpregador;
+  const TEmpregador tipo = EmpregadorDaInscricao(configurado, pEmp.TpInsc);
+  if (InscricaoPelaRaiz(tipo))
     Gerador.wCampo(tcStr, "", "nrInsc", 8, 8, 1, std::string_view(digitos).substr(0, 8));
+  else if (tipo == tePessoaFisica && configurado != tePessoaFisica)
+    Gerador.wCampo(tcStr, "", "nrInsc", 11, 11, 1, digitos);
   else
     Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, digitos);
   Gerador.wGrupo("/ideEmpregador");
@@ -749,7 +754,11 @@ void TeSocialEvento::GerarItensRemun(const TRubricaCollection& objItensRemun, st
     Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, r->ideTabRubr);
     Gerador.wCampo(tcDe2, "", "qtdRubr", 1, 6, 0, r->qtdRubr);
     Gerador.wCampo(tcDe2, "", "fatorRubr", 1, 5, 0, r->fatorRubr);
-    if (em2x) Gerador.wCampo(tcDe2, "", "vrUnit", 1, 14, 0, r->vrUnit);
+    // S-1.0 rubrics have no unit value: one alert per event, at the first rubric that gives one.
+    if (em2x)
+      Gerador.wCampo(tcDe2, "", "vrUnit", 1, 14, 0, r->vrUnit);
+    else if (r->vrUnit != 0)
+      AlertarDadoSemLugar("vrUnit", true);
     Gerador.wCampo(tcDe2, "", "vrRubr", 1, 14, 1, r->vrRubr);
     if (!em2x && r->indApurIR != tiaiNenhum)
       Gerador.wCampo(tcStr, "", "indApurIR", 1, 1, 0, IndApurIRToStr(r->indApurIR));
@@ -997,12 +1006,22 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   if (em2x) {
     Gerador.wCampo(tcStr, "", "codCarreira", 0, 30, 0, c.codCarreira);
     Gerador.wCampo(tcDat, "", "dtIngrCarr", 0, 10, 0, Data(c.dtIngrCarr));
+  } else {
+    // The S-1.0 contract names the position and the function instead of coding them (a code with
+    // its name given is not lost), and has no career.
+    if (!c.CodCargo.empty() && c.nmCargo.empty()) AlertarDadoSemLugar("codCargo");
+    if (!c.CodFuncao.empty() && c.nmFuncao.empty()) AlertarDadoSemLugar("codFuncao");
+    if (!c.codCarreira.empty()) AlertarDadoSemLugar("codCarreira");
+    if (c.dtIngrCarr >= 1) AlertarDadoSemLugar("dtIngrCarr");
   }
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, pTipo);
   GerarLocalTrabalho(c.LocalTrabalho);
   if (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho) GerarHorContratual(c.HorContratual);
-  if (em2x) GerarFiliacaoSindical(c.FiliacaoSindical);
+  if (em2x)
+    GerarFiliacaoSindical(c.FiliacaoSindical);
+  else if (c.FiliacaoSindical.Count() > 0)
+    AlertarDadoSemLugar("filiacaoSindical");
   GerarAlvaraJudicial(c.AlvaraJudicial);
   GerarObservacoes(c.observacoes);
   if (!em2x && c.treiCapInst()) GerarTreiCap(c.treiCap());

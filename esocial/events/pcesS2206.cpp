@@ -94,7 +94,12 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
     Gerador.wCampo(tcStr, "", "codCargo", 1, 30, 0, c.CodCargo);
     Gerador.wCampo(tcStr, "", "codFuncao", 1, 30, 0, c.CodFuncao);
   } else {
-    // No dtIngrCargo: the S-1.0 contract change has no place for it.
+    // The S-1.0 contract change names the position and the function instead of coding them, and has
+    // no career and no date of entry into the position.
+    if (!c.CodCargo.empty()) AlertarDadoSemLugar("codCargo");
+    if (!c.CodFuncao.empty()) AlertarDadoSemLugar("codFuncao");
+    if (!c.codCarreira.empty()) AlertarDadoSemLugar("codCarreira");
+    if (c.dtIngrCarr >= 1) AlertarDadoSemLugar("dtIngrCarr");
     if (c.dtIngrCargo >= 1) AlertarDadoSemLugar("dtIngrCargo");
     Gerador.wCampo(tcStr, "", "nmCargo", 0, 100, 0, c.nmCargo);
     Gerador.wCampo(tcStr, "", "CBOCargo", 0, 6, 0, c.CBOCargo);

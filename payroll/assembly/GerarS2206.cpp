@@ -35,7 +35,8 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   if (!r.justContr.empty()) c.TrabTemporario.justProrr = r.justContr;
 }
 
-void PreencherContrato(TInfoContratoS2206& k, const TS2206& r) {
+// Versao: the layout being written, which decides what the working-day group requires.
+void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Versao, bool ComHorario) {
   if (!r.codCargo.empty()) k.CodCargo = r.codCargo;
   if (!r.codFuncao.empty()) k.CodFuncao = r.codFuncao;
   if (!r.codCateg.empty()) k.CodCateg = Inteiro32("codCateg", r.codCateg);
@@ -72,6 +73,11 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r) {
   if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
   if (!r.tpJornada.empty()) h.tpJornada = Ordinal<tpTpJornada>("tpJornada", r.tpJornada, 8);
   if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
+  if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
+  // S-1.0 describes the working day in words instead of by schedules: without the description the
+  // event would only be refused by the schema, far from the key that lacks it.
+  if (Versao == veS01_00_00 && ComHorario && r.dscJorn.empty())
+    ErroCampo("[horContratual] dscJorn", r.dscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
   if (!r.tmpParc.empty()) h.tmpParc = Ordinal<tpTmpParc>("tmpParc", r.tmpParc, 4);
   h.horario.Clear();
   for (const auto& s : r.ListaHorarios) {
@@ -97,7 +103,8 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
   if (!r.dtEf.empty()) a.dtEf = Data("dtEf", r.dtEf);
   if (!r.dscAlt.empty()) a.dscAlt = r.dscAlt;
   PreencherRegime(a, r);
-  PreencherContrato(a.infoContrato, r);
+  PreencherContrato(a.infoContrato, r, Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF,
+                    a.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The contract-change record of "S2206.ini" (event S-2206): 52 texts as the reader stored them
+// The contract-change record of "S2206.ini" (event S-2206): 53 texts as the reader stored them
 // (codes as the component's ordinals) and the working-day schedules in an owned list.
 #include <memory>
 #include <string>
@@ -67,6 +67,8 @@ public:
   std::string qtdHrsSem;
   std::string tpJornada;
   std::string dscTpJorn;
+  // Description of the working day, which the S-1.0 layout requires.
+  std::string dscJorn;
   std::string tmpParc;
   std::string cnpjSindTrab;
   std::string nrProcJud;

@@ -3,17 +3,21 @@
 // missing key never turns into a declaration the text did not make (an optional element is left
 // out, a required one is an error naming event, section and key); the agent's EPI efficacy in
 // S-1.0; indPgtoTt under the element's own name; a public body's infoOP without its SIAFI number; the S-1280 [infoAtivConcom] section; a
-// leading byte order mark; a numbered section past the last number its list can hold.
+// leading byte order mark; a numbered section past the last number its list can hold; data S-1.0 has
+// no place for, named in the Log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1010.h"
 #include "esocial/events/pcesS1210.h"
+#include "framework/VAZaZIdUtil.h"
 #include "framework/ZIDiUtil.h"
 #include "esocial/pcesIniciais.h"
 #include "esocial/pcesNaoPeriodicos.h"
@@ -314,6 +318,53 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
   const std::string fim = pagamentos.substr(0, pagamentos.find("[infoPgto100]")) + "[infoPgto100]\ndtPgto=FIM\n";
   TEvtPgtos pgtos(c.get());
   EXPECT_FALSE(Tem(MensagemDe([&] { pgtos.LerArqIni(fim); }), "[infoPgto100]"));
+}
+
+// ---- Data the layout has no place for ----------------------------------------------------------
+
+// A value S-1.0 cannot carry: the event is still generated, signed and valid, and one line of the
+// Log (GerarXMLs' OnGerarLog) names event, field and layout; 2.05.00 writes it in its element and
+// says nothing.
+TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
+  const struct {
+    TTipoEvento tipo;
+    const char* fixture;
+    const char* raiz;
+    const char* alerta;   // what S-1.0 leaves out, as the Log names it
+    const char* elemento; // where 2.05.00 writes it
+  } casos[] = {
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codCargo", "<codCargo>CARGO01</codCargo>"},
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codFuncao", "<codFuncao>FUNC01</codFuncao>"},
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codCarreira", "<codCarreira>CAR01</codCarreira>"},
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: dtIngrCarr", "<dtIngrCarr>2024-01-15</dtIngrCarr>"},
+      {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: codCarreira", "<codCarreira>CAR01</codCarreira>"},
+      {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: dtIngrCarr", "<dtIngrCarr>2024-01-15</dtIngrCarr>"},
+      {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: filiacaoSindical",
+       "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical>"},
+      {teS1202, "S1202-completo.ini", "evtRmnRPPS", "S-1202: vrUnit",
+       "<fatorRubr>2.25</fatorRubr><vrUnit>10.50</vrUnit>"},
+  };
+  for (const auto& k : casos) {
+    for (TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
+      SCOPED_TRACE(std::string(k.alerta) + " " + VersaoeSocialToStr(versao));
+      Novo(versao);
+      std::vector<std::string> log;
+      c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
+      const std::string xml = Carregar(Texto(k.fixture), k.tipo, k.raiz);
+      ASSERT_TRUE(XMLContemAssinatura(xml));
+      const std::string linha = std::string(k.alerta) + " não cabe no leiaute S-1.0 e não será enviado.";
+      const auto naLinha = [&](const std::string& parte) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return Tem(l, parte); });
+      };
+      if (versao == veS01_00_00) {
+        EXPECT_GE(naLinha(linha), 1);
+        EXPECT_FALSE(Tem(xml, k.elemento)) << xml;
+      } else {
+        EXPECT_EQ(naLinha("não cabe no leiaute"), 0);
+        EXPECT_TRUE(Tem(xml, k.elemento)) << xml;
+      }
+    }
+  }
 }
 
 }  // namespace

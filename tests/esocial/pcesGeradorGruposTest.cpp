@@ -238,6 +238,24 @@ TEST(GruposIdentificacao, FragmentsByLayoutAndInput) {
        },
        "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>",
        {"/nrInsc() - Tamanho menor que o mínimo permitido [12345678909]."}},
+      // The event's own CPF (a rural producer) in a legal entity's program: its 11 digits, no alert.
+      {"ideEmpregador of a CPF under a legal entity's settings: the whole CPF", veS01_00_00,
+       [](TEventoGrupos& e) {
+         TIdeEmpregador i;
+         i.TpInsc = tiCPF;
+         i.NrInsc = "529.982.247-25";
+         e.GerarIdeEmpregador(i);
+       },
+       "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc></ideEmpregador>"},
+      {"ideEmpregador of a CPF under a public body's settings: the whole CPF", ve02_05_00,
+       [](TEventoGrupos& e) {
+         e.Config().Geral()->TipoEmpregador = teOrgaoPublico;
+         TIdeEmpregador i;
+         i.TpInsc = tiCPF;
+         i.NrInsc = "52998224725";
+         e.GerarIdeEmpregador(i);
+       },
+       "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc></ideEmpregador>"},
       {"ideEmpregador of a federal body: the whole CNPJ", ve02_05_00,
        [](TEventoGrupos& e) {
          e.Config().Geral()->TipoEmpregador = teOrgaoPublicoExecutivoFederal;
@@ -1000,10 +1018,12 @@ TEST(GruposRemuneracao, RubricsEstablishmentsAndOtherEmployers) {
        "<vrRubr>1050.00</vrRubr></itensRemun>"},
       {"rubric in S-1.0: indApurIR, no vrUnit", veS01_00_00, Rubricas(tiaiNormal, "detVerbas"),
        "<detVerbas><codRubr>R001</codRubr><ideTabRubr>T1</ideTabRubr><qtdRubr>10.50</qtdRubr><vrRubr>1050.00</vrRubr>"
-       "<indApurIR>0</indApurIR></detVerbas>"},
+       "<indApurIR>0</indApurIR></detVerbas>",
+       {"/vrUnit() - : vrUnit não cabe no leiaute S-1.0 e não será enviado"}},
       {"rubric in S-1.0 with tiaiNenhum: no indApurIR", veS01_00_00, Rubricas(tiaiNenhum, "itensRemun"),
        "<itensRemun><codRubr>R001</codRubr><ideTabRubr>T1</ideTabRubr><qtdRubr>10.50</qtdRubr><vrRubr>1050.00</vrRubr>"
-       "</itensRemun>"},
+       "</itensRemun>",
+       {"/vrUnit() - : vrUnit não cabe no leiaute S-1.0 e não será enviado"}},
       {"establishment whose optional groups were never read", veS01_00_00,
        [](TEventoGrupos& e) {
          pcesCommon::TideEstabLotCollection l;
@@ -1015,7 +1035,8 @@ TEST(GruposRemuneracao, RubricsEstablishmentsAndOtherEmployers) {
        },
        "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><codLotacao>LOT1</codLotacao><detVerbas>"
        "<codRubr>R001</codRubr><ideTabRubr>T1</ideTabRubr><qtdRubr>10.50</qtdRubr><vrRubr>1050.00</vrRubr>"
-       "</detVerbas></ideEstabLot>"},
+       "</detVerbas></ideEstabLot>",
+       {"/vrUnit() - : vrUnit não cabe no leiaute S-1.0 e não será enviado"}},
       {"establishment with health plan, harmful agent and simplified regime", ve02_05_00,
        [](TEventoGrupos& e) {
          pcesCommon::TideEstabLotCollection l;
@@ -1294,12 +1315,14 @@ TEST(GruposContrato, ContractByLayoutAndRegime) {
            "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>N"
            "</horNoturno><dscJorn>Seg a Sex</dscJorn></horContratual><observacoes><observacao>Obs</observacao>"
            "</observacoes><treiCap><codTreiCap>1006</codTreiCap></treiCap><treiCap><codTreiCap>3710</codTreiCap>"
-           "</treiCap></infoContrato>"},
+           "</treiCap></infoContrato>",
+       {"/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
       {"S-1.0 with another regime and no trainings read: no horContratual, no treiCap", veS01_00_00,
        Contrato(rjTeletrabalhoPrevistoIncisoIIIArt62CLT, false),
        "<infoContrato><nmCargo>Analista</nmCargo><CBOCargo>252105</CBOCargo><dtIngrCargo>2024-01-15</dtIngrCargo>"
        "<acumCargo>N</acumCargo>" +
-           kSalarioDuracaoLocal + "<observacoes><observacao>Obs</observacao></observacoes></infoContrato>"},
+           kSalarioDuracaoLocal + "<observacoes><observacao>Obs</observacao></observacoes></infoContrato>",
+       {"/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
       {"2.x: position codes, daily schedules, union membership, no trainings", ve02_05_00,
        Contrato(rjSubmetidosHorarioTrabalho, true),
        "<infoContrato><codCargo>C1</codCargo>" + kSalarioDuracaoLocal +
@@ -1526,17 +1549,20 @@ TEST(GruposTexto, FreeTextIsEscapedInEveryField) {
 class EventoCompleto : public ::testing::Test {
 protected:
   // Writes the event through the base's frame, signs it and checks it with xmllint against the
-  // official schema of the layout.
-  void VerificarNoSchema(TVersaoeSocial versao, const std::string& evento, const std::function<void(TEventoGrupos&)>& corpo) {
+  // official schema of the layout. SemLugar: a part of each alert expected, in order (the data the
+  // layout has no place for); no other alert.
+  void VerificarNoSchema(TVersaoeSocial versao, const std::string& evento,
+                         const std::function<void(TEventoGrupos&)>& corpo, const std::vector<std::string>& SemLugar = {}) {
     auto c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = versao;
     TEventoGrupos ev(c.get());
     ev.Evento = evento;
     ev.Corpo = [&] { corpo(ev); };
     ASSERT_TRUE(ev.GerarXML());
-    std::string alertas;
-    for (int i = 0; i < ev.Gerador.ListaDeAlertas.Count(); ++i) alertas += ev.Gerador.ListaDeAlertas[i] + "\n";
-    EXPECT_EQ(alertas, "");
+    ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), static_cast<int>(SemLugar.size())) << ev.Gerador.ListaDeAlertas.Text();
+    for (size_t i = 0; i < SemLugar.size(); ++i)
+      EXPECT_NE(ev.Gerador.ListaDeAlertas[static_cast<int>(i)].find(SemLugar[i]), std::string::npos)
+          << ev.Gerador.ListaDeAlertas[static_cast<int>(i)];
     const std::string assinado = ev.Assinar(ev.XML(), evento);
     const std::string arquivo = dir.File(evento + "-" + VersaoeSocialToStr(versao) + ".xml");
     testing_support::WriteFile(arquivo, assinado);
@@ -1599,7 +1625,10 @@ void Admissao(TEventoGrupos& e) {
   e.GerarVinculo(v, 2);
 }
 
-TEST_F(EventoCompleto, AdmissionInS10) { VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao); }
+TEST_F(EventoCompleto, AdmissionInS10) {
+  VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
+                    {"S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
+}
 
 TEST_F(EventoCompleto, AdmissionIn0205) { VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao); }
 
@@ -1674,7 +1703,7 @@ TEST_F(EventoCompleto, TerminationInS10) {
     q.dtFimQuar = D(2024, 10, 31);
     e.GerarQuarentena(q);
     e.Gerador.wGrupo("/infoDeslig");
-  });
+  }, {"S-2299: vrUnit não cabe no leiaute S-1.0 e não será enviado"});
 }
 
 // A purchase of rural production in 2.05.00: invoices as attributes, escaped.

@@ -87,8 +87,10 @@ TEST_F(Identificador, TableOfEmployerKindsInscriptionsAndSequences) {
       {teOrgaoPublicoExecutivoFederal, "12345678000190", 4, "ID1123456780001902024013123595900004"},
       {tePessoaFisica, "52998224725", 5, "ID2529982247250002024013123595900005"},
       {tePessoaFisica, "529.982.247-25", 5, "ID2529982247250002024013123595900005"},
-      // A CPF of a legal-entity employer keeps the root rule; an empty number gives zeros.
-      {tePessoaJuridica, "52998224725", 6, "ID2529982240000002024013123595900006"},
+      // A CPF is never cut to a root, whatever kind is configured: its 11 digits padded with zeros.
+      {tePessoaJuridica, "52998224725", 6, "ID2529982247250002024013123595900006"},
+      {teOrgaoPublico, "529.982.247-25", 6, "ID2529982247250002024013123595900006"},
+      // An empty number gives zeros.
       {tePessoaJuridica, "", 99999, "ID2000000000000002024013123595999999"},
   };
   for (const Caso& k : casos) {

@@ -274,7 +274,8 @@ TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
   EXPECT_EQ(quantos("procJudTrab"), 1);
   EXPECT_EQ(quantos("infoSaudeColet"), 2 * 2 * 2);  // each remuneration item of the period with its plan
   EXPECT_EQ(quantos("ideADC"), 2 * 2);              // each law
-  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), 3 + 8 + 4) << alertas;
+  EXPECT_EQ(quantos("vrUnit"), 1);                  // once, however many rubrics give it
+  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), 3 + 8 + 4 + 1) << alertas;
 }
 
 TEST_F(S1202Ini, FailuresAndRegistration) {

@@ -106,8 +106,9 @@ TEST_P(S1207Leiaute, FullEventIsSignedAndValidInEveryLayoutEachWithItsShape) {
   ConferirAssinadoEValido(ev, "evtBenPrRP.xsd");
   const std::string xml = ev.XML();
   const std::vector<std::string> alertas = AlertasLeiaute(ev);
-  // Both shapes give the rubrics: only the benefit type, which S-1.0 has no place for, alerts.
-  ASSERT_EQ(alertas.size(), GetParam() == veS01_00_00 ? 2u : 0u) << ev.Gerador.ListaDeAlertas.Text();
+  // Both shapes give the rubrics: only the benefit type of each demonstrative and, once, the rubrics'
+  // unit value, which S-1.0 has no place for, alert.
+  ASSERT_EQ(alertas.size(), GetParam() == veS01_00_00 ? 3u : 0u) << ev.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), static_cast<int>(alertas.size()));
   if (GetParam() == veS01_00_00) {
     EXPECT_NE(xml.find("<dmDev><ideDmDev>DM1</ideDmDev><nrBeneficio>BEN1</nrBeneficio><infoPerApur><ideEstab>"
@@ -121,8 +122,9 @@ TEST_P(S1207Leiaute, FullEventIsSignedAndValidInEveryLayoutEachWithItsShape) {
               std::string::npos)
         << xml;
     for (const char* ausente : {"<tpBenef>", "<nrBenefic>", "<itens>"}) EXPECT_EQ(xml.find(ausente), std::string::npos);
-    for (const std::string& a : alertas)
-      EXPECT_TRUE(Termina(a, "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << a;
+    EXPECT_TRUE(Termina(alertas[0], "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << alertas[0];
+    EXPECT_TRUE(Termina(alertas[1], "S-1207: vrUnit não cabe no leiaute S-1.0 e não será enviado.")) << alertas[1];
+    EXPECT_TRUE(Termina(alertas[2], "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << alertas[2];
   } else {
     EXPECT_NE(xml.find("<dmDev><tpBenef>01</tpBenef><nrBenefic>BEN1</nrBenefic><ideDmDev>DM1</ideDmDev><itens>"),
               std::string::npos)

@@ -271,8 +271,10 @@ TEST(S2200Limites, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
     }
     ASSERT_TRUE(ev.GerarXML());
     EXPECT_EQ(Contar(ev.XML(), "<" + tag + ">"), k.quantidade) << tag;
-    ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1) << tag << ev.Gerador.ListaDeAlertas.Text();
-    EXPECT_NE(ev.Gerador.ListaDeAlertas[0].find(k.alerta), std::string::npos) << ev.Gerador.ListaDeAlertas[0];
+    // Beside the alerts of data the layout has no place for (the union membership in S-1.0).
+    ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count() - ev.AlertasLeiaute().Count(), 1)
+        << tag << ev.Gerador.ListaDeAlertas.Text();
+    EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find(k.alerta), std::string::npos) << ev.Gerador.ListaDeAlertas.Text();
   }
 }
 

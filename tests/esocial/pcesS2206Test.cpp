@@ -114,16 +114,21 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
   EXPECT_NE(xml.find("<trabTemporario><justProrr>PRORROGACAO DO CONTRATO</justProrr></trabTemporario>"),
             std::string::npos);
   EXPECT_NE(xml.find("</treiCap></infoContrato></vinculo></altContratual>"), std::string::npos);
-  for (const char* ausente : {"<trabTemp>", "dtIngrCargo", "filiacaoSindical", "servPubl", "clauAssec"})
+  for (const char* ausente : {"<trabTemp>", "codCargo", "codFuncao", "codCarreira", "dtIngrCarr", "dtIngrCargo",
+                              "filiacaoSindical", "servPubl", "clauAssec"})
     EXPECT_EQ(xml.find(ausente), std::string::npos) << ausente;
   const std::vector<std::string> semLugar = {
+      "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: codFuncao não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: codCarreira não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: dtIngrCarr não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCargo não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
 
-  // The full INI text in S-1.0: signed, valid, the same three alerts.
+  // The full INI text in S-1.0: signed, valid, the same alerts.
   {
     testing_support::TempDir dir;
     auto pronto = ComponentePronto(dir.Path());

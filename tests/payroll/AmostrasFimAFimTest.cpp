@@ -23,9 +23,10 @@ struct Amostra {
   std::vector<std::string> valores;      // pieces of the document in every layout
   std::vector<std::string> valores2x;    // ... in the 2.x layouts
   std::vector<std::string> valoresS10;   // ... in S-1.0
-  // The employer the component writes for: the sample that declares a natural person as its
-  // employer (S-1260) is sent by one.
-  TEmpregador empregador = tePessoaJuridica;
+  // The employer kinds the component is configured with, the first one named by the box alone:
+  // the sample that declares a natural person as its employer (S-1260) is sent by one and by a
+  // legal entity's program alike.
+  std::vector<TEmpregador> empregadores = {tePessoaJuridica};
 };
 
 const std::vector<TVersaoeSocial> kTodos = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
@@ -53,10 +54,10 @@ const std::vector<Amostra> kAmostras = {
      {}},
     {"cbS1260", "evtComProd", kTodos,
      {"<perApur>2015-06</perApur>", "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>11144477735</nrInsc>",
-      "<vrTotCom>123456.65</vrTotCom>", "12345678901234567</nrProc"},
+      "<evtComProd Id=\"ID211144477735000", "<vrTotCom>123456.65</vrTotCom>", "12345678901234567</nrProc"},
      {},
      {},
-     tePessoaFisica},
+     {tePessoaFisica, tePessoaJuridica}},
     {"cbS1270", "evtContratAvNP", kTodos,
      {kIdeEmpregador, "<tpInsc>3</tpInsc><nrInsc>56789012300015</nrInsc><codLotacao>1</codLotacao>",
       "<vrBcFgts>894.65</vrBcFgts>"},
@@ -106,10 +107,17 @@ const std::vector<Amostra> kAmostras = {
 struct CasoFimAFim {
   const Amostra* amostra;
   TVersaoeSocial versao;
+  TEmpregador empregador;
 };
 
 std::string Nome(const CasoFimAFim& c) {
-  return std::string(c.amostra->caixa + 3) + "_v" + testing_support::NomeDeCaso(VersaoeSocialToStr(c.versao));
+  std::string nome =
+      std::string(c.amostra->caixa + 3) + "_v" + testing_support::NomeDeCaso(VersaoeSocialToStr(c.versao));
+  if (c.empregador != c.amostra->empregadores.front())
+    nome += c.empregador == tePessoaJuridica ? "_PessoaJuridica"
+            : c.empregador == tePessoaFisica ? "_PessoaFisica"
+                                             : "_Empregador" + std::to_string(c.empregador);
+  return nome;
 }
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << Nome(c); }
@@ -117,7 +125,8 @@ void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << Nome(c); }
 std::vector<CasoFimAFim> Casos() {
   std::vector<CasoFimAFim> r;
   for (const Amostra& a : kAmostras)
-    for (TVersaoeSocial v : a.leiautes) r.push_back({&a, v});
+    for (TVersaoeSocial v : a.leiautes)
+      for (TEmpregador e : a.empregadores) r.push_back({&a, v, e});
   return r;
 }
 
@@ -136,7 +145,7 @@ class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<
 TEST_P(AmostrasFimAFim, SignedValidAndHoldingItsValues) {
   const Amostra& a = *GetParam().amostra;
   const TVersaoeSocial versao = GetParam().versao;
-  ConfigurarComponente(versao, a.empregador);
+  ConfigurarComponente(versao, GetParam().empregador);
   janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
   janela.SetTexto("edtIdEmpregador", kEmpregador);
   janela.SetMarcado(a.caixa, true);

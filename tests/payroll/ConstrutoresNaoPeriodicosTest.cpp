@@ -274,6 +274,7 @@ struct CasoFimAFim {
   int eventos;
   std::vector<std::string> trechos;  // parts of the first event's XML
   std::vector<std::string> ausentes;  // never in it
+  const char* variante = "";          // tells apart two cases of one kind and layout
 };
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.tipo << "/" << VersaoeSocialToStr(c.versao); }
@@ -286,9 +287,14 @@ std::vector<std::string> Mais(std::vector<std::string> v, const std::string& t) 
 std::vector<CasoFimAFim> CasosFimAFim() {
   const std::vector<std::string> s2206 = {"<dtBase>05</dtBase>", "<cnpjSindCategProf>11222333000262</cnpjSindCategProf>",
                                           "<vrSalFx>1500.50</vrSalFx>"};
-  // S-1.0 has no code for the working-day kind the file gives and requires a description of the
-  // working hours the payroll does not export: there the change is of a worker outside the schedule
-  // rules, whose working hours are not written.
+  // S-1.0 has no code for the working-day kind the file gives and describes the working hours in
+  // words: a scheduled worker of a 12 x 36 working day with its description, and a worker outside the
+  // schedule rules, whose working hours are not written.
+  static const std::string s2206Descrito = [] {
+    std::string t = kS2206;
+    t.replace(t.find("tpJornada=1"), 11, "tpJornada=2\ndscJorn=Plantões de 12 horas");
+    return t;
+  }();
   static const std::string s2206ForaDoHorario = [] {
     std::string t = kS2206;
     t.replace(t.find("tpRegJor=1"), 10, "tpRegJor=2");
@@ -301,6 +307,11 @@ std::vector<CasoFimAFim> CasosFimAFim() {
   return {
       {"S2250", ve02_05_00, kS2250, 2, {"<dtPrevDeslig>2021-07-01</dtPrevDeslig>", "<tpAvPrevio>2</tpAvPrevio>"}, {"cancAvPrevio"}},
       {"S2206", ve02_05_00, kS2206, 1, Mais(s2206, "<codHorContrat>001</codHorContrat>"), {"Prorrogado"}},
+      {"S2206", veS01_00_00, s2206Descrito.c_str(), 1,
+       Mais(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>S</horNoturno><dscJorn>Plantoes de 12 "
+                   "horas</dscJorn></horContratual>"),
+       {"Prorrogado", "codHorContrat"},
+       "_Descrita"},
       {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, Mais(s2206, "<tpRegJor>2</tpRegJor>"), {"Prorrogado", "horContratual"}},
       {"S2230", ve02_05_00, kS2230, 1, Mais(s2230, "<codCID>J111</codCID><qtdDiasAfast>15</qtdDiasAfast><emitente>"), {}},
       {"S2230", veS01_00_00, kS2230, 1, s2230, {}},
@@ -349,7 +360,8 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimNaoPeriodicos, ::testing::ValuesIn(CasosFimAFim()),
                          [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
-                           return std::string(i.param.tipo) + "_v" + VersaoeSocialToStr(i.param.versao);
+                           return std::string(i.param.tipo) + "_v" + VersaoeSocialToStr(i.param.versao) +
+                                  i.param.variante;
                          });
 
 }  // namespace

@@ -71,6 +71,7 @@ protected:
     r.qtdHrsSem = "44";
     r.tpJornada = "7";
     r.dscTpJorn = "Escala";
+    r.dscJorn = "Segunda a sexta, 8h às 17h";
     r.tmpParc = "1";
     r.cnpjSindTrab = "11222333000343";
     r.nrProcJud = "PROC 3";
@@ -144,6 +145,7 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
   EXPECT_DOUBLE_EQ(h.qtdHrsSem, 44);
   EXPECT_EQ(h.tpJornada, tjDemaisTiposJornada);
   EXPECT_EQ(h.dscTpJorn, "Escala");
+  EXPECT_EQ(h.dscJorn, "Segunda a sexta, 8h às 17h");
   EXPECT_EQ(h.tmpParc, tpLimitado25HorasSemanais);
   ASSERT_EQ(h.horario.Count(), 3);
   EXPECT_EQ(h.horario[0]->Dia, diTercaFeira);
@@ -162,6 +164,41 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
   EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2206.ini"});
   EXPECT_EQ(r.verProc, " Folha 3.2 ");  // the record keeps its texts
   EXPECT_EQ(r.uf, "sp");
+}
+
+// S-1.0 describes the working day in words: a worker under a schedule without [horContratual]
+// dscJorn fails with the key named, not with the schema's refusal of the written event; the other
+// layouts and the regimes without a schedule group go without it.
+TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) {
+  const struct {
+    TVersaoeSocial versao;
+    const char* tpRegJor;
+    bool falha;
+  } casos[] = {
+      {veS01_00_00, "1", true},
+      {veS01_00_00, "", true},  // the regime's default is the scheduled one
+      {veS01_00_00, "2", false},
+      {ve02_05_00, "1", false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(VersaoeSocialToStr(k.versao) + " tpRegJor=" + k.tpRegJor);
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = k.versao;
+    janela.Mensagens.clear();
+    folha.VetorTS2206.clear();
+    TS2206& r = Alteracao();
+    r.tpRegJor = k.tpRegJor;
+    r.dscJorn = "";
+    folha.GerarEventosSelecionados();
+    if (k.falha) {
+      EXPECT_EQ(Lista().Count(), 0);
+      ASSERT_EQ(janela.Mensagens.size(), 1u);
+      EXPECT_EQ(janela.Mensagens[0], "Erro Arquivo S2206.ini: GerarS2206, registro 1: campo [horContratual] dscJorn, "
+                                     "valor \"\": a descrição da jornada é obrigatória no leiaute S-1.0");
+    } else {
+      ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+      EXPECT_EQ(Evento(0).AltContratual.infoContrato.HorContratual.dscJorn, "");
+    }
+  }
 }
 
 using CasoS2206 = folhatest::CasoConstrutor<TS2206, TEvtAltContratual>;

@@ -69,6 +69,7 @@ TEST_F(LeituraS2206, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
       {0, &T::qtdHrsSem, "40"},
       {0, &T::tpJornada, "6"},
       {0, &T::dscTpJorn, "Escala"},
+      {0, &T::dscJorn, "Segunda a sexta"},
       {0, &T::tmpParc, "1"},
       {0, &T::cnpjSindTrab, "11222333000343"},
       {0, &T::nrProcJud, "PROC 3"},
@@ -108,6 +109,7 @@ TEST_F(LeituraS2206, CodesAndErrors) {
       {"[horContratual]\ntpJornada=1", &T::tpJornada, "0"},
       {"[horContratual]\ntpJornada=9", &T::tpJornada, "7"},
       {"[horContratual]\ntpJornada=  ", &T::tpJornada, ""},
+      {"[horContratual]\ndscJorn=   ", &T::dscJorn, ""},
       {"[ideEvento]\nindRetif=2", &T::indRetif, "1"},
       {"[altContratual]\ndtEf=31/02/2020", &T::dtEf, "31/02/2020"},
       // Outside the lists, as the table says.

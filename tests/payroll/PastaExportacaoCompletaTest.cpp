@@ -5,6 +5,8 @@
 // and holding the folder's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/records/US1000.h"
@@ -208,6 +210,7 @@ protected:
     EXPECT_EQ(s2206.dscAlt, "Mudança de jornada");
     EXPECT_EQ(s2206.tpJornada, "8");
     EXPECT_EQ(s2206.tmpParc, "0");
+    EXPECT_EQ(s2206.dscJorn, "Segunda a sexta, das 8 às 17");
     EXPECT_EQ(s2206.observacao, "");
     ASSERT_EQ(s2206.ListaHorarios.size(), 1u);
     EXPECT_EQ(s2206.ListaHorarios[0]->Dia, "12");
@@ -358,6 +361,7 @@ folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   p.TrocarValor("S2200.ini", "[vinculo]", "cadIni", "N");
   p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
   p.TrocarValor("S2206.ini", "[horario01]", "dia", "2");
+  p.TrocarValor("S2206.ini", "[localTrabGeral]", "tpInsc", "0");  // the file's ordinal of a CNPJ
   p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "N");
   p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
   p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
@@ -423,8 +427,6 @@ struct ValorEsperado {
 struct TipoDaPasta {
   const char* caixa;
   std::vector<ValorEsperado> valores;
-  // In S-1.0, the schema's complaint that keeps the kind's event from being valid ("" when valid).
-  const char* recusaS10 = "";
 };
 
 const std::vector<TipoDaPasta> kTipos = {
@@ -462,8 +464,10 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"vinculo/matricula", "M001"},
                  {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"}}},
     {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
-                 {"ideVinculo/matricula", "M001"}},
-     "dscJorn"},
+                 {"altContratual/infoContrato/codCargo", "CARGO01", 1},
+                 {"altContratual/vinculo/infoContrato/remuneracao/vrSalFx", "3200.00", 2},
+                 {"altContratual/vinculo/infoContrato/horContratual/dscJorn", "Segunda a sexta, das 8 as 17", 2},
+                 {"ideVinculo/matricula", "M001"}}},
     {"cbS2230", {{"ideVinculo/matricula", "M001"}, {"infoAfastamento/iniAfastamento/codMotAfast", "18"}}},
     {"cbS2250", {{"infoAvPrevio/detAvPrevio/dtPrevDeslig", "2024-05-01"}}},
     {"cbs2260", {{"infoConvInterm/codConv", "01"}}},
@@ -517,8 +521,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   } catch (const std::exception& e) {
     erro = e.what();
   }
-  // In S-1.0 the schema check stops at S-2206 (see its row); the other events are checked below.
-  EXPECT_EQ(erro.substr(0, erro.find('\r')), s10 ? "Falha na validação dos dados do evento: evtAltContratual-v_S_01_00_00" : "");
+  EXPECT_EQ(erro, "");
 
   std::vector<std::string> log;
   for (const TipoDaPasta& t : kTipos) {
@@ -533,19 +536,22 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     }
     ASSERT_EQ(c->Count(), 1);
     const std::string xml = c->Evento(0)->XML();
-    if (s10 && *t.recusaS10) {
-      EXPECT_NE(c->Evento(0)->ErroValidacaoCompleto().find(t.recusaS10), std::string::npos)
-          << c->Evento(0)->ErroValidacaoCompleto();
-    } else {
-      ConferirAssinadoEValido(xml, versao, SchemaToStr(c->Schema()) + ".xsd");
+    ConferirAssinadoEValido(xml, versao, SchemaToStr(c->Schema()) + ".xsd");
+    for (const ValorEsperado& v : t.valores) {
+      if (v.leiautes & (s10 ? 2 : 1)) {
+        EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
+      }
     }
-    for (const ValorEsperado& v : t.valores)
-      if (v.leiautes & (s10 ? 2 : 1)) EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
   }
   // The S-1.0 alerts of data the layout cannot carry come after the import's lines.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   for (size_t i = log.size(); i < janela.Log.size(); ++i) EXPECT_NE(janela.Log[i].find("não cabe no leiaute S-1.0"), std::string::npos) << janela.Log[i];
+  // The contract change's position code is one of them: S-1.0 names positions instead of coding them.
+  const auto codCargo = std::find_if(janela.Log.begin(), janela.Log.end(), [](const std::string& l) {
+    return l.find("S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado") != std::string::npos;
+  });
+  EXPECT_EQ(codCargo != janela.Log.end(), s10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
