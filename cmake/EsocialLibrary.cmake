@@ -38,19 +38,33 @@ function(esocial_library name folder)
   endif()
 endfunction()
 
+# The tests' own code is compiled lightly optimised in the optimised builds: what they test (the
+# libraries and the program) keeps the build's full optimisation, and the test files, most of the
+# build's files, compile about a quarter faster at -O1 than at -O3.
+function(esocial_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+endfunction()
+
 # One test program per folder of tests/, linked with the library of that folder.
 function(esocial_test_folder folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _srcs)
     return()
   endif()
-  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  # The shared test helpers (tests/support) make certificates with OpenSSL and run a local HTTPS
+  # server over it; they are compiled once, into a library every test program links.
+  if(NOT TARGET test_support)
+    file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    add_library(test_support STATIC ${_support})
+    target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(test_support PUBLIC platform OpenSSL::SSL OpenSSL::Crypto GTest::gtest GTest::gmock)
+    esocial_test_optimisation(test_support)
+  endif()
   set(_exe test_${folder})
   string(REPLACE "/" "_" _exe ${_exe})
-  add_executable(${_exe} ${_srcs} ${_support})
-  # The shared test helpers (tests/support) make certificates with OpenSSL and run a local HTTPS
-  # server over it.
-  target_link_libraries(${_exe} PRIVATE ${ARGN} OpenSSL::SSL OpenSSL::Crypto GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${_exe} ${_srcs})
+  target_link_libraries(${_exe} PRIVATE ${ARGN} test_support GTest::gtest_main)
+  esocial_test_optimisation(${_exe})
   target_include_directories(${_exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Resources of the tests: files in tests/<folder>/resources/.
   esocial_embed_resources(${_exe} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/resources)

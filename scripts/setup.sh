@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the project needs, when they are missing.
-# Run as root on Debian 12 (bookworm). clang (with libFuzzer) serves only scripts/fuzz.sh.
+# Run as root on Debian 12 (bookworm). clang (with its sanitizer and libFuzzer runtimes) builds the
+# sanitizers' test build of scripts/test.sh and the fuzz targets of scripts/fuzz.sh.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,7 +13,7 @@ PACKAGES=(
   softhsm2 libp11-dev gnutls-bin
   xdg-utils
   python3-dbf
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

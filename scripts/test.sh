@@ -14,7 +14,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 # The benchmarks are built (and smoke-run by ctest) in the Release folder only: they measure an
 # optimised program, and the sanitizers' build would only compile them twice.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
+# The sanitizers' build is compiled by clang: with AddressSanitizer and UBSan it compiles the test
+# files about twice as fast as GCC, in half the memory, and its sanitizers are the reference ones.
+# The Release build stays with the system's GCC, the compiler the program is built with.
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON

@@ -493,10 +493,12 @@ TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
   EXPECT_EQ(msg.rfind(inicio, 0), 0u) << msg;
   EXPECT_NE(msg.find("/nmTrab() - Nenhum valor informado."), std::string::npos) << msg;
   // Required values the writer leaves out (no admission date: no CLT group; 2.x without tpInclContr).
-  for (const auto& [antes, depois] : {std::pair<std::string, std::string>{"dtAdm=15/01/2024", "dtAdm="},
-                                      std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="}}) {
+  for (const auto& troca : {std::pair<std::string, std::string>{"dtAdm=15/01/2024", "dtAdm="},
+                            std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="}}) {
+    const std::string& antes = troca.first;
     TEvtAdmissao ev(c.get());
-    const std::string m = MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, antes, depois)); });
+    const std::string m =
+        MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, troca.first, troca.second)); });
     EXPECT_EQ(m.rfind(inicio, 0), 0u) << antes << ": " << m;
   }
 }

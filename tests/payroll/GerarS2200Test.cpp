@@ -569,7 +569,7 @@ TEST_F(ConstrucaoS2200, IntegerRows) {
   // The payroll writes the first category (101) as 1.
   for (const auto& [texto, categoria] : {std::pair{"1", 101}, {"001", 101}, {"103", 103}, {"901", 901}}) {
     SCOPED_TRACE(texto);
-    TEvtAdmissao* e = Um([&](TS2200& r) { r.CodCateg = texto; });
+    TEvtAdmissao* e = Um([&, texto = texto](TS2200& r) { r.CodCateg = texto; });
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Vinculo.infoContrato.CodCateg, categoria);
   }
@@ -697,7 +697,7 @@ TEST_F(ConstrucaoS2200, OwnRules) {
   // Night work unless "N" in any case.
   for (const auto& [texto, valor] : {std::pair{"", snfSim}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"x", snfSim}}) {
     SCOPED_TRACE(texto);
-    TEvtAdmissao* e = Um([&](TS2200& r) { r.HorContratualhorNoturno = texto; });
+    TEvtAdmissao* e = Um([&, texto = texto](TS2200& r) { r.HorContratualhorNoturno = texto; });
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Vinculo.infoContrato.HorContratual.horNoturno, valor);
   }
@@ -705,7 +705,7 @@ TEST_F(ConstrucaoS2200, OwnRules) {
   for (const auto& [texto, valor] :
        {std::pair{"S", tpSim}, {"s", tpSim}, {"0", tpNao}, {"N", tpNao}, {"x", tpNao}, {"", tpNao}}) {
     SCOPED_TRACE(texto);
-    TEvtAdmissao* e = Um([&](TS2200& r) { r.AposentadoriaTrabAposent = texto; });
+    TEvtAdmissao* e = Um([&, texto = texto](TS2200& r) { r.AposentadoriaTrabAposent = texto; });
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Trabalhador.Aposentadoria.TrabAposent, valor);
   }
@@ -811,7 +811,7 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
 TEST_F(ConstrucaoS2200, RegimeTemporaryWorkAndApprentice) {
   // The regime is the eSocial code.
   for (const auto& [texto, valor] : {std::pair{"1", trCLT}, {"2", trEstatutario}}) {
-    TEvtAdmissao* e = Um([&](TS2200& r) { r.TpRegTrab = texto; });
+    TEvtAdmissao* e = Um([&, texto = texto](TS2200& r) { r.TpRegTrab = texto; });
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Vinculo.tpRegTrab, valor);
   }

@@ -121,7 +121,7 @@ TEST_F(LeituraS2230, ReasonsThatAreNoLeaveReasonAreImportErrors) {
       {"[iniAfastamento]\nCodMotAfast=32", "chave CodMotAfast, valor \"32\""},
   };
   for (const auto& [texto, nomeado] : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2230(Um(texto)); });
+    const std::string erro = Erro([&, texto = texto] { folha.LerIniS2230(Um(texto)); });
     EXPECT_NE(erro.find("S2230.ini, linha 4"), std::string::npos) << erro;
     EXPECT_NE(erro.find(nomeado), std::string::npos) << texto << ": " << erro;
   }
