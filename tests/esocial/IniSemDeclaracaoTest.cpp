@@ -316,4 +316,40 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
   EXPECT_FALSE(Tem(MensagemDe([&] { pgtos.LerArqIni(fim); }), "[infoPgto100]"));
 }
 
+TEST_F(IniSemDeclaracao, AnItemWithoutAnEndKeyPastTheLastNumberOfItsListFailsTheLoad) {
+  // Remunerations of an establishment have one digit and no end key: [remunPerApur0010019] is read
+  // (the layout then refuses more than eight, the writer says so); a tenth, whichever of its sections
+  // the text gives, cannot be read.
+  std::string oito = Texto("S1200-completo.ini"), nove;
+  for (int n = 3; n <= 9; ++n) {
+    if (n == 9) nove = oito;
+    (n < 9 ? oito : nove) += "\n[remunPerApur001001" + std::to_string(n) + "]\nmatricula=MAT" + std::to_string(n) +
+                             "\nindSimples=1\n[itensRemun001001" + std::to_string(n) + "001]\ncodRubr=RUB" +
+                             std::to_string(n) + "\nideTabRubr=TAB01\nvrRubr=" + std::to_string(n) + "00,00\n";
+  }
+  EXPECT_TRUE(Tem(Carregar(oito, teS1200, "evtRemun"), "<matricula>MAT8</matricula><indSimples>1</indSimples><itensRemun>"
+                                                      "<codRubr>RUB8</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>800.00"));
+  Novo(ve02_05_00);
+  EXPECT_TRUE(Tem(Erro(nove, teS1200), "/remunPerApur(Lista de remunPerApur) - Número de ocorrências maior que o "
+                                       "máximo permitido - Máximo 8."));
+  for (const std::string& decima : {std::string("itensRemun00100110001]\ncodRubr=RUB10\nvrRubr=1,00"),
+                                    std::string("detOper0010011001]\ncnpjOper=11222333000181"),
+                                    std::string("infoAgNocivo00100110]\ngrauExp=2")}) {
+    Novo(ve02_05_00);
+    EXPECT_EQ(Erro(nove + "\n[" + decima + "\n", teS1200),
+              "Evento evtRemun, seção [" + decima.substr(0, decima.find(']')) +
+                  "]: número acima do último que a lista aceita; o evento não foi carregado.");
+  }
+
+  // Statements of a benefit have two digits: [dmDev100] is refused, not cut.
+  std::string beneficios = Texto("S1207-completo.ini");
+  beneficios = beneficios.substr(0, beneficios.find("[dmDev01]"));
+  for (int n = 1; n <= 100; ++n)
+    beneficios += "[dmDev" + IntParaTextoComZeros(n, n < 100 ? 2 : 3) + "]\ntpBenef=1\nnrBenefic=BEN" +
+                  std::to_string(n) + "\nideDmDev=DM" + std::to_string(n) + "\n";
+  EXPECT_EQ(Erro(beneficios, teS1207),
+            "Evento evtBenPrRP, seção [dmDev100]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
+}
+
 }  // namespace
