@@ -19,11 +19,6 @@ std::string TpPgtoLeiaute(tpTpPgto t, TVersaoeSocial v) {
   return TpPgtoToStr(t);
 }
 
-// Payroll demonstratives are detailed for payments of remuneration and terminations only.
-bool TemDetPgtoFl(tpTpPgto t) {
-  return t == tpPgtoRemun1200 || t == tpPgtoResc2299 || t == tpPgtoResc2399 || t == tpPgtoRemun1202;
-}
-
 void EscreverRubrica(TGerador& g, const TRubricaCollectionItem& r) {
   g.wCampo(tcStr, "", "codRubr", 1, 30, 1, r.codRubr);
   g.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, r.ideTabRubr);
@@ -82,7 +77,9 @@ void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
     Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, p.vrLiq);
   } else {
     Gerador.wCampo(tcStr, "", "indResBr", 1, 1, 1, SimNaoToStr(p.IndResBr));
-    if (TemDetPgtoFl(p.TpPgto) && p.detPgtoFlInst()) GerarDetPgtoFl(p.detPgtoFl);
+    // The 2.x payment has a place for payroll details whatever its kind (a vacation payment's beside
+    // its vacation detail): the details given are written, never left out without a word.
+    if (p.detPgtoFlInst()) GerarDetPgtoFl(p.detPgtoFl);
     if (p.detPgtoBenPrInst()) GerarDetPgtoBenPr(p.detPgtoBenPr());
     if (p.detPgtoFerInst()) GerarDetPgtoFer(p.detPgtoFer());
     if (p.detPgtoAntInst()) GerarDetPgtoAnt(p.detPgtoAnt());
@@ -115,7 +112,10 @@ void TEvtPgtos::GerarInfoPgtoParcFl(const TRubricaCollection& lista) {
   const bool comMatricula = VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00;
   for (const TRubricaCollectionItem* r : lista) {
     Gerador.wGrupo("infoPgtoParc");
-    if (comMatricula) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    if (comMatricula)
+      Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    else if (!r->matricula.empty())
+      AlertarDadoSemLugar("matricula");
     EscreverRubrica(Gerador, *r);
     Gerador.wGrupo("/infoPgtoParc");
   }
@@ -137,7 +137,10 @@ void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
   for (TDetPgtoFerItem* f : lista) {
     Gerador.wGrupo("detPgtoFer");
     Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, f->codCateg);
-    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
+    if (VersaoDF != ve02_04_01)
+      Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
+    else if (!f->matricula.empty())
+      AlertarDadoSemLugar("matricula");
     Gerador.wCampo(tcDat, "", "dtIniGoz", 10, 10, 1, Data(f->dtIniGoz));
     Gerador.wCampo(tcInt, "", "qtDias", 1, 2, 1, f->qtDias);
     Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, f->vrLiq);

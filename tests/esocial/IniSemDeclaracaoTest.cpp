@@ -3,9 +3,11 @@
 // missing key never turns into a declaration the text did not make (an optional element is left
 // out, a required one is an error naming event, section and key); the agent's EPI efficacy in
 // S-1.0; indPgtoTt under the element's own name; a public body's infoOP without its SIAFI number; the S-1280 [infoAtivConcom] section; a
-// leading byte order mark; a numbered section past the last number its list can hold.
+// vacation payment's payroll details and the enrolments of a payment's details; a leading byte order
+// mark; a numbered section past the last number its list can hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -284,6 +286,35 @@ TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
   ASSERT_TRUE(ev.LerArqIni(exclusao));
   EXPECT_EQ(ev.ModoLancamento, mlExclusao);
   EXPECT_EQ(ev.Sequencial, 1);
+}
+
+// ---- Payment details kept whole -------------------------------------------------------------------
+
+TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmentGoesWhereTheLayoutHasIt) {
+  const std::string texto = Texto("S1210-completo.ini", {{"tpPgto=1\n", "tpPgto=7\n"}});
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(versao));
+    Novo(versao);
+    const std::string xml = Carregar(texto, teS1210, "evtPgtos");
+    const std::string ferias = Grupo(xml, "infoPgto");
+    EXPECT_TRUE(Tem(ferias, "<tpPgto>7</tpPgto><indResBr>N</indResBr><detPgtoFl><perRef>2023-11</perRef><ideDmDev>DMFL1"
+                            "</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1500.50</vrLiq>"))
+        << ferias;
+    EXPECT_TRUE(Tem(ferias, "<detPgtoFl><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>")) << ferias;
+    EXPECT_TRUE(Tem(ferias, "</detPgtoBenPr><detPgtoFer><codCateg>101</codCateg>")) << ferias;
+
+    // The enrolment of a vacation detail and of a rubric paid in part, where the layout has the element.
+    const bool comMatricula = versao != ve02_04_01;
+    EXPECT_EQ(Tem(ferias, "<detPgtoFer><codCateg>101</codCateg><matricula>MATFER1</matricula><dtIniGoz>"), comMatricula);
+    EXPECT_EQ(Tem(ferias, "<infoPgtoParc><matricula>MAT2</matricula><codRubr>PARC2</codRubr>"), comMatricula);
+    EXPECT_EQ(Tem(xml, "<matricula>"), comMatricula);
+    // Where it has none, each enrolment given is told: two vacation details and eight rubrics paid in part.
+    const TStringList& alertas = Ultimo(teS1210)->AlertasLeiaute();
+    ASSERT_EQ(alertas.Count(), comMatricula ? 0 : 12) << alertas.Text();
+    const std::string fim = "/matricula() - S-1210: matricula não cabe no leiaute 2.04.01 e não será enviado.";
+    for (int i = 0; i < alertas.Count(); ++i)
+      EXPECT_EQ(alertas[i].substr(alertas[i].size() - std::min(alertas[i].size(), fim.size())), fim) << alertas[i];
+  }
 }
 
 // ---- A section past the last number of its list ----------------------------------------------------
