@@ -44,14 +44,23 @@ void TEvtTabAmbiente::GerarIdeAmbiente() {
 
 void TEvtTabAmbiente::GerarDadosAmbiente() {
   const TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+  // The 2.04.x group has neither the environment's name nor its workplace code: given ones are told,
+  // not sent.
+  const bool comNomeELotacao = VersaoDF != ve02_04_01 && VersaoDF != ve02_04_02;
   Gerador.wGrupo("dadosAmbiente");
-  Gerador.wCampo(tcStr, "", "nmAmb", 1, 100, 1, d.nmAmb);
+  if (comNomeELotacao)
+    Gerador.wCampo(tcStr, "", "nmAmb", 1, 100, 1, d.nmAmb);
+  else if (!d.nmAmb.empty())
+    AlertarDadoSemLugar("nmAmb");
   Gerador.wCampo(tcStr, "", "dscAmb", 1, 8000, 1, d.dscAmb);
   Gerador.wCampo(tcStr, "", "localAmb", 1, 1, 1, LocalAmbToStr(d.localAmb));
   // The code of tpInsc is never empty: it is written in every dadosAmbiente.
   Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 0, TpInscToStr(d.tpInsc));
   Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 0, d.nrInsc);
-  Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
+  if (comNomeELotacao)
+    Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
+  else if (!d.codLotacao.empty())
+    AlertarDadoSemLugar("codLotacao");
   Gerador.wGrupo("/dadosAmbiente");
 }
 

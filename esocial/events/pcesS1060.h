@@ -7,8 +7,9 @@
 //
 // Alone among the table events it also reads itself back from its own XML (LerXML), which the
 // group calls after loading a signed text. The list lives in the event set's group Tabelas
-// (Tabelas()->S1060()). The output is the same in every layout; its data group is the one of the
-// 2.05.00 schema (the 2.04.x schemas want another one, S-1.0 has no schema for the event).
+// (Tabelas()->S1060()). Its data group is the one of the 2.05.00 schema; in 2.04.x the name and the
+// workplace code, which that group lacks, are left out with an alert (the 2.04.x schemas also want
+// risk factors, which the event does not hold; S-1.0 has no schema for the event).
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"

@@ -444,6 +444,7 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS1050", {{"infoHorContratual/inclusao/dadosHorContratual/hrEntr", "0800"},
                  {"infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/durInterv", "60"}}},
     {"cbS1060", {{"infoAmbiente/inclusao/ideAmbiente/codAmb", "AMB01"},
+                 {"infoAmbiente/inclusao/dadosAmbiente/nmAmb", "Area de fornos", 1},
                  {"infoAmbiente/inclusao/dadosAmbiente/dscAmb", "Area de fornos"}}},
     {"cbS1070", {{"infoProcesso/inclusao/ideProcesso/nrProc", "00012345620248260100"},
                  {"infoProcesso/inclusao/dadosProc/infoSusp/dtDecisao", "2024-01-10"}}},
@@ -543,8 +544,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     } else {
       ConferirAssinadoEValido(xml, versao, SchemaToStr(c->Schema()) + ".xsd");
     }
-    for (const ValorEsperado& v : t.valores)
-      if (v.leiautes & (s10 ? 2 : 1)) EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
+    for (const ValorEsperado& v : t.valores) {
+      if (v.leiautes & (s10 ? 2 : 1)) {
+        EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
+      }
+    }
   }
   // The S-1.0 alerts of data the layout cannot carry come after the import's lines.
   ASSERT_GE(janela.Log.size(), log.size());
