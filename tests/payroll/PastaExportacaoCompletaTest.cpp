@@ -460,6 +460,7 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"ideBenef/infoPgto/detPgtoFl/retPgtoTot/vrRubr", "3000.00", 1},
                  {"ideBenef/infoPgto/detPgtoFer/matricula", "M001", 1},
                  {"ideBenef/infoPgto/detPgtoFer/detRubrFer/penAlim/vlrPensao", "400.00", 1},
+                 {"ideBenef/infoPgto/tpPgto", "7", 1},
                  {"ideBenef/infoPgto/tpPgto", "1", 2}}},
     {"cbS1299", {{"ideEvento/perApur", "2024-03"}, {"ideRespInf/cpfResp", "52998224725", 1}}},
     {"cbS2190", {{"infoRegPrelim/cpfTrab", "52998224725"}, {"infoRegPrelim/dtAdm", "2024-03-01"}}},
