@@ -120,7 +120,8 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ideBenef.cpfBenef = ini.Texto("ideBenef", "cpfBenef");
-    // A statement's number is its key nrBenefic, or nrBeneficio (the element's name in S-1.0).
+    // A statement exists while its benefit number is given: nrBenefic, or nrBeneficio (the element's
+    // name in S-1.0).
     auto numeroDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       std::string nrBenefic = ini.Texto(sd, "nrBenefic", "FIM");
