@@ -141,6 +141,7 @@ protected:
     r.fatorRiscocodFatRis = "01.01.001";
     r.NovaValidadeIniValid = "2019-02";
     r.NovaValidadeFimValid = "2029-11";
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
   TS1060& Registro() { return *folha.VetorTS1060[0]; }
   TS1060Collection& Lista() { return *janela.Componente().Eventos()->Tabelas()->S1060(); }
@@ -210,6 +211,7 @@ const CasoS1060 kCasosS1060[] = {
     {"NoDataNoGroups",
      [](TS1060& r) {
        r.dadosAmbientedscAmb = r.dadosAmbientelocalAmb = r.dadosAmbienteTpInsc = r.dadosAmbienteNrInsc = "";
+       r.fatorRiscocodFatRis = "";
        r.NovaValidadeIniValid = r.NovaValidadeFimValid = "";
      },
      [](TEvtTabAmbiente& e) {

@@ -551,10 +551,22 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
       }
     }
   }
-  // The S-1.0 alerts of data the layout cannot carry come after the import's lines.
+  // The alerts of data the layout cannot carry come after the import's lines, each a value the
+  // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the certificate, the
+  // dependants' deduction and the rubric of the payroll detail paid.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
-  for (size_t i = log.size(); i < janela.Log.size(); ++i) EXPECT_NE(janela.Log[i].find("não cabe no leiaute S-1.0"), std::string::npos) << janela.Log[i];
+  const std::vector<std::string> alertas =
+      s10 ? std::vector<std::string>{"S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado."}
+          : std::vector<std::string>{"S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado."};
+  std::vector<std::string> ditos;
+  for (size_t i = log.size(); i < janela.Log.size(); ++i) {
+    const size_t p = janela.Log[i].find(") - ");
+    ditos.push_back(p == std::string::npos ? janela.Log[i] : janela.Log[i].substr(p + 4));
+  }
+  EXPECT_EQ(ditos, alertas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
