@@ -77,6 +77,7 @@ void PreencherDetalheTrabalhador(platform::TVfpQuery& Funcionario, TDetPgtoFerIt
   Detalhe.matricula = Funcionario.FieldByName("codigo").AsString();
 }
 
+// True when the component writes the layout S-1.0.
 bool EmS10(TFolha& Folha) {
   return Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00;
 }
