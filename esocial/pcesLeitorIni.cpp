@@ -70,6 +70,23 @@ void TLeitorIniEvento::ParaCadaOrdinal(int Largura, const std::function<bool(con
     if (!Item(IntParaTextoComZeros(static_cast<int>(n), Largura))) break;
 }
 
+void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
+                                            const std::function<std::string(const std::string& Ordinal)>& Existe,
+                                            const std::function<void(const std::string& Ordinal)>& Item) const {
+  bool cheia = true;
+  ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
+    if (Existe(ordinal).empty()) {
+      cheia = false;
+      return false;
+    }
+    Item(ordinal);
+    return true;
+  });
+  if (!cheia) return;
+  const std::string alem = Existe(std::to_string(UltimoNumero(Largura) + 1));
+  if (!alem.empty()) SecaoAlemDoLimite(alem);
+}
+
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
     const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {

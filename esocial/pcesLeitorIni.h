@@ -105,6 +105,13 @@ public:
   // For the lists without an end key: calls Item with the ordinals "1", "2", ... padded to Largura
   // digits until Item returns false or the width can write no further number.
   static void ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item);
+  // For the lists without an end key whose item exists while one of its sections does: Existe(ordinal)
+  // gives the name of a present section of the item ("" when the item is not there), Item reads it.
+  // Walks the ordinals "1", "2", ... (Largura digits) until an item is missing. When every number the
+  // width can write is taken and the item numbered past them has a section, the load fails naming it
+  // (SecaoAlemDoLimite) instead of the list being cut without a word.
+  void ParaCadaItemNumerado(int Largura, const std::function<std::string(const std::string& Ordinal)>& Existe,
+                            const std::function<void(const std::string& Ordinal)>& Item) const;
 
   // One rubric of a remuneration or payment list, its code already read as the list's end key:
   // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (default "0") when ComIndApurIR.

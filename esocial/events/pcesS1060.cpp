@@ -43,15 +43,37 @@ void TEvtTabAmbiente::GerarIdeAmbiente() {
 }
 
 void TEvtTabAmbiente::GerarDadosAmbiente() {
-  const TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+  TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
+  // The 2.04.x group has neither the environment's name nor its workplace code: given ones are told,
+  // not sent.
+  const bool comNomeELotacao = VersaoDF != ve02_04_01 && VersaoDF != ve02_04_02;
   Gerador.wGrupo("dadosAmbiente");
-  Gerador.wCampo(tcStr, "", "nmAmb", 1, 100, 1, d.nmAmb);
+  if (comNomeELotacao)
+    Gerador.wCampo(tcStr, "", "nmAmb", 1, 100, 1, d.nmAmb);
+  else if (!d.nmAmb.empty())
+    AlertarDadoSemLugar("nmAmb");
   Gerador.wCampo(tcStr, "", "dscAmb", 1, 8000, 1, d.dscAmb);
   Gerador.wCampo(tcStr, "", "localAmb", 1, 1, 1, LocalAmbToStr(d.localAmb));
   // The code of tpInsc is never empty: it is written in every dadosAmbiente.
   Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 0, TpInscToStr(d.tpInsc));
   Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 0, d.nrInsc);
-  Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
+  if (comNomeELotacao)
+    Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
+  else if (!d.codLotacao.empty())
+    AlertarDadoSemLugar("codLotacao");
+  // The risk factors live in the 2.04.x group only, which requires one at least (the INI reader and
+  // the payroll builder refuse an environment without any there).
+  const int fatores = d.fatorRiscoInst() ? d.fatorRisco().Count() : 0;
+  for (int i = 0; i < fatores; ++i) {
+    if (comNomeELotacao) {
+      AlertarDadoSemLugar(TLeitorIniEvento::SecaoNumerada("fatorRisco", i + 1, 3));
+      continue;
+    }
+    Gerador.wGrupo("fatorRisco");
+    Gerador.wCampo(tcStr, "", "codFatRis", 4, 10, 1, d.fatorRisco()[i]->codFatRis);
+    Gerador.wGrupo("/fatorRisco");
+  }
+  if (!comNomeELotacao) AlertarExcessoOcorrencias("fatorRisco", "Lista de Fatores de Risco", fatores, 999);
   Gerador.wGrupo("/dadosAmbiente");
 }
 
@@ -79,6 +101,14 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     d.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
     d.nrInsc = ini.Texto(sec, "nrInsc");
     d.codLotacao = ini.Texto(sec, "codLotacao");
+    // [fatorRisco001], [fatorRisco002] ...: codFatRis. The 2.04.x layouts require one at least, whose
+    // code is never invented.
+    ini.ParaCadaSecaoNumerada("fatorRisco", 3, "codFatRis", [&](const std::string&, const std::string& cod) {
+      d.fatorRisco().New()->codFatRis = cod;
+    });
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    if (!d.fatorRiscoInst() && (versao == ve02_04_01 || versao == ve02_04_02))
+      ini.ChaveAusente("fatorRisco001", "codFatRis");
 
     if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoAmbiente.novaValidade());
   });
@@ -106,6 +136,9 @@ bool TEvtTabAmbiente::LerXML() {
     d.tpInsc = CodigoLido(leitor, "tpInsc", StrToTpInsc);
     d.nrInsc = leitor.rCampo(tcStr, "nrInsc").AsString();
     d.codLotacao = leitor.rCampo(tcStr, "codLotacao").AsString();
+    if (d.fatorRiscoInst()) d.fatorRisco().Clear();
+    for (int i = 1; !leitor.rExtrai(2, "fatorRisco", "", i).empty(); ++i)
+      d.fatorRisco().New()->codFatRis = leitor.rCampo(tcStr, "codFatRis").AsString();
   }
   if (!leitor.rExtrai(1, "ideAmbiente").empty()) {
     TIdeAmbiente& ide = infoAmbiente.ideAmbiente;

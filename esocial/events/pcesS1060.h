@@ -7,8 +7,10 @@
 //
 // Alone among the table events it also reads itself back from its own XML (LerXML), which the
 // group calls after loading a signed text. The list lives in the event set's group Tabelas
-// (Tabelas()->S1060()). The output is the same in every layout; its data group is the one of the
-// 2.05.00 schema (the 2.04.x schemas want another one, S-1.0 has no schema for the event).
+// (Tabelas()->S1060()). Its data group is the one of the 2.05.00 schema; in 2.04.x the name and the
+// workplace code, which that group lacks, are left out with an alert. The risk factors of the
+// environment are written in 2.04.x, whose schemas want one at least (2.05.00 has no place for them:
+// given ones are left out with an alert). S-1.0 has no schema for the event.
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"
@@ -23,6 +25,14 @@ public:
   std::string fimValid;
 };
 
+// A risk factor of the environment (2.04.x): its code in the risk factor table.
+class TFatorRiscoItem {
+public:
+  std::string codFatRis;
+};
+
+class TFatorRiscoCollection : public TeSocialRecordList<TFatorRiscoItem> {};
+
 class TDadosAmbiente {
 public:
   std::string nmAmb;
@@ -31,6 +41,11 @@ public:
   tpTpInsc tpInsc{};  // the environment's inscription, not the employer's
   std::string nrInsc;
   std::string codLotacao;
+  TFatorRiscoCollection& fatorRisco() { return FfatorRisco.Get(); }
+  bool fatorRiscoInst() const { return FfatorRisco.Inst(); }
+
+private:
+  TLazyMember<TFatorRiscoCollection> FfatorRisco;
 };
 
 class TInfoAmbiente {
@@ -58,9 +73,9 @@ public:
   // through the XML setter (signed and validated). Every failure reaches the caller.
   bool LerArqIni(const std::string& AIniString);
   // Fills the event from the XML text it holds: ideEvento (procEmi, verProc), ideEmpregador,
-  // dadosAmbiente, ideAmbiente and the mode (with novaValidade inside an alteracao). Groups that
-  // are missing leave their fields as they were; neither the Id (the XML setter reads it) nor
-  // tpAmb is read. The codes are taken as they come: the texts it reads were validated. True.
+  // dadosAmbiente (with its risk factors), ideAmbiente and the mode (with novaValidade inside an
+  // alteracao). Groups that are missing leave their fields as they were; neither the Id (the XML
+  // setter reads it) nor tpAmb is read. The codes are taken as they come: the texts it reads were validated. True.
   bool LerXML();
 
   TModoLancamento ModoLancamento = mlInclusao;

@@ -284,11 +284,14 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
         e->codLotacao = ini.Texto(se, "codLotacao");
         e->qtdDiasAv = ini.Inteiro32(se, "qtdDiasAv");
         const std::string DE = D + se.substr(se.size() - 3);
-        TLeitorIniEvento::ParaCadaOrdinal(1, [&](const std::string& R) {
+        auto secaoDaRemuneracao = [&](const std::string& R) -> std::string {
           const std::string DER = DE + R;
-          if (!ini.ExisteSecao("itensRemun" + DER + "001") && !ini.ExisteSecao("detOper" + DER + "01") &&
-              !ini.ExisteSecao("infoAgNocivo" + DER))
-            return false;
+          for (std::string secao : {"itensRemun" + DER + "001", "detOper" + DER + "01", "infoAgNocivo" + DER})
+            if (ini.ExisteSecao(secao)) return secao;
+          return "";
+        };
+        ini.ParaCadaItemNumerado(1, secaoDaRemuneracao, [&](const std::string& R) {
+          const std::string DER = DE + R;
           TRemunPer1200CollectionItem* r = e->remunPerApur.New();
           r->matricula = ini.Texto("remunPerApur" + DER, "matricula");
           r->indSimples = ini.Codigo("remunPerApur" + DER, "indSimples", "1", StrToIndSimples);
@@ -297,7 +300,6 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           });
           LerDetOper(ini, DER, *r);
           LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
-          return true;
         });
       });
 

@@ -120,11 +120,20 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ideBenef.cpfBenef = ini.Texto("ideBenef", "cpfBenef");
-    TLeitorIniEvento::ParaCadaOrdinal(2, [&](const std::string& D) {
+    // A statement exists while its benefit number is given: nrBenefic, or nrBeneficio (the element's
+    // name in S-1.0).
+    auto numeroDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       std::string nrBenefic = ini.Texto(sd, "nrBenefic", "FIM");
       if (nrBenefic == "FIM") nrBenefic = ini.Texto(sd, "nrBeneficio", "FIM");
-      if (nrBenefic == "FIM" || nrBenefic.empty()) return false;
+      return nrBenefic == "FIM" ? std::string() : nrBenefic;
+    };
+    auto secaoDoBeneficio = [&](const std::string& D) {
+      return numeroDoBeneficio(D).empty() ? std::string() : "dmDev" + D;
+    };
+    ini.ParaCadaItemNumerado(2, secaoDoBeneficio, [&](const std::string& D) {
+      const std::string sd = "dmDev" + D;
+      const std::string nrBenefic = numeroDoBeneficio(D);
       pcesS1207::TDMDevCollectionItem* d = dmDev.New();
       d->tpBenef = ini.Inteiro32(sd, "tpBenef");
       d->nrBenefic = nrBenefic;
@@ -141,7 +150,6 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
         p->perRef = perRef;
         LerIdeEstab(ini, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
       });
-      return true;
     });
   });
 }

@@ -19,9 +19,12 @@ std::string TpPgtoLeiaute(tpTpPgto t, TVersaoeSocial v) {
   return TpPgtoToStr(t);
 }
 
-// Payroll demonstratives are detailed for payments of remuneration and terminations only.
-bool TemDetPgtoFl(tpTpPgto t) {
-  return t == tpPgtoRemun1200 || t == tpPgtoResc2299 || t == tpPgtoResc2399 || t == tpPgtoRemun1202;
+// The number of a list item as its INI section writes it: Largura digits at least ("detPgtoFl01002"
+// is the second payroll detail of the first payment).
+std::string Numero(int Indice, size_t Largura) {
+  std::string n = std::to_string(Indice + 1);
+  if (n.size() < Largura) n.insert(0, Largura - n.size(), '0');
+  return n;
 }
 
 void EscreverRubrica(TGerador& g, const TRubricaCollectionItem& r) {
@@ -48,13 +51,26 @@ bool TEvtPgtos::GerarXML() {
 
     Gerador.wGrupo("ideBenef");
     Gerador.wCampo(tcStr, "", "cpfBenef", 11, 11, 1, IdeBenef.CpfBenef);
-    if (VersaoDF != veS01_00_00 && IdeBenef.depsInst()) {
-      Gerador.wGrupo("deps");
-      Gerador.wCampo(tcDe2, "", "vrDedDep", 1, 14, 1, IdeBenef.deps().vrDedDep);
-      Gerador.wGrupo("/deps");
+    const bool s10 = VersaoDF == veS01_00_00;
+    if (IdeBenef.depsInst()) {
+      if (s10) {
+        AlertarDadoSemLugar("deps");
+      } else {
+        Gerador.wGrupo("deps");
+        Gerador.wCampo(tcDe2, "", "vrDedDep", 1, 14, 1, IdeBenef.deps().vrDedDep);
+        Gerador.wGrupo("/deps");
+      }
     }
-    for (TInfoPgtoItem* p : IdeBenef.InfoPgto) GerarInfoPgto(*p);
-    AlertarExcessoOcorrencias("infoPgto", "Lista de Informações de Pagamento", IdeBenef.InfoPgto.Count(), 60);
+    int pagamentos = 0;
+    for (int i = 0; i < IdeBenef.InfoPgto.Count(); ++i) {
+      if (s10) {
+        pagamentos += GerarInfoPgtoS10(*IdeBenef.InfoPgto[i], Numero(i, 2));
+      } else {
+        GerarInfoPgto(*IdeBenef.InfoPgto[i]);
+        ++pagamentos;
+      }
+    }
+    AlertarExcessoOcorrencias("infoPgto", "Lista de Informações de Pagamento", pagamentos, s10 ? 999 : 60);
     Gerador.wGrupo("/ideBenef");
   });
 }
@@ -76,24 +92,71 @@ void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
   Gerador.wGrupo("infoPgto");
   Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
   Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
-  if (VersaoDF == veS01_00_00) {
-    Gerador.wCampo(tcStr, "", "perRef", 7, 7, 0, p.perRef);
-    Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, p.ideDmDev);
-    Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, p.vrLiq);
-  } else {
-    Gerador.wCampo(tcStr, "", "indResBr", 1, 1, 1, SimNaoToStr(p.IndResBr));
-    if (TemDetPgtoFl(p.TpPgto) && p.detPgtoFlInst()) GerarDetPgtoFl(p.detPgtoFl);
-    if (p.detPgtoBenPrInst()) GerarDetPgtoBenPr(p.detPgtoBenPr());
-    if (p.detPgtoFerInst()) GerarDetPgtoFer(p.detPgtoFer());
-    if (p.detPgtoAntInst()) GerarDetPgtoAnt(p.detPgtoAnt());
-    if (p.IndResBr == tpNao && p.detidePgtoExtInst()) {
-      Gerador.wGrupo("idePgtoExt");
-      GerarIdePais(p.IdePgtoExt.idePais);
-      GerarEndExt(p.IdePgtoExt.endExt);
-      Gerador.wGrupo("/idePgtoExt");
-    }
+  Gerador.wCampo(tcStr, "", "indResBr", 1, 1, 1, SimNaoToStr(p.IndResBr));
+  // The 2.x payment has a place for payroll details whatever its kind (a vacation payment's beside
+  // its vacation detail): the details given are written, never left out without a word.
+  if (p.detPgtoFlInst()) GerarDetPgtoFl(p.detPgtoFl);
+  if (p.detPgtoBenPrInst()) GerarDetPgtoBenPr(p.detPgtoBenPr());
+  if (p.detPgtoFerInst()) GerarDetPgtoFer(p.detPgtoFer());
+  if (p.detPgtoAntInst()) GerarDetPgtoAnt(p.detPgtoAnt());
+  if (p.IndResBr == tpNao && p.detidePgtoExtInst()) {
+    Gerador.wGrupo("idePgtoExt");
+    GerarIdePais(p.IdePgtoExt.idePais);
+    GerarEndExt(p.IdePgtoExt.endExt);
+    Gerador.wGrupo("/idePgtoExt");
   }
   Gerador.wGrupo("/infoPgto");
+}
+
+void TEvtPgtos::EscreverPagamentoS10(const TInfoPgtoItem& p, const std::string& perRef, const std::string& ideDmDev,
+                                     double vrLiq) {
+  Gerador.wGrupo("infoPgto");
+  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
+  Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
+  Gerador.wCampo(tcStr, "", "perRef", 7, 7, 0, perRef);
+  Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, ideDmDev);
+  Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, vrLiq);
+  Gerador.wGrupo("/infoPgto");
+}
+
+int TEvtPgtos::GerarInfoPgtoS10(TInfoPgtoItem& p, const std::string& I) {
+  // An S-1.0 payment pays one demonstrative. A payment given in the 2.x shape (its demonstratives
+  // in payroll details, none of its own) becomes one S-1.0 payment per detail, on the same date and
+  // of the same kind; the rubrics of each detail have no place. A payment with its own demonstrative
+  // is written as given and its payroll details have no place.
+  int escritos = 0;
+  const bool pelosDetalhes = p.ideDmDev.empty() && p.detPgtoFl.Count() > 0;
+  if (!pelosDetalhes) {
+    EscreverPagamentoS10(p, p.perRef, p.ideDmDev, p.vrLiq);
+    ++escritos;
+  }
+  for (int j = 0; j < p.detPgtoFl.Count(); ++j) {
+    TdetPgtoFlItem& f = *p.detPgtoFl[j];
+    const std::string IJ = I + Numero(j, 3);
+    if (!pelosDetalhes) {
+      AlertarDadoSemLugar("detPgtoFl" + IJ);
+      continue;
+    }
+    EscreverPagamentoS10(p, f.perRef, f.ideDmDev, f.vrLiq);
+    ++escritos;
+    if (!f.nrRecArq.empty()) AlertarDadoSemLugar("detPgtoFl" + IJ + "/nrRecArq");
+    if (f.retPagtoToInst())
+      for (int k = 0; k < f.retPagtoTot().Count(); ++k) AlertarDadoSemLugar("retPgtoTot" + IJ + Numero(k, 2));
+    if (f.infoPgtoFlInst())
+      for (int k = 0; k < f.infoPgtoParc().Count(); ++k) AlertarDadoSemLugar("infoPgtoParc" + IJ + Numero(k, 2));
+  }
+  if (p.detPgtoBenPrInst()) AlertarDadoSemLugar("detPgtoBenPr" + I);
+  if (p.detPgtoFerInst())
+    for (int j = 0; j < p.detPgtoFer().Count(); ++j) AlertarDadoSemLugar("detPgtoFer" + I + Numero(j, 1));
+  if (p.detPgtoAntInst())
+    for (int j = 0; j < p.detPgtoAnt().Count(); ++j) AlertarDadoSemLugar("detPgtoAnt" + I + Numero(j, 2));
+  // A payment to a resident abroad: neither the residence nor the foreign address (which 2.x
+  // writes for such a payment only) has a place.
+  if (p.IndResBr == tpNao) {
+    AlertarDadoSemLugar("infoPgto" + I + "/indResBr");
+    if (!p.IdePgtoExt.idePais.codPais.empty()) AlertarDadoSemLugar("idePgtoExt" + I);
+  }
+  return escritos;
 }
 
 void TEvtPgtos::GerarDetPgtoFl(TdetPgtoFlCollection& lista) {
@@ -115,7 +178,10 @@ void TEvtPgtos::GerarInfoPgtoParcFl(const TRubricaCollection& lista) {
   const bool comMatricula = VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00;
   for (const TRubricaCollectionItem* r : lista) {
     Gerador.wGrupo("infoPgtoParc");
-    if (comMatricula) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    if (comMatricula)
+      Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
+    else if (!r->matricula.empty())
+      AlertarDadoSemLugar("matricula");
     EscreverRubrica(Gerador, *r);
     Gerador.wGrupo("/infoPgtoParc");
   }
@@ -137,7 +203,10 @@ void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
   for (TDetPgtoFerItem* f : lista) {
     Gerador.wGrupo("detPgtoFer");
     Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, f->codCateg);
-    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
+    if (VersaoDF != ve02_04_01)
+      Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
+    else if (!f->matricula.empty())
+      AlertarDadoSemLugar("matricula");
     Gerador.wCampo(tcDat, "", "dtIniGoz", 10, 10, 1, Data(f->dtIniGoz));
     Gerador.wCampo(tcInt, "", "qtDias", 1, 2, 1, f->qtDias);
     Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, f->vrLiq);

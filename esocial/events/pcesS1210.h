@@ -4,7 +4,10 @@
 // detail of what was paid (payroll demonstratives, benefit payments, vacation pay, payments of
 // earlier periods, payments to residents abroad) with the rubrics, withholdings and alimony
 // beneficiaries behind each amount. In S-1.0 a payment holds its date, kind, reference period,
-// demonstrative and net amount only.
+// demonstrative and net amount only: a payment given with payroll details and no demonstrative of
+// its own is written as one S-1.0 payment per detail, and every other group given in the 2.x shape
+// (dependants' deduction, rubrics, benefit, vacation and earlier-period details, payment abroad) is
+// left out with an alert.
 //
 // The lists live in the periodic group (Periodicos()->S1210()).
 #include <string>
@@ -168,7 +171,12 @@ public:
 
 private:
   void GerarIdeEventoPgtos();
+  // A 2.x payment with its detail groups.
   void GerarInfoPgto(TInfoPgtoItem& p);
+  // The S-1.0 payments of one payment item (its INI number I): how many were written. Every group of
+  // the 2.x shape given that S-1.0 has no place for is told by an alert naming its INI section.
+  int GerarInfoPgtoS10(TInfoPgtoItem& p, const std::string& I);
+  void EscreverPagamentoS10(const TInfoPgtoItem& p, const std::string& perRef, const std::string& ideDmDev, double vrLiq);
   void GerarDetPgtoFl(TdetPgtoFlCollection& lista);
   void GerarDetPgtoBenPr(TDetPgtoBenPr& b);
   void GerarDetPgtoFer(TDetPgtoFerCollection& lista);

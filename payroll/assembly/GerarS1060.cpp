@@ -28,12 +28,22 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
   if (!r.ideAmbienteIniValid.empty()) ia.ideAmbiente.iniValid = r.ideAmbienteIniValid;
   if (!r.ideAmbienteFimValid.empty()) ia.ideAmbiente.fimValid = r.ideAmbienteFimValid;
   // The payroll describes the environment with one text and sends no allocation code. The layouts
-  // that also want a name (nmAmb, up to 100 characters) get that text, cut at 100 characters; the
-  // description keeps the whole text.
+  // that also want a name (nmAmb, up to 100 characters: not 2.04.x) get that text, cut at 100
+  // characters; the description keeps the whole text.
+  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  const bool leiaute204 = versao == ve02_04_01 || versao == ve02_04_02;
   if (!r.dadosAmbientedscAmb.empty()) {
     ia.dadosAmbiente().dscAmb = r.dadosAmbientedscAmb;
-    ia.dadosAmbiente().nmAmb = NomeDoAmbiente(r.dadosAmbientedscAmb);
+    if (!leiaute204) ia.dadosAmbiente().nmAmb = NomeDoAmbiente(r.dadosAmbientedscAmb);
   }
+  // The risk factor the payroll exports: required by the 2.04.x layouts, where its absence stops the
+  // record (no code is invented); told by an alert in the layouts without a place for it.
+  if (!Trim(r.fatorRiscocodFatRis).empty())
+    ia.dadosAmbiente().fatorRisco().New()->codFatRis = Trim(r.fatorRiscocodFatRis);
+  else if (leiaute204 && ev.ModoLancamento != mlExclusao)
+    throw Exception("S-1060, seção [fatorRisco001], chave codFatRis: valor não informado; o leiaute " +
+                    std::string(versao == ve02_04_01 ? "2.04.01" : "2.04.02") +
+                    " exige um fator de risco do ambiente");
   if (!r.dadosAmbientelocalAmb.empty())
     ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, 3);
   if (!r.dadosAmbienteTpInsc.empty())

@@ -151,17 +151,13 @@ void TFolha::GerarS1210() {
         if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
         if (!p.TpPgto.empty()) pg.TpPgto = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, 7);
         if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
-        if (!detalhes.empty()) {
-          const TSdetPgtoFl& primeiro = *detalhes.front();
-          if (!primeiro.ideDmDev.empty()) pg.ideDmDev = primeiro.ideDmDev;
-          if (!primeiro.perRef.empty()) pg.perRef = primeiro.perRef;
-          if (!primeiro.vrLiq.empty()) pg.vrLiq = Decimal("vrLiq", primeiro.vrLiq);
-        }
         if (k == ferias) PreencherFerias(pg, r, rubricaDaPensao);
 
+        // S-1.0 writes one payment per payroll detail, each with its reference period whatever the
+        // payment's kind; 2.x declares the period of the remuneration payments only.
         for (const TSdetPgtoFl* d : detalhes) {
           TdetPgtoFlItem& fl = *pg.detPgtoFl.New();
-          if (!d->perRef.empty() && PagamentoComPeriodo(p.TpPgto)) fl.perRef = d->perRef;
+          if (!d->perRef.empty() && (versao == veS01_00_00 || PagamentoComPeriodo(p.TpPgto))) fl.perRef = d->perRef;
           if (!d->ideDmDev.empty()) fl.ideDmDev = d->ideDmDev;
           if (!d->indPagtoTt.empty()) fl.indPagtoTt = Ordinal<tpSimNao>("indPagtoTt", d->indPagtoTt, 2);
           if (!d->vrLiq.empty()) fl.vrLiq = Decimal("vrLiq", d->vrLiq);

@@ -77,6 +77,11 @@ void PreencherDetalheTrabalhador(platform::TVfpQuery& Funcionario, TDetPgtoFerIt
   Detalhe.matricula = Funcionario.FieldByName("codigo").AsString();
 }
 
+// True when the component writes the layout S-1.0.
+bool EmS10(TFolha& Folha) {
+  return Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00;
+}
+
 // The message of a caught error; one without text is named as such.
 std::string MensagemDe(const std::exception& e) {
   std::string m = e.what();
@@ -192,9 +197,13 @@ void TFolha::GerarS1210FeriasTrabalhador(int Sequencial, int Linha, const std::s
     platform::TVfpQuery& ferias = b.qryFucFer;
     PreencherCabecalho(*this, ev, Sequencial, Periodo);
     ev.IdeBenef.CpfBenef = b.qryFunc0002.FieldByName("cpf").AsString();
-    TSomaMonetaria deducao("vrDedDep");
-    deducao.Somar(kDeducaoDependente, b.qryDependente.RecordCount());
-    ev.IdeBenef.deps().vrDedDep = deducao.Valor();
+    // S-1.0 has no place for the deduction: it is made there only of dependants the tables hold,
+    // for the alert that tells it is left out.
+    if (b.qryDependente.RecordCount() > 0 || !EmS10(*this)) {
+      TSomaMonetaria deducao("vrDedDep");
+      deducao.Somar(kDeducaoDependente, b.qryDependente.RecordCount());
+      ev.IdeBenef.deps().vrDedDep = deducao.Valor();
+    }
 
     const TDateTime data = DataAnoMesDia("dat4", ferias.FieldByName("dat4").AsString());
     TInfoPgtoItem& pagamento = *ev.IdeBenef.InfoPgto.New();
@@ -292,6 +301,9 @@ void TFolha::GerarS1210RecisaoTrabalhador(int Sequencial, const std::string& Cod
                             QuotedStr(Periodo.substr(0, 2) + "/20" + Periodo.substr(2, 2)));
     pagamento.ideDmDev = b.qryPeriodo.FieldByName("periodo").AsString();
     pagamento.vrLiq = Liquido;
+    // The 2.x payment's detail repeats the worker and the net amount: S-1.0, which has no place
+    // for it, is given none.
+    if (EmS10(*this)) return;
 
     TDetPgtoFerItem& detalhe = *pagamento.detPgtoFer().New();
     PreencherDetalheTrabalhador(b.qryFunc0001, detalhe);

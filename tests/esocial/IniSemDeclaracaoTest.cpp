@@ -3,7 +3,9 @@
 // missing key never turns into a declaration the text did not make (an optional element is left
 // out, a required one is an error naming event, section and key); the agent's EPI efficacy in
 // S-1.0; indPgtoTt under the element's own name; a public body's infoOP without its SIAFI number; the S-1280 [infoAtivConcom] section; a
-// leading byte order mark; a numbered section past the last number its list can hold; data S-1.0 has
+// vacation payment's payroll details and the enrolments of a payment's details; a leading byte order
+// mark; a numbered section past the last number its list can hold; the S-1.0 payments of a text in
+// the 2.x shape and the groups they leave out; the S-1060 risk factors of each layout; data S-1.0 has
 // no place for, named in the Log.
 #include <gtest/gtest.h>
 
@@ -419,6 +421,124 @@ TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
   EXPECT_EQ(ev.Sequencial, 1);
 }
 
+// ---- Payment details kept whole -------------------------------------------------------------------
+
+TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmentGoesWhereTheLayoutHasIt) {
+  const std::string texto = Texto("S1210-completo.ini", {{"tpPgto=1\n", "tpPgto=7\n"}});
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(versao));
+    Novo(versao);
+    const std::string xml = Carregar(texto, teS1210, "evtPgtos");
+    const std::string ferias = Grupo(xml, "infoPgto");
+    EXPECT_TRUE(Tem(ferias, "<tpPgto>7</tpPgto><indResBr>N</indResBr><detPgtoFl><perRef>2023-11</perRef><ideDmDev>DMFL1"
+                            "</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1500.50</vrLiq>"))
+        << ferias;
+    EXPECT_TRUE(Tem(ferias, "<detPgtoFl><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>")) << ferias;
+    EXPECT_TRUE(Tem(ferias, "</detPgtoBenPr><detPgtoFer><codCateg>101</codCateg>")) << ferias;
+
+    // The enrolment of a vacation detail and of a rubric paid in part, where the layout has the element.
+    const bool comMatricula = versao != ve02_04_01;
+    EXPECT_EQ(Tem(ferias, "<detPgtoFer><codCateg>101</codCateg><matricula>MATFER1</matricula><dtIniGoz>"), comMatricula);
+    EXPECT_EQ(Tem(ferias, "<infoPgtoParc><matricula>MAT2</matricula><codRubr>PARC2</codRubr>"), comMatricula);
+    EXPECT_EQ(Tem(xml, "<matricula>"), comMatricula);
+    // Where it has none, each enrolment given is told: two vacation details and eight rubrics paid in part.
+    const TStringList& alertas = Ultimo(teS1210)->AlertasLeiaute();
+    ASSERT_EQ(alertas.Count(), comMatricula ? 0 : 12) << alertas.Text();
+    const std::string fim = "/matricula() - S-1210: matricula não cabe no leiaute 2.04.01 e não será enviado.";
+    for (int i = 0; i < alertas.Count(); ++i)
+      EXPECT_EQ(alertas[i].substr(alertas[i].size() - std::min(alertas[i].size(), fim.size())), fim) << alertas[i];
+  }
+}
+
+// ---- S-1.0 payments: the 2.x groups told, the 2.x shape paid per detail ----------------------------
+
+// The groups the alerts name, from the text "S-1210: <group> não cabe no leiaute S-1.0 ...".
+std::vector<std::string> GruposSemLugar(const TStringList& Alertas, const std::string& Evento, const std::string& Leiaute) {
+  std::vector<std::string> grupos;
+  const std::string fim = " não cabe no leiaute " + Leiaute + " e não será enviado.";
+  for (int i = 0; i < Alertas.Count(); ++i) {
+    const std::string& a = Alertas[i];
+    const size_t de = a.find(Evento + ": ");
+    const size_t ate = a.rfind(fim);
+    if (de == std::string::npos || ate == std::string::npos || ate + fim.size() != a.size() || ate < de) {
+      grupos.push_back("(alerta inesperado) " + a);
+      continue;
+    }
+    grupos.push_back(a.substr(de + Evento.size() + 2, ate - de - Evento.size() - 2));
+  }
+  return grupos;
+}
+
+TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsOfAPaymentWithoutDemonstrative) {
+  // The fully filled text: each payment written from its own keys; every 2.x group is told, the
+  // foreign address of the resident's payment (sent in no layout) is not.
+  Novo(veS01_00_00);
+  std::string xml = Carregar(Texto("S1210-completo.ini"), teS1210, "evtPgtos");
+  EXPECT_TRUE(Tem(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
+                       "<perRef>2024-01</perRef><ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto><infoPgto>"
+                       "<dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto><perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"
+                       "<vrLiq>2500.33</vrLiq></infoPgto></ideBenef>"))
+      << xml;
+  const std::vector<std::string> demais = {"detPgtoBenPr01", "detPgtoFer011", "detPgtoFer012", "detPgtoAnt0101",
+                                           "detPgtoAnt0102", "infoPgto01/indResBr", "idePgtoExt01"};
+  const std::vector<std::string> segundo = {"detPgtoFl02001", "detPgtoFl02002", "detPgtoBenPr02", "detPgtoFer021",
+                                            "detPgtoFer022",  "detPgtoAnt0201",  "detPgtoAnt0202"};
+  std::vector<std::string> esperado = {"deps", "detPgtoFl01001", "detPgtoFl01002"};
+  esperado.insert(esperado.end(), demais.begin(), demais.end());
+  esperado.insert(esperado.end(), segundo.begin(), segundo.end());
+  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0"), esperado);
+
+  // The first payment in the 2.x shape (no demonstrative of its own): one S-1.0 payment per payroll
+  // detail, on its date and of its kind; each rubric and receipt number of a detail told.
+  Novo(veS01_00_00);
+  xml = Carregar(Texto("S1210-completo.ini", {{"IdeDmDev=DM1\n", ""}}), teS1210, "evtPgtos");
+  EXPECT_TRUE(Tem(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
+                       "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"
+                       "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>"
+                       "<vrLiq>1500.50</vrLiq></infoPgto><infoPgto><dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto>"
+                       "<perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"))
+      << xml;
+  EXPECT_FALSE(Tem(xml, "DM1<")) << xml;
+  esperado = {"deps"};
+  for (const char* d : {"01001", "01002"})
+    for (const std::string& g : {"detPgtoFl" + std::string(d) + "/nrRecArq", "retPgtoTot" + std::string(d) + "01",
+                                 "retPgtoTot" + std::string(d) + "02", "infoPgtoParc" + std::string(d) + "01",
+                                 "infoPgtoParc" + std::string(d) + "02"})
+      esperado.push_back(g);
+  esperado.insert(esperado.end(), demais.begin(), demais.end());
+  esperado.insert(esperado.end(), segundo.begin(), segundo.end());
+  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0"), esperado);
+}
+
+// ---- S-1060 risk factors -------------------------------------------------------------------------
+
+TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWhereTheLayoutHasNone) {
+  const std::string fatores = "[fatorRisco001]\ncodFatRis=01.01.001\n[fatorRisco002]\ncodFatRis=02.01.014\n";
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02}) {
+    const std::string leiaute = versao == ve02_04_01 ? "2.04.01" : "2.04.02";
+    SCOPED_TRACE(leiaute);
+    Novo(versao);
+    const std::string xml = Carregar(Texto("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
+    EXPECT_TRUE(Tem(xml, "<nrInsc>12345678000190</nrInsc><fatorRisco><codFatRis>01.01.001</codFatRis></fatorRisco>"
+                         "<fatorRisco><codFatRis>02.01.014</codFatRis></fatorRisco></dadosAmbiente>"))
+        << xml;
+    EXPECT_EQ(GruposSemLugar(Ultimo(teS1060)->AlertasLeiaute(), "S-1060", leiaute),
+              (std::vector<std::string>{"nmAmb", "codLotacao"}));
+    // Required there: never invented; an exclusion has no data to hold one.
+    Novo(versao);
+    EXPECT_EQ(Erro(Texto("S1060-completo.ini"), teS1060),
+              "Evento evtTabAmbiente, seção [fatorRisco001], chave codFatRis: valor não informado.");
+    Novo(versao);
+    Carregar(Texto("S1060-completo.ini", {{"ModoLancamento=alteracao", "ModoLancamento=exclusao"}}), teS1060,
+             "evtTabAmbiente");
+  }
+  Novo(ve02_05_00);
+  const std::string xml = Carregar(Texto("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
+  EXPECT_FALSE(Tem(xml, "fatorRisco")) << xml;
+  EXPECT_EQ(GruposSemLugar(Ultimo(teS1060)->AlertasLeiaute(), "S-1060", "2.05.00"),
+            (std::vector<std::string>{"fatorRisco001", "fatorRisco002"}));
+}
+
 // ---- A section past the last number of its list ----------------------------------------------------
 
 TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
@@ -494,6 +614,42 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
       }
     }
   }
+}
+
+TEST_F(IniSemDeclaracao, AnItemWithoutAnEndKeyPastTheLastNumberOfItsListFailsTheLoad) {
+  // Remunerations of an establishment have one digit and no end key: [remunPerApur0010019] is read
+  // (the layout then refuses more than eight, the writer says so); a tenth, whichever of its sections
+  // the text gives, cannot be read.
+  std::string oito = Texto("S1200-completo.ini"), nove;
+  for (int n = 3; n <= 9; ++n) {
+    if (n == 9) nove = oito;
+    (n < 9 ? oito : nove) += "\n[remunPerApur001001" + std::to_string(n) + "]\nmatricula=MAT" + std::to_string(n) +
+                             "\nindSimples=1\n[itensRemun001001" + std::to_string(n) + "001]\ncodRubr=RUB" +
+                             std::to_string(n) + "\nideTabRubr=TAB01\nvrRubr=" + std::to_string(n) + "00,00\n";
+  }
+  EXPECT_TRUE(Tem(Carregar(oito, teS1200, "evtRemun"), "<matricula>MAT8</matricula><indSimples>1</indSimples><itensRemun>"
+                                                      "<codRubr>RUB8</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>800.00"));
+  Novo(ve02_05_00);
+  EXPECT_TRUE(Tem(Erro(nove, teS1200), "/remunPerApur(Lista de remunPerApur) - Número de ocorrências maior que o "
+                                       "máximo permitido - Máximo 8."));
+  for (const std::string& decima : {std::string("itensRemun00100110001]\ncodRubr=RUB10\nvrRubr=1,00"),
+                                    std::string("detOper0010011001]\ncnpjOper=11222333000181"),
+                                    std::string("infoAgNocivo00100110]\ngrauExp=2")}) {
+    Novo(ve02_05_00);
+    EXPECT_EQ(Erro(nove + "\n[" + decima + "\n", teS1200),
+              "Evento evtRemun, seção [" + decima.substr(0, decima.find(']')) +
+                  "]: número acima do último que a lista aceita; o evento não foi carregado.");
+  }
+
+  // Statements of a benefit have two digits: [dmDev100] is refused, not cut.
+  std::string beneficios = Texto("S1207-completo.ini");
+  beneficios = beneficios.substr(0, beneficios.find("[dmDev01]"));
+  for (int n = 1; n <= 100; ++n)
+    beneficios += "[dmDev" + IntParaTextoComZeros(n, n < 100 ? 2 : 3) + "]\ntpBenef=1\nnrBenefic=BEN" +
+                  std::to_string(n) + "\nideDmDev=DM" + std::to_string(n) + "\n";
+  EXPECT_EQ(Erro(beneficios, teS1207),
+            "Evento evtBenPrRP, seção [dmDev100]: número acima do último que a lista aceita; o evento não foi "
+            "carregado.");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// S-1060, work environments: the data group's optional elements, the description's length, and
-// the event read back from its own signed XML by the table group.
+// S-1060, work environments: the data group's optional elements, the name and workplace code per
+// layout, the description's length, and the event read back from its own signed XML by the table group.
 #include "esocial/events/pcesS1060.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "framework/VAZaZIdUtil.h"
 #include "framework/ZIDiUtil.h"
@@ -48,6 +50,38 @@ TEST_F(S1060, InscriptionKindAlwaysWrittenTheOptionalElementsOnlyWhenFilled) {
                           "<localAmb>1</localAmb><tpInsc>1</tpInsc></dadosAmbiente>"),
             std::string::npos)
       << ev.XML();
+}
+
+TEST_F(S1060, NameAndWorkplaceCodeAreWrittenWhereTheLayoutHasThemAndToldWhereItHasNot) {
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    const std::string leiaute = versao == ve02_04_01 ? "2.04.01" : versao == ve02_04_02 ? "2.04.02" : "2.05.00";
+    SCOPED_TRACE(leiaute);
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    TEvtTabAmbiente ev(c.get());
+    PreencherS1060(ev, mlInclusao);
+    ASSERT_TRUE(ev.GerarXML());
+    const bool temLugar = versao == ve02_05_00;
+    EXPECT_EQ(ev.XML().find("<dadosAmbiente><nmAmb>COZINHA &amp; CONFEITARIA</nmAmb><dscAmb>") != std::string::npos,
+              temLugar)
+        << ev.XML();
+    EXPECT_EQ(ev.XML().find("<nrInsc>12345678000190</nrInsc><codLotacao>LOT-PADARIA</codLotacao></dadosAmbiente>") !=
+                  std::string::npos,
+              temLugar);
+    EXPECT_EQ(ev.XML().find("nmAmb") == std::string::npos && ev.XML().find("codLotacao") == std::string::npos,
+              !temLugar);
+    ASSERT_EQ(ev.AlertasLeiaute().Count(), temLugar ? 0 : 2) << ev.AlertasLeiaute().Text();
+    for (int i = 0; i < ev.AlertasLeiaute().Count(); ++i) {
+      const std::string campo = i == 0 ? "nmAmb" : "codLotacao";
+      const std::string fim = "/" + campo + "() - S-1060: " + campo + " não cabe no leiaute " + leiaute + " e não será enviado.";
+      const std::string& a = ev.AlertasLeiaute()[i];
+      EXPECT_EQ(a.substr(a.size() - std::min(a.size(), fim.size())), fim) << a;
+    }
+    // Nothing given, nothing told.
+    ev.infoAmbiente.dadosAmbiente().nmAmb.clear();
+    ev.infoAmbiente.dadosAmbiente().codLotacao.clear();
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(ev.AlertasLeiaute().Count(), 0) << ev.AlertasLeiaute().Text();
+  }
 }
 
 TEST_F(S1060, ADescriptionOf8000CharactersIsTheLongestWithoutAlert) {

@@ -251,18 +251,15 @@ TEST_F(S1210Escrita, Layout2xWritesTheDetailOfEachPayment) {
   EXPECT_EQ(Grupo(Gerar(veS01_00_00), "ideBenef").find("deps"), std::string::npos);
 }
 
-TEST_F(S1210Escrita, PayrollDetailOnlyForItsPaymentKinds) {
-  struct Caso {
-    tpTpPgto tipo;
-    bool escreve;
-  };
-  const Caso casos[] = {{tpPgtoRemun1200, true},      {tpPgtoResc2299, true}, {tpPgtoResc2399, true},
-                        {tpPgtoRemun1202, true},      {tpPgtoBenefPrev1207, false}, {tpPgtoFerias, false},
-                        {tpPgtoCompAnt, false}};
+TEST_F(S1210Escrita, PayrollDetailsGivenAreWrittenWhateverThePaymentKind) {
+  // The 2.x payment has a place for them in every kind, a vacation payment's beside its vacation detail.
   ev.IdeBenef.InfoPgto.Delete(1);
-  for (const Caso& k : casos) {
-    ev.IdeBenef.InfoPgto[0]->TpPgto = k.tipo;
-    EXPECT_EQ(Contar(Gerar(ve02_05_00), "<detPgtoFl>"), k.escreve ? 2 : 0) << TpPgtoToStr(k.tipo);
+  for (tpTpPgto tipo : {tpPgtoRemun1200, tpPgtoResc2299, tpPgtoResc2399, tpPgtoRemun1202, tpPgtoBenefPrev1207,
+                        tpPgtoFerias, tpPgtoCompAnt}) {
+    ev.IdeBenef.InfoPgto[0]->TpPgto = tipo;
+    const std::string xml = Gerar(ve02_05_00);
+    EXPECT_EQ(Contar(xml, "<detPgtoFl>"), 2) << TpPgtoToStr(tipo);
+    EXPECT_EQ(Contar(xml, "<detPgtoFer>"), ev.IdeBenef.InfoPgto[0]->detPgtoFer().Count()) << TpPgtoToStr(tipo);
   }
 }
 

@@ -63,8 +63,9 @@ const struct {
     {"S1060.ini",
      "[evtTabAmbiente]\nModoLancamento=Inclusao\n[ideEvento]\nVerProc=Folha 3.2\n[ideAmbiente]\ncodAmb=AMB01\n"
      "IniValid=2018/01\n[dadosAmbiente]\ndscAmb=Galpão de produção\nlocalAmb=0\nTpInsc=0\nNrInsc=12345678000190\n"
+     "[fatorRisco001]\ncodFatRis=01.01.001\n"
      "[evtTabAmbiente]\n[ideAmbiente]\ncodAmb=AMB02\nIniValid=2018/01\n[dadosAmbiente]\ndscAmb=Escritório\n"
-     "localAmb=1\n"},
+     "localAmb=1\nTpInsc=0\nNrInsc=12345678000190\n[fatorRisco001]\ncodFatRis=09.01.001\n"},
     {"S1070.ini",
      "[evtTabProcesso]\nModoLancamento=Inclusao\n[ideEvento]\nVerProc=Folha 3.2\n[ideProcesso]\ntpProc=1\n"
      "nrProc=00012345620204036100\nIniValid=2020-01\n[dadosProc]\nIndAutoria=0\nindMatProc=0\n[dadosProcJud]\n"
@@ -284,6 +285,10 @@ const CasoFimAFim kFimAFim[] = {
     {"cbS1050", ve02_05_00, "evtTabHorTur.xsd", 2, "", "<perHorFlexivel>N</perHorFlexivel>"},
     // The name is the description (accents removed as the component writes every text).
     {"cbS1060", ve02_05_00, "evtTabAmbiente.xsd", 2, "", "<nmAmb>Galpao de producao</nmAmb><dscAmb>Galpao de producao</dscAmb>"},
+    // 2.04.x: the risk factor the payroll exports, no name.
+    {"cbS1060", ve02_04_02, "evtTabAmbiente.xsd", 2, "",
+     "<dadosAmbiente><dscAmb>Galpao de producao</dscAmb><localAmb>1</localAmb><tpInsc>1</tpInsc><nrInsc>12345678000190"
+     "</nrInsc><fatorRisco><codFatRis>01.01.001</codFatRis></fatorRisco></dadosAmbiente>"},
     {"cbS1070", ve02_05_00, "evtTabProcesso.xsd", 2, "", "<dtDecisao>2020-03-15</dtDecisao>"},
     {"cbS1070", veS01_00_00, "evtTabProcesso.xsd", 2},
     {"cbS1299", ve02_05_00, "evtFechaEvPer.xsd", 1, "",

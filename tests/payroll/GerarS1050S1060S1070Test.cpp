@@ -144,6 +144,7 @@ protected:
     r.fatorRiscocodFatRis = "01.01.001";
     r.NovaValidadeIniValid = "2019-02";
     r.NovaValidadeFimValid = "2029-11";
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
   TS1060& Registro() { return *folha.VetorTS1060[0]; }
   TS1060Collection& Lista() { return *janela.Componente().Eventos()->Tabelas()->S1060(); }
@@ -174,12 +175,46 @@ TEST_F(ConstrucaoS1060, EveryMappingRow) {
   EXPECT_EQ(ev.infoAmbiente.novaValidade().FimValid, "2029-11");
 }
 
+// The 2.04.x environment has the payroll's risk factor, which it requires, and no name; 2.05.00 has
+// the name and keeps the risk factor for the writer's alert.
+TEST_F(ConstrucaoS1060, RiskFactorAndNameWhereTheLayoutHasThem) {
+  TGeralConfeSocial& geral = *janela.Componente().Configuracoes()->Geral();
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(versao));
+    Lista().Clear();
+    geral.VersaoDF = versao;
+    Registro().fatorRiscocodFatRis = " 01.01.001 ";
+    Gerar("cbS1060");
+    ASSERT_EQ(Lista().Count(), 1) << PrimeiraMensagem();
+    TDadosAmbiente& d = Lista()[0]->EvtTabAmbiente()->infoAmbiente.dadosAmbiente();
+    ASSERT_TRUE(d.fatorRiscoInst());
+    ASSERT_EQ(d.fatorRisco().Count(), 1);
+    EXPECT_EQ(d.fatorRisco()[0]->codFatRis, "01.01.001");
+    EXPECT_EQ(d.nmAmb, versao == ve02_05_00 ? "Galpão de produção" : "");
+  }
+  // Required in 2.04.x: a record without it gives no event, and no code is made up.
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02}) {
+    Lista().Clear();
+    janela.Mensagens.clear();
+    geral.VersaoDF = versao;
+    Registro().fatorRiscocodFatRis = "  ";
+    Gerar("cbS1060");
+    EXPECT_EQ(Lista().Count(), 0);
+    ASSERT_EQ(janela.Mensagens.size(), 1u);
+    EXPECT_EQ(janela.Mensagens[0], "Erro Arquivo S1060.ini: GerarS1060, registro 1: S-1060, seção [fatorRisco001], chave "
+                                   "codFatRis: valor não informado; o leiaute " +
+                                       std::string(versao == ve02_04_01 ? "2.04.01" : "2.04.02") +
+                                       " exige um fator de risco do ambiente");
+  }
+}
+
 using CasoS1060 = CasoConstrucao<TS1060, TEvtTabAmbiente>;
 
 const CasoS1060 kCasosS1060[] = {
     {"NoDataNoGroups",
      [](TS1060& r) {
        r.dadosAmbientedscAmb = r.dadosAmbientelocalAmb = r.dadosAmbienteTpInsc = r.dadosAmbienteNrInsc = "";
+       r.fatorRiscocodFatRis = "";
        r.NovaValidadeIniValid = r.NovaValidadeFimValid = "";
      },
      [](TEvtTabAmbiente& e) {

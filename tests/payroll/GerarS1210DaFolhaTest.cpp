@@ -255,8 +255,11 @@ protected:
 };
 
 TEST_F(RecisaoS1210, UmEventoPorFuncionarioComOLiquidoDoMes) {
+  // The Log as the window's memoLog: S-1.0 is given nothing it has no place for, so nothing is told.
+  janela.Componente().OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };
   ASSERT_TRUE(folha.GerarS1210Recisao()) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
   EXPECT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
+  for (const std::string& l : janela.Log) EXPECT_EQ(l.find("não cabe"), std::string::npos) << l;
   const std::vector<std::string> xml = Salvos();
   ASSERT_EQ(xml.size(), 2u);
   // A: 1000.00 earned, 150.00 deducted; paid the day after 31 January.

@@ -115,10 +115,10 @@ TEST_F(ConstrucaoS1210, PaymentDetailsRubricsAndAlimony) {
   EXPECT_EQ(p.DtPgto, EncodeDate(2024, 1, 15));
   EXPECT_EQ(p.TpPgto, tpPgtoRemun1200);
   EXPECT_EQ(p.IndResBr, tpSim);
-  // The payment takes its first detail's demonstrative, period and net value.
-  EXPECT_EQ(p.ideDmDev, "DM1");
-  EXPECT_EQ(p.perRef, "2024-01");
-  EXPECT_EQ(p.vrLiq, 2500.10);
+  // The payment has no demonstrative of its own: S-1.0 writes one payment per detail, from the detail.
+  EXPECT_EQ(p.ideDmDev, "");
+  EXPECT_EQ(p.perRef, "");
+  EXPECT_EQ(p.vrLiq, 0);
   ASSERT_EQ(p.detPgtoFl.Count(), 2);
   TdetPgtoFlItem& d = *p.detPgtoFl[0];
   EXPECT_EQ(d.perRef, "2024-01");
@@ -183,22 +183,25 @@ TEST_F(ConstrucaoS1210, AlimonyUnderTheVacationRubricItNames) {
   EXPECT_EQ(arvore, "511{ANA RUI Lia }548{Eva Ivo }");
 }
 
-// The period of each payroll detail is declared for payments of remuneration events only.
-TEST_F(ConstrucaoS1210, DetailPeriodOnlyForRemunerationPayments) {
+// The period of each payroll detail is declared in 2.x for payments of remuneration events only;
+// S-1.0, whose payments are written from the details, wants it for every kind.
+TEST_F(ConstrucaoS1210, DetailPeriodOnlyForRemunerationPaymentsOutsideS1_0) {
   const struct {
     const char* tpPgto;  // as the payroll writes it
     tpTpPgto tipo;
     bool periodo;
   } casos[] = {{"1", tpPgtoRemun1200, true}, {"5", tpPgtoRemun1202, true}, {"2", tpPgtoResc2299, false},
                {"9", tpPgtoCompAnt, false}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.tpPgto);
-    Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Pagamento(1, c.tpPgto) + Detalhe(1, "DM1", "1"));
-    ASSERT_EQ(Gerar(), 1) << Mensagens();
-    TInfoPgtoItem& p = *Evento(0).IdeBenef.InfoPgto[0];
-    EXPECT_EQ(p.TpPgto, c.tipo);
-    EXPECT_EQ(p.perRef, "2024-01");
-    EXPECT_EQ(p.detPgtoFl[0]->perRef, c.periodo ? "2024-01" : "");
+  for (TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = versao;
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.tpPgto) + " " + VersaoeSocialToStr(versao));
+      Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Pagamento(1, c.tpPgto) + Detalhe(1, "DM1", "1"));
+      ASSERT_EQ(Gerar(), 1) << Mensagens();
+      TInfoPgtoItem& p = *Evento(0).IdeBenef.InfoPgto[0];
+      EXPECT_EQ(p.TpPgto, c.tipo);
+      EXPECT_EQ(p.detPgtoFl[0]->perRef, c.periodo || versao == veS01_00_00 ? "2024-01" : "");
+    }
   }
 }
 
@@ -212,14 +215,14 @@ TEST_F(ConstrucaoS1210, EachPaymentTakesOnlyItsOwnDetails) {
   ASSERT_EQ(Gerar(), 1) << Mensagens();
   std::string arvore;
   for (TInfoPgtoItem* p : Evento(0).IdeBenef.InfoPgto) {
-    arvore += p->ideDmDev + "=" + FloatToStr(p->vrLiq) + "{";
+    arvore += "{";
     for (TdetPgtoFlItem* d : p->detPgtoFl) {
       arvore += d->ideDmDev + ":";
       for (TRubricasComPensaoItem* r : d->retPagtoTot()) arvore += r->codRubr + " ";
     }
     arvore += "}";
   }
-  EXPECT_EQ(arvore, "D1=850{D1:A }D2=10{D2:B D3:C D }");
+  EXPECT_EQ(arvore, "{D1:A }{D2:B D3:C D }");
 }
 
 // Each case changes one value of the second of three beneficiaries read from a valid file; the

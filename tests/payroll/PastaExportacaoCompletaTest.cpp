@@ -446,6 +446,7 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS1050", {{"infoHorContratual/inclusao/dadosHorContratual/hrEntr", "0800"},
                  {"infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/durInterv", "60"}}},
     {"cbS1060", {{"infoAmbiente/inclusao/ideAmbiente/codAmb", "AMB01"},
+                 {"infoAmbiente/inclusao/dadosAmbiente/nmAmb", "Area de fornos", 1},
                  {"infoAmbiente/inclusao/dadosAmbiente/dscAmb", "Area de fornos"}}},
     {"cbS1070", {{"infoProcesso/inclusao/ideProcesso/nrProc", "00012345620248260100"},
                  {"infoProcesso/inclusao/dadosProc/infoSusp/dtDecisao", "2024-01-10"}}},
@@ -456,7 +457,12 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"dmDev/ideDmDev", "FOLHA032024"},
                  {"dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/vrRubr", "3000.00"}}},
     {"cbS1210", {{"ideBenef/cpfBenef", "52998224725"},
+                 {"ideBenef/infoPgto/detPgtoFl/ideDmDev", "FOLHA032024", 1},
+                 {"ideBenef/infoPgto/ideDmDev", "FOLHA032024", 2},
+                 {"ideBenef/infoPgto/detPgtoFl/retPgtoTot/vrRubr", "3000.00", 1},
+                 {"ideBenef/infoPgto/detPgtoFer/matricula", "M001", 1},
                  {"ideBenef/infoPgto/detPgtoFer/detRubrFer/penAlim/vlrPensao", "400.00", 1},
+                 {"ideBenef/infoPgto/tpPgto", "7", 1},
                  {"ideBenef/infoPgto/tpPgto", "1", 2}}},
     {"cbS1299", {{"ideEvento/perApur", "2024-03"}, {"ideRespInf/cpfResp", "52998224725", 1}}},
     {"cbS2190", {{"infoRegPrelim/cpfTrab", "52998224725"}, {"infoRegPrelim/dtAdm", "2024-03-01"}}},
@@ -543,15 +549,23 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
       }
     }
   }
-  // The S-1.0 alerts of data the layout cannot carry come after the import's lines.
+  // The alerts of data the layout cannot carry come after the import's lines, each a value the
+  // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the certificate, the
+  // dependants' deduction and the rubric of the payroll detail paid.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
-  for (size_t i = log.size(); i < janela.Log.size(); ++i) EXPECT_NE(janela.Log[i].find("não cabe no leiaute S-1.0"), std::string::npos) << janela.Log[i];
-  // The contract change's position code is one of them: S-1.0 names positions instead of coding them.
-  const auto codCargo = std::find_if(janela.Log.begin(), janela.Log.end(), [](const std::string& l) {
-    return l.find("S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado") != std::string::npos;
-  });
-  EXPECT_EQ(codCargo != janela.Log.end(), s10);
+  const std::vector<std::string> alertas =
+      s10 ? std::vector<std::string>{"S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado."}
+          : std::vector<std::string>{"S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado."};
+  std::vector<std::string> ditos;
+  for (size_t i = log.size(); i < janela.Log.size(); ++i) {
+    const size_t p = janela.Log[i].find(") - ");
+    ditos.push_back(p == std::string::npos ? janela.Log[i] : janela.Log[i].substr(p + 4));
+  }
+  EXPECT_EQ(ditos, alertas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
