@@ -84,7 +84,7 @@ TEST_F(S2220, CodesWrittenAsIntegersNoneAssumedAndPhysicianIdentityByLayout) {
   // The kind of examination, and in 2.x the result and the order, are required: none is assumed.
   for (const auto& [linha, secao] : {std::pair{"tpAso=1\n", "aso"}, {"resAso=1\n", "aso"}, {"ordExame=1\n", "exame01"}}) {
     const std::string chave = std::string(linha).substr(0, std::string(linha).find('='));
-    EXPECT_EQ(MensagemDe([&] { TevtMonit(c.get()).LerArqIni(SubstituirTexto(base, linha, "", 0)); }),
+    EXPECT_EQ(MensagemDe([&, linha = linha] { TevtMonit(c.get()).LerArqIni(SubstituirTexto(base, linha, "", 0)); }),
               std::string("Evento evtMonit, seção [") + secao + "], chave " + chave + ": valor não informado.");
   }
   // S-1.0 leaves the result and the order optional: not written.
