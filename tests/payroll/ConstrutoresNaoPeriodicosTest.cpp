@@ -308,9 +308,9 @@ std::vector<CasoFimAFim> CasosFimAFim() {
       {"S2250", ve02_05_00, kS2250, 2, {"<dtPrevDeslig>2021-07-01</dtPrevDeslig>", "<tpAvPrevio>2</tpAvPrevio>"}, {"cancAvPrevio"}},
       {"S2206", ve02_05_00, kS2206, 1, Mais(s2206, "<codHorContrat>001</codHorContrat>"), {"Prorrogado"}},
       {"S2206", veS01_00_00, s2206Descrito.c_str(), 1,
-       Mais(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>S</horNoturno><dscJorn>Plantoes de 12 "
-                   "horas</dscJorn></horContratual>"),
-       {"Prorrogado", "codHorContrat"},
+       // The export has no night-work key: none is declared.
+       Mais(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><dscJorn>Plantoes de 12 horas</dscJorn></horContratual>"),
+       {"Prorrogado", "codHorContrat", "horNoturno"},
        "_Descrita"},
       {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, Mais(s2206, "<tpRegJor>2</tpRegJor>"), {"Prorrogado", "horContratual"}},
       {"S2230", ve02_05_00, kS2230, 1, Mais(s2230, "<codCID>J111</codCID><qtdDiasAfast>15</qtdDiasAfast><emitente>"), {}},
