@@ -505,7 +505,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   LerRemuneracao(c.Remuneracao);
 
   sec = "duracao";
-  c.Duracao.TpContr = Codigo(sec, "tpContr", "1", StrToTpContr);
+  c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
   c.Duracao.dtTerm = Data(sec, "dtTerm");
   if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
   c.Duracao.objDet = Texto(sec, "objDet");
@@ -534,7 +534,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   if (!Texto(sec, "tpJornada").empty() || (HorasOuJornada && !Texto(sec, "qtdHrsSem").empty())) {
     THorContratual& h = c.HorContratual;
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
-    h.tpJornada = Codigo(sec, "tpJornada", "1", StrToTpJornada);
+    h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);  // required in the group, also beside qtdHrsSem
     h.dscTpJorn = Texto(sec, "dscTpJorn");
     h.dscJorn = Texto(sec, "dscJorn");
     h.tmpParc = Codigo(sec, "tmpParc", "0", StrToTmpParc);
@@ -566,7 +566,7 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x) const {
   std::string_view sec = "infoEstagiario";
   if (Texto(sec, "natEstagio").empty()) return false;
   e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
-  e.nivEstagio = Codigo(sec, "nivEstagio", "1", StrToNivelEstagio);
+  e.nivEstagio = CodigoObrigatorio(sec, "nivEstagio", StrToNivelEstagio);
   e.areaAtuacao = Texto(sec, "areaAtuacao");
   e.nrApol = Texto(sec, "nrApol");
   e.vlrBolsa = Decimal(sec, "vlrBolsa");

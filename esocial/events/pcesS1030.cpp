@@ -80,7 +80,7 @@ bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "acumCargo").empty()) {
       TCargoPublico& cp = d.cargoPublico();
       cp.acumCargo = ini.Codigo(sec, "acumCargo", "1", StrToAcumCargo);
-      cp.contagemEsp = ini.Codigo(sec, "contagemEsp", "1", StrToContagemEsp);
+      cp.contagemEsp = ini.CodigoObrigatorio(sec, "contagemEsp", StrToContagemEsp);  // required: never assumed
       cp.dedicExcl = ini.CodigoObrigatorio(sec, "dedicExcl", StrToSimNao);  // required: never assumed
       sec = "leiCargo";
       cp.leiCargo.nrLei = ini.Texto(sec, "nrLei");

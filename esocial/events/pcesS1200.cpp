@@ -241,7 +241,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       ic.nmTrab = ini.Texto(sec, "nmTrab");
       ic.dtNascto = ini.Data(sec, "dtNascto");
       ic.codCBO = ini.Texto(sec, "codCBO");
-      ic.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+      ic.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
       ic.qtdDiasTrab = ini.Inteiro32(sec, "qtdDiasTrab");
     }
 
@@ -294,7 +294,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           const std::string DER = DE + R;
           TRemunPer1200CollectionItem* r = e->remunPerApur.New();
           r->matricula = ini.Texto("remunPerApur" + DER, "matricula");
-          r->indSimples = ini.Codigo("remunPerApur" + DER, "indSimples", "1", StrToIndSimples);
+          r->indSimples = ini.Codigo("remunPerApur" + DER, "indSimples", "0", StrToIndSimples);
           ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
             ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
           });
@@ -328,7 +328,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
                                       [&](const std::string& sr, const std::string& matricula) {
                                         TRemunPer1200CollectionItem* r = e->remunPerAnt.New();
                                         r->matricula = matricula;
-                                        r->indSimples = ini.Codigo(sr, "indSimples", "1", StrToIndSimples);
+                                        r->indSimples = ini.Codigo(sr, "indSimples", "0", StrToIndSimples);
                                         const std::string DAQER = DAQE + sr.substr(sr.size() - 1);
                                         ini.ParaCadaSecaoNumerada(
                                             "itensRemun" + DAQER, 3, "codRubr",

@@ -65,14 +65,17 @@ bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
     r.dtAdm = ini.Data(sec, "dtAdm");
     r.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     r.matricula = ini.Texto(sec, "matricula");
-    r.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+    r.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
 
     sec = "infoRegCTPS";
     TinfoRegCTPS& ctps = r.infoRegCTPS;
     ctps.CBOCargo = ini.Texto(sec, "CBOCargo");
     ctps.vrSalFx = ini.Decimal(sec, "vrSalFx");
-    ctps.undSalFixo = ini.Codigo(sec, "undSalFixo", "1", StrToUndSalFixo);
-    ctps.tpContr = ini.Codigo(sec, "tpContr", "1", StrToTpContr);
+    // Required in the group (written with the job's CBO): neither the salary unit nor the term is assumed.
+    if (!ctps.CBOCargo.empty()) {
+      ctps.undSalFixo = ini.CodigoObrigatorio(sec, "undSalFixo", StrToUndSalFixo);
+      ctps.tpContr = ini.CodigoObrigatorio(sec, "tpContr", StrToTpContr);
+    }
     ctps.dtTerm = ini.Data(sec, "dtTerm");
   });
 }

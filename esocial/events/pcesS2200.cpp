@@ -57,7 +57,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       clt.dtBase = ini.Inteiro32(sec, "dtBase", 0);
       clt.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
       sec = "FGTS";
-      clt.FGTS.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+      // Required in 2.x (the option is never assumed); S-1.0 has no such element.
+      if (opcoes.Em2x) clt.FGTS.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
       clt.FGTS.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
     }
 
@@ -94,7 +95,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       e.dtNomeacao = ini.Data(sec, "dtNomeacao");
       e.dtPosse = ini.Data(sec, "dtPosse");
       e.dtExercicio = ini.Data(sec, "dtExercicio");
-      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "0", StrToPlanRP);  // optional: not written when missing
       e.infoDecJud.nrProcJud = ini.Texto(sec, "nrProcJud");
       e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);

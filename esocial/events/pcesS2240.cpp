@@ -109,7 +109,7 @@ void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
     } else {
       Gerador.wCampo(tcStr, "", "codFatRis", 9, 9, 1, a->codAgNoc);
     }
-    Gerador.wCampo(tcStr, "", "tpAval", 1, 1, 1, TpAvalToStr(a->tpAval));
+    if (a->tpAvalInformado) Gerador.wCampo(tcStr, "", "tpAval", 1, 1, 1, TpAvalToStr(a->tpAval));
     Gerador.wCampo(tcDe4, "", "intConc", 1, 10, 0, a->intConc);
     Gerador.wCampo(tcDe4, "", "limTol", 1, 10, 0, a->limTol);
     Gerador.wCampo(tcInt, "", "unMed", 1, 2, 0, a->unMed);
@@ -226,7 +226,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           TAgNocCollectionItem* ag = ie.agNoc.New();
           ag->codAgNoc = cod;
           ag->dscAgNoc = ini.Texto(secAg, "dscAgNoc");
-          ag->tpAval = ini.Codigo(secAg, "tpAval", "0", StrToTpAval);
+          // The kind of assessment is never assumed: required in 2.x, left out in S-1.0 when missing.
+          if (s10 && ini.Texto(secAg, "tpAval").empty())
+            ag->tpAvalInformado = false;
+          else
+            ag->tpAval = ini.CodigoObrigatorio(secAg, "tpAval", StrToTpAval);
           ag->intConc = ini.Decimal(secAg, "intConc");
           ag->limTol = ini.Decimal(secAg, "limTol");
           ag->unMed = ini.Inteiro32(secAg, "unMed", 0);

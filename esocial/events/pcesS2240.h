@@ -89,6 +89,7 @@ public:
   std::string codAgNoc;
   std::string dscAgNoc;
   tpTpAval tpAval{};
+  bool tpAvalInformado = true;  // false: not written (optional in S-1.0)
   double intConc = 0;
   double limTol = 0;
   int unMed = 0;

@@ -82,7 +82,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
     Gerador.wCampo(tcDat, "", "dtAdmOrig", 10, 10, 0, Data(ds.dtAdmOrig));
     Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 0, ds.matricOrig);
     if (!em2x) {
-      Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 0, TpRegTrabToStr(ds.tpRegTrab));
+      if (ds.tpRegTrabInformado) Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 0, TpRegTrabToStr(ds.tpRegTrab));
       Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(ds.tpRegPrev));
     }
     Gerador.wGrupo("/infoDirigenteSindical");
@@ -134,7 +134,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     i.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
     i.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     i.dtInicio = ini.Data(sec, "dtInicio");
-    i.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+    i.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
     i.matricula = ini.Texto(sec, "matricula");
 
     pcesS2300::TinfoComplementares& ic = i.infoComplementares;
@@ -150,11 +150,10 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
 
     sec = "FGTS";
-    if (!ini.Texto(sec, "opcFGTS").empty()) {
-      ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
-      ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
-    }
-    ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");  // the date counts without the option too
+    ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
+    // In 2.x the group carries the option, required: a date without it never declares an option.
+    if (opcoes.Em2x && Informada(ic.Fgts.DtOpcFGTS)) ic.Fgts.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
+    else if (!ini.Texto(sec, "opcFGTS").empty()) ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
 
     sec = "infoDirigenteSindical";
     if (!ini.Texto(sec, "categOrig").empty()) {
@@ -167,8 +166,13 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       // nrInsc (the S-1.0 name of the same number) replaces cnpjOrigem only when it is given.
       const std::string nrInsc = ini.Texto(sec, "nrInsc");
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
-      ds.tpRegTrab = ini.Codigo(sec, "tpTpRegTrab", "0", StrToTpRegTrab);
-      ds.tpRegPrev = ini.Codigo(sec, "tpTpRegPrev", "0", StrToTpRegPrev);
+      // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
+      // (required) never assumed.
+      if (ini.Texto(sec, "tpTpRegTrab").empty())
+        ds.tpRegTrabInformado = false;
+      else
+        ds.tpRegTrab = ini.CodigoObrigatorio(sec, "tpTpRegTrab", StrToTpRegTrab);
+      if (!opcoes.Em2x) ds.tpRegPrev = ini.CodigoObrigatorio(sec, "tpTpRegPrev", StrToTpRegPrev);
     }
 
     sec = "infoTrabCedido";
@@ -189,8 +193,8 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
       me.Informado = true;
       me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
-      me.tpRegTrab = ini.Codigo(sec, "tpRegTrab", "0", StrToTpRegTrab);
-      me.tpRegPrev = ini.Codigo(sec, "tpTpRegPrev", "0", StrToTpRegPrev);
+      me.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
+      me.tpRegPrev = ini.CodigoObrigatorio(sec, "tpTpRegPrev", StrToTpRegPrev);  // required: never assumed
       me.categOrig = ini.Inteiro32(sec, "categOrig", 0);
       me.cnpjOrig = ini.Texto(sec, "cnpjOrig");
       me.matricOrig = ini.Texto(sec, "matricOrig");

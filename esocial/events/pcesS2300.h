@@ -24,6 +24,7 @@ class TinfoDirSind {
   std::string matricOrig;
   tpTpInsc tpInsc{};
   tpTpRegTrab tpRegTrab{};
+  bool tpRegTrabInformado = true;  // false: not written (optional)
   tpTpRegPrev tpRegPrev{};
 
   std::string& cnpjOrigem() { return nrInsc; }

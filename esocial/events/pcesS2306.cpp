@@ -92,7 +92,7 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
 
     sec = "infoTSVAlteracao";
     infoTSVAlteracao.dtAlteracao = ini.Data(sec, "dtAlteracao");
-    infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "1", StrToNatAtividade);
+    infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";

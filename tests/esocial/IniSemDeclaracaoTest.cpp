@@ -198,6 +198,36 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtDeslig, seção [ideADC01011], chave tpAcConv: valor não informado."},
       {ve02_05_00, teS2200, "S2200-utf8.ini", "natAtividade=1\n", "",
        "Evento evtAdmissao, seção [infoCeletista], chave natAtividade: valor não informado."},
+      // 2.x: the FGTS option is never assumed (a date without it neither).
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "opcFGTS=1\n", "",
+       "Evento evtAdmissao, seção [FGTS], chave opcFGTS: valor não informado."},
+      {ve02_05_00, teS2300, "S2300-utf8.ini", "opcFGTS=1\n", "",
+       "Evento evtTSVInicio, seção [FGTS], chave opcFGTS: valor não informado."},
+      // The contract's term, the workday kind (also when the hours alone open the group) and the
+      // internship level are never assumed.
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "tpContr=3\n", "",
+       "Evento evtAdmissao, seção [duracao], chave tpContr: valor não informado."},
+      {veS01_00_00, teS2206, "S2206-utf8.ini", "tpContr=3\n", "",
+       "Evento evtAltContratual, seção [duracao], chave tpContr: valor não informado."},
+      {ve02_05_00, teS2206, "S2206-utf8.ini", "tpJornada=9\n", "",
+       "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado."},
+      {ve02_05_00, teS2300, "S2300-utf8.ini", "nivEstagio=4\n", "",
+       "Evento evtTSVInicio, seção [infoEstagiario], chave nivEstagio: valor não informado."},
+      {veS01_00_00, teS2306, "S2306-utf8.ini", "nivEstagio=4\n", "",
+       "Evento evtTSVAltContr, seção [infoEstagiario], chave nivEstagio: valor não informado."},
+      {veS01_00_00, teS2190, "S2190-utf8.ini", "tpContr=2\n", "",
+       "Evento evtAdmPrelim, seção [infoRegCTPS], chave tpContr: valor não informado."},
+      {veS01_00_00, teS2190, "S2190-utf8.ini", "undSalFixo=5\n", "",
+       "Evento evtAdmPrelim, seção [infoRegCTPS], chave undSalFixo: valor não informado."},
+      {ve02_05_00, teS1030, "S1030-completo.ini", "contagemEsp=4\n", "",
+       "Evento evtTabCargo, seção [cargoPublico], chave contagemEsp: valor não informado."},
+      {ve02_05_00, teS2240, "S2240-completo.ini", "tpAval=1\n", "",
+       "Evento evtExpRisco, seção [agNoc01001], chave tpAval: valor não informado."},
+      // S-1.0: the social security regime of a union leader or an elected holder.
+      {veS01_00_00, teS2300, "S2300-utf8.ini", "tpTpRegPrev=1\n", "",
+       "Evento evtTSVInicio, seção [infoDirigenteSindical], chave tpTpRegPrev: valor não informado."},
+      {veS01_00_00, teS2300, "S2300-utf8.ini", "tpTpRegPrev=2\n", "",
+       "Evento evtTSVInicio, seção [infoMandElet], chave tpTpRegPrev: valor não informado."},
       {ve02_05_00, teS2200, "S2200-utf8.ini", "categoriaCnh=AB\n", "",
        "Evento evtAdmissao, seção [CNH], chave categoriaCnh: valor não informado."},
       {ve02_05_00, teS2210, "S2210-completo.ini", "tpLocal=1\n", "",
@@ -279,6 +309,23 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
        "<tpReint>2</tpReint><dtEfetRetorno>", "nrLeiAnistia"},
       {ve02_05_00, teS2210, "S2210-completo.ini", "ufOC=SP\n", "", "evtCAT", "<emitente>", "ufOC"},
       {ve02_05_00, teS2210, "S2210-completo.ini", "uf=SP\n", "", "evtCAT", "<localAcidente>", "<uf>"},
+      // The nature of the activity (urban or rural) is stated only by the text.
+      {ve02_04_01, teS1200, "S1200-completo.ini", "natAtividade=1\n", "", "evtRemun",
+       "<codCBO>252105</codCBO><qtdDiasTrab>20</qtdDiasTrab>", "natAtividade"},
+      {veS01_00_00, teS2190, "S2190-utf8.ini", "natAtividade=2\n", "", "evtAdmPrelim",
+       "<codCateg>101</codCateg><infoRegCTPS>", "natAtividade"},
+      {veS01_00_00, teS2300, "S2300-utf8.ini", "natAtividade=1\n", "", "evtTSVInicio",
+       "<dtInicio>2024-02-01</dtInicio><infoComplementares>", "natAtividade"},
+      {veS01_00_00, teS2306, "S2306-utf8.ini", "natAtividade=1\n", "", "evtTSVAltContr",
+       "<dtAlteracao>2024-03-01</dtAlteracao><infoComplementares>", "natAtividade"},
+      // No Simples indicator, no kind of assessment (optional in S-1.0), no labour regime of the union
+      // leader's origin.
+      {ve02_05_00, teS1200, "S1200-completo.ini", "matricula=MAT1\nindSimples=1\n", "matricula=MAT1\n", "evtRemun",
+       "<matricula>MAT1</matricula><itensRemun>", ""},
+      {veS01_00_00, teS2240, "S2240-completo.ini", "dscAgNoc=Ruido\ntpAval=1\n", "dscAgNoc=Ruido\n", "evtExpRisco",
+       "<dscAgNoc>Ruido</dscAgNoc><intConc>", ""},
+      {veS01_00_00, teS2300, "S2300-utf8.ini", "tpTpRegTrab=1\n", "", "evtTSVInicio",
+       "<matricOrig>ORIG-01</matricOrig><tpRegPrev>1</tpRegPrev></infoDirigenteSindical>", ""},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.fixture + " " + k.antes);

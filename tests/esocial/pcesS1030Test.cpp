@@ -41,7 +41,7 @@ TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
   EXPECT_EQ(sem.XML().find("cargoPublico"), std::string::npos);
 
   TEvtTabCargo com(c.get());
-  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\ndedicExcl=N\n[leiCargo]\nsitCargo=1\n");
+  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\nsitCargo=1\n");
   EXPECT_NE(xml.find("<cargoPublico><acumCargo>3</acumCargo><contagemEsp>1</contagemEsp><dedicExcl>N</dedicExcl>"
                      "<leiCargo><nrLei/><dtLei/><sitCargo>1</sitCargo></leiCargo></cargoPublico></dadosCargo>"),
             std::string::npos)
@@ -49,7 +49,7 @@ TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
 
   // Exclusive dedication is required and never assumed.
   TEvtTabCargo semDedicacao(c.get());
-  EXPECT_EQ(esocialtest::MensagemDe([&] { semDedicacao.LerArqIni(base + "[cargoPublico]\nacumCargo=3\n"); }),
+  EXPECT_EQ(esocialtest::MensagemDe([&] { semDedicacao.LerArqIni(base + "[cargoPublico]\nacumCargo=3\ncontagemEsp=1\n"); }),
             "Evento evtTabCargo, seção [cargoPublico], chave dedicExcl: valor não informado.");
 }
 
@@ -62,7 +62,7 @@ TEST_F(S1030Ini, OccupationCodeDefaultsToOneWhichTheSchemaRefuses) {
 
 TEST_F(S1030Ini, AnImpossibleLawDateNamesItsKey) {
   TEvtTabCargo ev(c.get());
-  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\ndedicExcl=N\n[leiCargo]\ndtLei=30/02/2020\n"); }),
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\ndtLei=30/02/2020\n"); }),
             "Evento evtTabCargo, seção [leiCargo], chave dtLei: valor \"30/02/2020\" inválido.");
 }
 

@@ -391,7 +391,7 @@ TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
   TRemunPer1200CollectionItem& anterior =
       *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstabLot[0]->remunPerAnt[0];
   EXPECT_EQ(anterior.matricula, "M1");
-  EXPECT_EQ(anterior.indSimples, idsIntegralmente);  // missing: "1"
+  EXPECT_EQ(anterior.indSimples, idsNenhum);  // missing: not informed
   EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
   EXPECT_DOUBLE_EQ(anterior.itensRemun[0]->vrRubr, 12.34);
   EXPECT_EQ(anterior.itensRemun[0]->indApurIR, tiaiNenhum);  // never read for earlier periods
@@ -413,10 +413,10 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
          auto& l = ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur;
          ASSERT_EQ(l.Count(), 2);
          EXPECT_EQ(l[1]->matricula, "");
-         EXPECT_EQ(l[1]->indSimples, idsIntegralmente);
+         EXPECT_EQ(l[1]->indSimples, idsNenhum);
          EXPECT_EQ(l[1]->itensRemun.Count(), 0);
          EXPECT_EQ(l[1]->infoAgNocivo().grauExp, ge3);
-         EXPECT_NE(ev.XML().find("<remunPerApur><indSimples>1</indSimples><infoAgNocivo><grauExp>3</grauExp>"),
+         EXPECT_NE(ev.XML().find("<remunPerApur><infoAgNocivo><grauExp>3</grauExp>"),
                    std::string::npos);
        }},
       {"SoRemunPerApur", "[remunPerApur0010012]\nmatricula=M2\n",

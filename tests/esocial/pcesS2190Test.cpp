@@ -81,7 +81,7 @@ TEST(S2190Ini, DefaultsAndLeftOutGroupsInS10) {
     std::string antes, depois, presente, ausente;
   };
   const Caso casos[] = {
-      {"natAtividade=2\n", "", "<natAtividade>1</natAtividade>", ""},
+      {"natAtividade=2\n", "", "<codCateg>101</codCateg><infoRegCTPS>", "<natAtividade>"},
       {"natAtividade=2", "natAtividade=0", "", "<natAtividade>"},
       {"CBOCargo=411005", "CBOCargo=", "", "<infoRegCTPS>"},  // even with vrSalFx
       {"dtTerm=31/12/2024", "dtTerm=0", "<tpContr>2</tpContr></infoRegCTPS>", "<dtTerm>"},

@@ -407,6 +407,11 @@ TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   TEvtAdmissao sem(c.get());
   t = esocialtest::TrocarLinha(t, "indTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n", "");
   EXPECT_NE(Ler(sem, t).find("<tpPlanRP>1</tpPlanRP></infoEstatutario>"), std::string::npos);
+  // Without the plan (optional): none is assumed.
+  TEvtAdmissao semPlano(c.get());
+  t = esocialtest::TrocarLinha(t, "tpPlanRP=1\n", "");
+  EXPECT_EQ(Grupo(Ler(semPlano, t), "infoEstatutario"),
+            "<infoEstatutario><tpProv>1</tpProv><dtExercicio>2024-01-15</dtExercicio></infoEstatutario>");
 }
 
 TEST_F(S2200Ini, WeeklyHoursReadAsDecimalNumbers) {

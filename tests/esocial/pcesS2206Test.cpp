@@ -172,13 +172,13 @@ TEST(S2206Ini, GuardsAndKeys) {
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   const std::string base = esocialtest::LerFixture("S2206-utf8.ini");
-  {  // Weekly hours without a journey kind are read (qtdHrsSem 44,5 -> 44.50); no servPubl without mtvAlter.
-    std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\n", "");
+  {  // Weekly hours are read as decimals (qtdHrsSem 44,5 -> 44.50); no servPubl without mtvAlter.
+    std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\n", "tpJornada=2\n");
     t = esocialtest::TrocarLinha(t, "qtdHrsSem=44", "qtdHrsSem=44,5");
     t = esocialtest::TrocarLinha(t, "mtvAlter=9", "mtvAlter=");
     TEvtAltContratual ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
-    EXPECT_NE(ev.XML().find("<horContratual><qtdHrsSem>44.50</qtdHrsSem><tpJornada>1</tpJornada><tmpParc>0</tmpParc>"),
+    EXPECT_NE(ev.XML().find("<horContratual><qtdHrsSem>44.50</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc>"),
               std::string::npos);
     EXPECT_EQ(ev.XML().find("servPubl"), std::string::npos);
   }

@@ -192,11 +192,11 @@ class S2300Ini : public ::testing::Test {
 };
 
 TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
-  {  // FGTS date without the option: opcFGTS 1; union leader's number.
-    std::string t = esocialtest::TrocarLinha(base, "opcFGTS=1\n", "");
+  {  // FGTS date and option; union leader's number.
+    std::string t = esocialtest::TrocarLinha(base, "opcFGTS=1\n", "opcFGTS=2\n");
     TEvtTSVInicio ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
-    EXPECT_NE(ev.XML().find("<fgts><opcFGTS>1</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
+    EXPECT_NE(ev.XML().find("<fgts><opcFGTS>2</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>"), std::string::npos);
     EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11222333000181");  // no nrInsc key
   }
   {  // A leave without its reason: none is assumed.
