@@ -369,7 +369,9 @@ TEST_F(JanelaComandos, PurgaRecusaPastaDoProgramaDaConfiguracaoDosSchemasEPessoa
     EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: A pasta de arquivos ", 0), 0u)
         << Dialogos.Mensagens[0];
     EXPECT_NE(Dialogos.Mensagens[0].find("não pode ser limpa: " + c.motivo), std::string::npos) << Dialogos.Mensagens[0];
-    if (criado) EXPECT_TRUE(platform::FileExists(antigo));
+    if (criado) {
+      EXPECT_TRUE(platform::FileExists(antigo));
+    }
     EXPECT_EQ(platform::ListFiles(c.pasta, "*").size(), antes);
     EXPECT_TRUE(Servidor->Pedidos().empty());
     if (criado) fs::remove(antigo);

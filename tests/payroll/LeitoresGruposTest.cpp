@@ -31,8 +31,6 @@ protected:
   }
 };
 
-const char* const kItem1[] = {"[itensRemun010011001]", "codRubr=1"};
-
 TEST_F(Grupos, ItemsAreNumberedAgainUnderEachRemunerationAndKeepTheirParent) {
   ASSERT_EQ(Ler("S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]",
                               "codLotacao=L1", "qtdDiasAv=0", "[remunPerApur010011]", "matricula=M1",
