@@ -125,7 +125,7 @@ TEST_P(TransporteTest, WithoutTheClientCertificateTheServerRefusesTheHandshake) 
   std::string msg = MensagemDe([&] { ssl.Enviar(envelope, server.Url("/echo"), "urn:teste"); });
   EXPECT_EQ(msg.rfind("Erro Interno: ", 0), 0u) << msg;
   EXPECT_TRUE(server.Requests().empty());
-  EXPECT_GE(server.FailedHandshakes(), 1);
+  EXPECT_GE(server.WaitForFailedHandshakes(1), 1);
   EXPECT_TRUE(TravaLivre(ssl));
 }
 

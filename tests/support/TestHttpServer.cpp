@@ -544,6 +544,13 @@ std::vector<Request> TestHttpServer::Requests() const {
   return requests_;
 }
 
+int TestHttpServer::WaitForFailedHandshakes(int atLeast, int timeoutMs) const {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (failedHandshakes_.load() < atLeast && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return failedHandshakes_.load();
+}
+
 void TestHttpServer::Serve(int fd, int number) {
   SetTimeouts(fd, 10);
   Channel ch;

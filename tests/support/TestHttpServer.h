@@ -151,6 +151,10 @@ public:
   std::string Url(const std::string& target) const;  // BaseUrl() + target
   std::vector<Request> Requests() const;
   int FailedHandshakes() const { return failedHandshakes_.load(); }
+  // The server counts a refused handshake on its own thread, which may still be at it when the
+  // client has already seen the refusal (TLS 1.3 checks the client's certificate after the client
+  // has finished): waits until at least atLeast were counted, or timeoutMs passed, and gives the count.
+  int WaitForFailedHandshakes(int atLeast, int timeoutMs = 5000) const;
 
 private:
   void Serve(int fd, int number) override;
