@@ -11,7 +11,10 @@
 //    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
 //    pass into the next group), and the counter moves on, so the next group is read;
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
-//    memoLog.
+//    memoLog;
+//  - except for a group that carries an amount (Montante): a section of it out of sequence or
+//    repeated, and a group of it without its closing key, stop the import naming file, line and
+//    section, so that no amount is left out.
 #include <cctype>
 #include <functional>
 #include <map>
@@ -194,10 +197,10 @@ private:
 //  - the first parent's digits when no parent came before: under the first parent; a record with no
 //    such parent leaves the child unlinked when Orfao allows it (the builder reports it), else it
 //    is an error.
-// When the first parent ended with no child (of any kind) while every child of the record carries its digits and
-// the first of them follows a later parent, the file cannot tell which parent they belong to: an
-// import error naming both. A child naming a parent the record lacks, or one that added no entry, is
-// an import error naming both sections.
+// When the first parent ended with no child (of any kind) while every child of the record carries
+// its digits and the first of them follows a later parent, the file cannot tell which parent they
+// belong to: an import error naming both. A child naming a parent the record lacks, or one that
+// added no entry, is an import error naming both sections.
 template <class P>
 class TAninhamento {
 public:
@@ -260,8 +263,8 @@ public:
     if (!FPais.empty()) FPais.back().ComFilho = true;
   }
 
-  // The record ended: every child to its parent (Onde: "<file>" for messages, Registro from 1);
-  // then nothing is kept.
+  // The record ended: every child to its parent (Arquivo and Registro, from 1, for messages); then
+  // nothing is kept.
   void Colocar(const std::string& Arquivo, int Registro) {
     const std::string onde = ", registro " + IntToStr(Registro) + ": ";
     int primeiro = -1;
@@ -272,7 +275,7 @@ public:
     if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
         FFilhos[0].Seguido > primeiro) {
       const TFilho& f = FFilhos[0];
-      throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[primeiro].Digitos) +
+      throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[static_cast<size_t>(primeiro)].Digitos) +
                       " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f.Secao + ", depois de " +
                       SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) + ", repete os números dele: não se "
                       "sabe de qual dos dois é (numere-a pelo seu pai, como " + FTipoFilho +

@@ -339,7 +339,7 @@ struct TGrupoIni {
   std::string Nome;
   // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
   // so, followed by a digit, and is not the expected one is ignored with a memoLog line (an import
-  // error for a group placed under the parent its section names, see Esperada).
+  // error for a group placed under the parent its section names, see Esperada, and for Montante).
   std::vector<std::string> Tipos;
   // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
   // section (upper-cased) is it (an alias included).
