@@ -11,9 +11,13 @@
 //    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
 //    pass into the next group), and the counter moves on, so the next group is read;
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
-//    memoLog.
+//    memoLog;
+//  - except for a group that carries an amount (Montante): a section of it out of sequence or
+//    repeated, and a group of it without its closing key, stop the import naming file, line and
+//    section, so that no amount is left out.
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/StrUtils.h"
+#include "platform/SysUtils.h"
 
 namespace folhaini {
 
@@ -52,12 +57,17 @@ public:
 
   int Contador() const { return FContador; }
 
-  // For a group numbered under the parent its section names ("[ideEstabLot0201]", the first
-  // establishment of statement 2): the expected section (upper-cased) where a section of the group
-  // (upper-cased) stands, in place of Esperada of the counter.
-  void NumerarPelaSecao(std::function<std::string(const std::string& Secao)> EsperadaPara) {
-    FEsperadaPara = std::move(EsperadaPara);
+  // For a group numbered under its parent (see TAninhamento): whether a section of the group
+  // (upper-cased) comes in sequence, and the section expected in place of one that does not, in
+  // place of Esperada of the counter.
+  void NumerarPelaSecao(std::function<bool(const std::string& Secao)> Aceita, std::function<std::string()> Esperada) {
+    FAceitaPara = std::move(Aceita);
+    FEsperadaPara = std::move(Esperada);
   }
+
+  // A group that carries an amount: a section of it out of sequence or repeated, and a group left
+  // without its closing key, are import errors naming file, line and section.
+  void Montante() { FMontante = true; }
 
   // Whether the upper-cased section is one of this group: the prefix, one or more digits, "]".
   bool DoGrupo(std::string_view Secao) const {
@@ -75,16 +85,19 @@ public:
       if (FAberto) Descartar(&L);
       const std::string& secao = leitor.SecaoDaLinhaAtual();
       FSecaoIgnorada.clear();
-      if (DoGrupo(secao) && secao != EsperadaEm(secao)) {
+      if (DoGrupo(secao) && !EmSequencia(secao)) {
+        if (FMontante)
+          throw Exception(L.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": seção " +
+                          SemBrancosNasPontasTexto(leitor.Linha()) + " fora de sequência; a esperada é " + EsperadaEm());
         FSecaoIgnorada = secao;
         AvisarLinha(L.Janela, L.Arquivo, leitor.Indice(), "seção fora de sequência ignorada (esperada " +
-                    EsperadaEm(secao) + ")", "", SemBrancosNasPontasTexto(leitor.Linha()));
+                    EsperadaEm() + ")", "", SemBrancosNasPontasTexto(leitor.Linha()));
       }
       return false;
     }
     if (!DoGrupo(leitor.Secao()) || !leitor.LinhaDeChave()) return false;
     if (leitor.Secao() == FSecaoIgnorada) return false;
-    if (leitor.Secao() != EsperadaEm(leitor.Secao())) {
+    if (!EmSequencia(leitor.Secao())) {
       L.Avisar("linha após o fechamento do grupo ignorada");
       return false;
     }
@@ -120,9 +133,11 @@ public:
 private:
   static std::string SemBrancosNasPontasTexto(std::string_view t) { return std::string(SemBrancosNasPontas(t)); }
 
-  std::string EsperadaEm(const std::string& Secao) const {
-    return FEsperadaPara ? FEsperadaPara(Secao) : FEsperada(FContador);
+  bool EmSequencia(const std::string& Secao) const {
+    return FAceitaPara ? FAceitaPara(Secao) : Secao == FEsperada(FContador);
   }
+
+  std::string EsperadaEm() const { return FEsperadaPara ? FEsperadaPara() : FEsperada(FContador); }
 
   void Reiniciar(int Contador) {
     FContador = Contador;
@@ -134,6 +149,10 @@ private:
   // are dropped and the next group of the kind is expected.
   void Descartar(const TLinhaIni* L) {
     const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
+    if (FMontante)
+      throw Exception(FArquivo + ", linha " + IntToStr(FLinhaAberta + 1) + ", seção " + FSecaoAberta +
+                      ": grupo sem a chave " + FFechamento + " (terminou " + onde +
+                      "); seus valores não podem ser deixados de fora");
     AvisarLinha(*FJanela, FArquivo, FLinhaAberta,
                 "grupo sem a chave " + FFechamento + " (terminou " + onde + ") ignorado; seus valores foram descartados",
                 "", FSecaoAberta);
@@ -142,7 +161,9 @@ private:
 
   std::string FPrefixo;
   std::function<std::string(int)> FEsperada;
-  std::function<std::string(const std::string&)> FEsperadaPara;
+  std::function<bool(const std::string&)> FAceitaPara;
+  std::function<std::string()> FEsperadaPara;
+  bool FMontante = false;
   std::string FFixo;
   std::vector<std::string> FChaves;
   std::vector<std::string> FChavesMaiusculas;
@@ -157,6 +178,222 @@ private:
   std::string FArquivo;
   IJanelaFolha* FJanela = nullptr;
   std::string FSecaoIgnorada;  // upper-cased section of the group ignored as out of sequence
+};
+
+// One kind of child group placed under one kind of parent group of the same record ("[ideEstabLot"
+// under "[dmDev"), by the digits of their sections and their order in the file. A child's digits are
+// its parent's digits and its own number ("02001": establishment 1 of statement "02"). The payroll
+// writes them in two ways: after the digits of the child's own parent, or after the digits of the
+// record's first parent of the kind (Primeiro: "01", "01001", "010011") whatever parent it follows.
+// Its own number may continue its parent's count or the record's count of its kind.
+//
+// Placing, at the end of the record (each child once):
+//  - digits naming the parent the child follows in the file: under it;
+//  - digits naming another parent than the first: under that parent, which must exist (with
+//    PaiDepois it may come later in the file; without, it must have come before the child);
+//  - the first parent's digits while following another parent: under the parent it follows, unless
+//    some child of the kind names a parent other than the first and this one's number continues the
+//    first parent's count: then under the first;
+//  - the first parent's digits when no parent came before: under the first parent; a record with no
+//    such parent leaves the child unlinked when Orfao allows it (the builder reports it), else it
+//    is an error.
+// When the first parent ended with no child (of any kind) while every child of the record carries
+// its digits and the first of them follows a later parent, the file cannot tell which parent they
+// belong to: an import error naming both. A child naming a parent the record lacks, or one that
+// added no entry, is an import error naming both sections.
+template <class P>
+class TAninhamento {
+public:
+  // TipoPai, TipoFilho: the start of their sections as written ("[dmDev", "[ideEstabLot"); Largura:
+  // the least digits of the child's own number (0: the child has none, "[infoAgNocivo010011]");
+  // Filho, DoPai: how messages name them ("o estabelecimento", "do demonstrativo").
+  TAninhamento(std::string TipoPai, std::string TipoFilho, std::string Primeiro, int Largura, bool PaiDepois,
+               bool Orfao, std::string Filho, std::string DoPai)
+      : FTipoPai(std::move(TipoPai)),
+        FTipoFilho(std::move(TipoFilho)),
+        FPrimeiro(std::move(Primeiro)),
+        FLargura(Largura),
+        FPaiDepois(PaiDepois),
+        FOrfao(Orfao),
+        FFilho(std::move(Filho)),
+        FDoPai(std::move(DoPai)) {}
+
+  // A parent group closed: its digits and its entry (null: it added none).
+  void Pai(const std::string& Digitos, P* Entrada) {
+    FPais.push_back({Digitos, Entrada, 0, false});
+    FFilhosDoSeguido = 0;
+  }
+
+  // Whether a section of the child kind with these digits comes in sequence.
+  bool Aceita(const std::string& Digitos) const {
+    std::string d;
+    int n = 0;
+    return Dividir(Digitos, d, n);
+  }
+
+  // The section expected, as the payroll writes it, in place of one out of sequence.
+  std::string Esperada() const {
+    std::string e = FTipoFilho + FPrimeiro + Numero(FLidos + 1) + "]";
+    if (!FPais.empty() && FPais.back().Digitos != FPrimeiro)
+      e += " ou " + FTipoFilho + FPais.back().Digitos + Numero(FFilhosDoSeguido + 1) + "]";
+    return e;
+  }
+
+  // A child group closed at the section of line Linha (index from 0): Ligar links its entry to the
+  // parent it is placed under (null when it is left unlinked); unset when the group added none.
+  void Filho(const std::string& Digitos, int Linha, std::function<void(P*)> Ligar) {
+    TFilho f;
+    if (!Dividir(Digitos, f.Pai, f.Numero)) {
+      f.Pai = Digitos;
+      f.Numero = 0;
+    }
+    f.Secao = FTipoFilho + Digitos + "]";
+    f.Linha = Linha;
+    f.Seguido = static_cast<int>(FPais.size()) - 1;
+    f.Ligar = std::move(Ligar);
+    FilhoDeOutroTipo();
+    ++FLidos;
+    ++FFilhosDoSeguido;
+    ++FLidosPorPai[f.Pai];
+    FFilhos.push_back(std::move(f));
+  }
+
+  // A child of another kind read under the last parent: that parent did not end empty.
+  void FilhoDeOutroTipo() {
+    if (!FPais.empty()) FPais.back().ComFilho = true;
+  }
+
+  // The record ended: every child to its parent (Arquivo and Registro, from 1, for messages); then
+  // nothing is kept.
+  void Colocar(const std::string& Arquivo, int Registro) {
+    const std::string onde = ", registro " + IntToStr(Registro) + ": ";
+    int primeiro = -1;
+    for (size_t i = 0; i < FPais.size() && primeiro < 0; ++i)
+      if (FPais[i].Digitos == FPrimeiro) primeiro = static_cast<int>(i);
+    bool outroPai = false;
+    for (const TFilho& f : FFilhos) outroPai = outroPai || f.Pai != FPrimeiro;
+    if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
+        FFilhos[0].Seguido > primeiro) {
+      const TFilho& f = FFilhos[0];
+      throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[static_cast<size_t>(primeiro)].Digitos) +
+                      " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f.Secao + ", depois de " +
+                      SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) + ", repete os números dele: não se "
+                      "sabe de qual dos dois é (numere-a pelo seu pai, como " + FTipoFilho +
+                      FPais[static_cast<size_t>(f.Seguido)].Digitos + Numero(1) + "])");
+    }
+    for (const TFilho& f : FFilhos) {
+      int pai = -1;
+      if (f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai) {
+        pai = f.Seguido;
+      } else if (f.Pai != FPrimeiro) {
+        pai = Nomeado(f);
+      } else if (f.Seguido < 0) {
+        pai = primeiro;
+      } else if (primeiro < 0) {
+        pai = f.Seguido;
+      } else {
+        const bool continua = f.Numero == 0 ? FPais[static_cast<size_t>(primeiro)].Filhos == 0
+                                             : f.Numero == FPais[static_cast<size_t>(primeiro)].Filhos + 1;
+        pai = outroPai && continua ? primeiro : f.Seguido;
+      }
+      if (pai < 0 && (f.Pai != FPrimeiro || !FOrfao))
+        throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao + " é " +
+                        FDoPai + " " + SecaoPai(f.Pai) + ", que o registro não tem");
+      TPai* p = pai < 0 ? nullptr : &FPais[static_cast<size_t>(pai)];
+      if (p && !p->Entrada)
+        throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao + " é " +
+                        FDoPai + " " + SecaoPai(p->Digitos) + ", que não foi incluído (não tem valores)");
+      if (p) ++p->Filhos;
+      if (f.Ligar) f.Ligar(p ? p->Entrada : nullptr);
+    }
+    Reiniciar();
+  }
+
+  void Reiniciar() {
+    FPais.clear();
+    FFilhos.clear();
+    FLidosPorPai.clear();
+    FLidos = 0;
+    FFilhosDoSeguido = 0;
+  }
+
+private:
+  struct TPai {
+    std::string Digitos;
+    P* Entrada;
+    int Filhos;     // children placed under it so far
+    bool ComFilho;  // a child of any kind came before the next parent
+  };
+  struct TFilho {
+    std::string Pai;  // the parent's digits its section carries
+    int Numero = 0;
+    std::string Secao;
+    int Linha = -1;
+    int Seguido = -1;  // the parent it follows (index into FPais; -1: none)
+    std::function<void(P*)> Ligar;
+  };
+
+  std::string Numero(int n) const {
+    if (FLargura == 0) return "";
+    std::string t = IntToStr(n);
+    return std::string(t.size() < static_cast<size_t>(FLargura) ? FLargura - t.size() : 0, '0') + t;
+  }
+
+  std::string SecaoPai(const std::string& Digitos) const { return FTipoPai + Digitos + "]"; }
+
+  bool PaiConhecido(const std::string& d) const {
+    if (d == FPrimeiro || FPaiDepois) return true;
+    for (const TPai& p : FPais)
+      if (p.Digitos == d) return true;
+    return false;
+  }
+
+  int Contagem(const std::map<std::string, int>& m, const std::string& k) const {
+    const auto i = m.find(k);
+    return i == m.end() ? 0 : i->second;
+  }
+
+  // The parent's digits and the own number of a child's digits, when they come in sequence: the
+  // number continues the record's count, the count since the parent it follows, or the count of
+  // the parent its digits name.
+  bool Dividir(const std::string& Digitos, std::string& Pai, int& Num) const {
+    if (FLargura == 0) {
+      Pai = Digitos;
+      Num = 0;
+      return !Digitos.empty() && PaiConhecido(Digitos);
+    }
+    for (size_t largura = static_cast<size_t>(FLargura); largura < Digitos.size(); ++largura) {
+      const std::string d = Digitos.substr(0, Digitos.size() - largura);
+      const int n = StrToIntDef(Digitos.substr(Digitos.size() - largura), -1);
+      if (n <= 0 || Numero(n) != Digitos.substr(Digitos.size() - largura) || !PaiConhecido(d)) continue;
+      if (n == FLidos + 1 || n == FFilhosDoSeguido + 1 || n == Contagem(FLidosPorPai, d) + 1) {
+        Pai = d;
+        Num = n;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The parent the child's digits name: the last one with them before the child, else the first
+  // after it; -1 when none.
+  int Nomeado(const TFilho& f) const {
+    for (int i = f.Seguido; i >= 0; --i)
+      if (FPais[static_cast<size_t>(i)].Digitos == f.Pai) return i;
+    for (size_t i = static_cast<size_t>(f.Seguido + 1); i < FPais.size(); ++i)
+      if (FPais[i].Digitos == f.Pai) return static_cast<int>(i);
+    return -1;
+  }
+
+  std::string FTipoPai, FTipoFilho, FPrimeiro;
+  int FLargura;
+  bool FPaiDepois, FOrfao;
+  std::string FFilho, FDoPai;
+  std::vector<TPai> FPais;
+  std::vector<TFilho> FFilhos;
+  std::map<std::string, int> FLidosPorPai;  // children read, by the parent digits they carry
+  int FLidos = 0;                            // children read in the record
+  int FFilhosDoSeguido = 0;                  // children read since the last parent
 };
 
 // The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed

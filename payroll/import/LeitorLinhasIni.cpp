@@ -241,10 +241,16 @@ void TGruposIni::FecharAberto(TGrupoIni& g, const std::string& Onde) {
   std::string fechamento;
   for (const std::string& f : g.Fechamentos) fechamento += (fechamento.empty() ? "" : " ou ") + f;
   std::vector<std::string>& valores = *g.Valores;
+  if (g.Montante && !g.FechamentoOpcional)
+    throw Exception(FArquivo + ", linha " + IntToStr(g.LinhaAberta + 1) + ", seção " + g.SecaoAberta +
+                    ": grupo sem a chave " + fechamento + " (terminou " + Onde +
+                    "); seus valores não podem ser deixados de fora");
   if (g.FechamentoOpcional) {
     AvisarLinha(FJanela, FArquivo, g.LinhaAberta,
                 "grupo sem a chave " + fechamento + " (opcional) fechado " + Onde + " com os valores lidos", "",
                 g.SecaoAberta);
+    // While it closes, the group's section is the one closed.
+    FSecaoFechada = Maiusculas(g.SecaoAberta);
     g.Fechar(valores);
   } else {
     AvisarLinha(FJanela, FArquivo, g.LinhaAberta,
@@ -265,6 +271,7 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
   FSecaoFechada.clear();
   FGrupoFechado = -1;
   FCacheValido = false;
+  FLinhaSecao = Leitor.Indice();
   for (const TGrupoIni& g : Grupos) {
     bool doTipo = false;
     // A section of the kind: its start followed by a digit ("[ITENSREMUN0...").
@@ -274,10 +281,10 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
     if (!doTipo || g.Aceita(nova, g.Numero)) continue;
     // A group placed under the parent its section names: a section naming a parent the record
     // does not have cannot be placed, and its amounts are not dropped without a word.
-    if (g.Esperada)
+    if (g.Esperada || g.Montante)
       throw Exception(FArquivo + ", linha " + IntToStr(Leitor.Indice() + 1) + ", registro " + IntToStr(Registro) +
                       ": seção " + std::string(SemBrancosNasPontas(Leitor.Linha())) +
-                      " fora de sequência; a esperada é " + g.Esperada(nova));
+                      " fora de sequência; a esperada é " + (g.Esperada ? g.Esperada(nova) : g.Secao(g.Numero)));
     AvisarLinha(FJanela, FArquivo, Leitor.Indice(), "seção fora de sequência ignorada (esperada " + g.Secao(g.Numero) + ")",
                 "", std::string(SemBrancosNasPontas(Leitor.Linha())));
     break;

@@ -339,7 +339,7 @@ struct TGrupoIni {
   std::string Nome;
   // Upper-cased starts of the section names of this kind ("[ITENSREMUN"): a section line that starts
   // so, followed by a digit, and is not the expected one is ignored with a memoLog line (an import
-  // error for a group placed under the parent its section names, see Esperada).
+  // error for a group placed under the parent its section names, see Esperada, and for Montante).
   std::vector<std::string> Tipos;
   // The expected section, as the payroll writes it, for the running number; Aceita tells whether a
   // section (upper-cased) is it (an alias included).
@@ -364,6 +364,9 @@ struct TGrupoIni {
   // Whether the layout may leave out the closing key: a group left without it is closed with the
   // values read (else it is dropped).
   bool FechamentoOpcional = false;
+  // A group that carries an amount: a section of it out of sequence or repeated, and a group left
+  // without its closing key, are import errors (never dropped).
+  bool Montante = false;
 
   // Reading state.
   int Numero = 1;
@@ -385,8 +388,8 @@ public:
   // A section line ends the group open in the section before it: a group whose closing key is
   // optional is closed with its values, any other is dropped with its values (one memoLog line
   // each). A section of a group kind other than the one expected (out of order, a gap) is ignored
-  // with one memoLog line; for a group with Esperada it is an import error, so that no amount is
-  // dropped or misplaced. Registro: the record's number from 1.
+  // with one memoLog line; for a group with Esperada or an amount it is an import error, so that no
+  // amount is dropped or misplaced. Registro: the record's number from 1.
   void LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro);
   // A key line: true when the current section is a group's (the key then stored, or listed when
   // unknown or after the group closed). Guardou tells whether a value was stored.
@@ -396,6 +399,8 @@ public:
   void Reiniciar();
   // The upper-cased section of the group closed last: while its Fechar runs, the group's own.
   const std::string& SecaoFechada() const { return FSecaoFechada; }
+  // The index of the last section line read: while a group's Fechar runs, its section's.
+  int LinhaDaSecao() const { return FLinhaSecao; }
 
   std::vector<TGrupoIni> Grupos;
 
@@ -407,6 +412,7 @@ private:
   std::string FArquivo;
   std::string FSecaoFechada;  // upper-cased section of the group closed last, until the next section
   int FGrupoFechado = -1;     // and that group
+  int FLinhaSecao = -1;       // the index of the last section line
   std::vector<std::vector<std::string>> FFechamentos;  // upper-cased closing keys of each group
   // The group of the section last looked up (-1: none), and whether it had closed there.
   bool FCacheValido = false;

@@ -1,11 +1,9 @@
 // The reader of "S1200.ini": one remuneration record per worker into VetorTS1200, with its repeated
 // groups (statements, establishments, remunerations, pay items ...) in the record's lists, each
-// establishment linked to the statement its section names, every other child to the parent it
-// follows in the file.
-#include <map>
-
+// child linked to its parent by the digits of its section and its place in the file.
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
+#include "payroll/import/GruposIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1200.h"
 #include "platform/StrUtils.h"
@@ -38,24 +36,6 @@ void Limpar(std::vector<std::string>& v) {
 
 // The digits of a section of a numbered kind ("[IDEESTABLOT02001]" of "[IDEESTABLOT" gives "02001").
 constexpr auto Digitos = &folhaini::DigitosDaSecao;
-
-// n with at least Largura digits.
-std::string ComZeros(int n, size_t Largura) {
-  std::string t = IntToStr(n);
-  return std::string(t.size() < Largura ? Largura - t.size() : 0, '0') + t;
-}
-
-// An establishment's section names its statement and its own number under it: "02001" is
-// establishment 1 of statement 2 (the last three digits are the establishment's).
-struct TNumerosEstab {
-  int dmDev = 0, estab = 0;
-};
-bool NumerosEstab(const std::string& d, TNumerosEstab& n) {
-  if (d.size() < 5) return false;
-  n.dmDev = StrToInt(d.substr(0, d.size() - 3));
-  n.estab = StrToInt(d.substr(d.size() - 3));
-  return true;
-}
 
 // The first statement's first establishment and first remuneration, the prefix the payroll may
 // write for every remuneration and every item.
@@ -94,47 +74,37 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
       {"[infoMV]", "indMV", [](R& r, std::string_view v) { r.indMV = FaixaOuComoEsta(folhaini::SemBrancos(v), 1, 3); }},
   };
 
-  // The record being read and the parents the next children follow.
+  // The record being read.
   R* atual = nullptr;
   int registro = 0;
-  US1200::TSideEstabLot* estab = nullptr;
-  TSremunPerApur* remun = nullptr;
   std::vector<TGrupoIni> grupos;
   folhaini::TGruposIni* estado = nullptr;  // the groups as read, once they are in place
-  // An establishment goes under the statement its section names ("[ideEstabLot02001]": statement
-  // 2), wherever it stands in the file; remunerations, items, exposures and operators under the
-  // establishment or remuneration they follow, whose digits their sections may repeat in place of
-  // the first ones' ("[remunPerApur020011]" or "[remunPerApur010011]").
-  std::map<int, US1200::TSdmDev*> dmDevs;  // statement number -> its entry (null: the group added none)
-  std::map<int, int> estabsLidos;           // statement number -> establishment sections closed
-  struct TEstabPendente {
-    US1200::TSideEstabLot* estab;
-    int dmDev;
-    std::string secao;
+  // Each child group goes under its parent by the digits of its section and its place in the file
+  // (see TAninhamento): establishments under statements, remunerations under establishments, items,
+  // exposures and operators under remunerations. A remuneration, item, exposure or operator before
+  // any parent of its kind is left unlinked (the builder reports it).
+  folhaini::TAninhamento<US1200::TSdmDev> estabs("[dmDev", "[ideEstabLot", "01", 3, true, false,
+                                                 "o estabelecimento", "do demonstrativo");
+  folhaini::TAninhamento<US1200::TSideEstabLot> remuns("[ideEstabLot", "[remunPerApur", kEstabFixo, 1, false, true,
+                                                       "a remuneração", "do estabelecimento");
+  folhaini::TAninhamento<TSremunPerApur> itensDe("[remunPerApur", "[itensRemun", kRemunFixo, 3, false, true,
+                                                 "o item", "da remuneração");
+  folhaini::TAninhamento<TSremunPerApur> nocivosDe("[remunPerApur", "[infoAgNocivo", kRemunFixo, 0, false, true,
+                                                   "a exposição", "da remuneração");
+  folhaini::TAninhamento<TSremunPerApur> operadorasDe("[remunPerApur", "[detOper", kRemunFixo, 2, false, true,
+                                                      "a operadora", "da remuneração");
+  auto colocar = [&] {
+    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Colocar(arquivo, registro);
+    remuns.Colocar(arquivo, registro);
+    estabs.Colocar(arquivo, registro);
   };
-  std::vector<TEstabPendente> pendentes;    // the record's establishments and the statement each names
-  std::string estabDigitos, remunDigitos;   // the digits of the sections of estab and remun
-  int remunsDoEstab = 0;                    // remunerations closed since estab
-  // Each establishment of the record that ended to its statement: one the record lacks is an error.
-  auto ligarEstabs = [&] {
-    for (const TEstabPendente& p : pendentes) {
-      const auto d = dmDevs.find(p.dmDev);
-      if (d == dmDevs.end() || !d->second)
-        throw Exception(arquivo + ", registro " + IntToStr(registro) + ": o estabelecimento " + p.secao +
-                        " é do demonstrativo [dmDev" + ComZeros(p.dmDev, 2) + "], que " +
-                        (d == dmDevs.end() ? "o registro não tem" : "não tem valores"));
-      p.estab->dmDev = d->second;
-    }
-    pendentes.clear();
-  };
-  auto grupo = [&](const std::string& Nome) -> TGrupoIni& {
-    for (TGrupoIni& g : estado->Grupos)
-      if (g.Nome == Nome) return g;
-    throw Exception("grupo " + Nome);
-  };
+  // The digits of the section of the group closing now, and the line of that section.
+  auto fechada = [&](const char* Tipo) { return Digitos(estado->SecaoFechada(), Tipo); };
+  auto linha = [&] { return estado->LinhaDaSecao(); };
 
   TGrupoIni outros = folhaini::GrupoNumerado("remunOutrEmpr", "[remunOutrEmpr0", 1, {"tpInsc", "nrInsc", "codCateg", "vlrRemunOE"});
   outros.Tipos = {"[REMUNOUTREMPR", "[REMUNOUTEMPR"};
+  outros.Montante = true;
   outros.Aceita = [](const std::string& s, int n) {
     return s == "[REMUNOUTREMPR0" + IntToStr(n) + "]" || s == "[REMUNOUTEMPR0" + IntToStr(n) + "]";
   };
@@ -178,148 +148,123 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
 
   TGrupoIni dm = folhaini::GrupoNumerado("dmDev", "[dmDev0", 1, {"ideDmDev", "codCateg"});
   dm.Fechar = [&](std::vector<std::string>& v) {
-    US1200::TSdmDev*& d = dmDevs[grupo("dmDev").Numero];
-    d = nullptr;
+    US1200::TSdmDev* d = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarDmDev(v[0], v[1]);
       d = atual->ListadmDev[atual->ListadmDev.Count() - 1];
     }
-    estab = nullptr;
-    remun = nullptr;
-    estabDigitos.clear();
-    remunDigitos.clear();
+    estabs.Pai(fechada("[DMDEV"), d);
     Limpar(v);
   };
   grupos.push_back(std::move(dm));
 
-  // Establishments are numbered from 001 under each statement.
+  // Establishments: "[ideEstabLot" with the digits of a statement and a number of three digits.
   TGrupoIni est = folhaini::GrupoNumerado("ideEstabLot", "[ideEstabLot01", 3, {"tpInsc", "nrInsc", "codLotacao", "qtdDiasAv"});
   est.Numerado = false;
-  est.Aceita = [&](const std::string& s, int) {
-    TNumerosEstab n;
-    return NumerosEstab(Digitos(s, "[IDEESTABLOT"), n) && n.estab == estabsLidos[n.dmDev] + 1;
-  };
-  est.Esperada = [&](const std::string& s) {
-    TNumerosEstab n;
-    if (!NumerosEstab(Digitos(s, "[IDEESTABLOT"), n)) n.dmDev = 1;
-    return "[ideEstabLot" + ComZeros(n.dmDev, 2) + ComZeros(estabsLidos[n.dmDev] + 1, 3) +
-           "] (os estabelecimentos de cada demonstrativo são numerados a partir de 001)";
-  };
+  est.Aceita = [&](const std::string& s, int) { return estabs.Aceita(Digitos(s, "[IDEESTABLOT")); };
+  est.Esperada = [&](const std::string&) { return estabs.Esperada(); };
   est.FechamentoOpcional = true;
   est.Tratar = [](const std::string& k, std::string_view v) {
     return k == "TPINSC" ? FaixaOu(v, 1, 4, "0") : std::string(v);
   };
   est.Fechar = [&](std::vector<std::string>& v) {
-    estabDigitos = Digitos(estado->SecaoFechada(), "[IDEESTABLOT");
-    TNumerosEstab n;
-    NumerosEstab(estabDigitos, n);
-    ++estabsLidos[n.dmDev];
-    estab = nullptr;
+    US1200::TSideEstabLot* e = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarideEstabLot(v[0], v[1], v[2], v[3]);
-      estab = atual->ListaideEstabLot[atual->ListaideEstabLot.Count() - 1];
-      pendentes.push_back({estab, n.dmDev, "[ideEstabLot" + estabDigitos + "]"});
+      e = atual->ListaideEstabLot[atual->ListaideEstabLot.Count() - 1];
     }
-    remun = nullptr;
-    remunDigitos.clear();
-    remunsDoEstab = 0;
+    const std::string d = fechada("[IDEESTABLOT");
+    estabs.Filho(d, linha(), e ? std::function<void(US1200::TSdmDev*)>([e](US1200::TSdmDev* p) { e->dmDev = p; })
+                               : nullptr);
+    remuns.Pai(d, e);
     Limpar(v);
   };
   grupos.push_back(std::move(est));
 
-  const size_t iItens = grupos.size() + 1, iOper = grupos.size() + 2;
-  // A remuneration carries the record's running number or its number under the establishment,
-  // after the first establishment's digits or its own establishment's.
+  // Remunerations: the digits of an establishment and a number.
   TGrupoIni rem = folhaini::GrupoNumerado("remunPerApur", "[remunPerApur01001", 1, {"matricula", "indSimples"});
-  rem.Aceita = [&](const std::string& s, int n) {
-    const std::string d = Digitos(s, "[REMUNPERAPUR");
-    for (const std::string& p : {std::string(kEstabFixo), estabDigitos})
-      for (int i : {n, remunsDoEstab + 1})
-        if (!p.empty() && d == p + IntToStr(i)) return true;
-    return false;
-  };
-  rem.Esperada = [&](const std::string&) {
-    const int n = grupo("remunPerApur").Numero;
-    std::string e = "[remunPerApur" + std::string(kEstabFixo) + IntToStr(n) + "]";
-    if (!estabDigitos.empty()) e += " ou [remunPerApur" + estabDigitos + IntToStr(remunsDoEstab + 1) + "]";
-    return e;
-  };
+  rem.Numerado = false;
+  rem.Aceita = [&](const std::string& s, int) { return remuns.Aceita(Digitos(s, "[REMUNPERAPUR")); };
+  rem.Esperada = [&](const std::string&) { return remuns.Esperada(); };
   rem.FechamentoOpcional = true;
   rem.Tratar = [](const std::string& k, std::string_view v) {
     return k == "INDSIMPLES" ? FaixaOu(v, 1, 4, "0") : std::string(v);
   };
   rem.Fechar = [&](std::vector<std::string>& v) {
-    remunDigitos = Digitos(estado->SecaoFechada(), "[REMUNPERAPUR");
-    ++remunsDoEstab;
-    remun = nullptr;
+    TSremunPerApur* p = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarRemunPerApur(v[0], v[1]);
-      remun = atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1];
-      remun->ideEstabLot = estab;
+      p = atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1];
     }
-    // The items and operators of each remuneration are numbered from 1.
-    estado->Grupos[iItens].Numero = 1;
-    estado->Grupos[iOper].Numero = 1;
+    const std::string d = fechada("[REMUNPERAPUR");
+    remuns.Filho(d, linha(),
+                 p ? std::function<void(US1200::TSideEstabLot*)>([p](US1200::TSideEstabLot* e) { p->ideEstabLot = e; })
+                   : nullptr);
+    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Pai(d, p);
     Limpar(v);
   };
   grupos.push_back(std::move(rem));
 
-  // Items, operators and the exposure: after the first remuneration's digits or their own
-  // remuneration's.
-  auto sobRemun = [&](const std::string& Tipo, int Largura) {
-    return [&, Tipo, Largura](const std::string& s, int n) {
-      const std::string d = Digitos(s, Tipo);
-      const std::string num = Largura > 0 ? ComZeros(n, static_cast<size_t>(Largura)) : std::string();
-      return d == kRemunFixo + num || (!remunDigitos.empty() && d == remunDigitos + num);
-    };
-  };
-  auto esperadaSobRemun = [&](const std::string& Nome, const std::string& Escrito, int Largura) {
-    return [&, Nome, Escrito, Largura](const std::string&) {
-      const std::string num = Largura > 0 ? ComZeros(grupo(Nome).Numero, static_cast<size_t>(Largura)) : std::string();
-      std::string e = Escrito + kRemunFixo + num + "]";
-      if (!remunDigitos.empty() && remunDigitos != kRemunFixo) e += " ou " + Escrito + remunDigitos + num + "]";
-      return e;
-    };
+  // Items, operators and the exposure: the digits of a remuneration and a number (none for the
+  // exposure).
+  auto sobRemun = [&](folhaini::TAninhamento<TSremunPerApur>& A, TGrupoIni& g, const char* Tipo) {
+    const std::string tipo = Tipo;
+    g.Aceita = [&A, tipo](const std::string& s, int) { return A.Aceita(Digitos(s, tipo)); };
+    g.Esperada = [&A](const std::string&) { return A.Esperada(); };
   };
 
   TGrupoIni itens =
       folhaini::GrupoNumerado("itensRemun", "[itensRemun010011", 3, {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"});
-  itens.Aceita = sobRemun("[ITENSREMUN", 3);
-  itens.Esperada = esperadaSobRemun("itensRemun", "[itensRemun", 3);
+  itens.Numerado = false;
+  itens.Montante = true;
+  sobRemun(itensDe, itens, "[ITENSREMUN");
   itens.Fechar = [&](std::vector<std::string>& v) {
+    TSitensRemun* i = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionaritensRemun(v[0], v[1], v[2], v[3], v[4], v[5]);
-      atual->ListaitensRemun[atual->ListaitensRemun.Count() - 1]->remunPerApur = remun;
+      i = atual->ListaitensRemun[atual->ListaitensRemun.Count() - 1];
     }
+    itensDe.Filho(fechada("[ITENSREMUN"), linha(),
+                  i ? std::function<void(TSremunPerApur*)>([i](TSremunPerApur* p) { i->remunPerApur = p; }) : nullptr);
+    for (auto* a : {&nocivosDe, &operadorasDe}) a->FilhoDeOutroTipo();
     Limpar(v);
   };
   grupos.push_back(std::move(itens));
 
   TGrupoIni oper = folhaini::GrupoNumerado("detOper", "[detOper010011", 2, {"cnpjOper", "regANS", "vrPgTit"});
-  oper.Aceita = sobRemun("[DETOPER", 2);
-  oper.Esperada = esperadaSobRemun("detOper", "[detOper", 2);
+  oper.Numerado = false;
+  sobRemun(operadorasDe, oper, "[DETOPER");
   oper.Fechar = [&](std::vector<std::string>& v) {
+    std::function<void(TSremunPerApur*)> ligar;
     if (AlgumValor(v)) {
-      // A health-plan operator belongs to the record's last remuneration.
-      if (atual->ListaremunPerApur.Count() > 0)
-        atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1]->AdicionardetOper(v[0], v[1], v[2]);
-      else
-        FJanela.AdicionarLog(arquivo + ", registro " + IntToStr(registro) +
-                             ": operadora de plano de saúde antes de qualquer remuneração ignorada: " + v[0]);
+      const std::string secao = "[detOper" + fechada("[DETOPER") + "]";
+      const int r = registro;
+      ligar = [this, v, secao, r, &arquivo](TSremunPerApur* p) {
+        if (p)
+          p->AdicionardetOper(v[0], v[1], v[2]);
+        else
+          FJanela.AdicionarLog(arquivo + ", registro " + IntToStr(r) + ": operadora de plano de saúde " + secao +
+                               " antes de qualquer remuneração ignorada: " + v[0]);
+      };
     }
+    operadorasDe.Filho(fechada("[DETOPER"), linha(), ligar);
+    for (auto* a : {&itensDe, &nocivosDe}) a->FilhoDeOutroTipo();
     Limpar(v);
   };
   grupos.push_back(std::move(oper));
 
   TGrupoIni nocivo = GrupoFixo("infoAgNocivo", "[infoAgNocivo010011]", true, {"grauExp"});
-  nocivo.Aceita = sobRemun("[INFOAGNOCIVO", 0);
-  nocivo.Esperada = esperadaSobRemun("infoAgNocivo", "[infoAgNocivo", 0);
+  sobRemun(nocivosDe, nocivo, "[INFOAGNOCIVO");
   nocivo.Tratar = [](const std::string&, std::string_view v) { return FaixaOuComoEsta(v, 1, 4); };
   nocivo.Fechar = [&](std::vector<std::string>& v) {
+    US1200::TSinfoAgNocivo* a = nullptr;
     if (AlgumValor(v)) {
       atual->AdicionarinfoAgNocivo(v[0]);
-      atual->ListainfoAgNocivo[atual->ListainfoAgNocivo.Count() - 1]->remunPerApur = remun;
+      a = atual->ListainfoAgNocivo[atual->ListainfoAgNocivo.Count() - 1];
     }
+    nocivosDe.Filho(fechada("[INFOAGNOCIVO"), linha(),
+                    a ? std::function<void(TSremunPerApur*)>([a](TSremunPerApur* p) { a->remunPerApur = p; }) : nullptr);
+    for (auto* o : {&itensDe, &operadorasDe}) o->FilhoDeOutroTipo();
     Limpar(v);
   };
   grupos.push_back(std::move(nocivo));
@@ -344,18 +289,14 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   const int n = folhaini::LerArquivoIniGrupos<R>(
       FJanela, Caminho, esquema, gruposLidos, atual,
       [&] {
-        if (registro > 0) ligarEstabs();
+        if (registro > 0) colocar();
         ++registro;
-        estab = nullptr;
-        remun = nullptr;
-        dmDevs.clear();
-        estabsLidos.clear();
-        estabDigitos.clear();
-        remunDigitos.clear();
-        remunsDoEstab = 0;
+        for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Reiniciar();
+        remuns.Reiniciar();
+        estabs.Reiniciar();
       },
       VetorTS1200);
-  ligarEstabs();
+  colocar();
   for (int i = 0; i < n; ++i) VetorTS1200[static_cast<size_t>(i)]->tpCodigoTS1200 = i;
   return n;
 }

@@ -4,6 +4,7 @@
 // payroll detail it follows.
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
+#include "payroll/import/GruposIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1210.h"
 #include "platform/StrUtils.h"
@@ -84,6 +85,29 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   int pagamento = -1;
   int detalhe = -1;
   std::vector<TGrupoIni> grupos;
+  folhaini::TGruposIni* lidos = nullptr;  // the groups as read, once they are in place
+  // The groups that carry an amount come in sequence when their number continues the record's
+  // count of their kind or their parent's count, after the digits of the first parent ("01" the
+  // first payment, "01001" its first payroll detail, "011" its first vacation detail, "01101" that
+  // one's first vacation rubric) or of the parent they follow. They go under the parent they follow
+  // in the file, whatever their digits say.
+  using TSequencia = folhaini::TAninhamento<void>;
+  TSequencia seqFl("[infoPgto", "[detPgtoFl", "01", 3, false, true, "o detalhamento", "do pagamento");
+  TSequencia seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica", "do detalhamento");
+  TSequencia seqRubFer("[detPgtoFer", "[detRubrFer", "011", 2, false, true, "a rubrica de férias", "do detalhamento");
+  TSequencia seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão", "da rubrica de férias");
+  // The digits of the section of the group closing now ("[DETPGTOFL01001]" of "[DETPGTOFL" gives "01001").
+  auto fechada = [&](const char* Tipo) { return folhaini::DigitosDaSecao(lidos->SecaoFechada(), Tipo); };
+  // A group of an amount: its sections checked by Sequencia, told of each one closed.
+  auto emSequencia = [](TGrupoIni& g, TSequencia& Sequencia, const char* Tipo) {
+    const std::string tipo = Tipo;
+    g.Numerado = false;
+    g.Montante = true;
+    g.Aceita = [&Sequencia, tipo](const std::string& s, int) {
+      return Sequencia.Aceita(folhaini::DigitosDaSecao(s, tipo));
+    };
+    g.Esperada = [&Sequencia](const std::string&) { return Sequencia.Esperada(); };
+  };
 
   TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
   pgto.Tratar = [](const std::string& k, std::string_view v) {
@@ -102,6 +126,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   pgto.Fechar = [&](std::vector<std::string>& v) {
     pagamento = AlgumDe(v, {0, 1, 2}) ? atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]) : -1;
     detalhe = -1;
+    seqFl.Pai(fechada("[INFOPGTO"), nullptr);
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(pgto));
@@ -109,6 +134,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", 3,
                        {"perRef", "ideDmDev", "indPagtoTt", "vrLiq", "nrRecArq"});
   fl.FechamentoOpcional = true;
+  emSequencia(fl, seqFl, "[DETPGTOFL");
   fl.Tratar = [](const std::string& k, std::string_view v) {
     if (k == "PERREF") return folhaini::BarraParaHifen(folhaini::SemBrancos(v));
     if (k == "IDEDMDEV") return std::string(v);
@@ -120,6 +146,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       detalhe = atual->AdicionardetPgtoFl("", pagamento < 0 ? "" : IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
       if (pagamento >= 0) atual->ListadetPgtoFl[detalhe]->infoPgto = atual->ListainfoPgto[pagamento];
     }
+    seqFl.Filho(fechada("[DETPGTOFL"), lidos->LinhaDaSecao(), nullptr);
+    seqTot.Pai(fechada("[DETPGTOFL"), nullptr);
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(fl));
@@ -133,12 +161,14 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   tot.Chaves.emplace_back("VRRUB", 5);
   tot.Fechamentos = {"vrRubr", "vrRub"};
   tot.Valores = valoresRubrica;
+  emSequencia(tot, seqTot, "[RETPGTOTOT");
   tot.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3})) {
       const int i = atual->AdicionarretPgtoTot("", detalhe < 0 ? "" : IntToStr(detalhe), v[0], v[1], v[2], v[3],
                                                v[4], v[5]);
       if (detalhe >= 0) atual->ListaretPgtoTot[i]->detPgtoFl = atual->ListadetPgtoFl[detalhe];
     }
+    seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(), nullptr);
     for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(tot));
@@ -147,19 +177,24 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
                         {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
   fer.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3, 4})) atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]);
+    seqRubFer.Pai(fechada("[DETPGTOFER"), nullptr);
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(fer));
 
   TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
   rubFer.Valores = valoresRubrica;
+  emSequencia(rubFer, seqRubFer, "[DETRUBRFER");
   rubFer.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumDe(v, {0, 2, 3})) atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5]);
+    seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
+    seqAlim.Pai(fechada("[DETRUBRFER"), nullptr);
     for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(rubFer));
 
   TGrupoIni alim = Grupo("penAlim", "[penAlim01101", 2, {"cpfBenef", "dtNasctoBenef", "nmBenefic", "vlrPensao"});
+  emSequencia(alim, seqAlim, "[PENALIM");
   alim.Tratar = [](const std::string& k, std::string_view v) {
     return k == "NMBENEFIC" ? NomeMaiusculo(v) : folhaini::SemBrancos(v);
   };
@@ -167,18 +202,21 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     // Only the first alimony group after a vacation rubric carries the rubric's code.
     std::string& codRubr = (*valoresRubrica)[0];
     if (AlgumDe(v, {0, 2, 3})) atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3]);
+    seqAlim.Filho(fechada("[PENALIM"), lidos->LinhaDaSecao(), nullptr);
     v.assign(v.size(), std::string());
     codRubr.clear();
   };
   grupos.push_back(std::move(alim));
 
   folhaini::TGruposIni estado(FJanela, arquivo, std::move(grupos));
+  lidos = &estado;
   return folhaini::LerArquivoIniGrupos<R>(
       FJanela, Caminho, esquema, estado, atual,
       [&] {
         ++registro;
         pagamento = -1;
         detalhe = -1;
+        for (TSequencia* q : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) q->Reiniciar();
       },
       VetorTS1210);
 }

@@ -1,7 +1,8 @@
 // The reader of "S2299.ini": the terminations into VetorTS2299, each with its payment statements,
-// establishments, rubric lines and exposures, each linked to the parent its section names.
+// establishments, rubric lines and exposures, each linked to its parent by the digits of its section
+// and its place in the file.
 #include <cstdio>
-#include <map>
+#include <functional>
 
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
@@ -34,15 +35,6 @@ std::string Numero(int n, int Digitos) {
 // The digits of a section of a numbered kind ("[IDEESTABLOT0201]" of "[IDEESTABLOT" gives "0201").
 constexpr auto Digitos = &folhaini::DigitosDaSecao;
 
-// A child and the number of the parent its section names ("02" a statement, "0201" an
-// establishment), until the record ends and every parent is known.
-template <class F>
-struct TFilhoPendente {
-  F* filho;
-  std::string pai;
-  std::string secao;  // as the file names it, for messages
-};
-
 }  // namespace
 
 int TFolha::LerIniS2299(const std::string& Caminho) {
@@ -50,31 +42,32 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   using folhaini::TGrupoNumerado;
 
   const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
-  // Each group goes under the parent its section names, wherever it stands in the file: an
-  // establishment under its statement ('[ideEstabLot0201]': statement 2), a rubric line and an
-  // exposure under their establishment ('[detVerbas0201001]', '[infoAgNocivo0201]'). Establishments
-  // are numbered from 01 under each statement, rubric lines from 001 under each establishment.
+  // Each group goes under its parent by the digits of its section and its place in the file (see
+  // TAninhamento): an establishment under a statement ('[ideEstabLot0201]': statement 2), a rubric
+  // line and an exposure under an establishment ('[detVerbas0201001]', '[infoAgNocivo0201]'); the
+  // parent named may come later in the file.
   int registro = 1;
-  std::map<int, US2299::TSdmDev*> dmDevs;  // statement number -> its entry (null: none added)
-  std::map<std::string, US2299::TSideEstabLot*> estabs;  // "0201" -> its entry (null: none added)
-  std::map<std::string, int> estabsLidos;  // "02" -> establishments closed under statement 2
-  std::map<std::string, int> verbasLidas;  // "0201" -> rubric lines closed under that establishment
-  std::vector<TFilhoPendente<US2299::TSideEstabLot>> estabsPendentes;
-  std::vector<TFilhoPendente<TSdetVerbas>> verbasPendentes;
-  std::vector<TFilhoPendente<US2299::TSinfoAgNocivo>> exposicoesPendentes;
+  int linhaSecao = -1;  // the index of the last section line
+  folhaini::TAninhamento<US2299::TSdmDev> estabs("[dmDev", "[ideEstabLot", "01", 2, true, false, "o estabelecimento",
+                                                 "do demonstrativo");
+  folhaini::TAninhamento<US2299::TSideEstabLot> verbasDe("[ideEstabLot", "[detVerbas", "0101", 3, true, false,
+                                                         "a verba", "do estabelecimento");
+  folhaini::TAninhamento<US2299::TSideEstabLot> exposicoesDe("[ideEstabLot", "[infoAgNocivo", "0101", 0, true, false,
+                                                             "a exposição", "do estabelecimento");
 
   // Payment statements: '[dmDev01]' ..., closed by "ideDmDev" itself.
   TGrupoNumerado<T> dmDev(
       "[DMDEV", [](int n) { return "[DMDEV" + Numero(n, 2) + "]"; }, "", {"ideDmDev"}, "ideDmDev",
       [](size_t, std::string_view v) { return std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
-        dmDevs[n] = nullptr;
+        US2299::TSdmDev* d = nullptr;
         if (p[0].empty()) {
           l.Avisar("demonstrativo sem ideDmDev não incluído");
         } else {
           r.AdicionarDmDev(p[0]);
-          dmDevs[n] = r.ListadmDev.back().get();
+          d = r.ListadmDev.back().get();
         }
+        estabs.Pai(Numero(n, 2), d);
       });
   // Establishments: '[ideEstabLot0101]' ..., closed by "codLotacao".
   TGrupoNumerado<T> estab(
@@ -83,43 +76,43 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       [](size_t i, std::string_view v) { return i == 0 ? folhaini::FaixaOu(v, 1, 4, "0") : std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
         const std::string d = Digitos(l.Leitor.Secao(), "[IDEESTABLOT");
-        ++estabsLidos[d.substr(0, 2)];
-        estabs[d] = nullptr;
+        US2299::TSideEstabLot* e = nullptr;
         if (p[0].empty() && p[1].empty() && p[2].empty()) {
           l.Avisar("estabelecimento vazio não incluído");
         } else {
           r.AdicionarideEstabLot(p[0], p[1], p[2]);
-          estabs[d] = r.ListaideEstabLot.back().get();
-          estabsPendentes.push_back({estabs[d], d.substr(0, 2), "[ideEstabLot" + d + "]"});
+          e = r.ListaideEstabLot.back().get();
         }
+        estabs.Filho(d, linhaSecao,
+                     e ? std::function<void(US2299::TSdmDev*)>([e](US2299::TSdmDev* m) { e->dmDev = m; }) : nullptr);
+        verbasDe.Pai(d, e);
+        exposicoesDe.Pai(d, e);
       });
-  estab.NumerarPelaSecao([&](const std::string& s) {
-    const std::string d = Digitos(s, "[IDEESTABLOT");
-    const std::string dm = d.size() >= 2 ? d.substr(0, 2) : "01";
-    return "[IDEESTABLOT" + dm + Numero(estabsLidos[dm] + 1, 2) + "]";
-  });
-  // Rubric lines: '[detVerbas0101001]' ..., closed by "vrRubr".
+  estab.NumerarPelaSecao([&](const std::string& s) { return estabs.Aceita(Digitos(s, "[IDEESTABLOT")); },
+                         [&] { return folhaini::Maiusculas(estabs.Esperada()); });
+  // Rubric lines: '[detVerbas0101001]' ..., closed by "vrRubr"; an amount.
   TGrupoNumerado<T> verbas(
       "[DETVERBAS", [](int n) { return "[DETVERBAS0101" + Numero(n, 3) + "]"; }, "",
       {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"}, "vrRubr",
       [](size_t, std::string_view v) { return std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        const std::string d = Digitos(l.Leitor.Secao(), "[DETVERBAS");
-        ++verbasLidas[d.substr(0, 4)];
         bool algum = false;
         for (const std::string& v : p) algum = algum || !v.empty();
+        TSdetVerbas* v = nullptr;
         if (algum) {
           r.AdicionardetVerbas(p[0], p[1], p[2], p[3], p[4], p[5]);
-          verbasPendentes.push_back({r.ListadetVerbas.back().get(), d.substr(0, 4), "[detVerbas" + d + "]"});
+          v = r.ListadetVerbas.back().get();
         } else {
           l.Avisar("verba vazia não incluída");
         }
+        verbasDe.Filho(Digitos(l.Leitor.Secao(), "[DETVERBAS"), linhaSecao,
+                       v ? std::function<void(US2299::TSideEstabLot*)>([v](US2299::TSideEstabLot* e) { v->ideEstabLot = e; })
+                         : nullptr);
+        exposicoesDe.FilhoDeOutroTipo();
       });
-  verbas.NumerarPelaSecao([&](const std::string& s) {
-    const std::string d = Digitos(s, "[DETVERBAS");
-    const std::string e = d.size() >= 4 ? d.substr(0, 4) : "0101";
-    return "[DETVERBAS" + e + Numero(verbasLidas[e] + 1, 3) + "]";
-  });
+  verbas.Montante();
+  verbas.NumerarPelaSecao([&](const std::string& s) { return verbasDe.Aceita(Digitos(s, "[DETVERBAS")); },
+                          [&] { return verbasDe.Esperada(); });
   // Exposures: every "grauExp" line of '[infoAgNocivo0201]' (establishment 1 of statement 2) adds one
   // entry; '[infoAgNocivo010011]' is the first establishment's.
   const auto estabDaExposicao = [](const std::string& s) {
@@ -147,38 +140,19 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       const std::string g = folhaini::FaixaOuComoEsta(v, 1, 4);
       if (g.empty()) return;
       r.AdicionarinfoAgNocivo(g);
-      exposicoesPendentes.push_back({r.ListainfoAgNocivo.back().get(), e, leitor.SecaoEscrita()});
+      US2299::TSinfoAgNocivo* a = r.ListainfoAgNocivo.back().get();
+      exposicoesDe.Filho(e, linhaSecao, [a](US2299::TSideEstabLot* p) { a->ideEstabLot = p; });
+      verbasDe.FilhoDeOutroTipo();
     });
     return true;
   };
-  // At the end of a record every child goes under the parent its section names: one the record
-  // lacks is an error naming both.
+  // At the end of a record every child goes under its parent: one the record lacks is an error
+  // naming both.
   const auto ligar = [&] {
-    const std::string onde = arquivo + ", registro " + IntToStr(registro) + ": ";
-    for (const auto& p : estabsPendentes) {
-      const auto d = dmDevs.find(StrToInt(p.pai));
-      if (d == dmDevs.end() || !d->second)
-        throw Exception(onde + "o estabelecimento " + p.secao + " é do demonstrativo [dmDev" + p.pai + "], que " +
-                        (d == dmDevs.end() ? "o registro não tem" : "não foi incluído"));
-      p.filho->dmDev = d->second;
-    }
-    const auto estabDe = [&](const std::string& Filho, const auto& p) {
-      const auto e = estabs.find(p.pai);
-      if (e == estabs.end() || !e->second)
-        throw Exception(onde + Filho + p.secao + " é do estabelecimento [ideEstabLot" + p.pai + "], que " +
-                        (e == estabs.end() ? "o registro não tem" : "não foi incluído"));
-      return e->second;
-    };
-    for (const auto& p : verbasPendentes) p.filho->ideEstabLot = estabDe("a verba ", p);
-    for (const auto& p : exposicoesPendentes) p.filho->ideEstabLot = estabDe("a exposição ", p);
+    estabs.Colocar(arquivo, registro);
+    verbasDe.Colocar(arquivo, registro);
+    exposicoesDe.Colocar(arquivo, registro);
     ++registro;
-    dmDevs.clear();
-    estabs.clear();
-    estabsLidos.clear();
-    verbasLidas.clear();
-    estabsPendentes.clear();
-    verbasPendentes.clear();
-    exposicoesPendentes.clear();
   };
 
   folhaini::TEsquemaIni<T> esquema;
@@ -213,6 +187,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       CampoComo("[transfTit]", "dtNascto", &T::transfTitdtNascto, DataComBarras),
   };
   esquema.Linha = [&](T& r, const TLinhaIni& l) {
+    if (l.Leitor.LinhaDeSecao()) linhaSecao = l.Leitor.Indice();
     bool lida = dmDev.Linha(r, l);
     lida = estab.Linha(r, l) || lida;
     lida = verbas.Linha(r, l) || lida;

@@ -247,8 +247,6 @@ percAliment=12.5
 indCumprParc=0
 [dmDev01]
 ideDmDev=DM1
-[dmDev02]
-ideDmDev=DM2
 [ideEstabLot0101]
 tpInsc=1
 nrInsc=11222333000181
@@ -265,6 +263,8 @@ vrRubr=20,50
 [infoAgNocivo0101]
 grauExp=1
 grauExp=3
+[dmDev02]
+ideDmDev=DM2
 )";
 
 struct CasoFimAFim {

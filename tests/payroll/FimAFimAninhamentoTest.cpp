@@ -7,7 +7,9 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1200.h"
@@ -97,13 +99,14 @@ const L kS2299 = L{"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "
                  Verba("0102001", "12.01") + Verba("0201001", "21.01") + Estab2299("0202", "L22") +
                  Verba("0201002", "21.02") + Verba("0102002", "12.02") + Verba("0202002", "22.02");
 
-class FimAFimAninhamento : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {
+class PastaAninhada : public folhatest::FolhaComBanco {
 protected:
   // The file, as the only one of the export folder, through the folder import, the builders, the
-  // writing and the signature; the documents of the events built (checked by xmlsec1 and the
-  // schema Esquema), or none with the messages shown.
-  std::vector<std::string> Documentos(const std::string& Arquivo, const L& Linhas, const std::string& Esquema) {
-    ConfigurarComponente(GetParam(), tePessoaJuridica);
+  // writing and the signature in the layout Versao; the documents of the events built (checked by
+  // xmlsec1 and the schema Esquema), or none with the messages shown. An import error propagates.
+  std::vector<std::string> Documentos(TVersaoeSocial Versao, const std::string& Arquivo, const L& Linhas,
+                                      const std::string& Esquema) {
+    ConfigurarComponente(Versao, tePessoaJuridica);
     janela.SetIndice("cbTEmpregador", tePessoaJuridica);
     janela.RespostasPasta.push_back(Escrever(Arquivo, Linhas));
     folha.btnCarregarArquivosClick();
@@ -118,8 +121,15 @@ protected:
       r.push_back(comp.Eventos()->Periodicos()->S1210()->Items(i)->evtPgtos()->XML());
     for (int i = 0; i < comp.Eventos()->NaoPeriodicos()->S2299()->Count(); ++i)
       r.push_back(comp.Eventos()->NaoPeriodicos()->S2299()->Items(i)->EvtDeslig()->XML());
-    for (const std::string& x : r) ConferirAssinadoEValido(x, GetParam(), Esquema);
+    for (const std::string& x : r) ConferirAssinadoEValido(x, Versao, Esquema);
     return r;
+  }
+};
+
+class FimAFimAninhamento : public PastaAninhada, public ::testing::WithParamInterface<TVersaoeSocial> {
+protected:
+  std::vector<std::string> Documentos(const std::string& Arquivo, const L& Linhas, const std::string& Esquema) {
+    return PastaAninhada::Documentos(GetParam(), Arquivo, Linhas, Esquema);
   }
 };
 
@@ -155,6 +165,157 @@ TEST_P(RemuneracaoETermino, TerminationAmountsUnderTheirOwnStatementAndEstablish
 INSTANTIATE_TEST_SUITE_P(Leiautes, RemuneracaoETermino, ::testing::Values(ve02_05_00, veS01_00_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
                            return "v" + VersaoeSocialToStr(i.param);
+                         });
+
+// The numberings the payroll writes, through the folder import, the builders and the schema: in the
+// numbering of the payroll's own export, the first parent's digits come before every child's number
+// (the record's count or its parent's) and each child goes under the parent it follows; in the
+// numbering by parents, a child's digits name its parent wherever it stands. A file that cannot
+// tell which parent a child belongs to, or names a parent the record lacks, stops the import
+// naming file, line and both sections.
+const L kCabecalho1200 = {"[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=1", "indApuracao=1",
+                          "perApur=2024/01", "VerProc=", "[ideTrabalhador]", "CpfTrab=52998224725",
+                          "NisTrab=10987654321"};
+L Demonstrativo1200(const std::string& n, const std::string& Id) {
+  return {"[dmDev" + n + "]", "ideDmDev=" + Id, "codCateg=101"};
+}
+L Estab(const std::string& Secao, const std::string& Lotacao) {
+  return {"[ideEstabLot" + Secao + "]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + Lotacao, "qtdDiasAv="};
+}
+L Remun(const std::string& Secao) { return {"[remunPerApur" + Secao + "]", "matricula=MAT01", "indSimples="}; }
+L Item(const std::string& Secao, const std::string& Valor) {
+  return {"[itensRemun" + Secao + "]", "codRubr=R" + Secao, "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
+          "vrRubr=" + Valor};
+}
+const L kMensal = Demonstrativo1200("01", "FOLHA-2024-01");
+const L kFerias1200 = Demonstrativo1200("02", "FERIAS-2024-01");
+// The monthly pay: establishment L1, one remuneration of two items.
+L Mensal(const std::string& Estab_, const std::string& Remun_, const std::string& Itens) {
+  return Estab(Estab_, "L1") + Remun(Remun_) + Item(Itens + "001", "1100.01") + Item(Itens + "002", "1100.02");
+}
+// The vacation pay: establishment L2, one remuneration of one item.
+L FeriasPagas(const std::string& Estab_, const std::string& Remun_, const std::string& Itens) {
+  return Estab(Estab_, "L2") + Remun(Remun_) + Item(Itens + "001", "2200.01");
+}
+const char* const kArvore1200 =
+    " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L1"
+    " remunPerApur{ itensRemun{ vrRubr=1100.01 } itensRemun{ vrRubr=1100.02 } } } } }"
+    " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L2"
+    " remunPerApur{ itensRemun{ vrRubr=2200.01 } } } } }";
+
+const L kCabecalho2299 = {"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
+                          "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]",
+                          "mtvDeslig=02", "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=0", "indCumprParc=4",
+                          "[dmDev01]", "ideDmDev=RESC-1"};
+
+struct CasoNumeracao {
+  const char* nome;
+  const char* arquivo;
+  L linhas;
+  std::string arvore;  // the event's statements and amounts; empty: an import error
+  std::string erro;    // the error's message, "<line>" standing for the line of the section Secao
+  std::string secao;
+};
+
+void PrintTo(const CasoNumeracao& c, std::ostream* os) { *os << c.nome; }
+
+const CasoNumeracao kNumeracoes[] = {
+    {"RemunerationPayrollNumberingChildrenAfterTheirParent", "S1200.ini",
+     kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
+         FeriasPagas("01002", "010012", "010011"),
+     kArvore1200, "", ""},
+    {"RemunerationParentsNumberingChildrenAfterTheirParent", "S1200.ini",
+     kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
+         FeriasPagas("02001", "020011", "020011"),
+     kArvore1200, "", ""},
+    {"RemunerationParentsNumberingStatementsFirst", "S1200.ini",
+     kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
+         FeriasPagas("02001", "020011", "020011"),
+     kArvore1200, "", ""},
+    {"RemunerationPayrollNumberingStatementsFirstCannotBeTold", "S1200.ini",
+     kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
+         FeriasPagas("01002", "010012", "010011"),
+     "",
+     "S1200.ini, linha <line>, registro 1: [dmDev01] terminou sem nenhuma seção [ideEstabLot...] e "
+     "[ideEstabLot01001], depois de [dmDev02], repete os números dele: não se sabe de qual dos dois é (numere-a "
+     "pelo seu pai, como [ideEstabLot02001])",
+     "[ideEstabLot01001]"},
+    {"RemunerationOfAStatementTheRecordLacks", "S1200.ini",
+     kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
+         FeriasPagas("03001", "030011", "030011"),
+     "",
+     "S1200.ini, linha <line>, registro 1: o estabelecimento [ideEstabLot03001] é do demonstrativo [dmDev03], que "
+     "o registro não tem",
+     "[ideEstabLot03001]"},
+    // One statement; the rubric lines of the second establishment numbered by the record's counter.
+    {"TerminationOneCounterPerRecord", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Verba("0101002", "11.02") +
+         Estab2299("0102", "L2") + Verba("0101003", "12.03"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } detVerbas{ vrRubr=11.02 } }"
+     " ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=12.03 } } }",
+     "", ""},
+    {"TerminationParentsDigitsRecordsCount", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Estab2299("0102", "L2") +
+         Verba("0102002", "12.02"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } }"
+     " ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=12.02 } } }",
+     "", ""},
+    {"TerminationCounterPerEstablishment", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Estab2299("0102", "L2") +
+         Verba("0102001", "12.01"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } }"
+     " ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=12.01 } } }",
+     "", ""},
+    // Two statements in the payroll's numbering: the second establishment and its line follow the
+    // second statement.
+    {"TerminationPayrollNumberingTwoStatements", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + L{"[dmDev02]", "ideDmDev=RESC-2"} +
+         Estab2299("0102", "L2") + Verba("0101002", "21.01"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } } }"
+     " dmDev{ ideDmDev=RESC-2 ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=21.01 } } }",
+     "", ""},
+    {"TerminationLineOfAnEstablishmentTheRecordLacks", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Verba("0103001", "13.01"), "",
+     "S2299.ini, linha <line>, registro 1: a verba [detVerbas0103001] é do estabelecimento [ideEstabLot0103], que o "
+     "registro não tem",
+     "[detVerbas0103001]"},
+};
+
+class Numeracoes : public PastaAninhada,
+                   public ::testing::WithParamInterface<std::tuple<CasoNumeracao, TVersaoeSocial>> {};
+
+TEST_P(Numeracoes, EachAmountOnceUnderItsParentOrAnErrorNamingBothSections) {
+  const CasoNumeracao& c = std::get<0>(GetParam());
+  const bool s1200 = std::string(c.arquivo) == "S1200.ini";
+  std::vector<std::string> documentos;
+  std::string erro;
+  try {
+    documentos = Documentos(std::get<1>(GetParam()), c.arquivo, c.linhas, s1200 ? "evtRemun.xsd" : "evtDeslig.xsd");
+  } catch (const Exception& e) {
+    erro = e.Message();
+  }
+  if (c.arvore.empty()) {
+    std::string esperado = c.erro;
+    const auto linha = std::find(c.linhas.begin(), c.linhas.end(), c.secao) - c.linhas.begin() + 1;
+    esperado.replace(esperado.find("<line>"), 6, std::to_string(linha));
+    EXPECT_EQ(erro, esperado + " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado");
+    return;
+  }
+  ASSERT_EQ(erro, "");
+  ASSERT_EQ(documentos.size(), 1u) << Mensagens();
+  EXPECT_EQ(Arvore(documentos[0], s1200 ? std::set<std::string>{"dmDev", "ideDmDev", "infoPerApur", "ideEstabLot",
+                                                                  "codLotacao", "remunPerApur", "itensRemun", "vrRubr"}
+                                        : std::set<std::string>{"dmDev", "ideDmDev", "ideEstabLot", "codLotacao",
+                                                                "detVerbas", "vrRubr"}),
+            c.arvore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasta, Numeracoes,
+                         ::testing::Combine(::testing::ValuesIn(kNumeracoes),
+                                            ::testing::Values(ve02_05_00, veS01_00_00)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoNumeracao, TVersaoeSocial>>& i) {
+                           return std::string(std::get<0>(i.param).nome) + "_v" +
+                                  VersaoeSocialToStr(std::get<1>(i.param));
                          });
 
 // A vacation payment with its vacation detail: two vacation rubrics, the first with two alimony

@@ -11,6 +11,13 @@
 
 namespace {
 
+using L = std::vector<std::string>;
+
+L operator+(L a, const L& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class Grupos : public folhatest::FolhaTeste {
 protected:
   // The lines, joined by CR LF, as "<nome>" in a scratch folder, through its reader.
@@ -175,35 +182,17 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
     std::vector<std::string> log;
   } casos[] = {
       {"S1200.ini",
-       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1"},
-       {"S1200.ini, linha 3: grupo sem a chave vrRubr (terminou no fim do arquivo) ignorado; seus valores foram "
-        "descartados: [itensRemun010011001]"}},
-      {"S1200.ini",
-       {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"},
-       {"S1200.ini, linha 3: grupo sem a chave vrRubr (terminou na linha 4) ignorado; seus valores foram "
-        "descartados: [itensRemun010011001]"}},
-      {"S1200.ini",
        {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "[evtRemun]", "sequencial=2"},
        {"S1200.ini, linha 3: grupo sem a chave codCateg (terminou na linha 4) ignorado; seus valores foram "
         "descartados: [dmDev01]"}},
-      {"S1200.ini",
-       {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"},
-       {"S1200.ini, linha 2: seção fora de sequência ignorada (esperada [remunOutrEmpr01]): [remunOutrEmpr10]"}},
       {"S1200.ini",
        {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"},
        {"S1200.ini, linha 3: grupo sem a chave qtdDiasTrab (opcional) fechado na linha 4 com os valores lidos: "
         "[infoComplem]"}},
       {"S1210.ini",
-       {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"},
-       {"S1210.ini, linha 2: seção fora de sequência ignorada (esperada [detPgtoFl01001]): [detPgtoFl02001]"}},
-      {"S1210.ini",
        {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "[infoPgto02]", "IndResBr=S"},
        {"S1210.ini, linha 3: grupo sem a chave IndResBr (terminou na linha 4) ignorado; seus valores foram "
         "descartados: [infoPgto01]"}},
-      {"S1210.ini",
-       {"[evtPagto]", "[penAlim0110101]", "nmBenefic=Ana"},
-       {"S1210.ini, linha 3: grupo sem a chave vlrPensao (terminou no fim do arquivo) ignorado; seus valores foram "
-        "descartados: [penAlim0110101]"}},
       {"S1210.ini",
        {"[evtPagto]", "[detPgtoFl01001]", "perRef=2024/01", "[deps]", "vrDedDep=1"},
        {"S1210.ini, linha 3: grupo sem a chave nrRecArq (opcional) fechado na linha 4 com os valores lidos: "
@@ -216,10 +205,6 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
   }
 
   // What was kept of those files.
-  Ler("S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"});
-  ASSERT_EQ(folha.VetorTS1200[0]->ListaitensRemun.Count(), 1);
-  EXPECT_EQ(folha.VetorTS1200[0]->ListaitensRemun[0]->codRubr, "");  // not lent by the dropped item
-  EXPECT_EQ(folha.VetorTS1200[0]->ListaitensRemun[0]->vrRubr, "1");
   Ler("S1200.ini", {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"});
   ASSERT_EQ(folha.VetorTS1200[0]->ListainfoComplem.Count(), 1);
   EXPECT_EQ(folha.VetorTS1200[0]->ListainfoComplem[0]->nmTrab, "Ana");
@@ -231,6 +216,73 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
   Ler("S1210.ini", {"[evtPagto]", "[detPgtoFl01001]", "perRef=2024/01", "[deps]", "vrDedDep=1"});
   ASSERT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl.Count(), 1);
   EXPECT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl[0]->perRef, "2024-01");
+}
+
+// A group that carries an amount is never left out: one out of sequence, repeated or without its
+// closing key stops the import, naming file, line, section and the section or key expected. A
+// number may continue the record's count of its kind or its parent's, after the first parent's
+// digits or its own parent's.
+TEST_F(Grupos, AmountGroupsThatCannotBeReadStopTheImport) {
+  const L detalhe = {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "ideDmDev=A",
+                     "nrRecArq=", "[infoPgto02]", "TpPgto=1", "IndResBr=S"};
+  const L ferias = {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "codCateg=101",
+                    "vrLiq=1", "[detRubrFer01101]", "codRubr=1", "vrRubr=1"};
+  const struct {
+    const char* arquivo;
+    L linhas;
+    const char* erro;  // "" none
+  } casos[] = {
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1"},
+       "S1200.ini, linha 3, seção [itensRemun010011001]: grupo sem a chave vrRubr (terminou no fim do arquivo); "
+       "seus valores não podem ser deixados de fora"},
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRubr=1", "[itensRemun010011002]", "vrRubr=1"},
+       "S1200.ini, linha 3, seção [itensRemun010011001]: grupo sem a chave vrRubr (terminou na linha 4); seus "
+       "valores não podem ser deixados de fora"},
+      {"S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "vrRubr=1", "[itensRemun010011001]", "vrRubr=2"},
+       "S1200.ini, linha 4, registro 1: seção [itensRemun010011001] fora de sequência; a esperada é "
+       "[itensRemun010011002]"},
+      {"S1200.ini", {"[evtRemun]", "[remunOutrEmpr10]", "vlrRemunOE=1"},
+       "S1200.ini, linha 2, registro 1: seção [remunOutrEmpr10] fora de sequência; a esperada é [remunOutrEmpr01]"},
+      {"S1200.ini", {"[evtRemun]", "[remunOutrEmpr01]", "nrInsc=1"},
+       "S1200.ini, linha 3, seção [remunOutrEmpr01]: grupo sem a chave vlrRemunOE (terminou no fim do arquivo); "
+       "seus valores não podem ser deixados de fora"},
+      {"S1210.ini", {"[evtPagto]", "[detPgtoFl02001]", "nrRecArq=1"},
+       "S1210.ini, linha 2, registro 1: seção [detPgtoFl02001] fora de sequência; a esperada é [detPgtoFl01001]"},
+      // A detail of the second payment: its own count or the record's, under either prefix.
+      {"S1210.ini", detalhe + L{"[detPgtoFl02001]", "ideDmDev=B", "nrRecArq="}, ""},
+      {"S1210.ini", detalhe + L{"[detPgtoFl01002]", "ideDmDev=B", "nrRecArq="}, ""},
+      {"S1210.ini", detalhe + L{"[detPgtoFl02002]", "ideDmDev=B", "nrRecArq="}, ""},
+      {"S1210.ini", detalhe + L{"[detPgtoFl02003]", "ideDmDev=B", "nrRecArq="},
+       "S1210.ini, linha 11, registro 1: seção [detPgtoFl02003] fora de sequência; a esperada é [detPgtoFl01002] "
+       "ou [detPgtoFl02001]"},
+      {"S1210.ini", detalhe + L{"[retPgtoTot0100102]", "codRubr=1", "vrRubr=1"},
+       "S1210.ini, linha 11, registro 1: seção [retPgtoTot0100102] fora de sequência; a esperada é "
+       "[retPgtoTot0100101]"},
+      {"S1210.ini", ferias + L{"[detRubrFer01101]", "codRubr=2", "vrRubr=2"},
+       "S1210.ini, linha 11, registro 1: seção [detRubrFer01101] fora de sequência; a esperada é [detRubrFer01102]"},
+      {"S1210.ini", ferias + L{"[detRubrFer01102]", "codRubr=2"},
+       "S1210.ini, linha 12, seção [detRubrFer01102]: grupo sem a chave vrRubr (terminou no fim do arquivo); "
+       "seus valores não podem ser deixados de fora"},
+      {"S1210.ini", ferias + L{"[penAlim0110102]", "vlrPensao=1"},
+       "S1210.ini, linha 11, registro 1: seção [penAlim0110102] fora de sequência; a esperada é [penAlim0110101]"},
+      {"S1210.ini", {"[evtPagto]", "[penAlim0110101]", "nmBenefic=Ana"},
+       "S1210.ini, linha 3, seção [penAlim0110101]: grupo sem a chave vlrPensao (terminou no fim do arquivo); "
+       "seus valores não podem ser deixados de fora"},
+      {"S1210.ini", ferias + L{"[penAlim0110101]", "vlrPensao=1", "[penAlim0110101]", "vlrPensao=2"},
+       "S1210.ini, linha 13, registro 1: seção [penAlim0110101] fora de sequência; a esperada é [penAlim0110102]"},
+  };
+  for (const auto& c : casos) {
+    std::string texto;
+    for (const std::string& l : c.linhas) texto += l + "\r\n";
+    const std::string caminho = Arquivo("exp", c.arquivo, platform::Utf8ToCp1252(texto)) + "/" + c.arquivo;
+    std::string erro;
+    try {
+      std::string(c.arquivo) == "S1200.ini" ? folha.LerIniS1200(caminho) : folha.LerIniS1210(caminho);
+    } catch (const Exception& e) {
+      erro = e.Message();
+    }
+    EXPECT_EQ(erro, c.erro) << c.linhas[1];
+  }
 }
 
 // A group placed under the statement, establishment or remuneration its section names cannot be

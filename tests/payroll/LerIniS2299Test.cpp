@@ -163,9 +163,6 @@ TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
       {"[ideEstabLot0101]\ntpInsc=1\nnrInsc=2\n", 0, 0, 0,
        "S2299.ini, linha 4: grupo sem a chave codLotacao (terminou no fim do arquivo) ignorado; seus valores foram "
        "descartados: [ideEstabLot0101]"},
-      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n", 0, 0, 0,
-       "S2299.ini, linha 4: grupo sem a chave vrRubr (terminou na linha 5) ignorado; seus valores foram "
-       "descartados: [detVerbas0101001]"},
       {"[dmDev01]\nideDmDev=A\n[ideEstabLot0102]\ncodLotacao=L\n", 1, 0, 0,
        "S2299.ini, linha 5: seção fora de sequência ignorada (esperada [IDEESTABLOT0101]): [ideEstabLot0102]"},
   };
@@ -193,6 +190,15 @@ TEST_F(LeituraS2299, ChildrenOfAParentTheRecordLacksAreImportErrors) {
       {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=\n[infoAgNocivo0101]\ngrauExp=1\n",
        "a exposição [infoAgNocivo0101] é do estabelecimento [ideEstabLot0101], que não foi incluído"},
       {"[infoAgNocivo020]\n", "seção [infoAgNocivo020] não suportada"},
+      // A rubric line is an amount: never dropped.
+      {"[detVerbas0101001]\ncodRubr=1\n[evTdeslig]\n",
+       "seção [detVerbas0101001]: grupo sem a chave vrRubr (terminou na linha 5); seus valores não podem ser deixados "
+       "de fora"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=L\n[detVerbas0101001]\nvrRubr=1\n[detVerbas0101001]\n"
+       "vrRubr=2\n",
+       "seção [detVerbas0101001] fora de sequência; a esperada é [detVerbas0101002]"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ncodLotacao=L\n[detVerbas0101003]\nvrRubr=1\n",
+       "seção [detVerbas0101003] fora de sequência; a esperada é [detVerbas0101001]"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2299(Um(c.texto)); });

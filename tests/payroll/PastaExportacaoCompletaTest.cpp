@@ -132,17 +132,24 @@ protected:
     EXPECT_EQ(s1200.ListainfoComplem[0]->qtdDiasTrab, "30");
     ASSERT_EQ(s1200.ListaSucessaoVinc.Count(), 1);
     ASSERT_EQ(s1200.ListaprocJudTrab.Count(), 1);
-    ASSERT_EQ(s1200.ListadmDev.Count(), 1);
-    ASSERT_EQ(s1200.ListaideEstabLot.Count(), 1);
+    // Each group of the vacation statement under its own parent, once.
+    ASSERT_EQ(s1200.ListadmDev.Count(), 2);
+    ASSERT_EQ(s1200.ListaideEstabLot.Count(), 2);
     EXPECT_EQ(s1200.ListaideEstabLot[0]->tpInsc, "0");  // 5
-    ASSERT_EQ(s1200.ListaremunPerApur.Count(), 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaideEstabLot[i]->dmDev, s1200.ListadmDev[i]) << i;
+    ASSERT_EQ(s1200.ListaremunPerApur.Count(), 2);
     EXPECT_EQ(s1200.ListaremunPerApur[0]->matricula, "M001");
     EXPECT_EQ(s1200.ListaremunPerApur[0]->indSimples, "0");  // 9
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaremunPerApur[i]->ideEstabLot, s1200.ListaideEstabLot[i]) << i;
     ASSERT_EQ(s1200.ListaremunPerApur[0]->ListadetOper.Count(), 1);
-    ASSERT_EQ(s1200.ListaitensRemun.Count(), 1);
+    EXPECT_EQ(s1200.ListaremunPerApur[1]->ListadetOper.Count(), 0);
+    ASSERT_EQ(s1200.ListaitensRemun.Count(), 2);
     EXPECT_EQ(s1200.ListaitensRemun[0]->vrRubr, "3000,00");
+    EXPECT_EQ(s1200.ListaitensRemun[1]->vrRubr, "1500,00");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaitensRemun[i]->remunPerApur, s1200.ListaremunPerApur[i]) << i;
     ASSERT_EQ(s1200.ListainfoAgNocivo.Count(), 1);
     EXPECT_EQ(s1200.ListainfoAgNocivo[0]->grauExp, "9");
+    EXPECT_EQ(s1200.ListainfoAgNocivo[0]->remunPerApur, s1200.ListaremunPerApur[0]);
     ASSERT_EQ(s1200.ListaideADC.Count(), 1);
     ASSERT_EQ(s1200.ListainfoTrabInterm.Count(), 1);
 
@@ -238,14 +245,20 @@ protected:
     EXPECT_EQ(s2299.dtDeslig, "30/04/2024");
     EXPECT_EQ(s2299.indPagtoAPI, "X");
     EXPECT_EQ(s2299.pensAlim, "4");
-    ASSERT_EQ(s2299.ListadmDev.size(), 1u);
+    // The second statement's establishment and rubric line under their own parents, once.
+    ASSERT_EQ(s2299.ListadmDev.size(), 2u);
     EXPECT_EQ(s2299.ListadmDev[0]->ideDmDev, "RESC042024");
-    ASSERT_EQ(s2299.ListaideEstabLot.size(), 1u);
+    ASSERT_EQ(s2299.ListaideEstabLot.size(), 2u);
     EXPECT_EQ(s2299.ListaideEstabLot[0]->tpInsc, "0");
-    ASSERT_EQ(s2299.ListadetVerbas.size(), 1u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(s2299.ListaideEstabLot[i]->dmDev, s2299.ListadmDev[i].get()) << i;
+    ASSERT_EQ(s2299.ListadetVerbas.size(), 2u);
     EXPECT_EQ(s2299.ListadetVerbas[0]->vrRubr, "3000,00");
+    EXPECT_EQ(s2299.ListadetVerbas[1]->vrRubr, "500,00");
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(s2299.ListadetVerbas[i]->ideEstabLot, s2299.ListaideEstabLot[i].get()) << i;
     ASSERT_EQ(s2299.ListainfoAgNocivo.size(), 1u);
     EXPECT_EQ(s2299.ListainfoAgNocivo[0]->grauExp, "9");
+    EXPECT_EQ(s2299.ListainfoAgNocivo[0]->ideEstabLot, s2299.ListaideEstabLot[0].get());
   }
 };
 
@@ -454,8 +467,9 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS1200", {{"ideEvento/perApur", "2024-03"},
                  {"ideTrabalhador/cpfTrab", "52998224725"},
                  {"ideTrabalhador/infoMV/remunOutrEmpr/vlrRemunOE", "1000.00"},
-                 {"dmDev/ideDmDev", "FOLHA032024"},
-                 {"dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/vrRubr", "3000.00"}}},
+                 {"dmDev/ideDmDev", "FOLHA032024|FERIAS032024"},
+                 {"dmDev/infoPerApur/ideEstabLot/codLotacao", "LOT01|LOT02"},
+                 {"dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/vrRubr", "3000.00|1500.00"}}},
     {"cbS1210", {{"ideBenef/cpfBenef", "52998224725"},
                  {"ideBenef/infoPgto/detPgtoFl/ideDmDev", "FOLHA032024", 1},
                  {"ideBenef/infoPgto/ideDmDev", "FOLHA032024", 2},
@@ -478,7 +492,9 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS2250", {{"infoAvPrevio/detAvPrevio/dtPrevDeslig", "2024-05-01"}}},
     {"cbs2260", {{"infoConvInterm/codConv", "01"}}},
     {"cbS2299", {{"infoDeslig/dtDeslig", "2024-04-30"},
-                 {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/vrRubr", "3000.00"}}},
+                 {"infoDeslig/verbasResc/dmDev/ideDmDev", "RESC042024|RESCCOMP042024"},
+                 {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/codLotacao", "LOT01|LOT02"},
+                 {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/vrRubr", "3000.00|500.00"}}},
 };
 
 class GerarPastaCompleta : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};

@@ -159,7 +159,13 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "[detOper01001101]", "cnpjOper=11222333000181", "regANS=123456", "vrPgTit=150,00",
         "[infoAgNocivo010011]", "grauExp=9", "[ideADC011]", "dtAcConv=01/02/2024", "tpAcConv=A",
         "compAcConv=2024-01", "dtEfAcConv=01/01/2024", "dsc=Acordo coletivo", "remunSuc=N",
-        "[InfoTrabInterm00101]", "codConv=CONV01"}},
+        "[InfoTrabInterm00101]", "codConv=CONV01",
+        // The vacation statement, numbered as the payroll writes it: the first statement's and
+        // first establishment's digits, the record's count of establishments and remunerations.
+        "[dmDev02]", "ideDmDev=FERIAS032024", "codCateg=101", "[ideEstabLot01002]", "tpInsc=1",
+        "nrInsc=12345678000190", "codLotacao=LOT02", "qtdDiasAv=0", "[remunPerApur010012]", "matricula=M001",
+        "indSimples=1", "[itensRemun010011001]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
+        "vrUnit=", "vrRubr=1500,00"}},
       {"S1210.ini",
        {"[evtPagto]", "id=ID1", "sequencial=1", "[ideEvento]", "TpAmb=2", "ProcEmi=1", "VerProc=1.0", "indRetif=3",
         "NrRecibo=", "perApur=2024/03", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[idebenef]",
@@ -251,7 +257,12 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "indCumprParc=0", "observacao=Dispensa", "[sucessaoVinc]", "cnpjEmpSucessora=", "[transfTit]",
         "cpfSubstituto=", "dtNascto=", "[dmDev01]", "ideDmDev=RESC042024", "[ideEstabLot0101]", "tpInsc=5",
         "nrInsc=12345678000190", "codLotacao=LOT01", "[detVerbas0101001]", "codRubr=1000", "ideTabRubr=TAB01",
-        "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[infoAgNocivo0101]", "grauExp=9"}},
+        "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[infoAgNocivo0101]", "grauExp=9",
+        // A second statement, numbered as the payroll writes it: the first statement's digits and
+        // the record's count of establishments and rubric lines.
+        "[dmDev02]", "ideDmDev=RESCCOMP042024", "[ideEstabLot0102]", "tpInsc=1", "nrInsc=12345678000190",
+        "codLotacao=LOT02", "[detVerbas0101002]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
+        "vrUnit=", "vrRubr=500,00"}},
   };
   return p;
 }
