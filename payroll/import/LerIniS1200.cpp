@@ -207,7 +207,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   est.FechamentoOpcional = true;
   est.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "TPINSC" ? FaixaOu(v, 1, 4, "0") : std::string(v);
+    return k == "TPINSC" ? folhaini::TpInscEstabelecimento(v) : std::string(v);
   };
   est.Fechar = [&](std::vector<std::string>& v) {
     estabDigitos = Digitos(estado->SecaoFechada(), "[IDEESTABLOT");
