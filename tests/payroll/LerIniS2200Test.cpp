@@ -26,6 +26,20 @@ protected:
       EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
     }
   }
+
+  // One key under its section (the key on line 4) that stops the reading: the error names file,
+  // line and section, and holds the text given.
+  struct CasoErro {
+    const char* texto;
+    const char* nomeado;
+  };
+  void ConferirErros(std::initializer_list<CasoErro> casos) {
+    for (const auto& c : casos) {
+      const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+      EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
+      EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+    }
+  }
 };
 
 TEST_F(LeituraS2200, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
@@ -313,32 +327,21 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
 // What still stops the import: a value that must be an integer and is none. The error names file,
 // line, section, key and value.
 TEST_F(LeituraS2200, ValuesThatMustBeIntegersAreImportErrors) {
-  const struct {
-    const char* texto;
-    const char* nomeado;
-  } casos[] = {
+  ConferirErros({
       {"[ideEvento]\nProcEmi=x", "chave ProcEmi, valor \"x\": 'x' is not a valid integer value"},
       {"[ideEvento]\nProcEmi=", "chave ProcEmi, valor \"\": '' is not a valid integer value"},
       {"[infoCeletista]\nTpRegJor=A", "chave TpRegJor, valor \"A\": 'A' is not a valid integer value"},
       {"[LocalTrabGeral]\nTpInsc=", "chave TpInsc, valor \"\": '' is not a valid integer value"},
       {"[dependente01]\ntpDep=X", "chave tpDep, valor \"X\": 'X' is not a valid integer value"},
       {"[horario01]\ndia=", "chave dia, valor \"\": '' is not a valid integer value"},
-  };
-  for (const auto& c : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
-  }
+  });
 }
 
 // Codes that would be sent as another fact than the file states stop the import, naming file, line
 // (of the code), section, key and value: an admission kind outside 1 to 7, and a leave reason outside
 // 1 to 30 (or empty) in a record that gives a leave start, wherever that start stands in the record.
 TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
-  const struct {
-    const char* texto;
-    const char* nomeado;
-  } casos[] = {
+  ConferirErros({
       {"[infoCeletista]\nTpAdmissao=0", "seção [infoCeletista], chave TpAdmissao, valor \"0\": '0' não é um tipo de admissão (aceitos: 1 a 7)"},
       {"[infoCeletista]\nTpAdmissao=8", "chave TpAdmissao, valor \"8\": '8' não é um tipo de admissão"},
       {"[infoCeletista]\nTpAdmissao=X", "chave TpAdmissao, valor \"X\": 'X' não é um tipo de admissão"},
@@ -349,12 +352,7 @@ TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
       {"[Afastamento]\ncodMotAfast=A1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"A1\": motivo do afastamento fora"},
       {"[Afastamento]\ncodMotAfast= \nDtIniAfast=01/04/2024",
        "chave codMotAfast, valor \" \": motivo do afastamento não informado para o afastamento iniciado em 01/04/2024"},
-  };
-  for (const auto& c : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
-  }
+  });
   // The start after the reason, in a later section; the second admission of the file is the one.
   const std::string erro = Erro([&] {
     folha.LerIniS2200(Ini("S2200.ini", "[evtAdmissao]\nsequencial=1\n[Afastamento]\ncodMotAfast=0\n"
