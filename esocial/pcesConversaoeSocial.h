@@ -607,7 +607,10 @@ enum tpTpAdmissao : int {
   taTransfEmpresaConsorciadaOuDeConsorcio,
   taTransfPorMotivoSucessaoIncorporacaoCisaoOuFuso,
   taTransfEmpregadoDomesticoParaOutroRepresentanteMesmaFamiliar,
-  taMudancaDeCPF
+  taMudancaDeCPF,
+  // Code 7, S-1.0 only: transfer when the predecessor company is deemed unfit for not existing in
+  // fact. Last, so that the ordinals stored before it keep their meaning.
+  taTransfEmpresaSucedidaInapta
 };
 std::string TpAdmissaoToStr(tpTpAdmissao t);
 tpTpAdmissao StrToTpAdmissao(bool& ok, std::string_view s);

@@ -6,6 +6,13 @@ namespace {
 
 constexpr const char* kEvento = "evtAdmissao";
 
+// The kinds of admission of the 2.x layouts: code 7 exists in S-1.0 only.
+tpTpAdmissao TpAdmissao2x(bool& ok, std::string_view s) {
+  const tpTpAdmissao t = StrToTpAdmissao(ok, s);
+  if (t == taTransfEmpresaSucedidaInapta) ok = false;
+  return t;
+}
+
 }  // namespace
 
 TEvtAdmissao::TEvtAdmissao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -50,7 +57,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "dtAdm").empty()) {
       clt.DtAdm = ini.Data(sec, "dtAdm");
       // Required: neither the kind of admission nor the workday regime nor the activity is assumed.
-      clt.TpAdmissao = ini.CodigoObrigatorio(sec, "tpAdmissao", StrToTpAdmissao);
+      clt.TpAdmissao = ini.CodigoObrigatorio(sec, "tpAdmissao", opcoes.Em2x ? TpAdmissao2x : StrToTpAdmissao);
       clt.IndAdmissao = ini.CodigoObrigatorio(sec, "indAdmissao", StrToTpIndAdmissao);
       clt.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
       clt.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);

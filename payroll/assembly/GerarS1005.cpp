@@ -32,6 +32,17 @@ tpContPCD ContPCD(std::string_view Texto) {
   return valor;
 }
 
+bool Em2xFolha(TFolha& Folha) {
+  return Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00;
+}
+
+// The layouts that send the rate with the establishment's data: 2.x always, S-1.0 beside a process
+// about the rate (with its number). An exclusion sends no data.
+bool AliqRatExigida(TFolha& Folha, const TS1005& r) {
+  if (ModoLancamento(r.ModoLancamento) == mlExclusao) return false;
+  return Em2xFolha(Folha) || !r.ProcAdmJudRatnrProc.empty();
+}
+
 void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
   if (!r.id.empty()) ev.Id = r.id;
   ev.Sequencial = Sequencial;
@@ -48,6 +59,11 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
   if (!r.DadosEstabcnaePrep.empty()) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
   if (!r.aliqGilratAliqRat.empty())
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRat = Ordinal<tpAliqRat>("[AliqGilrat] AliqRat", r.aliqGilratAliqRat, 3);
+  else if (AliqRatExigida(Folha, r))
+    ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
+              "alíquota RAT não informada (exigida no leiaute " +
+                  NomeLeiaute(Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF) +
+                  (Em2xFolha(Folha) ? ")" : " com o processo da alíquota, procAdmJudRat)"));
   if (!r.aliqGilratFap.empty()) ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
   if (!r.aliqGilratAliqRatAjust.empty())
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjust = Decimal("[AliqGilrat] AliqRatAjust", r.aliqGilratAliqRatAjust);

@@ -120,7 +120,9 @@ void TFolha::GerarS1200() {
                 est.nrInsc = caepf;
                 est.codLotacao = caepf;
               } else {
-                if (!e->tpInsc.empty()) est.tpInsc = Ordinal<tpTpInsc>("ideEstabLot tpInsc", e->tpInsc, 6);
+                if (e->tpInsc.empty())
+                  ErroCampo("ideEstabLot tpInsc", e->tpInsc, "tipo de inscrição do estabelecimento não informado");
+                est.tpInsc = Ordinal<tpTpInsc>("ideEstabLot tpInsc", e->tpInsc, 6);
                 if (!e->nrInsc.empty()) est.nrInsc = e->nrInsc;
                 if (!e->codLotacao.empty()) est.codLotacao = e->codLotacao;
               }

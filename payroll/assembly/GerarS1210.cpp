@@ -106,6 +106,18 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>&
   }
 }
 
+// The kind of a payment (the reader's ordinal): stated by the file and one that the layout has. S-1.0
+// has no code 9 (payments of periods before the obligation); its vacation payment (7) is refused
+// with its detail.
+tpTpPgto TipoDoPagamento(const TSinfoPgto& p, int Indice, TVersaoeSocial Versao) {
+  const std::string qual = " (pagamento " + IntToStr(Indice + 1) + ", infoPgto)";
+  if (p.TpPgto.empty()) ErroCampo("TpPgto", p.TpPgto, "tipo de pagamento não informado" + qual);
+  const tpTpPgto t = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, tpPgtoCompAnt + 1);
+  if (t == tpPgtoCompAnt && Versao == veS01_00_00)
+    ErroCampo("TpPgto", p.TpPgto, "o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0" + qual);
+  return t;
+}
+
 // Payments of the remuneration events (S-1200, S-1202) declare the period of each payroll detail.
 bool PagamentoComPeriodo(const std::string& TpPgto) { return TpPgto == "0" || TpPgto == "3"; }
 
@@ -149,7 +161,7 @@ void TFolha::GerarS1210() {
 
         TInfoPgtoItem& pg = *ev.IdeBenef.InfoPgto.New();
         if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
-        if (!p.TpPgto.empty()) pg.TpPgto = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, 7);
+        pg.TpPgto = TipoDoPagamento(p, k, versao);
         if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
         if (k == ferias) PreencherFerias(pg, r, rubricaDaPensao);
 

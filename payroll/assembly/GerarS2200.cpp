@@ -223,8 +223,23 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(t.Contato.EmailAlternat, r.ContatoEmailAlternat);
 }
 
+// The kind of admission: code 7 (the last value) exists in S-1.0 only. The group of a CLT worker
+// (sent with the union's CNPJ) states its kind: none is assumed.
+void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
+  const char* campo = "[infoCeletista] TpAdmissao";
+  if (r.TpAdmissao.empty()) {
+    if (!r.cnpjSindCategProf.empty()) ErroCampo(campo, r.TpAdmissao, "tipo de admissão não informado");
+    return;
+  }
+  c.TpAdmissao = Enumerado<taTransfEmpresaSucedidaInapta>(campo, r.TpAdmissao);
+  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  if (c.TpAdmissao == taTransfEmpresaSucedidaInapta && versao != veS01_00_00)
+    ErroCampo(campo, r.TpAdmissao,
+              "o tipo de admissão 7 do arquivo não existe no leiaute " + NomeLeiaute(versao) + " (só no S-1.0)");
+}
+
 void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
-  EnumeradoSe<taMudancaDeCPF>(c.TpAdmissao, "[infoCeletista] TpAdmissao", r.TpAdmissao);
+  PreencherTpAdmissao(Folha, c, r);
   EnumeradoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
   if (!r.TpRegJor.empty()) {
     c.TpRegJor = Enumerado<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>("[infoCeletista] TpRegJor", r.TpRegJor);
@@ -340,11 +355,14 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r) {
   CopiarSe(v.transfDom.matricAnt, r.transfDomMatricAnt);
   DataSe(v.transfDom.dtTransf, "[transfDom] dtTransf", r.transfDomdtTransf);
   DataSe(v.afastamento.DtIniAfast, "[Afastamento] DtIniAfast", r.AfastamentoDtIniAfast);
-  // A leave states its reason: none is assumed for it.
-  if (!r.AfastamentoDtIniAfast.empty() && r.AfastamentocodMotAfast.empty())
-    ErroCampo("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, "motivo do afastamento não informado");
-  EnumeradoSe<mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso>(v.afastamento.codMotAfast,
-                                                              "[Afastamento] codMotAfast", r.AfastamentocodMotAfast);
+  // A leave states its reason, one of the file's 30 (the reader's ordinals 0 to 29, the first 30
+  // values of the component's list): none is assumed for it. Without a leave start nothing is sent.
+  if (!r.AfastamentoDtIniAfast.empty()) {
+    if (r.AfastamentocodMotAfast.empty())
+      ErroCampo("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, "motivo do afastamento não informado");
+    v.afastamento.codMotAfast =
+        Ordinal<tpMotivosAfastamento>("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, 30);
+  }
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 }
 

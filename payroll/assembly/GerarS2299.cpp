@@ -47,7 +47,8 @@ void ConferirLigacoes(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link
 }
 
 void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, const TS2299& r) {
-  if (!e.tpInsc.empty()) estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e.tpInsc, 6);
+  if (e.tpInsc.empty()) ErroCampo("ideEstabLot.tpInsc", e.tpInsc, "tipo de inscrição do estabelecimento não informado");
+  estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e.tpInsc, 6);
   if (!e.nrInsc.empty()) estab.nrInsc = e.nrInsc;
   if (!e.codLotacao.empty()) estab.codLotacao = e.codLotacao;
   for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, &e)) {
@@ -89,7 +90,11 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   if (!r.indPagtoAPI.empty()) d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
   if (!r.dtProjFimAPI.empty()) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
-  if (!r.pensAlim.empty()) d.pensAlim = Ordinal<tpPensaoAlim>("pensAlim", r.pensAlim, 4);
+  // Sent in every layout: an indicator the file does not state is never "no alimony". The payroll's
+  // code 5 (stored 4) has no eSocial code.
+  if (r.pensAlim.empty()) ErroCampo("pensAlim", r.pensAlim, "indicativo de pensão alimentícia não informado");
+  if (r.pensAlim == "4") ErroCampo("pensAlim", r.pensAlim, "o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 a 4)");
+  d.pensAlim = Ordinal<tpPensaoAlim>("pensAlim", r.pensAlim, 4);
   // Alimony is an amount like any other: an unreadable one is an error, never a silent 0.
   if (!r.percAliment.empty()) d.percAliment = Decimal("percAliment", r.percAliment);
   if (!r.vrAlim.empty()) d.vrAlim = Decimal("vrAlim", r.vrAlim);

@@ -62,6 +62,12 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
   ForaDaLista(Valor, aceitos);
 }
 
+std::string TpInscEstabelecimento(std::string_view Valor) {
+  if (SemBrancosNasPontas(Valor).empty()) return "";
+  if (auto o = OrdinalDaFaixa(Valor, 1, 4)) return *o;
+  throw EConvertError("'" + std::string(Valor) + "' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)");
+}
+
 std::string IndRetif(std::string_view Valor) {
   if (Valor.find_first_not_of(' ') == std::string_view::npos) return "0";
   return FaixaOuComoEsta(Valor, 1, 2);

@@ -41,6 +41,11 @@ std::string DigitosDaSecao(const std::string& Secao, std::string_view Tipo);
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
                             std::string_view Vazio = "");
 
+// The inscription kind of an establishment (S-1200, S-2299): the payroll's 1 to 4 give "0" to "3"; a
+// value of blanks only is empty (no kind stated, which the builders refuse); any other value raises,
+// since it would be sent as a kind the file never stated.
+std::string TpInscEstabelecimento(std::string_view Valor);
+
 // "S" to "0" and "N" to "1" without regard to case (blanks and tabs at both ends aside); any other
 // value as read.
 std::string SimNaoOuComoEsta(std::string_view Valor);

@@ -15,11 +15,14 @@ using folhaini::trComoEsta;
 using folhaini::trSemBrancos;
 
 // The accident-insurance rate (blanks removed): a value that is no integer ("2,5", "3.0") counts by its
-// first character; then 1, 2 and 3 give the ordinals "0", "1" and "2", and anything else (an empty
-// value included) "0".
+// first character; then 1, 2 and 3 give the ordinals "0", "1" and "2". An empty value states no rate
+// and stays empty (the builder refuses it where the layout requires the rate); anything else is
+// refused, since it would be sent as a rate the file never stated.
 std::string AliqRatParaOrdinal(std::string_view Valor) {
   const std::string s = folhaini::SemBrancos(Valor);
-  return folhaini::FaixaOu(VariantEhInteiro(Variant(s)) ? s : s.substr(0, 1), 1, 3, "0");
+  if (s.empty()) return "";
+  if (auto o = folhaini::OrdinalDaFaixa(VariantEhInteiro(Variant(s)) ? s : s.substr(0, 1), 1, 3)) return *o;
+  throw EConvertError("'" + std::string(Valor) + "' não é uma alíquota RAT (aceitos: 1, 2, 3)");
 }
 
 // The process types 1 to 4 as the ordinals "0" to "3"; any other value as read.

@@ -165,7 +165,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   est.Esperada = [&](const std::string&) { return estabs.Esperada(); };
   est.FechamentoOpcional = true;
   est.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "TPINSC" ? FaixaOu(v, 1, 4, "0") : std::string(v);
+    return k == "TPINSC" ? folhaini::TpInscEstabelecimento(v) : std::string(v);
   };
   est.Fechar = [&](std::vector<std::string>& v) {
     US1200::TSideEstabLot* e = nullptr;

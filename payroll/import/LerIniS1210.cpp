@@ -112,13 +112,16 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   TGrupoIni pgto = Grupo("infoPgto", "[infoPgto", 2, {"DtPgto", "TpPgto", "IndResBr"});
   pgto.Tratar = [](const std::string& k, std::string_view v) {
     if (k == "TPPGTO") {
+      // The kinds of the file's list, in the component's order. Any other value (4, a payment kind
+      // of the eSocial tables that this program cannot send, and an empty one included) is refused:
+      // it would be sent as a kind of payment the file never stated.
       const std::string s = folhaini::SemBrancos(v);
-      // Code 4 is a payment kind of the eSocial tables that this program cannot send: it is never
-      // turned into another kind.
+      if (auto o = folhaini::OrdinalListado(s, {{1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {7, 5}, {9, 6}})) return *o;
       int n = 0;
       if (folhaini::TextoInteiro(s, n) && n == 4)
         throw EConvertError("o tipo de pagamento 4 não pode ser enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)");
-      return folhaini::OrdinalListado(s, {{1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {7, 5}, {9, 6}}).value_or("0");
+      throw EConvertError(s.empty() ? std::string("tipo de pagamento não informado (aceitos: 1, 2, 3, 5, 6, 7, 9)")
+                                    : "'" + s + "' não é um tipo de pagamento (aceitos: 1, 2, 3, 5, 6, 7, 9)");
     }
     if (k == "INDRESBR") return folhaini::SimNaoOuComoEsta(folhaini::SemBrancos(v));
     return folhaini::SemBrancos(v);

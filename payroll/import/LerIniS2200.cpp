@@ -1,5 +1,8 @@
 // The reader of "S2200.ini": the admissions into VetorTS2200, each with its dependants and its
 // contractual working-hours entries.
+#include <optional>
+#include <utility>
+
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
 #include "payroll/import/GruposIni.h"
@@ -39,6 +42,25 @@ auto Codigo(int Primeiro, int Ultimo) {
 auto CodigoOu(int Primeiro, int Ultimo, const char* Outro) {
   return [=](std::string_view v) { return folhaini::FaixaOu(v, Primeiro, Ultimo, Outro); };
 }
+
+// The kind of admission: codes 1 to 7 of the eSocial tables in the component's order (7, of S-1.0
+// only, is its last value); a value of blanks only is empty (nothing stated). Any other value is
+// refused: it would be sent as a kind of admission the file never stated.
+std::string TipoAdmissao(std::string_view v) {
+  if (folhaini::SemBrancosNasPontas(v).empty()) return "";
+  if (auto o = folhaini::OrdinalDaFaixa(v, 1, 7)) return *o;
+  throw EConvertError("'" + std::string(v) + "' não é um tipo de admissão (aceitos: 1 a 7)");
+}
+
+// The leave reason of "[Afastamento]" (1 to 30: the position in the component's order, 1 its first
+// value) met in the record being read, when it is no such position: the record is refused when it
+// gives a leave start, since the reason would be sent as another one.
+struct TMotivoForaDaTabela {
+  bool Ha = false;
+  int Linha = 0;
+  std::string Secao;
+  std::string Valor;
+};
 
 // As Codigo, for a value that must be an integer (the empty one included).
 auto CodigoInteiro(int Primeiro, int Ultimo) {
@@ -129,8 +151,6 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[infoDeficiencia]", "observacao", &T::InfoDeficienciaobservacao),
       Campo("[infoDeficiencia]", "ReabReadap", &T::InfoDeficienciaReabReadap),
       Campo("[Aposentadoria]", "TrabAposent", &T::AposentadoriaTrabAposent, trSemBrancos),
-      // Leave reasons by position in the component's order (1 is its first value).
-      CampoComo("[Afastamento]", "codMotAfast", &T::AfastamentocodMotAfast, Codigo(1, 30)),
       Campo("[Afastamento]", "DtIniAfast", &T::AfastamentoDtIniAfast, trSemBrancos),
       Campo("[Contato]", "EmailAlternat", &T::ContatoEmailAlternat),
       Campo("[Contato]", "EmailPrinc", &T::ContatoEmailPrinc),
@@ -163,8 +183,7 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       CampoComo("[vinculo]", "cadIni", &T::cadIni, [](std::string_view v) { return folhaini::SimNaoOuComoEsta(SemBrancos(v)); }),
       CampoComo("[infoCeletista]", "IndAdmissao", &T::IndAdmissao, Codigo(1, 3)),
       Campo("[infoCeletista]", "DtAdm", &T::DtAdm),
-      // Code 6 is a kind of the eSocial tables the component carries: it is kept.
-      CampoComo("[infoCeletista]", "TpAdmissao", &T::TpAdmissao, CodigoOu(1, 6, "0")),
+      CampoComo("[infoCeletista]", "TpAdmissao", &T::TpAdmissao, TipoAdmissao),
       CampoComo("[infoCeletista]", "TpRegJor", &T::TpRegJor, CodigoInteiro(1, 4)),
       Campo("[infoCeletista]", "NatAtividade", &T::NatAtividade),
       Campo("[infoCeletista]", "dtBase", &T::dtBase, trSemBrancos),
@@ -243,14 +262,29 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
   esquema.Ordem = folhaini::osLinhaAnterior;
   esquema.Raiz = "[evtAdmissao]";
   esquema.Campos = CamposS2200();
+  const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
+  TMotivoForaDaTabela motivo;
   esquema.Linha = [&](TS2200& r, const TLinhaIni& l) {
+    if (l.Leitor.LinhaDeChave() && l.Leitor.Secao() == "[AFASTAMENTO]" && l.Leitor.Chave() == "CODMOTAFAST") {
+      const std::optional<std::string> o = folhaini::OrdinalDaFaixa(l.Leitor.Valor(), 1, 30);
+      r.AfastamentocodMotAfast = o.value_or(std::string(l.Leitor.Valor()));
+      motivo = {!o, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), std::string(l.Leitor.Valor())};
+      return true;
+    }
     const bool d = dependentes.Linha(r, l);
     const bool h = horarios.Linha(r, l);
     return d || h;
   };
-  esquema.FimRegistro = [&](TS2200&, const TLinhaIni* l) {
+  esquema.FimRegistro = [&](TS2200& r, const TLinhaIni* l) {
     dependentes.FimRegistro(l);
     horarios.FimRegistro(l);
+    const TMotivoForaDaTabela m = std::exchange(motivo, TMotivoForaDaTabela{});
+    if (m.Ha && !r.AfastamentoDtIniAfast.empty())
+      folhaini::ErroValor(arquivo, m.Linha, m.Secao, "codMotAfast", m.Valor,
+                          folhaini::SemBrancosNasPontas(m.Valor).empty()
+                              ? "motivo do afastamento não informado para o afastamento iniciado em " +
+                                    r.AfastamentoDtIniAfast
+                              : "motivo do afastamento fora da tabela (aceitos: 1 a 30)");
   };
   const int n = folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2200);
   // Each record, its dependants and its schedules carry the record's index.

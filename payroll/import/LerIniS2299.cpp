@@ -21,9 +21,14 @@ using folhaini::trVazioSeBrancos;
 // Blank-only is empty, then dashes to slashes.
 std::string DataComBarras(std::string_view v) { return folhaini::HifenParaBarra(folhaini::VazioSeBrancos(v)); }
 
-// The alimony indicator: the payroll's 1 to 5 give the number less one; any other value (0 and an
-// empty value included) "0".
-std::string PensAlim(std::string_view v) { return folhaini::FaixaOu(v, 1, 5, "0"); }
+// The alimony indicator: the payroll's 1 to 5 give the number less one; a value of blanks only is
+// empty (nothing stated, which the builder refuses). Any other value (0 included) is refused: it would
+// be sent as "no alimony" or another indicator the file never stated.
+std::string PensAlim(std::string_view v) {
+  if (folhaini::SemBrancosNasPontas(v).empty()) return "";
+  if (auto o = folhaini::OrdinalDaFaixa(v, 1, 5)) return *o;
+  throw EConvertError("'" + std::string(v) + "' não é um indicativo de pensão alimentícia (aceitos: 1 a 5)");
+}
 
 // The counter with at least Digitos digits.
 std::string Numero(int n, int Digitos) {
@@ -73,7 +78,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   TGrupoNumerado<T> estab(
       "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "",
       {"tpInsc", "nrInsc", "codLotacao"}, "codLotacao",
-      [](size_t i, std::string_view v) { return i == 0 ? folhaini::FaixaOu(v, 1, 4, "0") : std::string(v); },
+      [](size_t i, std::string_view v) { return i == 0 ? folhaini::TpInscEstabelecimento(v) : std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
         const std::string d = Digitos(l.Leitor.Secao(), "[IDEESTABLOT");
         US2299::TSideEstabLot* e = nullptr;

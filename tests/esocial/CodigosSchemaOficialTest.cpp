@@ -149,7 +149,7 @@ TEST(CodigosContraSchemaOficial, EveryCodeIsAdmittedByTheS10SchemaSaveTheDropped
       {"tpRegTrab", Codigos(TpRegTrabToStr, 2), {}},
       {"tpRegPrev", Codigos(TpRegPrevToStr, 3), {}},
       {"indAdmissao", Codigos(TpIndAdmissaoToStr, 3), {}},
-      {"tpAdmissao", Codigos(TpAdmissaoToStr, 6), {}},
+      {"tpAdmissao", Codigos(TpAdmissaoToStr, 7), {}},
       {"tpRegJor", Codigos(TpRegJorToStr, 4), {}},
       {"tpProv", Codigos(TpProvToStr, 11), {"4"}},
       {"undSalFixo", Codigos(UndSalFixoToStr, 7), {}},

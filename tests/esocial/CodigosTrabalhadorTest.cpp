@@ -24,8 +24,9 @@ TEST(CodigosTrabalhadorContratoAfastamento, EveryValueToItsCodeAndBack) {
                           {taTransfEmpresaConsorciadaOuDeConsorcio, "3"},
                           {taTransfPorMotivoSucessaoIncorporacaoCisaoOuFuso, "4"},
                           {taTransfEmpregadoDomesticoParaOutroRepresentanteMesmaFamiliar, "5"},
-                          {taMudancaDeCPF, "6"}},
-                         {"0", "7"});
+                          {taMudancaDeCPF, "6"},
+                          {taTransfEmpresaSucedidaInapta, "7"}},
+                         {"0", "8"});
   Conferir<tpTpRegJor>("tpRegJor", TpRegJorToStr, StrToTpRegJor,
                        {{rjSubmetidosHorarioTrabalho, "1"},
                         {rjAtividadeExtEspecificadaIncisoIArt62CLT, "2"},

@@ -471,6 +471,8 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
       {"qtdHrsSem=44", "qtdHrsSem=quarenta",
        "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
       {"racaCor=1", "racaCor=X", "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor \"X\" inválido."},
+      // Admission kind 7 exists in S-1.0 only.
+      {"tpAdmissao=1", "tpAdmissao=7", "Evento evtAdmissao, seção [infoCeletista], chave tpAdmissao: valor \"7\" inválido."},
   };
   for (const Caso& k : casos) {
     TEvtAdmissao ev(c.get());
@@ -487,6 +489,14 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
     EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), "String INI informada não é válida.");
   const std::string falta = dir.File("S2200.ini");
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(falta); }), "Arquivo: " + falta + " não encontrado.");
+}
+
+TEST_F(S2200Ini, AdmissionKind7IsWrittenInS10) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtAdmissao ev(c.get());
+  const std::string xml = Ler(ev, esocialtest::TrocarLinha(base, "tpAdmissao=1", "tpAdmissao=7"));
+  EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.TpAdmissao, taTransfEmpresaSucedidaInapta);
+  EXPECT_NE(xml.find("<tpAdmissao>7</tpAdmissao>"), std::string::npos) << xml;
 }
 
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {

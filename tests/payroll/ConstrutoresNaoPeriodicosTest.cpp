@@ -71,7 +71,8 @@ const Tipo kTipos[] = {
     NovoTipo("S2250", "evtAvPrevio", &TFolha::VetorTS2250, &TS2250::VerProc, &TNaoPeriodicos::S2250,
              &TS2250CollectionItem::EvtAvPrevio),
     NovoTipo("S2299", "evtDeslig", &TFolha::VetorTS2299, &TS2299::verProc, &TNaoPeriodicos::S2299,
-             &TS2299CollectionItem::EvtDeslig),
+             &TS2299CollectionItem::EvtDeslig,
+             std::function<void(TS2299&)>([](TS2299& r) { r.pensAlim = "0"; })),
 };
 
 std::string NomeTipo(const ::testing::TestParamInfo<Tipo>& i) { return i.param.nome; }

@@ -46,12 +46,18 @@ const std::string kGe4 = std::to_string(ge4);
 const Caso kCasos[] = {
     {"AliqRat1", "S1005.ini", "[AliqGilrat]\nAliqRat=1", V(VetorTS1005, aliqGilratAliqRat), "0"},
     {"AliqRat3", "S1005.ini", "[AliqGilrat]\nAliqRat=3", V(VetorTS1005, aliqGilratAliqRat), kRat3.c_str()},
-    {"AliqRatVazia", "S1005.ini", "[AliqGilrat]\nAliqRat=", V(VetorTS1005, aliqGilratAliqRat), "0"},
+    // An empty rate states none: it stays empty, for the builder to refuse where the layout sends it.
+    {"AliqRatVazia", "S1005.ini", "[AliqGilrat]\nAliqRat=", V(VetorTS1005, aliqGilratAliqRat), ""},
+    {"AliqRatBrancos", "S1005.ini", "[AliqGilrat]\nAliqRat=  ", V(VetorTS1005, aliqGilratAliqRat), ""},
     {"AliqRatDecimalInteira", "S1005.ini", "[AliqGilrat]\nAliqRat=2,00", V(VetorTS1005, aliqGilratAliqRat), "1"},
     {"AliqRatDecimal", "S1005.ini", "[AliqGilrat]\nAliqRat=2,5", V(VetorTS1005, aliqGilratAliqRat), "1"},
     {"AliqRatDecimal3", "S1005.ini", "[AliqGilrat]\nAliqRat=3.0", V(VetorTS1005, aliqGilratAliqRat), "2"},
-    {"AliqRat4", "S1005.ini", "[AliqGilrat]\nAliqRat=4", V(VetorTS1005, aliqGilratAliqRat), "0"},
-    {"AliqRatLetra", "S1005.ini", "[AliqGilrat]\nAliqRat=X", V(VetorTS1005, aliqGilratAliqRat), "0"},
+    // A rate outside 1 to 3 (after the first-character rule) would be sent as another rate.
+    {"AliqRat4", "S1005.ini", "[AliqGilrat]\nAliqRat=4", nullptr, nullptr},
+    {"AliqRat0", "S1005.ini", "[AliqGilrat]\nAliqRat=0", nullptr, nullptr},
+    {"AliqRatNegativa", "S1005.ini", "[AliqGilrat]\nAliqRat=-1", nullptr, nullptr},
+    {"AliqRatDecimal4", "S1005.ini", "[AliqGilrat]\nAliqRat=4,5", nullptr, nullptr},
+    {"AliqRatLetra", "S1005.ini", "[AliqGilrat]\nAliqRat=X", nullptr, nullptr},
     // A whole number far outside an int is read by its first digit, never cast from a double.
     {"AliqRatInteiraForaDoInt", "S1005.ini", "[AliqGilrat]\nAliqRat=2765432000110", V(VetorTS1005, aliqGilratAliqRat), "1"},
     {"TpProc2", "S1005.ini", "[procAdmJudRat]\ntpProc=2", V(VetorTS1005, ProcAdmJudRattpProc), "1"},
@@ -82,10 +88,12 @@ const Caso kCasos[] = {
     // An establishment goes under the statement its section names: the record has one.
     {"EstabTpInsc3", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=3\nqtdDiasAv=1",
      G(VetorTS1200, ListaideEstabLot, tpInsc), kCaepf.c_str()},
+    // An establishment's kind that the file does not state stays empty (the builder refuses it); one
+    // outside the list would be sent as a CNPJ.
     {"EstabTpInscVazio", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=\nqtdDiasAv=1",
-     G(VetorTS1200, ListaideEstabLot, tpInsc), "0"},
-    {"EstabTpInsc5", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=5\nqtdDiasAv=1",
-     G(VetorTS1200, ListaideEstabLot, tpInsc), "0"},
+     G(VetorTS1200, ListaideEstabLot, tpInsc), ""},
+    {"EstabTpInsc5", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=5", nullptr, nullptr},
+    {"EstabTpInsc0", "S1200.ini", "[dmDev01]\nideDmDev=A\ncodCateg=101\n[ideEstabLot01001]\ntpInsc=0", nullptr, nullptr},
     {"OutroEmprTpInsc5", "S1200.ini", "[remunOutrEmpr01]\ntpInsc=5\nvlrRemunOE=1", G(VetorTS1200, ListaremunOutrEmpr, tpInsc),
      "5"},
     {"PgtoTipo2", "S1210.ini", "[infoPgto01]\nTpPgto=2\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "1"},
@@ -93,7 +101,14 @@ const Caso kCasos[] = {
     {"PgtoTipo5", "S1210.ini", "[infoPgto01]\nTpPgto=5\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "3"},
     {"PgtoTipo6", "S1210.ini", "[infoPgto01]\nTpPgto=6\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "4"},
     {"PgtoTipo9", "S1210.ini", "[infoPgto01]\nTpPgto=9\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "6"},
-    {"PgtoTipo8", "S1210.ini", "[infoPgto01]\nTpPgto=8\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "0"},
+    {"PgtoTipo7", "S1210.ini", "[infoPgto01]\nTpPgto=7\nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto), "5"},
+    {"PgtoTipo1ComBrancos", "S1210.ini", "[infoPgto01]\nTpPgto= 1 \nIndResBr=S", G(VetorTS1210, ListainfoPgto, TpPgto),
+     "0"},
+    // Any kind outside the file's list, and an empty one, would be sent as another kind.
+    {"PgtoTipo8", "S1210.ini", "[infoPgto01]\nTpPgto=8", nullptr, nullptr},
+    {"PgtoTipo0", "S1210.ini", "[infoPgto01]\nTpPgto=0", nullptr, nullptr},
+    {"PgtoTipoLetra", "S1210.ini", "[infoPgto01]\nTpPgto=A", nullptr, nullptr},
+    {"PgtoTipoVazio", "S1210.ini", "[infoPgto01]\nTpPgto=", nullptr, nullptr},
     {"PgtoTipo4", "S1210.ini", "[infoPgto01]\nTpPgto=4", nullptr, nullptr},
     {"ResidenteX", "S1210.ini", "[infoPgto01]\nIndResBr=X", G(VetorTS1210, ListainfoPgto, IndResBr), "X"},
     {"PagtoRetif3", "S1210.ini", "[ideEvento]\nindRetif=3", V(VetorTS1210, indRetif), "0"},

@@ -92,7 +92,7 @@ L Estab2299(const std::string& Estab, const std::string& Lotacao) {
 }
 const L kS2299 = L{"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
                    "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]", "mtvDeslig=02",
-                   "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=0", "indCumprParc=4", "[dmDev01]",
+                   "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=1", "indCumprParc=4", "[dmDev01]",
                    "ideDmDev=RESC-1", "[dmDev02]", "ideDmDev=RESC-2"} +
                  Estab2299("0101", "L11") + Verba("0202001", "22.01") + Estab2299("0102", "L12") +
                  Verba("0101001", "11.01") + Verba("0101002", "11.02") + Estab2299("0201", "L21") +

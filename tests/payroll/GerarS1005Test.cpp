@@ -201,8 +201,10 @@ const CasoS1005 kCasos[] = {
      [](TEvtTabEstab& e) { EXPECT_EQ(e.ideEmpregador.TpInsc, tiCNPJ); }, ""},
     {"ModeWordInAnyCaseOthersAreInclusion", [](TS1005& r, FakeJanelaFolha&) { r.ModoLancamento = "A"; },
      [](TEvtTabEstab& e) { EXPECT_EQ(e.ModoLancamento, mlInclusao); }, ""},
+    // S-1.0 without a process about the rate sends no rate: an empty record touches no group.
     {"UntouchedGroupsStayAbsent",
-     [](TS1005& r, FakeJanelaFolha&) {
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
        TS1005 vazio;
        vazio.IdeEstabNrInsc = r.IdeEstabNrInsc;
        r = vazio;
@@ -239,6 +241,9 @@ const CasoS1005 kCasos[] = {
      "campo [ideEstab] TpInsc, valor \"6\""},
     {"EstablishmentInscriptionZero", [](TS1005& r, FakeJanelaFolha&) { r.IdeEstabTpInsc = "0"; }, nullptr,
      "campo [ideEstab] TpInsc, valor \"0\""},
+    // Where the layout sends the rate (2.x), a record without one is refused: no rate is assumed.
+    {"AliqRatNotGiven", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = ""; }, nullptr,
+     "campo [AliqGilrat] AliqRat, valor \"\": alíquota RAT não informada (exigida no leiaute 2.04.01)"},
     {"AliqRatOutOfRange", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = "3"; }, nullptr,
      "campo [AliqGilrat] AliqRat, valor \"3\""},
     {"UnreadableFap", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratFap = "1,0,5"; }, nullptr,

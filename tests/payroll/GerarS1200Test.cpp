@@ -250,13 +250,13 @@ TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
   Ler("S1200.ini",
       Cabecalho(folhatest::kCpfComum) +
           L{"[dmDev01]",           "ideDmDev=D1",        "codCateg=101",         "[ideEstabLot01001]",
-            "codLotacao=E1",       "qtdDiasAv=",         "[remunPerApur010011]", "matricula=R1",
+            "tpInsc=1", "codLotacao=E1", "qtdDiasAv=",         "[remunPerApur010011]", "matricula=R1",
             "indSimples=2",        "[itensRemun010011001]", "vrRubr=1",          "[itensRemun010011002]",
             "vrRubr=2",            "[remunPerApur010012]", "matricula=R2",       "indSimples=2",
-            "[itensRemun010011001]", "vrRubr=3",         "[ideEstabLot01002]",   "codLotacao=E2",
+            "[itensRemun010011001]", "vrRubr=3",         "[ideEstabLot01002]",   "tpInsc=1", "codLotacao=E2",
             "qtdDiasAv=",          "[remunPerApur010013]", "matricula=R3",       "indSimples=2",
             "[itensRemun010011001]", "vrRubr=4",         "[dmDev02]",            "ideDmDev=D2",
-            "codCateg=101",        "[ideEstabLot02001]", "codLotacao=E3",        "qtdDiasAv=",
+            "codCateg=101",        "[ideEstabLot02001]", "tpInsc=1", "codLotacao=E3", "qtdDiasAv=",
             "[remunPerApur010014]", "matricula=R4",      "indSimples=2",         "[itensRemun010011001]",
             "vrRubr=5.55",         "[InfoTrabInterm00101]", "codConv=A"});
   Registro(0).AdicionarinfoTrabInterm("B");

@@ -197,6 +197,15 @@ TEST_F(ConstrucaoS1210, DetailPeriodOnlyForRemunerationPaymentsOutsideS1_0) {
     for (const auto& c : casos) {
       SCOPED_TRACE(std::string(c.tpPgto) + " " + VersaoeSocialToStr(versao));
       Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Pagamento(1, c.tpPgto) + Detalhe(1, "DM1", "1"));
+      if (versao == veS01_00_00 && c.tipo == tpPgtoCompAnt) {
+        // S-1.0 has no payment kind 9: refused, never left to the schema.
+        EXPECT_EQ(Gerar(), 0);
+        EXPECT_NE(Mensagens().find("campo TpPgto, valor \"6\": o tipo de pagamento 9 do arquivo não existe no leiaute "
+                                   "S-1.0"),
+                  std::string::npos)
+            << Mensagens();
+        continue;
+      }
       ASSERT_EQ(Gerar(), 1) << Mensagens();
       TInfoPgtoItem& p = *Evento(0).IdeBenef.InfoPgto[0];
       EXPECT_EQ(p.TpPgto, c.tipo);

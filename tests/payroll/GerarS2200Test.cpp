@@ -623,7 +623,7 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
                          tiCEI,
                          tjDemaisTiposJornada,
                          tpLimitado26HorasSemanais,
-                         mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso,
+                         mtvInatividadetrabalhadorAvulso90Dias,  // the 30th reason: the file's list
                          tdAgregadoOutros,
                          diDiaVariavel};
   static_assert(std::size(linhas) == std::size(ultimos));

@@ -184,12 +184,12 @@ const CasoS2299 kCasos[] = {
     {"EmptyEstablishmentValuesKeepDefaults",
      [](TS2299& r) {
        r.ListaideEstabLot.clear();
-       r.AdicionarideEstabLot("", "", "LOT9");
+       r.AdicionarideEstabLot("1", "", "LOT9");
        Ligar(r);
      },
      [](TEvtDeslig& e) {
        const TideEstabLotItem& i = *e.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0];
-       EXPECT_EQ(i.tpInsc, tiCNPJ);
+       EXPECT_EQ(i.tpInsc, tiCPF);
        EXPECT_EQ(i.nrInsc, "");
        EXPECT_EQ(i.codLotacao, "LOT9");
        EXPECT_EQ(i.detVerbas.Count(), 3);
@@ -241,6 +241,16 @@ const CasoS2299 kCasos[] = {
     {"RubricQuantityUnreadable", [](TS2299& r) { r.ListadetVerbas[0]->qtdRubr = "x"; }, nullptr,
      "campo qtdRubr, valor \"x\""},
     {"AlimonyKindOutOfRange", [](TS2299& r) { r.pensAlim = "4"; }, nullptr, "campo pensAlim, valor \"4\""},
+    // What the file does not state is never "no alimony" or a CNPJ.
+    {"AlimonyKindNotGiven", [](TS2299& r) { r.pensAlim = ""; }, nullptr,
+     "campo pensAlim, valor \"\": indicativo de pensão alimentícia não informado"},
+    {"EstablishmentKindNotGiven",
+     [](TS2299& r) {
+       r.ListaideEstabLot.clear();
+       r.AdicionarideEstabLot("", "11222333000181", "LOT9");
+       Ligar(r);
+     },
+     nullptr, "campo ideEstabLot.tpInsc, valor \"\": tipo de inscrição do estabelecimento não informado"},
     {"ExposureOutOfRange", [](TS2299& r) { r.ListainfoAgNocivo[0]->grauExp = "4"; }, nullptr, "campo grauExp, valor \"4\""},
     {"EstablishmentKindOutOfRange", [](TS2299& r) { r.ListaideEstabLot[0]->tpInsc = "6"; }, nullptr, "valor \"6\""},
     {"NoticePaidNeitherYesNorNo", [](TS2299& r) { r.indPagtoAPI = "X"; }, nullptr, "campo indPagtoAPI, valor \"X\""},

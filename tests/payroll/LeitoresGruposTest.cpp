@@ -319,7 +319,7 @@ TEST_F(Grupos, GroupsWithoutTheParentTheirSectionNamesAreErrors) {
 TEST_F(Grupos, CodesOutsideTheListsAreStoredAsTheTableSays) {
   Ler("S1200.ini", {"[evtRemun]", "[ideEvento]", "indRetif=3", "indApuracao=7", "[infoMV]", "indMV=4",
                     "[remunOutrEmpr01]", "tpInsc=5", "vlrRemunOE=1", "[infoComplem]", "natAtividade=4",
-                    "qtdDiasTrab=1", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]", "tpInsc=6",
+                    "qtdDiasTrab=1", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]", "tpInsc=4",
                     "qtdDiasAv=1", "[remunPerApur010011]", "matricula=M", "indSimples=9", "[infoAgNocivo010011]",
                     "grauExp=9"});
   const TS1200& r = *folha.VetorTS1200[0];
@@ -328,16 +328,16 @@ TEST_F(Grupos, CodesOutsideTheListsAreStoredAsTheTableSays) {
   EXPECT_EQ(r.indMV, "4");
   EXPECT_EQ(r.ListaremunOutrEmpr[0]->tpInsc, "5");
   EXPECT_EQ(r.ListainfoComplem[0]->natAtividade, "0");
-  EXPECT_EQ(r.ListaideEstabLot[0]->tpInsc, "0");
+  EXPECT_EQ(r.ListaideEstabLot[0]->tpInsc, "3");
   EXPECT_EQ(r.ListaremunPerApur[0]->indSimples, "0");
   EXPECT_EQ(r.ListainfoAgNocivo[0]->grauExp, "9");
 
-  Ler("S1210.ini", {"[evtPagto]", "[ideEvento]", "indRetif=3", "[infoPgto01]", "TpPgto=8", "IndResBr=X",
+  Ler("S1210.ini", {"[evtPagto]", "[ideEvento]", "indRetif=3", "[infoPgto01]", "TpPgto=2", "IndResBr=X",
                     "[infoPgto02]", "TpPgto=9", "IndResBr=n"});
   const TS1210& p = *folha.VetorTS1210[0];
   EXPECT_EQ(p.indRetif, "0");
   ASSERT_EQ(p.ListainfoPgto.Count(), 2);
-  EXPECT_EQ(p.ListainfoPgto[0]->TpPgto, "0");
+  EXPECT_EQ(p.ListainfoPgto[0]->TpPgto, "1");
   EXPECT_EQ(p.ListainfoPgto[0]->IndResBr, "X");
   EXPECT_EQ(p.ListainfoPgto[1]->TpPgto, "6");
   EXPECT_EQ(p.ListainfoPgto[1]->IndResBr, "1");

@@ -26,6 +26,20 @@ protected:
       EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
     }
   }
+
+  // One key under its section (the key on line 4) that stops the reading: the error names file,
+  // line and section, and holds the text given.
+  struct CasoErro {
+    const char* texto;
+    const char* nomeado;
+  };
+  void ConferirErros(std::initializer_list<CasoErro> casos) {
+    for (const auto& c : casos) {
+      const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+      EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
+      EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+    }
+  }
 };
 
 TEST_F(LeituraS2200, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
@@ -242,7 +256,9 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
       {"[Afastamento]\ncodMotAfast=01", &T::AfastamentocodMotAfast, "0"},
       {"[Afastamento]\ncodMotAfast=", &T::AfastamentocodMotAfast, ""},
       {"[infoCeletista]\nTpAdmissao=1", &T::TpAdmissao, "0"},
-      {"[infoCeletista]\nTpAdmissao=", &T::TpAdmissao, "0"},
+      {"[infoCeletista]\nTpAdmissao=", &T::TpAdmissao, ""},
+      {"[infoCeletista]\nTpAdmissao=  ", &T::TpAdmissao, ""},
+      {"[infoCeletista]\nTpAdmissao=7", &T::TpAdmissao, "6"},
       {"[HorContratual]\nTpJornada=1", &T::HorContratualTpJornada, "0"},
       {"[HorContratual]\nTpJornada=7", &T::HorContratualTpJornada, "6"},
       {"[HorContratual]\nTpJornada=", &T::HorContratualTpJornada, ""},
@@ -264,7 +280,7 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
 
 // Codes outside a key's list are the payroll's export contract: stored as the reader's table says,
 // without a message. A real eSocial code the component carries (TpAdmissao 6, TpJornada 9) keeps its
-// code.
+// code. A leave reason outside the list is stored as read while the record gives no leave start.
 TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
   using T = TS2200;
   ConferirChaves({
@@ -274,7 +290,6 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
       {"[vinculo]\ncadIni=X", &T::cadIni, "X"},
       {"[infoCeletista]\nIndAdmissao=4", &T::IndAdmissao, "4"},
       {"[infoCeletista]\nTpAdmissao=6", &T::TpAdmissao, "5"},
-      {"[infoCeletista]\nTpAdmissao=7", &T::TpAdmissao, "0"},
       {"[infoCeletista]\nTpRegJor=5", &T::TpRegJor, "5"},
       {"[LocalTrabGeral]\nTpInsc=5", &T::LocalTrabGeralTpInsc, "5"},
       {"[HorContratual]\nTpJornada=8", &T::HorContratualTpJornada, "8"},
@@ -312,22 +327,43 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
 // What still stops the import: a value that must be an integer and is none. The error names file,
 // line, section, key and value.
 TEST_F(LeituraS2200, ValuesThatMustBeIntegersAreImportErrors) {
-  const struct {
-    const char* texto;
-    const char* nomeado;
-  } casos[] = {
+  ConferirErros({
       {"[ideEvento]\nProcEmi=x", "chave ProcEmi, valor \"x\": 'x' is not a valid integer value"},
       {"[ideEvento]\nProcEmi=", "chave ProcEmi, valor \"\": '' is not a valid integer value"},
       {"[infoCeletista]\nTpRegJor=A", "chave TpRegJor, valor \"A\": 'A' is not a valid integer value"},
       {"[LocalTrabGeral]\nTpInsc=", "chave TpInsc, valor \"\": '' is not a valid integer value"},
       {"[dependente01]\ntpDep=X", "chave tpDep, valor \"X\": 'X' is not a valid integer value"},
       {"[horario01]\ndia=", "chave dia, valor \"\": '' is not a valid integer value"},
-  };
-  for (const auto& c : casos) {
-    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
-    EXPECT_NE(erro.find("S2200.ini, linha 4, seção "), std::string::npos) << c.texto << ": " << erro;
-    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
-  }
+  });
+}
+
+// Codes that would be sent as another fact than the file states stop the import, naming file, line
+// (of the code), section, key and value: an admission kind outside 1 to 7, and a leave reason outside
+// 1 to 30 (or empty) in a record that gives a leave start, wherever that start stands in the record.
+TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
+  ConferirErros({
+      {"[infoCeletista]\nTpAdmissao=0", "seção [infoCeletista], chave TpAdmissao, valor \"0\": '0' não é um tipo de admissão (aceitos: 1 a 7)"},
+      {"[infoCeletista]\nTpAdmissao=8", "chave TpAdmissao, valor \"8\": '8' não é um tipo de admissão"},
+      {"[infoCeletista]\nTpAdmissao=X", "chave TpAdmissao, valor \"X\": 'X' não é um tipo de admissão"},
+      {"[Afastamento]\ncodMotAfast=0\nDtIniAfast=01/04/2024",
+       "seção [Afastamento], chave codMotAfast, valor \"0\": motivo do afastamento fora da tabela (aceitos: 1 a 30)"},
+      {"[Afastamento]\ncodMotAfast=31\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"31\": motivo do afastamento fora"},
+      {"[Afastamento]\ncodMotAfast=-1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"-1\": motivo do afastamento fora"},
+      {"[Afastamento]\ncodMotAfast=A1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"A1\": motivo do afastamento fora"},
+      {"[Afastamento]\ncodMotAfast= \nDtIniAfast=01/04/2024",
+       "chave codMotAfast, valor \" \": motivo do afastamento não informado para o afastamento iniciado em 01/04/2024"},
+  });
+  // The start after the reason, in a later section; the second admission of the file is the one.
+  const std::string erro = Erro([&] {
+    folha.LerIniS2200(Ini("S2200.ini", "[evtAdmissao]\nsequencial=1\n[Afastamento]\ncodMotAfast=0\n"
+                                       "[evtAdmissao]\nsequencial=2\n[Afastamento]\ncodMotAfast=31\n"
+                                       "[Contato]\nFonePrinc=1\n[Afastamento]\nDtIniAfast=01/04/2024\n"));
+  });
+  EXPECT_NE(erro.find("S2200.ini, linha 8, seção [Afastamento], chave codMotAfast, valor \"31\""), std::string::npos)
+      << erro;
+  // A later reason in the record is the one checked.
+  ASSERT_EQ(folha.LerIniS2200(Um("[Afastamento]\ncodMotAfast=31\ncodMotAfast=30\nDtIniAfast=01/04/2024\n")), 1);
+  EXPECT_EQ(R().AfastamentocodMotAfast, "29");
 }
 
 TEST_F(LeituraS2200, TextsTheBuildersConvertAreKeptByteForByte) {

@@ -102,8 +102,10 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
       {"[ideEvento]\nindRetif=02", &T::indRetif, "1"},
       {"[infoDeslig]\nindPagtoAPI=N", &T::indPagtoAPI, "1"},
       {"[infoDeslig]\nindPagtoAPI=  ", &T::indPagtoAPI, ""},
-      {"[infoDeslig]\npensAlim=0", &T::pensAlim, "0"},
-      {"[infoDeslig]\npensAlim=", &T::pensAlim, "0"},
+      {"[infoDeslig]\npensAlim=1", &T::pensAlim, "0"},
+      // An empty indicator states nothing: it stays empty, for the builder to refuse.
+      {"[infoDeslig]\npensAlim=", &T::pensAlim, ""},
+      {"[infoDeslig]\npensAlim=  ", &T::pensAlim, ""},
       {"[infoDeslig]\npensAlim=4", &T::pensAlim, "3"},
       {"[infoDeslig]\ndtDeslig=31/02/2020", &T::dtDeslig, "31/02/2020"},
       {"[infoDeslig]\nmtvDeslig=   ", &T::mtvDeslig, ""},
@@ -112,13 +114,38 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
       {"[infoDeslig]\nindPagtoAPI=X", &T::indPagtoAPI, "X"},
       {"[infoDeslig]\nindPagtoAPI=s", &T::indPagtoAPI, "0"},
       {"[infoDeslig]\npensAlim=5", &T::pensAlim, "4"},
-      {"[infoDeslig]\npensAlim=9", &T::pensAlim, "0"},
-      {"[infoDeslig]\npensAlim=x", &T::pensAlim, "0"},
   };
   for (const auto& c : casos) {
     ASSERT_EQ(folha.LerIniS2299(Um(c.texto)), 1) << c.texto;
     EXPECT_EQ(R().*c.propriedade, c.esperado) << c.texto;
   }
+}
+
+// An alimony indicator or an establishment's inscription kind outside the file's list would be sent
+// as "no alimony" or a CNPJ: the import stops naming file, line, section, key and value. An empty
+// establishment kind stays empty, for the builder to refuse.
+TEST_F(LeituraS2299, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
+  const struct {
+    const char* texto;
+    const char* nomeado;
+  } casos[] = {
+      {"[infoDeslig]\npensAlim=0",
+       "S2299.ini, linha 4, seção [infoDeslig], chave pensAlim, valor \"0\": '0' não é um indicativo de pensão "
+       "alimentícia (aceitos: 1 a 5)"},
+      {"[infoDeslig]\npensAlim=6", "chave pensAlim, valor \"6\""},
+      {"[infoDeslig]\npensAlim=x", "chave pensAlim, valor \"x\""},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc=9\nnrInsc=1\ncodLotacao=L\n",
+       "S2299.ini, linha 6, seção [ideEstabLot0101], chave tpInsc, valor \"9\": '9' não é um tipo de inscrição do "
+       "estabelecimento (aceitos: 1 a 4)"},
+      {"[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc=0\nnrInsc=1\ncodLotacao=L\n", "chave tpInsc, valor \"0\""},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2299(Um(c.texto)); });
+    EXPECT_NE(erro.find(c.nomeado), std::string::npos) << c.texto << ": " << erro;
+  }
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc= \nnrInsc=1\ncodLotacao=L\n")), 1);
+  ASSERT_EQ(R().ListaideEstabLot.size(), 1u);
+  EXPECT_EQ(R().ListaideEstabLot[0]->tpInsc, "");
 }
 
 TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
@@ -144,10 +171,10 @@ TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
 }
 
 TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
-  // An establishment type 9 gives "0", an exposure degree 5 stays as read.
-  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc=9\nnrInsc=1\ncodLotacao=L\n[infoAgNocivo0101]\ngrauExp=5\n")), 1);
+  // An establishment type 4 gives "3", an exposure degree 5 stays as read.
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[ideEstabLot0101]\ntpInsc=4\nnrInsc=1\ncodLotacao=L\n[infoAgNocivo0101]\ngrauExp=5\n")), 1);
   ASSERT_EQ(R().ListaideEstabLot.size(), 1u);
-  EXPECT_EQ(R().ListaideEstabLot[0]->tpInsc, "0");
+  EXPECT_EQ(R().ListaideEstabLot[0]->tpInsc, "3");
   ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
   EXPECT_EQ(R().ListainfoAgNocivo[0]->grauExp, "5");
 

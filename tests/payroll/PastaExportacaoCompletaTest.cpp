@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
@@ -32,12 +33,13 @@
 #include "tests/payroll/FolhaTestSupport.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
 using folhatest::FolhaTeste;
+using folhatest::ColecaoDoTipo;
+using folhatest::Valor;
 
 const std::vector<std::string> kCaixas = {"cbS1000", "cbS1005", "cbS1010", "cbS1020", "cbS1030", "cbS1035", "cbS1040",
                                           "cbS1050", "cbS1060", "cbS1070", "cbS1080", "cbS1200", "cbS1210", "cbS1299",
@@ -73,7 +75,7 @@ protected:
     EXPECT_EQ(folha.RegistroTS1000->nmCtt, "José Antônio");
     EXPECT_EQ(folha.RegistroTS1000->cnpjSoftHouse, "11222333000181");
 
-    // S-1005: "2,5" counts by its first character, a process type 5 stays as read.
+    // S-1005: "2,5" counts by its first character (the 2 % rate), a process type 5 stays as read.
     ASSERT_EQ(folha.VetorTS1005.size(), 1u);
     const TS1005& s1005 = *folha.VetorTS1005[0];
     EXPECT_EQ(s1005.id.size(), 36u);
@@ -135,7 +137,7 @@ protected:
     // Each group of the vacation statement under its own parent, once.
     ASSERT_EQ(s1200.ListadmDev.Count(), 2);
     ASSERT_EQ(s1200.ListaideEstabLot.Count(), 2);
-    EXPECT_EQ(s1200.ListaideEstabLot[0]->tpInsc, "0");  // 5
+    EXPECT_EQ(s1200.ListaideEstabLot[0]->tpInsc, "0");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaideEstabLot[i]->dmDev, s1200.ListadmDev[i]) << i;
     ASSERT_EQ(s1200.ListaremunPerApur.Count(), 2);
     EXPECT_EQ(s1200.ListaremunPerApur[0]->matricula, "M001");
@@ -153,14 +155,14 @@ protected:
     ASSERT_EQ(s1200.ListaideADC.Count(), 1);
     ASSERT_EQ(s1200.ListainfoTrabInterm.Count(), 1);
 
-    // S-1210: a payment type outside the list is "0", an unknown resident flag stays.
+    // S-1210: the vacation payment 7 is the component's sixth kind, an unknown resident flag stays.
     ASSERT_EQ(folha.VetorTS1210.size(), 1u);
     const TS1210& s1210 = *folha.VetorTS1210[0];
     EXPECT_EQ(s1210.indRetif, "0");
     EXPECT_EQ(s1210.perApur, "2024-03");
     EXPECT_EQ(s1210.cpfBenef, "529.982.247-25");
     ASSERT_EQ(s1210.ListainfoPgto.Count(), 1);
-    EXPECT_EQ(s1210.ListainfoPgto[0]->TpPgto, "0");
+    EXPECT_EQ(s1210.ListainfoPgto[0]->TpPgto, "5");
     EXPECT_EQ(s1210.ListainfoPgto[0]->IndResBr, "X");
     ASSERT_EQ(s1210.ListadetPgtoFl.Count(), 1);
     EXPECT_EQ(s1210.ListadetPgtoFl[0]->perRef, "2024-03");
@@ -181,8 +183,8 @@ protected:
     EXPECT_EQ(folha.VetorTS2190[0]->ProcEmi, "3");
     EXPECT_EQ(folha.VetorTS2190[0]->NrInsc, "12345678");
 
-    // S-2200: "tmpParc=0", "TpAdmissao=7" and "TpContr=8" as the table defines them; code 9 of
-    // "TpJornada" is kept.
+    // S-2200: "tmpParc=0" and "TpContr=8" as the table defines them; code 9 of "TpJornada" is kept;
+    // "TpAdmissao=7" is the component's seventh kind; a leave reason without a leave start stays.
     ASSERT_EQ(folha.VetorTS2200.size(), 1u);
     const TS2200& s2200 = *folha.VetorTS2200[0];
     EXPECT_EQ(s2200.IdeEventoindRetif, "3");
@@ -195,7 +197,7 @@ protected:
     EXPECT_EQ(s2200.FGTSDtOpcFGTS, "01/03/2024");
     EXPECT_EQ(s2200.FGTSOpcFGTS, "3");
     EXPECT_EQ(s2200.cadIni, "X");
-    EXPECT_EQ(s2200.TpAdmissao, "0");
+    EXPECT_EQ(s2200.TpAdmissao, "6");
     EXPECT_EQ(s2200.HorContratualTpJornada, "7");
     EXPECT_EQ(s2200.HorContratualtmpParc, "0");
     EXPECT_EQ(s2200.HorContratualhorNoturno, "N");
@@ -379,7 +381,7 @@ folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
   p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
   p.TrocarValor("S2299.ini", "[infoDeslig]", "indPagtoAPI", "N");
-  p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "0");
+  p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "1");  // no alimony
   p.TrocarValor("S1200.ini", "[infoAgNocivo010011]", "grauExp", "1");
   p.TrocarValor("S2299.ini", "[infoAgNocivo0101]", "grauExp", "1");
   p.TrocarValor("S2200.ini", "[duracao]", "TpContr", "1");
@@ -397,37 +399,10 @@ folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
     l.erase(std::find(l.begin(), l.end(), "[detPgtoFer011]"), l.end());
   } else {
     p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "7");
+    // Admission kind 7 exists in S-1.0 only.
+    p.TrocarValor("S2200.ini", "[infoCeletista]", "TpAdmissao", "2");
   }
   return p;
-}
-
-// The texts of the elements at Caminho ("ideTrabalhador/cpfTrab", element names from the event's
-// element down), joined by "|".
-void Coletar(xmlNode* n, const std::vector<std::string>& Nomes, size_t i, std::string& r) {
-  for (; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE || Nomes[i] != reinterpret_cast<const char*>(n->name)) continue;
-    if (i + 1 < Nomes.size()) {
-      Coletar(n->children, Nomes, i + 1, r);
-    } else {
-      xmlChar* t = xmlNodeGetContent(n);
-      r += (r.empty() ? "" : "|") + std::string(reinterpret_cast<const char*>(t));
-      xmlFree(t);
-    }
-  }
-}
-std::string Valor(const std::string& Xml, const std::string& Evento, const std::string& Caminho) {
-  xmlDoc* doc = xmlReadMemory(Xml.data(), static_cast<int>(Xml.size()), "evento.xml", nullptr, XML_PARSE_NONET);
-  if (!doc) return "documento ilegível";
-  std::vector<std::string> nomes = {Evento};
-  for (size_t p = 0, q; p <= Caminho.size(); p = q + 1) {
-    q = Caminho.find('/', p);
-    if (q == std::string::npos) q = Caminho.size();
-    nomes.push_back(Caminho.substr(p, q - p));
-  }
-  std::string r;
-  Coletar(xmlDocGetRootElement(doc)->children, nomes, 0, r);
-  xmlFreeDoc(doc);
-  return r;
 }
 
 // A kind of the folder: its box and the values of the folder (or of the payroll's tables) that its
@@ -447,6 +422,7 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"infoEmpregador/inclusao/infoCadastro/softwareHouse/cnpjSoftHouse", "11222333000181", 1},
                  {"infoEmpregador/inclusao/infoCadastro/contato/cpfCtt", "52998224725", 1}}},
     {"cbS1005", {{"infoEstab/inclusao/ideEstab/nrInsc", "12345678000190"},
+                 {"infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat", "2"},
                  {"infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/nrProc", "98765432109876543"}}},
     {"cbS1010", {{"infoRubrica/inclusao/ideRubrica/codRubr", "1000"},
                  {"infoRubrica/inclusao/dadosRubrica/dscRubr", "Salario mensal"}}},
@@ -482,7 +458,9 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS2190", {{"infoRegPrelim/cpfTrab", "52998224725"}, {"infoRegPrelim/dtAdm", "2024-03-01"}}},
     {"cbS2200", {{"trabalhador/nmTrab", "Joao da Silva"},
                  {"vinculo/matricula", "M001"},
-                 {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"}}},
+                 {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"},
+                 {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "2", 1},
+                 {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "7", 2}}},
     {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
                  {"altContratual/infoContrato/codCargo", "CARGO01", 1},
                  {"altContratual/vinculo/infoContrato/remuneracao/vrSalFx", "3200.00", 2},
@@ -492,79 +470,93 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS2250", {{"infoAvPrevio/detAvPrevio/dtPrevDeslig", "2024-05-01"}}},
     {"cbs2260", {{"infoConvInterm/codConv", "01"}}},
     {"cbS2299", {{"infoDeslig/dtDeslig", "2024-04-30"},
+                 {"infoDeslig/pensAlim", "0"},
                  {"infoDeslig/verbasResc/dmDev/ideDmDev", "RESC042024|RESCCOMP042024"},
                  {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/codLotacao", "LOT01|LOT02"},
                  {"infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/detVerbas/vrRubr", "3000.00|500.00"}}},
 };
 
-class GerarPastaCompleta : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
-
-IColecaoEventos* ColecaoDoTipo(TEventos& Eventos, const std::string& Evento) {
-  bool ok = false;
-  const TTipoEvento tipo = StrToTipoEvento(ok, Evento);
-  for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(Eventos.Iniciais()), static_cast<TGrupoEventos*>(Eventos.Tabelas()),
-                           static_cast<TGrupoEventos*>(Eventos.NaoPeriodicos()),
-                           static_cast<TGrupoEventos*>(Eventos.Periodicos())})
-    if (IColecaoEventos* c = g->Colecao(tipo)) return c;
-  return nullptr;
-}
 
 // "Carregar Arquivo" on the whole folder, then "Gerar e Enviar"'s generation: the dispatcher for
 // the ticked boxes, then the writing, signing and schema check of every event. Each kind the layout
 // has gives one event, signed and accepted by the official schema, holding the folder's values; the
 // kinds S-1.0 lacks are named in the Log and the run goes on.
-TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValues) {
-  const TVersaoeSocial versao = GetParam();
-  const bool s10 = versao == veS01_00_00;
-  ConfigurarComponente(versao, tePessoaJuridica);
-  TROZodIvavuv& comp = janela.Componente();
-  comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
-  comp.OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };  // as the window's memoLog
-  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
-  janela.SetTexto("mskFechaPeriodico", "0324");
-  {
-    // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
-    testing_support::VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
-        .Coluna("TELEFONE", 'C', 16);
-    t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "529.982.247-25", "(11) 3333-4444"});
-    t.Gravar(raiz + "0001/", "geralemp.dbf");
-    platform::ClearVfpTableCache();
-  }
-  const std::string pasta = dir.File("exportacao");
-  PastaParaGerar(versao).Gravar(pasta);
-  janela.RespostasPasta.push_back(pasta);
-  folha.btnCarregarArquivosClick();
-  folha.GerarEventosSelecionados();
-  EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
-  std::string erro;
-  try {
-    comp.Eventos()->GerarXMLs();
-  } catch (const std::exception& e) {
-    erro = e.what();
-  }
-  EXPECT_EQ(erro, "");
-
-  std::vector<std::string> log;
-  for (const TipoDaPasta& t : kTipos) {
-    SCOPED_TRACE(t.caixa);
-    const std::string evento = EventoDaCaixa(t.caixa);
-    IColecaoEventos* c = ColecaoDoTipo(*comp.Eventos(), evento);
-    ASSERT_NE(c, nullptr);
-    if (!EventoExisteNoLeiaute(evento, versao)) {
-      log.push_back(evento + " não existe no leiaute S-1.0: não será gerado");
-      EXPECT_EQ(c->Count(), 0);
-      continue;
+class GerarPastaCompleta : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {
+protected:
+  // "Carregar Arquivo" on the folder, then "Gerar e Enviar"'s generation: the dispatcher for the
+  // ticked boxes, then the writing and signing of every event built. The builders' messages stay in
+  // janela.Mensagens; returns the error of the writing ("" when none).
+  std::string CarregarEGerar(const folhatest::TPastaExportacao& Pasta) {
+    ConfigurarComponente(GetParam(), tePessoaJuridica);
+    TROZodIvavuv& comp = janela.Componente();
+    comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
+    comp.OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };  // as the window's memoLog
+    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+    janela.SetTexto("mskFechaPeriodico", "0324");
+    {
+      // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
+      testing_support::VfpTabelaTeste t;
+      t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
+          .Coluna("TELEFONE", 'C', 16);
+      t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "529.982.247-25", "(11) 3333-4444"});
+      t.Gravar(raiz + "0001/", "geralemp.dbf");
+      platform::ClearVfpTableCache();
     }
-    ASSERT_EQ(c->Count(), 1);
-    const std::string xml = c->Evento(0)->XML();
-    ConferirAssinadoEValido(xml, versao, SchemaToStr(c->Schema()) + ".xsd");
+    const std::string pasta = dir.File("exportacao");
+    Pasta.Gravar(pasta);
+    janela.RespostasPasta.push_back(pasta);
+    folha.btnCarregarArquivosClick();
+    folha.GerarEventosSelecionados();
+    try {
+      comp.Eventos()->GerarXMLs();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  // Each kind of the folder with its collection: Conferir for the kinds the layout has; the others
+  // have no event, and their log lines are returned.
+  std::vector<std::string> ParaCadaTipo(const std::function<void(const TipoDaPasta&, IColecaoEventos&)>& Conferir) {
+    std::vector<std::string> ausentes;
+    for (const TipoDaPasta& t : kTipos) {
+      SCOPED_TRACE(t.caixa);
+      const std::string evento = EventoDaCaixa(t.caixa);
+      IColecaoEventos* c = ColecaoDoTipo(*janela.Componente().Eventos(), evento);
+      if (!c) {
+        ADD_FAILURE() << "nenhuma coleção de " << evento;
+      } else if (!EventoExisteNoLeiaute(evento, GetParam())) {
+        ausentes.push_back(evento + " não existe no leiaute S-1.0: não será gerado");
+        EXPECT_EQ(c->Count(), 0);
+      } else {
+        Conferir(t, *c);
+      }
+    }
+    return ausentes;
+  }
+
+  // The event of a kind the layout has, signed and accepted by the official schema, holding the
+  // values of the kind that the layout carries.
+  void ConferirEvento(IColecaoEventos& c, const TipoDaPasta& t) {
+    const TVersaoeSocial versao = GetParam();
+    ASSERT_EQ(c.Count(), 1);
+    const std::string xml = c.Evento(0)->XML();
+    ConferirAssinadoEValido(xml, versao, SchemaToStr(c.Schema()) + ".xsd");
     for (const ValorEsperado& v : t.valores) {
-      if (v.leiautes & (s10 ? 2 : 1)) {
-        EXPECT_EQ(Valor(xml, c->Tag(), v.caminho), v.texto) << v.caminho;
+      if (v.leiautes & (versao == veS01_00_00 ? 2 : 1)) {
+        EXPECT_EQ(Valor(xml, c.Tag(), v.caminho), v.texto) << v.caminho;
       }
     }
   }
+};
+
+TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValues) {
+  const TVersaoeSocial versao = GetParam();
+  const bool s10 = versao == veS01_00_00;
+  EXPECT_EQ(CarregarEGerar(PastaParaGerar(versao)), "");
+  EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+
+  const std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the certificate, the
   // dependants' deduction and the rubric of the payroll detail paid.
@@ -582,6 +574,54 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     ditos.push_back(p == std::string::npos ? janela.Log[i] : janela.Log[i].substr(p + 4));
   }
   EXPECT_EQ(ditos, alertas);
+}
+
+// The folder exactly as the payroll writes it, none of its codes replaced: each kind the layout has
+// is either built, signed and valid with the folder's values (mapped codes included), or refused by
+// its builder with a message naming file, record and field. No code outside a list reaches an event
+// (where only the schema, or nothing, would stop it).
+struct RecusaDaPasta {
+  const char* caixa;
+  const char* mensagem;
+  int leiautes = 3;  // as in ValorEsperado
+};
+#define RECUSA(ARQUIVO, CODIGO, TEXTO) "Erro Arquivo " ARQUIVO ": Gerar" CODIGO ", registro 1: " TEXTO
+const std::vector<RecusaDaPasta> kRecusasDaPasta = {
+    {"cbS1005", RECUSA("S1005.ini", "S1005", "campo [procAdmJudRat] tpProc, valor \"5\": código fora da tabela (0 a 3)")},
+    {"cbS1200", RECUSA("S1200.ini", "S1200", "campo indMV, valor \"5\": código fora da tabela (0 a 2)")},
+    {"cbS1210", RECUSA("S1210.ini", "S1210", "campo IndResBr, valor \"X\": não é um número inteiro"), 1},
+    {"cbS1210",
+     RECUSA("S1210.ini", "S1210",
+            "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são "
+            "pagas como remuneração (tpPgto 1) do demonstrativo do S-1200"),
+     2},
+    {"cbS2200", RECUSA("S2200.ini", "S2200", "campo [ideEvento] indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+    {"cbS2206", RECUSA("S2206.ini", "S2206", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+    {"cbS2230", RECUSA("S2230.ini", "S2230", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+    {"cbS2250", RECUSA("S2250.ini", "S2250", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+    {"cbS2299", RECUSA("S2299.ini", "S2299", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+};
+#undef RECUSA
+
+TEST_P(GerarPastaCompleta, TheFolderAsImportedGivesEachKindValidOrRefusedNamingFileRecordAndField) {
+  const TVersaoeSocial versao = GetParam();
+  EXPECT_EQ(CarregarEGerar(folhatest::PastaExportacaoCompleta()), "");
+  std::vector<std::string> recusas;
+  ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) {
+    const auto r = std::find_if(kRecusasDaPasta.begin(), kRecusasDaPasta.end(), [&](const RecusaDaPasta& x) {
+      return t.caixa == std::string(x.caixa) && (x.leiautes & (versao == veS01_00_00 ? 2 : 1));
+    });
+    if (r == kRecusasDaPasta.end()) {
+      ConferirEvento(c, t);
+    } else {
+      EXPECT_EQ(c.Count(), 0);
+      recusas.push_back(r->mensagem);
+    }
+  });
+  std::vector<std::string> mensagens = janela.Mensagens;
+  std::sort(mensagens.begin(), mensagens.end());
+  std::sort(recusas.begin(), recusas.end());
+  EXPECT_EQ(mensagens, recusas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),

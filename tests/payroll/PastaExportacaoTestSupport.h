@@ -2,7 +2,8 @@
 // A complete payroll export folder, as the payroll system writes it: the 21 per-event files
 // "S1000.ini" ... "S2299.ini", in Windows-1252 with CR LF line ends, every key that each reader reads
 // present, with the payroll's codes (and, where the reader's table maps them, codes outside its list:
-// "tmpParc=0", "TpAdmissao=7", "indSimples=9" ...).
+// "tmpParc=0", "indSimples=9" ...; codes that a builder refuses in some layout: "TpAdmissao=7",
+// "pensAlim=5").
 //
 // The texts are kept here in UTF-8, one line per element, so that a test can change a value before
 // the folder is written (TrocarValor) and find the line of a key (LinhaDaChave). Tests that build
@@ -153,7 +154,7 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "DtNascto=01/05/1990", "codCBO=848305", "natAtividade=9", "qtdDiasTrab=30", "[sucessaoVinc]",
         "cnpjEmpregAnt=11222333000181", "matricAnt=A1", "dtAdm=02/01/2020", "observacao=Sucessão", "[procJudTrab01]",
         "tpTrib=1", "nrProcJud=00012345620248260100", "codSusp=1", "[dmDev01]", "ideDmDev=FOLHA032024",
-        "codCateg=101", "[ideEstabLot01001]", "tpInsc=5", "nrInsc=12345678000190", "codLotacao=LOT01",
+        "codCateg=101", "[ideEstabLot01001]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=LOT01",
         "qtdDiasAv=0", "[remunPerApur010011]", "matricula=M001", "indSimples=9", "[itensRemun010011001]",
         "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00",
         "[detOper01001101]", "cnpjOper=11222333000181", "regANS=123456", "vrPgTit=150,00",
@@ -169,7 +170,7 @@ inline TPastaExportacao PastaExportacaoCompleta() {
       {"S1210.ini",
        {"[evtPagto]", "id=ID1", "sequencial=1", "[ideEvento]", "TpAmb=2", "ProcEmi=1", "VerProc=1.0", "indRetif=3",
         "NrRecibo=", "perApur=2024/03", "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[idebenef]",
-        "cpfbenef=529.982.247-25", "[deps]", "vrDedDep=189,59", "[infoPgto01]", "DtPgto=05/04/2024", "TpPgto=8",
+        "cpfbenef=529.982.247-25", "[deps]", "vrDedDep=189,59", "[infoPgto01]", "DtPgto=05/04/2024", "TpPgto=7",
         "IndResBr=X", "[detPgtoFl01001]", "perRef=2024 / 03", "ideDmDev=FOLHA032024", "indPagtoTt=0",
         "vrLiq=2500,00", "nrRecArq=", "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=30",
         "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[detPgtoFer011]", "codCateg=101", "matricula=M001",
@@ -255,7 +256,7 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "NisTrab=12345678901", "Matricula=M001", "[infoDeslig]", "mtvDeslig=02", "dtDeslig=30-04-2024",
         "indPagtoAPI=X", "dtProjFimAPI=", "pensAlim=5", "percAliment=", "vrAlim=", "nrCertObito=", "nrProcTrab=",
         "indCumprParc=0", "observacao=Dispensa", "[sucessaoVinc]", "cnpjEmpSucessora=", "[transfTit]",
-        "cpfSubstituto=", "dtNascto=", "[dmDev01]", "ideDmDev=RESC042024", "[ideEstabLot0101]", "tpInsc=5",
+        "cpfSubstituto=", "dtNascto=", "[dmDev01]", "ideDmDev=RESC042024", "[ideEstabLot0101]", "tpInsc=1",
         "nrInsc=12345678000190", "codLotacao=LOT01", "[detVerbas0101001]", "codRubr=1000", "ideTabRubr=TAB01",
         "qtdRubr=30", "fatorRubr=", "vrUnit=", "vrRubr=3000,00", "[infoAgNocivo0101]", "grauExp=9",
         // A second statement, numbered as the payroll writes it: the first statement's digits and

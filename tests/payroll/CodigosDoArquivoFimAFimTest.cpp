@@ -1,0 +1,281 @@
+// The codes of the export files that state a fact (a rate, a reason, a kind), on the road the user
+// takes: "Carregar Arquivo" on a folder with the file, "Gerar e Enviar"'s builders, the writing and
+// signing of the event and the official schema, in 2.05.00 and S-1.0. Each code is sent at its
+// element as the file gives it (through the component's code list), or refused: by the import,
+// naming file, line, section, key and value, or by the builder, naming file, record and field.
+// Nothing the file did not give reaches an event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "tests/payroll/PastaExportacaoTestSupport.h"
+#include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
+
+namespace {
+
+// A key's new value under the first section of the file whose name starts with Secao; a null
+// value removes the key's line.
+struct Troca {
+  const char* secao;
+  const char* chave;
+  const char* valor;
+};
+
+struct CasoCodigo {
+  const char* nome;
+  const char* arquivo;
+  std::vector<Troca> trocas;
+  int leiautes;  // 1: 2.05.00, 2: S-1.0, 3: both
+  // Exactly one of: the text sent at caminho ("" for no element), the reason of the import's error
+  // (about the key of the first change), the builder's message after "Erro Arquivo <file>:".
+  const char* caminho;
+  const char* enviado;
+  const char* importacao;
+  const char* construtor;
+};
+
+// The line (from 1) of Chave under the first section that starts with Secao, and that section.
+int LinhaDaChave(const folhatest::TArquivoExportacao& a, const std::string& Secao, const std::string& Chave,
+                 std::string& SecaoEscrita) {
+  bool naSecao = false, achada = false;
+  for (size_t i = 0; i < a.Linhas.size(); ++i) {
+    const std::string& l = a.Linhas[i];
+    if (!l.empty() && l[0] == '[') {
+      naSecao = !achada && l.rfind(Secao, 0) == 0;
+      achada = achada || naSecao;
+      if (naSecao) SecaoEscrita = l;
+    } else if (naSecao && l.rfind(Chave + "=", 0) == 0) {
+      return static_cast<int>(i + 1);
+    }
+  }
+  throw std::runtime_error(a.Nome + ": chave " + Chave + " não encontrada em " + Secao);
+}
+
+void Trocar(folhatest::TArquivoExportacao& a, const Troca& t) {
+  std::string secao;
+  const size_t i = static_cast<size_t>(LinhaDaChave(a, t.secao, t.chave, secao) - 1);
+  if (t.valor)
+    a.Linhas[i] = std::string(t.chave) + "=" + t.valor;
+  else
+    a.Linhas.erase(a.Linhas.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// The file of the complete folder with the codes that its builder sends in both layouts: every
+// code of the file's lists, the vacation payment (which S-1.0 lacks) left out.
+folhatest::TArquivoExportacao ArquivoValido(const std::string& Nome) {
+  folhatest::TPastaExportacao p = folhatest::PastaExportacaoCompleta();
+  folhatest::TArquivoExportacao a = p.Arquivo(Nome);
+  std::vector<Troca> trocas;
+  if (Nome == "S1005.ini") trocas = {{"[procAdmJudRat]", "tpProc", "1"}};
+  if (Nome == "S1200.ini")
+    trocas = {{"[infoMV]", "indMV", "1"},
+              {"[remunOutrEmpr", "tpInsc", "1"},
+              {"[infoAgNocivo", "grauExp", "1"},
+              {"[ideTrabalhador]", "CpfTrab", "52998224725"}};
+  if (Nome == "S1210.ini") {
+    trocas = {{"[infoPgto", "TpPgto", "1"}, {"[infoPgto", "IndResBr", "S"}, {"[idebenef]", "cpfbenef", "52998224725"}};
+    a.Linhas.erase(std::find(a.Linhas.begin(), a.Linhas.end(), "[detPgtoFer011]"), a.Linhas.end());
+  }
+  if (Nome == "S2200.ini")
+    trocas = {{"[vinculo]", "cadIni", "N"},
+              {"[duracao]", "TpContr", "1"},
+              {"[infoContrato]", "CodCargo", "12"},  // a job of the payroll's job table
+              {"[FGTS]", "OpcFGTS", "1"},
+              {"[ideEvento]", "indRetif", "1"},
+              {"[infoCeletista]", "TpAdmissao", "1"}};
+  if (Nome == "S2299.ini")
+    trocas = {{"[infoDeslig]", "indPagtoAPI", "N"},
+              {"[infoDeslig]", "pensAlim", "1"},
+              {"[infoAgNocivo", "grauExp", "1"},
+              {"[ideEvento]", "indRetif", "1"}};
+  for (const Troca& t : trocas) Trocar(a, t);
+  return a;
+}
+
+const char* const kAliqRat = "infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat";
+const char* const kEstab1200 = "dmDev/infoPerApur/ideEstabLot/tpInsc";
+const char* const kTpPgto = "ideBenef/infoPgto/tpPgto";
+const char* const kTpAdmissao = "vinculo/infoRegimeTrab/infoCeletista/tpAdmissao";
+const char* const kMotivo = "vinculo/afastamento/codMotAfast";
+const char* const kPensAlim = "infoDeslig/pensAlim";
+const char* const kEstab2299 = "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/tpInsc";
+
+const Troca kInicioAfast = {"[Afastamento]", "DtIniAfast", "01/04/2024"};
+// No process about the rate: S-1.0 then sends no rate.
+const std::vector<Troca> kSemProcessoRat = {
+    {"[procAdmJudRat]", "tpProc", ""}, {"[procAdmJudRat]", "nrProc", ""}, {"[procAdmJudRat]", "codSusp", ""}};
+
+std::vector<Troca> Mais(std::vector<Troca> a, const std::vector<Troca>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const CasoCodigo kCasos[] = {
+    // S-1005: the rate by the first character of a value that is no integer.
+    {"AliqRat1", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "1"}}, 3, kAliqRat, "1", nullptr, nullptr},
+    {"AliqRat2Virgula5", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "2,5"}}, 3, kAliqRat, "2", nullptr, nullptr},
+    {"AliqRat3", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "3"}}, 3, kAliqRat, "3", nullptr, nullptr},
+    {"AliqRat4", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "4"}}, 3, nullptr, nullptr,
+     "'4' não é uma alíquota RAT (aceitos: 1, 2, 3)", nullptr},
+    {"AliqRatLetra", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "X"}}, 3, nullptr, nullptr,
+     "'X' não é uma alíquota RAT (aceitos: 1, 2, 3)", nullptr},
+    {"AliqRatVazia205", "S1005.ini", {{"[AliqGilrat]", "AliqRat", ""}}, 1, nullptr, nullptr, nullptr,
+     "GerarS1005, registro 1: campo [AliqGilrat] AliqRat, valor \"\": alíquota RAT não informada (exigida no leiaute "
+     "2.05.00)"},
+    {"AliqRatAusenteS10ComProcesso", "S1005.ini", {{"[AliqGilrat]", "AliqRat", nullptr}}, 2, nullptr, nullptr, nullptr,
+     "GerarS1005, registro 1: campo [AliqGilrat] AliqRat, valor \"\": alíquota RAT não informada (exigida no leiaute "
+     "S-1.0 com o processo da alíquota, procAdmJudRat)"},
+    {"AliqRatVaziaS10SemProcesso", "S1005.ini", Mais({{"[AliqGilrat]", "AliqRat", ""}}, kSemProcessoRat), 2, kAliqRat,
+     "", nullptr, nullptr},
+
+    // S-1200: the establishment's inscription kind.
+    {"Estab1200Tipo1", "S1200.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab1200, "1", nullptr, nullptr},
+    {"Estab1200Tipo5", "S1200.ini", {{"[ideEstabLot", "tpInsc", "5"}}, 3, nullptr, nullptr,
+     "'5' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)", nullptr},
+    {"Estab1200TipoVazio", "S1200.ini", {{"[ideEstabLot", "tpInsc", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS1200, registro 1: campo ideEstabLot tpInsc, valor \"\": tipo de inscrição do estabelecimento não "
+     "informado"},
+
+    // S-1210: the payment kinds of the file; S-1.0 codes those of S-1202 and S-1207 4 and 5.
+    {"Pgto1", "S1210.ini", {{"[infoPgto", "TpPgto", "1"}}, 3, kTpPgto, "1", nullptr, nullptr},
+    {"Pgto2", "S1210.ini", {{"[infoPgto", "TpPgto", "2"}}, 3, kTpPgto, "2", nullptr, nullptr},
+    {"Pgto5de205", "S1210.ini", {{"[infoPgto", "TpPgto", "5"}}, 1, kTpPgto, "5", nullptr, nullptr},
+    {"Pgto5deS10", "S1210.ini", {{"[infoPgto", "TpPgto", "5"}}, 2, kTpPgto, "4", nullptr, nullptr},
+    {"Pgto6deS10", "S1210.ini", {{"[infoPgto", "TpPgto", "6"}}, 2, kTpPgto, "5", nullptr, nullptr},
+    {"Pgto9de205", "S1210.ini", {{"[infoPgto", "TpPgto", "9"}}, 1, kTpPgto, "9", nullptr, nullptr},
+    {"Pgto9deS10", "S1210.ini", {{"[infoPgto", "TpPgto", "9"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS1210, registro 1: campo TpPgto, valor \"6\": o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0 "
+     "(pagamento 1, infoPgto)"},
+    {"Pgto4", "S1210.ini", {{"[infoPgto", "TpPgto", "4"}}, 3, nullptr, nullptr,
+     "o tipo de pagamento 4 não pode ser enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)", nullptr},
+    {"Pgto8", "S1210.ini", {{"[infoPgto", "TpPgto", "8"}}, 3, nullptr, nullptr,
+     "'8' não é um tipo de pagamento (aceitos: 1, 2, 3, 5, 6, 7, 9)", nullptr},
+    {"PgtoVazio", "S1210.ini", {{"[infoPgto", "TpPgto", ""}}, 3, nullptr, nullptr,
+     "tipo de pagamento não informado (aceitos: 1, 2, 3, 5, 6, 7, 9)", nullptr},
+    {"PgtoAusente", "S1210.ini", {{"[infoPgto", "TpPgto", nullptr}}, 3, nullptr, nullptr, nullptr,
+     "GerarS1210, registro 1: campo TpPgto, valor \"\": tipo de pagamento não informado (pagamento 1, infoPgto)"},
+
+    // S-2200: the admission kind; 7 exists in S-1.0 only.
+    {"Admissao1", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "1"}}, 3, kTpAdmissao, "1", nullptr, nullptr},
+    {"Admissao6", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "6"}}, 3, kTpAdmissao, "6", nullptr, nullptr},
+    {"Admissao7deS10", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 2, kTpAdmissao, "7", nullptr, nullptr},
+    {"Admissao7de205", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 1, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [infoCeletista] TpAdmissao, valor \"6\": o tipo de admissão 7 do arquivo não "
+     "existe no leiaute 2.05.00 (só no S-1.0)"},
+    {"Admissao8", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "8"}}, 3, nullptr, nullptr,
+     "'8' não é um tipo de admissão (aceitos: 1 a 7)", nullptr},
+    {"Admissao0", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "0"}}, 3, nullptr, nullptr,
+     "'0' não é um tipo de admissão (aceitos: 1 a 7)", nullptr},
+    {"AdmissaoVazia", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [infoCeletista] TpAdmissao, valor \"\": tipo de admissão não informado"},
+
+    // S-2200: the leave reason is the position in the component's list of reasons.
+    {"Motivo1", "S2200.ini", {{"[Afastamento]", "codMotAfast", "1"}, kInicioAfast}, 3, kMotivo, "01", nullptr, nullptr},
+    {"Motivo01", "S2200.ini", {{"[Afastamento]", "codMotAfast", "01"}, kInicioAfast}, 3, kMotivo, "01", nullptr,
+     nullptr},
+    {"Motivo23", "S2200.ini", {{"[Afastamento]", "codMotAfast", "23"}, kInicioAfast}, 3, kMotivo, "26", nullptr,
+     nullptr},
+    {"Motivo30", "S2200.ini", {{"[Afastamento]", "codMotAfast", "30"}, kInicioAfast}, 3, kMotivo, "34", nullptr,
+     nullptr},
+    {"Motivo0", "S2200.ini", {{"[Afastamento]", "codMotAfast", "0"}, kInicioAfast}, 3, nullptr, nullptr,
+     "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
+    {"Motivo31", "S2200.ini", {{"[Afastamento]", "codMotAfast", "31"}, kInicioAfast}, 3, nullptr, nullptr,
+     "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
+    {"MotivoNegativo", "S2200.ini", {{"[Afastamento]", "codMotAfast", "-3"}, kInicioAfast}, 3, nullptr, nullptr,
+     "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
+    {"MotivoTexto", "S2200.ini", {{"[Afastamento]", "codMotAfast", "AT"}, kInicioAfast}, 3, nullptr, nullptr,
+     "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
+    {"Motivo31SemAfastamento", "S2200.ini", {{"[Afastamento]", "codMotAfast", "31"}}, 3, kMotivo, "", nullptr, nullptr},
+    {"MotivoAusente", "S2200.ini", {kInicioAfast, {"[Afastamento]", "codMotAfast", nullptr}}, 3, nullptr, nullptr,
+     nullptr, "GerarS2200, registro 1: campo [Afastamento] codMotAfast, valor \"\": motivo do afastamento não informado"},
+
+    // S-2299: the alimony indicator (the file's 1 to 4 are eSocial's 0 to 3) and the establishment's kind.
+    {"Pensao1", "S2299.ini", {{"[infoDeslig]", "pensAlim", "1"}}, 3, kPensAlim, "0", nullptr, nullptr},
+    {"Pensao4", "S2299.ini", {{"[infoDeslig]", "pensAlim", "4"}}, 3, kPensAlim, "3", nullptr, nullptr},
+    {"Pensao5", "S2299.ini", {{"[infoDeslig]", "pensAlim", "5"}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2299, registro 1: campo pensAlim, valor \"4\": o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 "
+     "a 4)"},
+    {"Pensao0", "S2299.ini", {{"[infoDeslig]", "pensAlim", "0"}}, 3, nullptr, nullptr,
+     "'0' não é um indicativo de pensão alimentícia (aceitos: 1 a 5)", nullptr},
+    {"PensaoVazia", "S2299.ini", {{"[infoDeslig]", "pensAlim", " "}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2299, registro 1: campo pensAlim, valor \"\": indicativo de pensão alimentícia não informado"},
+    {"Estab2299Tipo1", "S2299.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab2299, "1", nullptr, nullptr},
+    {"Estab2299Tipo5", "S2299.ini", {{"[ideEstabLot", "tpInsc", "5"}}, 3, nullptr, nullptr,
+     "'5' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)", nullptr},
+    {"Estab2299TipoVazio", "S2299.ini", {{"[ideEstabLot", "tpInsc", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2299, registro 1: campo ideEstabLot.tpInsc, valor \"\": tipo de inscrição do estabelecimento não "
+     "informado"},
+};
+
+class CodigosDoArquivo : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
+
+
+TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
+  const TVersaoeSocial versao = GetParam();
+  const int leiaute = versao == veS01_00_00 ? 2 : 1;
+  ConfigurarComponente(versao, tePessoaJuridica);
+  TROZodIvavuv& comp = janela.Componente();
+  comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
+  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  int n = 0;
+  for (const CasoCodigo& c : kCasos) {
+    if (!(c.leiautes & leiaute)) continue;
+    SCOPED_TRACE(c.nome);
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {ArquivoValido(c.arquivo)};
+    for (const Troca& t : c.trocas) Trocar(pasta.Arquivos[0], t);
+    const std::string caminho = dir.File("caso" + std::to_string(++n));
+    pasta.Gravar(caminho);
+    for (const char* caixa : {"cbS1005", "cbS1200", "cbS1210", "cbS2200", "cbS2299"}) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    janela.RespostasPasta.push_back(caminho);
+
+    std::string erro;
+    try {
+      folha.btnCarregarArquivosClick();
+    } catch (const Exception& e) {
+      erro = e.Message();
+    }
+    if (c.importacao) {
+      // The original file names the line of the first change.
+      folhatest::TArquivoExportacao a = ArquivoValido(c.arquivo);
+      std::string secao;
+      const int linha = LinhaDaChave(a, c.trocas[0].secao, c.trocas[0].chave, secao);
+      EXPECT_EQ(erro, std::string(c.arquivo) + ", linha " + std::to_string(linha) + ", seção " + secao + ", chave " +
+                          c.trocas[0].chave + ", valor \"" + c.trocas[0].valor + "\": " + c.importacao +
+                          " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado");
+      continue;
+    }
+    ASSERT_EQ(erro, "");
+    folha.GerarEventosSelecionados();
+    std::string escrita;
+    try {
+      comp.Eventos()->GerarXMLs();
+    } catch (const std::exception& e) {
+      escrita = e.what();
+    }
+    EXPECT_EQ(escrita, "");
+    IColecaoEventos* lista = folhatest::ColecaoDoTipo(*comp.Eventos(), "S-" + std::string(c.arquivo).substr(1, 4));
+    ASSERT_NE(lista, nullptr);
+    if (c.construtor) {
+      EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo " + std::string(c.arquivo) + ": " + c.construtor});
+      EXPECT_EQ(lista->Count(), 0);
+      continue;
+    }
+    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+    ASSERT_EQ(lista->Count(), 1);
+    const std::string xml = lista->Evento(0)->XML();
+    ConferirAssinadoEValido(xml, versao, SchemaToStr(lista->Schema()) + ".xsd");
+    EXPECT_EQ(folhatest::Valor(xml, lista->Tag(), c.caminho), c.enviado) << c.caminho;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),
+                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+                           return "v" + VersaoeSocialToStr(i.param);
+                         });
+
+}  // namespace
