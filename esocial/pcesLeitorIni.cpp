@@ -203,9 +203,22 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
   if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
 }
 
+tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
+                                         bool SoCnpjOuCpf) const {
+  if (!Texto(Secao, ChaveTipo).empty()) return CodigoObrigatorio(Secao, ChaveTipo, StrToTpInsc);
+  if (SoCnpjOuCpf) {
+    bool digitos = !Numero.empty();
+    for (char c : Numero) digitos = digitos && c >= '0' && c <= '9';
+    if (digitos && Numero.size() == 14) return tiCNPJ;
+    if (digitos && Numero.size() == 11) return tiCPF;
+  }
+  ChaveAusente(Secao, ChaveTipo);
+}
+
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
-  ideEmpregador.TpInsc = Codigo("ideEmpregador", "tpInsc", "1", StrToTpInsc);
   ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");
+  // The employer is a company or a person: the kind follows from the number when not given.
+  ideEmpregador.TpInsc = TipoInscricao("ideEmpregador", "tpInsc", ideEmpregador.NrInsc, true);
   ideEmpregador.OrgaoPublico = TipoEmpregador == teOrgaoPublico;
 }
 
@@ -253,8 +266,8 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
   const std::string prefixo = "ideEstabLot" + std::string(Numero);
   ParaCadaSecaoNumerada(prefixo, 2, Opcoes.PrimeiraChave, [&](const std::string& sec, const std::string&) {
     TideEstabLotItem* e = Lista().New();
-    e->tpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
     e->nrInsc = Texto(sec, "nrInsc");
+    e->tpInsc = TipoInscricao(sec, "tpInsc", e->nrInsc, false);  // a CAEPF or CNO possible: never assumed
     e->codLotacao = Texto(sec, "codLotacao");
     const std::string numEstab = sec.substr(11);  // Numero + NN
     ParaCadaSecaoNumerada("detVerbas" + numEstab, 3, "codRubr", [&](const std::string& secVerba, const std::string& cod) {
@@ -440,9 +453,10 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
 
   sec = "infoDeficiencia";
   TInfoDeficiencia& def = t.InfoDeficiencia;
-  if (!Texto(sec, "defFisica").empty()) {
-    // Every flag is required in the group: a disability is never assumed. infoCota is required
-    // where the layout requires it, else not informed when missing.
+  if (ExisteSecao(sec)) {
+    // Read whatever key the section holds, so that a declared disability is never lost. Every flag
+    // is required in the group: a disability is never assumed. infoCota is required where the
+    // layout requires it, else not informed when missing.
     def.DefFisica = CodigoObrigatorio(sec, "defFisica", StrToSimNao);
     def.DefVisual = CodigoObrigatorio(sec, "defVisual", StrToSimNao);
     def.DefAuditiva = CodigoObrigatorio(sec, "defAuditiva", StrToSimNao);

@@ -87,6 +87,30 @@ public:
     return v;
   }
 
+  // A code required only where the layout writes its element (Escrito): there as CodigoObrigatorio;
+  // elsewhere a missing key is no error and gives the type's first value, and a given value is
+  // still converted (a bad one refused) so the writer can tell it has no place. Informado, when
+  // given, tells whether the text holds the key.
+  template <class E>
+  E CodigoObrigatorioSe(bool Escrito, std::string_view Secao, std::string_view Chave,
+                        E (*Converter)(bool&, std::string_view), bool* Informado = nullptr) const {
+    const bool dado = !Texto(Secao, Chave).empty();
+    if (Informado) *Informado = dado;
+    if (Escrito || dado) return CodigoObrigatorio(Secao, Chave, Converter);
+    return E{};
+  }
+  // The same for a text: empty where the layout does not write it and the text does not give it.
+  std::string TextoObrigatorioSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
+    return Escrito ? TextoObrigatorio(Secao, Chave) : Texto(Secao, Chave);
+  }
+
+  // The kind of a registration number (ChaveTipo, "tpInsc") beside its number (Numero, as read).
+  // A given kind is read as a code. A missing one is taken from the number only where the layout
+  // admits just a CNPJ or a CPF there (SoCnpjOuCpf): 14 digits a CNPJ, 11 a CPF. Anything else is
+  // the missing-key error: no kind, and so no cut of the number, is ever assumed.
+  tpTpInsc TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
+                         bool SoCnpjOuCpf) const;
+
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
 
@@ -150,7 +174,8 @@ public:
   // [ideVinculo] of the worker's events: cpfTrab, matricula and, as Campos says, nisTrab and codCateg
   // (integer, default 0).
   void LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos = cvNisTrab) const;
-  // [ideEmpregador]: tpInsc (default "1"), nrInsc; OrgaoPublico := TipoEmpregador is teOrgaoPublico.
+  // [ideEmpregador]: nrInsc, tpInsc (from the number's length when missing: TipoInscricao);
+  // OrgaoPublico := TipoEmpregador is teOrgaoPublico.
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
@@ -160,7 +185,7 @@ public:
   // default "0" (tiaiNormal), or the key with an empty default (tiaiNenhum when missing).
   enum TLeituraIndApurIR { liaNenhum, liaPadraoNormal, liaPadraoVazio };
   struct TOpcoesEstabLot {
-    std::string PrimeiraChave = "tpInsc";  // "tpInsc", or "nrInsc" with tpInsc defaulting to "1"
+    std::string PrimeiraChave = "tpInsc";  // "tpInsc", or "nrInsc" (tpInsc still required)
     TLeituraIndApurIR IndApurIR = liaNenhum;
     // Where the health-plan, harmful-agent and simplified-tax sections are numbered: not read, by
     // the establishment (detOper + establishment + NN), or by each payment item (detOper +
@@ -183,7 +208,7 @@ public:
   // The worker's sections, into a worker record: the identity section (Opcoes.Secao), [nascimento],
   // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH], each read when its number is filled),
   // [enderecoBrasil] (tpLograd), [enderecoExterior] (paisResid), [trabEstrangeiro] (dtChegada),
-  // [infoDeficiencia] (defFisica), [dependente01] ... [dependente99] (tpDep), [aposentadoria]
+  // [infoDeficiencia] (when present), [dependente01] ... [dependente99] (tpDep), [aposentadoria]
   // (trabAposent) and [contato]. Without [infoDeficiencia] (or [aposentadoria]) the worker has no
   // disability (is not retired): the flags are set to "N". The foreign address is the one written
   // when [enderecoExterior] has paisResid and [enderecoBrasil] has no tpLograd.

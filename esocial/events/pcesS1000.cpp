@@ -70,6 +70,11 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   // reported by the schema check instead of the group being left out without a word.
   if (v2x && ic.infoOpInst() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)
     GerarInfoOP(ic.InfoOp);
+  if (!v2x && ic.infoOpInst()) {
+    if (!ic.InfoOp.nrSiafi.empty()) AlertarDadoSemLugar("nrSiafi");
+    if (ic.InfoOp.infoEFR.Informado || !ic.InfoOp.infoEFR.cnpjEFR.empty()) AlertarDadoSemLugar("infoEFR");
+    if (!ic.InfoOp.infoEnte.nmEnte.empty()) AlertarDadoSemLugar("infoEnte");
+  }
   if (ic.infoOrgInternacionalInst()) {
     Gerador.wGrupo("infoOrgInternacional");
     Gerador.wCampo(tcStr, "", "indAcordoIsenMulta", 1, 1, 1,
@@ -109,7 +114,8 @@ void TevtInfoEmpregador::GerarContatoEmpregador(const TContato& c) {
 void TevtInfoEmpregador::GerarInfoOP(const TInfoOP& op) {
   Gerador.wGrupo("infoOP");
   Gerador.wCampo(tcStr, "", "nrSiafi", 1, 6, 1, op.nrSiafi);
-  if (op.InfoEFRInst() && !op.infoEFR.cnpjEFR.empty()) {
+  // Written when given: ideEFR "S" (the body is its own federative entity) needs no CNPJ.
+  if (op.InfoEFRInst() && (op.infoEFR.Informado || !op.infoEFR.cnpjEFR.empty())) {
     Gerador.wGrupo("infoEFR");
     Gerador.wCampo(tcStr, "", "ideEFR", 1, 1, 1, SimNaoToStr(op.infoEFR.ideEFR));
     Gerador.wCampo(tcStr, "", "cnpjEFR", 14, 14, 0, op.infoEFR.cnpjEFR);
@@ -212,26 +218,31 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
     ic.Contato.Email = ini.Texto(sec, "email");
 
-    sec = "infoOP";
-    if (!ini.Texto(sec, "nrSiafi").empty()) {
-      ic.InfoOp.nrSiafi = ini.Texto(sec, "nrSiafi");
-      sec = "infoEFR";
-      if (!ini.Texto(sec, "ideEFR").empty()) {
-        ic.InfoOp.infoEFR.ideEFR = ini.Codigo(sec, "ideEFR", "S", StrToSimNao);
-        ic.InfoOp.infoEFR.cnpjEFR = ini.Texto(sec, "cnpjEFR");
-      }
-      sec = "infoEnte";
-      if (!ini.Texto(sec, "nmEnte").empty()) {
-        TInfoEnte& e = ic.InfoOp.infoEnte;
-        e.nmEnte = ini.Texto(sec, "nmEnte");
-        e.uf = ini.TextoObrigatorio(sec, "uf");
-        e.codMunic = ini.Inteiro(sec, "codMunic", 0);
-        // Both required in the group: neither an own pension regime nor a branch is assumed.
-        e.indRPPS = ini.CodigoObrigatorio(sec, "indRPPS", StrToSimNao);
-        e.subteto = ini.CodigoObrigatorio(sec, "subteto", StrToIdeSubteto);
-        e.vrSubteto = ini.Decimal(sec, "vrSubteto");
-      }
+    // The public body's entity and its federative entity are read whether or not the SIAFI number
+    // is given: 2.x requires the number beside them; S-1.0 has no place for any of them (the writer
+    // tells it).
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    TInfoOP& op = ic.InfoOp;
+    op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
+    sec = "infoEFR";
+    if (!ini.Texto(sec, "ideEFR").empty()) {
+      op.infoEFR.Informado = true;
+      op.infoEFR.ideEFR = ini.Codigo(sec, "ideEFR", "S", StrToSimNao);
+      op.infoEFR.cnpjEFR = ini.Texto(sec, "cnpjEFR");
     }
+    sec = "infoEnte";
+    if (!ini.Texto(sec, "nmEnte").empty()) {
+      TInfoEnte& e = op.infoEnte;
+      e.nmEnte = ini.Texto(sec, "nmEnte");
+      e.uf = ini.TextoObrigatorioSe(!s10, sec, "uf");
+      e.codMunic = ini.Inteiro(sec, "codMunic", 0);
+      // Both required in the group: neither an own pension regime nor a branch is assumed.
+      e.indRPPS = ini.CodigoObrigatorioSe(!s10, sec, "indRPPS", StrToSimNao);
+      e.subteto = ini.CodigoObrigatorioSe(!s10, sec, "subteto", StrToIdeSubteto);
+      e.vrSubteto = ini.Decimal(sec, "vrSubteto");
+    }
+    if (!s10 && op.nrSiafi.empty() && (op.infoEFR.Informado || !op.infoEnte.nmEnte.empty()))
+      ini.ChaveAusente("infoOP", "nrSiafi");
 
     sec = "infoOrgInternacional";
     if (!ini.Texto(sec, "indAcordoIsenMulta").empty())

@@ -31,6 +31,7 @@ class TInfoEFR {
 public:
   tpSimNao ideEFR{};
   std::string cnpjEFR;
+  bool Informado = false;  // ideEFR given (the group is written even without a CNPJ)
 };
 
 class TInfoEnte {

@@ -109,8 +109,8 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideEstab";
     TIdeEstab& ide = infoEstab.IdeEstab;
-    ide.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
     ide.nrInsc = ini.Texto(sec, "nrInsc");
+    ide.tpInsc = ini.TipoInscricao(sec, "tpInsc", ide.nrInsc, false);
     ide.iniValid = ini.Texto(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;

@@ -126,8 +126,9 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
     TDadosLotacao& d = infoLotacao.dadosLotacao();
     sec = "dadosLotacao";
     d.tpLotacao = ini.Texto(sec, "tpLotacao");
-    d.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
     d.nrInsc = ini.Texto(sec, "nrInsc");
+    // The lotation's number is optional; given, its kind is never assumed.
+    if (!d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
 
     sec = "fpasLotacao";
     d.fPasLotacao.Fpas = ini.Texto(sec, "fpas");

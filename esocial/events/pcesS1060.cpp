@@ -97,9 +97,10 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
     d.nmAmb = ini.Texto(sec, "nmAmb");
     d.dscAmb = ini.Texto(sec, "dscAmb");
-    d.localAmb = ini.Codigo(sec, "localAmb", "1", StrToLocalAmb);
-    d.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    d.localAmb = ini.CodigoObrigatorio(sec, "localAmb", StrToLocalAmb);  // written in every layout: never assumed
     d.nrInsc = ini.Texto(sec, "nrInsc");
+    // Beside a number its kind is never assumed (a CAEPF or CNO is possible).
+    if (!d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
     d.codLotacao = ini.Texto(sec, "codLotacao");
     // [fatorRisco001], [fatorRisco002] ...: codFatRis. The 2.04.x layouts require one at least, whose
     // code is never invented.

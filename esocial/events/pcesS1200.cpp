@@ -228,7 +228,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       mv.indMV = ini.Codigo(sec, "indMV", "1", StrToIndMV);
       ini.ParaCadaSecaoNumerada("remunOutrEmpr", 2, "nrInsc", [&](const std::string& s, const std::string& nrInsc) {
         TRemunOutrEmprCollectionItem* r = mv.remunOutrEmpr.New();
-        r->tpInsc = ini.Codigo(s, "tpInsc", "1", StrToTpInsc);
+        r->tpInsc = ini.TipoInscricao(s, "tpInsc", nrInsc, true);  // a company or a person
         r->nrInsc = nrInsc;
         r->codCateg = ini.Inteiro32(s, "codCateg");
         r->vlrRemunOE = ini.Decimal(s, "vlrRemunOE");
@@ -248,8 +248,8 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
     sec = "sucessaoVinc";
     if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
       pcesS1200::TSucessaoVinc& s = ideTrabalhador.infoComplem().sucessaoVinc();
-      s.tpInscAnt = ini.Codigo(sec, "tpInscAnt", "1", StrToTpInsc);
       s.cnpjEmpregAnt = ini.Texto(sec, "cnpjEmpregAnt");
+      s.tpInscAnt = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt, true);  // a company or a person
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtAdm = ini.Data(sec, "dtAdm");
       s.observacao = ini.Texto(sec, "observacao");
@@ -279,7 +279,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       // exists while its first rubric, its first operator or its harmful agents exist).
       ini.ParaCadaSecaoNumerada("ideEstabLot" + D, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
         TIdeEstabLotCollectionItemS1200* e = d->infoPerApur().ideEstabLot.New();
-        e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+        e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
         e->nrInsc = nrInsc;
         e->codLotacao = ini.Texto(se, "codLotacao");
         e->qtdDiasAv = ini.Inteiro32(se, "qtdDiasAv");
@@ -320,7 +320,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           const std::string DAQ = DA + sq.substr(sq.size() - 3);
           ini.ParaCadaSecaoNumerada("ideEstabLot" + DAQ, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
             TIdeEstabLotCollectionItemS1200* e = p->ideEstabLot.New();
-            e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+            e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
             e->nrInsc = nrInsc;
             e->codLotacao = ini.Texto(se, "codLotacao");
             const std::string DAQE = DAQ + se.substr(se.size() - 3);

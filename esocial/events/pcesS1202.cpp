@@ -173,7 +173,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
                  const std::function<pcesS1202::TIdeEstabCollection&()>& Lista, bool PerApur) {
   ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
     pcesS1202::TIdeEstabCollectionItem* e = Lista().New();
-    e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+    e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
     e->nrInsc = nrInsc;
     const std::string sufixoE = sufixo + se.substr(se.size() - 2);
     const std::string tag = PerApur ? "remunPerApur" : "remunPerAnt";

@@ -103,7 +103,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
                  const std::function<pcesS1207::TIdeEstabCollection&()>& Lista) {
   ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
     pcesS1207::TIdeEstabCollectionItem* e = Lista().New();
-    e->tpInsc = ini.Codigo(se, "tpInsc", "1", StrToTpInsc);
+    e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
     e->nrInsc = nrInsc;
     ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
                               [&](const std::string& si, const std::string& codRubr) {

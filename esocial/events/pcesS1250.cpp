@@ -122,8 +122,8 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TIdeEstabAdquir& estab = InfoAquisProd.IdeEstabAdquir;
-    estab.tpInscAdq = ini.Codigo("ideEstabAdquir", "tpInscAdq", "1", StrToTpInsc);
     estab.nrInscAdq = ini.Texto("ideEstabAdquir", "nrInscAdq");
+    estab.tpInscAdq = ini.TipoInscricao("ideEstabAdquir", "tpInscAdq", estab.nrInscAdq, false);
 
     int i = 0;
     ini.ParaCadaSecaoNumerada("tpAquis", 1, "indAquis", [&](const std::string& secTp, const std::string&) {

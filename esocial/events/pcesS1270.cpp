@@ -49,8 +49,8 @@ bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
 
     ini.ParaCadaSecaoNumerada("remunAvNP", 3, "tpInsc", [&](const std::string& secao, const std::string&) {
       TRemunAvNPItem* r = remunAvNp.New();
-      r->tpInsc = ini.Codigo(secao, "tpInsc", "1", StrToTpInsc);
       r->nrInsc = ini.Texto(secao, "nrInsc");
+      r->tpInsc = ini.TipoInscricao(secao, "tpInsc", r->nrInsc, false);
       r->codLotacao = ini.Texto(secao, "codLotacao");
       r->vrBcCp00 = ini.Decimal(secao, "vrBcCp00");
       r->vrBcCp15 = ini.Decimal(secao, "vrBcCp15");

@@ -76,14 +76,14 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       temp.justContr = ini.Texto(sec, "justContr");
       temp.tpinclContr = ini.Codigo(sec, "tpinclContr", "", StrToInclContr);
       sec = "ideTomadorServ";
-      temp.IdeTomadorServ.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
       temp.IdeTomadorServ.NrInsc = ini.Texto(sec, "nrInsc");
+      temp.IdeTomadorServ.TpInsc = ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false);
     }
     sec = "ideEstabVinc";
     if (!ini.Texto(sec, "tpInsc").empty()) {
       TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
-      e.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
       e.NrInsc = ini.Texto(sec, "nrInsc");
+      e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, true);  // a company or a person
     }
     ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
       temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
@@ -114,8 +114,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     sec = "sucessaoVinc";
     if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
-      s.tpInscAnt() = ini.Codigo(sec, "tpInscAnt", "1", StrToTpInsc);
       s.cnpjEmpregAnt() = ini.Texto(sec, "cnpjEmpregAnt");
+      s.tpInscAnt() = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtTransf = ini.Data(sec, "dtTransf");
       s.observacao = ini.Texto(sec, "observacao");

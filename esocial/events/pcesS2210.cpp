@@ -179,8 +179,8 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     l.pais = ini.Texto(sec, "pais");
     l.codPostal = ini.Texto(sec, "codPostal");
     if (!ini.Texto(sec, "nrInsc").empty()) {
-      l.ideLocalAcid.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
       l.ideLocalAcid.nrInsc = ini.Texto(sec, "nrInsc");
+      l.ideLocalAcid.tpInsc = ini.TipoInscricao(sec, "tpInsc", l.ideLocalAcid.nrInsc, false);
     }
 
     ini.ParaCadaSecaoNumerada("parteAtingida", 2, "codParteAting", [&](const std::string& secao, const std::string&) {

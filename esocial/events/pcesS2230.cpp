@@ -138,7 +138,8 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       a->qtDiasAfast = ini.Inteiro32(sa, "qtdDiasAfast", 0);
       TEmitente& e = a->Emitente();
       e.nmEmit = nome;
-      e.ideOC = ini.CodigoObrigatorio(se, "ideOC", StrToIdeOC);  // required: no council assumed
+      // Required where the certificate is written (2.x): no council assumed. S-1.0 has no certificates.
+      e.ideOC = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, se, "ideOC", StrToIdeOC);
       e.nrOc = ini.Texto(se, "nrOc");
       e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
     });

@@ -216,8 +216,10 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
         TInfoAmbCollectionItem* a = ie.InfoAmb.New();
         a->localAmb = ini.Codigo(secao, "localAmb", "0", StrToLocalAmb);
         a->dscSetor = ini.Texto(secao, "dscSetor");
-        a->tpInsc = ini.Codigo(secao, "tpInsc", "1", StrToTpInsc);
         a->nrInsc = ini.Texto(secao, "nrInsc");
+        // The kind goes with the number: S-1.0 writes both, 2.x neither (nothing to assume there).
+        if (Configuracoes().Geral()->VersaoDF == veS01_00_00 || !a->nrInsc.empty() || !ini.Texto(secao, "tpInsc").empty())
+          a->tpInsc = ini.TipoInscricao(secao, "tpInsc", a->nrInsc, false);
 
         const std::string amb = IntParaTextoComZeros(q, 2);
         ie.infoAtiv.dscAtivDes = ini.Texto("infoAtiv" + amb, "dscAtivDes");

@@ -96,7 +96,10 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
     Gerador.wCampo(tcDat, "", "dtAdmCed", 10, 10, 1, Data(tc.dtAdmCed));
     Gerador.wCampo(tcInt, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(tc.tpRegTrab));
     Gerador.wCampo(tcInt, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(tc.tpRegPrev));
-    if (em2x) Gerador.wCampo(tcStr, "", "infOnus", 1, 1, 1, InfOnusToStr(tc.infOnus));
+    if (em2x)
+      Gerador.wCampo(tcStr, "", "infOnus", 1, 1, 1, InfOnusToStr(tc.infOnus));
+    else if (tc.infOnusInformado)
+      AlertarDadoSemLugar("infOnus");
     Gerador.wGrupo("/infoTrabCedido");
   }
   // S-1.0: the mandate comes before the internship and names the holder's origin.
@@ -162,10 +165,12 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       ds.cnpjOrigem() = ini.Texto(sec, "cnpjOrigem");
       ds.dtAdmOrig = ini.Data(sec, "dtAdmOrig");
       ds.matricOrig = ini.Texto(sec, "matricOrig");
-      ds.tpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
       // nrInsc (the S-1.0 name of the same number) replaces cnpjOrigem only when it is given.
       const std::string nrInsc = ini.Texto(sec, "nrInsc");
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
+      // The origin is a company or a person; without a number no kind is needed.
+      if (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty())
+        ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, true);
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
       // (required) never assumed.
       if (ini.Texto(sec, "tpTpRegTrab").empty())
@@ -185,7 +190,8 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       // Required: neither regime nor the burden of the pay is assumed.
       tc.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
       tc.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
-      tc.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);
+      // The burden of the pay has a place in 2.x only.
+      tc.infOnus = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "infOnus", StrToInfOnus, &tc.infOnusInformado);
     }
 
     sec = "infoMandElet";

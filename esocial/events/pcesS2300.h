@@ -41,6 +41,7 @@ class TinfoTrabCedido {
   tpTpRegTrab tpRegTrab{};
   tpTpRegPrev tpRegPrev{};
   tpInfOnus infOnus{};
+  bool infOnusInformado = false;  // infOnus given in the text (2.x only has a place for it)
 };
 
 // Elective mandate; the origin of the mandate holder (categOrig ... dtExercOrig) is S-1.0 data.

@@ -521,14 +521,17 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   EXPECT_EQ(o.infoEnte.subteto, isTodosPoderes);
   EXPECT_EQ(o.infoEnte.indRPPS, tpNao);
 
-  // Without a SIAFI number nothing of the public body is read, and infoOP is still written: the
-  // schema check reports the missing number.
+  // The entity and the federative entity are read without a SIAFI number too: 2.x then requires the
+  // number beside them.
   TevtInfoEmpregador semSiafi(c.get());
-  const std::string msg =
-      MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); });
+  EXPECT_EQ(MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); }),
+            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado.");
+  EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "MUNICIPIO");
+  // A public body without any of them still writes infoOP: the schema check reports the number.
+  TevtInfoEmpregador soOp(c.get());
+  const std::string msg = MensagemDe([&] { soOp.LerArqIni(base + "\n[infoOP]\nnrSiafi=\n"); });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
-  EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "");
-  const std::string& escrito = semSiafi.XML();
+  const std::string& escrito = soOp.XML();
   EXPECT_TRUE(escrito.find("<infoOP><nrSiafi></nrSiafi></infoOP>") != std::string::npos ||
               escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
       << escrito;

@@ -173,7 +173,7 @@ class S1250Ini : public ::testing::Test {
 protected:
   void SetUp() override { c.Configuracoes()->Geral()->VersaoDF = ve02_05_00; }
   std::string Ler(TEvtAqProd& ev, const std::string& secoes) {
-    return LerSemAssinar(ev, IniCabecalho("evtAqProd") + "[ideEstabAdquir]\nnrInscAdq=12345678000190\n" + secoes);
+    return LerSemAssinar(ev, IniCabecalho("evtAqProd") + "[ideEstabAdquir]\ntpInscAdq=1\nnrInscAdq=12345678000190\n" + secoes);
   }
   TROZodIvavuv c;
 };
