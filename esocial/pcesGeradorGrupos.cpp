@@ -284,7 +284,15 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
   else if (alteracao && EmS10(VersaoDF))
     Gerador.wCampo(tcStr, "", "paisNac", 1, 3, 1, pTrabalhador.PaisNac);
 
-  if (em2x) GerarDocumentos(pTrabalhador.Documentos);
+  if (em2x) {
+    GerarDocumentos(pTrabalhador.Documentos);
+  } else {
+    const TDocumentos& d = pTrabalhador.Documentos;
+    if (!d.CTPS.NrCtps.empty() || !d.RIC.NrRic.empty() || !d.RG.NrRg.empty() || !d.RNE.NrRne.empty() ||
+        !d.OC.NrOc.empty() || !d.CNH.nrRegCnh.empty())
+      AlertarDadoSemLugar("documentos");
+    if (DataInformada(pTrabalhador.TrabEstrangeiro.DtChegada)) AlertarDadoSemLugar("trabEstrangeiro");
+  }
   GerarEndereco(pTrabalhador.Endereco, pTrabalhador.ExtrangeiroSN);
   if (em2x)
     GerarTrabEstrangeiro(pTrabalhador.TrabEstrangeiro);

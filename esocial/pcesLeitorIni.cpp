@@ -205,7 +205,7 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
 
 tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
                                          bool SoCnpjOuCpf) const {
-  if (!Texto(Secao, ChaveTipo).empty()) return CodigoObrigatorio(Secao, ChaveTipo, StrToTpInsc);
+  if (!Texto(Secao, ChaveTipo).empty()) return Codigo(Secao, ChaveTipo, {}, StrToTpInsc);
   if (SoCnpjOuCpf) {
     bool digitos = !Numero.empty();
     for (char c : Numero) digitos = digitos && c >= '0' && c <= '9';
@@ -333,6 +333,7 @@ void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Ch
 }
 
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
+  Exigir(Secao, Chave);
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
 }
 
@@ -387,7 +388,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "nrCtps").empty()) {
     d.CTPS.NrCtps = Texto(sec, "nrCtps");
     d.CTPS.SerieCtps = Texto(sec, "serieCtps");
-    d.CTPS.UfCtps = TextoObrigatorio(sec, "ufCtps");
+    d.CTPS.UfCtps = TextoObrigatorioSe(o.Em2x, sec, "ufCtps");  // S-1.0 has no documents
   }
   // The identity documents with number, issuer and issue date, each read when its number is given.
   auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
@@ -406,10 +407,10 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "nrRegCnh").empty()) {
     d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");
     d.CNH.DtExped = Data(sec, "dtExped");
-    d.CNH.ufCnh = TextoObrigatorio(sec, "ufCnh");
+    d.CNH.ufCnh = TextoObrigatorioSe(o.Em2x, sec, "ufCnh");
     d.CNH.DtValid = Data(sec, "dtValid");
     d.CNH.dtPriHab = Data(sec, "dtPriHab");
-    d.CNH.categoriaCnh = CodigoObrigatorio(sec, "categoriaCnh", StrToCnh);  // required: never assumed
+    d.CNH.categoriaCnh = CodigoObrigatorioSe(o.Em2x, sec, "categoriaCnh", StrToCnh);  // required: never assumed
   }
 
   sec = "enderecoBrasil";
@@ -443,7 +444,8 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (!Texto(sec, "dtChegada").empty()) {
     TTrabEstrangeiro& e = t.TrabEstrangeiro;
     e.DtChegada = Data(sec, "dtChegada");
-    e.ClassTrabEstrang = CodigoObrigatorio(sec, "classTrabEstrang", StrToClassTrabEstrang);  // required: never assumed
+    // Required where the group is written (2.x): never assumed.
+    e.ClassTrabEstrang = CodigoObrigatorioSe(o.Em2x, sec, "classTrabEstrang", StrToClassTrabEstrang);
     // Required where the layout carries the group (2.x); never assumed.
     e.CasadoBr = Texto(sec, "casadoBr");
     e.FilhosBr = Texto(sec, "filhosBr");

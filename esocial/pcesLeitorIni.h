@@ -71,6 +71,7 @@ public:
   // missing or blank key raises EConvertError naming the event, the section and the key.
   template <class E>
   E CodigoObrigatorio(std::string_view Secao, std::string_view Chave, E (*Converter)(bool&, std::string_view)) const {
+    Exigir(Secao, Chave);
     const std::string v = Texto(Secao, Chave);
     if (v.empty()) ChaveAusente(Secao, Chave);
     bool ok = true;
@@ -82,6 +83,7 @@ public:
   // A text the layout requires, where a default would state a fact the text did not give: a missing
   // or blank key raises EConvertError naming the event, the section and the key.
   std::string TextoObrigatorio(std::string_view Secao, std::string_view Chave) const {
+    Exigir(Secao, Chave);
     std::string v = Texto(Secao, Chave);
     if (v.empty()) ChaveAusente(Secao, Chave);
     return v;
@@ -96,7 +98,8 @@ public:
                         E (*Converter)(bool&, std::string_view), bool* Informado = nullptr) const {
     const bool dado = !Texto(Secao, Chave).empty();
     if (Informado) *Informado = dado;
-    if (Escrito || dado) return CodigoObrigatorio(Secao, Chave, Converter);
+    if (Escrito) return CodigoObrigatorio(Secao, Chave, Converter);
+    if (dado) return Codigo(Secao, Chave, {}, Converter);  // a bad value is still refused
     return E{};
   }
   // The same for a text: empty where the layout does not write it and the text does not give it.
@@ -240,6 +243,12 @@ public:
   // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
   bool LerInfoEstagiario(TinfoEstagiario& Estagiario, bool Em2x = true) const;
 
+  // Told of every key a reader requires (Evento, section, key), given or not, before it is read;
+  // and of every missing key reported by ChaveAusente. Tests check the requirements against the
+  // layouts' schemas; empty in the program.
+  static inline std::function<void(const std::string& Evento, std::string_view Secao, std::string_view Chave)>
+      AoExigirChave;
+
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;
   // EConvertError naming the event, the section and the key whose value the layout requires.
@@ -248,6 +257,9 @@ public:
   [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
 
 private:
+  void Exigir(std::string_view Secao, std::string_view Chave) const {
+    if (AoExigirChave) AoExigirChave(FEvento, Secao, Chave);
+  }
   std::string FEvento;
   TMemIniFile FIni;
 };

@@ -99,11 +99,13 @@ void TEvtBenPrRP::GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista) {
 //  [itensRemunDDQQQEEIII], with the same keys.
 namespace {
 
-void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
+void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufixo,
                  const std::function<pcesS1207::TIdeEstabCollection&()>& Lista) {
   ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
     pcesS1207::TIdeEstabCollectionItem* e = Lista().New();
-    e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
+    // Written in S-1.0 only (the 2.x establishment is a CNPJ): required there, never assumed.
+    if (s10 || !ini.Texto(se, "tpInsc").empty())
+      e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
     e->nrInsc = nrInsc;
     ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
                               [&](const std::string& si, const std::string& codRubr) {
@@ -144,11 +146,11 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
         i->ideTabRubr = ini.Texto(si, "ideTabRubr");
         i->vrRubr = ini.Decimal(si, "vrRubr");
       });
-      LerIdeEstab(ini, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
+      LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
       ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
         pcesS1207::TIdePeriodoCollectionItem* p = d->infoPerAnt().idePeriodo.New();
         p->perRef = perRef;
-        LerIdeEstab(ini, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
+        LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
       });
     });
   });

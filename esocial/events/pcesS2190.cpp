@@ -72,9 +72,11 @@ bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
     ctps.CBOCargo = ini.Texto(sec, "CBOCargo");
     ctps.vrSalFx = ini.Decimal(sec, "vrSalFx");
     // Required in the group (written with the job's CBO): neither the salary unit nor the term is assumed.
+    // The group is S-1.0's: the 2.x layouts have no place for it.
+    const bool escrito = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     if (!ctps.CBOCargo.empty()) {
-      ctps.undSalFixo = ini.CodigoObrigatorio(sec, "undSalFixo", StrToUndSalFixo);
-      ctps.tpContr = ini.CodigoObrigatorio(sec, "tpContr", StrToTpContr);
+      ctps.undSalFixo = ini.CodigoObrigatorioSe(escrito, sec, "undSalFixo", StrToUndSalFixo);
+      ctps.tpContr = ini.CodigoObrigatorioSe(escrito, sec, "tpContr", StrToTpContr);
     }
     ctps.dtTerm = ini.Data(sec, "dtTerm");
   });

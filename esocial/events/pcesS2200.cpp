@@ -77,7 +77,9 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       temp.tpinclContr = ini.Codigo(sec, "tpinclContr", "", StrToInclContr);
       sec = "ideTomadorServ";
       temp.IdeTomadorServ.NrInsc = ini.Texto(sec, "nrInsc");
-      temp.IdeTomadorServ.TpInsc = ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false);
+      // The service taker is 2.x data: its kind is required there, never assumed.
+      if (opcoes.Em2x || !ini.Texto(sec, "tpInsc").empty())
+        temp.IdeTomadorServ.TpInsc = ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false);
     }
     sec = "ideEstabVinc";
     if (!ini.Texto(sec, "tpInsc").empty()) {
@@ -115,7 +117,10 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
       s.cnpjEmpregAnt() = ini.Texto(sec, "cnpjEmpregAnt");
-      s.tpInscAnt() = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false);
+      // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.
+      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      if ((versao != ve02_04_01 && versao != ve02_04_02) || !ini.Texto(sec, "tpInscAnt").empty())
+        s.tpInscAnt() = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtTransf = ini.Data(sec, "dtTransf");
       s.observacao = ini.Texto(sec, "observacao");

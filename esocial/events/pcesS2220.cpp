@@ -106,7 +106,9 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     r.cpfResp = ini.Texto(resp, "cpfResp");
     r.nmResp = ini.Texto(resp, "nmResp");
     r.nrCRM = ini.Texto(resp, "nrCRM");
-    r.ufCRM = ini.TextoObrigatorio(resp, "ufCRM");
+    // The 2.04.x layouts write the council's state elsewhere (optional): required from 2.05.00 on.
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    r.ufCRM = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "ufCRM");
 
     sec = "medico";
     TMedico& m = aso.Medico;

@@ -217,9 +217,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
         a->localAmb = ini.Codigo(secao, "localAmb", "0", StrToLocalAmb);
         a->dscSetor = ini.Texto(secao, "dscSetor");
         a->nrInsc = ini.Texto(secao, "nrInsc");
-        // The kind goes with the number: S-1.0 writes both, 2.x neither (nothing to assume there).
-        if (Configuracoes().Geral()->VersaoDF == veS01_00_00 || !a->nrInsc.empty() || !ini.Texto(secao, "tpInsc").empty())
+        // The kind goes with the number: S-1.0 writes both and requires the kind; 2.x neither.
+        if (Configuracoes().Geral()->VersaoDF == veS01_00_00)
           a->tpInsc = ini.TipoInscricao(secao, "tpInsc", a->nrInsc, false);
+        else
+          a->tpInsc = ini.Codigo(secao, "tpInsc", "", StrToTpInsc);
 
         const std::string amb = IntParaTextoComZeros(q, 2);
         ie.infoAtiv.dscAtivDes = ini.Texto("infoAtiv" + amb, "dscAtivDes");
@@ -228,11 +230,13 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           TAgNocCollectionItem* ag = ie.agNoc.New();
           ag->codAgNoc = cod;
           ag->dscAgNoc = ini.Texto(secAg, "dscAgNoc");
-          // The kind of assessment is never assumed: required in 2.x, left out in S-1.0 when missing.
-          if (s10 && ini.Texto(secAg, "tpAval").empty())
+          // The kind of assessment is never assumed: required in 2.05.00, left out when missing in S-1.0
+          // (optional there) and in 2.04.x (no place for it).
+          const bool tpAvalExigido = Configuracoes().Geral()->VersaoDF == ve02_05_00;
+          if (!tpAvalExigido && ini.Texto(secAg, "tpAval").empty())
             ag->tpAvalInformado = false;
           else
-            ag->tpAval = ini.CodigoObrigatorio(secAg, "tpAval", StrToTpAval);
+            ag->tpAval = ini.CodigoObrigatorioSe(tpAvalExigido, secAg, "tpAval", StrToTpAval);
           ag->intConc = ini.Decimal(secAg, "intConc");
           ag->limTol = ini.Decimal(secAg, "limTol");
           ag->unMed = ini.Inteiro32(secAg, "unMed", 0);

@@ -116,6 +116,8 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
     Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(me.tpRegTrab));
     Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(me.tpRegPrev));
     Gerador.wGrupo("/infoMandElet");
+  } else if (em2x && me.Informado) {
+    AlertarDadoSemLugar("infoMandElet");
   }
   GerarInfoEstagiario(ic.infoEstagiario);
   Gerador.wGrupo("/infoComplementares");
@@ -169,14 +171,16 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       const std::string nrInsc = ini.Texto(sec, "nrInsc");
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
       // The origin is a company or a person; without a number no kind is needed.
-      if (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty())
+      if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()))
         ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, true);
+      else
+        ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
       // (required) never assumed.
       if (ini.Texto(sec, "tpTpRegTrab").empty())
         ds.tpRegTrabInformado = false;
       else
-        ds.tpRegTrab = ini.CodigoObrigatorio(sec, "tpTpRegTrab", StrToTpRegTrab);
+        ds.tpRegTrab = ini.Codigo(sec, "tpTpRegTrab", "", StrToTpRegTrab);
       if (!opcoes.Em2x) ds.tpRegPrev = ini.CodigoObrigatorio(sec, "tpTpRegPrev", StrToTpRegPrev);
     }
 
@@ -199,8 +203,9 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
       me.Informado = true;
       me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
-      me.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
-      me.tpRegPrev = ini.CodigoObrigatorio(sec, "tpTpRegPrev", StrToTpRegPrev);  // required: never assumed
+      // Required where the group is written (S-1.0): never assumed.
+      me.tpRegTrab = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpRegTrab", StrToTpRegTrab);
+      me.tpRegPrev = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpTpRegPrev", StrToTpRegPrev);
       me.categOrig = ini.Inteiro32(sec, "categOrig", 0);
       me.cnpjOrig = ini.Texto(sec, "cnpjOrig");
       me.matricOrig = ini.Texto(sec, "matricOrig");

@@ -446,7 +446,7 @@ TEST(GruposTrabalhador, WorkerByLayoutTagAndVariant) {
       {"registration change in S-1.0: paisNac instead of the birth group", veS01_00_00,
        Trabalhador("dadosTrabalhador", 1, tpSim),
        "<dadosTrabalhador>" + kPessoa + "<paisNac>105</paisNac>" + kEndereco + kContatoS10 + "</dadosTrabalhador>"},
-      {"admission in S-1.0: cpfTrab, no nisTrab, short birth group, no documents", veS01_00_00,
+      {"admission in S-1.0: cpfTrab, no nisTrab, short birth group, no documents (told)", veS01_00_00,
        Trabalhador("trabalhador", 2, tpNao, 0,
                    [](TTrabalhador& t) {
                      t.Documentos.CTPS.NrCtps = "123";
@@ -454,7 +454,8 @@ TEST(GruposTrabalhador, WorkerByLayoutTagAndVariant) {
                      t.Aposentadoria.TrabAposent = tpSim;
                    }),
        "<trabalhador><cpfTrab>12345678909</cpfTrab>" + kPessoa + kNascimentoS10 + kEndereco + kContatoS10 +
-           "</trabalhador>"},
+           "</trabalhador>",
+       {"documentos não cabe no leiaute S-1.0", "trabEstrangeiro não cabe no leiaute S-1.0"}},
       {"admission in S-1.0 of an immigrant", veS01_00_00,
        Trabalhador("trabalhador", 2, tpNao, 0,
                    [](TTrabalhador& t) {
@@ -1628,7 +1629,8 @@ void Admissao(TEventoGrupos& e) {
 
 TEST_F(EventoCompleto, AdmissionInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
-                    {"S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
+                    {"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
+                     "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
 }
 
 TEST_F(EventoCompleto, AdmissionIn0205) { VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao); }

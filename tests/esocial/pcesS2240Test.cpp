@@ -42,7 +42,7 @@ protected:
   }
   static std::string Ambiente(int q) {
     return "[infoAmb" + IntParaTextoComZeros(q, 2) + "]\nlocalAmb=1\ndscSetor=Setor " + std::to_string(q) +
-           "\nnrInsc=12345678000190\n[infoAtiv" + IntParaTextoComZeros(q, 2) + "]\ndscAtivDes=Atividade " +
+           "\ntpInsc=1\nnrInsc=12345678000190\n[infoAtiv" + IntParaTextoComZeros(q, 2) + "]\ndscAtivDes=Atividade " +
            std::to_string(q) + "\n";
   }
 
