@@ -205,13 +205,12 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
 
 tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
                                          bool SoCnpjOuCpf) const {
+  bool digitos = SoCnpjOuCpf && !Numero.empty();
+  for (char c : Numero) digitos = digitos && c >= '0' && c <= '9';
+  const bool doNumero = digitos && (Numero.size() == 14 || Numero.size() == 11);
+  if (!doNumero) Exigir(Secao, ChaveTipo);
   if (!Texto(Secao, ChaveTipo).empty()) return Codigo(Secao, ChaveTipo, {}, StrToTpInsc);
-  if (SoCnpjOuCpf) {
-    bool digitos = !Numero.empty();
-    for (char c : Numero) digitos = digitos && c >= '0' && c <= '9';
-    if (digitos && Numero.size() == 14) return tiCNPJ;
-    if (digitos && Numero.size() == 11) return tiCPF;
-  }
+  if (doNumero) return Numero.size() == 14 ? tiCNPJ : tiCPF;
   ChaveAusente(Secao, ChaveTipo);
 }
 

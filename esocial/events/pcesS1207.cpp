@@ -104,8 +104,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufix
   ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
     pcesS1207::TIdeEstabCollectionItem* e = Lista().New();
     // Written in S-1.0 only (the 2.x establishment is a CNPJ): required there, never assumed.
-    if (s10 || !ini.Texto(se, "tpInsc").empty())
-      e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
+    e->tpInsc = s10 ? ini.TipoInscricao(se, "tpInsc", nrInsc, false) : ini.Codigo(se, "tpInsc", "", StrToTpInsc);
     e->nrInsc = nrInsc;
     ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
                               [&](const std::string& si, const std::string& codRubr) {

@@ -78,8 +78,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       sec = "ideTomadorServ";
       temp.IdeTomadorServ.NrInsc = ini.Texto(sec, "nrInsc");
       // The service taker is 2.x data: its kind is required there, never assumed.
-      if (opcoes.Em2x || !ini.Texto(sec, "tpInsc").empty())
-        temp.IdeTomadorServ.TpInsc = ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false);
+      temp.IdeTomadorServ.TpInsc = opcoes.Em2x ? ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false)
+                                               : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
     sec = "ideEstabVinc";
     if (!ini.Texto(sec, "tpInsc").empty()) {
@@ -119,8 +119,9 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       s.cnpjEmpregAnt() = ini.Texto(sec, "cnpjEmpregAnt");
       // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.
       const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-      if ((versao != ve02_04_01 && versao != ve02_04_02) || !ini.Texto(sec, "tpInscAnt").empty())
-        s.tpInscAnt() = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false);
+      s.tpInscAnt() = versao != ve02_04_01 && versao != ve02_04_02
+                          ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false)
+                          : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtTransf = ini.Data(sec, "dtTransf");
       s.observacao = ini.Texto(sec, "observacao");

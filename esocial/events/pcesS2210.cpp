@@ -182,8 +182,9 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
       l.ideLocalAcid.nrInsc = ini.Texto(sec, "nrInsc");
       // The 2.04.x layouts have no kind there: from 2.05.00 on it is required, never assumed.
       const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-      if ((versao != ve02_04_01 && versao != ve02_04_02) || !ini.Texto(sec, "tpInsc").empty())
-        l.ideLocalAcid.tpInsc = ini.TipoInscricao(sec, "tpInsc", l.ideLocalAcid.nrInsc, false);
+      l.ideLocalAcid.tpInsc = versao != ve02_04_01 && versao != ve02_04_02
+                                  ? ini.TipoInscricao(sec, "tpInsc", l.ideLocalAcid.nrInsc, false)
+                                  : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
 
     ini.ParaCadaSecaoNumerada("parteAtingida", 2, "codParteAting", [&](const std::string& secao, const std::string&) {

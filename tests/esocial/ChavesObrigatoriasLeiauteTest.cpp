@@ -351,8 +351,10 @@ struct Exigida {
   }
 };
 
-// Every INI fixture loaded in the layout: the keys its reader required, whatever the load's result.
-std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string>& Textos) {
+// Every INI fixture loaded in the layout: the keys its reader required, whatever the load's result;
+// the missing-key errors into *Faltas.
+std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string>& Textos,
+                                     std::vector<std::string>* Faltas = nullptr) {
   std::set<Exigida> exigidas;
   TLeitorIniEvento::AoExigirChave = [&](const std::string& Evento, std::string_view Secao, std::string_view Chave) {
     exigidas.insert({Evento, SemNumero(Secao), std::string(Chave)});
@@ -361,12 +363,13 @@ std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<st
   for (const std::string& texto : Textos) {
     auto c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = Versao;
-    esocialtest::MensagemDe([&] { 
+    const std::string msg = esocialtest::MensagemDe([&] {
       if (std::filesystem::exists(texto))
         c->Eventos()->LoadFromIni(texto);
       else
         c->Eventos()->LoadFromStringINI(texto);
     });
+    if (Faltas && msg.find("valor não informado") != std::string::npos) Faltas->push_back(texto + ": " + msg);
   }
   TLeitorIniEvento::AoExigirChave = nullptr;
   return exigidas;
@@ -398,6 +401,17 @@ TEST(ChavesObrigatoriasLeiaute, EveryKeyRequiredIsAnElementOfTheLayoutsSchema) {
                                       << x.chave << ": " << e->caminho;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixtures give every key of their events: none is refused in S-1.0 for a key S-1.0 does not have.
+TEST(ChavesObrigatoriasLeiaute, FullTextsLoadInS10WithoutAMissingKey) {
+  std::vector<std::string> faltas;
+  ExigidasAoCarregar(veS01_00_00, TodasAsFixtures(), &faltas);
+  EXPECT_EQ(faltas, std::vector<std::string>{});
 }
 
 }  // namespace
