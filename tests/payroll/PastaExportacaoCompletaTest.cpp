@@ -558,12 +558,13 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
 
   const std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
-  // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the certificate, the
-  // dependants' deduction and the rubric of the payroll detail paid.
+  // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the admission's documents, the
+  // certificate, the dependants' deduction and the rubric of the payroll detail paid.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   const std::vector<std::string> alertas =
-      s10 ? std::vector<std::string>{"S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
+      s10 ? std::vector<std::string>{"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado."}
