@@ -1,0 +1,215 @@
+// INI texts read into the event set, written and checked against the official schema, in 2.05.00
+// and S-1.0: a key is required only where the layout writes its element, a declared disability is
+// never lost, a public body's entity is read without its SIAFI number, and a registration kind is
+// taken from the number only where that number can be of one kind alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "support/TestSupport.h"
+#include "tests/esocial/ESocialTestSupport.h"
+#include "tests/esocial/EventosTestSupport.h"
+#include "tests/esocial/TrabalhadorTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
+
+namespace {
+
+struct Resultado {
+  std::string erro;  // the load's or the writing's error; "" when the event was written
+  std::string xml;
+  std::vector<std::string> semLugar;  // the alerts of data the layout has no place for
+};
+
+class IniChavesDoLeiaute : public ::testing::Test {
+protected:
+  // The text loaded with LoadFromStringINI in the layout and the whole set written (GerarXMLs); the
+  // event of the kind checked against the layout's official schema.
+  Resultado Carregar(TVersaoeSocial Versao, const std::string& Texto, const std::string& Tipo,
+                     TEmpregador Empregador = tePessoaJuridica) {
+    auto c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = Versao;
+    c->Configuracoes()->Geral()->TipoEmpregador = Empregador;
+    Resultado r;
+    r.erro = esocialtest::MensagemDe([&] {
+      c->Eventos()->LoadFromStringINI(Texto);
+      c->Eventos()->GerarXMLs();
+    });
+    if (r.erro != "<nenhum erro>") return r;
+    r.erro.clear();
+    IColecaoEventos* lista = folhatest::ColecaoDoTipo(*c->Eventos(), Tipo);
+    EXPECT_NE(lista, nullptr);
+    if (!lista || lista->Count() != 1) {
+      r.erro = "evento não carregado";
+      return r;
+    }
+    TeSocialEvento* ev = lista->Evento(0);
+    r.xml = ev->XML();
+    r.semLugar = esocialtest::MensagensSemLugar(*ev);
+    std::string saida;
+    const std::string raiz = Raiz(r.xml);
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        r.xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(Versao), raiz + ".xsd"), dir.Path(), &saida))
+        << saida << r.xml;
+    return r;
+  }
+
+  // The event's element name (the child of eSocial).
+  static std::string Raiz(const std::string& xml) {
+    const size_t i = xml.find("<evt");
+    if (i == std::string::npos) return "";
+    const size_t f = xml.find_first_of(" >", i);
+    return xml.substr(i + 1, f - i - 1);
+  }
+  static std::string Valor(const std::string& xml, const std::string& caminho) {
+    return folhatest::Valor(xml, Raiz(xml), caminho);
+  }
+  static std::string Fixture(const std::string& nome) {
+    return testing_support::ReadFile(esocialtest::Fixture(nome));
+  }
+  // The text with the first occurrence of Antes replaced; a failure when the text lacks it.
+  static std::string Trocar(std::string Texto, const std::string& Antes, const std::string& Depois) {
+    const size_t p = Texto.find(Antes);
+    EXPECT_NE(p, std::string::npos) << Antes;
+    return p == std::string::npos ? Texto : Texto.replace(p, Antes.size(), Depois);
+  }
+  static std::string Falta(const std::string& evento, const std::string& secao, const std::string& chave) {
+    return "Evento " + evento + ", seção [" + secao + "], chave " + chave + ": valor não informado.";
+  }
+
+  testing_support::TempDir dir;
+};
+
+const TVersaoeSocial kLeiautes[] = {ve02_05_00, veS01_00_00};
+
+// A key whose element only 2.x has: required there, no error in S-1.0, where the rest is written.
+TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
+  struct Caso {
+    const char* nome;
+    const char* fixture;
+    const char* tipo;
+    const char* antes;
+    const char* depois;
+    const char* evento;
+    const char* secao;
+    const char* chave;
+    const char* caminho;  // an element of the same group, written in S-1.0
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"burden of a ceded worker's pay", "S2300-utf8.ini", "S-2300", "tpRegPrev=2\ninfOnus=1\n", "tpRegPrev=2\n",
+       "evtTSVInicio", "infoTrabCedido", "infOnus", "infoTSVInicio/infoComplementares/infoTrabCedido/matricCed",
+       "CED-01"},
+      {"council of a certificate's issuer", "S2230-completo.ini", "S-2230", "nmEmit=JOAO DA SILVA\nideOC=1\n",
+       "nmEmit=JOAO DA SILVA\n", "evtAfastTemp", "emitente1", "ideOC", "infoAfastamento/iniAfastamento/codMotAfast",
+       "01"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const std::string texto = Trocar(Fixture(k.fixture), k.antes, k.depois);
+    EXPECT_EQ(Carregar(ve02_05_00, texto, k.tipo).erro, Falta(k.evento, k.secao, k.chave));
+    const Resultado s10 = Carregar(veS01_00_00, texto, k.tipo);
+    ASSERT_EQ(s10.erro, "");
+    EXPECT_EQ(Valor(s10.xml, k.caminho), k.valor);
+    EXPECT_EQ(s10.xml.find("<" + std::string(k.chave) + ">"), std::string::npos);
+  }
+}
+
+// The disability section is read whatever key it holds: a flag given is written, a flag missing is
+// the missing-key error, never a disability lost without a word.
+TEST_F(IniChavesDoLeiaute, ADeclaredDisabilityIsWrittenOrItsMissingFlagNamed) {
+  const std::string base = Fixture("S2200-utf8.ini");
+  const std::string soVisual = Trocar(base, "defFisica=S\ndefVisual=N\n", "defVisual=S\n");
+  const std::string visual = Trocar(base, "defFisica=S\ndefVisual=N\n", "defFisica=N\ndefVisual=S\n");
+  for (TVersaoeSocial v : kLeiautes) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    EXPECT_EQ(Carregar(v, soVisual, "S-2200").erro, Falta("evtAdmissao", "infoDeficiencia", "defFisica"));
+    const Resultado r = Carregar(v, visual, "S-2200");
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(Valor(r.xml, "trabalhador/infoDeficiencia/defFisica"), "N");
+    EXPECT_EQ(Valor(r.xml, "trabalhador/infoDeficiencia/defVisual"), "S");
+    EXPECT_EQ(Valor(r.xml, "trabalhador/infoDeficiencia/infoCota"), "N");
+  }
+  // The quota is required by the 2.x admission only.
+  const std::string semCota = Trocar(visual, "infoCota=N\n", "");
+  EXPECT_EQ(Carregar(ve02_05_00, semCota, "S-2200").erro, Falta("evtAdmissao", "infoDeficiencia", "infoCota"));
+  const Resultado s10 = Carregar(veS01_00_00, semCota, "S-2200");
+  ASSERT_EQ(s10.erro, "");
+  EXPECT_EQ(Valor(s10.xml, "trabalhador/infoDeficiencia/defVisual"), "S");
+  EXPECT_EQ(Valor(s10.xml, "trabalhador/infoDeficiencia/infoCota"), "");
+}
+
+// A public body's entity and federative entity are read without the SIAFI number: 2.x requires the
+// number beside them; S-1.0 has no place for any of them and tells it.
+TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
+  const std::string ente =
+      "\n[infoEFR]\nideEFR=S\n[infoEnte]\nnmEnte=MUNICIPIO DE NITEROI\nuf=RJ\ncodMunic=3303302\nsubteto=1\n"
+      "vrSubteto=12345.67\nindRPPS=S\n";
+  const std::string base = Fixture("S1000-utf8.ini");
+  EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000", teOrgaoPublico).erro,
+            Falta("evtInfoEmpregador", "infoOP", "nrSiafi"));
+
+  const Resultado r = Carregar(ve02_05_00, base + ente + "[infoOP]\nnrSiafi=123456\n", "S-1000", teOrgaoPublico);
+  ASSERT_EQ(r.erro, "");
+  const std::string op = "infoEmpregador/inclusao/infoCadastro/infoOP/";
+  EXPECT_EQ(Valor(r.xml, op + "nrSiafi"), "123456");
+  EXPECT_EQ(Valor(r.xml, op + "infoEFR/ideEFR"), "S");  // written without a CNPJ
+  EXPECT_EQ(Valor(r.xml, op + "infoEnte/nmEnte"), "MUNICIPIO DE NITEROI");
+  EXPECT_EQ(Valor(r.xml, op + "infoEnte/indRPPS"), "S");
+
+  const Resultado s10 = Carregar(veS01_00_00, base + ente, "S-1000", teOrgaoPublico);
+  ASSERT_EQ(s10.erro, "");
+  EXPECT_EQ(s10.xml.find("infoOP"), std::string::npos);
+  EXPECT_EQ(s10.semLugar, (std::vector<std::string>{"S-1000: infoEFR não cabe no leiaute S-1.0 e não será enviado",
+                                                    "S-1000: infoEnte não cabe no leiaute S-1.0 e não será enviado"}));
+}
+
+// A missing registration kind: a company or a person by the number's length where the layout admits
+// only those; the missing-key error where a CAEPF or a CNO is possible, or the number tells nothing.
+TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhereItCanBeOneKind) {
+  const std::string s1000 = Fixture("S1000-utf8.ini");
+  const std::string semTipo = "[ideEmpregador]\nnrInsc=";
+  for (TVersaoeSocial v : kLeiautes) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    // A person: the CPF whole, never cut as a company's root.
+    const Resultado cpf = Carregar(
+        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12345678909\n"),
+        "S-1000", tePessoaFisica);
+    ASSERT_EQ(cpf.erro, "");
+    EXPECT_EQ(Valor(cpf.xml, "ideEmpregador/tpInsc"), "2");
+    EXPECT_EQ(Valor(cpf.xml, "ideEmpregador/nrInsc"), "12345678909");
+    // A company: its root, as for a given kind 1.
+    const Resultado cnpj = Carregar(
+        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12345678000190\n"),
+        "S-1000");
+    ASSERT_EQ(cnpj.erro, "");
+    EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/tpInsc"), "1");
+    EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/nrInsc"), "12345678");
+    // A root tells no kind.
+    EXPECT_EQ(Carregar(v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n",
+                                                   semTipo + "12345678\n"),
+                       "S-1000")
+                  .erro,
+              Falta("evtInfoEmpregador", "ideEmpregador", "tpInsc"));
+    // An establishment may be a CAEPF or a CNO.
+    EXPECT_EQ(Carregar(v, Trocar(Fixture("S1005-completo.ini"), "[ideEstab]\ntpInsc=1\n", "[ideEstab]\n"),
+                       "S-1005")
+                  .erro,
+              Falta("evtTabEstab", "ideEstab", "tpInsc"));
+  }
+}
+
+// The place of an environment is required where the layout writes it (the 2.x table of environments),
+// never the employer's own establishment by default.
+TEST_F(IniChavesDoLeiaute, AnEnvironmentsPlaceIsNeverAssumed) {
+  const std::string base = Fixture("S1060-completo.ini");
+  EXPECT_EQ(Carregar(ve02_05_00, Trocar(base, "localAmb=1\n", ""), "S-1060").erro,
+            Falta("evtTabAmbiente", "dadosAmbiente", "localAmb"));
+  const Resultado r = Carregar(ve02_05_00, Trocar(base, "localAmb=1\n", "localAmb=2\n"), "S-1060");
+  ASSERT_EQ(r.erro, "");
+  EXPECT_EQ(Valor(r.xml, "infoAmbiente/alteracao/dadosAmbiente/localAmb"), "2");
+}
+
+}  // namespace
