@@ -147,8 +147,12 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
       pcesS1020::TInfoEmprParcial& parcial = d.infoEmprParcial;
       parcial.tpInscContrat = ini.Codigo(sec, "tpInscContrat", "1", StrToTpInscContratante);
       parcial.NrInscContrat = ini.Texto(sec, "nrInscContrat");
-      parcial.tpInscProp = ini.Codigo(sec, "tpInscProp", "1", StrToTpInscProp);
       parcial.nrInscProp = ini.Texto(sec, "nrInscProp");
+      // The owner is a company or a person: a missing kind follows from the number, never assumed.
+      if (!ini.Texto(sec, "tpInscProp").empty())
+        parcial.tpInscProp = ini.Codigo(sec, "tpInscProp", "", StrToTpInscProp);
+      else
+        parcial.tpInscProp = ini.TipoInscricao(sec, "tpInscProp", parcial.nrInscProp, true) == tiCPF ? tpCPF : tpCNPJ;
     }
 
     sec = "dadosOpPort";

@@ -201,6 +201,16 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
   }
 }
 
+// The owner of a partly contracted work (written by 2.x): a person by the CPF.
+TEST_F(IniChavesDoLeiaute, AMissingOwnerKindFollowsTheOwnersNumber) {
+  const Resultado r = Carregar(
+      ve02_05_00, Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", "nrInscProp=12345678909\n"),
+      "S-1020");
+  ASSERT_EQ(r.erro, "");
+  EXPECT_EQ(Valor(r.xml, "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/tpInscProp"), "2");
+  EXPECT_EQ(Valor(r.xml, "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/nrInscProp"), "12345678909");
+}
+
 // The place of an environment is required where the layout writes it (the 2.x table of environments),
 // never the employer's own establishment by default.
 TEST_F(IniChavesDoLeiaute, AnEnvironmentsPlaceIsNeverAssumed) {
