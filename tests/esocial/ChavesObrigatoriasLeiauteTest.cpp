@@ -237,6 +237,10 @@ const Exigencia kExigencias[] = {
     {"evtInfoComplPer", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtInfoEmpregador", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtInfoEmpregador", "infoCadastro", "indEtt", "infoCadastro/indEtt"},
+    {"evtInfoEmpregador", "infoEnte", "indRPPS", "infoEnte/indRPPS"},
+    {"evtInfoEmpregador", "infoEnte", "subteto", "infoEnte/subteto"},
+    {"evtInfoEmpregador", "infoEnte", "uf", "infoEnte/uf"},
+    {"evtInfoEmpregador", "infoOP", "nrSiafi", "infoOP/nrSiafi"},
     {"evtMonit", "aso", "resAso", "aso/resAso"},
     {"evtMonit", "aso", "tpAso", "aso/tpAso|exMedOcup/tpExameOcup"},
     {"evtMonit", "exame", "indResult", "exame/indResult"},
@@ -364,7 +368,8 @@ std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<st
     auto c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = Versao;
     const std::string msg = esocialtest::MensagemDe([&] {
-      if (std::filesystem::exists(texto))
+      std::error_code semArquivo;
+      if (std::filesystem::exists(texto, semArquivo))
         c->Eventos()->LoadFromIni(texto);
       else
         c->Eventos()->LoadFromStringINI(texto);
@@ -375,11 +380,16 @@ std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<st
   return exigidas;
 }
 
+// The INI fixtures of the events (file names), and the groups no fixture has: a public body's
+// entity and federative entity beside the employer's data.
 std::vector<std::string> TodasAsFixtures() {
   std::vector<std::string> r;
   for (const auto& e : std::filesystem::directory_iterator(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial"))
     if (e.path().extension() == ".ini") r.push_back(e.path().string());
   std::sort(r.begin(), r.end());
+  r.push_back(testing_support::ReadFile(esocialtest::Fixture("S1000-utf8.ini")) +
+              "\n[infoOP]\nnrSiafi=123456\n[infoEFR]\nideEFR=N\ncnpjEFR=11222333000181\n[infoEnte]\nnmEnte=MUNICIPIO\n"
+              "uf=RJ\ncodMunic=3304557\nsubteto=1\nvrSubteto=100\nindRPPS=S\n");
   return r;
 }
 
