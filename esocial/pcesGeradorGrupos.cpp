@@ -630,6 +630,8 @@ void TeSocialEvento::GerarTrabTemporario(const TTrabTemporario& pTrabTemporario)
 
 void TeSocialEvento::GerarIdeTomadorServ(const TIdeTomadorServ& pIdeTomadorServ) {
   if (EmS10(VersaoDF)) {
+    // S-1.0 names the establishment only: a service taker given is told, not sent.
+    if (!pIdeTomadorServ.NrInsc.empty()) AlertarDadoSemLugar("ideTomadorServ");
     GerarIdeEstabVinc(pIdeTomadorServ.ideEstabVinc);
     return;
   }

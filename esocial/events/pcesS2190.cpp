@@ -48,6 +48,8 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
       if (ctps.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, Variant::DataHora(ctps.dtTerm));
       Gerador.wGrupo("/infoRegCTPS");
     }
+  } else if (!r.infoRegCTPS.CBOCargo.empty()) {
+    AlertarDadoSemLugar("infoRegCTPS");  // S-1.0 data: the 2.x layouts have no place for it
   }
   Gerador.wGrupo("/infoRegPrelim");
 }

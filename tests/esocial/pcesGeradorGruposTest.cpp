@@ -828,7 +828,7 @@ TEST(GruposVinculo, RegimeGroups) {
            "<cnpjSindCategProf>11222333000181</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS></infoCeletista>"},
       {"employee without the union's CNPJ: nothing", ve02_05_00,
        Celetista([](TInfoCeletista& c) { c.cnpjSindCategProf.clear(); }), ""},
-      {"employee with temporary work and apprenticeship", veS01_00_00,
+      {"employee with temporary work and apprenticeship (the service taker told)", veS01_00_00,
        Celetista([](TInfoCeletista& c) {
          PreencherTemporario(c.TrabTemporario);
          c.aprend.NrInsc = "11222333000181";
@@ -839,7 +839,8 @@ TEST(GruposVinculo, RegimeGroups) {
            "</cnpjSindCategProf><FGTS><dtOpcFGTS>2024-01-15</dtOpcFGTS></FGTS><trabTemporario><hipLeg>1</hipLeg><justContr>Substituicao</justContr><ideEstabVinc>"
            "<tpInsc>1</tpInsc><nrInsc>11222333000262</nrInsc></ideEstabVinc><ideTrabSubstituido><cpfTrabSubst>"
            "11122233344</cpfTrabSubst></ideTrabSubstituido></trabTemporario><aprend><tpInsc>1</tpInsc><nrInsc>"
-           "11222333000181</nrInsc></aprend></infoCeletista>"},
+           "11222333000181</nrInsc></aprend></infoCeletista>",
+       {"ideTomadorServ não cabe no leiaute S-1.0"}},
       {"temporary work in 2.x: service taker with its establishment", ve02_05_00, Temporario(),
        "<trabTemporario><hipLeg>1</hipLeg><justContr>Substituicao</justContr><tpInclContr>1</tpInclContr>"
        "<ideTomadorServ><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><ideEstabVinc><tpInsc>1</tpInsc>"
@@ -1630,6 +1631,7 @@ void Admissao(TEventoGrupos& e) {
 TEST_F(EventoCompleto, AdmissionInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
                     {"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
+                     "S-2200: ideTomadorServ não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
 }
 
