@@ -577,7 +577,9 @@ TEST_F(JanelaComandos, RodadasS1210SaoAsDaFolha) {
   j.chGeraReg1210Recisao->setChecked(true);
   j.msk1210Recisao->setText("124");  // typed half
   j.btnGeradoCarregadorEnvio->setEnabled(true);
+  j.ArquivosDaRodada = {PastaPrograma() + "de-uma-rodada-anterior.xml"};
   j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(j.ArquivosDaRodada.empty());  // the run's files, none
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: Período inválido", 0), 0u) << Dialogos.Mensagens[0];
   EXPECT_NE(Dialogos.Mensagens[0].find("\"124\""), std::string::npos);
