@@ -35,6 +35,7 @@
 #include "app/uStatus.h"
 #include "framework/VAZaZIdCertStore.h"
 #include "framework/VAZaZIdConfiguracoes.h"
+#include "framework/VAZaZIdOpenSSLUtil.h"
 #include "framework/VAZaZIdSSL.h"
 #include "framework/VAZaZIdWebService.h"
 #include "platform/FileUtils.h"
@@ -232,8 +233,16 @@ TFrmEsocialGerador::TFrmEsocialGerador(IDialogos& dialogos, const std::string& a
   ROZodIvavuv1 = std::make_unique<TROZodIvavuv>();
   ROZodIvavuv1->Name = "ROZodIvavuv1";
   Folha->UsarBanco();
-  ConstruirS1210Ferias = [this] { return Folha->GerarS1210Ferias(); };
-  ConstruirS1210Recisao = [this] { return Folha->GerarS1210Recisao(); };
+  ConstruirS1210Ferias = [this] {
+    const bool ok = Folha->GerarS1210Ferias();
+    ArquivosDaRodada = Folha->ArquivosGravados;
+    return ok;
+  };
+  ConstruirS1210Recisao = [this] {
+    const bool ok = Folha->GerarS1210Recisao();
+    ArquivosDaRodada = Folha->ArquivosGravados;
+    return ok;
+  };
   AplicarConfiguracaoProjeto();
   DefinirExibirMensagem([this](const std::string& m) { FDialogos.MostrarMensagem(m); });
   RegistrarSeletorCertificado();
@@ -744,6 +753,7 @@ void TFrmEsocialGerador::ConectarHandlers() {
 
   connect(btnSalvarConfig, &QPushButton::clicked, this, [this] {
     ExecutarComando([this] {
+      if (!ConferirConfiguracao()) return;
       GravarConfiguracao();
       LerConfiguracao();
     });
@@ -882,6 +892,21 @@ void TFrmEsocialGerador::Avisar(const std::vector<std::string>& avisos) {
   std::string texto;
   for (const std::string& a : avisos) texto += (texto.empty() ? "" : "\n") + a;
   FDialogos.MostrarMensagem(texto);
+}
+
+bool TFrmEsocialGerador::ConferirConfiguracao() {
+  const std::string ca = Trim(S(edtArquivoCA->text()));
+  if (ca.empty()) return true;
+  std::string erro;
+  if (!platform::FileExists(ca))
+    erro = "o arquivo " + ca + " não existe";
+  else if (AdicionarCertificadosCA(nullptr, ca) == 0)
+    erro = "o arquivo " + ca + " não é um certificado PEM ou DER";
+  if (erro.empty()) return true;
+  PageControl1->setCurrentIndex(1);
+  edtArquivoCA->setFocus();
+  FDialogos.MostrarMensagem("Arquivo de Certificados Raiz (CA): " + erro + ". As configurações não foram salvas.");
+  return false;
 }
 
 void TFrmEsocialGerador::GravarConfiguracao() {

@@ -63,6 +63,10 @@ public:
   // ---- settings file ----
   void GravarConfiguracao();
   void LerConfiguracao();
+  // What "Salvar Configurações" checks before it writes anything: a CA file that is named must
+  // exist and be a PEM or DER certificate. False (the message names the field, the page
+  // "Certificado" is shown and the field focused) when it is not.
+  bool ConferirConfiguracao();
   void AtualizarSSLLibsCombo();
   // The library lists: the component's setting from the user's choice, then the four lists
   // refreshed (AtualizarSSLLibsCombo). None writes the file.
@@ -198,23 +202,28 @@ public:
   void DefinirAmbiente();
   // False (with the message and the focus in edtIdEmpregador) when the employer number is empty.
   bool ConferirEmpregador();
-  // The generate step: builds the ticked events, writes, signs and validates them, removes the
-  // event files of earlier runs from the employer's eSocial folder of today (the program's own event
-  // files only; LimparEventosAntesDeGravar), saves them there and shows that folder in
-  // edtPath50Evento. A step that fails before the saving deletes nothing.
-  // False when it was refused or failed (its message shown).
+  // The generate step: builds the ticked events and ends as GravarEventosDaRodada says (written,
+  // signed and validated, Docs emptied when "Limpar Pasta Docs" is ticked, saved into the
+  // employer's eSocial folder of now, the employer's older event files removed from it, the folder
+  // shown in edtPath50Evento; with no event built nothing is saved or removed). ArquivosDaRodada
+  // receives the files saved. False when it was refused or failed (its message shown).
   bool GerarArquivos();
   // The S-1210 vacation and termination runs from the payroll tables (ConstruirS1210Ferias /
-  // ConstruirS1210Recisao: the payroll side's runs, which report their own failures). False when
-  // refused or failed.
+  // ConstruirS1210Recisao: the payroll side's runs, which report their own failures and leave the
+  // files they saved in ArquivosDaRodada). False when refused or failed.
   bool GerarS1210Ferias();
   bool GerarS1210Recisao();
-  // The lot load: the event files of edtPath50Evento (or its sub-folder of this month) sent in lots
-  // of 49, then the protocol text file. Only the files named as the program saves its events
-  // (EhArquivoDeEvento) are sent; the others are named in memoLog. When a lot fails after earlier
-  // lots were answered, the protocol file is written with those answers before the error is shown.
-  // False when it was refused or failed (its message shown).
+  // The lot load of a folder of files saved earlier ("Carregar XML"): the event files of
+  // edtPath50Evento itself, or, when it holds none, of its sub-folder of this month, sent by
+  // EnviarArquivos. Only the files named as the program saves its events (EhArquivoDeEvento) are
+  // sent; the others are named in memoLog. False when it was refused or failed (its message shown).
   bool CarregarEEnviar();
+  // Sends the files, in their order, in lots of 49, then writes the protocol text file. No file:
+  // "Nenhum evento para enviar em <Pasta>" (shown, logged, error file), nothing sent, no protocol
+  // file. A failed lot names its events' Ids (to be checked with the identifier consultation
+  // before sending again); when it fails after earlier lots were answered, the protocol file is
+  // written with those answers before the error is shown. False when refused or failed.
+  bool EnviarArquivos(const std::vector<std::string>& Arquivos, const std::string& Pasta);
   // The folder of the protocol files: "Pasta padrão do Local do Arquivos de Envio" + "/" + yyyymm;
   // with that field empty the program's folder (beside the settings file), never the process's
   // current folder; a relative path is taken from the program's folder.
@@ -244,7 +253,8 @@ public:
   // The wait after each lot send, in milliseconds (tests set 0).
   int EsperaAposEnvio = 1000;
   // The S-1210 vacation and termination runs (Folha->GerarS1210Ferias / GerarS1210Recisao; tests
-  // put their own in): true when the run saved its event files.
+  // put their own in): true when the run ended without failure; the files it saved are then in
+  // ArquivosDaRodada.
   std::function<bool()> ConstruirS1210Ferias;
   std::function<bool()> ConstruirS1210Recisao;
   // The address of "HTTPS sem Certificado" (a public postal-code SOAP service).
@@ -287,6 +297,7 @@ public:
   std::string& PastaErro;         // folder of the error files (kept in Folha)
   std::string ProtocoloRetorno;   // protocol of the last lot accepted by the direct command
   TStringList ListaEnvio;         // event files of the last lot load
+  std::vector<std::string> ArquivosDaRodada;  // event files saved by the last generate step or S-1210 run
   std::string PathEventosXML;     // folder of the last lot load
 
   std::unique_ptr<TROZodIvavuv> ROZodIvavuv1;

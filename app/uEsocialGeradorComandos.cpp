@@ -180,6 +180,7 @@ bool TFrmEsocialGerador::ConferirEmpregador() {
 
 // The frame of the generate step and of the S-1210 runs around the building of the events.
 static bool GerarEGravar(TFrmEsocialGerador& j, IDialogos& dialogos, const std::function<void()>& construir) {
+  j.ArquivosDaRodada.clear();
   if (!j.ConferirEmpregador()) {
     j.LimparSelecaoEventos();
     return false;
@@ -194,17 +195,10 @@ static bool GerarEGravar(TFrmEsocialGerador& j, IDialogos& dialogos, const std::
     j.memoLog->appendPlainText(Q("Erro: " + msg));
   };
   try {
-    if (j.chkClear->isChecked()) j.LimparPastaDocs();
     construir();
-    c.Eventos()->GerarXMLs();
-    // No event file of an earlier run may be sent again: with this run's events built and signed
-    // (a run that fails before deletes nothing), the program's own event files are removed from
-    // the folder they are saved to; nothing else in it is touched.
-    j.edtPath50Evento->setText(Q(LimparEventosAntesDeGravar(c, j)));
-    c.Eventos()->SaveToFiles();
-    // The folder of the files actually written.
-    if (c.Eventos()->Gerados()->Count() > 0)
-      j.edtPath50Evento->setText(Q(platform::ExtractFilePath(c.Eventos()->Gerados()->Items(0)->PathNome)));
+    // Written, signed and saved; Docs and the employer's older event files are cleaned only when
+    // something was built. The send step takes exactly these files.
+    j.ArquivosDaRodada = GravarEventosDaRodada(c, j);
     j.pgWebservice->setCurrentIndex(kPaginaResposta);
     ok = true;
   } catch (const std::exception& e) {
@@ -296,14 +290,63 @@ std::string TFrmEsocialGerador::GravarArquivoProtocolo() {
 }
 
 bool TFrmEsocialGerador::CarregarEEnviar() {
-  ListaEnvio.Clear();
-  PathEventosXML = S(edtPath50Evento->text());
-  if (Aparado(PathEventosXML).empty()) {
+  const std::string pasta = S(edtPath50Evento->text());
+  if (Aparado(pasta).empty()) {
+    ListaEnvio.Clear();
+    PathEventosXML = pasta;
     FDialogos.MostrarMensagem("Informe a pasta dos arquivos de eventos em \"Pasta Arquivos 50 Eventos\"");
     return false;
   }
+  // The folder itself first: its sub-folder of this month only when it holds no event file, so a
+  // monthly folder left by an earlier run never hides the files saved beside it.
+  std::vector<std::string> arquivos;
+  std::string origem = pasta;
+  for (const std::string& candidata : {pasta, Juntar(pasta, FormatDateTime("yyyymm", Now()))}) {
+    if (!platform::DirectoryExists(candidata)) continue;
+    std::vector<std::string> nomes;
+    std::string ignorados;
+    for (const std::string& nome : ListarArquivosPasta(candidata)) {
+      if (EhArquivoDeEvento(nome))
+        nomes.push_back(nome);
+      else if (!platform::DirectoryExists(Juntar(candidata, nome)))
+        ignorados += (ignorados.empty() ? "" : ", ") + nome;
+    }
+    // Only the event files the program saves are sent: the lot and answer files, or any other file
+    // in the folder, stay where they are.
+    if (!ignorados.empty())
+      memoLog->appendPlainText(Q("Arquivos de " + candidata +
+                                 " que não são eventos gerados pelo programa (não enviados): " + ignorados));
+    if (nomes.empty()) continue;
+    origem = candidata;
+    for (const std::string& nome : nomes) arquivos.push_back(Juntar(candidata, nome));
+    break;
+  }
+  return EnviarArquivos(arquivos, origem);
+}
+
+namespace {
+
+// The Id of the event a file saved by the program holds: "ID" and the digits its name opens with.
+std::string IdDoArquivo(const std::string& caminho) {
+  const std::string nome = platform::ExtractFileName(caminho);
+  return "ID" + nome.substr(0, nome.find('-'));
+}
+
+}  // namespace
+
+bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos, const std::string& Pasta) {
+  ListaEnvio.Clear();
+  PathEventosXML = Pasta;
   if (!ConferirEmpregador()) {
     LimparSelecaoEventos();
+    return false;
+  }
+  if (Arquivos.empty()) {
+    // Nothing was built or saved: no lot, no protocol file, and the road ends as a failure.
+    const std::string msg = "Nenhum evento para enviar em " + Pasta;
+    GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
+    FDialogos.MostrarMensagem(msg);
+    memoLog->appendPlainText(Q("Erro: " + msg));
     return false;
   }
   int lotesRespondidos = 0;
@@ -321,41 +364,41 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     FDialogos.MostrarMensagem("Erro de Envio: " + msg);
     memoLog->appendPlainText(Q("Erro: " + msg));
   };
-  try {
-    const std::string mensal = Juntar(PathEventosXML, FormatDateTime("yyyymm", Now()));
-    const std::string pasta = platform::DirectoryExists(mensal) ? mensal : PathEventosXML;
-    if (!platform::DirectoryExists(pasta)) throw Exception("Pasta dos arquivos de eventos não encontrada: " + pasta);
-    // Only the event files the program saves are sent: the lot and answer files, or any other file
-    // in the folder, stay where they are.
-    TStringList nomes;
-    std::string ignorados;
-    for (const std::string& nome : ListarArquivosPasta(pasta)) {
-      if (EhArquivoDeEvento(nome))
-        nomes.Add(nome);
-      else
-        ignorados += (ignorados.empty() ? "" : ", ") + nome;
+  std::vector<std::string> lote;
+  // A lot whose send failed may still have reached the authority: its events are named so that
+  // they are checked with the identifier consultation before being sent again.
+  auto enviar = [this, &lote] {
+    std::string falha;
+    try {
+      if (!EnviarLote()) return false;
+      lote.clear();
+      return true;
+    } catch (const std::exception& e) {
+      falha = MensagemDe(e);
+    } catch (...) {
+      falha = kErroDesconhecido;
     }
-    if (!ignorados.empty())
-      memoLog->appendPlainText(Q("Arquivos de " + pasta + " que não são eventos gerados pelo programa (não enviados): " +
-                                 ignorados));
+    std::string ids;
+    for (const std::string& a : lote) ids += (ids.empty() ? "" : ", ") + IdDoArquivo(a);
+    throw Exception(falha + "\nEventos do lote (confira-os pela consulta de identificadores antes de enviar de novo): " +
+                    ids);
+  };
+  try {
     TEventos& eventos = *ROZodIvavuv1->Eventos();
     eventos.Clear();
-    int carregados = 0;
-    for (const std::string& nome : nomes) {
-      if (carregados == kArquivosPorLote) {
-        if (!EnviarLote()) return false;
+    for (const std::string& caminho : Arquivos) {
+      if (static_cast<int>(lote.size()) == kArquivosPorLote) {
+        if (!enviar()) return false;
         ++lotesRespondidos;
-        carregados = 0;
       }
-      const std::string caminho = Juntar(pasta, nome);
       ListaEnvio.Add(caminho);
       const int antes = eventos.Count();
       eventos.LoadFromFile(caminho);
       if (eventos.Count() <= antes) throw Exception("O arquivo não contém evento do eSocial: " + caminho);
-      ++carregados;
+      lote.push_back(caminho);
     }
-    if (carregados > 0) {
-      if (!EnviarLote()) return false;
+    if (!lote.empty()) {
+      if (!enviar()) return false;
       ++lotesRespondidos;
     }
 
@@ -399,6 +442,7 @@ void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {
     return;
   }
   // Two steps: the files, then the lot load; a step that failed or was refused ends the road.
+  ArquivosDaRodada.clear();
   bool ok;
   if (!chGeraReg1210GFerias->isChecked() && !chGeraReg1210Recisao->isChecked())
     ok = GerarArquivos();
@@ -406,7 +450,8 @@ void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {
     ok = GerarS1210Ferias();
   else
     ok = GerarS1210Recisao();
-  if (ok) CarregarEEnviar();
+  // The send step takes the files this run saved, and only those, whatever else their folder holds.
+  if (ok) EnviarArquivos(ArquivosDaRodada, S(edtPath50Evento->text()));
 }
 
 void TFrmEsocialGerador::btnGerarClick() { GerarArquivos(); }
@@ -481,6 +526,11 @@ void TFrmEsocialGerador::btnConsultarClick() {
   DefinirAmbiente();
   std::string protocolo = ProtocoloRetorno;
   if (!FDialogos.PerguntarTexto("WebServices: Consulta Protocolo", "Protocolo", protocolo)) return;
+  // An empty protocol is no consultation: refused here, nothing sent.
+  if (Aparado(protocolo).empty()) {
+    FDialogos.MostrarMensagem("Protocolo não informado: digite o número do protocolo do envio para consultar");
+    return;
+  }
   if (!ROZodIvavuv1->Consultar(protocolo)) throw Exception("A consulta do protocolo falhou (veja o log)");
   TConsultaLote& consulta = *ROZodIvavuv1->WebServices()->ConsultaLote();
   MemoResp->setPlainText(Q(consulta.RetWS()));

@@ -119,20 +119,23 @@ void TVAZaZId::Notification(TComponent* AComponent, TOperation Operation) {
 
 bool TVAZaZId::Gravar(const std::string& NomeArquivo, const std::string& ConteudoXML, const std::string& aPath,
                       bool ConteudoEhUTF8) {
+  std::string conteudo = SubstituirTexto(ConteudoXML, "<-><->", "", rfReplaceAll);
+  if (ConteudoEhUTF8 && !XMLDeclaraUTF8(conteudo))
+    conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + conteudo;
+  else
+    conteudo = AdicionarDeclaracaoXML(conteudo);
+  return GravarComoRecebido(NomeArquivo, conteudo, aPath);
+}
+
+bool TVAZaZId::GravarComoRecebido(const std::string& NomeArquivo, const std::string& Conteudo,
+                                  const std::string& aPath) {
   try {
     const std::string nome = platform::ExtractFileName(NomeArquivo);
     if (nome.empty()) throw EVAZaZIdException("Nome de arquivo não informado");
 
     const std::string pasta = PastaGravacao(NomeArquivo, aPath);
-
-    std::string conteudo = SubstituirTexto(ConteudoXML, "<-><->", "", rfReplaceAll);
-    if (ConteudoEhUTF8 && !XMLDeclaraUTF8(conteudo))
-      conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + conteudo;
-    else
-      conteudo = AdicionarDeclaracaoXML(conteudo);
-
     if (!pasta.empty() && !platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
-    platform::WriteFileBytes(pasta + nome, conteudo);
+    platform::WriteFileBytes(pasta + nome, Conteudo);
     FArquivosGravados.insert(pasta + nome);
     return true;
   } catch (const std::exception& e) {

@@ -85,6 +85,9 @@ public:
   // it raises, or, when the log handler sets Tratado, Gravar returns false.
   bool Gravar(const std::string& NomeArquivo, const std::string& ConteudoXML, const std::string& aPath = "",
               bool ConteudoEhUTF8 = true);
+  // Saves the bytes unchanged (no declaration, nothing removed) where Gravar would save them, with
+  // Gravar's failure handling: an answer kept as it was received.
+  bool GravarComoRecebido(const std::string& NomeArquivo, const std::string& Conteudo, const std::string& aPath = "");
   // The name under which a file named by the clock is saved without overwriting one that Gravar
   // wrote earlier in this run (same folder as Gravar would choose): NomeArquivo itself when free,
   // else NomeArquivo with "-2", "-3" ... before its extension.

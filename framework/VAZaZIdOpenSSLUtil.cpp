@@ -3,6 +3,7 @@
 #include <openssl/asn1.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "framework/VAZaZIdSSL.h"
 #include "framework/ZIDiUtil.h"
+#include "platform/FileUtils.h"
 
 void TMdCtxFree::operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 
@@ -105,4 +107,37 @@ bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::stri
                           static_cast<unsigned int>(Assinatura.size()), ChavePublica);
   ERR_clear_error();
   return r == 1;
+}
+
+int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo) {
+  std::string dados;
+  try {
+    dados = platform::ReadFileBytes(Arquivo);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  std::vector<std::unique_ptr<X509, decltype(&X509_free)>> certificados;
+  {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(dados.data(), static_cast<int>(dados.size())),
+                                                  BIO_free);
+    while (bio) {
+      X509* c = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
+      if (!c) break;
+      certificados.emplace_back(c, X509_free);
+    }
+  }
+  if (certificados.empty() && !dados.empty()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(dados.data());
+    X509* c = d2i_X509(nullptr, &p, static_cast<long>(dados.size()));
+    // The whole file must be the certificate.
+    if (c && p == reinterpret_cast<const unsigned char*>(dados.data()) + dados.size())
+      certificados.emplace_back(c, X509_free);
+    else if (c)
+      X509_free(c);
+  }
+  ERR_clear_error();
+  if (Store)
+    for (const auto& c : certificados) X509_STORE_add_cert(Store, c.get());
+  ERR_clear_error();
+  return static_cast<int>(certificados.size());
 }

@@ -11,6 +11,7 @@
 typedef struct evp_md_ctx_st EVP_MD_CTX;
 typedef struct evp_pkey_st EVP_PKEY;
 typedef struct x509_st X509;
+typedef struct x509_store_st X509_STORE;
 
 struct TMdCtxFree {
   void operator()(EVP_MD_CTX* c) const;
@@ -42,3 +43,9 @@ bool FinalizarAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* Chave, std::string& Assinatu
 // Whether Assinatura is the key's signature of what the context was fed. OpenSSL's error queue is
 // left empty.
 bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::string& Assinatura);
+
+// The trusted roots of a CA file ("Arquivo de Certificados Raiz (CA)"): every PEM certificate the
+// file holds or, when it holds none, the one DER certificate it is. Each is added to Store (when
+// not null; a root it holds already is no error). Returns how many the file gave: 0 when it cannot
+// be read or holds no certificate (nothing is added then).
+int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo);

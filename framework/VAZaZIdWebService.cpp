@@ -206,8 +206,15 @@ void TDFeWebService::GravarEnvio() {
 void TDFeWebService::GravarRetorno() {
   if (FPArqResp.empty() || !FPDFeOwner || !FPConfiguracoes) return;
   const std::string prefixo = GerarPrefixoArquivo();
-  if (FPConfiguracoes->Geral()->Salvar)
-    FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + ".xml"), FPRetWS, "", true);
+  if (FPConfiguracoes->Geral()->Salvar) {
+    const std::string nome = FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + ".xml");
+    // An answer whose result could not be taken out (garbled, cut short, no envelope) is kept as
+    // it was received, so that a person can read it.
+    if (Trim(FPRetWS).empty() && !FPRetornoWS.empty())
+      FPDFeOwner->GravarComoRecebido(nome, FPRetornoWS);
+    else
+      FPDFeOwner->Gravar(nome, FPRetWS, "", true);
+  }
   if (FPConfiguracoes->WebServices()->Salvar)
     FPDFeOwner->Gravar(FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + "-soap.xml"), FPRetornoWS, "",
                        true);

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "framework/VAZaZIdOpenSSLUtil.h"
+
 namespace {
 
 void InicializarCurl() {
@@ -77,7 +79,7 @@ CURLcode AoPrepararSsl(CURL*, void* sslctx, void* usuario) {
 
   if (req.VerificarServidor && !req.ArquivoCA.empty()) {
     X509_STORE* store = SSL_CTX_get_cert_store(ctx);
-    if (!store || X509_STORE_load_file(store, req.ArquivoCA.c_str()) != 1) {
+    if (!store || AdicionarCertificadosCA(store, req.ArquivoCA) == 0) {
       c->falhaArquivoCA = true;
       return CURLE_SSL_CACERT_BADFILE;
     }

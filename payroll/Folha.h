@@ -179,6 +179,9 @@ public:
   // ---- Shared state -------------------------------------------------------------------------------
   // The MMYY period of the ticked S-1210 run box, taken by "Carregar Arquivo".
   std::string periodo1210;
+  // The event files the last S-1210 run saved (empty when it saved none or failed): what the send
+  // step of "Gerar e Enviar" sends.
+  std::vector<std::string> ArquivosGravados;
   // Folder of the error files: the program's folder with its final "/" (set by
   // CriarRegistrosEventos; tests set their own).
   std::string PastaErro;
@@ -301,14 +304,15 @@ public:
   // The S-1210 runs from the payroll tables, which "Gerar e Enviar" starts in place of the
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period
   // (MMYY, month 01 to 12), builds its events (one per vacation row of the month, or one per
-  // employee terminated in the month), writes, signs and validates them, then removes the event
-  // files of earlier runs from the folder they are saved to (LimparEventosAntesDeGravar: the
-  // program's own event files only; the program's folder, the settings and schema folders and the
-  // home folder are refused), saves them and shows the "Resposta" page. A run that fails before
-  // the saving deletes nothing. A failure of the run itself is written to an error file
+  // employee terminated in the month) and ends as GravarEventosDaRodada says: with events built,
+  // they are written, signed and validated, Docs is emptied when "Limpar Pasta Docs" is ticked,
+  // they are saved and the employer's older event files are removed from their folder (the
+  // program's folder, the settings and schema folders and the home folder are refused); with none
+  // built, nothing is saved or removed. ArquivosGravados receives the files saved. A run that
+  // fails before the saving deletes nothing. A failure of the run itself is written to an error file
   // ("Erro Envio"), shown and logged, and nothing of the run is saved; a failure of one
   // employee's event drops that event only ("Gerar S1210"). The events are cleared and the
-  // selection reset in every case. True when the run's files were saved.
+  // selection reset in every case. True when the run ended without failure (also with no event).
   // The vacation run: the rows of FPFUCFER whose dat4 falls in the month of periodo1210.
   bool GerarS1210Ferias();
   // The termination run: the employees of the table "RE" + the MMYY of msk1210Recisao, with the

@@ -114,6 +114,7 @@ bool TFolha::ExecutarRodadaS1210(const std::string& CaixaPeriodo, const std::str
                                  const std::function<void(const std::string&)>& Corpo) {
   IJanelaFolha& janela = FJanela;
   bool gravou = false;
+  ArquivosGravados.clear();
   if (Trim(janela.Texto("edtIdEmpregador")).empty()) {
     janela.MostrarMensagem(kSemEmpregador);
     janela.Focar("edtIdEmpregador");
@@ -138,19 +139,11 @@ bool TFolha::ExecutarRodadaS1210(const std::string& CaixaPeriodo, const std::str
     janela.LimparCompactados();
     TConfiguracoeseSocial& conf = *componente.Configuracoes();
     conf.WebServices()->Ambiente = janela.Indice("rgTipoAmb") == 0 ? taProducao : taHomologacao;
-    if (janela.Marcado("chkClear")) janela.LimparPastaDocs();
 
     Corpo(Periodo);
-    TEventos& eventos = *componente.Eventos();
-    eventos.GerarXMLs();
-    // No event file of an earlier run may be sent again. The purge waits until this run's events
-    // are built and signed, so that a run that fails before deletes nothing, and it removes only
-    // the program's own event files from the folder they are saved to.
-    janela.SetTexto("edtPath50Evento", LimparEventosAntesDeGravar(componente, janela));
-    eventos.SaveToFiles();
-    // The send step loads the files from the folder they were actually written to.
-    if (eventos.Gerados()->Count() > 0)
-      janela.SetTexto("edtPath50Evento", platform::ExtractFilePath(eventos.Gerados()->Items(0)->PathNome));
+    // Written, signed and saved; Docs and the employer's older event files are cleaned only when
+    // something was built. The send step takes exactly these files.
+    ArquivosGravados = GravarEventosDaRodada(componente, janela);
     janela.SetIndice("pgWebservice", kPaginaResposta);
     gravou = true;
   } catch (const std::exception& e) {

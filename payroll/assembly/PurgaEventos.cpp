@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "framework/ZIDiUtil.h"
 #include "payroll/JanelaFolha.h"
@@ -82,7 +84,7 @@ TPastasProtegidas PastasProtegidasDoPrograma(const TROZodIvavuv& Componente) {
   return p;
 }
 
-int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas) {
+void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas) {
   const auto recusar = [&](const std::string& motivo) {
     throw Exception("A pasta de arquivos " + Pasta + " não pode ser limpa: " + motivo);
   };
@@ -100,12 +102,29 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
       recusar("contém o arquivo de configuração " + nomeConfiguracao);
   }
   if (Mesma(pasta, Protegidas.PastaSchemas) || TemSchemas(dir)) recusar("contém os schemas (arquivos .xsd)");
+}
 
+std::string EmpregadorDoArquivo(const std::string& DigitosId) {
+  constexpr size_t kEmpregador = 15;  // the inscription kind and the 14 inscription digits
+  if (DigitosId.size() < kEmpregador || !SoDigitos(std::string_view(DigitosId).substr(0, kEmpregador))) return "";
+  return DigitosId.substr(0, kEmpregador);
+}
+
+int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
+                            const std::set<std::string>& Empregadores, const std::set<std::string>& Manter) {
+  ConferirPastaDeEventos(Pasta, Protegidas);
+  const fs::path pasta = Canonica(Pasta);
+  const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
   struct stat st;
   if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
   int removidos = 0;
   for (const platform::FileEntry& e : platform::ListFolder(dir)) {
-    if (e.IsDirectory || !EhArquivoDeEvento(e.Name)) continue;
+    if (e.IsDirectory || !EhArquivoDeEvento(e.Name) || Manter.count(e.Name)) continue;
+    // The digits of the Id go up to the "-" before the event code; the employer's 15 open them and
+    // the date-time and sequence follow.
+    const std::string digitos = e.Name.substr(0, e.Name.find('-'));
+    const std::string empregador = EmpregadorDoArquivo(digitos);
+    if (empregador.empty() || digitos.size() == empregador.size() || !Empregadores.count(empregador)) continue;
     const std::string caminho = dir + e.Name;
     if (::lstat(caminho.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
     // A link is removed itself, never followed.
@@ -116,12 +135,44 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
   return removidos;
 }
 
-std::string LimparEventosAntesDeGravar(TROZodIvavuv& Componente, IJanelaFolha& Janela) {
+std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela) {
   TConfiguracoeseSocial& conf = *Componente.Configuracoes();
-  const std::string pasta = IncluirBarraFinal(conf.Arquivos()->GetPatheSocial(Now(), conf.Geral()->IdEmpregador));
-  const int removidos = LimparArquivosDeEventos(pasta, PastasProtegidasDoPrograma(Componente));
-  platform::ForceDirectories(pasta);
-  Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
-                      (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
-  return pasta;
+  TEventos& eventos = *Componente.Eventos();
+  const std::string previsto = IncluirBarraFinal(conf.Arquivos()->GetPatheSocial(Now(), conf.Geral()->IdEmpregador));
+  Janela.SetTexto("edtPath50Evento", previsto);
+  if (eventos.Count() == 0) {
+    Janela.AdicionarLog("Nenhum evento gerado: nada gravado nem apagado em " + previsto);
+    return {};
+  }
+  eventos.GerarXMLs();
+  const TPastasProtegidas protegidas = PastasProtegidasDoPrograma(Componente);
+  ConferirPastaDeEventos(previsto, protegidas);
+  // Docs is emptied only once the events are built and signed, before they are saved (the save
+  // folder may lie inside it).
+  if (Janela.Marcado("chkClear")) Janela.LimparPastaDocs();
+  eventos.SaveToFiles();
+
+  // The files just saved, by folder (a save across midnight at a month's end may use two), and
+  // the employers whose older files are removed.
+  std::vector<std::string> arquivos;
+  std::vector<std::string> pastas;
+  std::map<std::string, std::set<std::string>> salvos;
+  std::set<std::string> empregadores;
+  const TGeradosCollection& gerados = *eventos.Gerados();
+  for (int i = 0; i < gerados.Count(); ++i) {
+    const TGeradosCollectionItem& g = *gerados.Items(i);
+    arquivos.push_back(g.PathNome + ".xml");
+    const std::string pasta = platform::ExtractFilePath(arquivos.back());
+    if (!salvos.count(pasta)) pastas.push_back(pasta);
+    salvos[pasta].insert(platform::ExtractFileName(arquivos.back()));
+    const std::string empregador = EmpregadorDoArquivo(g.idEvento);
+    if (!empregador.empty()) empregadores.insert(empregador);
+  }
+  for (const std::string& pasta : pastas) {
+    const int removidos = LimparArquivosDeEventos(pasta, protegidas, empregadores, salvos[pasta]);
+    Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
+                        (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
+  }
+  if (!pastas.empty()) Janela.SetTexto("edtPath50Evento", pastas.front());
+  return arquivos;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The purge that runs before a run saves its signed event files: it removes, from the folder the
-// files are about to be written to, the event files an earlier run of the program saved there (the
-// names the component gives them), so that the lot load that follows sends this run's events only.
-// Nothing else is touched: files of other names (the user's, the lot and answer files), sub-folders
-// and their content stay. Folders where a mistake would cost the user's data are refused outright.
+// The saving of a run's signed event files and the purge that follows it: from the folder the files
+// were written to, the event files an earlier run saved there for the same employer (the names the
+// component gives them) are removed, so that the folder holds this run's events only. Nothing else
+// is touched: files of other names (the user's, the lot and answer files), other employers' event
+// files, sub-folders and their content stay. Folders where a mistake would cost the user's data are
+// refused outright.
+#include <set>
 #include <string>
+#include <vector>
 
 class IJanelaFolha;
 class TROZodIvavuv;
@@ -27,14 +30,30 @@ struct TPastasProtegidas {
 // folder.
 TPastasProtegidas PastasProtegidasDoPrograma(const TROZodIvavuv& Componente);
 
-// Removes the event files (EhArquivoDeEvento) directly inside the folder; returns how many. A folder
-// that does not exist gives 0. A refused folder raises Exception "A pasta de arquivos <folder> não
-// pode ser limpa: <reason>" and nothing is removed; a file that cannot be removed raises Exception
-// naming it (the files removed before it stay removed).
-int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas);
+// Refuses a folder a purge must never clean: raises Exception "A pasta de arquivos <folder> não
+// pode ser limpa: <reason>"; an empty name raises too.
+void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas);
 
-// The purge of a run, called after its events were built and signed, just before they are saved:
-// the component's eSocial folder of today for the employer (where TEventos::SaveToFiles writes) is
-// purged of its event files, created when missing, and the Log receives how many files were removed
-// from where. Returns the folder (with a final "/").
-std::string LimparEventosAntesDeGravar(TROZodIvavuv& Componente, IJanelaFolha& Janela);
+// The 15 digits that open the event files of one employer, as the event's Id carries them after
+// "ID": the inscription kind and the 14 inscription digits. Empty when the digits are fewer.
+std::string EmpregadorDoArquivo(const std::string& DigitosId);
+
+// Removes, directly inside the folder, the event files (EhArquivoDeEvento) of the employers given
+// (their names start with one of those 15-digit openings and carry more digits after it) whose
+// names are not among Manter; returns how many. Files of other names, of other employers or
+// without an employer's digits, and sub-folders, stay. A folder that does not exist gives 0. A
+// refused folder (ConferirPastaDeEventos) raises and nothing is removed; a file that cannot be
+// removed raises Exception naming it (the files removed before it stay removed).
+int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
+                            const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
+
+// The end of a run that builds events for the lot load (the generate step and the S-1210 runs),
+// called with the run's events built. With no event built nothing is written, saved or removed
+// (Docs included) and the result is empty. Otherwise: the events are written, signed and validated
+// (TEventos::GerarXMLs); the folder they go to is checked (ConferirPastaDeEventos) before anything
+// is saved; "Limpar Pasta Docs" empties Docs; the events are saved (TEventos::SaveToFiles); then,
+// from each folder the files went to, the older event files of the employers of this run are
+// removed (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many.
+// edtPath50Evento shows the folder of the files (the component's eSocial folder of now when none
+// was saved). Returns the paths of the files saved, in the order they were saved.
+std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela);

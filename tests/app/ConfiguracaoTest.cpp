@@ -15,6 +15,8 @@
 #include "framework/VAZaZIdConfiguracoes.h"
 #include "platform/FileUtils.h"
 #include "platform/IniFiles.h"
+#include "support/ExternalTool.h"
+#include "support/TestHttpServer.h"
 #include "support/TestPki.h"
 
 using namespace app_test;
@@ -75,7 +77,9 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   j.edtCaminho->setText("/certs/empresa.pfx");
   j.edtSenha->setText("s3nh@");
   j.edtNumSerie->setText("");
-  j.edtArquivoCA->setText("/etc/ssl/icp-brasil.pem");
+  const std::string ca = PastaPrograma() + "icp-brasil.pem";  // a CA file that exists and is a PEM certificate
+  WriteFile(ca, ReadFile(testhttp::TestCaFile()));
+  j.edtArquivoCA->setText(QString::fromStdString(ca));
   j.chEnviaEventos->setChecked(true);
   j.cbxExibirErroSchema->setChecked(false);
   j.edtFormatoAlerta->setText("%MSG%");
@@ -145,9 +149,9 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
   EXPECT_EQ(Cfg().Geral()->VersaoDF, veS01_00_00);
   EXPECT_EQ(Cfg().Certificados()->Senha(), "s3nh@");
-  EXPECT_EQ(ini.ReadString("Certificado", "ArquivoCA", ""), "/etc/ssl/icp-brasil.pem");
-  EXPECT_EQ(Cfg().Certificados()->ArquivoCA(), "/etc/ssl/icp-brasil.pem");
-  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/ssl/icp-brasil.pem");
+  EXPECT_EQ(ini.ReadString("Certificado", "ArquivoCA", ""), ca);
+  EXPECT_EQ(Cfg().Certificados()->ArquivoCA(), ca);
+  EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, ca);
 
   // A restart restores every control; the two fields that are not stored start empty.
   Fechar();
@@ -158,8 +162,8 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(k.cbXmlSignLib->currentIndex(), static_cast<int>(xsLibXml2));
   EXPECT_EQ(k.edtCaminho->text(), "/certs/empresa.pfx");
   EXPECT_EQ(k.edtSenha->text(), "s3nh@");
-  EXPECT_EQ(k.edtArquivoCA->text(), "/etc/ssl/icp-brasil.pem");
-  EXPECT_EQ(k.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/ssl/icp-brasil.pem");
+  EXPECT_EQ(k.edtArquivoCA->text().toStdString(), ca);
+  EXPECT_EQ(k.ROZodIvavuv1->SSL()->ArquivoCA, ca);
   EXPECT_TRUE(k.chEnviaEventos->isChecked());
   EXPECT_FALSE(k.cbxExibirErroSchema->isChecked());
   EXPECT_EQ(k.edtFormatoAlerta->text(), "%MSG%");
@@ -197,6 +201,55 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(Cfg().Arquivos()->PatheSocial, PastaPrograma() + "eSocial");
   EXPECT_EQ(Cfg().WebServices()->SSLType(), LT_TLSv1_2);
   EXPECT_EQ(k.ROZodIvavuv1->SSL()->SSLType, LT_TLSv1_2);
+}
+
+// A CA file is checked where it is typed: one that is missing or holds no certificate is refused
+// with the field's name and nothing is saved; a PEM or a DER certificate is saved.
+TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
+  TFrmEsocialGerador& j = Abrir();
+  const std::string pasta = PastaPrograma();
+  const std::string pem = ReadFile(testhttp::TestCaFile());
+  std::string der;
+  ASSERT_EQ(testpki::RunTool({"openssl", "x509", "-in", testhttp::TestCaFile(), "-outform", "DER", "-out", pasta + "raiz.der"}, &der), 0) << der;
+  WriteFile(pasta + "raiz.pem", pem);
+  WriteFile(pasta + "texto.pem", "não é um certificado");
+  WriteFile(pasta + "cortado.pem", pem.substr(0, pem.size() / 2));
+  WriteFile(pasta + "vazio.pem", "");
+  EscreverIni("[Geral]\r\nIdEmpregador=11222333000181\r\n");
+  const std::string antes = ReadFile(ArquivoIni());
+  const struct {
+    std::string arquivo;
+    std::string erro;  // "" when saved
+  } casos[] = {
+      {pasta + "nao-existe.pem", "o arquivo " + pasta + "nao-existe.pem não existe"},
+      {pasta + "texto.pem", "o arquivo " + pasta + "texto.pem não é um certificado PEM ou DER"},
+      {pasta + "cortado.pem", "o arquivo " + pasta + "cortado.pem não é um certificado PEM ou DER"},
+      {pasta + "vazio.pem", "o arquivo " + pasta + "vazio.pem não é um certificado PEM ou DER"},
+      {pasta, "o arquivo " + pasta + " não existe"},
+      {pasta + "raiz.pem", ""},
+      {pasta + "raiz.der", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    Dialogos.Mensagens.clear();
+    j.PageControl1->setCurrentIndex(0);
+    j.edtArquivoCA->setText(QString::fromStdString(c.arquivo));
+    j.btnSalvarConfig->click();
+    if (c.erro.empty()) {
+      EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
+      TMemIniFile ini;
+      ini.LoadFromFile(ArquivoIni());
+      EXPECT_EQ(ini.ReadString("Certificado", "ArquivoCA", ""), c.arquivo);
+      EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, c.arquivo);
+      continue;
+    }
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(Dialogos.Mensagens[0],
+              "Arquivo de Certificados Raiz (CA): " + c.erro + ". As configurações não foram salvas.");
+    EXPECT_EQ(ReadFile(ArquivoIni()), antes);
+    EXPECT_EQ(j.PageControl1->currentIndex(), 1);
+    EXPECT_NE(j.ROZodIvavuv1->SSL()->ArquivoCA, c.arquivo);
+  }
 }
 
 TEST_F(Configuracao, ArquivoSoDoDonoESecoesAlheiasMantidas) {
@@ -512,7 +565,7 @@ TEST_F(Configuracao, ArquivoCANoCertificadoComSeletorEAplicadoAoSalvar) {
 
   // The picker fills the field; the component follows after "Salvar Configurações".
   const std::string pem = Pasta.File("raizes.pem");
-  WriteFile(pem, "x");
+  WriteFile(pem, ReadFile(testhttp::TestCaFile()));
   Dialogos.RespostasArquivo.push_back(pem);
   j.sbtnArquivoCA->click();
   EXPECT_EQ(Dialogos.UltimoAbrirArquivo.PastaInicial, "/etc/");

@@ -26,6 +26,28 @@ namespace {
 
 class JanelaComandos : public JanelaComandosTest {};
 
+// The opening of the Ids of the test S-1000's events (kind 1, the CNPJ root 12345678 padded to 14).
+const std::string kEmpregador = "112345678000000";
+
+// The Ids of the events a lot request carries, in order.
+std::vector<std::string> IdsDoPedido(const std::string& documento) {
+  std::vector<std::string> ids;
+  const std::string marca = "<evento Id=\"";
+  for (size_t p = documento.find(marca); p != std::string::npos; p = documento.find(marca, p + 1))
+    ids.push_back(documento.substr(p + marca.size(), documento.find('"', p + marca.size()) - p - marca.size()));
+  return ids;
+}
+
+// The Ids of the events saved as these files ("ID" and the digits their names open with).
+std::vector<std::string> IdsDosArquivos(const std::vector<std::string>& arquivos) {
+  std::vector<std::string> ids;
+  for (const std::string& a : arquivos) {
+    const std::string nome = fs::path(a).filename().string();
+    ids.push_back("ID" + nome.substr(0, nome.find('-')));
+  }
+  return ids;
+}
+
 // --------------------------------------------------------------------------------------------------
 // Lot load
 
@@ -96,6 +118,14 @@ TEST_F(JanelaComandos, LoteCarregadoDaPastaDoMesComPastasMensais) {
   ASSERT_EQ(Servidor->Pedidos().size(), 1u);
   EXPECT_EQ(Contar(Servidor->Pedidos()[0].documento, "<evento "), 2);
   EXPECT_EQ(j.ListaEnvio[0], arquivos[0]);
+
+  // With event files in the folder itself, those are the ones sent: the monthly folder is not looked at.
+  const std::vector<std::string> proprios = EscreverEventos(pasta, 1);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.btnCarregarXML->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  ASSERT_EQ(Servidor->Pedidos().size(), 2u);
+  EXPECT_EQ(IdsDoPedido(Servidor->Pedidos()[1].documento), IdsDosArquivos(proprios));
 }
 
 TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
@@ -288,10 +318,18 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAs
   // The folder of today holds event files of an earlier run, the user's own files and a sub-folder.
   const std::string pastaHoje =
       IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
-  const std::vector<std::string> antigos = {pastaHoje + "1234-S-1000-0.xml", pastaHoje + "5678-S-2200-3.xml"};
-  const std::vector<std::string> alheios = {pastaHoje + "antigo.xml", pastaHoje + "leiame.txt",
-                                            pastaHoje + "1234-S-1000-0.xml.bak", pastaHoje + "ID1234-S-1000-0.xml",
-                                            pastaHoje + "sub/9999-S-1000-0.xml"};
+  // The employer's older event files go; event files without its digits, of another employer and
+  // everything else stay.
+  const std::vector<std::string> antigos = {pastaHoje + kEmpregador + "2021030410000000001-S-1000-0.xml",
+                                            pastaHoje + kEmpregador + "2021030410000000002-S-2200-3.xml"};
+  const std::vector<std::string> alheios = {pastaHoje + "antigo.xml",
+                                            pastaHoje + "leiame.txt",
+                                            pastaHoje + "1234-S-1000-0.xml",
+                                            pastaHoje + "-S-1000-0.xml",
+                                            pastaHoje + "199988877000000" "2021030410000000001-S-1000-0.xml",
+                                            pastaHoje + "1234-S-1000-0.xml.bak",
+                                            pastaHoje + "ID1234-S-1000-0.xml",
+                                            pastaHoje + "sub/" + kEmpregador + "2021030410000000003-S-1000-0.xml"};
   fs::create_directories(pastaHoje);
   for (const std::string& a : antigos) testing_support::WriteFile(a, "velho");
   for (const std::string& a : alheios) {
@@ -324,6 +362,117 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAs
   ASSERT_EQ(Servidor->Pedidos().size(), 2u);
   EXPECT_EQ(Contar(Servidor->Pedidos()[1].documento, "<evento "), 3);
   for (const std::string& a : alheios) EXPECT_TRUE(platform::FileExists(a)) << a;
+}
+
+// The send step takes the files the run just saved, and only those: older event files in a monthly
+// sub-folder of the save folder, or a save folder that is itself monthly with "Criar Pastas
+// Mensalmente" on, run after run, never change what goes out. Docs is emptied once events were built.
+TEST_F(JanelaComandos, GerarEEnviarEnviaExatamenteOsEventosDestaRodada) {
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  j.chkClear->setChecked(true);
+  TArquivosConfeSocial& arquivos = *j.ROZodIvavuv1->Configuracoes()->Arquivos();
+  const std::string docs = PastaPrograma() + "Docs/";
+  fs::create_directories(docs);
+  struct Caso {
+    const char* nome;
+    std::string patheSocial;
+    bool mensal;
+  };
+  const Caso casos[] = {
+      {"pasta mensal antiga", PastaPrograma() + "eventos/", false},
+      {"pastas mensais, primeira vez", PastaPrograma() + "mensal/202103/", true},
+      {"pastas mensais, segunda vez", PastaPrograma() + "mensal/202103/", true},
+  };
+  // Older event files of the employer in the monthly sub-folder of the save folder.
+  const std::vector<std::string> antigos = EscreverEventos(PastaPrograma() + "eventos/202103", 5);
+  std::vector<std::string> enviadosAntes;
+  size_t pedidos = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    arquivos.PatheSocial = c.patheSocial;
+    arquivos.SetSepararPorMes(c.mensal);
+    testing_support::WriteFile(docs + "anterior.txt", "x");
+    UsarConstrutorS1000(3);
+    Dialogos.Mensagens.clear();
+    j.btnGeradoCarregadorEnvio->click();
+    EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+    ASSERT_EQ(j.ArquivosDaRodada.size(), 3u);
+    ASSERT_EQ(Servidor->Pedidos().size(), ++pedidos);
+    const std::vector<std::string> ids = IdsDoPedido(Servidor->Pedidos().back().documento);
+    EXPECT_EQ(ids, IdsDosArquivos(j.ArquivosDaRodada));
+    EXPECT_EQ(std::vector<std::string>(j.ListaEnvio.begin(), j.ListaEnvio.end()), j.ArquivosDaRodada);
+    for (const std::string& id : ids) EXPECT_EQ(std::count(enviadosAntes.begin(), enviadosAntes.end(), id), 0) << id;
+    enviadosAntes.insert(enviadosAntes.end(), ids.begin(), ids.end());
+    EXPECT_EQ(j.edtPath50Evento->text().toStdString(), fs::path(j.ArquivosDaRodada[0]).parent_path().string() + "/");
+    EXPECT_FALSE(platform::FileExists(docs + "anterior.txt"));
+    EXPECT_TRUE(platform::DirectoryExists(docs));
+  }
+  for (const std::string& a : antigos) EXPECT_TRUE(platform::FileExists(a)) << a;
+  EXPECT_EQ(Arquivos(PastaPrograma() + "protocolos/202103", ".txt").size(), 1u);
+}
+
+// Nothing to send is a failure: the message names the folder, an error file and a log line are
+// written, nothing is sent and no protocol file is written. A run that built nothing cleans nothing,
+// Docs included.
+TEST_F(JanelaComandos, NadaParaEnviarEErroSemLoteNemProtocolo) {
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  j.chkClear->setChecked(true);
+  const std::string docs = PastaPrograma() + "Docs/";
+  fs::create_directories(docs);
+  testing_support::WriteFile(docs + "guardado.txt", "x");
+  const std::string pastaHoje =
+      IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
+  const std::vector<std::string> antigos = EscreverEventos(pastaHoje, 2);
+  UsarConstrutorS1000(0);  // every record refused: no event built
+  j.btnGeradoCarregadorEnvio->click();
+  const std::string msg = "Nenhum evento para enviar em " + pastaHoje;
+  EXPECT_EQ(Dialogos.Mensagens, std::vector<std::string>{msg});
+  EXPECT_NE(Log().find("Erro: " + msg), std::string::npos) << Log();
+  EXPECT_EQ(testing_support::ReadFile(PastaPrograma() + "ArquivosEnviados/carregarEEnviarFalhou_05032021_143015.txt"),
+            msg + "\r\n");
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+  EXPECT_TRUE(platform::FileExists(docs + "guardado.txt"));
+  for (const std::string& a : antigos) EXPECT_TRUE(platform::FileExists(a)) << a;
+  EXPECT_EQ(j.ListaEnvio.Count(), 0);
+
+  // The lot load of a folder without event files (another file, an empty monthly sub-folder) the same.
+  const std::string pasta = PastaPrograma() + "vazia";
+  fs::create_directories(pasta + "/202103");
+  testing_support::WriteFile(pasta + "/leiame.txt", "nota");
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  Dialogos.Mensagens.clear();
+  j.btnCarregarXML->click();
+  EXPECT_EQ(Dialogos.Mensagens, std::vector<std::string>{"Nenhum evento para enviar em " + pasta});
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+}
+
+// An answer that cannot be read is kept as it was received, and the lot's events are named so that
+// they are checked before being sent again.
+TEST_F(JanelaComandos, RespostaIlegivelGuardadaComoRecebidaComOsIdsDoLote) {
+  TFrmEsocialGerador& j = J();
+  j.ROZodIvavuv1->Configuracoes()->Geral()->Salvar = true;
+  const std::string pasta = PastaPrograma() + "lote";
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, 2);
+  RespostaESocial cortada = Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-201.xml"));
+  cortada.corpo = cortada.corpo.substr(0, cortada.corpo.size() / 2);  // cut short
+  Servidor->Responder(kEnviarLoteEventos, cortada);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  const std::string& msg = Dialogos.Mensagens[0];
+  EXPECT_EQ(msg.rfind("Erro de Envio: ", 0), 0u) << msg;
+  for (const std::string& id : IdsDosArquivos(arquivos)) {
+    EXPECT_NE(msg.find(id), std::string::npos) << msg;
+    EXPECT_NE(Log().find(id), std::string::npos) << Log();
+  }
+  const std::vector<std::string> respostas = Arquivos(PastaPrograma() + "salvar", "-rec.xml");
+  ASSERT_EQ(respostas.size(), 1u);
+  EXPECT_EQ(testing_support::ReadFile(PastaPrograma() + "salvar/" + respostas[0]), cortada.corpo);
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
 }
 
 // The purge refuses folders where a mistake would cost the user's data: nothing is deleted, saved
@@ -390,7 +539,7 @@ TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
   const std::string pasta = PastaPrograma() + "rodada";
   j.ConstruirS1210Ferias = [&] {
     ++ferias;
-    EscreverEventos(pasta, 1);
+    j.ArquivosDaRodada = EscreverEventos(pasta, 1);
     j.edtPath50Evento->setText(QString::fromStdString(pasta));
     return true;
   };
@@ -428,7 +577,9 @@ TEST_F(JanelaComandos, RodadasS1210SaoAsDaFolha) {
   j.chGeraReg1210Recisao->setChecked(true);
   j.msk1210Recisao->setText("124");  // typed half
   j.btnGeradoCarregadorEnvio->setEnabled(true);
+  j.ArquivosDaRodada = {PastaPrograma() + "de-uma-rodada-anterior.xml"};
   j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(j.ArquivosDaRodada.empty());  // the run's files, none
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: Período inválido", 0), 0u) << Dialogos.Mensagens[0];
   EXPECT_NE(Dialogos.Mensagens[0].find("\"124\""), std::string::npos);
@@ -442,6 +593,9 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   TFrmEsocialGerador& j = J();
   UsarConstrutorS1000(1);
   j.chEnviaEventos->setChecked(false);
+  j.chkClear->setChecked(true);  // a run that fails keeps Docs
+  fs::create_directories(PastaPrograma() + "Docs");
+  testing_support::WriteFile(PastaPrograma() + "Docs/guardado.txt", "x");
   // A schema folder that is missing makes the step fail: its message, nothing sent.
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaPrograma() + "semschemas/");
   j.btnGeradoCarregadorEnvio->click();
@@ -449,6 +603,7 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+  EXPECT_TRUE(platform::FileExists(PastaPrograma() + "Docs/guardado.txt"));
 
   // A wrong PFX password: the component's message after "Erro Ao Validar o Envio: ". The run fails
   // while signing, before the purge: the event files of an earlier run stay.
@@ -468,6 +623,7 @@ TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   EXPECT_GT(Dialogos.Mensagens[0].size(), std::string("Erro Ao Validar o Envio: ").size());
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_TRUE(platform::FileExists(antigo));
+  EXPECT_TRUE(platform::FileExists(PastaPrograma() + "Docs/guardado.txt"));
   j.ROZodIvavuv1->Configuracoes()->Certificados()->SetSenha(testhttp::kSenhaPfx);
 
   // An exception without a message is named by its kind, with its error file and log line (W6).
@@ -612,6 +768,18 @@ TEST_F(JanelaComandos, ConsultarProtocoloCancelado101EArquivosFaltando) {
   EXPECT_TRUE(Servidor->Pedidos().empty());
   EXPECT_EQ(j.ROZodIvavuv1->Configuracoes()->WebServices()->Ambiente, taProducao);
   j.rgTipoAmb->SetItemIndex(1);
+
+  // An empty protocol is refused with a message: nothing sent, nothing listed or archived.
+  for (const char* vazio : {"", "   "}) {
+    Dialogos.RespostasTexto = {std::string(vazio)};
+    j.btnConsultar->click();
+  }
+  EXPECT_EQ(Dialogos.Mensagens,
+            std::vector<std::string>(2, "Protocolo não informado: digite o número do protocolo do envio para consultar"));
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  EXPECT_TRUE(j.MemoDados->toPlainText().isEmpty());
+  EXPECT_FALSE(fs::exists(PastaPrograma() + "EnviosCompactados"));
+  Dialogos.Mensagens.clear();
 
   // 101: said so; the archives still follow. A file of the list that is gone is left out and named
   // (W14); an empty lbCompactados still gives an archive (with no entry).

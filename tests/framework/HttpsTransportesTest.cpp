@@ -13,7 +13,9 @@
 #include "framework/VAZaZIdHttpOpenSSL.h"
 #include "framework/VAZaZIdHttpWinApi.h"
 #include "framework/VAZaZIdSSL.h"
+#include "support/ExternalTool.h"
 #include "support/HttpsTestFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -253,6 +255,16 @@ TEST_P(TransporteTest, AServerCertificateFromAnUnknownCaIsRefusedWithTheUnknownR
         << msg;
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_TRUE(TravaLivre(ssl));
+
+    // The root given as a DER file is trusted as the PEM one is.
+    testing_support::TempDir dir;
+    const std::string der = dir.File("raiz.der");
+    std::string saida;
+    ASSERT_EQ(testpki::RunTool({"openssl", "x509", "-in", TestCaFile(), "-outform", "DER", "-out", der}, &saida), 0)
+        << saida;
+    ssl.ArquivoCA = der;
+    EXPECT_NO_THROW(ssl.Enviar(envelope, server.Url("/echo"), "urn:teste"));
+    ssl.ArquivoCA.clear();
 
     // Verification switched off by the user's explicit choice.
     ssl.VerificarCertificadoServidor = false;

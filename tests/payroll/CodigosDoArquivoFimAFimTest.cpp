@@ -132,7 +132,8 @@ const CasoCodigo kCasos[] = {
      "", nullptr, nullptr},
 
     // S-1200: the establishment's inscription kind.
-    {"Estab1200Tipo1", "S1200.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab1200, "1", nullptr, nullptr},
+    // The folder's worker has a second statement whose establishment also says 1.
+    {"Estab1200Tipo1", "S1200.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab1200, "1|1", nullptr, nullptr},
     {"Estab1200Tipo5", "S1200.ini", {{"[ideEstabLot", "tpInsc", "5"}}, 3, nullptr, nullptr,
      "'5' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)", nullptr},
     {"Estab1200TipoVazio", "S1200.ini", {{"[ideEstabLot", "tpInsc", ""}}, 3, nullptr, nullptr, nullptr,
@@ -202,7 +203,8 @@ const CasoCodigo kCasos[] = {
      "'0' não é um indicativo de pensão alimentícia (aceitos: 1 a 5)", nullptr},
     {"PensaoVazia", "S2299.ini", {{"[infoDeslig]", "pensAlim", " "}}, 3, nullptr, nullptr, nullptr,
      "GerarS2299, registro 1: campo pensAlim, valor \"\": indicativo de pensão alimentícia não informado"},
-    {"Estab2299Tipo1", "S2299.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab2299, "1", nullptr, nullptr},
+    // The folder's worker has a second statement whose establishment also says 1.
+    {"Estab2299Tipo1", "S2299.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab2299, "1|1", nullptr, nullptr},
     {"Estab2299Tipo5", "S2299.ini", {{"[ideEstabLot", "tpInsc", "5"}}, 3, nullptr, nullptr,
      "'5' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)", nullptr},
     {"Estab2299TipoVazio", "S2299.ini", {{"[ideEstabLot", "tpInsc", ""}}, 3, nullptr, nullptr, nullptr,

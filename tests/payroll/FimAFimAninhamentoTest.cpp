@@ -205,7 +205,7 @@ const char* const kArvore1200 =
 
 const L kCabecalho2299 = {"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
                           "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]",
-                          "mtvDeslig=02", "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=0", "indCumprParc=4",
+                          "mtvDeslig=02", "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=1", "indCumprParc=4",
                           "[dmDev01]", "ideDmDev=RESC-1"};
 
 struct CasoNumeracao {

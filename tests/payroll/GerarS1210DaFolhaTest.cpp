@@ -353,6 +353,10 @@ struct CasoRodada {
   Rodada rodada;
 };
 
+// An event file an earlier run saved for the employer of the runs (legal entity 11222333000181: kind
+// 1 and its root padded to 14 digits, as the Id carries them).
+const std::string kAntigoDoEmpregador = "111222333000000" "20240101080000" "00001-S-1210-0.xml";
+
 class QuadroS1210 : public RodadasS1210, public ::testing::WithParamInterface<CasoRodada> {
 protected:
   bool Rodar() { return (folha.*GetParam().rodada)(); }
@@ -374,8 +378,10 @@ TEST_P(QuadroS1210, SemNumeroDeEmpregador) {
 
 TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   PrepararSucesso();
-  // An event file of an earlier run goes; the user's files and sub-folders stay.
+  // The employer's event file of an earlier run goes; the user's files, event files without the
+  // employer's digits and sub-folders stay.
   Antigo(Docs() + "sub/antigo.xml");
+  Antigo(Docs() + kAntigoDoEmpregador);
   Antigo(Docs() + "1234-S-1210-0.xml");
   Antigo(Docs() + "leiame.txt");
   janela.AdicionarCompactado("/exp/S1200.ini");
@@ -386,11 +392,20 @@ TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   EXPECT_TRUE(janela.Mensagens.empty());
   EXPECT_TRUE(platform::FileExists(Docs() + "sub/antigo.xml"));
   EXPECT_TRUE(platform::FileExists(Docs() + "leiame.txt"));
-  EXPECT_FALSE(platform::FileExists(Docs() + "1234-S-1210-0.xml"));
+  EXPECT_TRUE(platform::FileExists(Docs() + "1234-S-1210-0.xml"));
+  EXPECT_FALSE(platform::FileExists(Docs() + kAntigoDoEmpregador));
   EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
                       "Limpeza da pasta " + Docs() + ": 1 arquivo de evento anterior removido"),
             janela.Log.end());
-  EXPECT_FALSE(Salvos().empty());
+  // What the send step takes: exactly the files saved, in the folder shown.
+  std::vector<std::string> doEmpregador;
+  for (const std::string& nome : platform::ListFiles(janela.Texto("edtPath50Evento"), "*"))
+    if (nome.rfind("111222333000000", 0) == 0) doEmpregador.push_back(janela.Texto("edtPath50Evento") + nome);
+  std::vector<std::string> gravados = folha.ArquivosGravados;
+  std::sort(gravados.begin(), gravados.end());
+  std::sort(doEmpregador.begin(), doEmpregador.end());
+  EXPECT_FALSE(gravados.empty());
+  EXPECT_EQ(gravados, doEmpregador);
   EXPECT_TRUE(janela.Compactados.empty());
   EXPECT_EQ(Conf().WebServices()->Ambiente, taProducao);
   EXPECT_EQ(janela.LimpezasDocs, 1);
@@ -407,6 +422,22 @@ TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   ASSERT_TRUE(Rodar());
   EXPECT_EQ(Conf().WebServices()->Ambiente, taHomologacao);
   EXPECT_EQ(janela.LimpezasDocs, 1);
+}
+
+TEST_P(QuadroS1210, SemEventoNadaSeGravaNemSeApaga) {
+  // A month without rows: no event built, so nothing saved or cleaned, Docs included.
+  TabelaMovimento().Gravar(raiz_ + "0001/", "RE0324.dbf");
+  folha.periodo1210 = "0324";
+  janela.SetTexto("msk1210Recisao", "0324");
+  Antigo(Docs() + kAntigoDoEmpregador);
+  janela.SetMarcado("chkClear", true);
+  folha.ArquivosGravados = {"de uma rodada anterior"};
+  EXPECT_TRUE(Rodar()) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+  EXPECT_TRUE(janela.Mensagens.empty());
+  EXPECT_TRUE(folha.ArquivosGravados.empty());
+  EXPECT_TRUE(platform::FileExists(Docs() + kAntigoDoEmpregador));
+  EXPECT_EQ(janela.LimpezasDocs, 0);
+  EXPECT_EQ(janela.LimpezasSelecao, 1);
 }
 
 TEST_P(QuadroS1210, PeriodoInvalidoParaAntesDeQualquerConsulta) {
@@ -459,13 +490,13 @@ TEST_P(QuadroS1210, PastaDeArquivosPerigosaNaoELimpa) {
   // A folder beside the program is purged as usual.
   Conf().Arquivos()->SetPathSalvar(dir.File("instalacao/docs"));
   Antigo(dir.File("instalacao/docs/antigo.xml"));
-  Antigo(dir.File("instalacao/docs/1234-S-1210-0.xml"));
+  Antigo(dir.File("instalacao/docs/" + kAntigoDoEmpregador));
   platform::SetProgramFilePath(programa + "/esocialgerador");
   janela.Mensagens.clear();
   EXPECT_TRUE(Rodar()) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
   platform::SetProgramFilePath(antes);
   EXPECT_TRUE(platform::FileExists(dir.File("instalacao/docs/antigo.xml")));
-  EXPECT_FALSE(platform::FileExists(dir.File("instalacao/docs/1234-S-1210-0.xml")));
+  EXPECT_FALSE(platform::FileExists(dir.File("instalacao/docs/" + kAntigoDoEmpregador)));
 }
 
 TEST_P(QuadroS1210, ConsultaDaRodadaQueFalhaNaoGravaNada) {
@@ -474,6 +505,7 @@ TEST_P(QuadroS1210, ConsultaDaRodadaQueFalhaNaoGravaNada) {
   const std::vector<std::string> tabelas = ferias ? std::vector<std::string>{"FPFUCFER.DBF", "ca0124.dbf"}
                                                   : std::vector<std::string>{"RE0124.dbf", "evento.dbf"};
   PrepararSucesso();
+  janela.SetMarcado("chkClear", true);  // a run that fails keeps Docs
   for (const std::string& tabela : tabelas) {
     SCOPED_TRACE(tabela);
     const std::string arquivo = raiz_ + (tabela == "evento.dbf" ? "TAB/" : "0001/") + tabela;
@@ -488,6 +520,8 @@ TEST_P(QuadroS1210, ConsultaDaRodadaQueFalhaNaoGravaNada) {
     EXPECT_TRUE(Contem(janela.Mensagens[0], nome)) << janela.Mensagens[0];
     EXPECT_EQ(janela.Log, std::vector<std::string>{"Erro: " + janela.Mensagens[0].substr(25)});
     EXPECT_TRUE(Salvos().empty());
+    EXPECT_TRUE(folha.ArquivosGravados.empty());
+    EXPECT_EQ(janela.LimpezasDocs, 0);
     EXPECT_EQ(janela.Componente().Eventos()->Count(), 0);
   }
   EXPECT_EQ(ArquivosErro("Erro Envio").size(), 1u);

@@ -1,11 +1,13 @@
-// The purge before a run saves its events: only the program's own event files, never other files or
-// sub-folders, and folders where a mistake costs the user's data refused.
+// The purge after a run saved its events: only the employer's older event files, never the files
+// just saved, other files, other employers' files or sub-folders, and folders where a mistake costs
+// the user's data refused.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "payroll/assembly/PurgaEventos.h"
 #include "platform/FileUtils.h"
@@ -53,29 +55,48 @@ protected:
   TPastasProtegidas protegidas{dir.File("programa"), dir.File("programa/eSocialGerador.ini"), dir.File("schemas/")};
 };
 
-TEST_F(PurgaPasta, RemoveSoOsEventosDaPastaNuncaOutrosArquivosNemSubpastas) {
+// The employer being sent: inscription kind 1 and its 14 digits, as its events' Ids carry them.
+const std::string kEmpregador = "111222333000181";
+const std::set<std::string> kEmpregadores = {kEmpregador};
+
+TEST_F(PurgaPasta, RemoveSoOsEventosAntigosDoEmpregadorNuncaOutrosArquivosNemSubpastas) {
   const std::string pasta = dir.File("saida") + "/";
-  const std::vector<std::string> eventos = {pasta + "111-S-1000-0.xml", pasta + "222-S-2200-1.xml",
-                                            pasta + "333-S-1210-10.xml"};
-  const std::vector<std::string> alheios = {pasta + "planilha.xlsx",          pasta + "111-S-1000-0.xml.bak",
-                                            pasta + "envio-env-lot.xml",       pasta + "evtInfoEmpregador.xml",
-                                            pasta + "sub/444-S-1000-0.xml",    pasta + "sub/fundo/555-S-1000-0.xml",
-                                            dir.File("fora/666-S-1000-0.xml")};
-  for (const std::string& e : eventos) Escrever(e);
+  const std::string e = kEmpregador;
+  const std::vector<std::string> eventos = {pasta + e + "20210305143015" + "00001-S-1000-0.xml",
+                                            pasta + e + "20210201080000" + "00002-S-2200-1.xml",
+                                            pasta + e + "1-S-1210-10.xml"};
+  // The files just saved are kept, whatever their names.
+  const std::set<std::string> manter = {e + "20210305150000" + "00001-S-1000-0.xml"};
+  const std::vector<std::string> alheios = {pasta + "planilha.xlsx",
+                                            pasta + e + "1-S-1000-0.xml.bak",
+                                            pasta + "envio-env-lot.xml",
+                                            pasta + "evtInfoEmpregador.xml",
+                                            pasta + "-S-1000-0.xml",                       // no digits
+                                            pasta + "111-S-1000-0.xml",                    // no employer's digits
+                                            pasta + e + "-S-1000-0.xml",                   // the employer alone
+                                            pasta + "199988877000166" + "1-S-1000-0.xml",  // another employer
+                                            pasta + "2" + e.substr(1) + "1-S-1000-0.xml",  // another kind
+                                            pasta + *manter.begin(),
+                                            pasta + "sub/" + e + "1-S-1000-0.xml",
+                                            pasta + "sub/fundo/" + e + "2-S-1000-0.xml",
+                                            dir.File("fora/" + e + "6-S-1000-0.xml")};
+  for (const std::string& ev : eventos) Escrever(ev);
   for (const std::string& a : alheios) Escrever(a, "guardado");
   // A link with an event's name is removed itself; the file it points to stays.
-  ASSERT_EQ(::symlink(dir.File("fora/666-S-1000-0.xml").c_str(), (pasta + "777-S-1000-0.xml").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.File("fora/" + e + "6-S-1000-0.xml").c_str(), (pasta + e + "7-S-1000-0.xml").c_str()), 0);
   // A sub-folder with an event's name is no file.
-  platform::ForceDirectories(pasta + "888-S-1000-0.xml");
+  platform::ForceDirectories(pasta + e + "8-S-1000-0.xml");
 
-  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas), 4);
-  for (const std::string& e : eventos) EXPECT_FALSE(platform::PathExists(e)) << e;
-  EXPECT_FALSE(fs::exists(fs::symlink_status(pasta + "777-S-1000-0.xml")));
+  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, manter), 4);
+  for (const std::string& ev : eventos) EXPECT_FALSE(platform::PathExists(ev)) << ev;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(pasta + e + "7-S-1000-0.xml")));
   for (const std::string& a : alheios) EXPECT_EQ(testing_support::ReadFile(a), "guardado") << a;
-  EXPECT_TRUE(platform::DirectoryExists(pasta + "888-S-1000-0.xml"));
-  // Nothing left to remove; a folder that does not exist gives 0 too.
-  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas), 0);
-  EXPECT_EQ(LimparArquivosDeEventos(dir.File("ausente"), protegidas), 0);
+  EXPECT_TRUE(platform::DirectoryExists(pasta + e + "8-S-1000-0.xml"));
+  // Nothing left to remove; no employer given removes nothing; a folder that does not exist gives 0.
+  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {}), 1);  // the kept one, now not kept
+  Escrever(pasta + e + "9-S-1000-0.xml");
+  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas, {}, {}), 0);
+  EXPECT_EQ(LimparArquivosDeEventos(dir.File("ausente"), protegidas, kEmpregadores, {}), 0);
 }
 
 TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
@@ -101,11 +122,11 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pasta);
-    const std::string evento = platform::IncludeTrailingPathDelimiter(c.pasta) + "111-S-1000-0.xml";
+    const std::string evento = platform::IncludeTrailingPathDelimiter(c.pasta) + kEmpregador + "1-S-1000-0.xml";
     const bool criar = c.pasta != "/";
     if (criar) Escrever(evento);
     try {
-      LimparArquivosDeEventos(c.pasta, protegidas);
+      LimparArquivosDeEventos(c.pasta, protegidas, kEmpregadores, {});
       ADD_FAILURE() << "not refused";
     } catch (const Exception& e) {
       EXPECT_EQ(std::string(e.what()), "A pasta de arquivos " + c.pasta + " não pode ser limpa: " + c.motivo);
@@ -114,7 +135,7 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
       EXPECT_TRUE(platform::FileExists(evento));
     }
   }
-  EXPECT_THROW(LimparArquivosDeEventos("  ", protegidas), Exception);
+  EXPECT_THROW(LimparArquivosDeEventos("  ", protegidas, kEmpregadores, {}), Exception);
   if (homeAntes)
     setenv("HOME", homeAntes->c_str(), 1);
   else
