@@ -96,13 +96,18 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       clt.aprend.NrInsc = ini.Texto(sec, "nrInsc");
     }
 
+    // Read when the section is present, whatever key it holds: S-1.0 has no indProvim, and a
+    // statutory bond given without it must not be lost. Required where written: indProvim (2.x)
+    // and the date the group is written by (dtNomeacao in 2.x, dtExercicio in S-1.0).
     sec = "infoEstatutario";
-    if (!ini.Texto(sec, "indProvim").empty()) {
+    if (ini.ExisteSecao(sec)) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
-      e.indProvim = ini.Codigo(sec, "indProvim", "1", StrToIndProvim);
+      e.indProvim = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "indProvim", StrToIndProvim);
       e.tpProv = ini.Codigo(sec, "tpProv", "1", StrToTpProv);
       e.dtNomeacao = ini.Data(sec, "dtNomeacao");
       e.dtPosse = ini.Data(sec, "dtPosse");
+      ini.TextoObrigatorioSe(opcoes.Em2x, sec, "dtNomeacao");
+      ini.TextoObrigatorioSe(!opcoes.Em2x, sec, "dtExercicio");
       e.dtExercicio = ini.Data(sec, "dtExercicio");
       e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "0", StrToPlanRP);  // optional: not written when missing
       e.infoDecJud.nrProcJud = ini.Texto(sec, "nrProcJud");

@@ -222,4 +222,40 @@ TEST_F(IniChavesDoLeiaute, AnEnvironmentsPlaceIsNeverAssumed) {
   EXPECT_EQ(Valor(r.xml, "infoAmbiente/alteracao/dadosAmbiente/localAmb"), "2");
 }
 
+// The full texts in the S-1.0 shape load in S-1.0, are written with nothing left without a place
+// and meet the official schema; a key only S-1.0 has reaches its element.
+TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
+  struct Caso {
+    const char* fixture;
+    const char* tipo;
+    const char* caminho;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"S1000-S10-completo.ini", "S-1000", "infoEmpregador/inclusao/infoCadastro/indPorte", "S"},
+      {"S2200-S10-completo.ini", "S-2200", "vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "1"},
+      {"S2200-S10-estatutario.ini", "S-2200", "vinculo/infoRegimeTrab/infoEstatutario/dtIniAbono", "2024-02-01"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.fixture);
+    const Resultado r = Carregar(veS01_00_00, Fixture(k.fixture), k.tipo);
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(r.semLugar, std::vector<std::string>{});
+    EXPECT_EQ(Valor(r.xml, k.caminho), k.valor);
+  }
+}
+
+// A statutory bond is read without the provision kind S-1.0 does not have; where the layout writes
+// the group, the keys it requires are named when missing instead of the bond being left out.
+TEST_F(IniChavesDoLeiaute, AStatutoryBondIsWrittenOrItsMissingKeyNamed) {
+  const std::string s10 = Fixture("S2200-S10-estatutario.ini");
+  EXPECT_EQ(Carregar(ve02_05_00, s10, "S-2200").erro, Falta("evtAdmissao", "infoEstatutario", "indProvim"));
+  const std::string semExercicio = Trocar(s10, "dtExercicio=15/01/2024\n", "");
+  EXPECT_EQ(Carregar(veS01_00_00, semExercicio, "S-2200").erro, Falta("evtAdmissao", "infoEstatutario", "dtExercicio"));
+  const Resultado r = Carregar(veS01_00_00, s10, "S-2200");
+  ASSERT_EQ(r.erro, "");
+  EXPECT_EQ(Valor(r.xml, "vinculo/infoRegimeTrab/infoEstatutario/tpProv"), "2");
+  EXPECT_EQ(Valor(r.xml, "vinculo/infoRegimeTrab/infoEstatutario/dtExercicio"), "2024-01-15");
+}
+
 }  // namespace
