@@ -235,6 +235,13 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
       {"S1000-S10-completo.ini", "S-1000", "infoEmpregador/inclusao/infoCadastro/indPorte", "S"},
       {"S2200-S10-completo.ini", "S-2200", "vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "1"},
       {"S2200-S10-estatutario.ini", "S-2200", "vinculo/infoRegimeTrab/infoEstatutario/dtIniAbono", "2024-02-01"},
+      {"S2205-S10-completo.ini", "S-2205", "alteracao/dadosTrabalhador/paisNac", "105"},
+      {"S2206-S10-completo.ini", "S-2206", "altContratual/vinculo/infoContrato/nmCargo", "AUXILIAR ADMINISTRATIVO"},
+      {"S2206-S10-estatutario.ini", "S-2206", "altContratual/vinculo/infoRegimeTrab/infoEstatutario/indAbonoPerm", "N"},
+      {"S2300-S10-completo.ini", "S-2300", "infoTSVInicio/infoComplementares/infoDirigenteSindical/nrInsc",
+       "11222333000181"},
+      {"S2306-S10-completo.ini", "S-2306", "infoTSVAlteracao/infoComplementares/cargoFuncao/nmCargo", "ANALISTA CEDIDO"},
+      {"S1207-S10-completo.ini", "S-1207", "ideBenef/cpfBenef", "52998224725"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.fixture);
