@@ -217,6 +217,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.indCumprParc = ini.Codigo(sec, "indCumprParc", "0", StrToCumprParcialAviso);
     i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
     i.Observacao = ini.Texto(sec, "observacao");
+    // The layouts after 2.04.01 write the observations as a list: the text's observation is its one
+    // item there, never left out.
+    if (!i.Observacao.empty()) i.observacoes.New()->observacao = i.Observacao;
 
     ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string& valor) {
       const int64_t dia = ini.Inteiro(s, "dia", 0);

@@ -192,7 +192,9 @@ inline void PreencherS2299(TEvtDeslig& ev, const std::string& mtv, bool ParaIni 
   i.indCumprParc = cpaCumprimentoParcialEmpregador;
   i.QtdDiasInterm = 5;
   i.Observacao = "Termino do contrato por prazo";
-  if (!ParaIni) {
+  if (ParaIni) {
+    i.observacoes.New()->observacao = i.Observacao;  // the text's observation is the list's one item
+  } else {
     i.observacoes.New()->observacao = "Primeira nota";
     i.observacoes.New()->observacao = "Segunda nota";
   }

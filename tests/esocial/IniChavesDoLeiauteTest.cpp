@@ -242,6 +242,11 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
        "11222333000181"},
       {"S2306-S10-completo.ini", "S-2306", "infoTSVAlteracao/infoComplementares/cargoFuncao/nmCargo", "ANALISTA CEDIDO"},
       {"S1207-S10-completo.ini", "S-1207", "ideBenef/cpfBenef", "52998224725"},
+      {"S1200-S10-completo.ini", "S-1200", "ideTrabalhador/infoComplem/sucessaoVinc/nrInsc", "11222333000181"},
+      {"S1210-S10-completo.ini", "S-1210", "ideBenef/infoPgto/ideDmDev", "DM1|DM2"},
+      {"S2230-S10-completo.ini", "S-2230", "infoAfastamento/iniAfastamento/infoMandElet/cnpjMandElet", "11222333000181"},
+      {"S2299-S10-completo.ini", "S-2299", "infoDeslig/infoInterm/dia", "5|12"},
+      {"S2399-S10-completo.ini", "S-2399", "infoTSVTermino/verbasResc/dmDev/ideDmDev", "D1|D2"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.fixture);
@@ -263,6 +268,25 @@ TEST_F(IniChavesDoLeiaute, AStatutoryBondIsWrittenOrItsMissingKeyNamed) {
   ASSERT_EQ(r.erro, "");
   EXPECT_EQ(Valor(r.xml, "vinculo/infoRegimeTrab/infoEstatutario/tpProv"), "2");
   EXPECT_EQ(Valor(r.xml, "vinculo/infoRegimeTrab/infoEstatutario/dtExercicio"), "2024-01-15");
+}
+
+// The observation of a termination text is written as the one item of the layout's list of
+// observations (2.04.01, with its one element, is tested with the event filled in code).
+TEST_F(IniChavesDoLeiaute, TheObservationOfATerminationIsWritten) {
+  const struct {
+    TVersaoeSocial versao;
+    const char* fixture;
+    const char* caminho;
+  } casos[] = {
+      {ve02_05_00, "S2299-10.ini", "infoDeslig/observacoes/observacao"},
+      {veS01_00_00, "S2299-S10-completo.ini", "infoDeslig/observacoes/observacao"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(VersaoeSocialToStr(k.versao));
+    const Resultado r = Carregar(k.versao, Fixture(k.fixture), "S-2299");
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(Valor(r.xml, k.caminho), "Termino do contrato por prazo");
+  }
 }
 
 }  // namespace
