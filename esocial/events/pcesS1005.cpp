@@ -153,10 +153,12 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
       apr.infoEntEduc.New()->nrInsc = nrInsc;
     });
 
+    // Read when the section is present: S-1.0 has no contPCD, and its judicial process alone must not
+    // be lost. Where contPCD is written (2.x) it is required: no kind of hiring is assumed.
     sec = "infoPCD";
-    if (!ini.Texto(sec, "contPCD").empty()) {
+    if (ini.ExisteSecao(sec)) {
       TInfoPCD& pcd = d.infoTrab.infoPCD();
-      pcd.contPCD = ini.Codigo(sec, "contPCD", "0", StrToContPCD);
+      pcd.contPCD = ini.CodigoObrigatorioSe(Layout2x(Configuracoes().Geral()->VersaoDF), sec, "contPCD", StrToContPCD);
       pcd.nrProcJud = ini.Texto(sec, "nrProcJud");
     }
 

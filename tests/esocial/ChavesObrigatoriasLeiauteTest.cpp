@@ -314,6 +314,7 @@ const Exigencia kExigencias[] = {
     {"evtTabEstab", "aliqGilrat", "aliqRat", "aliqGilrat/aliqRat"},
     {"evtTabEstab", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabEstab", "ideEstab", "tpInsc", "ideEstab/tpInsc"},
+    {"evtTabEstab", "infoPCD", "contPCD", "infoPCD/contPCD"},
     {"evtTabFuncao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabHorTur", "dadosHorContratual", "perHorFlexivel", "dadosHorContratual/perHorFlexivel"},
     {"evtTabHorTur", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},

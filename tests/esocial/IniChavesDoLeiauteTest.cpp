@@ -105,6 +105,9 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
       {"council of a certificate's issuer", "S2230-completo.ini", "S-2230", "nmEmit=JOAO DA SILVA\nideOC=1\n",
        "nmEmit=JOAO DA SILVA\n", "evtAfastTemp", "emitente1", "ideOC", "infoAfastamento/iniAfastamento/codMotAfast",
        "01"},
+      {"hiring quota of disabled workers", "S1005-completo.ini", "S-1005", "contPCD=9\nnrProcJud=", "nrProcJud=",
+       "evtTabEstab", "infoPCD", "contPCD", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/nrProcJud",
+       "22222222222222222222"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
@@ -233,6 +236,9 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
   };
   const Caso casos[] = {
       {"S1000-S10-completo.ini", "S-1000", "infoEmpregador/inclusao/infoCadastro/indPorte", "S"},
+      {"S1005-S10-completo.ini", "S-1005", "infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/nrProcJud",
+       "22222222222222222222"},
+      {"S1010-S10-completo.ini", "S-1010", "infoRubrica/alteracao/novaValidade/fimValid", "2025-12"},
       {"S2200-S10-completo.ini", "S-2200", "vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "1"},
       {"S2200-S10-estatutario.ini", "S-2200", "vinculo/infoRegimeTrab/infoEstatutario/dtIniAbono", "2024-02-01"},
       {"S2205-S10-completo.ini", "S-2205", "alteracao/dadosTrabalhador/paisNac", "105"},
