@@ -210,12 +210,23 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       d->remunOrgSuc = ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
       const std::string D = sd.substr(sd.size() - 2);
       LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true);
-      ini.ParaCadaSecaoNumerada("ideADC" + D, 1, "dtLei", [&](const std::string& sa, const std::string&) {
+      // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
+      // and the earlier periods of a text without it must not be lost. "FIM" still ends the list.
+      const auto lei = [&](const std::string& A) -> std::string {
+        const std::string sa = "ideADC" + D + A;
+        const std::string dtLei = ini.Texto(sa, "dtLei");
+        if (dtLei == "FIM") return "";
+        if (!dtLei.empty()) return sa;
+        const std::string periodo = TLeitorIniEvento::SecaoNumerada("idePeriodo" + D + A, 1, 3);
+        return ini.ExisteSecao(periodo) ? periodo : "";
+      };
+      ini.ParaCadaItemNumerado(1, lei, [&](const std::string& A) {
+        const std::string sa = "ideADC" + D + A;
         pcesS1202::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
         a->DtLei = ini.Data(sa, "dtLei");
         a->nrLei = ini.Texto(sa, "nrLei");
         a->DtEf = ini.Data(sa, "dtEf");
-        const std::string DA = D + sa.substr(sa.size() - 1);
+        const std::string DA = D + A;
         ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
           pcesS1202::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
           p->perRef = perRef;

@@ -247,6 +247,8 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
       {"S2300-S10-completo.ini", "S-2300", "infoTSVInicio/infoComplementares/infoDirigenteSindical/nrInsc",
        "11222333000181"},
       {"S2306-S10-completo.ini", "S-2306", "infoTSVAlteracao/infoComplementares/cargoFuncao/nmCargo", "ANALISTA CEDIDO"},
+      {"S1202-S10-completo.ini", "S-1202", "dmDev/infoPerAnt/idePeriodo/perRef",
+       "2023-03|2023-04|2023-05|2023-06|2023-03|2023-04|2023-05|2023-06"},
       {"S1207-S10-completo.ini", "S-1207", "ideBenef/cpfBenef", "52998224725"},
       {"S1200-S10-completo.ini", "S-1200", "ideTrabalhador/infoComplem/sucessaoVinc/nrInsc", "11222333000181"},
       {"S1210-S10-completo.ini", "S-1210", "ideBenef/infoPgto/ideDmDev", "DM1|DM2"},
