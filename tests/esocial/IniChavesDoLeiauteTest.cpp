@@ -225,8 +225,9 @@ TEST_F(IniChavesDoLeiaute, AnEnvironmentsPlaceIsNeverAssumed) {
   EXPECT_EQ(Valor(r.xml, "infoAmbiente/alteracao/dadosAmbiente/localAmb"), "2");
 }
 
-// The full texts in the S-1.0 shape load in S-1.0, are written with nothing left without a place
-// and meet the official schema; a key only S-1.0 has reaches its element.
+// The full texts in the S-1.0 shape (a kind's own full text where S-1.0 reads nothing it lacks) load
+// in S-1.0, are written with nothing left without a place and meet the official schema; a key
+// S-1.0 reads reaches its element.
 TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
   struct Caso {
     const char* fixture;
@@ -239,6 +240,9 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
       {"S1005-S10-completo.ini", "S-1005", "infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/nrProcJud",
        "22222222222222222222"},
       {"S1010-S10-completo.ini", "S-1010", "infoRubrica/alteracao/novaValidade/fimValid", "2025-12"},
+      {"S1020-completo.ini", "S-1020", "infoLotacao/inclusao/dadosLotacao/dadosOpPort/fap", "0.5000"},
+      {"S1070-completo.ini", "S-1070", "infoProcesso/alteracao/dadosProc/dadosProcJud/ufVara", "SP"},
+      {"S2240-completo.ini", "S-2240", "infoExpRisco/agNoc/epcEpi/epiCompl/usoInint", "N|N|N|N"},
       {"S2200-S10-completo.ini", "S-2200", "vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "1"},
       {"S2200-S10-estatutario.ini", "S-2200", "vinculo/infoRegimeTrab/infoEstatutario/dtIniAbono", "2024-02-01"},
       {"S2205-S10-completo.ini", "S-2205", "alteracao/dadosTrabalhador/paisNac", "105"},
