@@ -4,11 +4,13 @@
 // written, signed and validated (GerarXMLs), saved, cleared, and the saved files loaded again as lots
 // of 50. The window's prescribed pauses are faked (they are the window's own and cost no work).
 //
-// Each run prints, per event, the CPU time of each step and of the whole road, and the whole road's
-// ratio to one raw RSA-2048 signature timed in the same run (the machine's speed cancels out); the peak
-// memory of the run (VmHWM, reset at its start), the memory held before the generate step, after
-// the save and after TEventos.Clear. The S-1200 builder's time per record at N = 10,000 compared with
-// N = 100 shows whether it stays linear.
+// Each run prints, per event, the CPU time of each step and of the whole road, and the ratios of the
+// whole road, of TEventos.Clear and of the S-1200 builder (per record) to one raw RSA-2048 signature
+// timed in the same run (the machine's speed cancels out); the peak memory of the run (VmHWM, reset
+// at its start), the memory held before the generate step, after the save and after TEventos.Clear.
+// The S-1200 builder's time per record at N = 10,000 compared with N = 100 shows whether it stays
+// linear. The second argument puts that many other files in the company folder (a real payroll
+// company folder holds hundreds): the builders' table lookups must not grow with them.
 //
 // A second benchmark numbers the events of two kinds in one second (each kind from 1): the cost of an
 // Id of the second kind must not grow with the Ids already given.
@@ -122,7 +124,7 @@ struct TEmpresaSintetica {
   testing_support::TempDir dir;
   std::string raiz, exportacao;
 
-  explicit TEmpresaSintetica(int n) {
+  TEmpresaSintetica(int n, int outrosArquivos) {
     raiz = dir.File("empresas") + "/";
     testing_support::CriarArvoreEmpresas(raiz);
     testing_support::VfpTabelaTeste fuc001, fuc002;
@@ -134,6 +136,13 @@ struct TEmpresaSintetica {
     }
     fuc001.Gravar(raiz + "0001/", "FPFUC001.DBF");
     fuc002.Gravar(raiz + "0001/", "FPFUC002.DBF");
+    // The company's other tables, memo and index files, which no builder of the road reads.
+    const char* extensoes[] = {".DBF", ".FPT", ".CDX"};
+    for (int i = 0; i < outrosArquivos; ++i) {
+      char nome[32];
+      std::snprintf(nome, sizeof nome, "FPOUT%03d%s", i / 3, extensoes[i % 3]);
+      testing_support::WriteFile(raiz + "0001/" + nome, std::string(64, '\0'));
+    }
 
     std::string s1200, s2200;
     for (int i = 1; i <= n; ++i) {
@@ -189,7 +198,7 @@ void ConfigurarComponente(FakeJanelaFolha& janela, const std::string& pasta) {
 // whole road per event to one raw RSA signature, and the memory figures in MB.
 void BM_RodadaFolha(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  TEmpresaSintetica empresa(n);
+  TEmpresaSintetica empresa(n, static_cast<int>(state.range(1)));
   const double rsa = AssinaturaRsaBrutaSegundos();
   double importar = 0, s1200 = 0, s2200 = 0, gerarXmls = 0, salvar = 0, limpar = 0, lote = 0, total = 0;
   double antesDeGerar = 0, depoisDeSalvar = 0, depoisDoClear = 0, pico = 0;
@@ -277,12 +286,17 @@ void BM_RodadaFolha(benchmark::State& state) {
   state.counters["lote_us/ev"] = lote * porEvento;
   state.counters["rodada_us/ev"] = total * porEvento;
   state.counters["rodada/rsa"] = total * porEvento / (rsa * 1e6);
+  state.counters["clear/rsa"] = limpar * porEvento / (rsa * 1e6);
+  state.counters["S1200/rsa"] = s1200 / (rodadas * static_cast<double>(n)) / rsa;
   state.counters["pico_MB"] = pico / 1024;
   state.counters["antes_MB"] = antesDeGerar / 1024;
   state.counters["salvo_MB"] = depoisDeSalvar / 1024;
   state.counters["aposClear_MB"] = depoisDoClear / 1024;
 }
-BENCHMARK(BM_RodadaFolha)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RodadaFolha)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 300}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Ids of two kinds numbered in one second, each kind from 1: the time of one Id of the second kind.
 void BM_IdsDeDoisTiposNoMesmoSegundo(benchmark::State& state) {

@@ -302,9 +302,13 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
   std::string assinado = ssl->Assinar(original, "eSocial", NomeEvento, "", "", "", "ID", arvore);
   FArvoreAssinada = std::move(arvore);
 
-  std::string texto =
-      SubstituirTexto(assinado, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "", rfReplaceAll);
-  texto = SubstituirTexto(texto, "<?xml version=\"1.0\"?>", "", rfReplaceAll);
+  // These declarations can only stand at the text's start: dropped there, without a search of the
+  // whole text.
+  std::string_view resto = assinado;
+  for (std::string_view declaracao : {std::string_view("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"),
+                                      std::string_view("<?xml version=\"1.0\"?>")})
+    if (resto.substr(0, declaracao.size()) == declaracao) resto.remove_prefix(declaracao.size());
+  std::string texto(resto);
   FXMLAssinado = std::make_shared<const std::string>(std::move(assinado));
 
   TConfiguracoeseSocial& conf = Configuracoes();
