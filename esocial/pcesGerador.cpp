@@ -282,7 +282,10 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEven
 }
 
 std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {
-  const std::string original = AdicionarDeclaracaoXML(XMLEvento);
+  // The writer's text declares UTF-8 already: signed as it is, without a copy.
+  std::string comDeclaracao;
+  if (!XMLDeclaraUTF8(XMLEvento)) comDeclaracao = AdicionarDeclaracaoXML(XMLEvento);
+  const std::string& original = comDeclaracao.empty() ? XMLEvento : comDeclaracao;
 
   TDFeSSL* ssl = FROZodIvavuv->SSL();
   const TSSLCryptLib crypt = ssl->SSLCryptLib();

@@ -609,6 +609,17 @@ std::string NomeMaiusculo(std::string_view nome) {
   return s;
 }
 
+// Two ticks of the clock that stamps files (at least 2 ms, 20 ms when unknown), in nanoseconds.
+int64_t TiqueDoRelogioDasPastas() {
+  static const int64_t tique = [] {
+    timespec r;
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &r) != 0) return int64_t{20000000};
+    const int64_t ns = static_cast<int64_t>(r.tv_sec) * 1000000000 + static_cast<int64_t>(r.tv_nsec);
+    return std::max<int64_t>(2 * ns, 2000000);
+  }();
+  return tique;
+}
+
 bool EhPasta(const std::string& caminho) {
   struct stat st;
   return ::stat(caminho.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -627,13 +638,12 @@ void TVfpConnection::ListarNomes() const {
   if (!d) return;
   folderMtimeSec_ = static_cast<int64_t>(st.st_mtim.tv_sec);
   folderMtimeNsec_ = static_cast<int64_t>(st.st_mtim.tv_nsec);
-  // The folder's clock ticks coarsely (whole seconds on some file systems): a change within the tick
-  // of the last one would keep the modification time, so a listing made that close to a change is
-  // made again at the next lookup.
+  // The folder's clock ticks coarsely (the system's coarse clock; whole seconds on some file
+  // systems): a change within the tick of the last one would keep the modification time, so a
+  // listing made that close to a change is made again at the next lookup.
   const int64_t desdeMudanca = (static_cast<int64_t>(agora.tv_sec) - folderMtimeSec_) * 1000000000 +
                                (static_cast<int64_t>(agora.tv_nsec) - folderMtimeNsec_);
-  const int64_t tique = folderMtimeNsec_ == 0 ? int64_t{2000000000} : int64_t{100000000};
-  namesRecent_ = desdeMudanca < tique;
+  namesRecent_ = desdeMudanca < (folderMtimeNsec_ == 0 ? int64_t{2000000000} : TiqueDoRelogioDasPastas());
   while (dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
     // Only an entry whose kind the listing does not tell (or a link) costs a stat.
