@@ -322,3 +322,13 @@ void BM_IdsDeDoisTiposNoMesmoSegundo(benchmark::State& state) {
 BENCHMARK(BM_IdsDeDoisTiposNoMesmoSegundo)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Figures of December 2026 (Release, cores 6 and 7 of a shared 8-core machine, minimum of 3 runs;
+// ratios to the raw RSA signature of the same run, 250-390 us there):
+//   whole road per event, Clear included: 1.99x RSA at 10,000 + 10,000 (2.27x with the 300 other
+//     files); 3.3x before the company folder's names were kept and Gerados shared the texts.
+//   S-1200 builder per record, 300 other files against none: 29.0/31.0 us at N = 100, 23.8/21.7 us
+//     at 1,000, 22.7/26.4 us at 10,000 (0.08-0.12x RSA); before, 7.5-7.8x RSA with the 300 files.
+//   TEventos.Clear per event: 0.008x RSA (no walk over the whole heap).
+//   Peak memory at 10,000 + 10,000: 320 MB (395 MB before). It is the import's records (117 MB), the
+//     events (68 MB), one signed text each (about 120 MB) and the trees kept for validation (7 MB).
