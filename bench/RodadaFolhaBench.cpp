@@ -238,6 +238,9 @@ void BM_RodadaFolha(benchmark::State& state) {
       return;
     }
     eventos = E.Count();
+    // The fake window logs every status it was shown (a real window holds only the current text):
+    // that log is the bench's, not the road's.
+    std::vector<std::pair<int, std::string>>().swap(janela.HistoricoPaineis);
 
     marca = Relogio::now();
     E.GerarXMLs();
@@ -246,8 +249,16 @@ void BM_RodadaFolha(benchmark::State& state) {
     E.SaveToFiles();
     const double tSalvar = Segundos(marca);
     depoisDeSalvar = MemoriaKb("VmRSS");
+    // The names of the saved files, for the lots: each exactly its size (the bench's own list, taken
+    // while the events still live, adds as little as it can to the road's peak).
     std::vector<std::string> arquivos;
-    for (int i = 0; i < E.Gerados()->Count(); ++i) arquivos.push_back(E.Gerados()->Items(i)->PathNome + ".xml");
+    arquivos.reserve(static_cast<size_t>(E.Gerados()->Count()));
+    for (int i = 0; i < E.Gerados()->Count(); ++i) {
+      const std::string& nome = E.Gerados()->Items(i)->PathNome;
+      std::string& arquivo = arquivos.emplace_back();
+      arquivo.reserve(nome.size() + 4);
+      arquivo.append(nome).append(".xml");
+    }
     marca = Relogio::now();
     E.Clear();
     const double tLimpar = Segundos(marca);
@@ -323,12 +334,18 @@ BENCHMARK(BM_IdsDeDoisTiposNoMesmoSegundo)->Arg(1000)->Arg(4000)->Arg(16000)->Ar
 
 }  // namespace
 
-// Figures of December 2026 (Release, cores 6 and 7 of a shared 8-core machine, minimum of 3 runs;
-// ratios to the raw RSA signature of the same run, 250-390 us there):
-//   whole road per event, Clear included: 1.99x RSA at 10,000 + 10,000 (2.27x with the 300 other
+// Figures of December 2026 (Release, cores 6 and 7 of a shared 8-core machine, minimum of 3 runs
+// in one process; ratios to the raw RSA signature of the same run, 250-370 us there):
+//   whole road per event, Clear included: 1.96x RSA at 10,000 + 10,000 (1.85x with the 300 other
 //     files); 3.3x before the company folder's names were kept and Gerados shared the texts.
-//   S-1200 builder per record, 300 other files against none: 29.0/31.0 us at N = 100, 23.8/21.7 us
-//     at 1,000, 22.7/26.4 us at 10,000 (0.08-0.12x RSA); before, 7.5-7.8x RSA with the 300 files.
-//   TEventos.Clear per event: 0.008x RSA (no walk over the whole heap).
-//   Peak memory at 10,000 + 10,000: 320 MB (395 MB before). It is the import's records (117 MB), the
-//     events (68 MB), one signed text each (about 120 MB) and the trees kept for validation (7 MB).
+//   S-1200 builder per record, none against 300 other files: 32.0/26.5 us at N = 100, 29.3/23.3 us
+//     at 1,000, 24.2/23.4 us at 10,000 (0.06-0.10x RSA); before, 7.5-7.8x RSA with the 300 files.
+//   TEventos.Clear per event: 0.005x RSA (0.006x with the 300 files; no walk over the whole heap).
+//   Peak memory at 10,000 + 10,000: 292 MB (297 MB with the 300 files; 288 MB when run alone);
+//     395 MB before, then 317-320 MB. The heap at the peak: the import's records (about 87 MB), the
+//     events (about 78 MB), one signed text each (86 MB, 4.3 KB each, exactly its size as the
+//     serialiser gives it) and Gerados (5 MB). Each event's writer frees its path of open groups
+//     and its scratch buffers once the document is done, and the writer's text is kept exactly its
+//     size until the signed one replaces it: 317 -> 302 MB. The bench's own list of the saved
+//     files, exactly sized, and the fake window's log of every status shown (about 13 MB, which a
+//     real window does not keep) dropped before the generate step: 302 -> 288 MB.

@@ -256,6 +256,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   const bool escrito = !Gerador.ArquivoFormatoXML.empty();
   GuardarXML(std::move(Gerador.ArquivoFormatoXML));
   Gerador.ArquivoFormatoXML.clear();
+  Gerador.LiberarRascunho();
   return escrito;
 }
 
@@ -322,11 +323,14 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
 void TeSocialEvento::GuardarXML(std::string Value) {
   // The signed text is kept once: when the event's text becomes the very text signed, both share
-  // it. The text replaced is freed here (unless Gerados or the signed text still hold it).
-  if (FXMLAssinado && !FXMLAssinado->empty() && *FXMLAssinado == Value)
+  // it. The text replaced is freed here (unless Gerados or the signed text still hold it). A text
+  // built by appending may hold up to twice its size: it is kept exactly as long as it is.
+  if (FXMLAssinado && !FXMLAssinado->empty() && *FXMLAssinado == Value) {
     FXML = FXMLAssinado;
-  else
+  } else {
+    Value.shrink_to_fit();
     FXML = std::make_shared<const std::string>(std::move(Value));
+  }
 }
 
 const std::string& TeSocialEvento::TextoVazio() {
