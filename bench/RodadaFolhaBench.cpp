@@ -4,11 +4,13 @@
 // written, signed and validated (GerarXMLs), saved, cleared, and the saved files loaded again as lots
 // of 50. The window's prescribed pauses are faked (they are the window's own and cost no work).
 //
-// Each run prints, per event, the CPU time of each step and of the whole road, and the whole road's
-// ratio to one raw RSA-2048 signature timed in the same run (the machine's speed cancels out); the peak
-// memory of the run (VmHWM, reset at its start), the memory held before the generate step, after
-// the save and after TEventos.Clear. The S-1200 builder's time per record at N = 10,000 compared with
-// N = 100 shows whether it stays linear.
+// Each run prints, per event, the CPU time of each step and of the whole road, and the ratios of the
+// whole road, of TEventos.Clear and of the S-1200 builder (per record) to one raw RSA-2048 signature
+// timed in the same run (the machine's speed cancels out); the peak memory of the run (VmHWM, reset
+// at its start), the memory held before the generate step, after the save and after TEventos.Clear.
+// The S-1200 builder's time per record at N = 10,000 compared with N = 100 shows whether it stays
+// linear. The second argument puts that many other files in the company folder (a real payroll
+// company folder holds hundreds): the builders' table lookups must not grow with them.
 //
 // A second benchmark numbers the events of two kinds in one second (each kind from 1): the cost of an
 // Id of the second kind must not grow with the Ids already given.
@@ -122,7 +124,7 @@ struct TEmpresaSintetica {
   testing_support::TempDir dir;
   std::string raiz, exportacao;
 
-  explicit TEmpresaSintetica(int n) {
+  TEmpresaSintetica(int n, int outrosArquivos) {
     raiz = dir.File("empresas") + "/";
     testing_support::CriarArvoreEmpresas(raiz);
     testing_support::VfpTabelaTeste fuc001, fuc002;
@@ -134,6 +136,13 @@ struct TEmpresaSintetica {
     }
     fuc001.Gravar(raiz + "0001/", "FPFUC001.DBF");
     fuc002.Gravar(raiz + "0001/", "FPFUC002.DBF");
+    // The company's other tables, memo and index files, which no builder of the road reads.
+    const char* extensoes[] = {".DBF", ".FPT", ".CDX"};
+    for (int i = 0; i < outrosArquivos; ++i) {
+      char nome[32];
+      std::snprintf(nome, sizeof nome, "FPOUT%03d%s", i / 3, extensoes[i % 3]);
+      testing_support::WriteFile(raiz + "0001/" + nome, std::string(64, '\0'));
+    }
 
     std::string s1200, s2200;
     for (int i = 1; i <= n; ++i) {
@@ -189,7 +198,7 @@ void ConfigurarComponente(FakeJanelaFolha& janela, const std::string& pasta) {
 // whole road per event to one raw RSA signature, and the memory figures in MB.
 void BM_RodadaFolha(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  TEmpresaSintetica empresa(n);
+  TEmpresaSintetica empresa(n, static_cast<int>(state.range(1)));
   const double rsa = AssinaturaRsaBrutaSegundos();
   double importar = 0, s1200 = 0, s2200 = 0, gerarXmls = 0, salvar = 0, limpar = 0, lote = 0, total = 0;
   double antesDeGerar = 0, depoisDeSalvar = 0, depoisDoClear = 0, pico = 0;
@@ -229,6 +238,9 @@ void BM_RodadaFolha(benchmark::State& state) {
       return;
     }
     eventos = E.Count();
+    // The fake window logs every status it was shown (a real window holds only the current text):
+    // that log is the bench's, not the road's.
+    std::vector<std::pair<int, std::string>>().swap(janela.HistoricoPaineis);
 
     marca = Relogio::now();
     E.GerarXMLs();
@@ -237,8 +249,16 @@ void BM_RodadaFolha(benchmark::State& state) {
     E.SaveToFiles();
     const double tSalvar = Segundos(marca);
     depoisDeSalvar = MemoriaKb("VmRSS");
+    // The names of the saved files, for the lots: each exactly its size (the bench's own list, taken
+    // while the events still live, adds as little as it can to the road's peak).
     std::vector<std::string> arquivos;
-    for (int i = 0; i < E.Gerados()->Count(); ++i) arquivos.push_back(E.Gerados()->Items(i)->PathNome + ".xml");
+    arquivos.reserve(static_cast<size_t>(E.Gerados()->Count()));
+    for (int i = 0; i < E.Gerados()->Count(); ++i) {
+      const std::string& nome = E.Gerados()->Items(i)->PathNome;
+      std::string& arquivo = arquivos.emplace_back();
+      arquivo.reserve(nome.size() + 4);
+      arquivo.append(nome).append(".xml");
+    }
     marca = Relogio::now();
     E.Clear();
     const double tLimpar = Segundos(marca);
@@ -277,12 +297,17 @@ void BM_RodadaFolha(benchmark::State& state) {
   state.counters["lote_us/ev"] = lote * porEvento;
   state.counters["rodada_us/ev"] = total * porEvento;
   state.counters["rodada/rsa"] = total * porEvento / (rsa * 1e6);
+  state.counters["clear/rsa"] = limpar * porEvento / (rsa * 1e6);
+  state.counters["S1200/rsa"] = s1200 / (rodadas * static_cast<double>(n)) / rsa;
   state.counters["pico_MB"] = pico / 1024;
   state.counters["antes_MB"] = antesDeGerar / 1024;
   state.counters["salvo_MB"] = depoisDeSalvar / 1024;
   state.counters["aposClear_MB"] = depoisDoClear / 1024;
 }
-BENCHMARK(BM_RodadaFolha)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RodadaFolha)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 300}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Ids of two kinds numbered in one second, each kind from 1: the time of one Id of the second kind.
 void BM_IdsDeDoisTiposNoMesmoSegundo(benchmark::State& state) {
@@ -308,3 +333,19 @@ void BM_IdsDeDoisTiposNoMesmoSegundo(benchmark::State& state) {
 BENCHMARK(BM_IdsDeDoisTiposNoMesmoSegundo)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Figures of December 2026 (Release, cores 6 and 7 of a shared 8-core machine, minimum of 3 runs
+// in one process; ratios to the raw RSA signature of the same run, 250-370 us there):
+//   whole road per event, Clear included: 1.96x RSA at 10,000 + 10,000 (1.85x with the 300 other
+//     files); 3.3x before the company folder's names were kept and Gerados shared the texts.
+//   S-1200 builder per record, none against 300 other files: 32.0/26.5 us at N = 100, 29.3/23.3 us
+//     at 1,000, 24.2/23.4 us at 10,000 (0.06-0.10x RSA); before, 7.5-7.8x RSA with the 300 files.
+//   TEventos.Clear per event: 0.005x RSA (0.006x with the 300 files; no walk over the whole heap).
+//   Peak memory at 10,000 + 10,000: 292 MB (297 MB with the 300 files; 288 MB when run alone);
+//     395 MB before, then 317-320 MB. The heap at the peak: the import's records (about 87 MB), the
+//     events (about 78 MB), one signed text each (86 MB, 4.3 KB each, exactly its size as the
+//     serialiser gives it) and Gerados (5 MB). Each event's writer frees its path of open groups
+//     and its scratch buffers once the document is done, and the writer's text is kept exactly its
+//     size until the signed one replaces it: 317 -> 302 MB. The bench's own list of the saved
+//     files, exactly sized, and the fake window's log of every status shown (about 13 MB, which a
+//     real window does not keep) dropped before the generate step: 302 -> 288 MB.

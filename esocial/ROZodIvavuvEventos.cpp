@@ -2,10 +2,6 @@
 
 #include <iterator>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "esocial/ROZodIvavuv.h"
 #include "framework/pcnLeitor.h"
 #include "platform/CodePage.h"
@@ -33,19 +29,13 @@ int TEventos::Count() const {
 }
 
 void TEventos::Clear() {
-  // Only a large set is worth the allocator's walk over the whole heap (the lots of 50 events
-  // loaded and cleared one after another are not).
-  const bool muitosEventos = Count() >= 1000;
+  // The memory freed stays with the allocator for the next events: giving it back to the system
+  // would cost a walk over the whole heap at every clear.
   FIniciais->Clear();
   FTabelas->Clear();
   FNaoPeriodicos->Clear();
   FPeriodicos->Clear();
   FGerados->Clear();
-#if defined(__GLIBC__)
-  // The many small blocks of the events just freed lie between blocks still in use; the allocator
-  // keeps such memory for the process unless asked to give it back.
-  if (muitosEventos) malloc_trim(0);
-#endif
 }
 
 void TEventos::AtualizarTipoEmpregador() { TipoEmpregador = FOwner->Configuracoes()->Geral()->TipoEmpregador; }

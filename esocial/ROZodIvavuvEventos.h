@@ -13,6 +13,7 @@
 // cannot be loaded (its signature or schema check fails) leaves no event behind; the events loaded
 // before it stay.
 #include <istream>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -25,13 +26,42 @@
 
 class TROZodIvavuv;
 
+// A text that is read only, shared by whoever holds it (an event and the list of the files saved
+// from it hold one text). It reads as a const std::string; assigning a text replaces it, never the
+// text the others hold.
+class TTextoCompartilhado {
+public:
+  TTextoCompartilhado() = default;
+  TTextoCompartilhado(std::string Texto) : FTexto(std::make_shared<const std::string>(std::move(Texto))) {}
+  TTextoCompartilhado(std::shared_ptr<const std::string> Texto) : FTexto(std::move(Texto)) {}
+
+  const std::string& str() const { return FTexto ? *FTexto : Vazio(); }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return str().empty(); }
+  size_t size() const { return str().size(); }
+  // Whether both hold the very same text (not an equal copy).
+  bool Compartilha(const std::shared_ptr<const std::string>& Outro) const { return FTexto && FTexto == Outro; }
+
+  friend bool operator==(const TTextoCompartilhado& a, const TTextoCompartilhado& b) { return a.str() == b.str(); }
+  friend bool operator==(const TTextoCompartilhado& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const TTextoCompartilhado& a, const char* b) { return a.str() == b; }
+  friend std::ostream& operator<<(std::ostream& o, const TTextoCompartilhado& t) { return o << t.str(); }
+
+private:
+  static const std::string& Vazio() {
+    static const std::string vazio;
+    return vazio;
+  }
+  std::shared_ptr<const std::string> FTexto;
+};
+
 // One event file written by SaveToFiles.
 class TGeradosCollectionItem {
 public:
   TTipoEvento TipoEvento = teS1000;  // the kind of the saved event
   std::string PathNome;              // folder + Id digits + "-" + event code + "-" + index, without ".xml"
   std::string idEvento;              // the digits of the event's Id
-  std::string XML;                   // the event's text as written to the file
+  TTextoCompartilhado XML;           // the event's text as written to the file (the event's own text)
 };
 
 class TGeradosCollection : public TZIDiObjectList<TGeradosCollectionItem> {

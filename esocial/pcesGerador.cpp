@@ -256,6 +256,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   const bool escrito = !Gerador.ArquivoFormatoXML.empty();
   GuardarXML(std::move(Gerador.ArquivoFormatoXML));
   Gerador.ArquivoFormatoXML.clear();
+  Gerador.LiberarRascunho();
   return escrito;
 }
 
@@ -282,7 +283,10 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEven
 }
 
 std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::string& NomeEvento) {
-  const std::string original = AdicionarDeclaracaoXML(XMLEvento);
+  // The writer's text declares UTF-8 already: signed as it is, without a copy.
+  std::string comDeclaracao;
+  if (!XMLDeclaraUTF8(XMLEvento)) comDeclaracao = AdicionarDeclaracaoXML(XMLEvento);
+  const std::string& original = comDeclaracao.empty() ? XMLEvento : comDeclaracao;
 
   TDFeSSL* ssl = FROZodIvavuv->SSL();
   const TSSLCryptLib crypt = ssl->SSLCryptLib();
@@ -302,11 +306,14 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
   std::string assinado = ssl->Assinar(original, "eSocial", NomeEvento, "", "", "", "ID", arvore);
   FArvoreAssinada = std::move(arvore);
 
-  std::string texto =
-      SubstituirTexto(assinado, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "", rfReplaceAll);
-  texto = SubstituirTexto(texto, "<?xml version=\"1.0\"?>", "", rfReplaceAll);
-  FXMLAssinado = std::move(assinado);
-  FAssinadoEmXML = false;
+  // These declarations can only stand at the text's start: dropped there, without a search of the
+  // whole text.
+  std::string_view resto = assinado;
+  for (std::string_view declaracao : {std::string_view("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"),
+                                      std::string_view("<?xml version=\"1.0\"?>")})
+    if (resto.substr(0, declaracao.size()) == declaracao) resto.remove_prefix(declaracao.size());
+  std::string texto(resto);
+  FXMLAssinado = std::make_shared<const std::string>(std::move(assinado));
 
   TConfiguracoeseSocial& conf = Configuracoes();
   if (conf.Arquivos()->Salvar)
@@ -315,46 +322,50 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 }
 
 void TeSocialEvento::GuardarXML(std::string Value) {
-  // The signed text is kept once: when the event's text becomes the very text signed, the copy
-  // kept for validation goes; when the event's text changes afterwards, it comes back.
-  if (FAssinadoEmXML && Value != FXML) {
-    FXMLAssinado = std::move(FXML);
-    FAssinadoEmXML = false;
-  }
-  FXML = std::move(Value);
-  if (!FAssinadoEmXML && !FXMLAssinado.empty() && FXMLAssinado == FXML) {
-    std::string().swap(FXMLAssinado);
-    FAssinadoEmXML = true;
+  // The signed text is kept once: when the event's text becomes the very text signed, both share
+  // it. The text replaced is freed here (unless Gerados or the signed text still hold it). A text
+  // built by appending may hold up to twice its size: it is kept exactly as long as it is.
+  if (FXMLAssinado && !FXMLAssinado->empty() && *FXMLAssinado == Value) {
+    FXML = FXMLAssinado;
+  } else {
+    Value.shrink_to_fit();
+    FXML = std::make_shared<const std::string>(std::move(Value));
   }
 }
 
-const std::string& TeSocialEvento::XMLAssinado() const { return FAssinadoEmXML ? FXML : FXMLAssinado; }
+const std::string& TeSocialEvento::TextoVazio() {
+  static const std::string vazio;
+  return vazio;
+}
+
+const std::string& TeSocialEvento::XMLAssinado() const { return FXMLAssinado ? *FXMLAssinado : TextoVazio(); }
 
 void TeSocialEvento::SetXML(const std::string& Value) {
   GuardarXML(Value);
-  if (XMLContemAssinatura(FXML)) {
+  const std::string& texto = XML();  // valid until the text is replaced
+  if (XMLContemAssinatura(texto)) {
     // A text signed before (an event file loaded again) keeps its own identifier, so that the
     // event's file name and a later GerarChaveEsocial carry it.
     if (Id.empty()) {
       bool achou = false;
-      const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
-      if (achou) Id = IdDoElemento(FXML, TipoEventoToTag(tipo));
+      const TTipoEvento tipo = XMLToTipoEvento(achou, texto);
+      if (achou) Id = IdDoElemento(texto, TipoEventoToTag(tipo));
     }
     return;
   }
 
   bool achou = false;
-  const TTipoEvento tipo = XMLToTipoEvento(achou, FXML);
+  const TTipoEvento tipo = XMLToTipoEvento(achou, texto);
   if (!achou)
     throw EROZodIvavuvException(ConverterTextoNativo(
         "Tipo de evento não identificado no XML: nenhum elemento de evento eSocial com atributo Id encontrado."));
   const std::string tag = TipoEventoToTag(tipo);
-  GuardarXML(Assinar(FXML, tag));
+  GuardarXML(Assinar(texto, tag));
 
-  Id = IdDoElemento(FXML, tag);
+  Id = IdDoElemento(XML(), tag);
 
   bool achouAssinado = false;
-  const TTipoEvento tipoAssinado = XMLToTipoEvento(achouAssinado, FXML);
+  const TTipoEvento tipoAssinado = XMLToTipoEvento(achouAssinado, XML());
   Validar(TipoEventoToSchema(tipoAssinado));
 }
 
@@ -386,5 +397,5 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
 }
 
 void TeSocialEvento::SaveToFile(const std::string& CaminhoArquivo) const {
-  GravarTexto(platform::ChangeFileExt(CaminhoArquivo, ".xml"), FXML);
+  GravarTexto(platform::ChangeFileExt(CaminhoArquivo, ".xml"), XML());
 }

@@ -29,6 +29,7 @@
 // same second; a given sequence number already given so moves on to the next free one. Events
 // written together therefore never share an identifier.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -96,7 +97,9 @@ public:
   std::string Assinar(const std::string& XMLEvento, const std::string& NomeEvento);
 
   // The event's current text: as generated, then as signed.
-  const std::string& XML() const { return FXML; }
+  const std::string& XML() const { return FXML ? *FXML : TextoVazio(); }
+  // The same text, shared (never changed in place: a new text replaces it). Null when none.
+  const std::shared_ptr<const std::string>& XMLCompartilhado() const { return FXML; }
   // Stores the text. A text without signature is signed (its kind found in the text), its Id read
   // back and the signed text validated against the kind's schema; a text whose kind cannot be
   // found raises EROZodIvavuvException. A signed text is only stored.
@@ -148,22 +151,22 @@ protected:
   void GerarInicioEsocial(const std::string& evento);
   void GerarFimEsocial();
 
-  // The signed text as the signer returned it (with its declaration); held in FXML instead while
-  // FXML is that very text.
+  // The signed text as the signer returned it (with its declaration); the very text of FXML while
+  // FXML is that text.
   const std::string& XMLAssinado() const;
   std::string FAlertas;
   TStringList FAlertasLeiaute;
   std::string FTagEvento;  // the event element of the last GerarXML
   std::string FErroValidacao;
   std::string FErroValidacaoCompleto;
-  std::string FXML;
+  std::shared_ptr<const std::string> FXML;
   TROZodIvavuv* FROZodIvavuv;  // not owned
 
 private:
   // FXML := Value, keeping the signed text once (see XMLAssinado).
   void GuardarXML(std::string Value);
-  std::string FXMLAssinado;
-  bool FAssinadoEmXML = false;
+  static const std::string& TextoVazio();
+  std::shared_ptr<const std::string> FXMLAssinado;
   // The signer's tree of the signed text, from the signature to the first validation.
   TArvoreAssinada FArvoreAssinada;
 

@@ -73,7 +73,7 @@ void TGrupoEventos::SaveToFiles() {
       g->TipoEvento = c->TipoEvento();
       g->PathNome = nome;
       g->idEvento = digitos;
-      g->XML = ev->XML();
+      g->XML = ev->XMLCompartilhado();
     }
   }
 }

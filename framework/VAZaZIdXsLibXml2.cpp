@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -381,9 +382,10 @@ std::string TDFeSSLXmlSignLibXml2::AssinarDocumento(const std::string& ConteudoX
   Doc.reset();
 
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
-  std::string x = declaracaoAdicionada ? kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML) : ConteudoXML;
   // Line breaks go before the digest is taken, so that the signature covers the text returned.
-  x = TrocarQuebrasDeLinha(x, "");
+  const std::string x = declaracaoAdicionada
+                            ? TrocarQuebrasDeLinha(kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML), "")
+                            : TrocarQuebrasDeLinha(ConteudoXML, "");
 
   const std::string uri = ExtrairURI(x, docElement, IdAttr);
 
@@ -432,7 +434,9 @@ std::string TDFeSSLXmlSignLibXml2::AssinarDocumento(const std::string& ConteudoX
 
   std::string saida = Serializar(doc.get());
   if (declaracaoAdicionada) saida = RemoverDeclaracaoXML(saida);
-  saida = TrocarQuebrasDeLinha(saida, "");
+  // The line breaks go in place (the text is never blank here).
+  if (!TrimView(saida).empty())
+    saida.erase(std::remove_if(saida.begin(), saida.end(), [](char c) { return c == '\r' || c == '\n'; }), saida.end());
   // The tree is the returned text's document: the text was parsed after its line breaks went, so
   // the only line breaks of the serialised text are the serialiser's own between top-level nodes
   // (after the declaration), which belong to no element.

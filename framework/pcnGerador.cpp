@@ -140,6 +140,14 @@ void TGerador::Reiniciar() {
   Opcoes.FNivelIdentacao = 0;
 }
 
+void TGerador::LiberarRascunho() {
+  std::string().swap(FTagNivel);
+  std::vector<EntradaNivel>().swap(FEntradas);
+  std::string().swap(FNome);
+  std::string().swap(FTexto);
+  std::string().swap(FAlerta);
+}
+
 void TGerador::MontarNome(std::string_view TAG) {
   FNome.clear();
   if (!Prefixo.empty()) {

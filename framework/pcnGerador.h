@@ -64,6 +64,11 @@ public:
   // alert paths never carry a former document's groups.
   void Reiniciar();
 
+  // Frees the path of open groups and the scratch buffers once a document is complete, so that a
+  // writer kept beside its document holds no memory it no longer needs; the text, the alerts, the
+  // options and the prefix stay. The next document starts with Reiniciar.
+  void LiberarRascunho();
+
   // Opens a group, or closes it when TAG begins with "/". TAG may carry attributes after the
   // name (`evtInfoEmpregador Id="ID1..."`). Identar false leaves the indentation depth unchanged
   // (the XML declaration is written so).

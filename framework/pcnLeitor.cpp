@@ -100,15 +100,25 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
     throw EFileError("Não foi possível abrir o arquivo \"" + CaminhoArquivo + "\": " +
                      std::strerror(errno));
   }
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // Read whole at the size the file has; whatever is beyond it (a file still growing) after it.
+  std::string bytes;
+  f.seekg(0, std::ios::end);
+  const std::streamoff tamanho = f.tellg();
+  f.seekg(0, std::ios::beg);
+  if (tamanho > 0 && f) {
+    bytes.resize(static_cast<size_t>(tamanho));
+    f.read(bytes.data(), tamanho);
+    bytes.resize(static_cast<size_t>(f.gcount()));
+  }
+  if (!f.bad() && !f.eof()) {
+    f.clear();
+    bytes.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
   if (f.bad()) throw EFileError("Não foi possível ler o arquivo \"" + CaminhoArquivo + "\"");
 
   // A mark selects UTF-8 or UTF-16; else UTF-8, or Windows-1252 when the bytes are no UTF-8.
-  const std::string texto = platform::DecodeTextBytes(bytes);
   // Read by lines and joined again with CR LF after every line.
-  TStringList linhas;
-  linhas.SetText(texto);
-  Arquivo = linhas.Text();
+  Arquivo = TextoComLinhasCRLF(platform::DecodeTextBytes(bytes));
   return true;
 }
 

@@ -153,6 +153,25 @@ void TStringList::SetText(std::string_view text) {
   }
 }
 
+std::string TextoComLinhasCRLF(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t j = text.find_first_of("\r\n", i);
+    if (j == std::string_view::npos) {
+      out.append(text.substr(i));
+      out.append("\r\n");
+      break;
+    }
+    out.append(text.substr(i, j - i));
+    out.append("\r\n");
+    i = j + 1;
+    if (text[j] == '\r' && i < text.size() && text[i] == '\n') ++i;
+  }
+  return out;
+}
+
 void TStringList::SetSorted(bool value) {
   if (value && !sorted_) Sort();
   sorted_ = value;

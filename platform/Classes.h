@@ -74,3 +74,7 @@ protected:
   bool sorted_ = false;
   bool caseSensitive_ = false;
 };
+
+// The text as SetText then Text give it back (each line ended by CR LF), made without a string
+// per line.
+std::string TextoComLinhasCRLF(std::string_view text);

@@ -1,12 +1,15 @@
 #include "platform/VfpTabelas.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -576,10 +579,16 @@ void ClearVfpTableCache() {
 void TVfpConnection::SetFolder(const std::string& folder) {
   connected_ = false;
   folder_ = folder;
+  std::lock_guard<std::mutex> lock(namesMutex_);
+  namesListed_ = false;
 }
 
 void TVfpConnection::Open() {
   connected_ = false;
+  {
+    std::lock_guard<std::mutex> lock(namesMutex_);
+    namesListed_ = false;
+  }
   if (folder_.empty()) throw EDatabaseError("Cannot open a connection without a folder");
   std::string found = FindPathIgnoringCase(ExcludeTrailingPathDelimiter(folder_));
   struct stat st;
@@ -591,23 +600,90 @@ void TVfpConnection::Open() {
   connected_ = true;
 }
 
+namespace {
+
+std::string NomeMaiusculo(std::string_view nome) {
+  std::string s(nome);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Two ticks of the clock that stamps files (at least 2 ms, 20 ms when unknown), in nanoseconds.
+int64_t TiqueDoRelogioDasPastas() {
+  static const int64_t tique = [] {
+    timespec r;
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &r) != 0) return int64_t{20000000};
+    const int64_t ns = static_cast<int64_t>(r.tv_sec) * 1000000000 + static_cast<int64_t>(r.tv_nsec);
+    return std::max<int64_t>(2 * ns, 2000000);
+  }();
+  return tique;
+}
+
+bool EhPasta(const std::string& caminho) {
+  struct stat st;
+  return ::stat(caminho.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void TVfpConnection::ListarNomes() const {
+  names_.clear();
+  namesListed_ = false;
+  timespec agora;
+  ::clock_gettime(CLOCK_REALTIME, &agora);
+  struct stat st;
+  if (::stat(folder_.c_str(), &st) != 0) return;
+  DIR* d = ::opendir(folder_.c_str());
+  if (!d) return;
+  folderMtimeSec_ = static_cast<int64_t>(st.st_mtim.tv_sec);
+  folderMtimeNsec_ = static_cast<int64_t>(st.st_mtim.tv_nsec);
+  // The folder's clock ticks coarsely (the system's coarse clock; whole seconds on some file
+  // systems): a change within the tick of the last one would keep the modification time, so a
+  // listing made that close to a change is made again at the next lookup.
+  const int64_t desdeMudanca = (static_cast<int64_t>(agora.tv_sec) - folderMtimeSec_) * 1000000000 +
+                               (static_cast<int64_t>(agora.tv_nsec) - folderMtimeNsec_);
+  namesRecent_ = desdeMudanca < (folderMtimeNsec_ == 0 ? int64_t{2000000000} : TiqueDoRelogioDasPastas());
+  while (dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    // Only an entry whose kind the listing does not tell (or a link) costs a stat.
+    if (e->d_type == DT_DIR) continue;
+    if (e->d_type != DT_REG && EhPasta(folder_ + e->d_name)) continue;
+    names_[NomeMaiusculo(e->d_name)].emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  for (auto& par : names_)
+    if (par.second.size() > 1) std::sort(par.second.begin(), par.second.end());
+  namesListed_ = true;
+}
+
 void TVfpConnection::ResolveTable(std::string_view table, std::string& dbfPath, std::string& fptPath) const {
   std::string name(table);
   if (!connected_) {
     if (folder_.empty()) throw EDatabaseError("Cannot read table " + name + ": the connection is not open");
     throw EDatabaseError("Cannot read table " + name + ": the connection to folder '" + folder_ + "' is closed");
   }
-  std::vector<FileEntry> entries = ListFolder(folder_);
+  std::lock_guard<std::mutex> lock(namesMutex_);
+  struct stat st;
+  const bool mudou = ::stat(folder_.c_str(), &st) != 0 || static_cast<int64_t>(st.st_mtim.tv_sec) != folderMtimeSec_ ||
+                     static_cast<int64_t>(st.st_mtim.tv_nsec) != folderMtimeNsec_;
+  if (!namesListed_ || namesRecent_ || mudou) ListarNomes();
   auto find = [&](const std::string& fileName, const char* what) -> std::string {
-    std::vector<std::string> hits;
-    for (const FileEntry& e : entries)
-      if (!e.IsDirectory && SameText(e.Name, fileName)) hits.push_back(e.Name);
+    auto it = names_.find(NomeMaiusculo(fileName));
+    if (it == names_.end()) return std::string();
+    const std::vector<std::string>& hits = it->second;
     if (hits.size() > 1)
       throw EDatabaseError(std::string(what) + " " + name + " is ambiguous in folder '" + folder_ + "': '" + hits[0] +
                            "' and '" + hits[1] + "' differ only by case");
-    return hits.empty() ? std::string() : folder_ + hits[0];
+    return folder_ + hits[0];
   };
-  dbfPath = find(name + ".dbf", "Table");
+  const std::string dbfName = name + ".dbf";
+  dbfPath = find(dbfName, "Table");
+  // A name not found, or a file gone within the same tick of the folder's clock, lists it again.
+  if (dbfPath.empty() || ::access(dbfPath.c_str(), F_OK) != 0) {
+    ListarNomes();
+    dbfPath = find(dbfName, "Table");
+  }
   if (dbfPath.empty()) throw EDatabaseError("Table " + name + " not found in folder '" + folder_ + "'");
   std::string base = ExtractFileName(dbfPath);
   fptPath = find(base.substr(0, base.size() - 4) + ".fpt", "The memo file of table");

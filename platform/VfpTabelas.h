@@ -29,6 +29,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/SysUtils.h"
@@ -165,11 +166,25 @@ public:
   // The table file <name>.dbf and its memo file <name>.fpt in the folder, names matched without
   // case. EDatabaseError when the connection is closed, the table is missing or two files differ
   // only by case. fptPath is "" when there is no memo file.
+  // The folder's file names are listed once and kept: listed again when the folder's modification
+  // time changed (or had just changed at the listing), a name is not found or the file found is gone.
   void ResolveTable(std::string_view table, std::string& dbfPath, std::string& fptPath) const;
 
 private:
+  // The folder's files (not folders) by their names upper-cased, each name's spellings in the
+  // listing's order.
+  using TNomesPasta = std::unordered_map<std::string, std::vector<std::string>>;
+  // Lists the folder again into names_ (under namesMutex_).
+  void ListarNomes() const;
+
   std::string folder_;
   bool connected_ = false;
+  mutable std::mutex namesMutex_;
+  mutable TNomesPasta names_;
+  mutable bool namesListed_ = false;
+  mutable bool namesRecent_ = false;  // listed within a tick of the folder's last change
+  mutable int64_t folderMtimeSec_ = 0;
+  mutable int64_t folderMtimeNsec_ = 0;
 };
 
 class TVfpQuery;

@@ -96,14 +96,12 @@ bool MesmoNumero(std::string_view a, std::string_view b) {
 // code; of its rows the one taken is the first whose trimmed code equals the code, else the first
 // that is the same number ("0012" for "12"), so that code 12 never takes the job of 112 or 120. No
 // such row, or a row without CBO, asks the user to fill the CBO in; the event is built all the same.
-void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Contrato) {
+void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Contrato, bool MostrarSql) {
   platform::TVfpQuery& qry = Folha.Banco.qryFuncao;
   qry.Close();
   qry.SetSQL(" select * from fptabfun where codigo like " + QuotedStr("%" + CodCargo + "%"));
   qry.Open();
-  if (!Folha.PastaErro.empty() &&
-      !platform::FindPathIgnoringCase(platform::IncludeTrailingPathDelimiter(Folha.PastaErro) + kMostrarSql).empty())
-    Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
+  if (MostrarSql) Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
 
   const std::string codigo = Trim(CodCargo);
   std::string nome, cbo;
@@ -273,8 +271,8 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   CopiarSe(c.aprend.NrInsc, r.aprendNrInsc);
 }
 
-void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r) {
-  if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c);
+void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
+  if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
   if (!r.CodCateg.empty()) {
     // The payroll writes the first category (101) as 1.
@@ -328,7 +326,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r) {
   if (!r.observacao.empty()) c.observacoes.New()->observacao = r.observacao;
 }
 
-void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r) {
+void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarSql) {
   CopiarSe(v.matricula, r.Matricula);
   if (!r.TpRegTrab.empty()) v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
   EnumeradoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
@@ -345,7 +343,7 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r) {
   EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
   PreencherCeletista(Folha, celetista, r);
 
-  PreencherContrato(Folha, v.infoContrato, r);
+  PreencherContrato(Folha, v.infoContrato, r, MostrarSql);
 
   CopiarSe(v.sucessaoVinc.cnpjEmpregAnt(), r.SucessaoVinccnpjEmpregAnt);
   CopiarSe(v.sucessaoVinc.matricAnt, r.SucessaoVincMatricAnt);
@@ -373,6 +371,10 @@ void TFolha::GerarS2200() {
   construcao.Executar([&](TConstrucao& c) {
     TS2200Collection& lista = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2200();
     int sequencial = 0;
+    // Looked for once per run: the file is the user's switch, not something that changes meanwhile.
+    const bool mostrarSql =
+        !PastaErro.empty() &&
+        !platform::FindPathIgnoringCase(platform::IncludeTrailingPathDelimiter(PastaErro) + kMostrarSql).empty();
     ConstruirRegistros(c, lista, VetorTS2200, [&](TS2200CollectionItem& item, const TS2200& r) {
       TEvtAdmissao& ev = *item.EvtAdmissao();
       ev.Sequencial = sequencial++;
@@ -380,7 +382,7 @@ void TFolha::GerarS2200() {
       EnumeradoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
       CopiarSe(ev.IdeEvento.NrRecibo, r.IdeEventoNrRecibo);
       PreencherTrabalhador(ev.Trabalhador, r);
-      PreencherVinculo(*this, ev.Vinculo, r);
+      PreencherVinculo(*this, ev.Vinculo, r, mostrarSql);
     });
   });
 }

@@ -9,8 +9,11 @@
 
 namespace folhaini {
 
-std::vector<std::string> SepararLinhas(std::string_view Texto) {
-  std::vector<std::string> linhas;
+namespace {
+
+template <typename Linha>
+std::vector<Linha> SepararLinhasEm(std::string_view Texto) {
+  std::vector<Linha> linhas;
   size_t inicio = 0;
   const size_t n = Texto.size();
   for (size_t i = 0; i < n; ++i) {
@@ -24,7 +27,16 @@ std::vector<std::string> SepararLinhas(std::string_view Texto) {
   return linhas;
 }
 
+}  // namespace
+
+std::vector<std::string> SepararLinhas(std::string_view Texto) { return SepararLinhasEm<std::string>(Texto); }
+
 std::vector<std::string> LerLinhasArquivo(const std::string& Caminho) {
+  TTextoEmLinhas texto = LerTextoEmLinhas(Caminho);
+  return std::vector<std::string>(texto.Linhas.begin(), texto.Linhas.end());
+}
+
+TTextoEmLinhas LerTextoEmLinhas(const std::string& Caminho) {
   if (platform::DirectoryExists(Caminho))
     throw EFileError("Não foi possível abrir o arquivo \"" + Caminho + "\": é uma pasta");
   if (!platform::FileExists(Caminho)) {
@@ -54,7 +66,10 @@ std::vector<std::string> LerLinhasArquivo(const std::string& Caminho) {
     else if (problema.find("UTF-8") != std::string::npos) motivo = "bytes que não são UTF-8 depois da marca UTF-8";
     throw EFileError("Arquivo danificado ou truncado: \"" + Caminho + "\" (" + motivo + ")");
   }
-  return SepararLinhas(texto);
+  TTextoEmLinhas resultado;
+  resultado.Texto = std::make_unique<const std::string>(std::move(texto));
+  resultado.Linhas = SepararLinhasEm<std::string_view>(*resultado.Texto);
+  return resultado;
 }
 
 namespace {
@@ -107,7 +122,13 @@ std::string VazioSeBrancos(std::string_view Texto) {
 }
 
 TLeitorLinhasIni::TLeitorLinhasIni(std::vector<std::string> Linhas, TOrdemSecao Ordem, std::string Raiz)
-    : FLinhas(std::move(Linhas)), FOrdem(Ordem), FRaiz(Maiusculas(SemBrancosNasPontas(Raiz))) {}
+    : FLinhasProprias(std::move(Linhas)), FOrdem(Ordem), FRaiz(Maiusculas(SemBrancosNasPontas(Raiz))) {
+  FLinhas.assign(FLinhasProprias.begin(), FLinhasProprias.end());
+}
+
+TLeitorLinhasIni::TLeitorLinhasIni(TTextoEmLinhas Texto, TOrdemSecao Ordem, std::string Raiz)
+    : FTexto(std::move(Texto)), FLinhas(std::move(FTexto.Linhas)), FOrdem(Ordem),
+      FRaiz(Maiusculas(SemBrancosNasPontas(Raiz))) {}
 
 bool TLeitorLinhasIni::SecaoDaLinha(std::string_view Linha, std::string_view& Secao) {
   const std::string_view t = SemBrancosNasPontas(Linha);
@@ -125,7 +146,7 @@ bool TLeitorLinhasIni::Proxima() {
     return false;
   }
   ++FIndice;
-  const std::string& linha = FLinhas[static_cast<size_t>(FIndice)];
+  const std::string_view linha = FLinhas[static_cast<size_t>(FIndice)];
 
   std::string_view secao;
   FLinhaDeSecao = SecaoDaLinha(linha, secao);
@@ -214,9 +235,9 @@ TGrupoIni GrupoNumerado(std::string Nome, const std::string& Prefixo, int Digito
 }
 
 void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, const std::string& Motivo,
-                 const std::string& Secao, const std::string& Linha) {
+                 const std::string& Secao, std::string_view Linha) {
   Janela.AdicionarLog(Arquivo + ", linha " + IntToStr(Indice + 1) + ": " + Motivo +
-                      (Secao.empty() ? std::string() : " em " + Secao) + ": " + Linha);
+                      (Secao.empty() ? std::string() : " em " + Secao) + ": " + std::string(Linha));
 }
 
 void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
@@ -324,7 +345,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
   } catch (const Exception& e) {
     // The key as the file writes it.
-    std::string chave = Leitor.Linha().substr(0, Leitor.Linha().find('='));
+    std::string chave(Leitor.Linha().substr(0, Leitor.Linha().find('=')));
     chave.erase(std::remove(chave.begin(), chave.end(), '|'), chave.end());
     ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
   }

@@ -41,6 +41,15 @@ std::vector<std::string> SepararLinhas(std::string_view Texto);
 // "Arquivo danificado ou truncado: <path> (<reason>)".
 std::vector<std::string> LerLinhasArquivo(const std::string& Caminho);
 
+// A payroll file's text and its lines (see SepararLinhas) as views into it: the lines without a
+// string each. The text is held where a move leaves it, so the views stay valid when moved.
+struct TTextoEmLinhas {
+  std::unique_ptr<const std::string> Texto;
+  std::vector<std::string_view> Linhas;
+};
+// The same reading, and the same errors, as LerLinhasArquivo.
+TTextoEmLinhas LerTextoEmLinhas(const std::string& Caminho);
+
 // Upper-cases a to z only.
 std::string Maiusculas(std::string_view Texto);
 // Blanks and tabs dropped at both ends.
@@ -89,6 +98,9 @@ class TLeitorLinhasIni {
 public:
   // Raiz: the root section ("[evtTabEstab]"), or "" for a reader without record boundary.
   TLeitorLinhasIni(std::vector<std::string> Linhas, TOrdemSecao Ordem, std::string Raiz = "");
+  TLeitorLinhasIni(TTextoEmLinhas Texto, TOrdemSecao Ordem, std::string Raiz = "");
+  TLeitorLinhasIni(const TLeitorLinhasIni&) = delete;
+  TLeitorLinhasIni& operator=(const TLeitorLinhasIni&) = delete;
 
   // Moves to the next line; false after the last.
   bool Proxima();
@@ -96,7 +108,7 @@ public:
   int Indice() const { return FIndice; }
   // Every line was walked.
   bool FimDoArquivo() const { return FIndice >= static_cast<int>(FLinhas.size()); }
-  const std::string& Linha() const { return FLinhas[static_cast<size_t>(FIndice)]; }
+  std::string_view Linha() const { return FLinhas[static_cast<size_t>(FIndice)]; }
   // The current section, upper-cased ("" before the first section line), and as written.
   const std::string& Secao() const { return FSecao; }
   const std::string& SecaoEscrita() const { return FSecaoEscrita; }
@@ -115,7 +127,9 @@ private:
   // The section of a line, upper-cased, when it is a section line.
   static bool SecaoDaLinha(std::string_view Linha, std::string_view& Secao);
 
-  std::vector<std::string> FLinhas;
+  std::vector<std::string> FLinhasProprias;  // the lines given one by one, when so given
+  TTextoEmLinhas FTexto;                     // the file's text, when so given
+  std::vector<std::string_view> FLinhas;     // into one of the two
   TOrdemSecao FOrdem;
   std::string FRaiz;  // upper-cased
   int FIndice = -1;
@@ -200,7 +214,7 @@ struct TEsquemaIni {
 // A line of a known section that matched none of its keys, or a line the reader ignored on
 // purpose: "<file>, linha <n>: <what> [<section>]: <line>" into memoLog.
 void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, const std::string& Motivo,
-                 const std::string& Secao, const std::string& Linha);
+                 const std::string& Secao, std::string_view Linha);
 
 // The error of a key whose value could not be stored: file, line, section, key and value named.
 [[noreturn]] void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
@@ -230,7 +244,7 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
     chaves.emplace_back(Maiusculas(c.Secao), Maiusculas(c.Chave));
     secoes.push_back(chaves.back().first);
   }
-  TLeitorLinhasIni leitor(LerLinhasArquivo(Caminho), Esquema.Ordem, Esquema.Raiz);
+  TLeitorLinhasIni leitor(LerTextoEmLinhas(Caminho), Esquema.Ordem, Esquema.Raiz);
   const TLinhaIni linha{Janela, arquivo, leitor};
   R* atual = nullptr;
   while (leitor.Proxima()) {
@@ -441,7 +455,7 @@ int LerArquivoIniGrupos(IJanelaFolha& Janela, const std::string& Caminho, const 
     AoNovoRegistro();
   };
   novo();
-  TLeitorLinhasIni leitor(LerLinhasArquivo(Caminho), Esquema.Ordem, Esquema.Raiz);
+  TLeitorLinhasIni leitor(LerTextoEmLinhas(Caminho), Esquema.Ordem, Esquema.Raiz);
   while (leitor.Proxima()) {
     if (leitor.NovoRegistro()) {
       Grupos.Fim(leitor, static_cast<int>(lidos.size()));

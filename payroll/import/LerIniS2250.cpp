@@ -66,7 +66,8 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
 
 int TFolha::LerIniS2260(const std::string& Caminho) {
   int raizes = 0;
-  for (const std::string& linha : folhaini::LerLinhasArquivo(Caminho))
+  const folhaini::TTextoEmLinhas texto = folhaini::LerTextoEmLinhas(Caminho);
+  for (std::string_view linha : texto.Linhas)
     if (folhaini::Maiusculas(folhaini::SemBrancosNasPontas(linha)) == folhaini::Maiusculas(kRaiz)) ++raizes;
   // A file without any call still counts one, as every reader's empty file does.
   return raizes > 0 ? raizes : 1;

@@ -180,6 +180,24 @@ TEST_F(EventosAssinados, FilesAreNamedByIdKindAndIndexAndListedInGerados) {
   EXPECT_EQ(E().Gerados()->Count(), 2);
 }
 
+// Gerados holds the event's own signed text, not a copy; a text the event takes afterwards leaves
+// the saved one as it was written.
+TEST_F(EventosAssinados, GeradosSharesTheSavedTextWhichKeepsWhenTheEventChanges) {
+  TevtInfoEmpregador* ev = NovoS1000(*c, 1);
+  E().GerarXMLs();
+  E().SaveToFiles();
+  ASSERT_EQ(E().Gerados()->Count(), 1);
+  const TGeradosCollectionItem* g = E().Gerados()->GetItem(0);
+  EXPECT_TRUE(g->XML.Compartilha(ev->XMLCompartilhado()));
+  const std::string salvo = testing_support::ReadFile(g->PathNome + ".xml");
+
+  ev->GerarXML();
+  ASSERT_FALSE(XMLContemAssinatura(ev->XML()));
+  EXPECT_FALSE(g->XML.Compartilha(ev->XMLCompartilhado()));
+  EXPECT_EQ(g->XML.str() + "\r\n", salvo);
+  EXPECT_TRUE(XMLContemAssinatura(g->XML));
+}
+
 TEST_F(EventosAssinados, AssinarEventosSavesOnlyWithTheGeneralSwitch) {
   NovoS1000(*c, 1);
   c->Configuracoes()->Geral()->Salvar = false;

@@ -298,6 +298,29 @@ TEST(TGeradorGrupo, StartingANewDocumentForgetsTheFormerOneButKeepsTheOptions) {
   EXPECT_EQ(g.ListaDeAlertas[0], "<p:?xml version=\"1.0\"?><p:eSocial>|falha");
 }
 
+TEST(TGeradorGrupo, FreeingTheScratchOfADoneDocumentKeepsItsTextAndAlertsAndTheNextDocumentStartsClean) {
+  TGerador g;
+  g.Opcoes.FormatoAlerta = "%TAGNIVEL%|%MSG%";
+  g.wGrupo("eSocial");
+  g.wGrupo("evt Id=\"1\"");
+  g.wAlerta("", "a", "", "falha");
+  g.wGrupo("/evt");
+  g.wGrupo("/eSocial");
+  const std::string texto = g.ArquivoFormatoXML;
+  g.LiberarRascunho();
+  EXPECT_EQ(g.ArquivoFormatoXML, texto);
+  ASSERT_EQ(g.ListaDeAlertas.Count(), 1);
+  EXPECT_EQ(g.ListaDeAlertas[0], "<eSocial><evt Id=\"1\">|falha");
+
+  g.Reiniciar();
+  g.wGrupo("eSocial");
+  g.wGrupo("outro");
+  g.wAlerta("", "b", "", "outra");
+  EXPECT_EQ(g.ArquivoFormatoXML, "<eSocial><outro>");
+  ASSERT_EQ(g.ListaDeAlertas.Count(), 1);
+  EXPECT_EQ(g.ListaDeAlertas[0], "<eSocial><outro>|outra");
+}
+
 TEST(TGeradorGrupo, ClosingADetailGroupCutsThePath) {
   TGerador g;
   g.wGrupo("a");

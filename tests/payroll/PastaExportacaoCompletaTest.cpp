@@ -502,6 +502,11 @@ protected:
       t.Gravar(raiz + "0001/", "geralemp.dbf");
       platform::ClearVfpTableCache();
     }
+    // The company folder holds more than the road reads: other tables, index files and a folder
+    // named like a table.
+    for (const char* outro : {"FPMOV001.DBF", "FPMOV001.CDX", "fpfuc001.bak", "FPOUTRO.FPT"})
+      testing_support::WriteFile(raiz + "0001/" + outro, std::string(32, '\0'));
+    platform::ForceDirectories(raiz + "0001/FPFUC009.DBF");
     const std::string pasta = dir.File("exportacao");
     Pasta.Gravar(pasta);
     janela.RespostasPasta.push_back(pasta);

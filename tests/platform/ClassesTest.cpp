@@ -23,6 +23,17 @@ TEST(StringList, TextLinesAndNames) {
   EXPECT_THROW(l.Strings(l.Count()), EArgumentOutOfRange);
 }
 
+// The lines joined again with CR LF, without the list: the same text as the list gives.
+TEST(StringList, TextWithCrLfLinesIsTheListsText) {
+  const char* textos[] = {"", "a", "a\r\n", "a\r", "a\n", "\r\n", "\n\r", "\r\r\n\n", "a\r\nb\rc\n\nd",
+                          "a\n\r\nb\r\n\r\n", "\nx"};
+  for (const char* t : textos) {
+    TStringList l;
+    l.SetText(t);
+    EXPECT_EQ(TextoComLinhasCRLF(t), l.Text()) << testing::PrintToString(std::string(t));
+  }
+}
+
 TEST(StringList, SortedModeAndDuplicates) {
   TStringList l;
   l.SetSorted(true);

@@ -2,6 +2,7 @@
 // and the independent check with Debian's python3-dbf.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -480,4 +481,51 @@ TEST(VfpTabelas, BytesDanificadosNuncaLeemForaDoArquivo) {
     } catch (const EDatabaseError&) {
     }
   }
+}
+
+// The connection keeps the folder's names between lookups: whatever changes in the folder, even
+// within one tick of its clock (the modification time put back as it was), a lookup finds what is
+// there now.
+TEST(VfpTabelas, AConexaoAchaOQueAPastaTemAgoraMesmoGuardandoOsNomes) {
+  TempDir dir;
+  VfpTabelaTeste t;
+  t.Coluna("COD", 'C', 3).Linha({"001"});
+  const timespec antiga[2] = {{1700000000, 0}, {1700000000, 0}};
+  auto envelhecer = [&] { ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), antiga, 0), 0); };
+  t.Gravar(dir.Path(), "a.dbf");
+  envelhecer();
+  TVfpConnection con;
+  con.SetFolder(dir.Path());
+  con.Open();
+  TVfpQuery q(con);
+  auto abrir = [&](const std::string& tabela) {
+    q.SetSQL("select * from " + tabela);
+    return Resultado([&] {
+      q.Open();
+      return q.FieldByName("cod").AsString();
+    });
+  };
+  auto erroAoAbrir = [&](const std::string& tabela) {
+    q.SetSQL("select * from " + tabela);
+    return MensagemDe<EDatabaseError>([&] { q.Open(); });
+  };
+  EXPECT_EQ(abrir("a"), "001");
+
+  // A table added: the folder's time changed.
+  t.Gravar(dir.Path(), "b.dbf");
+  EXPECT_EQ(abrir("b"), "001");
+  envelhecer();
+  EXPECT_EQ(abrir("b"), "001");
+  // Added, or removed, with the folder's time as it was.
+  t.Gravar(dir.Path(), "c.dbf");
+  envelhecer();
+  EXPECT_EQ(abrir("C"), "001");
+  ASSERT_EQ(std::remove(dir.File("a.dbf").c_str()), 0);
+  envelhecer();
+  std::string m = erroAoAbrir("a");
+  EXPECT_EQ(m, "Table a not found in folder '" + IncludeTrailingPathDelimiter(dir.Path()) + "'");
+  // A second spelling of a table already found.
+  t.Gravar(dir.Path(), "B.DBF");
+  m = erroAoAbrir("b");
+  EXPECT_NE(m.find("'B.DBF' and 'b.dbf' differ only by case"), std::string::npos) << m;
 }
