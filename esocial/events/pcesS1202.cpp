@@ -223,8 +223,12 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       ini.ParaCadaItemNumerado(1, lei, [&](const std::string& A) {
         const std::string sa = "ideADC" + D + A;
         pcesS1202::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
+        // 2.x writes the law's date and number in every law: a law given without them is named, never
+        // written with an empty date for the schema to refuse.
+        const bool comLei = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+        ini.TextoObrigatorioSe(comLei, sa, "dtLei");
         a->DtLei = ini.Data(sa, "dtLei");
-        a->nrLei = ini.Texto(sa, "nrLei");
+        a->nrLei = ini.TextoObrigatorioSe(comLei, sa, "nrLei");
         a->DtEf = ini.Data(sa, "dtEf");
         const std::string DA = D + A;
         ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {

@@ -266,6 +266,8 @@ const Exigencia kExigencias[] = {
     {"evtRemun", "ideEstabLot", "tpInsc", "ideEstabLot/tpInsc"},
     {"evtRemun", "remunOutrEmpr", "tpInsc", "remunOutrEmpr/tpInsc"},
     {"evtRemun", "sucessaoVinc", "tpInscAnt", "sucessaoVinc/tpInscAnt|sucessaoVinc/tpInsc"},
+    {"evtRmnRPPS", "ideADC", "dtLei", "ideADC/dtLei"},
+    {"evtRmnRPPS", "ideADC", "nrLei", "ideADC/nrLei"},
     {"evtRmnRPPS", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtRmnRPPS", "ideEstab", "tpInsc", "ideEstab/tpInsc"},
     {"evtTSVAltContr", "ageIntegracao", "uf", "ageIntegracao/uf"},

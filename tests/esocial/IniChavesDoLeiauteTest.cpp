@@ -108,6 +108,9 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
       {"hiring quota of disabled workers", "S1005-completo.ini", "S-1005", "contPCD=9\nnrProcJud=", "nrProcJud=",
        "evtTabEstab", "infoPCD", "contPCD", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/nrProcJud",
        "22222222222222222222"},
+      {"date of the law of earlier periods", "S1202-completo.ini", "S-1202", "[ideADC011]\ndtLei=01/03/2022\n",
+       "[ideADC011]\n", "evtRmnRPPS", "ideADC011", "dtLei", "dmDev/infoPerAnt/idePeriodo/perRef",
+       "2023-03|2023-04|2023-05|2023-06|2023-03|2023-04|2023-05|2023-06"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
