@@ -233,7 +233,7 @@ public:
   std::string GravarArquivoProtocolo();
   // Sends the events the component holds as one lot (the lot send); false when refused for a
   // missing employer number. A failure raises.
-  bool EnviarLote();
+  bool EnviarLote(bool LimparDocs = true);
   // Shows the send-lot answer: MemoResp the raw answer, MemoDados the readable one. ComNrInsc:
   // the hidden direct command's form (employer number before each occurrence, protocol kept).
   void ExibirRetornoEnvio(bool ComNrInsc);

@@ -1,4 +1,5 @@
 // The window's commands: generate and send, consult, certificate tools, hidden commands.
+#include <algorithm>
 #include <cxxabi.h>
 #include <zip.h>
 
@@ -243,14 +244,14 @@ void TFrmEsocialGerador::ExibirRetornoEnvio(bool ComNrInsc) {
   }
 }
 
-bool TFrmEsocialGerador::EnviarLote() {
+bool TFrmEsocialGerador::EnviarLote(bool LimparDocs) {
   if (!ConferirEmpregador()) {
     LimparSelecaoEventos();
     return false;
   }
   LimparCompactados();
   DefinirAmbiente();
-  if (chkClear->isChecked()) LimparPastaDocs();
+  if (LimparDocs && chkClear->isChecked()) LimparPastaDocs();
   try {
     if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1))
       throw Exception("O envio do lote falhou (veja o log)");
@@ -349,6 +350,14 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     memoLog->appendPlainText(Q("Erro: " + msg));
     return false;
   }
+  // "Limpar Pasta Docs" empties Docs once, before the first lot, and never while Docs holds the
+  // files being sent: a lot's send must not delete the lots still to be loaded.
+  if (chkClear->isChecked()) {
+    const std::string docs = platform::IncludeTrailingPathDelimiter(PastaPrograma() + "Docs");
+    const bool emDocs = std::any_of(Arquivos.begin(), Arquivos.end(),
+                                    [&docs](const std::string& a) { return a.rfind(docs, 0) == 0; });
+    if (!emDocs) LimparPastaDocs();
+  }
   int lotesRespondidos = 0;
   auto falhou = [this, &lotesRespondidos](std::string msg) {
     // The answers of the lots sent before the failure are kept in the protocol file all the same.
@@ -370,7 +379,7 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
   auto enviar = [this, &lote] {
     std::string falha;
     try {
-      if (!EnviarLote()) return false;
+      if (!EnviarLote(false)) return false;
       lote.clear();
       return true;
     } catch (const std::exception& e) {

@@ -107,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Janela, LotesDe49,
                            return std::to_string(i.param.arquivos) + "Arquivos";
                          });
 
+// With "Limpar Pasta Docs" on and the event files inside Docs, the send of the first lot does not
+// delete the files of the next one: every file goes out and stays where it was.
+TEST_F(JanelaComandos, LotesDeArquivosDentroDeDocsComLimparPastaDocs) {
+  TFrmEsocialGerador& j = J();
+  const std::string pasta = PastaPrograma() + "Docs/eventos";
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, 50);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  j.chkClear->setChecked(true);
+
+  j.btnCarregarXML->click();
+
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  const auto pedidos = Servidor->Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 49);
+  EXPECT_EQ(Contar(pedidos[1].documento, "<evento "), 1);
+  for (const std::string& a : arquivos) EXPECT_TRUE(platform::FileExists(a)) << a;
+}
+
 TEST_F(JanelaComandos, LoteCarregadoDaPastaDoMesComPastasMensais) {
   TFrmEsocialGerador& j = J();
   const std::string pasta = PastaPrograma() + "lote";
