@@ -1,5 +1,6 @@
 #include "esocial/pcesLeitorIni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -205,12 +206,15 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
 
 tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
                                          bool SoCnpjOuCpf) const {
-  bool digitos = SoCnpjOuCpf && !Numero.empty();
-  for (char c : Numero) digitos = digitos && c >= '0' && c <= '9';
-  const bool doNumero = digitos && (Numero.size() == 14 || Numero.size() == 11);
+  // The number may come punctuated ("12.345.678/0001-90"), as the writers accept it: its digits count.
+  const bool soNumero = std::all_of(Numero.begin(), Numero.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == '-' || c == ' ';
+  });
+  const size_t digitos = SoCnpjOuCpf && soNumero ? SomenteDigitos(Numero).size() : 0;
+  const bool doNumero = digitos == 14 || digitos == 11;
   if (!doNumero) Exigir(Secao, ChaveTipo);
   if (!Texto(Secao, ChaveTipo).empty()) return Codigo(Secao, ChaveTipo, {}, StrToTpInsc);
-  if (doNumero) return Numero.size() == 14 ? tiCNPJ : tiCPF;
+  if (doNumero) return digitos == 14 ? tiCNPJ : tiCPF;
   ChaveAusente(Secao, ChaveTipo);
 }
 

@@ -193,6 +193,13 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
     ASSERT_EQ(cnpj.erro, "");
     EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/tpInsc"), "1");
     EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/nrInsc"), "12345678");
+    // A punctuated number counts by its digits, as the writer takes it.
+    const Resultado pontuado = Carregar(
+        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12.345.678/0001-90\n"),
+        "S-1000");
+    ASSERT_EQ(pontuado.erro, "");
+    EXPECT_EQ(Valor(pontuado.xml, "ideEmpregador/tpInsc"), "1");
+    EXPECT_EQ(Valor(pontuado.xml, "ideEmpregador/nrInsc"), "12345678");
     // A root tells no kind.
     EXPECT_EQ(Carregar(v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n",
                                                    semTipo + "12345678\n"),
