@@ -222,6 +222,8 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     // is given: 2.x requires the number beside them; S-1.0 has no place for any of them (the writer
     // tells it).
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    // Only 2.x writes the group, and only for a public body: its keys are required there alone.
+    const bool opEscrito = !s10 && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico;
     TInfoOP& op = ic.InfoOp;
     op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
     sec = "infoEFR";
@@ -234,14 +236,14 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "nmEnte").empty()) {
       TInfoEnte& e = op.infoEnte;
       e.nmEnte = ini.Texto(sec, "nmEnte");
-      e.uf = ini.TextoObrigatorioSe(!s10, sec, "uf");
+      e.uf = ini.TextoObrigatorioSe(opEscrito, sec, "uf");
       e.codMunic = ini.Inteiro(sec, "codMunic", 0);
       // Both required in the group: neither an own pension regime nor a branch is assumed.
-      e.indRPPS = ini.CodigoObrigatorioSe(!s10, sec, "indRPPS", StrToSimNao);
-      e.subteto = ini.CodigoObrigatorioSe(!s10, sec, "subteto", StrToIdeSubteto);
+      e.indRPPS = ini.CodigoObrigatorioSe(opEscrito, sec, "indRPPS", StrToSimNao);
+      e.subteto = ini.CodigoObrigatorioSe(opEscrito, sec, "subteto", StrToIdeSubteto);
       e.vrSubteto = ini.Decimal(sec, "vrSubteto");
     }
-    if (!s10 && op.nrSiafi.empty() && (op.infoEFR.Informado || !op.infoEnte.nmEnte.empty()))
+    if (opEscrito && op.nrSiafi.empty() && (op.infoEFR.Informado || !op.infoEnte.nmEnte.empty()))
       ini.ChaveAusente("infoOP", "nrSiafi");
 
     sec = "infoOrgInternacional";

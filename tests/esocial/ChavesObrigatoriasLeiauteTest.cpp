@@ -373,6 +373,8 @@ std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<st
   for (const std::string& texto : Textos) {
     auto c = esocialtest::ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = Versao;
+    // The public body's group is read as required for a public body only.
+    if (texto.find("[infoOP]") != std::string::npos) c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
     const std::string msg = esocialtest::MensagemDe([&] {
       std::error_code semArquivo;
       if (std::filesystem::exists(texto, semArquivo))

@@ -156,6 +156,10 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   const std::string base = Fixture("S1000-utf8.ini");
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000", teOrgaoPublico).erro,
             Falta("evtInfoEmpregador", "infoOP", "nrSiafi"));
+  // A company's 2.x event has no public body's group: nothing of it is required.
+  const Resultado empresa = Carregar(ve02_05_00, base + ente, "S-1000");
+  ASSERT_EQ(empresa.erro, "");
+  EXPECT_EQ(empresa.xml.find("infoOP"), std::string::npos);
 
   const Resultado r = Carregar(ve02_05_00, base + ente + "[infoOP]\nnrSiafi=123456\n", "S-1000", teOrgaoPublico);
   ASSERT_EQ(r.erro, "");
