@@ -82,7 +82,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
                                                : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
     sec = "ideEstabVinc";
-    if (!ini.Texto(sec, "tpInsc").empty()) {
+    // Read when it gives its number or its kind: the kind of a number alone follows from it.
+    if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
       TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
       e.NrInsc = ini.Texto(sec, "nrInsc");
       e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, true);  // a company or a person

@@ -210,6 +210,14 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
                        "S-1000")
                   .erro,
               Falta("evtInfoEmpregador", "ideEmpregador", "tpInsc"));
+    // The establishment a temporary worker is bound to gives only its number: a company's.
+    const Resultado vinc =
+        Carregar(v, Trocar(Fixture("S2200-utf8.ini"), "[ideEstabVinc]\ntpInsc=1\n", "[ideEstabVinc]\n"), "S-2200");
+    ASSERT_EQ(vinc.erro, "");
+    const std::string estabVinc = std::string("vinculo/infoRegimeTrab/infoCeletista/trabTemporario/") +
+                                  (v == veS01_00_00 ? "" : "ideTomadorServ/") + "ideEstabVinc/";
+    EXPECT_EQ(Valor(vinc.xml, estabVinc + "tpInsc"), "1");
+    EXPECT_EQ(Valor(vinc.xml, estabVinc + "nrInsc"), "11222333000262");
     // An establishment may be a CAEPF or a CNO.
     EXPECT_EQ(Carregar(v, Trocar(Fixture("S1005-completo.ini"), "[ideEstab]\ntpInsc=1\n", "[ideEstab]\n"),
                        "S-1005")
