@@ -69,6 +69,11 @@ public:
   // without its closing key, are import errors naming file, line and section.
   void Montante() { FMontante = true; }
 
+  // Told (with the section as the file writes it) when a group is dropped for want of its closing
+  // key: a parent group registers itself as not included, so that its children are not handed to
+  // the parent before it.
+  void AoDescartar(std::function<void(const std::string& Secao)> Descartado) { FDescartado = std::move(Descartado); }
+
   // Whether the upper-cased section is one of this group: the prefix, one or more digits, "]".
   bool DoGrupo(std::string_view Secao) const {
     if (Secao.size() < FPrefixo.size() + 2 || Secao.rfind(FPrefixo, 0) != 0 || Secao.back() != ']') return false;
@@ -156,6 +161,7 @@ private:
     AvisarLinha(*FJanela, FArquivo, FLinhaAberta,
                 "grupo sem a chave " + FFechamento + " (terminou " + onde + ") ignorado; seus valores foram descartados",
                 "", FSecaoAberta);
+    if (FDescartado) FDescartado(FSecaoAberta);
     Reiniciar(FContador + 1);
   }
 
@@ -164,6 +170,7 @@ private:
   std::function<bool(const std::string&)> FAceitaPara;
   std::function<std::string()> FEsperadaPara;
   bool FMontante = false;
+  std::function<void(const std::string&)> FDescartado;
   std::string FFixo;
   std::vector<std::string> FChaves;
   std::vector<std::string> FChavesMaiusculas;

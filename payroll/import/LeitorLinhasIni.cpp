@@ -278,6 +278,10 @@ void TGruposIni::FecharAberto(TGrupoIni& g, const std::string& Onde) {
                 "grupo sem a chave " + fechamento + " (terminou " + Onde + ") ignorado; seus valores foram descartados",
                 "", g.SecaoAberta);
     std::fill(valores.begin(), valores.end(), std::string());
+    if (g.Descartado) {
+      FSecaoFechada = Maiusculas(g.SecaoAberta);
+      g.Descartado();
+    }
   }
   g.Aberto = false;
   // The next group of the kind is read.

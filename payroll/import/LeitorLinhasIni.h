@@ -371,6 +371,10 @@ struct TGrupoIni {
   std::function<std::string(const std::string& Chave, std::string_view Valor)> Tratar;
   // Hands the collected values to the record and clears those it does not hand on to a later group.
   std::function<void(std::vector<std::string>& Valores)> Fechar;
+  // Told when the group is dropped for want of its closing key (SecaoFechada is its section): a
+  // parent group registers itself as not included, so that its children are not handed to the
+  // parent before it.
+  std::function<void()> Descartado;
   // The collected values; groups of two kinds may share them.
   std::shared_ptr<std::vector<std::string>> Valores;
   // Whether the group has a running number (else its section name is fixed).

@@ -156,6 +156,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     estabs.Pai(fechada("[DMDEV"), d);
     Limpar(v);
   };
+  dm.Descartado = [&] { estabs.Pai(fechada("[DMDEV"), nullptr); };
   grupos.push_back(std::move(dm));
 
   // Establishments: "[ideEstabLot" with the digits of a statement and a number of three digits.

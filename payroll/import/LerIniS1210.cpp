@@ -132,6 +132,12 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     seqFl.Pai(fechada("[INFOPGTO"), nullptr);
     v.assign(v.size(), std::string());
   };
+  // A payment dropped: the details that follow it are no longer the payment's before it.
+  pgto.Descartado = [&] {
+    pagamento = -1;
+    detalhe = -1;
+    seqFl.Pai(fechada("[INFOPGTO"), nullptr);
+  };
   grupos.push_back(std::move(pgto));
 
   TGrupoIni fl = Grupo("detPgtoFl", "[detPgtoFl01", 3,

@@ -93,6 +93,11 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
         verbasDe.Pai(d, e);
         exposicoesDe.Pai(d, e);
       });
+  estab.AoDescartar([&](const std::string& Secao) {
+    const std::string d = Digitos(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
+    verbasDe.Pai(d, nullptr);
+    exposicoesDe.Pai(d, nullptr);
+  });
   estab.NumerarPelaSecao([&](const std::string& s) { return estabs.Aceita(Digitos(s, "[IDEESTABLOT")); },
                          [&] { return folhaini::Maiusculas(estabs.Esperada()); });
   // Rubric lines: '[detVerbas0101001]' ..., closed by "vrRubr"; an amount.

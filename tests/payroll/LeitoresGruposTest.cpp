@@ -25,6 +25,7 @@ protected:
     std::string texto;
     for (const char* l : linhas) texto += std::string(l) + "\r\n";
     const std::string caminho = Arquivo("exp", nome, platform::Utf8ToCp1252(texto)) + "/" + nome;
+    if (nome == "S2299.ini") return folha.LerIniS2299(caminho);
     return nome == "S1200.ini" ? folha.LerIniS1200(caminho) : folha.LerIniS1210(caminho);
   }
   // The message of the error of reading the lines ("" when none).
@@ -203,6 +204,32 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
     EXPECT_EQ(Erro(c.arquivo, c.linhas), "") << *(c.linhas.begin() + 1);
     EXPECT_EQ(janela.Log, c.log) << *(c.linhas.begin() + 1);
   }
+
+  // A parent dropped so never hands its children to the parent before it: they are an error of their
+  // own (the statement, the termination's establishment), or left without a payment (S-1210).
+  const struct {
+    const char* arquivo;
+    std::initializer_list<const char*> linhas;
+    const char* erro;
+  } filhos[] = {
+      {"S1200.ini",
+       {"[evtRemun]", "[dmDev01]", "ideDmDev=1", "codCateg=101", "[ideEstabLot01001]", "codLotacao=L1", "qtdDiasAv=0",
+        "[dmDev02]", "ideDmDev=2", "[ideEstabLot01002]", "codLotacao=L2", "qtdDiasAv=0"},
+       "não foi incluído"},
+      {"S2299.ini",
+       {"[evtDeslig]", "[dmDev01]", "ideDmDev=1", "[ideEstabLot0101]", "tpInsc=1", "nrInsc=1", "codLotacao=L1",
+        "[detVerbas0101001]", "codRubr=1", "vrRubr=10", "[ideEstabLot0102]", "tpInsc=1", "nrInsc=2",
+        "[detVerbas0101002]", "codRubr=2", "vrRubr=20"},
+       "não foi incluído"},
+  };
+  for (const auto& c : filhos) {
+    const std::string erro = Erro(c.arquivo, c.linhas);
+    EXPECT_NE(erro.find(c.erro), std::string::npos) << c.arquivo << ": " << erro;
+  }
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
+                    "DtPgto=02/01/2024", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1"});
+  ASSERT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl[0]->infoPgto, nullptr);
 
   // What was kept of those files.
   Ler("S1200.ini", {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"});
