@@ -35,7 +35,15 @@ std::optional<std::string> OrdinalListado(std::string_view Valor, std::initializ
 }
 
 std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo) {
-  return OrdinalDaFaixa(Valor, Primeiro, Ultimo).value_or(std::string(Valor));
+  if (auto o = OrdinalDaFaixa(Valor, Primeiro, Ultimo)) return *o;
+  // A value kept as read is refused by the builders unless it reads as an ordinal of the range
+  // ("0" of codes 1 to 4 would be sent as code 1): such a value is refused here, never sent as a
+  // code the file did not give.
+  int n = 0;
+  if (TextoInteiro(SemBrancosNasPontas(Valor), n) && n >= 0 && n <= Ultimo - Primeiro)
+    throw EConvertError("'" + std::string(Valor) + "' está fora da tabela (aceitos: " + IntToStr(Primeiro) + " a " +
+                        IntToStr(Ultimo) + ")");
+  return std::string(Valor);
 }
 
 std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Outro) {

@@ -27,7 +27,8 @@ std::optional<std::string> OrdinalDaFaixa(std::string_view Valor, int Primeiro, 
 // The ordinal of a listed code (code, ordinal), or nothing when the value is no listed integer.
 std::optional<std::string> OrdinalListado(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos);
 
-// Codes Primeiro to Ultimo: the code less Primeiro; any other value as read.
+// Codes Primeiro to Ultimo: the code less Primeiro; any other value as read, except an integer that
+// would read as an ordinal of the range (0 of codes 1 to 4), which raises EConvertError.
 std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo);
 // Codes Primeiro to Ultimo: the code less Primeiro; any other value (the empty one included) Outro.
 std::string FaixaOu(std::string_view Valor, int Primeiro, int Ultimo, std::string_view Outro);

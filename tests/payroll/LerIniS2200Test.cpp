@@ -309,17 +309,18 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
   });
   EXPECT_TRUE(janela.Log.empty());
 
-  // In the groups: a kind of dependant 0 or 12 and a day 0, 11 or 12 are integers outside the list.
+  // In the groups: a kind of dependant 12 or 13 and a day 13 or 12 are integers outside the list
+  // (0, which would read as the first code, is refused: see below).
   ASSERT_EQ(folha.LerIniS2200(Um("[dependente01]\ntpDep=12\nnmDep=A\ncpfDep=1\nincTrab=N\n"
-                                 "[dependente02]\ntpDep=0\nnmDep=B\ncpfDep=2\nincTrab=N\n"
-                                 "[horario01]\ndia=0\ncodHorContrat=A\n[horario02]\ndia=11\ncodHorContrat=B\n"
+                                 "[dependente02]\ntpDep=13\nnmDep=B\ncpfDep=2\nincTrab=N\n"
+                                 "[horario01]\ndia=13\ncodHorContrat=A\n[horario02]\ndia=11\ncodHorContrat=B\n"
                                  "[horario03]\ndia=12\ncodHorContrat=C\n")),
             1);
   ASSERT_EQ(R().ListaDependentes.size(), 2u);
   EXPECT_EQ(R().ListaDependentes[0]->tpDep, "12");
-  EXPECT_EQ(R().ListaDependentes[1]->tpDep, "0");
+  EXPECT_EQ(R().ListaDependentes[1]->tpDep, "13");
   ASSERT_EQ(R().ListaHorarios.size(), 3u);
-  EXPECT_EQ(R().ListaHorarios[0]->Dia, "0");
+  EXPECT_EQ(R().ListaHorarios[0]->Dia, "13");
   EXPECT_EQ(R().ListaHorarios[1]->Dia, "10");
   EXPECT_EQ(R().ListaHorarios[2]->Dia, "12");
 }
@@ -343,6 +344,10 @@ TEST_F(LeituraS2200, ValuesThatMustBeIntegersAreImportErrors) {
 TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
   ConferirErros({
       {"[infoCeletista]\nTpAdmissao=0", "seção [infoCeletista], chave TpAdmissao, valor \"0\": '0' não é um tipo de admissão (aceitos: 1 a 7)"},
+      // A code kept as read that the builder would take as the list's first code.
+      {"[dependente01]\ntpDep=0", "seção [dependente01], chave tpDep, valor \"0\": '0' está fora da tabela (aceitos: 1 a 11)"},
+      {"[horario01]\ndia=0", "seção [horario01], chave dia, valor \"0\": '0' está fora da tabela (aceitos: 1 a 11)"},
+      {"[vinculo]\nTpRegPrev=0", "seção [vinculo], chave TpRegPrev, valor \"0\": '0' está fora da tabela (aceitos: 1 a 3)"},
       {"[infoCeletista]\nTpAdmissao=8", "chave TpAdmissao, valor \"8\": '8' não é um tipo de admissão"},
       {"[infoCeletista]\nTpAdmissao=X", "chave TpAdmissao, valor \"X\": 'X' não é um tipo de admissão"},
       {"[Afastamento]\ncodMotAfast=0\nDtIniAfast=01/04/2024",
