@@ -249,7 +249,11 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
       pcesS1200::TSucessaoVinc& s = ideTrabalhador.infoComplem().sucessaoVinc();
       s.cnpjEmpregAnt = ini.Texto(sec, "cnpjEmpregAnt");
-      s.tpInscAnt = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt, true);  // a company or a person
+      // A company or a person from 2.05.00 on; 2.04.x writes no kind (a CNPJ).
+      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      s.tpInscAnt = versao != ve02_04_01 && versao != ve02_04_02
+                        ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt, true)
+                        : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtAdm = ini.Data(sec, "dtAdm");
       s.observacao = ini.Texto(sec, "observacao");
