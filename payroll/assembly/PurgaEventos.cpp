@@ -168,10 +168,17 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
     const std::string empregador = EmpregadorDoArquivo(g.idEvento);
     if (!empregador.empty()) empregadores.insert(empregador);
   }
+  // The run's files are saved: a purge that fails leaves older files behind (never sent by this
+  // run, which sends its own list) and says so, but does not undo the run.
   for (const std::string& pasta : pastas) {
-    const int removidos = LimparArquivosDeEventos(pasta, protegidas, empregadores, salvos[pasta]);
-    Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
-                        (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
+    try {
+      const int removidos = LimparArquivosDeEventos(pasta, protegidas, empregadores, salvos[pasta]);
+      Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
+                          (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
+    } catch (const std::exception& e) {
+      Janela.AdicionarLog("Erro na limpeza da pasta " + pasta + " (os eventos desta rodada foram gravados): " +
+                          e.what());
+    }
   }
   if (!pastas.empty()) Janela.SetTexto("edtPath50Evento", pastas.front());
   return arquivos;

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/AppTestSupport.h"
@@ -381,6 +384,30 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAs
   ASSERT_EQ(Servidor->Pedidos().size(), 2u);
   EXPECT_EQ(Contar(Servidor->Pedidos()[1].documento, "<evento "), 3);
   for (const std::string& a : alheios) EXPECT_TRUE(platform::FileExists(a)) << a;
+}
+
+// An older file the purge cannot remove (an immutable one) does not undo a run whose files are
+// saved: the run's own events go out and the log names the purge's failure.
+TEST_F(JanelaComandos, PurgaQueFalhaDepoisDeGravarNaoDesfazARodada) {
+  TFrmEsocialGerador& j = J();
+  UsarConstrutorS1000(2);
+  j.chEnviaEventos->setChecked(false);
+  const std::string pastaHoje =
+      IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
+  const std::string preso = pastaHoje + kEmpregador + "2021030410000000001-S-1000-0.xml";
+  fs::create_directories(pastaHoje);
+  testing_support::WriteFile(preso, "velho");
+  if (std::system(("chattr +i '" + preso + "' 2>/dev/null").c_str()) != 0 || ::unlink(preso.c_str()) == 0)
+    GTEST_SKIP() << "this file system cannot make a file that root cannot remove";
+  j.btnGeradoCarregadorEnvio->click();
+  std::system(("chattr -i '" + preso + "' 2>/dev/null").c_str());
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_NE(Log().find("Erro na limpeza da pasta " + pastaHoje + " (os eventos desta rodada foram gravados)"),
+            std::string::npos)
+      << Log();
+  ASSERT_EQ(Servidor->Pedidos().size(), 1u);
+  EXPECT_EQ(Contar(Servidor->Pedidos()[0].documento, "<evento "), 2);
+  EXPECT_EQ(j.ListaEnvio.Count(), 2);
 }
 
 // The send step takes the files the run just saved, and only those: older event files in a monthly
