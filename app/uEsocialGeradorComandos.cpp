@@ -298,6 +298,15 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     FDialogos.MostrarMensagem("Informe a pasta dos arquivos de eventos em \"Pasta Arquivos 50 Eventos\"");
     return false;
   }
+  if (!platform::DirectoryExists(pasta)) {
+    ListaEnvio.Clear();
+    PathEventosXML = pasta;
+    const std::string msg = "Pasta dos arquivos de eventos não encontrada: " + pasta;
+    GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
+    FDialogos.MostrarMensagem(msg);
+    memoLog->appendPlainText(Q("Erro: " + msg));
+    return false;
+  }
   // The folder itself first: its sub-folder of this month only when it holds no event file, so a
   // monthly folder left by an earlier run never hides the files saved beside it.
   std::vector<std::string> arquivos;

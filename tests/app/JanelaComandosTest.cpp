@@ -161,6 +161,14 @@ TEST_F(JanelaComandos, FalhasDoCarregamentoDeLote) {
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_NE(Dialogos.Mensagens[0].find("Pasta Arquivos 50 Eventos"), std::string::npos);
 
+  // A folder that does not exist: named as such, nothing sent.
+  j.edtPath50Evento->setText(QString::fromStdString(PastaPrograma() + "nao-existe"));
+  j.btnCarregarXML->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 2u);
+  EXPECT_EQ(Dialogos.Mensagens[1], "Pasta dos arquivos de eventos não encontrada: " + PastaPrograma() + "nao-existe");
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+  Dialogos.Mensagens.erase(Dialogos.Mensagens.begin() + 1);
+
   // A file named as an event file that holds no event: named, its lot not sent.
   const std::string pasta = PastaPrograma() + "lote";
   const std::vector<std::string> arquivos = EscreverEventos(pasta, 3);
