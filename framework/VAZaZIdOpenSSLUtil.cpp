@@ -117,14 +117,24 @@ int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo) {
     return 0;
   }
   std::vector<std::unique_ptr<X509, decltype(&X509_free)>> certificados;
+  std::vector<std::unique_ptr<X509_CRL, decltype(&X509_CRL_free)>> revogacoes;
   {
+    // Every PEM block a trust store file may hold: certificates, trusted certificates and CRLs.
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(dados.data(), static_cast<int>(dados.size())),
                                                   BIO_free);
-    while (bio) {
-      X509* c = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
-      if (!c) break;
-      certificados.emplace_back(c, X509_free);
+    STACK_OF(X509_INFO)* infos = bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr;
+    for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
+      X509_INFO* info = sk_X509_INFO_value(infos, i);
+      if (info->x509) {
+        certificados.emplace_back(info->x509, X509_free);
+        info->x509 = nullptr;
+      }
+      if (info->crl) {
+        revogacoes.emplace_back(info->crl, X509_CRL_free);
+        info->crl = nullptr;
+      }
     }
+    if (infos) sk_X509_INFO_pop_free(infos, X509_INFO_free);
   }
   if (certificados.empty() && !dados.empty()) {
     const auto* p = reinterpret_cast<const unsigned char*>(dados.data());
@@ -136,8 +146,10 @@ int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo) {
       X509_free(c);
   }
   ERR_clear_error();
-  if (Store)
+  if (Store) {
     for (const auto& c : certificados) X509_STORE_add_cert(Store, c.get());
+    for (const auto& r : revogacoes) X509_STORE_add_crl(Store, r.get());
+  }
   ERR_clear_error();
   return static_cast<int>(certificados.size());
 }

@@ -264,6 +264,16 @@ TEST_P(TransporteTest, AServerCertificateFromAnUnknownCaIsRefusedWithTheUnknownR
         << saida;
     ssl.ArquivoCA = der;
     EXPECT_NO_THROW(ssl.Enviar(envelope, server.Url("/echo"), "urn:teste"));
+    // And as an OpenSSL trusted certificate ("BEGIN TRUSTED CERTIFICATE"), as trust bundles hold it.
+    const std::string confiavel = dir.File("raiz-confiavel.pem");
+    ASSERT_EQ(testpki::RunTool({"openssl", "x509", "-in", TestCaFile(), "-trustout", "-addtrust", "serverAuth", "-out",
+                                confiavel},
+                               &saida),
+              0)
+        << saida;
+    ASSERT_NE(testing_support::ReadFile(confiavel).find("BEGIN TRUSTED CERTIFICATE"), std::string::npos);
+    ssl.ArquivoCA = confiavel;
+    EXPECT_NO_THROW(ssl.Enviar(envelope, server.Url("/echo"), "urn:teste"));
     ssl.ArquivoCA.clear();
 
     // Verification switched off by the user's explicit choice.
