@@ -226,6 +226,11 @@ public:
         FDoPai(std::move(DoPai)) {}
 
   // A parent group closed: its digits and its entry (null: it added none).
+  // Children go under the parent they follow whatever their digits (placed by the reader, in file
+  // order): their digits may then name only the first parent or that one, never another, whose
+  // child they would not become.
+  void SoPeloSeguido() { FSoSeguido = true; }
+
   void Pai(const std::string& Digitos, P* Entrada) {
     FPais.push_back({Digitos, Entrada, 0, false});
     FFilhosDoSeguido = 0;
@@ -349,7 +354,9 @@ private:
   std::string SecaoPai(const std::string& Digitos) const { return FTipoPai + Digitos + "]"; }
 
   bool PaiConhecido(const std::string& d) const {
-    if (d == FPrimeiro || FPaiDepois) return true;
+    if (d == FPrimeiro) return true;
+    if (FSoSeguido) return !FPais.empty() && FPais.back().Digitos == d;
+    if (FPaiDepois) return true;
     for (const TPai& p : FPais)
       if (p.Digitos == d) return true;
     return false;
@@ -395,6 +402,7 @@ private:
   std::string FTipoPai, FTipoFilho, FPrimeiro;
   int FLargura;
   bool FPaiDepois, FOrfao;
+  bool FSoSeguido = false;
   std::string FFilho, FDoPai;
   std::vector<TPai> FPais;
   std::vector<TFilho> FFilhos;

@@ -96,6 +96,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   TSequencia seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica", "do detalhamento");
   TSequencia seqRubFer("[detPgtoFer", "[detRubrFer", "011", 2, false, true, "a rubrica de férias", "do detalhamento");
   TSequencia seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão", "da rubrica de férias");
+  for (TSequencia* s : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) s->SoPeloSeguido();
   // The digits of the section of the group closing now ("[DETPGTOFL01001]" of "[DETPGTOFL" gives "01001").
   auto fechada = [&](const char* Tipo) { return folhaini::DigitosDaSecao(lidos->SecaoFechada(), Tipo); };
   // A group of an amount: its sections checked by Sequencia, told of each one closed.

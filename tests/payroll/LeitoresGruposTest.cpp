@@ -226,6 +226,15 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
     const std::string erro = Erro(c.arquivo, c.linhas);
     EXPECT_NE(erro.find(c.erro), std::string::npos) << c.arquivo << ": " << erro;
   }
+  // An S-1210 detail goes under the payment it follows: digits naming another payment are refused,
+  // never placed under the one it follows.
+  const std::string outro =
+      Erro("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
+                         "DtPgto=02/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
+                         "nrRecArq=1", "[infoPgto03]", "DtPgto=03/01/2024", "TpPgto=1", "IndResBr=S",
+                         "[detPgtoFl02002]", "perRef=2024/01", "nrRecArq=2"});
+  EXPECT_NE(outro.find("linha 17"), std::string::npos) << outro;
+  EXPECT_NE(outro.find("[detPgtoFl02002] fora de sequência"), std::string::npos) << outro;
   Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
                     "DtPgto=02/01/2024", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1"});
   ASSERT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl.Count(), 1);
