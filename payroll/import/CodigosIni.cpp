@@ -70,10 +70,15 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
   ForaDaLista(Valor, aceitos);
 }
 
-std::string TpInscEstabelecimento(std::string_view Valor) {
+std::string FaixaOuRecusa(std::string_view Valor, int Primeiro, int Ultimo, std::string_view OQue) {
   if (SemBrancosNasPontas(Valor).empty()) return "";
-  if (auto o = OrdinalDaFaixa(Valor, 1, 4)) return *o;
-  throw EConvertError("'" + std::string(Valor) + "' não é um tipo de inscrição do estabelecimento (aceitos: 1 a 4)");
+  if (auto o = OrdinalDaFaixa(Valor, Primeiro, Ultimo)) return *o;
+  throw EConvertError("'" + std::string(Valor) + "' não é " + std::string(OQue) + " (aceitos: " + IntToStr(Primeiro) +
+                      " a " + IntToStr(Ultimo) + ")");
+}
+
+std::string TpInscEstabelecimento(std::string_view Valor) {
+  return FaixaOuRecusa(Valor, 1, 4, "um tipo de inscrição do estabelecimento");
 }
 
 std::string IndRetif(std::string_view Valor) {

@@ -42,6 +42,12 @@ std::string DigitosDaSecao(const std::string& Secao, std::string_view Tipo);
 std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
                             std::string_view Vazio = "");
 
+// A code that states a fact (a kind, a reason): Primeiro to Ultimo give the code less Primeiro; a
+// value of blanks only is empty (nothing stated, which the builders refuse where the layout sends
+// it); any other value raises "'<value>' não é <OQue> (aceitos: Primeiro a Ultimo)", since it would
+// be sent as a fact the file never stated.
+std::string FaixaOuRecusa(std::string_view Valor, int Primeiro, int Ultimo, std::string_view OQue);
+
 // The inscription kind of an establishment (S-1200, S-2299): the payroll's 1 to 4 give "0" to "3"; a
 // value of blanks only is empty (no kind stated, which the builders refuse); any other value raises,
 // since it would be sent as a kind the file never stated.

@@ -46,11 +46,7 @@ auto CodigoOu(int Primeiro, int Ultimo, const char* Outro) {
 // The kind of admission: codes 1 to 7 of the eSocial tables in the component's order (7, of S-1.0
 // only, is its last value); a value of blanks only is empty (nothing stated). Any other value is
 // refused: it would be sent as a kind of admission the file never stated.
-std::string TipoAdmissao(std::string_view v) {
-  if (folhaini::SemBrancosNasPontas(v).empty()) return "";
-  if (auto o = folhaini::OrdinalDaFaixa(v, 1, 7)) return *o;
-  throw EConvertError("'" + std::string(v) + "' não é um tipo de admissão (aceitos: 1 a 7)");
-}
+std::string TipoAdmissao(std::string_view v) { return folhaini::FaixaOuRecusa(v, 1, 7, "um tipo de admissão"); }
 
 // The leave reason of "[Afastamento]" (1 to 30: the position in the component's order, 1 its first
 // value) met in the record being read, when it is no such position: the record is refused when it

@@ -25,9 +25,7 @@ std::string DataComBarras(std::string_view v) { return folhaini::HifenParaBarra(
 // empty (nothing stated, which the builder refuses). Any other value (0 included) is refused: it would
 // be sent as "no alimony" or another indicator the file never stated.
 std::string PensAlim(std::string_view v) {
-  if (folhaini::SemBrancosNasPontas(v).empty()) return "";
-  if (auto o = folhaini::OrdinalDaFaixa(v, 1, 5)) return *o;
-  throw EConvertError("'" + std::string(v) + "' não é um indicativo de pensão alimentícia (aceitos: 1 a 5)");
+  return folhaini::FaixaOuRecusa(v, 1, 5, "um indicativo de pensão alimentícia");
 }
 
 // The counter with at least Digitos digits.
