@@ -302,23 +302,50 @@ TEST_F(PastaExportacaoCompleta, LayoutS10LeavesTheKindsItLacksUntickedAndNamesTh
 
 // One value that no reader can take stops the import at that file: the message names file, line,
 // section, key and value and says the import stopped; nothing of the folder stays loaded.
-TEST_F(PastaExportacaoCompleta, BadValueInS2200StopsTheImportNamingWhere) {
-  folhatest::TPastaExportacao pasta = folhatest::PastaExportacaoCompleta();
-  pasta.TrocarValor("S2200.ini", "[infoCeletista]", "TpRegJor", "X1");
-  const int linha = pasta.LinhaDaChave("S2200.ini", "[infoCeletista]", "TpRegJor");
-  ConfigurarComponente(ve02_05_00, tePessoaJuridica);
-  pasta.Gravar(dir.File("exportacao"));
-  janela.RespostasPasta.push_back(dir.File("exportacao"));
-  const std::string erro = testing_support::MensagemDe<Exception>([&] { folha.btnCarregarArquivosClick(); });
-  EXPECT_EQ(erro, "S2200.ini, linha " + std::to_string(linha) +
-                      ", seção [infoCeletista], chave TpRegJor, valor \"X1\": 'X1' is not a valid integer value"
-                      " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado");
-  for (const std::string& caixa : kCaixas) EXPECT_FALSE(janela.Marcado(caixa)) << caixa;
-  EXPECT_FALSE(janela.Habilitado("btnGerarEnviar"));
-  EXPECT_FALSE(janela.Habilitado("btnGeradoCarregadorEnvio"));
-  EXPECT_TRUE(folha.VetorTS2200.empty());
-  EXPECT_TRUE(folha.VetorTS1005.empty());
-  EXPECT_EQ(folha.RegistroTS1000->nmRazao, "");
+TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) {
+  const std::string fim = " — importação interrompida neste ponto; nenhum arquivo da pasta foi carregado";
+  struct Caso {
+    const char* arquivo;
+    const char* secao;
+    const char* chave;
+    const char* valor;  // nullptr: the key's line is taken out
+    std::string erro;   // after "<arquivo>, linha <line of the key>"
+  } casos[] = {
+      {"S2200.ini", "[infoCeletista]", "TpRegJor", "X1",
+       ", seção [infoCeletista], chave TpRegJor, valor \"X1\": 'X1' is not a valid integer value"},
+      // A code the table keeps as read that the builder would send as the list's first code.
+      {"S2200.ini", "[dependente01]", "tpDep", "0",
+       ", seção [dependente01], chave tpDep, valor \"0\": '0' está fora da tabela (aceitos: 1 a 11)"},
+      // The second statement dropped for want of its closing key: its establishment is named, never
+      // handed to the first statement.
+      {"S1200.ini", "[dmDev02]", "codCateg", nullptr, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.arquivo) + " " + c.secao + " " + c.chave);
+    folhatest::TPastaExportacao pasta = folhatest::PastaExportacaoCompleta();
+    const int linha = pasta.LinhaDaChave(c.arquivo, c.secao, c.chave);
+    if (c.valor)
+      pasta.TrocarValor(c.arquivo, c.secao, c.chave, c.valor);
+    else
+      pasta.Arquivo(c.arquivo).Linhas[static_cast<size_t>(linha - 1)] = "";
+    ConfigurarComponente(ve02_05_00, tePessoaJuridica);
+    const std::string destino = dir.File(std::string("exportacao-") + c.chave);
+    pasta.Gravar(destino);
+    janela.RespostasPasta.push_back(destino);
+    const std::string erro = testing_support::MensagemDe<Exception>([&] { folha.btnCarregarArquivosClick(); });
+    if (c.valor)
+      EXPECT_EQ(erro, std::string(c.arquivo) + ", linha " + std::to_string(linha) + c.erro + fim);
+    else
+      EXPECT_NE(erro.find("[ideEstabLot01002] é do demonstrativo [dmDev02], que não foi incluído"), std::string::npos)
+          << erro;
+    for (const std::string& caixa : kCaixas) EXPECT_FALSE(janela.Marcado(caixa)) << caixa;
+    EXPECT_FALSE(janela.Habilitado("btnGerarEnviar"));
+    EXPECT_FALSE(janela.Habilitado("btnGeradoCarregadorEnvio"));
+    EXPECT_TRUE(folha.VetorTS2200.empty());
+    EXPECT_TRUE(folha.VetorTS1200.empty());
+    EXPECT_TRUE(folha.VetorTS1005.empty());
+    EXPECT_EQ(folha.RegistroTS1000->nmRazao, "");
+  }
 }
 
 // An empty file is one empty record: its box is ticked and counted, and its builder reports the empty
