@@ -183,27 +183,27 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
   const std::string semTipo = "[ideEmpregador]\nnrInsc=";
   for (TVersaoeSocial v : kLeiautes) {
     SCOPED_TRACE(VersaoeSocialToStr(v));
-    // A person: the CPF whole, never cut as a company's root.
-    const Resultado cpf = Carregar(
-        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12345678909\n"),
-        "S-1000", tePessoaFisica);
-    ASSERT_EQ(cpf.erro, "");
-    EXPECT_EQ(Valor(cpf.xml, "ideEmpregador/tpInsc"), "2");
-    EXPECT_EQ(Valor(cpf.xml, "ideEmpregador/nrInsc"), "12345678909");
-    // A company: its root, as for a given kind 1.
-    const Resultado cnpj = Carregar(
-        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12345678000190\n"),
-        "S-1000");
-    ASSERT_EQ(cnpj.erro, "");
-    EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/tpInsc"), "1");
-    EXPECT_EQ(Valor(cnpj.xml, "ideEmpregador/nrInsc"), "12345678");
-    // A punctuated number counts by its digits, as the writer takes it.
-    const Resultado pontuado = Carregar(
-        v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + "12.345.678/0001-90\n"),
-        "S-1000");
-    ASSERT_EQ(pontuado.erro, "");
-    EXPECT_EQ(Valor(pontuado.xml, "ideEmpregador/tpInsc"), "1");
-    EXPECT_EQ(Valor(pontuado.xml, "ideEmpregador/nrInsc"), "12345678");
+    // A person: the CPF whole, never cut as a company's root; a company: its root, as for a given
+    // kind 1; a punctuated number counts by its digits, as the writer takes it.
+    const struct {
+      const char* numero;
+      TEmpregador empregador;
+      const char* tpInsc;
+      const char* nrInsc;
+    } numeros[] = {
+        {"12345678909", tePessoaFisica, "2", "12345678909"},
+        {"12345678000190", tePessoaJuridica, "1", "12345678"},
+        {"12.345.678/0001-90", tePessoaJuridica, "1", "12345678"},
+    };
+    for (const auto& n : numeros) {
+      SCOPED_TRACE(n.numero);
+      const Resultado r = Carregar(
+          v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + n.numero + "\n"),
+          "S-1000", n.empregador);
+      ASSERT_EQ(r.erro, "");
+      EXPECT_EQ(Valor(r.xml, "ideEmpregador/tpInsc"), n.tpInsc);
+      EXPECT_EQ(Valor(r.xml, "ideEmpregador/nrInsc"), n.nrInsc);
+    }
     // A root tells no kind.
     EXPECT_EQ(Carregar(v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n",
                                                    semTipo + "12345678\n"),
