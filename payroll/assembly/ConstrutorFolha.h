@@ -128,10 +128,11 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
 }
 
 // The children of one parent in a record of flat lists, where each child keeps a pointer (Link)
-// to the parent it follows in the file: the entries of Filhos linked to Pai, in file order. A child
-// without a link belongs to the only parent of Pais; when Pais holds none or several, nothing tells
-// where it goes and an Exception names the child's group (NomeFilho and its position from 1) and
-// the parent's (NomePai), so that no value is dropped or declared under the wrong parent.
+// to the parent it was read under: the entries of Filhos linked to Pai, in file order. A child
+// without a link has no parent to go under, even when Pais holds one parent only (the reader
+// links every child it places): an Exception names the child's group (NomeFilho and its position
+// from 1) and the parent's (NomePai), so that no value is dropped or declared under a parent it
+// was not read under.
 template <class F, class P>
 std::vector<const F*> FilhosDe(const TZIDiObjectList<F>& Filhos, P* F::*Link, const TZIDiObjectList<P>& Pais,
                                const P* Pai, std::string_view NomeFilho, std::string_view NomePai) {
@@ -139,15 +140,14 @@ std::vector<const F*> FilhosDe(const TZIDiObjectList<F>& Filhos, P* F::*Link, co
   for (int i = 0; i < Filhos.Count(); ++i) {
     const F* f = Filhos[i];
     const P* dono = f->*Link;
-    if (!dono) {
-      if (Pais.Count() != 1)
-        throw Exception("grupo " + std::string(NomeFilho) + " " + std::to_string(i + 1) + " sem " +
-                        std::string(NomePai) + " antes dele no arquivo" +
-                        (Pais.Count() == 0 ? std::string(" (o registro não tem " + std::string(NomePai) + ")")
-                                           : " (o registro tem " + std::to_string(Pais.Count()) + " grupos " +
-                                                 std::string(NomePai) + ")"));
-      dono = Pais[0];
-    }
+    if (!dono)
+      throw Exception("grupo " + std::string(NomeFilho) + " " + std::to_string(i + 1) + " sem " +
+                      std::string(NomePai) + " antes dele no arquivo" +
+                      (Pais.Count() == 0 ? " (o registro não tem " + std::string(NomePai) + ")"
+                       : Pais.Count() == 1
+                           ? " (o registro tem 1 grupo " + std::string(NomePai) + ")"
+                           : " (o registro tem " + std::to_string(Pais.Count()) + " grupos " + std::string(NomePai) +
+                                 ")"));
     if (dono == Pai) r.push_back(f);
   }
   return r;

@@ -17,16 +17,13 @@ namespace {
 
 using namespace folhaconstrutor;
 
-// The children of Pai among Filhos, by their link; a child without a link belongs to the record's
-// only parent (a record made by the reader links every child).
+// The children of Pai among Filhos, by their link (a record made by the reader links every child;
+// ConferirLigacoes refuses one without a link, even when the record has one parent only).
 template <class F, class P>
-std::vector<const F*> FilhosDoPai(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link,
-                               const std::vector<std::unique_ptr<P>>& Pais, const P* Pai) {
+std::vector<const F*> FilhosDoPai(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link, const P* Pai) {
   std::vector<const F*> r;
   for (const auto& f : Filhos) {
-    const P* dono = f.get()->*Link;
-    if (!dono && Pais.size() == 1) dono = Pais[0].get();
-    if (dono == Pai) r.push_back(f.get());
+    if (f.get()->*Link == Pai) r.push_back(f.get());
   }
   return r;
 }
@@ -38,8 +35,8 @@ void ConferirLigacoes(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link
                   const std::string& NomePai) {
   for (size_t i = 0; i < Filhos.size(); ++i) {
     const P* dono = Filhos[i].get()->*Link;
-    bool achou = !dono ? Pais.size() == 1 : false;
-    for (const auto& p : Pais) achou = achou || p.get() == dono;
+    bool achou = false;
+    for (const auto& p : Pais) achou = achou || (dono && p.get() == dono);
     if (!achou)
       throw Exception("grupo " + NomeFilho + " " + std::to_string(i + 1) + " sem " + NomePai +
                       " a que pertença no registro");
@@ -51,7 +48,7 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
   estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e.tpInsc, 6);
   if (!e.nrInsc.empty()) estab.nrInsc = e.nrInsc;
   if (!e.codLotacao.empty()) estab.codLotacao = e.codLotacao;
-  for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, &e)) {
+  for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e)) {
     TRubricaCollectionItem& item = *estab.detVerbas.New();
     if (!v->codRubr.empty()) item.codRubr = v->codRubr;
     if (!v->ideTabRubr.empty()) item.ideTabRubr = v->ideTabRubr;
@@ -63,7 +60,7 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
   }
   // One degree of exposure per establishment: the last one given stands.
   for (const US2299::TSinfoAgNocivo* a :
-       FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, r.ListaideEstabLot, &e))
+       FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, &e))
     if (!a->grauExp.empty()) estab.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
 }
 
@@ -76,7 +73,7 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r) {
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
     if (!dm->ideDmDev.empty()) dmDev.ideDmDev = dm->ideDmDev;
     for (const US2299::TSideEstabLot* e :
-         FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, r.ListadmDev, dm.get()))
+         FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm.get()))
       PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r);
   }
 }

@@ -194,20 +194,29 @@ private:
 // record's first parent of the kind (Primeiro: "01", "01001", "010011") whatever parent it follows.
 // Its own number may continue its parent's count or the record's count of its kind.
 //
-// Placing, at the end of the record (each child once):
+// Placing, at the end of the record (each child once, in file order):
 //  - digits naming the parent the child follows in the file: under it;
 //  - digits naming another parent than the first: under that parent, which must exist (with
 //    PaiDepois it may come later in the file; without, it must have come before the child);
-//  - the first parent's digits while following another parent: under the parent it follows, unless
-//    some child of the kind names a parent other than the first and this one's number continues the
-//    first parent's count: then under the first;
 //  - the first parent's digits when no parent came before: under the first parent; a record with no
 //    such parent leaves the child unlinked when Orfao allows it (the builder reports it), else it
-//    is an error.
-// When the first parent ended with no child (of any kind) while every child of the record carries
-// its digits and the first of them follows a later parent, the file cannot tell which parent they
-// belong to: an import error naming both. A child naming a parent the record lacks, or one that
-// added no entry, is an import error naming both sections.
+//    is an error;
+//  - the first parent's digits while following another parent:
+//     - when no child of the kind names another parent than the first (every child carries the
+//       first parent's digits, the payroll's own numbering), under the parent it follows; when the
+//       first parent then ended with no child (of any kind) and the first child follows a later
+//       parent, the file cannot tell which parent they belong to: an import error naming both;
+//     - otherwise the children that name another parent tell how the file counts: "record" when
+//       each one's number is its position among the kind's children of the record, "parent" when
+//       it is its position among the children naming its parent (both may hold). The child goes
+//       under the first parent when its number is the next of a count so read (record: its
+//       position; parent: the first parent's children so far + 1), else under the parent it
+//       follows;
+//     - when those children follow neither count and the child's number is the next of the
+//       record's or of the first parent's count, the file cannot tell where it belongs: an import
+//       error naming the child and the parent it follows, never a guess.
+// A child naming a parent the record lacks, or one that added no entry (left empty or dropped), is
+// an import error naming both sections.
 template <class P>
 class TAninhamento {
 public:
@@ -225,15 +234,36 @@ public:
         FFilho(std::move(Filho)),
         FDoPai(std::move(DoPai)) {}
 
-  // A parent group closed: its digits and its entry (null: it added none).
   // Children go under the parent they follow whatever their digits (placed by the reader, in file
   // order): their digits may then name only the first parent or that one, never another, whose
   // child they would not become.
   void SoPeloSeguido() { FSoSeguido = true; }
 
+  // A parent group closed: its digits and its entry (null: it added none; for P void, any pointer
+  // not null tells that it added one).
   void Pai(const std::string& Digitos, P* Entrada) {
-    FPais.push_back({Digitos, Entrada, 0, false});
+    FPais.push_back({Digitos, Entrada, 0, false, Entrada ? std::string() : std::string("não tem valores")});
     FFilhosDoSeguido = 0;
+  }
+
+  // A parent group dropped (Motivo: why, for messages, "grupo sem a chave codCateg"): its children
+  // are placed as under any parent, and each one is an import error naming it.
+  void Descartado(const std::string& Digitos, const std::string& Motivo) {
+    FPais.push_back({Digitos, nullptr, 0, false, Motivo});
+    FFilhosDoSeguido = 0;
+  }
+
+  // For a reader that places each child under the parent it follows as it reads (SoPeloSeguido):
+  // the child read last, when the parent it follows added no entry, is an import error naming both
+  // (Arquivo and Registro, from 1, for the message).
+  void ConferirSeguido(const std::string& Arquivo, int Registro) const {
+    if (FFilhos.empty() || FFilhos.back().Seguido < 0) return;
+    const TFilho& f = FFilhos.back();
+    const TPai& p = FPais[static_cast<size_t>(f.Seguido)];
+    if (p.Entrada) return;
+    throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + ", registro " + IntToStr(Registro) + ": " + FFilho +
+                    " " + f.Secao + " é " + FDoPai + " " + SecaoPai(p.Digitos) + ", que não foi incluído (" +
+                    p.Motivo + ")");
   }
 
   // Whether a section of the child kind with these digits comes in sequence.
@@ -282,8 +312,18 @@ public:
     int primeiro = -1;
     for (size_t i = 0; i < FPais.size() && primeiro < 0; ++i)
       if (FPais[i].Digitos == FPrimeiro) primeiro = static_cast<int>(i);
+    // How the children that name another parent than the first count their own numbers.
     bool outroPai = false;
-    for (const TFilho& f : FFilhos) outroPai = outroPai || f.Pai != FPrimeiro;
+    bool contaDoRegistro = FLargura > 0;
+    bool contaDoPai = FLargura > 0;
+    std::map<std::string, int> porPai;
+    for (size_t i = 0; i < FFilhos.size(); ++i) {
+      const TFilho& f = FFilhos[i];
+      if (f.Pai == FPrimeiro) continue;
+      outroPai = true;
+      contaDoRegistro = contaDoRegistro && f.Numero == static_cast<int>(i) + 1;
+      contaDoPai = contaDoPai && f.Numero == ++porPai[f.Pai];
+    }
     if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
         FFilhos[0].Seguido > primeiro) {
       const TFilho& f = FFilhos[0];
@@ -293,7 +333,8 @@ public:
                       "sabe de qual dos dois é (numere-a pelo seu pai, como " + FTipoFilho +
                       FPais[static_cast<size_t>(f.Seguido)].Digitos + Numero(1) + "])");
     }
-    for (const TFilho& f : FFilhos) {
+    for (size_t i = 0; i < FFilhos.size(); ++i) {
+      const TFilho& f = FFilhos[i];
       int pai = -1;
       if (f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai) {
         pai = f.Seguido;
@@ -301,12 +342,25 @@ public:
         pai = Nomeado(f);
       } else if (f.Seguido < 0) {
         pai = primeiro;
-      } else if (primeiro < 0) {
+      } else if (primeiro < 0 || !outroPai) {
         pai = f.Seguido;
+      } else if (FLargura == 0) {
+        // Without a number of its own, only the first parent's one child.
+        pai = FPais[static_cast<size_t>(primeiro)].Filhos == 0 ? primeiro : f.Seguido;
       } else {
-        const bool continua = f.Numero == 0 ? FPais[static_cast<size_t>(primeiro)].Filhos == 0
-                                             : f.Numero == FPais[static_cast<size_t>(primeiro)].Filhos + 1;
-        pai = outroPai && continua ? primeiro : f.Seguido;
+        const bool doRegistro = f.Numero == static_cast<int>(i) + 1;
+        const bool doPrimeiro = f.Numero == FPais[static_cast<size_t>(primeiro)].Filhos + 1;
+        if ((contaDoRegistro && doRegistro) || (contaDoPai && doPrimeiro)) {
+          pai = primeiro;
+        } else if (!contaDoRegistro && !contaDoPai && (doRegistro || doPrimeiro)) {
+          throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao +
+                          ", depois de " + SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) +
+                          ", tem os números " + FDoPai + " " + SecaoPai(FPrimeiro) + ", mas as outras seções " +
+                          FTipoFilho + "...] não numeram nem pela contagem do registro nem pela de cada pai: não se "
+                          "sabe de qual dos dois é (numere-a pelo seu pai)");
+        } else {
+          pai = f.Seguido;
+        }
       }
       if (pai < 0 && (f.Pai != FPrimeiro || !FOrfao))
         throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao + " é " +
@@ -314,7 +368,7 @@ public:
       TPai* p = pai < 0 ? nullptr : &FPais[static_cast<size_t>(pai)];
       if (p && !p->Entrada)
         throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao + " é " +
-                        FDoPai + " " + SecaoPai(p->Digitos) + ", que não foi incluído (não tem valores)");
+                        FDoPai + " " + SecaoPai(p->Digitos) + ", que não foi incluído (" + p->Motivo + ")");
       if (p) ++p->Filhos;
       if (f.Ligar) f.Ligar(p ? p->Entrada : nullptr);
     }
@@ -333,8 +387,9 @@ private:
   struct TPai {
     std::string Digitos;
     P* Entrada;
-    int Filhos;     // children placed under it so far
-    bool ComFilho;  // a child of any kind came before the next parent
+    int Filhos;          // children placed under it so far
+    bool ComFilho;       // a child of any kind came before the next parent
+    std::string Motivo;  // why it added no entry (empty: it added one)
   };
   struct TFilho {
     std::string Pai;  // the parent's digits its section carries

@@ -156,7 +156,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     estabs.Pai(fechada("[DMDEV"), d);
     Limpar(v);
   };
-  dm.Descartado = [&] { estabs.Pai(fechada("[DMDEV"), nullptr); };
+  // A statement dropped: the establishments that name it or follow it are not handed to another.
+  dm.Descartado = [&] { estabs.Descartado(fechada("[DMDEV"), "grupo sem a chave codCateg"); };
   grupos.push_back(std::move(dm));
 
   // Establishments: "[ideEstabLot" with the digits of a statement and a number of three digits.

@@ -90,7 +90,9 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   // count of their kind or their parent's count, after the digits of the first parent ("01" the
   // first payment, "01001" its first payroll detail, "011" its first vacation detail, "01101" that
   // one's first vacation rubric) or of the parent they follow. They go under the parent they follow
-  // in the file, whatever their digits say.
+  // in the file, whatever their digits say; one that follows a parent not included (dropped for want
+  // of its closing key, or without values) stops the import naming both, so that it is never handed
+  // to another parent.
   using TSequencia = folhaini::TAninhamento<void>;
   TSequencia seqFl("[infoPgto", "[detPgtoFl", "01", 3, false, true, "o detalhamento", "do pagamento");
   TSequencia seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica", "do detalhamento");
@@ -130,14 +132,14 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   pgto.Fechar = [&](std::vector<std::string>& v) {
     pagamento = AlgumDe(v, {0, 1, 2}) ? atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]) : -1;
     detalhe = -1;
-    seqFl.Pai(fechada("[INFOPGTO"), nullptr);
+    seqFl.Pai(fechada("[INFOPGTO"), pagamento < 0 ? nullptr : atual->ListainfoPgto[pagamento]);
     v.assign(v.size(), std::string());
   };
   // A payment dropped: the details that follow it are no longer the payment's before it.
   pgto.Descartado = [&] {
     pagamento = -1;
     detalhe = -1;
-    seqFl.Pai(fechada("[INFOPGTO"), nullptr);
+    seqFl.Descartado(fechada("[INFOPGTO"), "grupo sem a chave IndResBr");
   };
   grupos.push_back(std::move(pgto));
 
@@ -157,7 +159,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       if (pagamento >= 0) atual->ListadetPgtoFl[detalhe]->infoPgto = atual->ListainfoPgto[pagamento];
     }
     seqFl.Filho(fechada("[DETPGTOFL"), lidos->LinhaDaSecao(), nullptr);
-    seqTot.Pai(fechada("[DETPGTOFL"), nullptr);
+    seqFl.ConferirSeguido(arquivo, registro);
+    seqTot.Pai(fechada("[DETPGTOFL"), detalhe < 0 ? nullptr : atual->ListadetPgtoFl[detalhe]);
     v.assign(v.size(), std::string());
   };
   grupos.push_back(std::move(fl));
@@ -179,6 +182,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       if (detalhe >= 0) atual->ListaretPgtoTot[i]->detPgtoFl = atual->ListadetPgtoFl[detalhe];
     }
     seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(), nullptr);
+    seqTot.ConferirSeguido(arquivo, registro);
     for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(tot));
@@ -186,19 +190,23 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", 1,
                         {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
   fer.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumDe(v, {0, 2, 3, 4})) atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]);
-    seqRubFer.Pai(fechada("[DETPGTOFER"), nullptr);
+    void* f = nullptr;
+    if (AlgumDe(v, {0, 2, 3, 4})) f = atual->ListadetPgtoFer[atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4])];
+    seqRubFer.Pai(fechada("[DETPGTOFER"), f);
     v.assign(v.size(), std::string());
   };
+  fer.Descartado = [&] { seqRubFer.Descartado(fechada("[DETPGTOFER"), "grupo sem a chave vrLiq"); };
   grupos.push_back(std::move(fer));
 
   TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
   rubFer.Valores = valoresRubrica;
   emSequencia(rubFer, seqRubFer, "[DETRUBRFER");
   rubFer.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumDe(v, {0, 2, 3})) atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5]);
+    void* f = nullptr;
+    if (AlgumDe(v, {0, 2, 3})) f = atual->ListadetRubrFer[atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5])];
     seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
-    seqAlim.Pai(fechada("[DETRUBRFER"), nullptr);
+    seqRubFer.ConferirSeguido(arquivo, registro);
+    seqAlim.Pai(fechada("[DETRUBRFER"), f);
     for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(rubFer));
@@ -213,6 +221,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     std::string& codRubr = (*valoresRubrica)[0];
     if (AlgumDe(v, {0, 2, 3})) atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3]);
     seqAlim.Filho(fechada("[PENALIM"), lidos->LinhaDaSecao(), nullptr);
+    seqAlim.ConferirSeguido(arquivo, registro);
     v.assign(v.size(), std::string());
     codRubr.clear();
   };

@@ -93,8 +93,8 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       });
   estab.AoDescartar([&](const std::string& Secao) {
     const std::string d = Digitos(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
-    verbasDe.Pai(d, nullptr);
-    exposicoesDe.Pai(d, nullptr);
+    verbasDe.Descartado(d, "grupo sem a chave codLotacao");
+    exposicoesDe.Descartado(d, "grupo sem a chave codLotacao");
   });
   estab.NumerarPelaSecao([&](const std::string& s) { return estabs.Aceita(Digitos(s, "[IDEESTABLOT")); },
                          [&] { return folhaini::Maiusculas(estabs.Esperada()); });

@@ -170,9 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, RemuneracaoETermino, ::testing::Values(ve02_0
 // The numberings the payroll writes, through the folder import, the builders and the schema: in the
 // numbering of the payroll's own export, the first parent's digits come before every child's number
 // (the record's count or its parent's) and each child goes under the parent it follows; in the
-// numbering by parents, a child's digits name its parent wherever it stands. A file that cannot
-// tell which parent a child belongs to, or names a parent the record lacks, stops the import
-// naming file, line and both sections.
+// numbering by parents, a child's digits name its parent wherever it stands, and one with the first
+// parent's digits after another parent goes under the first when its number continues the count
+// the other children keep (the record's or their parent's). A file that cannot tell which parent a
+// child belongs to, names a parent the record lacks or one it dropped, stops the import naming
+// file, line and both sections.
 const L kCabecalho1200 = {"[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=1", "indApuracao=1",
                           "perApur=2024/01", "VerProc=", "[ideTrabalhador]", "CpfTrab=52998224725",
                           "NisTrab=10987654321"};
@@ -182,7 +184,9 @@ L Demonstrativo1200(const std::string& n, const std::string& Id) {
 L Estab(const std::string& Secao, const std::string& Lotacao) {
   return {"[ideEstabLot" + Secao + "]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + Lotacao, "qtdDiasAv="};
 }
-L Remun(const std::string& Secao) { return {"[remunPerApur" + Secao + "]", "matricula=MAT01", "indSimples="}; }
+L Remun(const std::string& Secao, const std::string& Matricula = "MAT01") {
+  return {"[remunPerApur" + Secao + "]", "matricula=" + Matricula, "indSimples="};
+}
 L Item(const std::string& Secao, const std::string& Valor) {
   return {"[itensRemun" + Secao + "]", "codRubr=R" + Secao, "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
           "vrRubr=" + Valor};
@@ -203,10 +207,18 @@ const char* const kArvore1200 =
     " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L2"
     " remunPerApur{ itensRemun{ vrRubr=2200.01 } } } } }";
 
+// An establishment with one remuneration of one item, each numbered by its own parent.
+L EstabComItem(const std::string& Estab_, const std::string& Lotacao, const std::string& Valor) {
+  return Estab(Estab_, Lotacao) + Remun(Estab_ + "1") + Item(Estab_ + "1001", Valor);
+}
+
 const L kCabecalho2299 = {"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
                           "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]",
                           "mtvDeslig=02", "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=1", "indCumprParc=4",
                           "[dmDev01]", "ideDmDev=RESC-1"};
+
+const L kCabecalhoPagamento = {"[evtPagto]", "sequencial=1", "[ideEvento]", "indRetif=1", "perApur=2024/01",
+                               "VerProc=", "[idebenef]", "cpfbenef=52998224725"};
 
 struct CasoNumeracao {
   const char* nome;
@@ -279,6 +291,59 @@ const CasoNumeracao kNumeracoes[] = {
      "S2299.ini, linha <line>, registro 1: a verba [detVerbas0103001] é do estabelecimento [ideEstabLot0103], que o "
      "registro não tem",
      "[detVerbas0103001]"},
+    // Numbered by parents with the record's count, a child of the first parent after another
+    // parent's child: its digits and the count say it is the first parent's.
+    {"RemunerationRecordsCountFirstStatementsEstablishmentAfterTheSecondOnes", "S1200.ini",
+     kCabecalho1200 + kMensal + kFerias1200 + EstabComItem("01001", "L1", "1100.01") +
+         EstabComItem("02002", "L2", "2200.01") + EstabComItem("01003", "L3", "1300.01"),
+     " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{"
+     " ideEstabLot{ codLotacao=L1 remunPerApur{ itensRemun{ vrRubr=1100.01 } } }"
+     " ideEstabLot{ codLotacao=L3 remunPerApur{ itensRemun{ vrRubr=1300.01 } } } } }"
+     " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{"
+     " ideEstabLot{ codLotacao=L2 remunPerApur{ itensRemun{ vrRubr=2200.01 } } } } }",
+     "", ""},
+    {"RemunerationRecordsCountFirstRemunerationsItemAfterTheSecondOnes", "S1200.ini",
+     kCabecalho1200 + kMensal + Estab("01001", "L1") + Remun("010011") + Item("010011001", "1100.01") +
+         Remun("010012", "MAT02") + Item("010012002", "1200.02") + Item("010011003", "1100.03"),
+     " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L1"
+     " remunPerApur{ itensRemun{ vrRubr=1100.01 } itensRemun{ vrRubr=1100.03 } }"
+     " remunPerApur{ itensRemun{ vrRubr=1200.02 } } } } }",
+     "", ""},
+    {"TerminationRecordsCountFirstEstablishmentsLineAfterTheSecondOnes", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Estab2299("0102", "L2") +
+         Verba("0102002", "12.02") + Verba("0101003", "11.03"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } detVerbas{ vrRubr=11.03 } }"
+     " ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=12.02 } } }",
+     "", ""},
+    {"TerminationEstablishmentsFirstLineOfTheFirstAfterTheSecondOnes", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Estab2299("0102", "L2") + Verba("0102001", "12.01") +
+         Verba("0101002", "11.02"),
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.02 } }"
+     " ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=12.01 } } }",
+     "", ""},
+    // The other establishments follow neither count (line 0102002 the record's, line 0103001 its
+    // establishment's): line 0101004, after the third establishment, continues the record's count
+    // under the first one's digits, and nothing tells which of the two it belongs to.
+    {"TerminationMixedCountsCannotBeTold", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Estab2299("0102", "L2") +
+         Verba("0102002", "12.02") + Estab2299("0103", "L3") + Verba("0103001", "13.01") + Verba("0101004", "11.04"),
+     "",
+     "S2299.ini, linha <line>, registro 1: a verba [detVerbas0101004], depois de [ideEstabLot0103], tem os números do "
+     "estabelecimento [ideEstabLot0101], mas as outras seções [detVerbas...] não numeram nem pela contagem do "
+     "registro nem pela de cada pai: não se sabe de qual dos dois é (numere-a pelo seu pai)",
+     "[detVerbas0101004]"},
+    // A payment dropped for want of its closing key: its payroll detail is never handed to the
+    // payment after it.
+    {"PaymentDetailOfADroppedPayment", "S1210.ini",
+     kCabecalhoPagamento +
+         L{"[infoPgto01]", "DtPgto=05/02/2024", "TpPgto=1", "[detPgtoFl01001]", "perRef=2024/01", "ideDmDev=RESC1",
+           "indPagtoTt=0", "vrLiq=9000.00", "nrRecArq=", "[infoPgto02]", "DtPgto=06/02/2024", "TpPgto=1",
+           "IndResBr=S", "[detPgtoFl02001]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00",
+           "nrRecArq="},
+     "",
+     "S1210.ini, linha <line>, registro 1: o detalhamento [detPgtoFl01001] é do pagamento [infoPgto01], que não foi "
+     "incluído (grupo sem a chave IndResBr)",
+     "[detPgtoFl01001]"},
 };
 
 class Numeracoes : public PastaAninhada,
@@ -286,11 +351,13 @@ class Numeracoes : public PastaAninhada,
 
 TEST_P(Numeracoes, EachAmountOnceUnderItsParentOrAnErrorNamingBothSections) {
   const CasoNumeracao& c = std::get<0>(GetParam());
-  const bool s1200 = std::string(c.arquivo) == "S1200.ini";
+  const std::string arquivo = c.arquivo;
+  const bool s1200 = arquivo == "S1200.ini";
   std::vector<std::string> documentos;
   std::string erro;
   try {
-    documentos = Documentos(std::get<1>(GetParam()), c.arquivo, c.linhas, s1200 ? "evtRemun.xsd" : "evtDeslig.xsd");
+    documentos = Documentos(std::get<1>(GetParam()), c.arquivo, c.linhas,
+                            s1200 ? "evtRemun.xsd" : arquivo == "S1210.ini" ? "evtPgtos.xsd" : "evtDeslig.xsd");
   } catch (const Exception& e) {
     erro = e.Message();
   }

@@ -302,7 +302,12 @@ const CasoErroS1200 kErros[] = {
     {"MultipleEmploymentOutOfRange", [](TS1200& r) { r.indMV = "5"; }, "campo indMV, valor \"5\""},
     {"ActivityOutOfRange", [](TS1200& r) { r.ListainfoComplem[0]->natAtividade = "3"; },
      "campo natAtividade, valor \"3\""},
-    {"ExposureOutOfRange", [](TS1200& r) { r.AdicionarinfoAgNocivo("7"); }, "campo grauExp, valor \"7\""},
+    {"ExposureOutOfRange",
+     [](TS1200& r) {
+       r.AdicionarinfoAgNocivo("7");
+       r.ListainfoAgNocivo[r.ListainfoAgNocivo.Count() - 1]->remunPerApur = r.ListaremunPerApur[0];
+     },
+     "campo grauExp, valor \"7\""},
     {"PayItemAmountUnreadable", [](TS1200& r) { r.ListaitensRemun[0]->vrRubr = "3.000,00"; },
      "campo vrRubr, valor \"3.000,00\""},
     {"CategoryNotANumber", [](TS1200& r) { r.ListadmDev[0]->codCateg = "1O1"; }, "campo dmDev codCateg, valor \"1O1\""},

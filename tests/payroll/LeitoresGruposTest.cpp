@@ -205,8 +205,8 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
     EXPECT_EQ(janela.Log, c.log) << *(c.linhas.begin() + 1);
   }
 
-  // A parent dropped so never hands its children to the parent before it: they are an error of their
-  // own (the statement, the termination's establishment), or left without a payment (S-1210).
+  // A parent dropped so never hands its children to another parent: they are an import error naming
+  // both (the statement, the termination's establishment, the payment, the vacation detail).
   const struct {
     const char* arquivo;
     std::initializer_list<const char*> linhas;
@@ -221,6 +221,16 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
         "[detVerbas0101001]", "codRubr=1", "vrRubr=10", "[ideEstabLot0102]", "tpInsc=1", "nrInsc=2",
         "[detVerbas0101002]", "codRubr=2", "vrRubr=20"},
        "não foi incluído"},
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
+        "DtPgto=02/01/2024", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1"},
+       "S1210.ini, linha 8, registro 1: o detalhamento [detPgtoFl01001] é do pagamento [infoPgto02], que não foi "
+       "incluído (grupo sem a chave IndResBr)"},
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "codCateg=101", "qtDias=30",
+        "[detRubrFer01101]", "codRubr=3000", "vrRubr=1"},
+       "S1210.ini, linha 8, registro 1: a rubrica de férias [detRubrFer01101] é do detalhamento [detPgtoFer011], que "
+       "não foi incluído (grupo sem a chave vrLiq)"},
   };
   for (const auto& c : filhos) {
     const std::string erro = Erro(c.arquivo, c.linhas);
@@ -235,10 +245,6 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
                          "[detPgtoFl02002]", "perRef=2024/01", "nrRecArq=2"});
   EXPECT_NE(outro.find("linha 17"), std::string::npos) << outro;
   EXPECT_NE(outro.find("[detPgtoFl02002] fora de sequência"), std::string::npos) << outro;
-  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
-                    "DtPgto=02/01/2024", "[detPgtoFl01001]", "perRef=2024/01", "nrRecArq=1"});
-  ASSERT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl.Count(), 1);
-  EXPECT_EQ(folha.VetorTS1210[0]->ListadetPgtoFl[0]->infoPgto, nullptr);
 
   // What was kept of those files.
   Ler("S1200.ini", {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"});
