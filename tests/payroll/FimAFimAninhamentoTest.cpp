@@ -291,6 +291,19 @@ const CasoNumeracao kNumeracoes[] = {
      "S2299.ini, linha <line>, registro 1: a verba [detVerbas0103001] é do estabelecimento [ideEstabLot0103], que o "
      "registro não tem",
      "[detVerbas0103001]"},
+    // The payroll's numbering mixed with the parents' (the builder's own test file): the second
+    // statement's establishment names it, every remuneration and item repeats the first ones' digits.
+    {"RemunerationMixedNumberings", "S1200.ini",
+     kCabecalho1200 + Demonstrativo1200("01", "D1") + Estab("01001", "E1") + Remun("010011", "R1") +
+         Item("010011001", "1.00") + Item("010011002", "2.00") + Remun("010012", "R2") + Item("010011001", "3.00") +
+         Estab("01002", "E2") + Remun("010013", "R3") + Item("010011001", "4.00") + Demonstrativo1200("02", "D2") +
+         Estab("02001", "E3") + Remun("010014", "R4") + Item("010011001", "5.55"),
+     " dmDev{ ideDmDev=D1 infoPerApur{"
+     " ideEstabLot{ codLotacao=E1 remunPerApur{ itensRemun{ vrRubr=1.00 } itensRemun{ vrRubr=2.00 } }"
+     " remunPerApur{ itensRemun{ vrRubr=3.00 } } }"
+     " ideEstabLot{ codLotacao=E2 remunPerApur{ itensRemun{ vrRubr=4.00 } } } } }"
+     " dmDev{ ideDmDev=D2 infoPerApur{ ideEstabLot{ codLotacao=E3 remunPerApur{ itensRemun{ vrRubr=5.55 } } } } }",
+     "", ""},
     // Numbered by parents with the record's count, a child of the first parent after another
     // parent's child: its digits and the count say it is the first parent's.
     {"RemunerationRecordsCountFirstStatementsEstablishmentAfterTheSecondOnes", "S1200.ini",
