@@ -84,6 +84,10 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   // The payment and the payroll detail the next children follow (-1: none).
   int pagamento = -1;
   int detalhe = -1;
+  // The vacation detail the next vacation rubrics follow: its entry (-1: none or not included) and
+  // its digits.
+  int ferias = -1;
+  std::string digitosFerias;
   std::vector<TGrupoIni> grupos;
   folhaini::TGruposIni* lidos = nullptr;  // the groups as read, once they are in place
   // The groups that carry an amount come in sequence when their number continues the record's
@@ -190,12 +194,16 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", 1,
                         {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
   fer.Fechar = [&](std::vector<std::string>& v) {
-    void* f = nullptr;
-    if (AlgumDe(v, {0, 2, 3, 4})) f = atual->ListadetPgtoFer[atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4])];
-    seqRubFer.Pai(fechada("[DETPGTOFER"), f);
+    ferias = AlgumDe(v, {0, 2, 3, 4}) ? atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]) : -1;
+    digitosFerias = fechada("[DETPGTOFER");
+    seqRubFer.Pai(digitosFerias, ferias < 0 ? nullptr : atual->ListadetPgtoFer[ferias]);
     v.assign(v.size(), std::string());
   };
-  fer.Descartado = [&] { seqRubFer.Descartado(fechada("[DETPGTOFER"), "grupo sem a chave vrLiq"); };
+  fer.Descartado = [&] {
+    ferias = -1;
+    digitosFerias = fechada("[DETPGTOFER");
+    seqRubFer.Descartado(digitosFerias, "grupo sem a chave vrLiq");
+  };
   grupos.push_back(std::move(fer));
 
   TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
@@ -206,6 +214,13 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     if (AlgumDe(v, {0, 2, 3})) f = atual->ListadetRubrFer[atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5])];
     seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
     seqRubFer.ConferirSeguido(arquivo, registro);
+    // The vacation rubrics are sent under the record's first vacation detail: one read under another
+    // would be sent under a detail it does not belong to.
+    if (ferias > 0)
+      throw Exception(arquivo + ", linha " + IntToStr(lidos->LinhaDaSecao() + 1) + ", registro " + IntToStr(registro) +
+                      ": a rubrica de férias [detRubrFer" + fechada("[DETRUBRFER") + "] é do detalhamento [detPgtoFer" +
+                      digitosFerias + "], mas só o primeiro detalhamento de férias do registro leva rubricas (ela "
+                      "seria enviada sob outro)");
     seqAlim.Pai(fechada("[DETRUBRFER"), f);
     for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
   };
@@ -235,6 +250,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
         ++registro;
         pagamento = -1;
         detalhe = -1;
+        ferias = -1;
+        digitosFerias.clear();
         for (TSequencia* q : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) q->Reiniciar();
       },
       VetorTS1210);

@@ -231,6 +231,13 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
         "[detRubrFer01101]", "codRubr=3000", "vrRubr=1"},
        "S1210.ini, linha 8, registro 1: a rubrica de férias [detRubrFer01101] é do detalhamento [detPgtoFer011], que "
        "não foi incluído (grupo sem a chave vrLiq)"},
+      // The vacation rubrics go under the first vacation detail only: one of the second is refused.
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "qtDias=30", "vrLiq=1",
+        "[detRubrFer01101]", "codRubr=3000", "vrRubr=1", "[detPgtoFer012]", "qtDias=5", "vrLiq=2",
+        "[detRubrFer01201]", "codRubr=3001", "vrRubr=2"},
+       "S1210.ini, linha 14, registro 1: a rubrica de férias [detRubrFer01201] é do detalhamento [detPgtoFer012], mas "
+       "só o primeiro detalhamento de férias do registro leva rubricas (ela seria enviada sob outro)"},
   };
   for (const auto& c : filhos) {
     const std::string erro = Erro(c.arquivo, c.linhas);
