@@ -105,6 +105,17 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   for (TSequencia* s : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) s->SoPeloSeguido();
   // The digits of the section of the group closing now ("[DETPGTOFL01001]" of "[DETPGTOFL" gives "01001").
   auto fechada = [&](const char* Tipo) { return folhaini::DigitosDaSecao(lidos->SecaoFechada(), Tipo); };
+  // A group that gives an amount but none of the keys that make it an entry would be left out with
+  // its amount: the import stops naming it, the amount and the keys it lacks.
+  auto conferirValor = [&](const char* Nome, const std::vector<std::string>& v, const std::vector<std::string>& Chaves,
+                           std::initializer_list<size_t> Valores, const std::string& Faltam) {
+    const std::string nome = Nome;
+    for (size_t i : Valores)
+      if (!v[i].empty())
+        throw Exception(arquivo + ", linha " + IntToStr(lidos->LinhaDaSecao() + 1) + ", registro " +
+                        IntToStr(registro) + ": o grupo [" + nome + fechada(("[" + folhaini::Maiusculas(nome)).c_str()) +
+                        "] tem " + Chaves[i] + "=" + v[i] + " mas não tem " + Faltam + ": o valor não seria enviado");
+  };
   // A group of an amount: its sections checked by Sequencia, told of each one closed.
   auto emSequencia = [](TGrupoIni& g, TSequencia& Sequencia, const char* Tipo) {
     const std::string tipo = Tipo;
@@ -158,6 +169,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   fl.Fechar = [&](std::vector<std::string>& v) {
     detalhe = -1;
+    if (!AlgumDe(v, {0, 1, 2}))
+      conferirValor("detPgtoFl", v, {"perRef", "ideDmDev", "indPagtoTt", "vrLiq"}, {3}, "perRef, ideDmDev nem indPagtoTt");
     if (AlgumDe(v, {0, 1, 2})) {
       detalhe = atual->AdicionardetPgtoFl("", pagamento < 0 ? "" : IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
       if (pagamento >= 0) atual->ListadetPgtoFl[detalhe]->infoPgto = atual->ListainfoPgto[pagamento];
@@ -180,6 +193,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   tot.Valores = valoresRubrica;
   emSequencia(tot, seqTot, "[RETPGTOTOT");
   tot.Fechar = [&](std::vector<std::string>& v) {
+    if (!AlgumDe(v, {0, 2, 3})) conferirValor("retPgtoTot", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
     if (AlgumDe(v, {0, 2, 3})) {
       const int i = atual->AdicionarretPgtoTot("", detalhe < 0 ? "" : IntToStr(detalhe), v[0], v[1], v[2], v[3],
                                                v[4], v[5]);
@@ -211,6 +225,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   emSequencia(rubFer, seqRubFer, "[DETRUBRFER");
   rubFer.Fechar = [&](std::vector<std::string>& v) {
     void* f = nullptr;
+    if (!AlgumDe(v, {0, 2, 3})) conferirValor("detRubrFer", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
     if (AlgumDe(v, {0, 2, 3})) f = atual->ListadetRubrFer[atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5])];
     seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
     seqRubFer.ConferirSeguido(arquivo, registro);
