@@ -551,18 +551,32 @@ std::vector<std::string> Verificar(const std::string& Pasta, TVersaoeSocial v, c
   return faltas;
 }
 
-// Texto (INI content or an INI file's name) loaded in the layout by a ready component.
-void Carregar(TVersaoeSocial Versao, const std::string& Texto, const std::string& Pasta) {
-  auto c = esocialtest::ComponentePronto(Pasta);
-  c->Configuracoes()->Geral()->VersaoDF = Versao;
-  // The public body's group is read as required for a public body only.
-  if (Texto.find("[infoOP]") != std::string::npos) c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
-  std::error_code semArquivo;
-  if (std::filesystem::exists(Texto, semArquivo))
-    c->Eventos()->LoadFromIni(Texto);
-  else
-    c->Eventos()->LoadFromStringINI(Texto);
-}
+// A ready component (its layout set) that loads one text at a time: INI content or an INI file's name.
+// Its schema folder is Pasta, empty: the keys are required while the text is read, and the check
+// of the generated event against a schema only costs time here.
+class Carregador {
+public:
+  Carregador(TVersaoeSocial Versao, const std::string& Pasta) : FC(esocialtest::ComponentePronto(Pasta)) {
+    FC->Configuracoes()->Geral()->VersaoDF = Versao;
+    FC->Configuracoes()->Arquivos()->SetPathSchemas(Pasta);
+    FTipo = FC->Configuracoes()->Geral()->TipoEmpregador;
+  }
+  void operator()(const std::string& Texto) {
+    FC->Eventos()->Clear();
+    // The public body's group is read as required for a public body only.
+    FC->Configuracoes()->Geral()->TipoEmpregador =
+        Texto.find("[infoOP]") != std::string::npos ? teOrgaoPublico : FTipo;
+    std::error_code semArquivo;
+    if (std::filesystem::exists(Texto, semArquivo))
+      FC->Eventos()->LoadFromIni(Texto);
+    else
+      FC->Eventos()->LoadFromStringINI(Texto);
+  }
+
+private:
+  std::unique_ptr<TROZodIvavuv> FC;
+  TEmpregador FTipo;
+};
 
 // The INI text Texto without the key Chave of the section Secao (letter case ignored); *Tinha tells
 // whether the text had it.
@@ -604,18 +618,21 @@ Exigidas ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string
     chamadas.insert({Evento, std::string(Secao), std::string(Chave)});
   };
   testing_support::TempDir dir;
+  Carregador carregar(Versao, dir.Path());
   Exigidas r;
   for (const std::string& texto : Textos) {
     chamadas.clear();
-    const std::string msg = esocialtest::MensagemDe([&] { Carregar(Versao, texto, dir.Path()); });
+    const std::string msg = esocialtest::MensagemDe([&] { carregar(texto); });
     if (Faltas && msg.find("valor não informado") != std::string::npos) Faltas->push_back(texto + ": " + msg);
     const std::set<Chamada> destaCarga = chamadas;
     std::error_code semArquivo;
     const bool arquivo = std::filesystem::exists(texto, semArquivo);
     const std::string conteudo = arquivo ? testing_support::ReadFile(texto) : texto;
+    std::set<Exigida> tentadas;  // one numbered section of a list in each text
     for (const Chamada& c : destaCarga) {
-      bool& o = r.try_emplace({c.raiz, SemNumero(c.secao), c.chave}, false).first->second;
-      if (o) continue;  // already found required in another section or text
+      const Exigida x{c.raiz, SemNumero(c.secao), c.chave};
+      bool& o = r.try_emplace(x, false).first->second;
+      if (o || !tentadas.insert(x).second) continue;  // already found required, or tried in this text
       bool tinha = false;
       const std::string sem = SemAChave(conteudo, c.secao, c.chave, &tinha);
       bool obrigatoria = true;  // required while the text did not give it
@@ -626,7 +643,7 @@ Exigidas ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string
           outro = dir.Path() + "/sem-a-chave.ini";
           testing_support::WriteFile(outro, sem);
         }
-        esocialtest::MensagemDe([&] { Carregar(Versao, outro, dir.Path()); });
+        esocialtest::MensagemDe([&] { carregar(outro); });
         obrigatoria = chamadas.count(c) > 0;
       }
       o = obrigatoria;
