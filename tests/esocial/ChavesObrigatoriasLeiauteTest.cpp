@@ -712,6 +712,19 @@ TEST(ChavesObrigatoriasLeiaute, TheCheckFailsWithoutSchemasAndForAnElementTheSch
   EXPECT_NE(uf[0].find("\n    trabalhador/endereco/brasil/uf"), std::string::npos) << uf[0];
 }
 
+// A key read only when given (the S-2220 result and exam order in S-1.0) is told apart from one the
+// reader requires in any case (the kind of exam; the result in 2.x).
+TEST(ChavesObrigatoriasLeiaute, KeysReadOnlyWhenGivenAreToldApart) {
+  const std::vector<std::string> texto = {esocialtest::Fixture("S2220-completo.ini")};
+  const Exigidas s10 = ExigidasAoCarregar(veS01_00_00, texto);
+  EXPECT_EQ(s10.at({"evtMonit", "aso", "resAso"}), false);
+  EXPECT_EQ(s10.at({"evtMonit", "exame", "ordExame"}), false);
+  EXPECT_EQ(s10.at({"evtMonit", "aso", "tpAso"}), true);
+  const Exigidas v25 = ExigidasAoCarregar(ve02_05_00, texto);
+  EXPECT_EQ(v25.at({"evtMonit", "aso", "resAso"}), true);
+  EXPECT_EQ(v25.at({"evtMonit", "exame", "ordExame"}), true);
+}
+
 // The fixtures give every key of their events: none is refused in S-1.0 for a key S-1.0 does not have.
 TEST(ChavesObrigatoriasLeiaute, FullTextsLoadInS10WithoutAMissingKey) {
   std::vector<std::string> faltas;
