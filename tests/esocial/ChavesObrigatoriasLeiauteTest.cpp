@@ -1,18 +1,24 @@
-// A key of the INI texts is required only where the layout written has its element: every key a
-// reader requires while loading the INI fixtures in each layout is looked up, through the table
-// below, in that layout's official schema. A requirement where the schema has no such element would
-// stop a text for data the layout has no place for.
+// A key of the INI texts is required only where the layout written requires its element: every key
+// a reader requires while loading the INI fixtures in each layout is looked up, through the table
+// below, in that layout's official schema, at its exact path from the event's root element. A key
+// the reader requires whatever the text gives must be an element the schema requires (minOccurs 1
+// at the element and at every group and compositor from the group the reader writes down to it),
+// or its row names the layout's rule that requires it. A key the reader requires only when the text
+// gives it (removed from the text, the reader goes on without it) need only be an element of the
+// layout. A requirement where the schema has no such element would stop a text for data the layout
+// has no place for; one where the schema has it optional would stop a text the layout accepts.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <tuple>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "esocial/ROZodIvavuv.h"
@@ -27,13 +33,54 @@ namespace {
 
 const TVersaoeSocial kLeiautes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
 
-// One official schema file, with S-1.0's shared types, searched by element names.
+// The kinds of the INI readers a layout does not have (no schema of that root in its folder). Every
+// other kind whose keys a reader requires must have its schema there.
+bool LeiauteSemEvento(TVersaoeSocial v, const std::string& raiz) {
+  static const std::set<std::string> semEm24 = {"evtToxic", "evtTreiCap"};
+  static const std::set<std::string> semEmS10 = {
+      "evtAqProd",    "evtAvPrevio",  "evtCdBenPrRP", "evtContrSindPatr", "evtConvInterm",
+      "evtTabAmbiente", "evtTabCargo", "evtTabCarreira", "evtTabFuncao",   "evtTabHorTur",
+      "evtTabOperPort", "evtTotConting", "evtToxic",  "evtTreiCap"};
+  switch (v) {
+    case ve02_04_01:
+    case ve02_04_02: return semEm24.count(raiz) > 0;
+    case ve02_05_00: return false;
+    default: return semEmS10.count(raiz) > 0;
+  }
+}
+
+std::vector<std::string> Partes(const std::string& texto, char separador) {
+  std::vector<std::string> r;
+  size_t i = 0;
+  for (size_t p = texto.find(separador);; p = texto.find(separador, i)) {
+    r.push_back(texto.substr(i, p == std::string::npos ? std::string::npos : p - i));
+    if (p == std::string::npos) break;
+    i = p + 1;
+  }
+  return r;
+}
+
+std::string Juntar(const std::vector<std::string>& partes, size_t de, size_t ate, const char* separador = "/") {
+  std::string r;
+  for (size_t i = de; i < ate; ++i) r += (i > de ? separador : "") + partes[i];
+  return r;
+}
+
+// One element on a path through a schema: its name and, when the schema lets its parent go without
+// it, why ("minOccurs=0", in an xs:choice, or in an optional compositor).
+struct Passo {
+  std::string nome;
+  xmlNodePtr elemento = nullptr;
+  std::string opcional;
+};
+
+// One official event schema file (in S-1.0 with the shared tipos.xsd), walked from the event's root
+// element through inline and named complex types, xs:sequence and xs:choice.
 class SchemaEvento {
 public:
-  SchemaEvento(TVersaoeSocial v, const std::string& raiz) {
-    const std::string pasta = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + esocialtest::PastaOficial(v) + "/";
-    FDoc = Ler(pasta + raiz + ".xsd");
-    FTipos = Ler(pasta + "tipos.xsd");
+  SchemaEvento(const std::string& Pasta, const std::string& Raiz) : FRaiz(Raiz) {
+    FDoc = Ler(Pasta + "/" + Raiz + ".xsd");
+    FTipos = Ler(Pasta + "/tipos.xsd");
   }
   ~SchemaEvento() {
     if (FDoc) xmlFreeDoc(FDoc);
@@ -42,21 +89,23 @@ public:
   SchemaEvento(const SchemaEvento&) = delete;
   SchemaEvento& operator=(const SchemaEvento&) = delete;
 
-  bool Existe() const { return FDoc != nullptr; }
+  // The file was read and declares the event's root element under eSocial.
+  bool Existe() const { return RaizDoEvento() != nullptr; }
 
-  // Caminho "a/b/c": an element a whose content (its own or its named type's) holds an element b,
-  // whose content holds c, at any depth. "a/b|x/y": either path (an element renamed by a layout).
-  bool Tem(const std::string& Caminho) const {
-    const size_t ou = Caminho.find('|');
-    if (ou != std::string::npos) return Tem(Caminho.substr(0, ou)) || Tem(Caminho.substr(ou + 1));
-    std::vector<std::string> nomes;
-    size_t i = 0;
-    for (size_t p = Caminho.find('/'); ; p = Caminho.find('/', i)) {
-      nomes.push_back(Caminho.substr(i, p == std::string::npos ? std::string::npos : p - i));
-      if (p == std::string::npos) break;
-      i = p + 1;
-    }
-    return Busca(xmlDocGetRootElement(FDoc), nomes, 0, 0);
+  // Every way the path Nomes ("a", "b", "c": the elements under the root, one level each) runs in
+  // the schema from the event's root element; empty when it does not.
+  std::vector<std::vector<Passo>> Caminhos(const std::vector<std::string>& Nomes) const {
+    std::vector<std::vector<Passo>> r;
+    std::vector<Passo> atual;
+    Seguir(RaizDoEvento(), Nomes, 0, atual, r);
+    return r;
+  }
+
+  // The paths from the root of every element named Nome (to help write a row).
+  std::vector<std::string> OndeHa(const std::string& Nome) const {
+    std::vector<std::string> r, atual;
+    Procurar(RaizDoEvento(), Nome, atual, r);
+    return r;
   }
 
 private:
@@ -64,172 +113,233 @@ private:
     if (!std::filesystem::exists(arquivo)) return nullptr;
     return xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   }
-  static std::string Atributo(xmlNodePtr n, const char* nome) {
+  static std::string Atributo(xmlNodePtr n, const char* nome, bool SemPrefixo = true) {
     xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(nome));
     if (!v) return "";
     std::string r(reinterpret_cast<const char*>(v));
     xmlFree(v);
     const size_t dois = r.find(':');
-    return dois == std::string::npos ? r : r.substr(dois + 1);
+    return !SemPrefixo || dois == std::string::npos ? r : r.substr(dois + 1);
   }
   static bool E(xmlNodePtr n, const char* nome) {
-    return n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(nome)) == 0;
+    return n && n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(nome)) == 0;
+  }
+  static bool MinZero(xmlNodePtr n) { return Atributo(n, "minOccurs") == "0"; }
+  static xmlNodePtr Filho(xmlNodePtr n, const char* nome) {
+    for (xmlNodePtr f = n ? n->children : nullptr; f; f = f->next)
+      if (E(f, nome)) return f;
+    return nullptr;
+  }
+  // The event's root element: eSocial's child named after the file.
+  xmlNodePtr RaizDoEvento() const {
+    if (!FDoc) return nullptr;
+    for (xmlNodePtr n = xmlDocGetRootElement(FDoc)->children; n; n = n->next)
+      if (E(n, "element") && Atributo(n, "name") == "eSocial")
+        for (const auto& f : Filhos(n))
+          if (f.nome == FRaiz) return f.elemento;
+    return nullptr;
   }
   // The top-level complex type named Nome, in the event's file or in the shared types.
   xmlNodePtr Tipo(const std::string& Nome) const {
+    if (Nome.empty()) return nullptr;
     for (xmlDocPtr d : {FDoc, FTipos}) {
       if (!d) continue;
       for (xmlNodePtr n = xmlDocGetRootElement(d)->children; n; n = n->next)
-        if ((E(n, "complexType") || E(n, "group")) && Atributo(n, "name") == Nome) return n;
+        if (E(n, "complexType") && Atributo(n, "name") == Nome) return n;
     }
     return nullptr;
   }
-  // Searches the content under No for the element Nomes[i] (then the rest inside it), following
-  // named types and groups.
-  bool Busca(xmlNodePtr No, const std::vector<std::string>& Nomes, size_t i, int Profundidade) const {
-    if (!No || Profundidade > 40) return false;
+  // The elements an element's content holds directly (through its compositors), each with why it
+  // may be left out of its parent.
+  std::vector<Passo> Filhos(xmlNodePtr Elemento) const {
+    std::vector<Passo> r;
+    xmlNodePtr tipo = Tipo(Atributo(Elemento, "type"));
+    if (!tipo) tipo = Filho(Elemento, "complexType");
+    if (tipo) Particulas(tipo, "", r);
+    return r;
+  }
+  static void Particulas(xmlNodePtr No, const std::string& Opcional, std::vector<Passo>& r) {
     for (xmlNodePtr n = No->children; n; n = n->next) {
-      if (n->type != XML_ELEMENT_NODE) continue;
-      if (E(n, "element") && Atributo(n, "name") == Nomes[i]) {
-        if (i + 1 == Nomes.size()) return true;
-        if (Busca(n, Nomes, i + 1, Profundidade + 1)) return true;
-        if (xmlNodePtr t = Tipo(Atributo(n, "type")); t && Busca(t, Nomes, i + 1, Profundidade + 1)) return true;
-        continue;
+      if (E(n, "element")) {
+        const std::string nome = Atributo(n, "name");
+        if (!nome.empty()) r.push_back({nome, n, !Opcional.empty() ? Opcional : MinZero(n) ? "minOccurs=0" : ""});
+      } else if (E(n, "sequence") || E(n, "choice")) {
+        int particulas = 0;
+        for (xmlNodePtr f = n->children; f; f = f->next)
+          particulas += E(f, "element") || E(f, "sequence") || E(f, "choice");
+        std::string motivo = Opcional;
+        if (motivo.empty() && MinZero(n)) motivo = std::string("xs:") + reinterpret_cast<const char*>(n->name) + " minOccurs=0";
+        if (motivo.empty() && E(n, "choice") && particulas > 1) motivo = "xs:choice";
+        Particulas(n, motivo, r);
       }
-      if (E(n, "element") || E(n, "extension") || E(n, "group")) {
-        const std::string ref = E(n, "element") ? Atributo(n, "type") : E(n, "group") ? Atributo(n, "ref") : Atributo(n, "base");
-        if (xmlNodePtr t = Tipo(ref); t && Busca(t, Nomes, i, Profundidade + 1)) return true;
-      }
-      if (Busca(n, Nomes, i, Profundidade + 1)) return true;
     }
-    return false;
+  }
+  void Seguir(xmlNodePtr No, const std::vector<std::string>& Nomes, size_t i, std::vector<Passo>& atual,
+              std::vector<std::vector<Passo>>& r) const {
+    if (!No) return;
+    for (const Passo& p : Filhos(No)) {
+      if (p.nome != Nomes[i]) continue;
+      atual.push_back(p);
+      if (i + 1 == Nomes.size())
+        r.push_back(atual);
+      else
+        Seguir(p.elemento, Nomes, i + 1, atual, r);
+      atual.pop_back();
+    }
+  }
+  void Procurar(xmlNodePtr No, const std::string& Nome, std::vector<std::string>& atual,
+                std::vector<std::string>& r) const {
+    if (!No || atual.size() > 12) return;
+    for (const Passo& p : Filhos(No)) {
+      atual.push_back(p.nome);
+      if (p.nome == Nome) r.push_back(Juntar(atual, 0, atual.size()));
+      Procurar(p.elemento, Nome, atual, r);
+      atual.pop_back();
+    }
   }
 
+  std::string FRaiz;
   xmlDocPtr FDoc = nullptr;
   xmlDocPtr FTipos = nullptr;
 };
 
-// Where each required key is written: the event's root, the INI section (numbered sections by their
-// name without the number), the key, and the element's path in the schema.
+// Where each required key is written:
+//   raiz    the event's root element;
+//   secao   the INI section (numbered sections by their name without the number);
+//   chave   the key;
+//   caminho the element's path from the event's root element, one name per level, the root itself
+//           left out ("infoRubrica/inclusao/dadosRubrica/tpRubr"); "a/b|x/y" for either path (an
+//           element moved or renamed by a layout);
+//   grupo   the element on the path the reader writes only when the text gives its section (a
+//           list item, an optional group: "dependente"); empty when the reader writes the whole
+//           path whenever it writes the event. "a|b" names one per alternative path;
+//   regra   the layout's rule that makes the element required where the schema lets it go (its
+//           minOccurs is then not asserted; the element must still be there).
+// A row for a key the reader requires only when given needs only caminho (grupo and regra unused).
+// A key without a row fails naming the schema's paths of elements of the key's name; a row whose
+// path does not run from the root fails naming the paths of the element it ends with.
 struct Exigencia {
   const char* raiz;
   const char* secao;
   const char* chave;
   const char* caminho;
+  const char* grupo = "";
+  const char* regra = "";
 };
 
 const Exigencia kExigencias[] = {
     {"evtAdmPrelim", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAdmPrelim", "infoRegCTPS", "tpContr", "infoRegCTPS/tpContr"},
-    {"evtAdmPrelim", "infoRegCTPS", "undSalFixo", "infoRegCTPS/undSalFixo"},
-    {"evtAdmissao", "CNH", "categoriaCnh", "CNH/categoriaCnh"},
-    {"evtAdmissao", "CNH", "ufCnh", "CNH/ufCnh"},
-    {"evtAdmissao", "CTPS", "ufCtps", "CTPS/ufCtps"},
-    {"evtAdmissao", "FGTS", "opcFGTS", "FGTS/opcFGTS"},
-    {"evtAdmissao", "afastamento", "codMotAfast", "afastamento/codMotAfast"},
-    {"evtAdmissao", "dependente", "depIRRF", "dependente/depIRRF"},
-    {"evtAdmissao", "dependente", "depSF", "dependente/depSF"},
-    {"evtAdmissao", "dependente", "incTrab", "dependente/incTrab"},
-    {"evtAdmissao", "duracao", "tpContr", "duracao/tpContr"},
-    {"evtAdmissao", "enderecoBrasil", "uf", "uf"},
-    {"evtAdmissao", "horContratual", "tpJornada", "horContratual/tpJornada"},
+    {"evtAdmPrelim", "infoRegCTPS", "tpContr", "infoRegPrelim/infoRegCTPS/tpContr", "infoRegCTPS"},
+    {"evtAdmPrelim", "infoRegCTPS", "undSalFixo", "infoRegPrelim/infoRegCTPS/undSalFixo", "infoRegCTPS"},
+    {"evtAdmissao", "CNH", "categoriaCnh", "trabalhador/documentos/CNH/categoriaCnh", "CNH"},
+    {"evtAdmissao", "CNH", "ufCnh", "trabalhador/documentos/CNH/ufCnh", "CNH"},
+    {"evtAdmissao", "CTPS", "ufCtps", "trabalhador/documentos/CTPS/ufCtps", "CTPS"},
+    {"evtAdmissao", "FGTS", "opcFGTS", "vinculo/infoRegimeTrab/infoCeletista/FGTS/opcFGTS", "infoCeletista"},
+    {"evtAdmissao", "afastamento", "codMotAfast", "vinculo/afastamento/codMotAfast", "afastamento"},
+    {"evtAdmissao", "dependente", "depIRRF", "trabalhador/dependente/depIRRF", "dependente"},
+    {"evtAdmissao", "dependente", "depSF", "trabalhador/dependente/depSF", "dependente"},
+    {"evtAdmissao", "dependente", "incTrab", "trabalhador/dependente/incTrab", "dependente"},
+    {"evtAdmissao", "duracao", "tpContr", "vinculo/infoContrato/duracao/tpContr", "duracao"},
+    {"evtAdmissao", "enderecoBrasil", "uf", "trabalhador/endereco/brasil/uf", "brasil"},
+    {"evtAdmissao", "horContratual", "tpJornada", "vinculo/infoContrato/horContratual/tpJornada", "horContratual"},
     {"evtAdmissao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAdmissao", "ideEstabVinc", "tpInsc", "ideEstabVinc/tpInsc"},
-    {"evtAdmissao", "ideTomadorServ", "tpInsc", "ideTomadorServ/tpInsc"},
-    {"evtAdmissao", "infoCeletista", "indAdmissao", "infoCeletista/indAdmissao"},
-    {"evtAdmissao", "infoCeletista", "natAtividade", "infoCeletista/natAtividade"},
-    {"evtAdmissao", "infoCeletista", "tpAdmissao", "infoCeletista/tpAdmissao"},
-    {"evtAdmissao", "infoCeletista", "tpRegJor", "infoCeletista/tpRegJor"},
-    {"evtAdmissao", "infoDeficiencia", "defAuditiva", "infoDeficiencia/defAuditiva"},
-    {"evtAdmissao", "infoDeficiencia", "defFisica", "infoDeficiencia/defFisica"},
-    {"evtAdmissao", "infoDeficiencia", "defIntelectual", "infoDeficiencia/defIntelectual"},
-    {"evtAdmissao", "infoDeficiencia", "defMental", "infoDeficiencia/defMental"},
-    {"evtAdmissao", "infoDeficiencia", "defVisual", "infoDeficiencia/defVisual"},
-    {"evtAdmissao", "infoDeficiencia", "infoCota", "infoDeficiencia/infoCota"},
-    {"evtAdmissao", "infoDeficiencia", "reabReadap", "infoDeficiencia/reabReadap"},
-    {"evtAdmissao", "infoEstatutario", "dtExercicio", "infoEstatutario/dtExercicio"},
-    {"evtAdmissao", "infoEstatutario", "dtNomeacao", "infoEstatutario/dtNomeacao"},
-    {"evtAdmissao", "infoEstatutario", "indProvim", "infoEstatutario/indProvim"},
-    {"evtAdmissao", "localTrabDom", "uf", "localTrabDom/uf|localTempDom/uf"},
-    {"evtAdmissao", "sucessaoVinc", "tpInscAnt", "sucessaoVinc/tpInscAnt|sucessaoVinc/tpInsc"},
-    {"evtAdmissao", "trabEstrangeiro", "classTrabEstrang", "trabEstrangeiro/classTrabEstrang"},
+    {"evtAdmissao", "ideEstabVinc", "tpInsc", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideTomadorServ/ideEstabVinc/tpInsc|vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideEstabVinc/tpInsc", "ideEstabVinc|trabTemporario"},
+    {"evtAdmissao", "ideTomadorServ", "tpInsc", "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/ideTomadorServ/tpInsc", "trabTemporario"},
+    {"evtAdmissao", "infoCeletista", "indAdmissao", "vinculo/infoRegimeTrab/infoCeletista/indAdmissao", "infoCeletista"},
+    {"evtAdmissao", "infoCeletista", "natAtividade", "vinculo/infoRegimeTrab/infoCeletista/natAtividade", "infoCeletista"},
+    {"evtAdmissao", "infoCeletista", "tpAdmissao", "vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "infoCeletista"},
+    {"evtAdmissao", "infoCeletista", "tpRegJor", "vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "infoCeletista"},
+    {"evtAdmissao", "infoDeficiencia", "defAuditiva", "trabalhador/infoDeficiencia/defAuditiva", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "defFisica", "trabalhador/infoDeficiencia/defFisica", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "defIntelectual", "trabalhador/infoDeficiencia/defIntelectual", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "defMental", "trabalhador/infoDeficiencia/defMental", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "defVisual", "trabalhador/infoDeficiencia/defVisual", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "infoCota", "trabalhador/infoDeficiencia/infoCota", "infoDeficiencia"},
+    {"evtAdmissao", "infoDeficiencia", "reabReadap", "trabalhador/infoDeficiencia/reabReadap", "infoDeficiencia"},
+    {"evtAdmissao", "infoEstatutario", "dtExercicio", "vinculo/infoRegimeTrab/infoEstatutario/dtExercicio", "infoEstatutario"},
+    {"evtAdmissao", "infoEstatutario", "dtNomeacao", "vinculo/infoRegimeTrab/infoEstatutario/dtNomeacao", "infoEstatutario"},
+    {"evtAdmissao", "infoEstatutario", "indProvim", "vinculo/infoRegimeTrab/infoEstatutario/indProvim", "infoEstatutario"},
+    {"evtAdmissao", "localTrabDom", "uf", "vinculo/infoContrato/localTrabalho/localTrabDom/uf|vinculo/infoContrato/localTrabalho/localTempDom/uf", "localTrabDom|localTempDom"},
+    {"evtAdmissao", "sucessaoVinc", "tpInscAnt", "vinculo/sucessaoVinc/tpInscAnt|vinculo/sucessaoVinc/tpInsc", "sucessaoVinc"},
+    {"evtAdmissao", "trabEstrangeiro", "classTrabEstrang", "trabalhador/trabEstrangeiro/classTrabEstrang", "trabEstrangeiro"},
     {"evtAdmissao", "vinculo", "cadIni", "vinculo/cadIni"},
     {"evtAdmissao", "vinculo", "tpRegPrev", "vinculo/tpRegPrev"},
     {"evtAdmissao", "vinculo", "tpRegTrab", "vinculo/tpRegTrab"},
-    {"evtAfastTemp", "emitente", "ideOC", "emitente/ideOC"},
+    {"evtAfastTemp", "emitente", "ideOC", "infoAfastamento/iniAfastamento/infoAtestado/emitente/ideOC", "infoAtestado|emitente"},
     {"evtAfastTemp", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAfastTemp", "infoCessao", "infOnus", "infoCessao/infOnus"},
-    {"evtAfastTemp", "infoMandSind", "infOnusRemun", "infoMandSind/infOnusRemun"},
-    {"evtAfastTemp", "iniAfastamento", "codMotAfast", "iniAfastamento/codMotAfast"},
-    {"evtAltCadastral", "CNH", "categoriaCnh", "CNH/categoriaCnh"},
-    {"evtAltCadastral", "CNH", "ufCnh", "CNH/ufCnh"},
-    {"evtAltCadastral", "CTPS", "ufCtps", "CTPS/ufCtps"},
-    {"evtAltCadastral", "dependente", "depIRRF", "dependente/depIRRF"},
-    {"evtAltCadastral", "dependente", "depSF", "dependente/depSF"},
-    {"evtAltCadastral", "dependente", "incTrab", "dependente/incTrab"},
-    {"evtAltCadastral", "enderecoBrasil", "uf", "uf"},
+    {"evtAfastTemp", "infoCessao", "infOnus", "infoAfastamento/iniAfastamento/infoCessao/infOnus", "infoCessao"},
+    {"evtAfastTemp", "infoMandSind", "infOnusRemun", "infoAfastamento/iniAfastamento/infoMandSind/infOnusRemun", "infoMandSind"},
+    {"evtAfastTemp", "iniAfastamento", "codMotAfast", "infoAfastamento/iniAfastamento/codMotAfast", "iniAfastamento"},
+    {"evtAltCadastral", "CNH", "categoriaCnh", "alteracao/dadosTrabalhador/documentos/CNH/categoriaCnh", "CNH"},
+    {"evtAltCadastral", "CNH", "ufCnh", "alteracao/dadosTrabalhador/documentos/CNH/ufCnh", "CNH"},
+    {"evtAltCadastral", "CTPS", "ufCtps", "alteracao/dadosTrabalhador/documentos/CTPS/ufCtps", "CTPS"},
+    {"evtAltCadastral", "dependente", "depIRRF", "alteracao/dadosTrabalhador/dependente/depIRRF", "dependente"},
+    {"evtAltCadastral", "dependente", "depSF", "alteracao/dadosTrabalhador/dependente/depSF", "dependente"},
+    {"evtAltCadastral", "dependente", "incTrab", "alteracao/dadosTrabalhador/dependente/incTrab", "dependente"},
+    {"evtAltCadastral", "enderecoBrasil", "uf", "alteracao/dadosTrabalhador/endereco/brasil/uf", "brasil"},
     {"evtAltCadastral", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAltCadastral", "infoDeficiencia", "defAuditiva", "infoDeficiencia/defAuditiva"},
-    {"evtAltCadastral", "infoDeficiencia", "defFisica", "infoDeficiencia/defFisica"},
-    {"evtAltCadastral", "infoDeficiencia", "defIntelectual", "infoDeficiencia/defIntelectual"},
-    {"evtAltCadastral", "infoDeficiencia", "defMental", "infoDeficiencia/defMental"},
-    {"evtAltCadastral", "infoDeficiencia", "defVisual", "infoDeficiencia/defVisual"},
-    {"evtAltCadastral", "infoDeficiencia", "reabReadap", "infoDeficiencia/reabReadap"},
-    {"evtAltCadastral", "trabEstrangeiro", "classTrabEstrang", "trabEstrangeiro/classTrabEstrang"},
-    {"evtAltContratual", "duracao", "tpContr", "duracao/tpContr"},
-    {"evtAltContratual", "horContratual", "tpJornada", "horContratual/tpJornada"},
+    {"evtAltCadastral", "infoDeficiencia", "defAuditiva", "alteracao/dadosTrabalhador/infoDeficiencia/defAuditiva", "infoDeficiencia"},
+    {"evtAltCadastral", "infoDeficiencia", "defFisica", "alteracao/dadosTrabalhador/infoDeficiencia/defFisica", "infoDeficiencia"},
+    {"evtAltCadastral", "infoDeficiencia", "defIntelectual", "alteracao/dadosTrabalhador/infoDeficiencia/defIntelectual", "infoDeficiencia"},
+    {"evtAltCadastral", "infoDeficiencia", "defMental", "alteracao/dadosTrabalhador/infoDeficiencia/defMental", "infoDeficiencia"},
+    {"evtAltCadastral", "infoDeficiencia", "defVisual", "alteracao/dadosTrabalhador/infoDeficiencia/defVisual", "infoDeficiencia"},
+    {"evtAltCadastral", "infoDeficiencia", "reabReadap", "alteracao/dadosTrabalhador/infoDeficiencia/reabReadap", "infoDeficiencia"},
+    {"evtAltCadastral", "trabEstrangeiro", "classTrabEstrang", "alteracao/dadosTrabalhador/trabEstrangeiro/classTrabEstrang", "trabEstrangeiro"},
+    {"evtAltContratual", "duracao", "tpContr", "altContratual/infoContrato/duracao/tpContr|altContratual/vinculo/infoContrato/duracao/tpContr", "duracao"},
+    {"evtAltContratual", "horContratual", "tpJornada", "altContratual/infoContrato/horContratual/tpJornada|altContratual/vinculo/infoContrato/horContratual/tpJornada", "horContratual"},
     {"evtAltContratual", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAltContratual", "infoCeletista", "natAtividade", "infoCeletista/natAtividade"},
-    {"evtAltContratual", "localTrabDom", "uf", "localTrabDom/uf|localTempDom/uf"},
-    {"evtAltContratual", "vinculo", "tpRegPrev", "vinculo/tpRegPrev"},
+    {"evtAltContratual", "infoCeletista", "natAtividade", "altContratual/infoRegimeTrab/infoCeletista/natAtividade|altContratual/vinculo/infoRegimeTrab/infoCeletista/natAtividade", "infoCeletista"},
+    {"evtAltContratual", "localTrabDom", "uf", "altContratual/infoContrato/localTrabalho/localTrabDom/uf|altContratual/vinculo/infoContrato/localTrabalho/localTempDom/uf", "localTrabDom|localTempDom"},
+    {"evtAltContratual", "vinculo", "tpRegPrev", "altContratual/vinculo/tpRegPrev"},
     {"evtAqProd", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtAqProd", "ideEstabAdquir", "tpInscAdq", "ideEstabAdquir/tpInscAdq"},
-    {"evtAvPrevio", "cancAvPrevio", "mtvCancAvPrevio", "cancAvPrevio/mtvCancAvPrevio"},
-    {"evtAvPrevio", "detAvPrevio", "tpAvPrevio", "detAvPrevio/tpAvPrevio"},
+    {"evtAqProd", "ideEstabAdquir", "tpInscAdq", "infoAquisProd/ideEstabAdquir/tpInscAdq"},
+    {"evtAvPrevio", "cancAvPrevio", "mtvCancAvPrevio", "infoAvPrevio/cancAvPrevio/mtvCancAvPrevio", "cancAvPrevio"},
+    {"evtAvPrevio", "detAvPrevio", "tpAvPrevio", "infoAvPrevio/detAvPrevio/tpAvPrevio", "detAvPrevio"},
     {"evtAvPrevio", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtBenPrRP", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtBenPrRP", "ideEstab", "tpInsc", "ideEstab/tpInsc"},
-    {"evtCAT", "atestado", "indAfast", "atestado/indAfast"},
-    {"evtCAT", "atestado", "indInternacao", "atestado/indInternacao"},
+    {"evtBenPrRP", "ideEstab", "tpInsc", "dmDev/infoPerApur/ideEstab/tpInsc|dmDev/infoPerAnt/idePeriodo/ideEstab/tpInsc", "infoPerApur|infoPerAnt"},
+    {"evtCAT", "atestado", "indAfast", "cat/atestado/indAfast", "atestado"},
+    {"evtCAT", "atestado", "indInternacao", "cat/atestado/indInternacao", "atestado"},
     {"evtCAT", "cat", "indCatObito", "cat/indCatObito"},
     {"evtCAT", "cat", "indComunPolicia", "cat/indComunPolicia"},
     {"evtCAT", "cat", "iniciatCAT", "cat/iniciatCAT"},
     {"evtCAT", "cat", "tpCat", "cat/tpCat"},
-    {"evtCAT", "emitente", "ideOC", "emitente/ideOC"},
+    {"evtCAT", "emitente", "ideOC", "cat/atestado/emitente/ideOC", "atestado"},
     {"evtCAT", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtCAT", "localAcidente", "tpInsc", "localAcidente/tpInsc"},
-    {"evtCAT", "localAcidente", "tpLocal", "localAcidente/tpLocal"},
-    {"evtCAT", "parteAtingida", "lateralidade", "parteAtingida/lateralidade"},
-    {"evtCdBenPrRP", "enderecoBrasil", "uf", "uf"},
+    {"evtCAT", "localAcidente", "tpInsc", "cat/localAcidente/ideLocalAcid/tpInsc", "ideLocalAcid"},
+    {"evtCAT", "localAcidente", "tpLocal", "cat/localAcidente/tpLocal"},
+    {"evtCAT", "parteAtingida", "lateralidade", "cat/parteAtingida/lateralidade"},
+    {"evtCdBenPrRP", "enderecoBrasil", "uf", "ideBenef/dadosBenef/endereco/brasil/uf", "brasil"},
     {"evtCdBenPrRP", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtComProd", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtContrSindPatr", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtContratAvNP", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtContratAvNP", "remunAvNP", "tpInsc", "remunAvNP/tpInsc"},
     {"evtConvInterm", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtConvInterm", "localTrabInterm", "uf", "localTrabInterm/uf"},
-    {"evtDeslig", "ideADC", "tpAcConv", "ideADC/tpAcConv"},
+    {"evtConvInterm", "localTrabInterm", "uf", "infoConvInterm/localTrab/localTrabInterm/uf", "localTrabInterm"},
+    {"evtDeslig", "ideADC", "tpAcConv", "infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/tpAcConv", "infoPerAnt"},
     {"evtDeslig", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtDeslig", "ideEstabLot", "tpInsc", "ideEstabLot/tpInsc"},
+    {"evtDeslig", "ideEstabLot", "tpInsc", "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/tpInsc|infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/tpInsc", "infoPerApur|infoPerAnt"},
     {"evtDeslig", "infoDeslig", "indPagtoAPI", "infoDeslig/indPagtoAPI"},
     {"evtExclusao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtExpRisco", "agNoc", "tpAval", "agNoc/tpAval|fatRisco/tpAval"},
-    {"evtExpRisco", "epi", "condFuncto", "epi/condFuncto"},
-    {"evtExpRisco", "epi", "eficEpi", "epi/eficEpi"},
-    {"evtExpRisco", "epi", "higienizacao", "epi/higienizacao"},
-    {"evtExpRisco", "epi", "medProtecao", "epi/medProtecao"},
-    {"evtExpRisco", "epi", "periodicTroca", "epi/periodicTroca"},
-    {"evtExpRisco", "epi", "przValid", "epi/przValid"},
-    {"evtExpRisco", "epi", "usoInint", "epi/usoInint"},
-    {"evtExpRisco", "epiCompl", "condFuncto", "epiCompl/condFuncto|epi/condFuncto"},
-    {"evtExpRisco", "epiCompl", "higienizacao", "epiCompl/higienizacao|epi/higienizacao"},
-    {"evtExpRisco", "epiCompl", "medProtecao", "epiCompl/medProtecao|epi/medProtecao"},
-    {"evtExpRisco", "epiCompl", "periodicTroca", "epiCompl/periodicTroca|epi/periodicTroca"},
-    {"evtExpRisco", "epiCompl", "przValid", "epiCompl/przValid|epi/przValid"},
-    {"evtExpRisco", "epiCompl", "usoInint", "epiCompl/usoInint|epi/usoInint"},
+    {"evtExpRisco", "agNoc", "tpAval", "infoExpRisco/agNoc/tpAval|infoExpRisco/fatRisco/tpAval", "agNoc|fatRisco",
+     "S-1.0: preenchimento obrigatório e exclusivo se codAgNoc for diferente de 09.01.001"},
+    {"evtExpRisco", "epi", "condFuncto", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/condFuncto|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/condFuncto|infoExpRisco/fatRisco/epcEpi/epi/condFuncto", "epi"},
+    {"evtExpRisco", "epi", "eficEpi", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/eficEpi|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/eficEpi|infoExpRisco/fatRisco/epcEpi/epi/eficEpi", "epi"},
+    {"evtExpRisco", "epi", "higienizacao", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/higienizacao|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/higienizacao|infoExpRisco/fatRisco/epcEpi/epi/higienizacao", "epi"},
+    {"evtExpRisco", "epi", "medProtecao", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/medProtecao|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/medProtecao|infoExpRisco/fatRisco/epcEpi/epi/medProtecao", "epi"},
+    {"evtExpRisco", "epi", "periodicTroca", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/periodicTroca|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/periodicTroca|infoExpRisco/fatRisco/epcEpi/epi/periodicTroca", "epi"},
+    {"evtExpRisco", "epi", "przValid", "infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/przValid|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/przValid|infoExpRisco/fatRisco/epcEpi/epi/przValid", "epi"},
+    {"evtExpRisco", "epi", "usoInint", "infoExpRisco/fatRisco/epcEpi/epi/usoInint", "epi"},
+    {"evtExpRisco", "epiCompl", "condFuncto", "infoExpRisco/agNoc/epcEpi/epiCompl/condFuncto|infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/condFuncto|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/condFuncto|infoExpRisco/fatRisco/epcEpi/epi/condFuncto", "epiCompl|epi"},
+    {"evtExpRisco", "epiCompl", "higienizacao", "infoExpRisco/agNoc/epcEpi/epiCompl/higienizacao|infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/higienizacao|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/higienizacao|infoExpRisco/fatRisco/epcEpi/epi/higienizacao", "epiCompl|epi"},
+    {"evtExpRisco", "epiCompl", "medProtecao", "infoExpRisco/agNoc/epcEpi/epiCompl/medProtecao|infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/medProtecao|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/medProtecao|infoExpRisco/fatRisco/epcEpi/epi/medProtecao", "epiCompl|epi"},
+    {"evtExpRisco", "epiCompl", "periodicTroca", "infoExpRisco/agNoc/epcEpi/epiCompl/periodicTroca|infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/periodicTroca|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/periodicTroca|infoExpRisco/fatRisco/epcEpi/epi/periodicTroca", "epiCompl|epi"},
+    {"evtExpRisco", "epiCompl", "przValid", "infoExpRisco/agNoc/epcEpi/epiCompl/przValid|infoExpRisco/iniExpRisco/infoAmb/fatRisco/epcEpi/epi/przValid|infoExpRisco/altExpRisco/infoAmb/fatRisco/epcEpi/epi/przValid|infoExpRisco/fatRisco/epcEpi/epi/przValid", "epiCompl|epi"},
+    {"evtExpRisco", "epiCompl", "usoInint", "infoExpRisco/agNoc/epcEpi/epiCompl/usoInint|infoExpRisco/fatRisco/epcEpi/epi/usoInint", "epiCompl|epi"},
     {"evtExpRisco", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtExpRisco", "infoAmb", "tpInsc", "infoAmb/tpInsc"},
-    {"evtExpRisco", "respReg", "ufOC", "respReg/ufOC"},
+    {"evtExpRisco", "infoAmb", "tpInsc", "infoExpRisco/infoAmb/tpInsc"},
+    {"evtExpRisco", "respReg", "ufOC", "infoExpRisco/respReg/ufOC"},
     {"evtFechaEvPer", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtFechaEvPer", "infoFech", "evtAqProd", "infoFech/evtAqProd"},
     {"evtFechaEvPer", "infoFech", "evtComProd", "infoFech/evtComProd"},
@@ -239,106 +349,112 @@ const Exigencia kExigencias[] = {
     {"evtFechaEvPer", "infoFech", "evtRemun", "infoFech/evtRemun"},
     {"evtInfoComplPer", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtInfoEmpregador", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtInfoEmpregador", "infoCadastro", "indEtt", "infoCadastro/indEtt"},
-    {"evtInfoEmpregador", "infoEnte", "indRPPS", "infoEnte/indRPPS"},
-    {"evtInfoEmpregador", "infoEnte", "subteto", "infoEnte/subteto"},
-    {"evtInfoEmpregador", "infoEnte", "uf", "infoEnte/uf"},
-    {"evtInfoEmpregador", "infoOP", "nrSiafi", "infoOP/nrSiafi"},
-    {"evtMonit", "aso", "resAso", "aso/resAso"},
+    {"evtInfoEmpregador", "infoCadastro", "indEtt", "infoEmpregador/inclusao/infoCadastro/indEtt|infoEmpregador/alteracao/infoCadastro/indEtt", "inclusao|alteracao"},
+    {"evtInfoEmpregador", "infoEnte", "indRPPS", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEnte/indRPPS|infoEmpregador/alteracao/infoCadastro/infoOP/infoEnte/indRPPS", "infoEnte"},
+    {"evtInfoEmpregador", "infoEnte", "subteto", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEnte/subteto|infoEmpregador/alteracao/infoCadastro/infoOP/infoEnte/subteto", "infoEnte"},
+    {"evtInfoEmpregador", "infoEnte", "uf", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEnte/uf|infoEmpregador/alteracao/infoCadastro/infoOP/infoEnte/uf", "infoEnte"},
+    {"evtInfoEmpregador", "infoOP", "nrSiafi", "infoEmpregador/inclusao/infoCadastro/infoOP/nrSiafi|infoEmpregador/alteracao/infoCadastro/infoOP/nrSiafi", "infoOP"},
+    {"evtMonit", "aso", "resAso", "aso/resAso|exMedOcup/aso/resAso"},
     {"evtMonit", "aso", "tpAso", "aso/tpAso|exMedOcup/tpExameOcup"},
-    {"evtMonit", "exame", "indResult", "exame/indResult"},
-    {"evtMonit", "exame", "ordExame", "exame/ordExame"},
+    {"evtMonit", "exame", "indResult", "aso/exame/indResult|exMedOcup/aso/exame/indResult", "exame"},
+    {"evtMonit", "exame", "ordExame", "aso/exame/ordExame|exMedOcup/aso/exame/ordExame", "exame"},
     {"evtMonit", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtMonit", "medico", "ufCRM", "medico/ufCRM"},
-    {"evtMonit", "respMonit", "ufCRM", "respMonit/ufCRM"},
-    {"evtPgtos", "detPgtoBenPr", "indPgtoTt", "detPgtoBenPr/indPgtoTt"},
-    {"evtPgtos", "detPgtoFl", "indPagtoTt", "detPgtoFl/indPgtoTt"},
+    {"evtMonit", "medico", "ufCRM", "aso/ideServSaude/medico/crm/ufCRM|exMedOcup/aso/medico/ufCRM"},
+    {"evtMonit", "respMonit", "ufCRM", "exMedOcup/respMonit/ufCRM", "respMonit"},
+    {"evtPgtos", "detPgtoBenPr", "indPgtoTt", "ideBenef/infoPgto/detPgtoBenPr/indPgtoTt", "detPgtoBenPr"},
+    {"evtPgtos", "detPgtoFl", "indPagtoTt", "ideBenef/infoPgto/detPgtoFl/indPgtoTt", "detPgtoFl"},
     {"evtPgtos", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtPgtos", "infoPgto", "indResBr", "infoPgto/indResBr"},
-    {"evtPgtos", "infoPgto", "tpPgto", "infoPgto/tpPgto"},
+    {"evtPgtos", "infoPgto", "indResBr", "ideBenef/infoPgto/indResBr"},
+    {"evtPgtos", "infoPgto", "tpPgto", "ideBenef/infoPgto/tpPgto"},
     {"evtReabreEvPer", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtReintegr", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtReintegr", "infoReintegr", "indPagtoJuizo", "infoReintegr/indPagtoJuizo"},
     {"evtReintegr", "infoReintegr", "tpReint", "infoReintegr/tpReint"},
-    {"evtRemun", "ideADC", "remunSuc", "ideADC/remunSuc"},
-    {"evtRemun", "ideADC", "tpAcConv", "ideADC/tpAcConv"},
+    {"evtRemun", "ideADC", "remunSuc", "dmDev/infoPerAnt/ideADC/remunSuc", "infoPerAnt"},
+    {"evtRemun", "ideADC", "tpAcConv", "dmDev/infoPerAnt/ideADC/tpAcConv", "infoPerAnt"},
     {"evtRemun", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtRemun", "ideEstabLot", "tpInsc", "ideEstabLot/tpInsc"},
-    {"evtRemun", "remunOutrEmpr", "tpInsc", "remunOutrEmpr/tpInsc"},
-    {"evtRemun", "sucessaoVinc", "tpInscAnt", "sucessaoVinc/tpInscAnt|sucessaoVinc/tpInsc"},
-    {"evtRmnRPPS", "ideADC", "dtLei", "ideADC/dtLei"},
-    {"evtRmnRPPS", "ideADC", "nrLei", "ideADC/nrLei"},
+    {"evtRemun", "ideEstabLot", "tpInsc", "dmDev/infoPerApur/ideEstabLot/tpInsc|dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/tpInsc", "infoPerApur|infoPerAnt"},
+    {"evtRemun", "remunOutrEmpr", "tpInsc", "ideTrabalhador/infoMV/remunOutrEmpr/tpInsc", "infoMV"},
+    {"evtRemun", "sucessaoVinc", "tpInscAnt", "ideTrabalhador/infoComplem/sucessaoVinc/tpInscAnt|ideTrabalhador/infoComplem/sucessaoVinc/tpInsc", "sucessaoVinc"},
+    {"evtRmnRPPS", "ideADC", "dtLei", "dmDev/infoPerAnt/ideADC/dtLei", "infoPerAnt"},
+    {"evtRmnRPPS", "ideADC", "nrLei", "dmDev/infoPerAnt/ideADC/nrLei", "infoPerAnt"},
     {"evtRmnRPPS", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtRmnRPPS", "ideEstab", "tpInsc", "ideEstab/tpInsc"},
-    {"evtTSVAltContr", "ageIntegracao", "uf", "ageIntegracao/uf"},
+    {"evtRmnRPPS", "ideEstab", "tpInsc", "dmDev/infoPerApur/ideEstab/tpInsc|dmDev/infoPerAnt/ideADC/idePeriodo/ideEstab/tpInsc|dmDev/infoPerAnt/idePeriodo/ideEstab/tpInsc", "infoPerApur|infoPerAnt"},
+    {"evtTSVAltContr", "ageIntegracao", "uf", "infoTSVAlteracao/infoComplementares/infoEstagiario/ageIntegracao/uf", "ageIntegracao"},
     {"evtTSVAltContr", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTSVAltContr", "infoEstagiario", "nivEstagio", "infoEstagiario/nivEstagio"},
-    {"evtTSVInicio", "CNH", "categoriaCnh", "CNH/categoriaCnh"},
-    {"evtTSVInicio", "CNH", "ufCnh", "CNH/ufCnh"},
-    {"evtTSVInicio", "CTPS", "ufCtps", "CTPS/ufCtps"},
-    {"evtTSVInicio", "FGTS", "opcFGTS", "opcFGTS"},
-    {"evtTSVInicio", "afastamento", "codMotAfast", "afastamento/codMotAfast"},
-    {"evtTSVInicio", "ageIntegracao", "uf", "ageIntegracao/uf"},
-    {"evtTSVInicio", "dependente", "depIRRF", "dependente/depIRRF"},
-    {"evtTSVInicio", "dependente", "depSF", "dependente/depSF"},
-    {"evtTSVInicio", "dependente", "incTrab", "dependente/incTrab"},
-    {"evtTSVInicio", "enderecoBrasil", "uf", "uf"},
+    {"evtTSVAltContr", "infoEstagiario", "nivEstagio", "infoTSVAlteracao/infoComplementares/infoEstagiario/nivEstagio", "infoEstagiario",
+     "S-1.0: preenchimento obrigatório se o código de categoria for 901"},
+    {"evtTSVInicio", "CNH", "categoriaCnh", "trabalhador/documentos/CNH/categoriaCnh", "CNH"},
+    {"evtTSVInicio", "CNH", "ufCnh", "trabalhador/documentos/CNH/ufCnh", "CNH"},
+    {"evtTSVInicio", "CTPS", "ufCtps", "trabalhador/documentos/CTPS/ufCtps", "CTPS"},
+    {"evtTSVInicio", "FGTS", "opcFGTS", "infoTSVInicio/infoComplementares/fgts/opcFGTS", "fgts"},
+    {"evtTSVInicio", "afastamento", "codMotAfast", "infoTSVInicio/afastamento/codMotAfast", "afastamento"},
+    {"evtTSVInicio", "ageIntegracao", "uf", "infoTSVInicio/infoComplementares/infoEstagiario/ageIntegracao/uf", "ageIntegracao"},
+    {"evtTSVInicio", "dependente", "depIRRF", "trabalhador/dependente/depIRRF", "dependente"},
+    {"evtTSVInicio", "dependente", "depSF", "trabalhador/dependente/depSF", "dependente"},
+    {"evtTSVInicio", "dependente", "incTrab", "trabalhador/dependente/incTrab", "dependente"},
+    {"evtTSVInicio", "enderecoBrasil", "uf", "trabalhador/endereco/brasil/uf", "brasil"},
     {"evtTSVInicio", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTSVInicio", "infoDeficiencia", "defAuditiva", "infoDeficiencia/defAuditiva"},
-    {"evtTSVInicio", "infoDeficiencia", "defFisica", "infoDeficiencia/defFisica"},
-    {"evtTSVInicio", "infoDeficiencia", "defIntelectual", "infoDeficiencia/defIntelectual"},
-    {"evtTSVInicio", "infoDeficiencia", "defMental", "infoDeficiencia/defMental"},
-    {"evtTSVInicio", "infoDeficiencia", "defVisual", "infoDeficiencia/defVisual"},
-    {"evtTSVInicio", "infoDeficiencia", "reabReadap", "infoDeficiencia/reabReadap"},
-    {"evtTSVInicio", "infoDirigenteSindical", "tpInsc", "infoDirigenteSindical/tpInsc"},
-    {"evtTSVInicio", "infoDirigenteSindical", "tpTpRegPrev", "infoDirigenteSindical/tpRegPrev"},
-    {"evtTSVInicio", "infoDirigenteSindical", "tpTpRegTrab", "infoDirigenteSindical/tpRegTrab"},
-    {"evtTSVInicio", "infoEstagiario", "nivEstagio", "infoEstagiario/nivEstagio"},
-    {"evtTSVInicio", "infoMandElet", "tpRegTrab", "infoMandElet/tpRegTrab"},
-    {"evtTSVInicio", "infoMandElet", "tpTpRegPrev", "infoMandElet/tpRegPrev"},
+    {"evtTSVInicio", "infoDeficiencia", "defAuditiva", "trabalhador/infoDeficiencia/defAuditiva", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDeficiencia", "defFisica", "trabalhador/infoDeficiencia/defFisica", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDeficiencia", "defIntelectual", "trabalhador/infoDeficiencia/defIntelectual", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDeficiencia", "defMental", "trabalhador/infoDeficiencia/defMental", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDeficiencia", "defVisual", "trabalhador/infoDeficiencia/defVisual", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDeficiencia", "reabReadap", "trabalhador/infoDeficiencia/reabReadap", "infoDeficiencia"},
+    {"evtTSVInicio", "infoDirigenteSindical", "tpInsc", "infoTSVInicio/infoComplementares/infoDirigenteSindical/tpInsc", "infoDirigenteSindical"},
+    {"evtTSVInicio", "infoDirigenteSindical", "tpTpRegPrev", "infoTSVInicio/infoComplementares/infoDirigenteSindical/tpRegPrev", "infoDirigenteSindical"},
+    {"evtTSVInicio", "infoDirigenteSindical", "tpTpRegTrab", "infoTSVInicio/infoComplementares/infoDirigenteSindical/tpRegTrab", "infoDirigenteSindical"},
+    {"evtTSVInicio", "infoEstagiario", "nivEstagio", "infoTSVInicio/infoComplementares/infoEstagiario/nivEstagio", "infoEstagiario",
+     "S-1.0: preenchimento obrigatório se o código de categoria for 901"},
+    {"evtTSVInicio", "infoMandElet", "tpRegTrab", "infoTSVInicio/infoComplementares/infoMandElet/tpRegTrab", "infoMandElet"},
+    {"evtTSVInicio", "infoMandElet", "tpTpRegPrev", "infoTSVInicio/infoComplementares/infoMandElet/tpRegPrev", "infoMandElet"},
     {"evtTSVInicio", "infoTSVInicio", "cadIni", "infoTSVInicio/cadIni"},
-    {"evtTSVInicio", "infoTrabCedido", "infOnus", "infoTrabCedido/infOnus"},
-    {"evtTSVInicio", "infoTrabCedido", "tpRegPrev", "infoTrabCedido/tpRegPrev"},
-    {"evtTSVInicio", "infoTrabCedido", "tpRegTrab", "infoTrabCedido/tpRegTrab"},
-    {"evtTSVInicio", "trabEstrangeiro", "classTrabEstrang", "trabEstrangeiro/classTrabEstrang"},
+    {"evtTSVInicio", "infoTrabCedido", "infOnus", "infoTSVInicio/infoComplementares/infoTrabCedido/infOnus", "infoTrabCedido"},
+    {"evtTSVInicio", "infoTrabCedido", "tpRegPrev", "infoTSVInicio/infoComplementares/infoTrabCedido/tpRegPrev", "infoTrabCedido"},
+    {"evtTSVInicio", "infoTrabCedido", "tpRegTrab", "infoTSVInicio/infoComplementares/infoTrabCedido/tpRegTrab", "infoTrabCedido"},
+    {"evtTSVInicio", "trabEstrangeiro", "classTrabEstrang", "trabalhador/trabEstrangeiro/classTrabEstrang", "trabEstrangeiro"},
     {"evtTSVTermino", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTSVTermino", "ideEstabLot", "tpInsc", "ideEstabLot/tpInsc"},
-    {"evtTabAmbiente", "dadosAmbiente", "localAmb", "dadosAmbiente/localAmb"},
-    {"evtTabAmbiente", "dadosAmbiente", "tpInsc", "dadosAmbiente/tpInsc"},
-    {"evtTabAmbiente", "fatorRisco", "codFatRis", "fatorRisco/codFatRis"},
+    {"evtTSVTermino", "ideEstabLot", "tpInsc", "infoTSVTermino/verbasResc/dmDev/ideEstabLot/tpInsc", "verbasResc"},
+    {"evtTabAmbiente", "dadosAmbiente", "localAmb", "infoAmbiente/inclusao/dadosAmbiente/localAmb|infoAmbiente/alteracao/dadosAmbiente/localAmb", "inclusao|alteracao"},
+    {"evtTabAmbiente", "dadosAmbiente", "tpInsc", "infoAmbiente/inclusao/dadosAmbiente/tpInsc|infoAmbiente/alteracao/dadosAmbiente/tpInsc",
+     "inclusao|alteracao", "2.05: o tipo (Tabela 05) do número informado em nrInsc, exigido com ele"},
+    {"evtTabAmbiente", "fatorRisco", "codFatRis", "infoAmbiente/inclusao/dadosAmbiente/fatorRisco/codFatRis|infoAmbiente/alteracao/dadosAmbiente/fatorRisco/codFatRis", "inclusao|alteracao"},
     {"evtTabAmbiente", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabCargo", "cargoPublico", "contagemEsp", "cargoPublico/contagemEsp"},
-    {"evtTabCargo", "cargoPublico", "dedicExcl", "cargoPublico/dedicExcl"},
+    {"evtTabCargo", "cargoPublico", "contagemEsp", "infoCargo/inclusao/dadosCargo/cargoPublico/contagemEsp|infoCargo/alteracao/dadosCargo/cargoPublico/contagemEsp", "cargoPublico"},
+    {"evtTabCargo", "cargoPublico", "dedicExcl", "infoCargo/inclusao/dadosCargo/cargoPublico/dedicExcl|infoCargo/alteracao/dadosCargo/cargoPublico/dedicExcl", "cargoPublico"},
     {"evtTabCargo", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabCargo", "leiCargo", "sitCargo", "leiCargo/sitCargo"},
-    {"evtTabCarreira", "dadosCarreira", "sitCarr", "dadosCarreira/sitCarr"},
+    {"evtTabCargo", "leiCargo", "sitCargo", "infoCargo/inclusao/dadosCargo/cargoPublico/leiCargo/sitCargo|infoCargo/alteracao/dadosCargo/cargoPublico/leiCargo/sitCargo", "cargoPublico"},
+    {"evtTabCarreira", "dadosCarreira", "sitCarr", "infoCarreira/inclusao/dadosCarreira/sitCarr|infoCarreira/alteracao/dadosCarreira/sitCarr", "inclusao|alteracao"},
     {"evtTabCarreira", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabEstab", "aliqGilrat", "aliqRat", "aliqGilrat/aliqRat"},
+    {"evtTabEstab", "aliqGilrat", "aliqRat", "infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat|infoEstab/alteracao/dadosEstab/aliqGilrat/aliqRat",
+     "aliqGilrat", "S-1.0: preenchimento obrigatório se houver processo em procAdmJudRat (alíquota diversa da legal)"},
     {"evtTabEstab", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabEstab", "ideEstab", "tpInsc", "ideEstab/tpInsc"},
-    {"evtTabEstab", "infoPCD", "contPCD", "infoPCD/contPCD"},
+    {"evtTabEstab", "ideEstab", "tpInsc", "infoEstab/inclusao/ideEstab/tpInsc|infoEstab/alteracao/ideEstab/tpInsc|infoEstab/exclusao/ideEstab/tpInsc", "inclusao|alteracao|exclusao"},
+    {"evtTabEstab", "infoPCD", "contPCD", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/contPCD|infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/contPCD", "infoPCD"},
     {"evtTabFuncao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabHorTur", "dadosHorContratual", "perHorFlexivel", "dadosHorContratual/perHorFlexivel"},
+    {"evtTabHorTur", "dadosHorContratual", "perHorFlexivel", "infoHorContratual/inclusao/dadosHorContratual/perHorFlexivel|infoHorContratual/alteracao/dadosHorContratual/perHorFlexivel", "inclusao|alteracao"},
     {"evtTabHorTur", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabLotacao", "dadosLotacao", "tpInsc", "dadosLotacao/tpInsc"},
+    {"evtTabLotacao", "dadosLotacao", "tpInsc", "infoLotacao/inclusao/dadosLotacao/tpInsc|infoLotacao/alteracao/dadosLotacao/tpInsc",
+     "inclusao|alteracao", "o tipo (Tabela 05) do número informado em nrInsc, exigido com ele (Tabela 10)"},
     {"evtTabLotacao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabOperPort", "dadosOperPortuario", "aliqRat", "dadosOperPortuario/aliqRat"},
+    {"evtTabOperPort", "dadosOperPortuario", "aliqRat", "infoOperPortuario/inclusao/dadosOperPortuario/aliqRat|infoOperPortuario/alteracao/dadosOperPortuario/aliqRat", "inclusao|alteracao"},
     {"evtTabOperPort", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabProcesso", "dadosProc", "indAutoria", "dadosProc/indAutoria"},
-    {"evtTabProcesso", "dadosProc", "indMatProc", "dadosProc/indMatProc"},
+    {"evtTabProcesso", "dadosProc", "indAutoria", "infoProcesso/inclusao/dadosProc/indAutoria|infoProcesso/alteracao/dadosProc/indAutoria",
+     "inclusao|alteracao", "preenchimento obrigatório se tpProc = 2 (processo judicial)"},
+    {"evtTabProcesso", "dadosProc", "indMatProc", "infoProcesso/inclusao/dadosProc/indMatProc|infoProcesso/alteracao/dadosProc/indMatProc", "inclusao|alteracao"},
     {"evtTabProcesso", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabProcesso", "infoSusp", "indDeposito", "infoSusp/indDeposito"},
-    {"evtTabProcesso", "infoSusp", "indSusp", "infoSusp/indSusp"},
-    {"evtTabRubrica", "dadosRubrica", "tpRubr", "dadosRubrica/tpRubr"},
+    {"evtTabProcesso", "infoSusp", "indDeposito", "infoProcesso/inclusao/dadosProc/infoSusp/indDeposito|infoProcesso/alteracao/dadosProc/infoSusp/indDeposito", "infoSusp"},
+    {"evtTabProcesso", "infoSusp", "indSusp", "infoProcesso/inclusao/dadosProc/infoSusp/indSusp|infoProcesso/alteracao/dadosProc/infoSusp/indSusp", "infoSusp"},
+    {"evtTabRubrica", "dadosRubrica", "tpRubr", "infoRubrica/inclusao/dadosRubrica/tpRubr|infoRubrica/alteracao/dadosRubrica/tpRubr", "inclusao|alteracao"},
     {"evtTabRubrica", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTabRubrica", "ideProcessoCP", "extDecisao", "ideProcessoCP/extDecisao"},
+    {"evtTabRubrica", "ideProcessoCP", "extDecisao", "infoRubrica/inclusao/dadosRubrica/ideProcessoCP/extDecisao|infoRubrica/alteracao/dadosRubrica/ideProcessoCP/extDecisao", "ideProcessoCP"},
     {"evtTotConting", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtToxic", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTreiCap", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
-    {"evtTreiCap", "ideProfResp", "nacProf", "ideProfResp/nacProf"},
-    {"evtTreiCap", "ideProfResp", "tpProf", "ideProfResp/tpProf"},
-    {"evtTreiCap", "infoComplem", "modTreiCap", "infoComplem/modTreiCap"},
-    {"evtTreiCap", "infoComplem", "tpTreiCap", "infoComplem/tpTreiCap"},
+    {"evtTreiCap", "ideProfResp", "nacProf", "treiCap/infoComplem/ideProfResp/nacProf", "infoComplem"},
+    {"evtTreiCap", "ideProfResp", "tpProf", "treiCap/infoComplem/ideProfResp/tpProf", "infoComplem"},
+    {"evtTreiCap", "infoComplem", "modTreiCap", "treiCap/infoComplem/modTreiCap", "infoComplem"},
+    {"evtTreiCap", "infoComplem", "tpTreiCap", "treiCap/infoComplem/tpTreiCap", "infoComplem"},
 };
 
 std::string SemNumero(std::string_view secao) {
@@ -347,45 +463,194 @@ std::string SemNumero(std::string_view secao) {
   return s;
 }
 
-const Exigencia* Procurar(const std::string& raiz, std::string_view secao, std::string_view chave) {
+const Exigencia* Procurar(std::span<const Exigencia> Tabela, const std::string& raiz, std::string_view secao,
+                          std::string_view chave) {
   const std::string s = SemNumero(secao);
-  for (const Exigencia& e : kExigencias)
+  for (const Exigencia& e : Tabela)
     if (raiz == e.raiz && SameText(s, e.secao) && SameText(chave, e.chave)) return &e;
   return nullptr;
 }
 
+// A key a reader required: the event's root, its section (without the number) and the key; and
+// whether the reader requires it even when the text does not give it (Obrigatoria) or only when
+// given (a conditional key).
 struct Exigida {
   std::string raiz, secao, chave;
   bool operator<(const Exigida& o) const {
     return std::tie(raiz, secao, chave) < std::tie(o.raiz, o.secao, o.chave);
   }
 };
+using Exigidas = std::map<Exigida, bool /*Obrigatoria*/>;
 
-// Every INI fixture loaded in the layout: the keys its reader required, whatever the load's result;
-// the missing-key errors into *Faltas.
-std::set<Exigida> ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string>& Textos,
-                                     std::vector<std::string>* Faltas = nullptr) {
-  std::set<Exigida> exigidas;
+// The faults of the required keys Chaves of layout v against the schemas in the folder Pasta
+// (that layout's official folder), through Tabela. Empty when every key is where it should be.
+std::vector<std::string> Verificar(const std::string& Pasta, TVersaoeSocial v, const Exigidas& Chaves,
+                                   std::span<const Exigencia> Tabela) {
+  std::vector<std::string> faltas;
+  std::map<std::string, std::unique_ptr<SchemaEvento>> schemas;
+  int lidos = 0;
+  for (const auto& [x, obrigatoria] : Chaves) {
+    const std::string onde = x.raiz + " [" + x.secao + "] " + x.chave + (obrigatoria ? "" : " (condicional)");
+    if (LeiauteSemEvento(v, x.raiz)) {
+      if (std::filesystem::exists(Pasta + "/" + x.raiz + ".xsd"))
+        faltas.push_back(x.raiz + ": o leiaute tem o schema do evento, dado como ausente");
+      continue;
+    }
+    auto& s = schemas[x.raiz];
+    if (!s) {
+      s = std::make_unique<SchemaEvento>(Pasta, x.raiz);
+      if (s->Existe())
+        ++lidos;
+      else
+        faltas.push_back(x.raiz + ": o leiaute tem o evento, mas falta o schema " + Pasta + "/" + x.raiz + ".xsd");
+    }
+    if (!s->Existe()) continue;
+    const Exigencia* e = Procurar(Tabela, x.raiz, x.secao, x.chave);
+    if (!e) {
+      std::string ha;
+      for (const std::string& p : s->OndeHa(x.chave)) ha += "\n    " + p;
+      faltas.push_back("sem lugar na tabela: {\"" + x.raiz + "\", \"" + x.secao + "\", \"" + x.chave + "\", \"\"}," +
+                       (ha.empty() ? std::string(" (o schema não tem elemento desse nome)") : " elementos desse nome:" + ha));
+      continue;
+    }
+    const std::vector<std::string> grupos = Partes(e->grupo, '|');
+    bool achou = false;
+    for (const std::string& alternativa : Partes(e->caminho, '|')) {
+      const std::vector<std::string> nomes = Partes(alternativa, '/');
+      for (const std::vector<Passo>& passos : s->Caminhos(nomes)) {
+        achou = true;
+        if (!obrigatoria || *e->regra) continue;
+        // From the element after the group the reader writes (the root's child without one).
+        size_t de = 0;
+        if (*e->grupo) {
+          bool noCaminho = false;
+          for (size_t i = 0; i + 1 < nomes.size(); ++i) {
+            if (std::find(grupos.begin(), grupos.end(), nomes[i]) == grupos.end()) continue;
+            de = i + 1;
+            noCaminho = true;
+          }
+          if (!noCaminho) {
+            faltas.push_back(onde + ": o grupo " + e->grupo + " não está no caminho " + alternativa);
+            continue;
+          }
+        }
+        for (size_t i = de; i < passos.size(); ++i)
+          if (!passos[i].opcional.empty())
+            faltas.push_back(onde + ": " + alternativa + " é opcional no schema: " + Juntar(nomes, 0, i + 1) + " " +
+                             passos[i].opcional + (i + 1 < passos.size() ? "" : " (o próprio elemento)"));
+      }
+    }
+    if (!achou) {
+      std::string ha;
+      for (const std::string& p : s->OndeHa(Partes(Partes(e->caminho, '|').front(), '/').back())) ha += "\n    " + p;
+      faltas.push_back(onde + ": " + e->caminho + " não existe a partir de " + x.raiz +
+                       (ha.empty() ? std::string("") : "; elementos desse nome:" + ha));
+    }
+  }
+  if (lidos == 0) faltas.push_back("nenhum schema lido em " + Pasta);
+  return faltas;
+}
+
+// A ready component (its layout set) that loads one text at a time: INI content or an INI file's name.
+// Its schema folder is Pasta, empty: the keys are required while the text is read, and the check
+// of the generated event against a schema only costs time here.
+class Carregador {
+public:
+  Carregador(TVersaoeSocial Versao, const std::string& Pasta) : FC(esocialtest::ComponentePronto(Pasta)) {
+    FC->Configuracoes()->Geral()->VersaoDF = Versao;
+    FC->Configuracoes()->Arquivos()->SetPathSchemas(Pasta);
+    FTipo = FC->Configuracoes()->Geral()->TipoEmpregador;
+  }
+  void operator()(const std::string& Texto) {
+    FC->Eventos()->Clear();
+    // The public body's group is read as required for a public body only.
+    FC->Configuracoes()->Geral()->TipoEmpregador =
+        Texto.find("[infoOP]") != std::string::npos ? teOrgaoPublico : FTipo;
+    std::error_code semArquivo;
+    if (std::filesystem::exists(Texto, semArquivo))
+      FC->Eventos()->LoadFromIni(Texto);
+    else
+      FC->Eventos()->LoadFromStringINI(Texto);
+  }
+
+private:
+  std::unique_ptr<TROZodIvavuv> FC;
+  TEmpregador FTipo;
+};
+
+// The INI text Texto without the key Chave of the section Secao (letter case ignored); *Tinha tells
+// whether the text had it.
+std::string SemAChave(const std::string& Texto, std::string_view Secao, std::string_view Chave, bool* Tinha) {
+  std::string r, secao;
+  *Tinha = false;
+  size_t i = 0;
+  while (i < Texto.size()) {
+    size_t fim = Texto.find('\n', i);
+    fim = fim == std::string::npos ? Texto.size() : fim + 1;
+    std::string linha = Texto.substr(i, fim - i);
+    i = fim;
+    std::string limpa = Trim(linha);
+    if (limpa.rfind("\xEF\xBB\xBF", 0) == 0) limpa = Trim(limpa.substr(3));
+    if (!limpa.empty() && limpa.front() == '[' && limpa.back() == ']') secao = limpa.substr(1, limpa.size() - 2);
+    const size_t igual = limpa.find('=');
+    if (igual != std::string::npos && SameText(secao, Secao) && SameText(Trim(limpa.substr(0, igual)), Chave)) {
+      *Tinha = true;
+      continue;
+    }
+    r += linha;
+  }
+  return r;
+}
+
+// Every INI text loaded in the layout: the keys its reader required, whatever the load's result,
+// each told required or conditional (the text loaded again without the key: still required, or
+// read no more); the missing-key errors into *Faltas.
+Exigidas ExigidasAoCarregar(TVersaoeSocial Versao, const std::vector<std::string>& Textos,
+                            std::vector<std::string>* Faltas = nullptr, bool Classificar = true) {
+  struct Chamada {
+    std::string raiz, secao, chave;
+    bool operator<(const Chamada& o) const {
+      return std::tie(raiz, secao, chave) < std::tie(o.raiz, o.secao, o.chave);
+    }
+  };
+  std::set<Chamada> chamadas;
   TLeitorIniEvento::AoExigirChave = [&](const std::string& Evento, std::string_view Secao, std::string_view Chave) {
-    exigidas.insert({Evento, SemNumero(Secao), std::string(Chave)});
+    chamadas.insert({Evento, std::string(Secao), std::string(Chave)});
   };
   testing_support::TempDir dir;
+  Carregador carregar(Versao, dir.Path());
+  Exigidas r;
   for (const std::string& texto : Textos) {
-    auto c = esocialtest::ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = Versao;
-    // The public body's group is read as required for a public body only.
-    if (texto.find("[infoOP]") != std::string::npos) c->Configuracoes()->Geral()->TipoEmpregador = teOrgaoPublico;
-    const std::string msg = esocialtest::MensagemDe([&] {
-      std::error_code semArquivo;
-      if (std::filesystem::exists(texto, semArquivo))
-        c->Eventos()->LoadFromIni(texto);
-      else
-        c->Eventos()->LoadFromStringINI(texto);
-    });
+    chamadas.clear();
+    const std::string msg = esocialtest::MensagemDe([&] { carregar(texto); });
     if (Faltas && msg.find("valor não informado") != std::string::npos) Faltas->push_back(texto + ": " + msg);
+    const std::set<Chamada> destaCarga = chamadas;
+    std::error_code semArquivo;
+    const bool arquivo = std::filesystem::exists(texto, semArquivo);
+    const std::string conteudo = arquivo ? testing_support::ReadFile(texto) : texto;
+    std::set<Exigida> tentadas;  // one numbered section of a list in each text
+    for (const Chamada& c : destaCarga) {
+      const Exigida x{c.raiz, SemNumero(c.secao), c.chave};
+      bool& o = r.try_emplace(x, false).first->second;
+      if (o || !tentadas.insert(x).second) continue;  // already found required, or tried in this text
+      bool tinha = false;
+      const std::string sem = SemAChave(conteudo, c.secao, c.chave, &tinha);
+      bool obrigatoria = true;  // required while the text did not give it
+      if (tinha && Classificar) {
+        chamadas.clear();
+        std::string outro = sem;
+        if (arquivo) {
+          outro = dir.Path() + "/sem-a-chave.ini";
+          testing_support::WriteFile(outro, sem);
+        }
+        esocialtest::MensagemDe([&] { carregar(outro); });
+        obrigatoria = chamadas.count(c) > 0;
+      }
+      o = obrigatoria;
+    }
   }
   TLeitorIniEvento::AoExigirChave = nullptr;
-  return exigidas;
+  return r;
 }
 
 // The INI fixtures of the events (file names), and the groups no fixture has: a public body's
@@ -401,34 +666,69 @@ std::vector<std::string> TodasAsFixtures() {
   return r;
 }
 
-TEST(ChavesObrigatoriasLeiaute, EveryKeyRequiredIsAnElementOfTheLayoutsSchema) {
+std::string PastaOficial(TVersaoeSocial v) {
+  return std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + esocialtest::PastaOficial(v);
+}
+
+TEST(ChavesObrigatoriasLeiaute, EveryKeyRequiredIsAnElementTheLayoutsSchemaRequires) {
   const std::vector<std::string> textos = TodasAsFixtures();
   for (TVersaoeSocial v : kLeiautes) {
     SCOPED_TRACE(esocialtest::PastaOficial(v));
-    std::map<std::string, std::unique_ptr<SchemaEvento>> schemas;
-    for (const Exigida& x : ExigidasAoCarregar(v, textos)) {
-      const Exigencia* e = Procurar(x.raiz, x.secao, x.chave);
-      if (!e) {
-        ADD_FAILURE() << "sem lugar na tabela: {\"" << x.raiz << "\", \"" << x.secao << "\", \"" << x.chave << "\", \"\"},";
-        continue;
-      }
-      auto& s = schemas[x.raiz];
-      if (!s) s = std::make_unique<SchemaEvento>(v, x.raiz);
-      if (!s->Existe()) continue;  // the layout has no such event
-      EXPECT_TRUE(s->Tem(e->caminho)) << esocialtest::PastaOficial(v) << " " << x.raiz << " [" << x.secao << "] "
-                                      << x.chave << ": " << e->caminho;
-    }
+    for (const std::string& f : Verificar(PastaOficial(v), v, ExigidasAoCarregar(v, textos), kExigencias))
+      ADD_FAILURE() << f;
   }
 }
 
-}  // namespace
+// The check fails where it cannot check: with no schema folder, and with a row whose element the
+// schema has optional, or whose path starts below the event's root.
+TEST(ChavesObrigatoriasLeiaute, TheCheckFailsWithoutSchemasAndForAnElementTheSchemaLetsGo) {
+  const Exigencia tabela[] = {
+      {"evtMonit", "exame", "indResult", "exMedOcup/aso/exame/indResult", "exame"},
+      {"evtAdmissao", "enderecoBrasil", "uf", "uf", "brasil"},
+  };
+  const Exigidas indResult = {{{"evtMonit", "exame", "indResult"}, true}};
+  testing_support::TempDir vazia;
+  EXPECT_EQ(Verificar(vazia.Path(), ve02_05_00, indResult, tabela),
+            (std::vector<std::string>{"evtMonit: o leiaute tem o evento, mas falta o schema " + vazia.Path() +
+                                          "/evtMonit.xsd",
+                                      "nenhum schema lido em " + vazia.Path()}));
+  // In 2.5 the result of an exam is optional: a reader may require it only when given.
+  EXPECT_EQ(Verificar(PastaOficial(ve02_05_00), ve02_05_00, indResult, tabela),
+            std::vector<std::string>{"evtMonit [exame] indResult: exMedOcup/aso/exame/indResult é opcional no schema: "
+                                     "exMedOcup/aso/exame/indResult minOccurs=0 (o próprio elemento)"});
+  EXPECT_EQ(Verificar(PastaOficial(ve02_05_00), ve02_05_00, {{{"evtMonit", "exame", "indResult"}, false}}, tabela),
+            std::vector<std::string>{});
+  const Exigencia comRegra[] = {{"evtMonit", "exame", "indResult", "exMedOcup/aso/exame/indResult", "exame", "uma regra"}};
+  EXPECT_EQ(Verificar(PastaOficial(ve02_05_00), ve02_05_00, indResult, comRegra), std::vector<std::string>{});
+  // A key without a row names where the schema has an element of its name.
+  const std::vector<std::string> semLinha = Verificar(PastaOficial(ve02_05_00), ve02_05_00, indResult, {});
+  EXPECT_EQ(semLinha, std::vector<std::string>{"sem lugar na tabela: {\"evtMonit\", \"exame\", \"indResult\", \"\"}, "
+                                               "elementos desse nome:\n    exMedOcup/aso/exame/indResult"});
+  const std::vector<std::string> uf =
+      Verificar(PastaOficial(veS01_00_00), veS01_00_00, {{{"evtAdmissao", "enderecoBrasil", "uf"}, true}}, tabela);
+  ASSERT_EQ(uf.size(), 1u);
+  EXPECT_EQ(uf[0].rfind("evtAdmissao [enderecoBrasil] uf: uf não existe a partir de evtAdmissao; elementos desse nome:", 0), 0u)
+      << uf[0];
+  EXPECT_NE(uf[0].find("\n    trabalhador/endereco/brasil/uf"), std::string::npos) << uf[0];
+}
 
-namespace {
+// A key read only when given (the S-2220 result and exam order in S-1.0) is told apart from one the
+// reader requires in any case (the kind of exam; the result in 2.x).
+TEST(ChavesObrigatoriasLeiaute, KeysReadOnlyWhenGivenAreToldApart) {
+  const std::vector<std::string> texto = {esocialtest::Fixture("S2220-completo.ini")};
+  const Exigidas s10 = ExigidasAoCarregar(veS01_00_00, texto);
+  EXPECT_EQ(s10.at({"evtMonit", "aso", "resAso"}), false);
+  EXPECT_EQ(s10.at({"evtMonit", "exame", "ordExame"}), false);
+  EXPECT_EQ(s10.at({"evtMonit", "aso", "tpAso"}), true);
+  const Exigidas v25 = ExigidasAoCarregar(ve02_05_00, texto);
+  EXPECT_EQ(v25.at({"evtMonit", "aso", "resAso"}), true);
+  EXPECT_EQ(v25.at({"evtMonit", "exame", "ordExame"}), true);
+}
 
 // The fixtures give every key of their events: none is refused in S-1.0 for a key S-1.0 does not have.
 TEST(ChavesObrigatoriasLeiaute, FullTextsLoadInS10WithoutAMissingKey) {
   std::vector<std::string> faltas;
-  ExigidasAoCarregar(veS01_00_00, TodasAsFixtures(), &faltas);
+  ExigidasAoCarregar(veS01_00_00, TodasAsFixtures(), &faltas, false);
   EXPECT_EQ(faltas, std::vector<std::string>{});
 }
 
