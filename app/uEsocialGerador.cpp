@@ -429,10 +429,11 @@ QWidget* TFrmEsocialGerador::CriarPaginaCertificado() {
   sbtnGetCert->setText("?");
   sbtnGetCert->setToolTip("Selecionar certificado");
   Campo(l, "Número de Série", edtNumSerie, {sbtnGetCert1, sbtnGetCert});
-  // The PEM file with the root certificates (ICP-Brasil) that the system's store lacks: without it
+  // The PEM or DER file with the root certificates (ICP-Brasil) that the system's store lacks: without it
   // no eSocial server can be verified.
   edtArquivoCA = Edit("edtArquivoCA", p);
-  edtArquivoCA->setToolTip("Arquivo PEM com as autoridades certificadoras raiz (ICP-Brasil) dos servidores do eSocial");
+  edtArquivoCA->setToolTip(
+      "Arquivo PEM ou DER com as autoridades certificadoras raiz (ICP-Brasil) dos servidores do eSocial");
   sbtnArquivoCA = BotaoPasta("sbtnArquivoCA", p);
   Campo(l, "Arquivo de Certificados Raiz (CA)", edtArquivoCA, {sbtnArquivoCA});
 
@@ -898,10 +899,12 @@ bool TFrmEsocialGerador::ConferirConfiguracao() {
   const std::string ca = Trim(S(edtArquivoCA->text()));
   if (ca.empty()) return true;
   std::string erro;
-  if (!platform::FileExists(ca))
+  if (platform::DirectoryExists(ca))
+    erro = "o caminho " + ca + " é uma pasta, não um arquivo";
+  else if (!platform::FileExists(ca))
     erro = "o arquivo " + ca + " não existe";
-  else if (AdicionarCertificadosCA(nullptr, ca) == 0)
-    erro = "o arquivo " + ca + " não é um certificado PEM ou DER";
+  else
+    AdicionarCertificadosCA(nullptr, ca, &erro);
   if (erro.empty()) return true;
   PageControl1->setCurrentIndex(1);
   edtArquivoCA->setFocus();
@@ -1178,7 +1181,8 @@ void TFrmEsocialGerador::LerConfiguracao() {
     try {
       platform::ForceDirectories(arq->PathSalvar());
     } catch (const std::exception& e) {
-      throw Exception("Não foi possível criar a pasta " + arq->PathSalvar() + ": " + e.what());
+      // The error names the part of the path that failed and why.
+      throw Exception("Pasta de gravação " + arq->PathSalvar() + ": " + e.what());
     }
   });
   arq->SetPathSchemas(S(edtPathSchemas->text()));

@@ -739,7 +739,7 @@ void TFrmEsocialGerador::sbtnArquivoCAClick() {
   TOpcoesAbrirArquivo o;
   o.Titulo = "Selecione o Arquivo de Certificados Raiz (CA)";
   o.ExtensaoPadrao = "*.pem";
-  o.Filtro = "Certificados PEM (*.pem *.crt)|*.pem;*.crt|Todos os Arquivos (*.*)|*.*";
+  o.Filtro = "Certificados PEM ou DER (*.pem *.crt *.cer *.der)|*.pem;*.crt;*.cer;*.der|Todos os Arquivos (*.*)|*.*";
   const std::string atual = Aparado(S(edtArquivoCA->text()));
   o.PastaInicial = atual.empty() ? PastaPrograma() : platform::ExtractFilePath(atual);
   std::string arquivo;

@@ -128,7 +128,7 @@ void CriarPastasPrivadas(const std::string& caminho) {
     i = j + 1;
     if (parte.empty() || EhPasta(parte)) continue;
     if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST)
-      throw EVAZaZIdException::CreateDef("Não foi possível criar a pasta \"" + parte + "\": " + std::strerror(errno));
+      throw EVAZaZIdException::CreateDef("Não foi possível criar a pasta \"" + parte + "\": " + platform::SysErrorMessage(errno));
     ::chmod(parte.c_str(), 0700);
   }
 }
@@ -136,7 +136,7 @@ void CriarPastasPrivadas(const std::string& caminho) {
 bool LerArquivoPrivado(const std::string& caminho, std::string& dados, std::string& erro) {
   int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    erro = std::strerror(errno);
+    erro = platform::SysErrorMessage(errno);
     return false;
   }
   dados.clear();
@@ -145,7 +145,7 @@ bool LerArquivoPrivado(const std::string& caminho, std::string& dados, std::stri
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      erro = std::strerror(errno);
+      erro = platform::SysErrorMessage(errno);
       ::close(fd);
       return false;
     }
@@ -164,13 +164,13 @@ void GravarArquivoPrivado(const std::string& caminho, const std::string& dados) 
                      std::to_string(static_cast<long long>(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0)
-    throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + std::strerror(errno));
+    throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + platform::SysErrorMessage(errno));
   ::fchmod(fd, 0600);
   const bool ok = GravarEFecharArquivo(fd, dados);
   if (!ok || ::rename(temp.c_str(), caminho.c_str()) != 0) {
     int e = errno;
     ::unlink(temp.c_str());
-    throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + std::strerror(e));
+    throw EVAZaZIdException::CreateDef("Não foi possível gravar \"" + caminho + "\": " + platform::SysErrorMessage(e));
   }
 }
 
@@ -193,7 +193,7 @@ bool ChaveLocalizacao(const std::string& raizLocal, bool criar, std::string& cha
   if (fd < 0) {
     // Made by someone else meanwhile: that one holds.
     if (errno == EEXIST) return ChaveLocalizacao(raizLocal, false, chave, erro);
-    erro = std::strerror(errno);
+    erro = platform::SysErrorMessage(errno);
     return false;
   }
   ::fchmod(fd, 0600);

@@ -208,7 +208,7 @@ public:
   std::string Senha() const;
   void SetSenha(const std::string& AValue);
   bool VerificarValidade = true;
-  // A PEM file of certifying authorities trusted, beside the system's store, when the server of a
+  // A PEM or DER file of certifying authorities trusted, beside the system's store, when the server of a
   // web service is verified: the ICP-Brasil roots of the government's hosts are not in the
   // system's store. When the value differs: stored and pushed to the facade's ArquivoCA.
   const std::string& ArquivoCA() const { return FArquivoCA; }

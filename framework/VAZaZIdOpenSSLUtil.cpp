@@ -109,34 +109,110 @@ bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::stri
   return r == 1;
 }
 
-int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo) {
+namespace {
+
+// A PEM block of a CA file: its kind ("CERTIFICATE"), its number in the file and the line of its
+// "-----BEGIN" (both from 1), and its text from that line to the end of its "-----END" line.
+struct TBlocoPem {
+  std::string Tipo;
+  int Numero = 0;
+  int Linha = 0;
+  std::string Texto;
+  bool Fechado = false;
+};
+
+// The line without its line break and the blanks after it.
+std::string_view SemFimDeLinha(std::string_view linha) {
+  while (!linha.empty() && (linha.back() == '\n' || linha.back() == '\r' || linha.back() == ' ' || linha.back() == '\t'))
+    linha.remove_suffix(1);
+  return linha;
+}
+
+// The kind named by a "-----BEGIN <kind>-----" or "-----END <kind>-----" line; empty for any other.
+std::string TipoDaMarca(std::string_view linha, std::string_view marca) {
+  linha = SemFimDeLinha(linha);
+  const std::string inicio = "-----" + std::string(marca) + " ";
+  if (linha.size() <= inicio.size() + 5 || linha.substr(0, inicio.size()) != inicio ||
+      linha.substr(linha.size() - 5) != "-----")
+    return std::string();
+  return std::string(linha.substr(inicio.size(), linha.size() - inicio.size() - 5));
+}
+
+std::vector<TBlocoPem> BlocosPem(const std::string& dados) {
+  std::vector<TBlocoPem> blocos;
+  size_t aberto = std::string::npos;  // the block whose "-----END" line is awaited
+  int linha = 0;
+  for (size_t p = 0; p < dados.size();) {
+    size_t fim = dados.find('\n', p);
+    fim = fim == std::string::npos ? dados.size() : fim + 1;
+    const std::string_view texto(dados.data() + p, fim - p);
+    ++linha;
+    if (const std::string tipo = TipoDaMarca(texto, "BEGIN"); !tipo.empty()) {
+      // A new block before the end of the open one leaves that one unclosed.
+      blocos.push_back({tipo, static_cast<int>(blocos.size()) + 1, linha, std::string(texto), false});
+      aberto = blocos.size() - 1;
+    } else if (aberto != std::string::npos) {
+      TBlocoPem& bloco = blocos[aberto];
+      bloco.Texto.append(texto);
+      if (TipoDaMarca(texto, "END") == bloco.Tipo) {
+        bloco.Fechado = true;
+        aberto = std::string::npos;
+      }
+    }
+    p = fim;
+  }
+  return blocos;
+}
+
+bool TipoDeConfianca(const std::string& tipo) {
+  return tipo == "CERTIFICATE" || tipo == "X509 CERTIFICATE" || tipo == "TRUSTED CERTIFICATE" || tipo == "X509 CRL";
+}
+
+}  // namespace
+
+int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo, std::string* Erro) {
+  auto recusar = [&](const std::string& motivo) {
+    if (Erro) *Erro = motivo;
+    ERR_clear_error();
+    return 0;
+  };
+  if (Erro) Erro->clear();
+  if (platform::DirectoryExists(Arquivo)) return recusar("o caminho " + Arquivo + " é uma pasta, não um arquivo");
   std::string dados;
   try {
     dados = platform::ReadFileBytes(Arquivo);
-  } catch (const std::exception&) {
-    return 0;
+  } catch (const std::exception& e) {
+    return recusar(e.what());
   }
   std::vector<std::unique_ptr<X509, decltype(&X509_free)>> certificados;
   std::vector<std::unique_ptr<X509_CRL, decltype(&X509_CRL_free)>> revogacoes;
-  {
-    // Every PEM block a trust store file may hold: certificates, trusted certificates and CRLs.
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(dados.data(), static_cast<int>(dados.size())),
-                                                  BIO_free);
+  const std::vector<TBlocoPem> blocos = BlocosPem(dados);
+  for (const TBlocoPem& bloco : blocos) {
+    const std::string qual = "o bloco " + std::to_string(bloco.Numero) + " do arquivo " + Arquivo + " (linha " +
+                             std::to_string(bloco.Linha) + ", \"-----BEGIN " + bloco.Tipo + "-----\")";
+    if (!TipoDeConfianca(bloco.Tipo)) continue;  // a key or another kind: nothing to trust
+    if (!bloco.Fechado) return recusar(qual + " não termina: falta a linha \"-----END " + bloco.Tipo + "-----\"");
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(bloco.Texto.data(), static_cast<int>(bloco.Texto.size())), BIO_free);
     STACK_OF(X509_INFO)* infos = bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr;
+    bool lido = false;
     for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
       X509_INFO* info = sk_X509_INFO_value(infos, i);
       if (info->x509) {
         certificados.emplace_back(info->x509, X509_free);
         info->x509 = nullptr;
+        lido = true;
       }
       if (info->crl) {
         revogacoes.emplace_back(info->crl, X509_CRL_free);
         info->crl = nullptr;
+        lido = true;
       }
     }
     if (infos) sk_X509_INFO_pop_free(infos, X509_INFO_free);
+    if (!lido) return recusar(qual + " está danificado e não pôde ser lido; nenhum certificado do arquivo foi usado");
   }
-  if (certificados.empty() && !dados.empty()) {
+  if (blocos.empty() && !dados.empty()) {
     const auto* p = reinterpret_cast<const unsigned char*>(dados.data());
     X509* c = d2i_X509(nullptr, &p, static_cast<long>(dados.size()));
     // The whole file must be the certificate.
@@ -145,11 +221,13 @@ int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo) {
     else if (c)
       X509_free(c);
   }
+  if (certificados.empty()) return recusar("o arquivo " + Arquivo + " não é um certificado PEM ou DER");
   ERR_clear_error();
   if (Store) {
     for (const auto& c : certificados) X509_STORE_add_cert(Store, c.get());
     for (const auto& r : revogacoes) X509_STORE_add_crl(Store, r.get());
   }
   ERR_clear_error();
+  if (Erro) Erro->clear();
   return static_cast<int>(certificados.size());
 }

@@ -44,8 +44,12 @@ bool FinalizarAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* Chave, std::string& Assinatu
 // left empty.
 bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::string& Assinatura);
 
-// The trusted roots of a CA file ("Arquivo de Certificados Raiz (CA)"): every PEM certificate the
-// file holds or, when it holds none, the one DER certificate it is. Each is added to Store (when
-// not null; a root it holds already is no error). Returns how many the file gave: 0 when it cannot
-// be read or holds no certificate (nothing is added then).
-int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo);
+// The trusted roots of a CA file ("Arquivo de Certificados Raiz (CA)"): every certificate, trusted
+// certificate and CRL block of a PEM file (blocks of other kinds and text between blocks are
+// passed over) or, when the file has no PEM block, the one DER certificate it is. Each is added to
+// Store (when not null; a root it holds already is no error). Returns how many certificates the
+// file gave; 0 when it is a folder, cannot be read, holds no certificate or has a certificate or
+// CRL block that cannot be read (one damaged block refuses the whole file: nothing is added then).
+// With Erro given, a refusal leaves there, in Portuguese, why: the path, and for a damaged block
+// its number in the file (from 1) and the line of its "-----BEGIN" (from 1).
+int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo, std::string* Erro = nullptr);

@@ -336,7 +336,7 @@ public:
   std::string NameSpaceURI;
   bool UseCertificateHTTP = true;
   // The server's certificate and host name are verified against the system CA store plus the roots
-  // in ArquivoCA (a PEM file; the ICP-Brasil roots are not in the system store). Switching the
+  // in ArquivoCA (a PEM or DER file; the ICP-Brasil roots are not in the system store). Switching the
   // verification off is the user's explicit choice.
   std::string ArquivoCA;
   bool VerificarCertificadoServidor = true;

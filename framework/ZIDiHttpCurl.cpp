@@ -47,6 +47,7 @@ struct Contexto {
   const TZIDiRequisicaoHttp* req = nullptr;
   TZIDiRespostaHttp* resp = nullptr;
   bool falhaArquivoCA = false;
+  std::string erroArquivoCA;  // why the CA file was refused
   bool certificadoSemChave = false;
   bool falhaChave = false;
 };
@@ -79,7 +80,7 @@ CURLcode AoPrepararSsl(CURL*, void* sslctx, void* usuario) {
 
   if (req.VerificarServidor && !req.ArquivoCA.empty()) {
     X509_STORE* store = SSL_CTX_get_cert_store(ctx);
-    if (!store || AdicionarCertificadosCA(store, req.ArquivoCA) == 0) {
+    if (!store || AdicionarCertificadosCA(store, req.ArquivoCA, &c->erroArquivoCA) == 0) {
       c->falhaArquivoCA = true;
       return CURLE_SSL_CACERT_BADFILE;
     }
@@ -408,6 +409,8 @@ void ExecutarRequisicaoHttp(const TZIDiRequisicaoHttp& req, TZIDiRespostaHttp& r
     return;
   }
   resp.CodigoErro = MapearErro(resultado, ctx, verificacao, erroSO);
-  if (ctx.falhaArquivoCA) resp.Detalhe = "Cannot read the CA file " + req.ArquivoCA;
+  if (ctx.falhaArquivoCA)
+    resp.Detalhe = "Arquivo de Certificados Raiz (CA) não pôde ser usado: " +
+                   (ctx.erroArquivoCA.empty() ? req.ArquivoCA : ctx.erroArquivoCA);
   if (resp.CodigoErro == ZIDI_ERRO_NENHUM) resp.Status = static_cast<int>(status);
 }

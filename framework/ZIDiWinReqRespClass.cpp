@@ -130,7 +130,7 @@ std::string DicaVerificacaoServidor(int ErrorCode) {
   if (ErrorCode != ZIDI_ERRO_CA_DESCONHECIDA && ErrorCode != ZIDI_ERRO_CERTIFICADO_SERVIDOR) return "";
   return "\r\n" + ConverterTextoNativo(
                       "Verifique a configuração \"ArquivoCA\" (\"Arquivo de Certificados Raiz (CA)\", na página "
-                      "\"Certificado\"): arquivo PEM com as autoridades certificadoras "
+                      "\"Certificado\"): arquivo PEM ou DER com as autoridades certificadoras "
                       "raiz do servidor (as raízes da ICP-Brasil não fazem parte do repositório do sistema)");
 }
 

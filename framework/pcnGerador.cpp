@@ -8,6 +8,7 @@
 
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
+#include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
 
 namespace {
@@ -475,7 +476,7 @@ bool TGerador::SalvarArquivo(const std::string& CaminhoArquivo, TpcnFormatoGrava
   std::FILE* f = std::fopen(CaminhoArquivo.c_str(), "wb");
   if (!f) {
     throw EFileError("Não foi possível criar o arquivo \"" + CaminhoArquivo + "\": " +
-                     std::strerror(errno));
+                     platform::SysErrorMessage(errno));
   }
   bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size() &&
             std::fwrite("\r\n", 1, 2, f) == 2;
@@ -486,7 +487,7 @@ bool TGerador::SalvarArquivo(const std::string& CaminhoArquivo, TpcnFormatoGrava
   }
   if (!ok) {
     throw EFileError("Não foi possível gravar o arquivo \"" + CaminhoArquivo + "\": " +
-                     std::strerror(erro));
+                     platform::SysErrorMessage(erro));
   }
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
+#include "platform/FileUtils.h"
 #include "platform/Classes.h"
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
@@ -98,7 +99,7 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   std::ifstream f(CaminhoArquivo, std::ios::binary);
   if (!f) {
     throw EFileError("Não foi possível abrir o arquivo \"" + CaminhoArquivo + "\": " +
-                     std::strerror(errno));
+                     platform::SysErrorMessage(errno));
   }
   // Read whole at the size the file has; whatever is beyond it (a file still growing) after it.
   std::string bytes;

@@ -19,10 +19,9 @@
 namespace platform {
 namespace {
 
-std::string ErrnoText(int err) { return std::strerror(err); }
-
+// "<what> "<path>": <the system's reason>", as the user reads it.
 [[noreturn]] void ThrowFileError(const char* what, const std::string& path, int err) {
-  throw EFileError(std::string(what) + " \"" + path + "\". " + ErrnoText(err));
+  throw EFileError(std::string(what) + " \"" + path + "\": " + SysErrorMessage(err));
 }
 
 bool NameLess(const std::string& a, const std::string& b) {
@@ -84,6 +83,38 @@ std::string ExcludeTrailingPathDelimiter(std::string_view path) {
   std::string r(path);
   if (r.size() > 1 && r.back() == kPathDelim) r.pop_back();
   return r;
+}
+
+std::string SysErrorMessage(int code) {
+  switch (code) {
+    case 0: return "nenhum erro informado pelo sistema";
+    case ENOENT: return "arquivo ou pasta inexistente";
+    case EACCES:
+    case EPERM: return "permissão negada";
+    case ENOSPC: return "não há espaço livre no disco";
+    case EDQUOT: return "cota de disco excedida";
+    case ENOTDIR: return "não é uma pasta";
+    case EISDIR: return "é uma pasta, não um arquivo";
+    case EEXIST: return "já existe";
+    case ENOTEMPTY: return "a pasta não está vazia";
+    case EROFS: return "sistema de arquivos somente para leitura";
+    case ENAMETOOLONG: return "nome longo demais";
+    case ELOOP: return "links simbólicos demais no caminho";
+    case EBUSY: return "em uso";
+    case EIO: return "erro de entrada e saída";
+    case EMFILE:
+    case ENFILE: return "arquivos abertos demais";
+    case EXDEV: return "o destino fica em outro sistema de arquivos";
+    case ETXTBSY: return "arquivo em uso por um programa em execução";
+    case ENOMEM: return "memória insuficiente";
+    default: return std::string(std::strerror(code)) + " (erro " + std::to_string(code) + ")";
+  }
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  while (!name.empty() && name.front() == kPathDelim) name.remove_prefix(1);
+  if (folder.empty()) return std::string(name);
+  return IncludeTrailingPathDelimiter(folder) + std::string(name);
 }
 
 std::string ExtractFilePath(std::string_view path) {
@@ -219,21 +250,22 @@ void ForceDirectories(const std::string& path) {
   if (p.empty() || DirectoryExists(p)) return;
   std::string parent = ExtractFileDir(p);
   if (!parent.empty() && parent != p) ForceDirectories(parent);
-  if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) ThrowFileError("Cannot create folder", p, errno);
-  if (!DirectoryExists(p)) ThrowFileError("Cannot create folder", p, ENOTDIR);
+  if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) ThrowFileError("Não foi possível criar a pasta", p, errno);
+  if (!DirectoryExists(p))
+    throw EFileError("Não foi possível criar a pasta \"" + p + "\": já existe um arquivo com esse nome");
 }
 
 bool DeleteTree(const std::string& path) {
   std::string p = ExcludeTrailingPathDelimiter(path);
   if (!PathExists(p)) return false;
   bool ok = RemoveAt(AT_FDCWD, p.c_str());
-  if (!ok || PathExists(p)) ThrowFileError("Cannot delete", p, errno ? errno : EIO);
+  if (!ok || PathExists(p)) ThrowFileError("Não foi possível apagar", p, errno ? errno : EIO);
   return true;
 }
 
 std::string ReadFileBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowFileError("Cannot open file", path, errno);
+  if (fd < 0) ThrowFileError("Não foi possível abrir o arquivo", path, errno);
   std::string out;
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
@@ -244,7 +276,7 @@ std::string ReadFileBytes(const std::string& path) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      ThrowFileError("Cannot read file", path, err);
+      ThrowFileError("Não foi possível ler o arquivo", path, err);
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
@@ -256,15 +288,15 @@ std::string ReadFileBytes(const std::string& path) {
 std::string ReadTextFile(const std::string& path) { return DecodeTextBytes(ReadFileBytes(path)); }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
-  if (path.empty()) throw EFileError("Cannot create file \"\". No file name");
+  if (path.empty()) throw EFileError("Não foi possível criar o arquivo: nenhum nome de arquivo foi dado");
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = path + ".~" + std::to_string(::getpid()) + "." + std::to_string(g_tempCounter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode >= 0 ? (mode & 07777) : 0666);
-    if (fd < 0 && errno != EEXIST) ThrowFileError("Cannot create file", path, errno);
+    if (fd < 0 && errno != EEXIST) ThrowFileError("Não foi possível criar o arquivo", path, errno);
   }
-  if (fd < 0) ThrowFileError("Cannot create file", path, EEXIST);
+  if (fd < 0) ThrowFileError("Não foi possível criar o arquivo", path, EEXIST);
   struct stat st;
   if (mode >= 0)
     ::fchmod(fd, mode & 07777);
@@ -282,17 +314,18 @@ void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    ThrowFileError("Cannot write file", path, err);
+    ThrowFileError("Não foi possível gravar o arquivo", path, err);
   }
 }
 
 void AppendFileBytes(const std::string& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowFileError("Cannot open file", path, errno);
+  if (fd < 0) ThrowFileError("Não foi possível abrir o arquivo", path, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int err = errno;
     ::close(fd);
-    ThrowFileError("Cannot open file", path, err);
+    if (err == EWOULDBLOCK) throw EFileError("Não foi possível abrir o arquivo \"" + path + "\": em uso por outro programa");
+    ThrowFileError("Não foi possível abrir o arquivo", path, err);
   }
   bool ok = WriteAll(fd, bytes);
   int err = errno;
@@ -301,7 +334,7 @@ void AppendFileBytes(const std::string& path, std::string_view bytes) {
     ok = false;
     err = errno;
   }
-  if (!ok) ThrowFileError("Cannot write file", path, err);
+  if (!ok) ThrowFileError("Não foi possível gravar o arquivo", path, err);
 }
 
 TDateTime FileDateTime(const std::string& path) {

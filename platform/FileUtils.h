@@ -13,8 +13,16 @@ namespace platform {
 
 inline constexpr char kPathDelim = '/';
 
+// The operating system's text for an errno value, in Portuguese for the causes a user meets with
+// files and folders (not found, permission denied, no space left, not a folder ...); any other
+// code gives the system's own text followed by its number.
+std::string SysErrorMessage(int code);
+
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);
+// The folder and the name joined by one "/", whether or not the folder (a setting typed with or
+// without its final "/") ends with one and the name starts with one; an empty folder gives the name.
+std::string JoinPath(std::string_view folder, std::string_view name);
 std::string ExtractFilePath(std::string_view path);  // folder with its final "/", or ""
 std::string ExtractFileDir(std::string_view path);   // folder without the final "/"
 std::string ExtractFileName(std::string_view path);
@@ -46,6 +54,9 @@ std::vector<FileEntry> ListFolder(const std::string& folder);
 // Names of the regular files of the folder that match the mask, sorted by name without regard
 // to case.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view mask);
+
+// Failures raise EFileError in Portuguese, naming the path and the system's reason
+// (SysErrorMessage): "Não foi possível abrir o arquivo "<path>": arquivo ou pasta inexistente".
 
 // Creates the folder with every missing parent; EFileError when it cannot.
 void ForceDirectories(const std::string& path);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/ProgramVersion.h"
+#include "platform/FileUtils.h"
 
 extern char** environ;
 
@@ -49,7 +50,7 @@ int ExitCodeOf(int status) {
 ProcessResult SpawnProcess(const std::string& program, const std::vector<std::string>& args, bool wait) {
   ProcessResult result;
   if (program.empty()) {
-    result.Error = "No program";
+    result.Error = "nenhum programa foi dado";
     return result;
   }
   std::vector<std::string> owned;
@@ -76,7 +77,7 @@ ProcessResult SpawnProcess(const std::string& program, const std::vector<std::st
   int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
-    result.Error = std::strerror(rc);
+    result.Error = SysErrorMessage(rc);
     return result;
   }
   result.Started = true;

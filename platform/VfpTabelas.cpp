@@ -208,13 +208,13 @@ std::shared_ptr<const TVfpTable> TVfpTable::Load(const std::string& dbfPath, con
   }
   const std::string& d = t->data_;
   auto fail = [&](const std::string& what) -> void {
-    throw EDatabaseError("Table file '" + dbfPath + "': " + what);
+    throw EDatabaseError("Arquivo de tabela '" + dbfPath + "': " + what);
   };
-  if (d.size() < 32) fail("the file is shorter than its header");
+  if (d.size() < 32) fail("o arquivo é mais curto que o seu cabeçalho");
   t->version_ = static_cast<uint8_t>(d[0]);
   switch (t->version_) {
     case 0x03: case 0x30: case 0x31: case 0x32: case 0xF5: break;
-    default: fail("unknown version byte " + Hex2(t->version_));
+    default: fail("byte de versão desconhecido " + Hex2(t->version_));
   }
   uint32_t headerCount = Le32(&d[4]);
   size_t headerLen = Le16(&d[8]);
@@ -223,18 +223,18 @@ std::shared_ptr<const TVfpTable> TVfpTable::Load(const std::string& dbfPath, con
     case 0x00: case 0x03: t->codePage_ = vcp1252; break;
     case 0x02: t->codePage_ = vcp850; break;
     case 0x01: t->codePage_ = vcp437; break;
-    default: fail("unknown code page mark " + Hex2(static_cast<uint8_t>(d[29])));
+    default: fail("marca de página de código desconhecida " + Hex2(static_cast<uint8_t>(d[29])));
   }
   // Field descriptors, 32 bytes each, up to the 0x0D terminator.
   size_t pos = 32;
   uint32_t offset = 1;  // after the deletion flag
   int nullBit = 0;
   for (;;) {
-    if (pos >= d.size()) fail("the file is shorter than its field descriptors");
-    if (pos >= headerLen) fail("no field descriptor terminator (0x0D) within the header");
+    if (pos >= d.size()) fail("o arquivo é mais curto que as suas descrições de campos");
+    if (pos >= headerLen) fail("sem o terminador das descrições de campos (0x0D) dentro do cabeçalho");
     if (d[pos] == '\x0D') break;
-    if (pos + 32 > d.size()) fail("the file is shorter than its field descriptors");
-    if (pos + 32 > headerLen) fail("no field descriptor terminator (0x0D) within the header");
+    if (pos + 32 > d.size()) fail("o arquivo é mais curto que as suas descrições de campos");
+    if (pos + 32 > headerLen) fail("sem o terminador das descrições de campos (0x0D) dentro do cabeçalho");
     TVfpField f;
     const char* p = &d[pos];
     size_t nameLen = strnlen(p, 11);
@@ -251,18 +251,18 @@ std::shared_ptr<const TVfpTable> TVfpTable::Load(const std::string& dbfPath, con
     t->fields_.push_back(std::move(f));
     pos += 32;
   }
-  if (headerLen > d.size()) fail("the header length " + IntToStr(headerLen) + " runs past the end of the file");
+  if (headerLen > d.size()) fail("o tamanho do cabeçalho " + IntToStr(headerLen) + " passa do fim do arquivo");
   if (recordLen != offset)
-    fail("the record length " + IntToStr(recordLen) + " is not 1 + the sum of the field lengths (" +
+    fail("o tamanho do registro " + IntToStr(recordLen) + " não é 1 + a soma dos tamanhos dos campos (" +
          IntToStr(offset) + ")");
   for (const TVfpField& f : t->fields_) {
-    if (f.Offset + f.Length > recordLen) fail("the field " + f.Name + " runs past the record");
+    if (f.Offset + f.Length > recordLen) fail("o campo " + f.Name + " passa do fim do registro");
     int fixed = f.Type == 'I' ? 4 : (f.Type == 'Y' || f.Type == 'B' || f.Type == 'T') ? 8 : 0;
     if ((fixed && f.Length != fixed) || (f.Type == 'M' && f.Length != 4 && f.Length != 10))
-      fail("the field " + f.Name + " of type " + std::string(1, f.Type) + " has the length " + IntToStr(f.Length));
+      fail("o campo " + f.Name + " do tipo " + std::string(1, f.Type) + " tem o tamanho " + IntToStr(f.Length));
   }
   if (t->nullFlagsField_ >= 0 && nullBit > t->fields_[t->nullFlagsField_].Length * 8)
-    fail("the _NullFlags column is too short for its nullable fields");
+    fail("a coluna _NullFlags é curta demais para os seus campos anuláveis");
   // Records: physical order, up to the count of the header, the end mark or the last complete
   // record (the payroll program may be appending one).
   if (recordLen > 0) {
@@ -306,7 +306,7 @@ bool TVfpTable::IsNull(size_t record, int field) const {
 }
 
 std::string TVfpTable::ColumnPrefix(const TVfpField& f) const {
-  return "Column " + f.Name + " of table '" + dbfPath_ + "': ";
+  return "Coluna " + f.Name + " da tabela '" + dbfPath_ + "': ";
 }
 
 std::string TVfpTable::MemoText(size_t record, int field) const {
@@ -319,23 +319,23 @@ std::string TVfpTable::MemoText(size_t record, int field) const {
     std::string_view digits = TrimView(raw);
     for (char c : digits) {
       if (c < '0' || c > '9')
-        throw EDatabaseError(ColumnPrefix(f) + "invalid memo block number '" +
+        throw EDatabaseError(ColumnPrefix(f) + "número de bloco de memo inválido '" +
                              std::string(raw) + "'");
       block = block * 10 + static_cast<uint32_t>(c - '0');
     }
   }
   if (block == 0) return std::string();
   auto memoFail = [&](const std::string& what) {
-    throw EDatabaseError("Memo file '" + fptPath_ + "', column " + f.Name + ": " + what);
+    throw EDatabaseError("Arquivo de memo '" + fptPath_ + "', coluna " + f.Name + ": " + what);
   };
-  if (!memoPresent_) memoFail("the memo file is missing");
-  if (memo_.size() < 8) memoFail("the file is shorter than its header");
+  if (!memoPresent_) memoFail("o arquivo de memo não existe");
+  if (memo_.size() < 8) memoFail("o arquivo é mais curto que o seu cabeçalho");
   uint32_t blockSize = Be16(&memo_[6]);
   if (blockSize == 0) blockSize = 1;
   uint64_t at = uint64_t(block) * blockSize;
-  if (at + 8 > memo_.size()) memoFail("block " + IntToStr(block) + " is past the end of the file");
+  if (at + 8 > memo_.size()) memoFail("o bloco " + IntToStr(block) + " fica depois do fim do arquivo");
   uint32_t len = Be32(&memo_[at + 4]);
-  if (at + 8 + len > memo_.size()) memoFail("block " + IntToStr(block) + " runs past the end of the file");
+  if (at + 8 + len > memo_.size()) memoFail("o bloco " + IntToStr(block) + " passa do fim do arquivo");
   std::string_view bytes(memo_.data() + at + 8, len);
   return f.IsBinary() ? std::string(bytes) : Decode(bytes);
 }
@@ -360,7 +360,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       std::string whole, fraction;
       if (!NormaliseNumber(raw, neg, whole, fraction))
         throw EDatabaseError(ColumnPrefix(f) + "'" + std::string(raw) +
-                             "' is not a valid number");
+                             "' não é um número válido");
       return NumberText(neg, whole, fraction);
     }
     case 'D': return IsBlank(raw) ? std::string() : std::string(raw);
@@ -369,7 +369,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       int32_t ms = static_cast<int32_t>(Le32(raw.data() + 4));
       if (day == 0) return std::string();
       if (ms < 0 || ms >= 86400000)
-        throw EDatabaseError(ColumnPrefix(f) + "invalid time of day (" +
+        throw EDatabaseError(ColumnPrefix(f) + "hora do dia inválida (" +
                              IntToStr(ms) + " ms)");
       int64_t secs = (int64_t(ms) + 500) / 1000;
       int64_t jd = day + secs / 86400;
@@ -389,7 +389,7 @@ std::string TVfpTable::AsString(size_t record, int field) const {
         case ' ': case '?': case '\0': return std::string();
         default:
           throw EDatabaseError(ColumnPrefix(f) + "'" + std::string(raw) +
-                               "' is not a valid logical value");
+                               "' não é um valor lógico válido");
       }
     }
     case 'I': {
@@ -410,12 +410,12 @@ std::string TVfpTable::AsString(size_t record, int field) const {
       uint64_t bits = Le64(raw.data());
       std::memcpy(&v, &bits, sizeof v);
       if (!std::isfinite(v))
-        throw EDatabaseError(ColumnPrefix(f) + "the stored value is not a number");
+        throw EDatabaseError(ColumnPrefix(f) + "o valor gravado não é um número");
       return FloatToStr(v);
     }
     default: break;
   }
-  throw EDatabaseError(ColumnPrefix(f) + "unsupported type '" +
+  throw EDatabaseError(ColumnPrefix(f) + "tipo não suportado '" +
                        std::string(1, f.Type) + "'");
 }
 
@@ -443,8 +443,8 @@ int64_t TVfpTable::AsInteger(size_t record, int field) const {
     case 'L': return AsString(record, field) == "T" ? 1 : 0;
     case 'D': case 'T': {
       if (AsString(record, field).empty()) return 0;
-      throw EConvertError(ColumnPrefix(f) + "the date '" +
-                          AsString(record, field) + "' cannot be read as a number");
+      throw EConvertError(ColumnPrefix(f) + "a data '" +
+                          AsString(record, field) + "' não pode ser lida como número");
     }
     default: AsString(record, field);  // the unsupported-type error
   }
@@ -464,7 +464,7 @@ double TVfpTable::AsFloat(size_t record, int field) const {
       std::replace(dotted.begin(), dotted.end(), '.', FormatSettingsSnapshot()->DecimalSeparator);
       if (TryStrToFloat(dotted, v)) return v;
       throw EConvertError(ColumnPrefix(f) + "'" + text +
-                          "' is not a valid floating point value");
+                          "' não é um número válido");
     }
     case 'N': case 'F': {
       std::string_view raw = RawBytes(record, field);
@@ -473,7 +473,7 @@ double TVfpTable::AsFloat(size_t record, int field) const {
       std::string whole, fraction;
       if (!NormaliseNumber(raw, neg, whole, fraction))
         throw EConvertError(ColumnPrefix(f) + "'" + std::string(raw) +
-                            "' is not a valid number");
+                            "' não é um número válido");
       return NumberValue(neg, whole, fraction);
     }
     case 'Y': {
@@ -589,13 +589,17 @@ void TVfpConnection::Open() {
     std::lock_guard<std::mutex> lock(namesMutex_);
     namesListed_ = false;
   }
-  if (folder_.empty()) throw EDatabaseError("Cannot open a connection without a folder");
+  if (folder_.empty()) throw EDatabaseError("Não é possível abrir uma conexão sem pasta");
   std::string found = FindPathIgnoringCase(ExcludeTrailingPathDelimiter(folder_));
   struct stat st;
   std::string probe = found.empty() ? ExcludeTrailingPathDelimiter(folder_) : found;
   if (::stat(probe.c_str(), &st) != 0)
-    throw EDatabaseError("Cannot open folder '" + folder_ + "': " + std::strerror(errno));
-  if (!S_ISDIR(st.st_mode)) throw EDatabaseError("Cannot open folder '" + folder_ + "': " + std::strerror(ENOTDIR));
+    throw EDatabaseError("Não foi possível abrir a pasta '" + folder_ + "': " + SysErrorMessage(errno));
+  if (!S_ISDIR(st.st_mode))
+    throw EDatabaseError("Não foi possível abrir a pasta '" + folder_ + "': " + SysErrorMessage(ENOTDIR));
+  // A folder whose names cannot be listed would answer every table as missing.
+  if (::access(probe.c_str(), R_OK | X_OK) != 0)
+    throw EDatabaseError("Não foi possível abrir a pasta '" + folder_ + "': " + SysErrorMessage(errno));
   folder_ = IncludeTrailingPathDelimiter(probe);
   connected_ = true;
 }
@@ -660,8 +664,8 @@ void TVfpConnection::ListarNomes() const {
 void TVfpConnection::ResolveTable(std::string_view table, std::string& dbfPath, std::string& fptPath) const {
   std::string name(table);
   if (!connected_) {
-    if (folder_.empty()) throw EDatabaseError("Cannot read table " + name + ": the connection is not open");
-    throw EDatabaseError("Cannot read table " + name + ": the connection to folder '" + folder_ + "' is closed");
+    if (folder_.empty()) throw EDatabaseError("Não foi possível ler a tabela " + name + ": a conexão não está aberta");
+    throw EDatabaseError("Não foi possível ler a tabela " + name + ": a conexão com a pasta '" + folder_ + "' está fechada");
   }
   std::lock_guard<std::mutex> lock(namesMutex_);
   struct stat st;
@@ -673,20 +677,20 @@ void TVfpConnection::ResolveTable(std::string_view table, std::string& dbfPath, 
     if (it == names_.end()) return std::string();
     const std::vector<std::string>& hits = it->second;
     if (hits.size() > 1)
-      throw EDatabaseError(std::string(what) + " " + name + " is ambiguous in folder '" + folder_ + "': '" + hits[0] +
-                           "' and '" + hits[1] + "' differ only by case");
+      throw EDatabaseError(std::string(what) + " " + name + " é ambíguo na pasta '" + folder_ + "': '" + hits[0] +
+                           "' e '" + hits[1] + "' diferem apenas em maiúsculas e minúsculas");
     return folder_ + hits[0];
   };
   const std::string dbfName = name + ".dbf";
-  dbfPath = find(dbfName, "Table");
+  dbfPath = find(dbfName, "A tabela");
   // A name not found, or a file gone within the same tick of the folder's clock, lists it again.
   if (dbfPath.empty() || ::access(dbfPath.c_str(), F_OK) != 0) {
     ListarNomes();
-    dbfPath = find(dbfName, "Table");
+    dbfPath = find(dbfName, "A tabela");
   }
-  if (dbfPath.empty()) throw EDatabaseError("Table " + name + " not found in folder '" + folder_ + "'");
+  if (dbfPath.empty()) throw EDatabaseError("Tabela " + name + " não encontrada na pasta '" + folder_ + "'");
   std::string base = ExtractFileName(dbfPath);
-  fptPath = find(base.substr(0, base.size() - 4) + ".fpt", "The memo file of table");
+  fptPath = find(base.substr(0, base.size() - 4) + ".fpt", "O arquivo de memo da tabela");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -715,7 +719,7 @@ struct Statement {
 };
 
 [[noreturn]] void Unsupported(const std::string& sql, const std::string& why) {
-  throw EDatabaseError("Unsupported query text (" + why + "): \"" + sql + "\"");
+  throw EDatabaseError("Texto de consulta não suportado (" + why + "): \"" + sql + "\"");
 }
 
 std::vector<Token> Tokenize(const std::string& sql) {
@@ -736,7 +740,7 @@ std::vector<Token> Tokenize(const std::string& sql) {
       std::string lit;
       size_t j = i + 1;
       for (;;) {
-        if (j >= sql.size()) Unsupported(sql, "unterminated literal");
+        if (j >= sql.size()) Unsupported(sql, "literal sem fim");
         if (sql[j] == '\'') {
           if (j + 1 < sql.size() && sql[j + 1] == '\'') {
             lit.push_back('\'');
@@ -754,7 +758,7 @@ std::vector<Token> Tokenize(const std::string& sql) {
       out.push_back({Token::Symbol, std::string(1, c)});
       ++i;
     } else {
-      Unsupported(sql, std::string("unexpected character '") + c + "'");
+      Unsupported(sql, std::string("caractere inesperado '") + c + "'");
     }
   }
   out.push_back({Token::End, ""});
@@ -774,11 +778,11 @@ Statement Parse(const std::string& sql) {
   std::vector<Token> tk = Tokenize(sql);
   size_t i = 0;
   auto expectKeyword = [&](const char* kw) {
-    if (!IsKeyword(tk[i], kw)) Unsupported(sql, std::string("expected ") + kw);
+    if (!IsKeyword(tk[i], kw)) Unsupported(sql, std::string("esperado ") + kw);
     ++i;
   };
   auto identifier = [&](const char* what) {
-    if (!IsIdentifier(tk[i])) Unsupported(sql, std::string("expected ") + what);
+    if (!IsIdentifier(tk[i])) Unsupported(sql, std::string("esperado ") + what);
     return tk[i++].text;
   };
   Statement st;
@@ -786,9 +790,9 @@ Statement Parse(const std::string& sql) {
   if (tk[i].kind == Token::Symbol && tk[i].text == "*")
     ++i;
   else
-    st.selectColumn = identifier("a column or *");
+    st.selectColumn = identifier("uma coluna ou *");
   expectKeyword("FROM");
-  st.table = identifier("a table name");
+  st.table = identifier("um nome de tabela");
   if (IsKeyword(tk[i], "WHERE")) {
     ++i;
     for (;;) {
@@ -797,20 +801,20 @@ Statement Parse(const std::string& sql) {
         ++i;
         if (!(tk[i].kind == Token::Symbol && tk[i].text == "(")) Unsupported(sql, "expected (");
         ++i;
-        c.column = identifier("a column");
+        c.column = identifier("uma coluna");
         if (!(tk[i].kind == Token::Symbol && tk[i].text == ")")) Unsupported(sql, "expected )");
         ++i;
         c.upper = true;
       } else {
-        c.column = identifier("a column");
+        c.column = identifier("uma coluna");
       }
       if (tk[i].kind == Token::Symbol && tk[i].text == "=")
         ++i;
       else if (IsKeyword(tk[i], "LIKE"))
         ++i, c.like = true;
       else
-        Unsupported(sql, "expected = or LIKE");
-      if (tk[i].kind != Token::Literal) Unsupported(sql, "expected a quoted value");
+        Unsupported(sql, "esperado = ou LIKE");
+      if (tk[i].kind != Token::Literal) Unsupported(sql, "esperado um valor entre aspas");
       c.literal = tk[i++].text;
       st.where.push_back(std::move(c));
       if (!IsKeyword(tk[i], "AND")) break;
@@ -820,7 +824,7 @@ Statement Parse(const std::string& sql) {
   if (IsKeyword(tk[i], "ORDER")) {
     ++i;
     expectKeyword("BY");
-    st.orderBy = identifier("a column");
+    st.orderBy = identifier("uma coluna");
   }
   if (tk[i].kind != Token::End) Unsupported(sql, "unexpected '" + tk[i].text + "'");
   return st;
@@ -890,15 +894,15 @@ void TVfpQuery::Open() {
   std::shared_ptr<const TVfpTable> table = OpenVfpTable(dbf, fpt);
   auto column = [&](const std::string& name) {
     int f = table->FindField(name);
-    if (f < 0) throw EDatabaseError("Column " + name + " not found in table " + st.table + " ('" + dbf + "')");
+    if (f < 0) throw EDatabaseError("Coluna " + name + " não encontrada na tabela " + st.table + " ('" + dbf + "')");
     return f;
   };
   int only = st.selectColumn.empty() ? -1 : column(st.selectColumn);
   for (Condition& c : st.where) {
     c.field = column(c.column);
     if (!table->Fields()[c.field].IsCharacter())
-      throw EDatabaseError("Operator/operand type mismatch: column " + c.column + " of table " + st.table +
-                           " is not a character column, in \"" + sql_ + "\"");
+      throw EDatabaseError("Tipos de operador e operando incompatíveis: a coluna " + c.column + " da tabela " + st.table +
+                           " não é uma coluna de caracteres, em \"" + sql_ + "\"");
     std::string_view lit = c.like ? std::string_view(c.literal) : TrimRightView(c.literal);
     c.literal = c.upper ? UpperCaseLatin(lit) : std::string(lit);
   }
@@ -961,7 +965,7 @@ void TVfpQuery::Open() {
     // A key that cannot be read fails the query as every other failure does, naming the table
     // and the column (a numeric column holding "***" or a damaged memo block).
     auto keyError = [&](const char* why) {
-      throw EDatabaseError("Cannot sort table " + st.table + " by column " + st.orderBy + ": " + why + " (\"" + sql_ +
+      throw EDatabaseError("Não foi possível ordenar a tabela " + st.table + " pela coluna " + st.orderBy + ": " + why + " (\"" + sql_ +
                            "\")");
     };
     std::vector<Key> keys(rows.size());
@@ -977,7 +981,7 @@ void TVfpQuery::Open() {
           keyError(e.what());
         }
         // A stored double that is no number would leave the sort without an order.
-        if (!std::isfinite(k.number)) keyError("the stored value is not a number");
+        if (!std::isfinite(k.number)) keyError("o valor gravado não é um número");
       } else if (f.Type == 'M') {
         try {
           k.bytes = table->AsString(r, order);
@@ -1019,10 +1023,10 @@ void TVfpQuery::Open() {
 
 TVfpFieldValue TVfpQuery::FieldByName(std::string_view name) const {
   if (!active_)
-    throw EDatabaseError("Cannot read column " + std::string(name) + ": the query is not open (\"" + sql_ + "\")");
+    throw EDatabaseError("Não foi possível ler a coluna " + std::string(name) + ": a consulta não está aberta (\"" + sql_ + "\")");
   int f = table_->FindField(name);
   if (f < 0 || (onlyField_ >= 0 && f != onlyField_))
-    throw EDatabaseError("Column " + std::string(name) + " not found in the result of table " + tableName_ + " ('" +
+    throw EDatabaseError("Coluna " + std::string(name) + " não encontrada no resultado da tabela " + tableName_ + " ('" +
                          table_->FileName() + "')");
   return TVfpFieldValue(*this, f);
 }

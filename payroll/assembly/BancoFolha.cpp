@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
 
 namespace {
@@ -14,23 +15,23 @@ std::string ComBarras(std::string texto) {
 }  // namespace
 
 bool TBancoFolha::ConectarBanco(IJanelaFolha& janela) {
-  const std::string empresas = ComBarras(janela.Texto("edCamEMpresas"));
+  const std::string empresas = Trim(ComBarras(janela.Texto("edCamEMpresas")));
   const std::string codigo = ComBarras(janela.Texto("edCodEmpresa"));
   // Every connection is closed first, so one that is not reopened never stays open on the
   // previous companies folder.
   adConexao.Close();
   adConexCid.Close();
   adTabelas.Close();
-  adConexao.SetFolder(empresas + codigo + "/");
-  adConexCid.SetFolder(empresas + "TAB/ESOCIAL/");
-  adTabelas.SetFolder(empresas + "TAB/");
+  adConexao.SetFolder(platform::JoinPath(empresas, codigo + "/"));
+  adConexCid.SetFolder(platform::JoinPath(empresas, "TAB/ESOCIAL/"));
+  adTabelas.SetFolder(platform::JoinPath(empresas, "TAB/"));
   try {
     adConexao.Open();
     adConexCid.Open();
     adTabelas.Open();
   } catch (const std::exception& e) {
     janela.AdicionarLog(std::string("Erro: ") + e.what());
-    janela.MostrarMensagem("ERRO AO CONECTAR NO BANCO");
+    janela.MostrarMensagem(std::string("ERRO AO CONECTAR NO BANCO\n") + e.what());
   }
   return adConexao.Connected();
 }

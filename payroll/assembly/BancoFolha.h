@@ -20,10 +20,11 @@ public:
   TBancoFolha(const TBancoFolha&) = delete;
   TBancoFolha& operator=(const TBancoFolha&) = delete;
 
-  // (Re)opens the three connections on the folders named by edCamEMpresas (used as typed, "\"
-  // read as "/", so it must end with a separator) and edCodEmpresa. The first failure leaves it
-  // and every connection not reopened closed, logs the reason and shows "ERRO AO CONECTAR NO
-  // BANCO" once. Returns whether adConexao is open.
+  // (Re)opens the three connections on the folders named by edCamEMpresas ("\" read as "/", with
+  // or without its final separator: the names are joined to it by one) and edCodEmpresa. The
+  // first failure leaves it and every connection not reopened closed, logs the reason and shows
+  // "ERRO AO CONECTAR NO BANCO" once, with the reason naming the folder on the next line. Returns
+  // whether adConexao is open.
   bool ConectarBanco(IJanelaFolha& janela);
 
   // The codigo of the first codcid row whose upper-cased uf and cidade equal the trimmed and

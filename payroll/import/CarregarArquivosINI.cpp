@@ -107,7 +107,14 @@ void TFolha::btnCarregarArquivosClick() {
     FJanela.MostrarMensagem(kInformeEmpresa);
     return;
   }
-  if (ConectarBanco && !ConectarBanco()) return;
+  if (ConectarBanco && !ConectarBanco()) {
+    // Nothing of an earlier import stays selected for a company whose tables did not open.
+    EsvaziarRegistros();
+    ArquivosListados.clear();
+    FJanela.LimparSelecaoEventos();
+    FJanela.SetPainelStatus(5, "");
+    return;
+  }
 
   const bool ferias = FJanela.Marcado("chGeraReg1210GFerias");
   const bool recisao = FJanela.Marcado("chGeraReg1210Recisao");

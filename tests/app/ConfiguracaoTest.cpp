@@ -1,6 +1,8 @@
 // The settings file: defaults, save and load, conversions, bad values, library lists, folders.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -203,8 +205,9 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
   EXPECT_EQ(k.ROZodIvavuv1->SSL()->SSLType, LT_TLSv1_2);
 }
 
-// A CA file is checked where it is typed: one that is missing or holds no certificate is refused
-// with the field's name and nothing is saved; a PEM or a DER certificate is saved.
+// A CA file is checked where it is typed: one that is missing, a folder, holds no certificate or
+// has a damaged block (named by its number and line) is refused with the field's name and nothing
+// is saved; a PEM or a DER certificate is saved.
 TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
   TFrmEsocialGerador& j = Abrir();
   const std::string pasta = PastaPrograma();
@@ -215,6 +218,17 @@ TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
   WriteFile(pasta + "texto.pem", "não é um certificado");
   WriteFile(pasta + "cortado.pem", pem.substr(0, pem.size() / 2));
   WriteFile(pasta + "vazio.pem", "");
+  // A bundle of good roots with one damaged block (a character no base64 has), behind a comment.
+  std::string danificado = pem;
+  danificado[danificado.find('\n') + 10] = '*';
+  WriteFile(pasta + "pacote.pem", "# raízes\n" + pem + danificado + pem);
+  const std::string linhaDoSegundo = std::to_string(std::count(pem.begin(), pem.end(), '\n') + 2);
+  const std::string inicio = "\"-----BEGIN CERTIFICATE-----\"";
+  // Good bundles: another kind of block between the roots is passed over; Windows line breaks.
+  WriteFile(pasta + "com-chave.pem", pem + "-----BEGIN PRIVATE KEY-----\nnada\n-----END PRIVATE KEY-----\n" + pem);
+  std::string crlf;
+  for (char c : pem + pem) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteFile(pasta + "crlf.pem", crlf);
   EscreverIni("[Geral]\r\nIdEmpregador=11222333000181\r\n");
   const std::string antes = ReadFile(ArquivoIni());
   const struct {
@@ -223,11 +237,17 @@ TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
   } casos[] = {
       {pasta + "nao-existe.pem", "o arquivo " + pasta + "nao-existe.pem não existe"},
       {pasta + "texto.pem", "o arquivo " + pasta + "texto.pem não é um certificado PEM ou DER"},
-      {pasta + "cortado.pem", "o arquivo " + pasta + "cortado.pem não é um certificado PEM ou DER"},
+      {pasta + "cortado.pem", "o bloco 1 do arquivo " + pasta + "cortado.pem (linha 1, " + inicio +
+                                  ") não termina: falta a linha \"-----END CERTIFICATE-----\""},
       {pasta + "vazio.pem", "o arquivo " + pasta + "vazio.pem não é um certificado PEM ou DER"},
-      {pasta, "o arquivo " + pasta + " não existe"},
+      {pasta + "pacote.pem", "o bloco 2 do arquivo " + pasta + "pacote.pem (linha " + linhaDoSegundo + ", " + inicio +
+                                 ") está danificado e não pôde ser lido; nenhum certificado do arquivo foi usado"},
+      {pasta, "o caminho " + pasta + " é uma pasta, não um arquivo"},
+      {pasta + "Logs", "o caminho " + pasta + "Logs é uma pasta, não um arquivo"},
       {pasta + "raiz.pem", ""},
       {pasta + "raiz.der", ""},
+      {pasta + "com-chave.pem", ""},
+      {pasta + "crlf.pem", ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.arquivo);
@@ -569,7 +589,8 @@ TEST_F(Configuracao, ArquivoCANoCertificadoComSeletorEAplicadoAoSalvar) {
   Dialogos.RespostasArquivo.push_back(pem);
   j.sbtnArquivoCA->click();
   EXPECT_EQ(Dialogos.UltimoAbrirArquivo.PastaInicial, "/etc/");
-  EXPECT_NE(Dialogos.UltimoAbrirArquivo.Filtro.find("*.pem"), std::string::npos);
+  EXPECT_EQ(Dialogos.UltimoAbrirArquivo.Filtro,
+            "Certificados PEM ou DER (*.pem *.crt *.cer *.der)|*.pem;*.crt;*.cer;*.der|Todos os Arquivos (*.*)|*.*");
   EXPECT_EQ(j.edtArquivoCA->text().toStdString(), pem);
   EXPECT_EQ(j.ROZodIvavuv1->SSL()->ArquivoCA, "/etc/icp.pem");
   j.btnSalvarConfig->click();

@@ -20,6 +20,7 @@
 #include "app/JanelaComandosTestSupport.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "platform/FileUtils.h"
+#include "support/VfpTabelaTeste.h"
 
 using namespace app_test;
 using namespace esocialserver;
@@ -621,6 +622,43 @@ TEST_F(JanelaComandos, GerarEEnviarPelasRodadasS1210) {
   j.btnGeradoCarregadorEnvio->click();
   EXPECT_EQ(recisao, 1);
   EXPECT_EQ(Servidor->Pedidos().size(), 1u);
+}
+
+// "Pasta Empresas" typed without its final "/": the period road of "Carregar Arquivo" opens the
+// company's tables, and "Gerar e Enviar" builds the closing from them and sends it.
+TEST_F(JanelaComandos, PastaEmpresasSemBarraFinalCarregaEEnvia) {
+  TFrmEsocialGerador& j = J();
+  const std::string raiz = PastaPrograma() + "empresas";
+  testing_support::CriarArvoreEmpresas(raiz + "/");
+  {
+    // The company's responsible person as the closing sends it (name, CPF, e-mail).
+    testing_support::VfpTabelaTeste t;
+    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 20).Coluna("FILER7", 'C', 20)
+        .Coluna("TELEFONE", 'C', 15);
+    t.Linha({"0001", "resp@empresa.com", "RESPONSAVEL UM", "123.456.789-09", "1133334444"});
+    t.Gravar(raiz + "/0001/", "geralemp.dbf");
+  }
+  j.edCamEMpresas->setText(QString::fromStdString(raiz));
+  j.edCodEmpresa->setText("0001");
+  // The schema and save folders without their final "/" as well.
+  TArquivosConfeSocial* arq = j.ROZodIvavuv1->Configuracoes()->Arquivos();
+  arq->SetPathSchemas(platform::ExcludeTrailingPathDelimiter(PastaSchemasPrograma()));
+  arq->PatheSocial = PastaPrograma() + "eventos";
+  j.chEnviaEventos->setChecked(false);
+  j.cbS1299->setChecked(true);
+  j.mskFechaPeriodico->setText("0221");
+  j.btnCarregarArquivos->click();
+  ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_EQ(j.Banco.adConexao.Folder(), raiz + "/0001/");
+  ASSERT_TRUE(j.btnGeradoCarregadorEnvio->isEnabled());
+  j.btnGeradoCarregadorEnvio->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  const auto pedidos = Servidor->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].erro, "");
+  EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 1);
+  EXPECT_NE(pedidos[0].documento.find("evtFechaEvPer"), std::string::npos);
+  EXPECT_EQ(platform::ListFiles(PastaPrograma() + "eventos", "*-S-1299-*.xml").size(), 1u);
 }
 
 TEST_F(JanelaComandos, RodadasS1210SaoAsDaFolha) {

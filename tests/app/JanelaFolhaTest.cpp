@@ -58,11 +58,35 @@ TEST_F(JanelaFolha, CarregarArquivoSemEmpresaOuComBancoQueNaoAbre) {
   j.btnCarregarArquivos->click();
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_EQ(Dialogos.Mensagens[0], "INFORME O CODIGO DA EMPRESA EM ARQUIVOS");
+  // After an import of company 0001, a company whose folder does not open: the box names the
+  // folder and why, in Portuguese; nothing of the earlier import stays ticked or counted.
+  j.edCodEmpresa->setText("0001");
+  Dialogos.RespostasPasta = {PastaIni()};
+  j.btnCarregarArquivos->click();
+  ASSERT_TRUE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  ASSERT_EQ(j.PainelStatus(5), "1 para envio");
+  Dialogos.PedidosPasta.clear();
   j.edCodEmpresa->setText("9999");
   j.btnCarregarArquivos->click();
-  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO");
+  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO\nNão foi possível abrir a pasta '" + Raiz() +
+                                          "9999/': arquivo ou pasta inexistente");
   EXPECT_TRUE(Dialogos.PedidosPasta.empty());
+  EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_EQ(j.PainelStatus(5), "");
   EXPECT_FALSE(j.btnGeradoCarregadorEnvio->isEnabled());
+  EXPECT_FALSE(j.btnGerarEnviar->isEnabled());
+}
+
+TEST_F(JanelaFolha, CarregarArquivoComPastaEmpresasSemBarraFinal) {
+  TFrmEsocialGerador& j = *Janela;
+  j.edCamEMpresas->setText(QString::fromStdString(platform::ExcludeTrailingPathDelimiter(Raiz())));
+  Dialogos.RespostasPasta = {PastaIni()};
+  j.btnCarregarArquivos->click();
+  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  EXPECT_EQ(j.Banco.adConexao.Folder(), Raiz() + "0001/");
+  EXPECT_EQ(j.Banco.adTabelas.Folder(), Raiz() + "TAB/");
+  EXPECT_TRUE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_EQ(j.PainelStatus(5), "1 para envio");
 }
 
 TEST_F(JanelaFolha, CarregarArquivoPeloPeriodoHabilitaGerarEEnviar) {

@@ -341,7 +341,8 @@ TEST_F(JanelaServicos, ConectarBancoAbreAsConexoesDaEmpresa) {
   J().edCodEmpresa->setText("9999");
   EXPECT_FALSE(J().ConectarBanco());
   ASSERT_FALSE(Dialogos.Mensagens.empty());
-  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO");
+  EXPECT_EQ(Dialogos.Mensagens.back(), "ERRO AO CONECTAR NO BANCO\nNão foi possível abrir a pasta '" + raiz +
+                                          "9999/': arquivo ou pasta inexistente");
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ TEST_P(TransporteTest, AServerCertificateFromAnUnknownCaIsRefusedWithTheUnknownR
     std::string msg = MensagemDe([&] { ssl.Enviar(envelope, server.Url("/echo"), "urn:teste"); });
     EXPECT_EQ(msg.rfind("Erro Interno: 12045\r\nErro HTTP: 0\r\n", 0), 0u) << msg;
     EXPECT_NE(msg.find("\r\nErro: 12045 - Certificado raiz não é confiável pelo provedor de confiança\r\n"
-                       "Verifique a configuração \"ArquivoCA\""),
+                       "Verifique a configuração \"ArquivoCA\" (\"Arquivo de Certificados Raiz (CA)\", na página "
+                       "\"Certificado\"): arquivo PEM ou DER com as autoridades certificadoras raiz do servidor"),
               std::string::npos)
         << msg;
     EXPECT_TRUE(server.Requests().empty());

@@ -62,11 +62,23 @@ TEST_F(BancoFolha, BarrasInvertidasENomesDePastaSemDiferencaDeCaixa) {
   EXPECT_EQ(banco_.LerCodigoCidade("SP", "CAMPINAS"), 3509502);
 }
 
-TEST_F(BancoFolha, PastaSemSeparadorFinalColaOsNomesEFalha) {
-  EXPECT_FALSE(Conectar(dir_.Path(), "0001"));
-  EXPECT_EQ(janela_.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO"});
-  ASSERT_EQ(janela_.Log.size(), 1u);
-  EXPECT_NE(janela_.Log[0].find(dir_.Path() + "0001/"), std::string::npos) << janela_.Log[0];
+TEST_F(BancoFolha, PastaComOuSemSeparadorFinalJuntaOsNomesComUmaBarra) {
+  for (const std::string& empresas : {dir_.Path(), dir_.Path() + "/", dir_.Path() + "/ "}) {
+    SCOPED_TRACE(empresas);
+    ASSERT_TRUE(Conectar(empresas, "0001"));
+    EXPECT_TRUE(janela_.Mensagens.empty());
+    EXPECT_EQ(banco_.adConexao.Folder(), raiz_ + "0001/");
+    EXPECT_EQ(banco_.adConexCid.Folder(), raiz_ + "TAB/ESOCIAL/");
+    EXPECT_EQ(banco_.adTabelas.Folder(), raiz_ + "TAB/");
+    EXPECT_EQ(banco_.LerCodigoCidade("SP", "CAMPINAS"), 3509502);
+  }
+}
+
+TEST_F(BancoFolha, PastaDaEmpresaQueNaoAbreMostraAPastaEOMotivo) {
+  EXPECT_FALSE(Conectar(dir_.Path(), "9999"));
+  const std::string motivo = "Não foi possível abrir a pasta '" + raiz_ + "9999/': arquivo ou pasta inexistente";
+  EXPECT_EQ(janela_.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO\n" + motivo});
+  EXPECT_EQ(janela_.Log, std::vector<std::string>{"Erro: " + motivo});
   EXPECT_FALSE(banco_.adConexao.Connected());
   EXPECT_FALSE(banco_.adConexCid.Connected());
   EXPECT_FALSE(banco_.adTabelas.Connected());
@@ -76,7 +88,8 @@ TEST_F(BancoFolha, SemPastaTabConectaAEmpresaMasAsTabelasFalhamAoConsultar) {
   ASSERT_TRUE(Conectar(raiz_, "0001"));
   std::filesystem::rename(raiz_ + "TAB", raiz_ + "TAB_antiga");
   EXPECT_TRUE(Conectar(raiz_, "0001"));
-  EXPECT_EQ(janela_.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO"});
+  EXPECT_EQ(janela_.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO\nNão foi possível abrir a pasta '" +
+                                                        raiz_ + "TAB/ESOCIAL/': arquivo ou pasta inexistente"});
   // Never left open on the previous folders.
   EXPECT_TRUE(banco_.adConexao.Connected());
   EXPECT_FALSE(banco_.adConexCid.Connected());

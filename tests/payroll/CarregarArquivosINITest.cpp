@@ -46,9 +46,13 @@ TEST_F(Importacao, FailedConnectionStopsTheCommand) {
     return false;
   };
   janela.RespostasPasta.push_back(dir.Path());
+  janela.SetMarcado("cbS1000", true);
+  janela.SetPainelStatus(5, "1 para envio");
   folha.btnCarregarArquivosClick();
   EXPECT_EQ(chamadas, 1);
-  EXPECT_EQ(janela.LimpezasSelecao, 0);
+  // Nothing of the earlier import stays selected, nor its count.
+  EXPECT_EQ(janela.LimpezasSelecao, 1);
+  EXPECT_EQ(janela.Paineis[5], "");
   EXPECT_TRUE(janela.Mensagens.empty());
   EXPECT_EQ(janela.RespostasPasta.size(), 1u);
 }
@@ -65,14 +69,24 @@ TEST_F(Importacao, RealTablesOpenBeforeTheImportAndAFailureStopsIt) {
   EXPECT_TRUE(folha.Banco.adConexao.Connected());
   EXPECT_TRUE(janela.Mensagens.empty());
 
-  // Without its final separator the companies folder names no company folder.
+  // Without its final separator the companies folder is joined to the company code all the same.
   janela.SetTexto("edCamEMpresas", dir.Path() + "/empresas");
   janela.SetMarcado("cbS1000", false);
   janela.RespostasPasta.push_back(pasta);
   folha.btnCarregarArquivosClick();
-  EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO"});
+  EXPECT_TRUE(janela.Mensagens.empty());
+  EXPECT_TRUE(janela.Marcado("cbS1000"));
+  EXPECT_EQ(folha.Banco.adConexao.Folder(), dir.Path() + "/empresas/0001/");
+
+  // A company folder that does not open: named in the box, nothing ticked, no picker shown.
+  janela.SetTexto("edCodEmpresa", "9999");
+  janela.RespostasPasta.push_back(pasta);
+  folha.btnCarregarArquivosClick();
+  EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"ERRO AO CONECTAR NO BANCO\nNão foi possível abrir a pasta '" +
+                                                       dir.Path() + "/empresas/9999/': arquivo ou pasta inexistente"});
   EXPECT_FALSE(janela.Marcado("cbS1000"));
-  EXPECT_EQ(janela.RespostasPasta.size(), 1u);  // no picker shown
+  EXPECT_EQ(janela.Paineis[5], "");
+  EXPECT_EQ(janela.RespostasPasta.size(), 1u);
 }
 
 TEST_F(Importacao, PeriodRoad) {

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/FileUtils.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +21,68 @@ TEST(FileUtils, PathParts) {
   EXPECT_EQ(ExtractFileExt("/a/b.d/c"), "");
   EXPECT_EQ(ChangeFileExt("/a/prog", ".ini"), "/a/prog.ini");
   EXPECT_EQ(ChangeFileExt("/a/prog.bin", ".ini"), "/a/prog.ini");
+}
+
+TEST(FileUtils, JoinPathPutsOneSeparatorBetweenFolderAndName) {
+  const struct {
+    const char *pasta, *nome, *esperado;
+  } casos[] = {
+      {"/dados/empresas", "0001", "/dados/empresas/0001"},
+      {"/dados/empresas/", "0001", "/dados/empresas/0001"},
+      {"/dados/empresas/", "/TAB/", "/dados/empresas/TAB/"},
+      {"//servidor/folha", "0001/", "//servidor/folha/0001/"},
+      {"/", "Docs", "/Docs"},
+      {"", "Docs", "Docs"},
+      {"relativa", "", "relativa/"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(JoinPath(c.pasta, c.nome), c.esperado) << c.pasta << " + " << c.nome;
+}
+
+TEST(FileUtils, FailuresArePortugueseNamingThePathAndTheReason) {
+  TempDir dir;
+  WriteFile(dir.File("plain"), "x");
+  ForceDirectories(dir.File("pasta"));
+  auto mensagem = [](auto&& f) -> std::string {
+    try {
+      f();
+    } catch (const EFileError& e) {
+      return e.what();
+    }
+    return "(nenhum erro)";
+  };
+  const std::string none = dir.File("none"), sob = dir.File("plain/sub"), pasta = dir.File("pasta");
+  const struct {
+    std::string obtida, esperada;
+  } casos[] = {
+      {mensagem([&] { ReadFileBytes(none); }),
+       "Não foi possível abrir o arquivo \"" + none + "\": arquivo ou pasta inexistente"},
+      {mensagem([&] { ReadFileBytes(pasta); }),
+       "Não foi possível ler o arquivo \"" + pasta + "\": é uma pasta, não um arquivo"},
+      {mensagem([&] { WriteFileBytes(sob + "/out.txt", "x"); }),
+       "Não foi possível criar o arquivo \"" + sob + "/out.txt\": não é uma pasta"},
+      {mensagem([&] { AppendFileBytes(sob, "x"); }), "Não foi possível abrir o arquivo \"" + sob + "\": não é uma pasta"},
+      // A file where a folder of the path should be: that part is named.
+      {mensagem([&] { ForceDirectories(sob); }),
+       "Não foi possível criar a pasta \"" + dir.File("plain") + "\": já existe um arquivo com esse nome"},
+      {mensagem([&] { ForceDirectories(dir.File("plain")); }),
+       "Não foi possível criar a pasta \"" + dir.File("plain") + "\": já existe um arquivo com esse nome"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.obtida, c.esperada);
+}
+
+TEST(FileUtils, SystemReasonsInPortuguese) {
+  const struct {
+    int codigo;
+    const char* texto;
+  } casos[] = {
+      {ENOENT, "arquivo ou pasta inexistente"}, {EACCES, "permissão negada"},
+      {EPERM, "permissão negada"},              {ENOSPC, "não há espaço livre no disco"},
+      {ENOTDIR, "não é uma pasta"},             {EISDIR, "é uma pasta, não um arquivo"},
+      {EROFS, "sistema de arquivos somente para leitura"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(SysErrorMessage(c.codigo), c.texto) << c.codigo;
+  // Any other cause: the system's text and its number, never an empty reason.
+  EXPECT_EQ(SysErrorMessage(EPROTO), std::string(std::strerror(EPROTO)) + " (erro " + std::to_string(EPROTO) + ")");
 }
 
 TEST(FileUtils, ExactNameFirstThenWithoutCase) {

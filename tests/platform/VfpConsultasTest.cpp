@@ -188,7 +188,7 @@ TEST_F(VfpConsultas, ErrosDeTabelaColunaTipoEConexao) {
   TVfpQuery q(empresa_);
   q.SetSQL("select * from fpfuc001 where salario = '10'");
   std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
-  EXPECT_NE(m.find("type mismatch"), std::string::npos) << m;
+  EXPECT_NE(m.find("incompatíveis"), std::string::npos) << m;
   EXPECT_NE(m.find("salario"), std::string::npos) << m;
 
   q.SetSQL("select * from fpfuc001 where naoexiste = '10'");
@@ -208,13 +208,13 @@ TEST_F(VfpConsultas, ErrosDeTabelaColunaTipoEConexao) {
   TVfpQuery semConexao(fechada);
   semConexao.SetSQL("select * from evento");
   m = MensagemDe<EDatabaseError>([&] { semConexao.Open(); });
-  EXPECT_NE(m.find("not open"), std::string::npos) << m;
+  EXPECT_NE(m.find("não está aberta"), std::string::npos) << m;
   EXPECT_THROW(semConexao.FieldByName("pd"), EDatabaseError);
 
   empresa_.Close();
   q.SetSQL("select * from fpfuc001");
   m = MensagemDe<EDatabaseError>([&] { q.Open(); });
-  EXPECT_NE(m.find("closed"), std::string::npos) << m;
+  EXPECT_NE(m.find("fechada"), std::string::npos) << m;
   EXPECT_NE(m.find(raiz_ + "0001/"), std::string::npos) << m;
 }
 
@@ -317,8 +317,8 @@ TEST(VfpOrdenacao, ChaveQueNaoSeLeDaErroDeBancoComTabelaEColuna) {
       TVfpQuery q(c);
       q.SetSQL(std::string(" select * from folha ") + filtro + "order by " + coluna + " ");
       const std::string m = MensagemDe<EDatabaseError>([&] { q.Open(); });
-      EXPECT_NE(m.find("table folha"), std::string::npos) << m;
-      EXPECT_NE(m.find(std::string("column ") + coluna), std::string::npos) << m;
+      EXPECT_NE(m.find("tabela folha"), std::string::npos) << m;
+      EXPECT_NE(m.find(std::string("coluna ") + coluna), std::string::npos) << m;
       EXPECT_FALSE(q.Active());
     }
 

@@ -253,16 +253,16 @@ TEST(VfpTabelas, ArquivosDanificadosDaoErroNomeandoArquivoEFalha) {
     std::function<std::string()> bytes;
     const char* falha;
   } casos[] = {
-      {"menor que o cabecalho", [&] { return bom.substr(0, 20); }, "shorter than its header"},
-      {"menor que os descritores", [&] { return bom.substr(0, 50); }, "shorter than its field descriptors"},
-      {"cabecalho alem do fim", [&] { std::string s = bom.substr(0, 32 + 64 + 1); return s; }, "past the end"},
+      {"menor que o cabecalho", [&] { return bom.substr(0, 20); }, "mais curto que o seu cabeçalho"},
+      {"menor que os descritores", [&] { return bom.substr(0, 50); }, "mais curto que as suas descrições de campos"},
+      {"cabecalho alem do fim", [&] { std::string s = bom.substr(0, 32 + 64 + 1); return s; }, "passa do fim do arquivo"},
       {"sem terminador", [&] { std::string s = bom; s[32 + 64] = ' '; s[8] = char(32 + 64); s[9] = 0; return s; },
-       "terminator"},
-      {"tamanho de registro", [&] { std::string s = bom; s[10] = 20; return s; }, "record length"},
-      {"versao desconhecida", [&] { std::string s = bom; s[0] = 0x83; return s; }, "unknown version byte 0x83"},
+       "terminador"},
+      {"tamanho de registro", [&] { std::string s = bom; s[10] = 20; return s; }, "tamanho do registro"},
+      {"versao desconhecida", [&] { std::string s = bom; s[0] = 0x83; return s; }, "byte de versão desconhecido 0x83"},
       {"tamanho de campo binario", [&] { std::string s = bom; s[32 + 11] = 'B'; return s; },
-       "field CODIGO of type B has the length 6"},
-      {"pagina desconhecida", [&] { std::string s = bom; s[29] = char(0xC8); return s; }, "unknown code page mark 0xC8"},
+       "campo CODIGO do tipo B tem o tamanho 6"},
+      {"pagina desconhecida", [&] { std::string s = bom; s[29] = char(0xC8); return s; }, "marca de página de código desconhecida 0xC8"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -283,14 +283,14 @@ TEST(VfpTabelas, MemoAusenteOuBlocoAlemDoFimSoFalhaAoLerAColuna) {
   std::string m = MensagemDe<EDatabaseError>([&] { semMemo->AsString(0, 1); });
   EXPECT_NE(m.find(dir.File("m.fpt")), std::string::npos) << m;
   EXPECT_NE(m.find("OBS"), std::string::npos) << m;
-  EXPECT_NE(m.find("missing"), std::string::npos) << m;
+  EXPECT_NE(m.find("não existe"), std::string::npos) << m;
 
   testing_support::WriteFile(dir.File("m.fpt"), t.Fpt().substr(0, 512));
   auto curto = TVfpTable::Load(dir.File("m.dbf"), dir.File("m.fpt"));
   m = MensagemDe<EDatabaseError>([&] { curto->AsString(0, 1); });
   EXPECT_NE(m.find(dir.File("m.fpt")), std::string::npos) << m;
   EXPECT_NE(m.find("OBS"), std::string::npos) << m;
-  EXPECT_NE(m.find("past the end"), std::string::npos) << m;
+  EXPECT_NE(m.find("fim do arquivo"), std::string::npos) << m;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,6 +361,24 @@ TEST(VfpTabelas, LemosUmaTabelaGravadaPeloPythonDbf) {
 
 // ---------------------------------------------------------------------------------------------
 // Names, folders and the cache.
+
+TEST(VfpTabelas, PastaQueNaoAbreDaErroEmPortuguesNomeandoAPasta) {
+  TempDir dir;
+  testing_support::WriteFile(dir.File("arquivo"), "x");
+  const struct {
+    std::string pasta, motivo;
+  } casos[] = {
+      {dir.File("naoexiste/"), "arquivo ou pasta inexistente"},
+      {dir.File("arquivo"), "não é uma pasta"},
+  };
+  for (const auto& c : casos) {
+    TVfpConnection con;
+    con.SetFolder(c.pasta);
+    EXPECT_EQ(MensagemDe<EDatabaseError>([&] { con.Open(); }),
+              "Não foi possível abrir a pasta '" + c.pasta + "': " + c.motivo);
+    EXPECT_FALSE(con.Connected());
+  }
+}
 
 TEST(VfpTabelas, NomesDeTabelaEColunaSemDiferencaDeCaixa) {
   TempDir dir;
@@ -523,9 +541,9 @@ TEST(VfpTabelas, AConexaoAchaOQueAPastaTemAgoraMesmoGuardandoOsNomes) {
   ASSERT_EQ(std::remove(dir.File("a.dbf").c_str()), 0);
   envelhecer();
   std::string m = erroAoAbrir("a");
-  EXPECT_EQ(m, "Table a not found in folder '" + IncludeTrailingPathDelimiter(dir.Path()) + "'");
+  EXPECT_EQ(m, "Tabela a não encontrada na pasta '" + IncludeTrailingPathDelimiter(dir.Path()) + "'");
   // A second spelling of a table already found.
   t.Gravar(dir.Path(), "B.DBF");
   m = erroAoAbrir("b");
-  EXPECT_NE(m.find("'B.DBF' and 'b.dbf' differ only by case"), std::string::npos) << m;
+  EXPECT_NE(m.find("'B.DBF' e 'b.dbf' diferem apenas em maiúsculas e minúsculas"), std::string::npos) << m;
 }
