@@ -339,6 +339,19 @@ const Exigencia kExigencias[] = {
     {"evtTreiCap", "ideProfResp", "tpProf", "ideProfResp/tpProf"},
     {"evtTreiCap", "infoComplem", "modTreiCap", "infoComplem/modTreiCap"},
     {"evtTreiCap", "infoComplem", "tpTreiCap", "infoComplem/tpTreiCap"},
+    {"evtAdmissao", "aprend", "tpInsc", "aprend/tpInsc"},
+    {"evtAdmissao", "infoEstatutario", "tpProv", "infoEstatutario/tpProv"},
+    {"evtAltContratual", "aprend", "tpInsc", "aprend/tpInsc"},
+    {"evtAltContratual", "infoCeletista", "tpRegJor", "infoCeletista/tpRegJor"},
+    {"evtAltContratual", "infoEstatutario", "tpPlanRP", "infoEstatutario/tpPlanRP"},
+    {"evtCdBenPrRP", "fimBeneficio", "mtvFim", "fimBeneficio/mtvFim"},
+    {"evtCdBenPrRP", "infoBeneficio", "tpPlanRP", "infoBeneficio/tpPlanRP"},
+    {"evtDeslig", "infoDeslig", "indCumprParc", "infoDeslig/indCumprParc"},
+    {"evtExclusao", "ideFolhaPagto", "indApuracao", "ideFolhaPagto/indApuracao"},
+    {"evtExpRisco", "agNoc", "utilizEPC", "epcEpi/utilizEPC"},
+    {"evtExpRisco", "agNoc", "utilizEPI", "epcEpi/utilizEPI"},
+    {"evtExpRisco", "infoAmb", "localAmb", "infoAmb/localAmb"},
+    {"evtToxic", "toxicologico", "indRecusa", "toxicologico/indRecusa"},
 };
 
 std::string SemNumero(std::string_view secao) {
