@@ -215,9 +215,16 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
     for (TVersaoeSocial versao : k.leiautes) {
       SCOPED_TRACE(std::string(k.fixture) + " [" + k.secao + "] " + k.chave + " " + VersaoeSocialToStr(versao));
       const std::string completo = testpki::ReadFileBytes(Fixture(k.fixture));
-      // The full text loads in the layout: what follows is the missing key's doing.
+      // The full text loads in the layout (or, where it states something else the layout refuses,
+      // fails for that): what follows is the missing key's doing.
       Novo(versao);
-      if (Carregar(completo).empty()) continue;
+      std::string erroCompleto;
+      const bool carrega = !Carregar(completo, &erroCompleto).empty();
+      if (k.esperado != Erro && !carrega) {
+        ADD_FAILURE() << erroCompleto;
+        continue;
+      }
+      EXPECT_EQ(erroCompleto.find(std::string("chave ") + k.chave + ":"), std::string::npos) << erroCompleto;
       Novo(versao);
       std::string erro;
       const std::string xml = Carregar(SemChave(completo, k.secao, k.chave), &erro);
