@@ -176,6 +176,7 @@ public:
 class TIdeFolhaPagto {
 public:
   tpIndApuracao indApuracao{};
+  bool indApuracaoInformado = true;  // false: the optional indicator left out (S-1.0)
   std::string perApur;
 };
 
@@ -805,6 +806,7 @@ class TinfoEstagiario {
 public:
   tpNatEstagio natEstagio{};
   tpNivelEstagio nivEstagio{};
+  bool nivEstagioInformado = true;  // false: the optional level left out (S-1.0 outside category 901)
   std::string areaAtuacao;
   std::string nrApol;
   double vlrBolsa = 0;

@@ -235,7 +235,8 @@ void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraC
 void TeSocialEvento::GerarIdeFolhaPagto(const TIdeFolhaPagto& pIdeFolhaPagto) {
   if (pIdeFolhaPagto.perApur.empty()) return;
   Gerador.wGrupo("ideFolhaPagto");
-  Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pIdeFolhaPagto.indApuracao));
+  if (pIdeFolhaPagto.indApuracaoInformado)
+    Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(pIdeFolhaPagto.indApuracao));
   Gerador.wCampo(tcStr, "", "perApur", 7, 7, 1, pIdeFolhaPagto.perApur);
   Gerador.wGrupo("/ideFolhaPagto");
 }
@@ -1224,7 +1225,7 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
   const bool em2x = Em2x(VersaoDF);
   Gerador.wGrupo("infoEstagiario");
   Gerador.wCampo(tcStr, "", "natEstagio", 1, 1, 1, NatEstagioToStr(e.natEstagio));
-  Gerador.wCampo(tcStr, "", "nivEstagio", 1, 1, 1, NivelEstagioToStr(e.nivEstagio));
+  if (e.nivEstagioInformado) Gerador.wCampo(tcStr, "", "nivEstagio", 1, 1, 1, NivelEstagioToStr(e.nivEstagio));
   Gerador.wCampo(tcStr, "", "areaAtuacao", 1, 50, 0, e.areaAtuacao);
   Gerador.wCampo(tcStr, "", "nrApol", 1, 30, 0, e.nrApol);
   if (em2x)

@@ -581,11 +581,12 @@ void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
   r.DscSalVar = Texto(sec, "dscSalVar");
 }
 
-bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x) const {
+bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodCateg) const {
   std::string_view sec = "infoEstagiario";
   if (Texto(sec, "natEstagio").empty()) return false;
   e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
-  e.nivEstagio = CodigoObrigatorio(sec, "nivEstagio", StrToNivelEstagio);
+  e.nivEstagio = CodigoObrigatorioSe(Em2x || CodCateg == 901, sec, "nivEstagio", StrToNivelEstagio,
+                                     &e.nivEstagioInformado);
   e.areaAtuacao = Texto(sec, "areaAtuacao");
   e.nrApol = Texto(sec, "nrApol");
   e.vlrBolsa = Decimal(sec, "vlrBolsa");

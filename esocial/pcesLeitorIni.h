@@ -238,10 +238,11 @@ public:
 
   // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
   void LerRemuneracao(TRemuneracao& Remuneracao) const;
-  // [infoEstagiario] (natEstagio "O", nivEstagio "1", areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
+  // [infoEstagiario] (natEstagio "O", nivEstagio, areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
   // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf required in 2.x)
-  // and [supervisorEstagio] (cpfSupervisor). True when the internship was read.
-  bool LerInfoEstagiario(TinfoEstagiario& Estagiario, bool Em2x = true) const;
+  // and [supervisorEstagio] (cpfSupervisor). nivEstagio is required in 2.x and, in S-1.0, for the
+  // category (CodCateg) 901; elsewhere a missing one is left out. True when the internship was read.
+  bool LerInfoEstagiario(TinfoEstagiario& Estagiario, bool Em2x = true, int CodCateg = 0) const;
 
   // Told of every key a reader requires (Evento, section, key), given or not, before it is read;
   // and of every missing key reported by ChaveAusente. Tests check the requirements against the

@@ -92,9 +92,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
     });
     sec = "aprend";
-    if (!ini.Texto(sec, "tpInsc").empty()) {
-      clt.aprend.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+    // Read when it gives its number or its kind; a number without its kind is the required-key error
+    // (no kind assumed, the number not dropped).
+    if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
       clt.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+      clt.aprend.TpInsc = ini.TipoInscricao(sec, "tpInsc", clt.aprend.NrInsc, false);
     }
 
     // Read when the section is present, whatever key it holds: S-1.0 has no indProvim, and a
@@ -104,7 +106,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     if (ini.ExisteSecao(sec)) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
       e.indProvim = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "indProvim", StrToIndProvim);
-      e.tpProv = ini.Codigo(sec, "tpProv", "1", StrToTpProv);
+      e.tpProv = ini.CodigoObrigatorio(sec, "tpProv", StrToTpProv);  // required: no kind of appointment assumed
       e.dtNomeacao = ini.Data(sec, "dtNomeacao");
       e.dtPosse = ini.Data(sec, "dtPosse");
       ini.TextoObrigatorioSe(opcoes.Em2x, sec, "dtNomeacao");

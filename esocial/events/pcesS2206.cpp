@@ -151,22 +151,33 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
 
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
-    if (!ini.Texto(sec, "tpRegJor").empty()) {
-      c.TpRegJor = ini.Codigo(sec, "tpRegJor", "1", StrToTpRegJor);
+    // Read when the section gives any of its keys: the workday regime is then required, never assumed,
+    // and a section without it is not left out without a word.
+    if (!ini.Texto(sec, "tpRegJor").empty() || !ini.Texto(sec, "natAtividade").empty() ||
+        !ini.Texto(sec, "cnpjSindCategProf").empty()) {
+      c.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
       c.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);  // required: never assumed
       c.dtBase = ini.Inteiro32(sec, "dtBase", 0);
       c.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
       if (!ini.Texto("trabTemp", "justContr").empty()) c.TrabTemporario.justProrr = ini.Texto("trabTemp", "justContr");
       sec = "aprend";
-      if (!ini.Texto(sec, "tpInsc").empty()) {
-        c.aprend.TpInsc = ini.Codigo(sec, "tpInsc", "1", StrToTpInsc);
+      // Read when it gives its number or its kind; a number without its kind is the required-key
+      // error (no kind assumed, the number not dropped).
+      if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
         c.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+        c.aprend.TpInsc = ini.TipoInscricao(sec, "tpInsc", c.aprend.NrInsc, false);
       }
     }
 
     TInfoEstatutario& e = a.infoRegimeTrab.InfoEstatutario;
     sec = "infoEstatutario";
-    if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+    // The plan is read when given. S-1.0 writes the group also for the ceiling and allowance
+    // indicators, and the plan in it, required: there it is never assumed ("0" states a plan there).
+    const bool emS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    if (emS10 && (!ini.Texto(sec, "indTetoRGPS").empty() || !ini.Texto(sec, "indAbonoPerm").empty()))
+      e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
+    else if (!ini.Texto(sec, "tpPlanRP").empty())
+      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
     e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
     e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
 

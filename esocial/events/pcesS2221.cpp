@@ -47,6 +47,6 @@ bool TEvtToxic::LerArqIni(const std::string& AIniString) {
     t.nmMed = ini.Texto(sec, "nmMed");
     t.nrCRM = ini.Texto(sec, "nrCRM");
     t.ufCRM = ini.Texto(sec, "ufCRM");
-    t.indRecusa = ini.Codigo(sec, "indRecusa", "N", StrToSimNao);
+    t.indRecusa = ini.CodigoObrigatorio(sec, "indRecusa", StrToSimNao);  // required: no refusal (or none) assumed
   });
 }

@@ -211,10 +211,14 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "dtIniCondicao").empty()) {
       ie.dtIniCondicao = ini.Data(sec, "dtIniCondicao");
       int q = 0;
+      // S-1.0 writes the place of each environment, required: the list ends at a missing section or
+      // localAmb "FIM", and a section without localAmb is the required-key error (never the
+      // employer's own establishment assumed, nor the environment and its agents dropped). 2.x has no
+      // place for it: there the list still ends at a first localAmb "FIM" or empty.
       ini.ParaCadaSecaoNumerada("infoAmb", 2, "localAmb", [&](const std::string& secao, const std::string&) {
         ++q;
         TInfoAmbCollectionItem* a = ie.InfoAmb.New();
-        a->localAmb = ini.Codigo(secao, "localAmb", "0", StrToLocalAmb);
+        a->localAmb = ini.CodigoObrigatorioSe(s10, secao, "localAmb", StrToLocalAmb);
         a->dscSetor = ini.Texto(secao, "dscSetor");
         a->nrInsc = ini.Texto(secao, "nrInsc");
         // The kind goes with the number: S-1.0 writes both and requires the kind; 2.x neither.
@@ -242,9 +246,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           ag->unMed = ini.Inteiro32(secAg, "unMed", 0);
           ag->tecMedicao = ini.Texto(secAg, "tecMedicao");
           TEpcEpi& e = ag->epcEpi();
-          e.utilizEPC = ini.Codigo(secAg, "utilizEPC", "0", StrToUtilizEPC);
+          // Written for every agent (epcEpi) in every layout: neither the use of collective nor of
+          // individual protection is assumed.
+          e.utilizEPC = ini.CodigoObrigatorio(secAg, "utilizEPC", StrToUtilizEPC);
           e.eficEpc = ini.Codigo(secAg, "eficEpc", "", StrToSimNaoFacultativo);
-          e.utilizEPI = ini.Codigo(secAg, "utilizEPI", "0", StrToUtilizEPI);
+          e.utilizEPI = ini.CodigoObrigatorio(secAg, "utilizEPI", StrToUtilizEPI);
 
           const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits
           for (int n = 1; n <= 100; ++n) {
@@ -273,7 +279,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           }
           LerCondicoesEpi(ini, secCompl, e.epiCompl, true, Configuracoes().Geral()->VersaoDF);
         });
-      });
+      }, s10 ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio);
     }
 
     ini.ParaCadaSecaoNumerada("respReg", 1, "dtIni", [&](const std::string& secao, const std::string&) {

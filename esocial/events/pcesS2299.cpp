@@ -214,7 +214,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.vrAlim = ini.Decimal(sec, "vrAlim");
     i.nrCertObito = ini.Texto(sec, "nrCertObito");
     i.nrProcTrab = ini.Texto(sec, "nrProcTrab");
-    i.indCumprParc = ini.Codigo(sec, "indCumprParc", "0", StrToCumprParcialAviso);
+    // Required where written (2.x): the notice is never assumed worked in full. S-1.0 has no place for it.
+    i.indCumprParc = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, sec, "indCumprParc",
+                                             StrToCumprParcialAviso);
     i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
     i.Observacao = ini.Texto(sec, "observacao");
     // The layouts after 2.04.01 write the observations as a list: the text's observation is its one

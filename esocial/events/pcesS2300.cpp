@@ -202,7 +202,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "tpRegTrab").empty()) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
       me.Informado = true;
-      me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
+      me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);  // optional: not written when missing
       // Required where the group is written (S-1.0): never assumed.
       me.tpRegTrab = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpRegTrab", StrToTpRegTrab);
       me.tpRegPrev = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpTpRegPrev", StrToTpRegPrev);
@@ -212,7 +212,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       me.dtExercOrig = ini.Data(sec, "dtExercOrig");
     }
 
-    ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00);
+    ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00, i.codCateg);
 
     sec = "afastamento";
     if (!ini.Texto(sec, "dtIniAfast").empty()) {

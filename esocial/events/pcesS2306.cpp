@@ -107,6 +107,7 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
 
     if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
-    ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00);
+    ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00,
+                          IdeTrabSemVinc.codCateg);
   });
 }

@@ -106,7 +106,20 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
       e.CodPostal = ini.Texto(sec, "codPostal");
     }
 
-    infoBeneficio.tpPlanRP = ini.Codigo("infoBeneficio", "dtTerm", "1", StrToPlanRP);
+    // The plan, written in every layout, from its own key. Texts written for the old reading carry
+    // it under "dtTerm": a plan code there is taken, and the Log says so. Otherwise no plan is
+    // assumed: the required-key error.
+    sec = "infoBeneficio";
+    bool ok = false;
+    const std::string antigo = ini.Texto(sec, "dtTerm");
+    const tpPlanRP planoAntigo = StrToPlanRP(ok, antigo);
+    if (ini.Texto(sec, "tpPlanRP").empty() && ok && planoAntigo != prpNenhum) {
+      infoBeneficio.tpPlanRP = planoAntigo;
+      ROZodIvavuv()->FazerLog("Evento " + std::string(kEvento) + ", seção [infoBeneficio], chave tpPlanRP: valor não "
+                              "informado; usado o plano \"" + antigo + "\" da chave dtTerm.");
+    } else {
+      infoBeneficio.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
+    }
 
     // The start and the change of benefit share one [infoPenMorte].
     const auto lerBeneficio = [&](std::string_view secao, TBeneficio& (TInfoBeneficio::*beneficio)()) {
@@ -130,6 +143,7 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
       f.tpBenef = ini.Inteiro32(sec, "tpBenef", 0);
       f.nrBenefic = ini.Texto(sec, "nrBenefic");
       f.dtFimBenef = ini.Data(sec, "dtFimBenef");
+      ini.TextoObrigatorio(sec, "mtvFim");  // required: no reason of the end assumed
       f.mtvFim = ini.Inteiro32(sec, "mtvFim", 0);
     }
   });

@@ -57,9 +57,16 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
       InfoExclusao.IdeTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
     }
     sec = "ideFolhaPagto";
-    if (!ini.Texto(sec, "indApuracao").empty()) {
-      InfoExclusao.IdeFolhaPagto.indApuracao = ini.Codigo(sec, "indApuracao", "1", StrToIndApuracao);
-      InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");
+    // Read when it gives the indicator or the period (a period alone is not dropped). The kind of
+    // period is never assumed: 2.x requires it in the group; S-1.0 only for the exclusion of S-1200,
+    // S-1202, S-1207, S-1280 and S-1300, and leaves it out elsewhere when the text does not give it.
+    if (!ini.Texto(sec, "indApuracao").empty() || !ini.Texto(sec, "perApur").empty()) {
+      const TTipoEvento t = InfoExclusao.tpEvento;
+      const bool exigido = Configuracoes().Geral()->VersaoDF != veS01_00_00 || t == teS1200 || t == teS1202 ||
+                           t == teS1207 || t == teS1280 || t == teS1300;
+      TIdeFolhaPagto& f = InfoExclusao.IdeFolhaPagto;
+      f.indApuracao = ini.CodigoObrigatorioSe(exigido, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
+      f.perApur = ini.Texto(sec, "perApur");
     }
     // An S-1210 is excluded by its period alone in S-1.0: the period is read without indApuracao too.
     if (InfoExclusao.tpEvento == teS1210) InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");

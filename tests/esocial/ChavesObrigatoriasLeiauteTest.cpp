@@ -455,6 +455,19 @@ const Exigencia kExigencias[] = {
     {"evtTreiCap", "ideProfResp", "tpProf", "treiCap/infoComplem/ideProfResp/tpProf", "infoComplem"},
     {"evtTreiCap", "infoComplem", "modTreiCap", "treiCap/infoComplem/modTreiCap", "infoComplem"},
     {"evtTreiCap", "infoComplem", "tpTreiCap", "treiCap/infoComplem/tpTreiCap", "infoComplem"},
+    {"evtAdmissao", "aprend", "tpInsc", "vinculo/infoRegimeTrab/infoCeletista/aprend/tpInsc", "aprend"},
+    {"evtAdmissao", "infoEstatutario", "tpProv", "vinculo/infoRegimeTrab/infoEstatutario/tpProv", "infoEstatutario"},
+    {"evtAltContratual", "aprend", "tpInsc", "altContratual/infoRegimeTrab/infoCeletista/aprend/tpInsc|altContratual/vinculo/infoRegimeTrab/infoCeletista/aprend/tpInsc", "aprend"},
+    {"evtAltContratual", "infoCeletista", "tpRegJor", "altContratual/infoRegimeTrab/infoCeletista/tpRegJor|altContratual/vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "infoCeletista"},
+    {"evtAltContratual", "infoEstatutario", "tpPlanRP", "altContratual/infoRegimeTrab/infoEstatutario/tpPlanRP|altContratual/vinculo/infoRegimeTrab/infoEstatutario/tpPlanRP", "infoEstatutario"},
+    {"evtCdBenPrRP", "fimBeneficio", "mtvFim", "infoBeneficio/fimBeneficio/mtvFim", "fimBeneficio"},
+    {"evtCdBenPrRP", "infoBeneficio", "tpPlanRP", "infoBeneficio/tpPlanRP"},
+    {"evtDeslig", "infoDeslig", "indCumprParc", "infoDeslig/indCumprParc"},
+    {"evtExclusao", "ideFolhaPagto", "indApuracao", "infoExclusao/ideFolhaPagto/indApuracao", "ideFolhaPagto"},
+    {"evtExpRisco", "agNoc", "utilizEPC", "infoExpRisco/agNoc/epcEpi/utilizEPC|infoExpRisco/fatRisco/epcEpi/utilizEPC", "agNoc|fatRisco"},
+    {"evtExpRisco", "agNoc", "utilizEPI", "infoExpRisco/agNoc/epcEpi/utilizEPI|infoExpRisco/fatRisco/epcEpi/utilizEPI", "agNoc|fatRisco"},
+    {"evtExpRisco", "infoAmb", "localAmb", "infoExpRisco/infoAmb/localAmb", "infoAmb"},
+    {"evtToxic", "toxicologico", "indRecusa", "toxicologico/indRecusa"},
 };
 
 std::string SemNumero(std::string_view secao) {

@@ -213,7 +213,7 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado."},
       {ve02_05_00, teS2300, "S2300-utf8.ini", "nivEstagio=4\n", "",
        "Evento evtTSVInicio, seção [infoEstagiario], chave nivEstagio: valor não informado."},
-      {veS01_00_00, teS2306, "S2306-utf8.ini", "nivEstagio=4\n", "",
+      {ve02_05_00, teS2306, "S2306-utf8.ini", "nivEstagio=4\n", "",
        "Evento evtTSVAltContr, seção [infoEstagiario], chave nivEstagio: valor não informado."},
       {veS01_00_00, teS2190, "S2190-utf8.ini", "tpContr=2\n", "",
        "Evento evtAdmPrelim, seção [infoRegCTPS], chave tpContr: valor não informado."},

@@ -26,16 +26,20 @@ protected:
   std::string base;
 };
 
-TEST_F(S2221, RefusalDefaultsToNoAndAOneLetterStateGivesNoAlert) {
+TEST_F(S2221, ARefusalIsNeverAssumedAndAOneLetterStateGivesNoAlert) {
+  // Missing or empty, the refusal (or its absence) is the required-key error: no event is made.
   for (const std::string depois : {"", "indRecusa=\n"}) {
     TEvtToxic ev(c.get());
-    // The official schema wants two letters: the one-letter state is written as given and refused there.
-    EXPECT_THROW(ev.LerArqIni(SubstituirTexto(SubstituirTexto(base, "indRecusa=S\n", depois, 0), "ufCRM=SP", "ufCRM=S", 0)),
-                 EROZodIvavuvException);
-    ASSERT_TRUE(ev.GerarXML());
-    EXPECT_NE(ev.XML().find("<ufCRM>S</ufCRM><indRecusa>N</indRecusa></toxicologico>"), std::string::npos) << ev.XML();
-    EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "indRecusa=S\n", depois, 0)); }),
+              "Evento evtToxic, seção [toxicologico], chave indRecusa: valor não informado.");
+    EXPECT_TRUE(ev.XML().empty());
   }
+  TEvtToxic ev(c.get());
+  // The official schema wants two letters: the one-letter state is written as given and refused there.
+  EXPECT_THROW(ev.LerArqIni(SubstituirTexto(base, "ufCRM=SP", "ufCRM=S", 0)), EROZodIvavuvException);
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<ufCRM>S</ufCRM><indRecusa>S</indRecusa></toxicologico>"), std::string::npos) << ev.XML();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0) << ev.Gerador.ListaDeAlertas.Text();
 }
 
 TEST_F(S2221, AMissingExaminationDateIsWrittenEmptyWithItsAlert) {

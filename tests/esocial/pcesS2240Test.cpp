@@ -38,7 +38,7 @@ protected:
     return Gerar(ev, v);
   }
   static std::string Agente(const std::string& sufixo, const std::string& cod) {
-    return "[agNoc" + sufixo + "]\ncodAgNoc=" + cod + "\ntpAval=2\n";
+    return "[agNoc" + sufixo + "]\ncodAgNoc=" + cod + "\ntpAval=2\nutilizEPC=0\nutilizEPI=0\n";
   }
   static std::string Ambiente(int q) {
     return "[infoAmb" + IntParaTextoComZeros(q, 2) + "]\nlocalAmb=1\ndscSetor=Setor " + std::to_string(q) +

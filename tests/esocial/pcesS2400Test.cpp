@@ -1,4 +1,5 @@
-// S-2400, pension-regime beneficiary: the plan from its key, the benefits made only by their
+// S-2400, pension-regime beneficiary: the plan from its key (or, in older texts, from dtTerm, told in
+// the Log; never assumed), the benefits made only by their
 // section's type, the shared pension quota, the address chosen by the country of residence, the
 // name that may be empty, and values that do not convert.
 #include "esocial/events/pcesS2400.h"
@@ -38,9 +39,9 @@ protected:
   std::string base;
 };
 
-TEST_F(S2400, PlanFromDtTermAndBenefitsOnlyWithTheirType) {
+TEST_F(S2400, PlanFromItsKeyAndBenefitsOnlyWithTheirType) {
   TEvtCdBenPrRP sem(c.get());
-  ASSERT_TRUE(sem.LerArqIni(Ate("infoBeneficio"))) << sem.ErroValidacaoCompleto();
+  ASSERT_TRUE(sem.LerArqIni(Ate("infoBeneficio") + "[infoBeneficio]\ntpPlanRP=1\n")) << sem.ErroValidacaoCompleto();
   EXPECT_NE(sem.XML().find("<infoBeneficio><tpPlanRP>1</tpPlanRP></infoBeneficio>"), std::string::npos) << sem.XML();
   EXPECT_FALSE(sem.infoBeneficio.iniBeneficioInst() || sem.infoBeneficio.altBeneficioInst() ||
                sem.infoBeneficio.fimBeneficioInst());
@@ -99,7 +100,7 @@ TEST_F(S2400, ValuesThatDoNotConvertNameSectionKeyAndValue) {
   } casos[] = {
       {"[iniBeneficio]\ntpBenef=1", "[iniBeneficio]\ntpBenef=AB",
        "Evento evtCdBenPrRP, seção [iniBeneficio], chave tpBenef: valor \"AB\" inválido."},
-      {"dtTerm=2", "dtTerm=7", "Evento evtCdBenPrRP, seção [infoBeneficio], chave dtTerm: valor \"7\" inválido."},
+      {"tpPlanRP=2", "tpPlanRP=7", "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP: valor \"7\" inválido."},
       {"vrBenef=3500,75", "vrBenef=R$ 3500",
        "Evento evtCdBenPrRP, seção [iniBeneficio], chave vrBenef: valor \"R$ 3500\" inválido."},
       {"mtvFim=2", "mtvFim=99999999999",

@@ -74,29 +74,38 @@ TEST_F(S3000, IdentificationGroupsByExcludedKindAndLayout) {
   }
 }
 
-TEST_F(S3000, PeriodWithoutIndApuracaoIsReadForAnExcludedS1210Only) {
+TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
+  // The period alone is read; its kind is required where the layout writes it (2.x; S-1.0 for the
+  // exclusion of S-1200 and its kin) and left out elsewhere.
   const std::string semInd = SubstituirTexto(base, "indApuracao=1\n", "", 0);
+  const std::string erro = "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado.";
   const struct {
     std::string tipo;
     TVersaoeSocial versao;
-    std::string esperado;
+    std::string esperado;  // the identification written, or the error
   } casos[] = {
       {"S-1210", veS01_00_00,
        "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><ideFolhaPagto><perApur>2024-03</perApur>"
        "</ideFolhaPagto>"},
-      {"S-1210", ve02_05_00,
-       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador><ideFolhaPagto>"
-       "<indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>"},
-      {"S-1200", ve02_05_00,
-       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador>"},
-      {"s-2299", veS01_00_00, "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador>"},
+      {"s-2299", veS01_00_00,
+       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><ideFolhaPagto><perApur>2024-03</perApur>"
+       "</ideFolhaPagto>"},
+      {"S-1210", ve02_05_00, erro},
+      {"S-1200", ve02_05_00, erro},
+      {"S-1200", veS01_00_00, erro},
   };
   for (const auto& k : casos) {
+    SCOPED_TRACE(k.tipo);
     c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtExclusao ev(c.get());
-    ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(semInd, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0)))
-        << ev.ErroValidacaoCompleto();
-    EXPECT_EQ(Identificacao(ev.XML()), k.esperado) << k.tipo;
+    const std::string texto = SubstituirTexto(semInd, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0);
+    if (k.esperado == erro) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), erro);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(Identificacao(ev.XML()), k.esperado);
     EXPECT_NE(ev.XML().find("<tpEvento>" + UpperCase(k.tipo) + "</tpEvento>"), std::string::npos) << ev.XML();
   }
 }
@@ -107,7 +116,8 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   // S-2200 without period: ideTrabalhador, here without cpfTrab (section not read): the schema refuses it.
   const std::string semCpf = SubstituirTexto(SubstituirTexto(base, "cpfTrab=52998224725\n", "", 0), "tpEvento=S-1200",
                                              "tpEvento=S-2200", 0);
-  EXPECT_THROW(sem.LerArqIni(SubstituirTexto(semCpf, "indApuracao=1\n", "", 0)), EROZodIvavuvException);
+  EXPECT_THROW(sem.LerArqIni(SubstituirTexto(semCpf, "indApuracao=1\nperApur=2024-03\n", "", 0)),
+               EROZodIvavuvException);
   EXPECT_TRUE(sem.InfoExclusao.IdeTrabalhador.nisTrab.empty());
 
   const struct {
