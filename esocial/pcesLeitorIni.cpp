@@ -130,7 +130,8 @@ void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& cod
   Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
   Rubrica.vrUnit = Decimal(Secao, "vrUnit");
   Rubrica.vrRubr = Decimal(Secao, "vrRubr");
-  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "0", StrToIndApurIR);
+  // Optional where written (S-1.0): a missing key states no kind of calculation (tiaiNenhum).
+  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "", StrToIndApurIR);
 }
 
 uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
@@ -333,6 +334,11 @@ std::string MensagemDaChave(std::string_view Evento, std::string_view Secao, std
 void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const {
   throw EConvertError(
       ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor \"" + std::string(Valor) + "\" inválido.")));
+}
+
+void TLeitorIniEvento::PadraoInvalido(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
+  throw EConvertError(ConverterTextoNativo(
+      MensagemDaChave(FEvento, Secao, Chave, "padrão \"" + std::string(Padrao) + "\" do leitor não é um código.")));
 }
 
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
