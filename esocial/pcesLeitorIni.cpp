@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "esocial/ROZodIvavuv.h"
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
@@ -246,8 +247,8 @@ void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero,
     ini.ParaCadaSecaoNumerada("detPlano" + numOper, 2, PrimeiraChavePlano,
                               [&](const std::string& secPlano, const std::string&) {
                                 TDetPlanoCollectionItem* p = o->detPlano.New();
-                                // Without the key (the first key being nmDep) "00", no code: tdConjuge.
-                                p->tpDep = ini.Codigo(secPlano, "tpDep", "00", StrToTpDep);
+                                p->tpDep = ini.CodigoObrigatorioSe(ini.Versao() != veS01_00_00, secPlano, "tpDep",
+                                                                   StrToTpDep);
                                 p->cpfDep = ini.Texto(secPlano, "cpfDep");
                                 p->nmDep = ini.Texto(secPlano, "nmDep");
                                 p->dtNascto = ini.Data(secPlano, "dtNascto");
@@ -358,6 +359,7 @@ void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
 bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
                      const std::function<void(const TLeitorIniEvento&)>& Ler) {
   TLeitorIniEvento ini(NomeEvento);
+  if (Evento.ROZodIvavuv()) ini.DefinirVersao(Evento.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF);
   ini.Carregar(AIniString);
   Ler(ini);
   Evento.GerarXML();

@@ -42,6 +42,10 @@ public:
   void Carregar(const std::string& AIniString);
 
   const TMemIniFile& Ini() const { return FIni; }
+  // The layout the event is read for (LerArqIniEvento sets the component's), for the shared groups
+  // whose keys only some layouts write.
+  TVersaoeSocial Versao() const { return FVersao; }
+  void DefinirVersao(TVersaoeSocial Versao) { FVersao = Versao; }
   const std::string& Evento() const { return FEvento; }
   bool ExisteSecao(std::string_view Secao) const { return FIni.SectionExists(Secao); }
 
@@ -69,7 +73,7 @@ public:
     bool ok = true;  // blank-aware converters leave it untouched
     const E r = Converter(ok, v);
     if (!ok && !v.empty()) {
-      if (!Padrao.empty() && v == Padrao) PadraoInvalido(Secao, Chave, Padrao);
+      if (!Padrao.empty() && v == Padrao && !FIni.ValueExists(Secao, Chave)) PadraoInvalido(Secao, Chave, Padrao);
       ValorInvalido(Secao, Chave, v);
     }
     return r;
@@ -202,7 +206,9 @@ public:
     // the establishment (detOper + establishment + NN), or by each payment item (detOper +
     // establishment + item + NN).
     enum { dtNenhum, dtPorEstab, dtPorItem } Detalhes = dtNenhum;
-    std::string PrimeiraChavePlano = "tpDep";  // first key of the detPlano sections
+    // First key of the detPlano sections. Each dependant's tpDep is required where the layout writes
+    // the plans (2.x): no kind of dependant is assumed.
+    std::string PrimeiraChavePlano = "tpDep";
   };
   // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),
   // each with its payment items
@@ -272,6 +278,7 @@ private:
     if (AoExigirChave) AoExigirChave(FEvento, Secao, Chave);
   }
   std::string FEvento;
+  TVersaoeSocial FVersao = veS01_00_00;
   TMemIniFile FIni;
 };
 

@@ -145,7 +145,10 @@ namespace {
 void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPer1202CollectionItem& r,
                   bool ComSaude, bool Em2x) {
   ini.ParaCadaSecaoNumerada("itensRemun" + sufixo, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
-    ini.LerRubrica(si, cod, *r.itensRemun.New(), true);
+    TRubricaCollectionItem& item = *r.itensRemun.New();
+    ini.LerRubrica(si, cod, item, true);
+    // S-1.0 requires the kind of income-tax calculation of every rubric: never assumed.
+    item.indApurIR = ini.CodigoObrigatorioSe(!Em2x, si, "indApurIR", StrToIndApurIR);
   });
   if (!ComSaude) return;
   ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& so, const std::string& cnpj) {
@@ -242,8 +245,9 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
         });
       });
       // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
-      // required there, never assumed; 2.x has no such element.
-      d->remunOrgSuc = ini.CodigoObrigatorioSe(!em2x && d->infoPerAntInst(), sd, "remunOrgSuc", StrToSimNao);
+      // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
+      d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)
+                                                    : ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
     });
   });
 }

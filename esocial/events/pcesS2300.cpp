@@ -202,7 +202,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "tpRegTrab").empty()) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
       me.Informado = true;
-      me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "0", StrToSimNaoFacultativo);
+      me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);  // missing: not informed
       // Required where the group is written (S-1.0): never assumed.
       me.tpRegTrab = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpRegTrab", StrToTpRegTrab);
       me.tpRegPrev = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpTpRegPrev", StrToTpRegPrev);

@@ -359,6 +359,10 @@ const Exigencia kExigencias[] = {
     {"evtPgtos", "idePgtoExt", "indNIF", "idePais/indNIF"},
     {"evtAqProd", "ideProdutor", "indOpcCP", "ideProdutor"},
     {"evtComProd", "infoProcJud", "tpProc", "infoProcJud/tpProc"},
+    {"evtDeslig", "detPlano", "tpDep", "detPlano/tpDep"},
+    {"evtTSVTermino", "detPlano", "tpDep", "detPlano/tpDep"},
+    {"evtRmnRPPS", "itensRemun", "indApurIR", "itensRemun/indApurIR"},
+    {"evtBenPrRP", "itensRemun", "indApurIR", "itensRemun/indApurIR"},
 };
 
 std::string SemNumero(std::string_view secao) {

@@ -125,6 +125,9 @@ const TPadrao kPadroes[] = {
     {"S1250-completo.ini", "ideProdutor100001", "indOpcCP", {ve02_04_01, ve02_04_02}, Ausente,
      "evtAqProd/infoAquisProd/ideEstabAdquir/tpAquis/ideProdutor/indOpcCP"},
 
+    // ---- The shared health-plan reader of the terminations: the dependant's kind (after nmDep) ----
+    {"S2399-01.ini", "detPlano01010010101", "tpDep", k2x, Erro, Msg("evtTSVTermino", "detPlano01010010101", "tpDep")},
+
     // ---- S-1260 ----
     {"S1260-completo.ini", "infoProcJud1000101", "tpProc", kTodos, Erro, Msg("evtComProd", "infoProcJud1000101", "tpProc")},
 };

@@ -204,7 +204,7 @@ const std::string kIniMinimo =
     "[dmDev01]\nideDmDev=DM1\ncodCateg=301\n"
     "[ideEstab0101]\ntpInsc=1\nnrInsc=12345678000190\n"
     "[remunPerApur010101]\nmatricula=M1\ncodCateg=301\n"
-    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\n";
+    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\nindApurIR=0\n";
 
 class S1202Ini : public remuneracaotest::LeitorIni {};
 
@@ -223,7 +223,7 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
                             "[itensRemun0110010101001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=1\n";
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   TRemunPer1202CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstab[0]->remunPerApur[0];
-  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNenhum);  // missing: 2.x has no place for it
   const TDetPlanoCollection& planos = atual.infoSaudeColet().detOper[0]->detPlano;
   ASSERT_EQ(planos.Count(), 2);  // present sections are dependants; cpfDep=FIM ends the list
   EXPECT_EQ(planos[0]->nmDep, "SEM CPF");
@@ -232,7 +232,7 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
       *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstab[0]->remunPerAnt[0];
   EXPECT_EQ(anterior.matricula, "M9");
   EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
-  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key
+  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key: 2.x does not write it
 }
 
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
