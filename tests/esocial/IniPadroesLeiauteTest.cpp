@@ -116,6 +116,10 @@ const TPadrao kPadroes[] = {
     {"S1202-completo.ini", "procJudTrab01", "tpTrib", k2x, Erro, Msg("evtRmnRPPS", "procJudTrab01", "tpTrib")},
     {"S1202-completo.ini", "detPlano0101010101", "tpDep", k2x, Erro, Msg("evtRmnRPPS", "detPlano0101010101", "tpDep")},
     {"S1202-S10-completo.ini", "dmDev01", "remunOrgSuc", kS10, Erro, Msg("evtRmnRPPS", "dmDev01", "remunOrgSuc")},
+    {"S1202-S10-completo.ini", "itensRemun010101001", "indApurIR", kS10, Erro,
+     Msg("evtRmnRPPS", "itensRemun010101001", "indApurIR")},
+    {"S1207-S10-completo.ini", "itensRemun0101001", "indApurIR", kS10, Erro,
+     Msg("evtBenPrRP", "itensRemun0101001", "indApurIR")},
 
     // ---- S-1210 ----
     {"S1210-completo.ini", "idePgtoExt01", "indNIF", k2x, Erro, Msg("evtPgtos", "idePgtoExt01", "indNIF")},

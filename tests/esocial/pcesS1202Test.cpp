@@ -223,7 +223,7 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
                             "[itensRemun0110010101001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=1\n";
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   TRemunPer1202CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstab[0]->remunPerApur[0];
-  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNenhum);  // missing: 2.x has no place for it
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);
   const TDetPlanoCollection& planos = atual.infoSaudeColet().detOper[0]->detPlano;
   ASSERT_EQ(planos.Count(), 2);  // present sections are dependants; cpfDep=FIM ends the list
   EXPECT_EQ(planos[0]->nmDep, "SEM CPF");
@@ -283,7 +283,7 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
   const std::pair<std::string, std::string> casos[] = {
       {SubstituirTexto(kIniMinimo, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
        "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
-      {kIniMinimo + "indApurIR=9\n", "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
+      {SubstituirTexto(kIniMinimo, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
       {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
   };
