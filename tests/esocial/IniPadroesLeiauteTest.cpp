@@ -38,7 +38,8 @@ struct TPadrao {
   std::string fixture, secao, chave;
   std::vector<TVersaoeSocial> leiautes;
   TEsperado esperado;
-  std::string alvo, valor;
+  std::string alvo;
+  std::string valor = {};
 };
 
 std::string Msg(const std::string& evento, const std::string& secao, const std::string& chave) {
