@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "esocial/ROZodIvavuv.h"
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
@@ -130,7 +131,8 @@ void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& cod
   Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
   Rubrica.vrUnit = Decimal(Secao, "vrUnit");
   Rubrica.vrRubr = Decimal(Secao, "vrRubr");
-  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "0", StrToIndApurIR);
+  // Optional where written (S-1.0): a missing key states no kind of calculation (tiaiNenhum).
+  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "", StrToIndApurIR);
 }
 
 uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
@@ -245,8 +247,8 @@ void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero,
     ini.ParaCadaSecaoNumerada("detPlano" + numOper, 2, PrimeiraChavePlano,
                               [&](const std::string& secPlano, const std::string&) {
                                 TDetPlanoCollectionItem* p = o->detPlano.New();
-                                // Without the key (the first key being nmDep) "00", no code: tdConjuge.
-                                p->tpDep = ini.Codigo(secPlano, "tpDep", "00", StrToTpDep);
+                                p->tpDep = ini.CodigoObrigatorioSe(ini.Versao() != veS01_00_00, secPlano, "tpDep",
+                                                                   StrToTpDep);
                                 p->cpfDep = ini.Texto(secPlano, "cpfDep");
                                 p->nmDep = ini.Texto(secPlano, "nmDep");
                                 p->dtNascto = ini.Data(secPlano, "dtNascto");
@@ -335,6 +337,11 @@ void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Ch
       ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor \"" + std::string(Valor) + "\" inválido.")));
 }
 
+void TLeitorIniEvento::PadraoInvalido(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
+  throw EConvertError(ConverterTextoNativo(
+      MensagemDaChave(FEvento, Secao, Chave, "padrão \"" + std::string(Padrao) + "\" do leitor não é um código.")));
+}
+
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
   Exigir(Secao, Chave);
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
@@ -352,6 +359,7 @@ void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
 bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
                      const std::function<void(const TLeitorIniEvento&)>& Ler) {
   TLeitorIniEvento ini(NomeEvento);
+  if (Evento.ROZodIvavuv()) ini.DefinirVersao(Evento.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF);
   ini.Carregar(AIniString);
   Ler(ini);
   Evento.GerarXML();

@@ -6,8 +6,9 @@
 // Section and key names compare without regard to letter case; a missing section or key gives the
 // key's default. A value that is present, not empty, and neither converts to its field kind nor
 // matches a code of its table raises EConvertError naming the event, the section, the key and the
-// value: such data is never replaced by a default and sent. A value equal to the key's documented
-// default keeps what the default gives, even where that default is no code of the table.
+// value: such data is never replaced by a default and sent. A code's default is itself a code of
+// its table (or empty): a default the converter cannot read is refused as well, never turned into
+// the table's first code.
 //
 // Typical LerArqIni of an event class:
 //
@@ -41,6 +42,10 @@ public:
   void Carregar(const std::string& AIniString);
 
   const TMemIniFile& Ini() const { return FIni; }
+  // The layout the event is read for (LerArqIniEvento sets the component's), for the shared groups
+  // whose keys only some layouts write.
+  TVersaoeSocial Versao() const { return FVersao; }
+  void DefinirVersao(TVersaoeSocial Versao) { FVersao = Versao; }
   const std::string& Evento() const { return FEvento; }
   bool ExisteSecao(std::string_view Secao) const { return FIni.SectionExists(Secao); }
 
@@ -56,14 +61,21 @@ public:
   // A date in the regional short date format, "-" or "/" as separator (TextoParaDataHora); the zero
   // date for a missing key, "0" or an empty value.
   TDateTime Data(std::string_view Secao, std::string_view Chave) const;
-  // A code by its table's reverse converter; Padrao is the key's documented default text.
+  // A code by its table's reverse converter; Padrao is the key's default text, a code of the table
+  // that states no fact the text did not give (a marker, or a value the layout does not write), or
+  // empty. A text that does not convert is refused, the default included: a default that is no code
+  // (a fault of the reader) raises EConvertError naming the key and the default instead of becoming
+  // the table's first code.
   template <class E>
   E Codigo(std::string_view Secao, std::string_view Chave, std::string_view Padrao,
            E (*Converter)(bool&, std::string_view)) const {
     const std::string v = Texto(Secao, Chave, Padrao);
     bool ok = true;  // blank-aware converters leave it untouched
     const E r = Converter(ok, v);
-    if (!ok && !v.empty() && v != Padrao) ValorInvalido(Secao, Chave, v);
+    if (!ok && !v.empty()) {
+      if (!Padrao.empty() && v == Padrao && !FIni.ValueExists(Secao, Chave)) PadraoInvalido(Secao, Chave, Padrao);
+      ValorInvalido(Secao, Chave, v);
+    }
     return r;
   }
 
@@ -141,7 +153,7 @@ public:
                             const std::function<void(const std::string& Ordinal)>& Item) const;
 
   // One rubric of a remuneration or payment list, its code already read as the list's end key:
-  // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (default "0") when ComIndApurIR.
+  // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (not informed when missing) when ComIndApurIR.
   void LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
                   bool ComIndApurIR) const;
   // An integer between 0 and 255 (a byte field): the default for a missing or empty key.
@@ -194,7 +206,9 @@ public:
     // the establishment (detOper + establishment + NN), or by each payment item (detOper +
     // establishment + item + NN).
     enum { dtNenhum, dtPorEstab, dtPorItem } Detalhes = dtNenhum;
-    std::string PrimeiraChavePlano = "tpDep";  // first key of the detPlano sections
+    // First key of the detPlano sections. Each dependant's tpDep is required where the layout writes
+    // the plans (2.x): no kind of dependant is assumed.
+    std::string PrimeiraChavePlano = "tpDep";
   };
   // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),
   // each with its payment items
@@ -252,6 +266,9 @@ public:
 
   // EConvertError naming the event, the section, the key and the value.
   [[noreturn]] void ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const;
+  // EConvertError naming the event, the section, the key and a default of the reader that is no
+  // code of the key's table.
+  [[noreturn]] void PadraoInvalido(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const;
   // EConvertError naming the event, the section and the key whose value the layout requires.
   [[noreturn]] void ChaveAusente(std::string_view Secao, std::string_view Chave) const;
   // EConvertError naming the event and a numbered section past the last number its list can hold.
@@ -262,6 +279,7 @@ private:
     if (AoExigirChave) AoExigirChave(FEvento, Secao, Chave);
   }
   std::string FEvento;
+  TVersaoeSocial FVersao = veS01_00_00;
   TMemIniFile FIni;
 };
 

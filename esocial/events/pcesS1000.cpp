@@ -44,10 +44,9 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   if (v2x) Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, ic.NmRazao);
   Gerador.wCampo(tcStr, "", "classTrib", 2, 2, 1, ClassTribToStr(ic.ClassTrib));
   if (cnpj && v2x) Gerador.wCampo(tcStr, "", "natJurid", 4, 4, 0, ic.NatJurid);
-  if (cnpj) {
-    Gerador.wCampo(tcStr, "", "indCoop", 1, 1, 0, IndCoopToStr(ic.IndCoop));
+  if (cnpj && ic.IndCoopInformado()) Gerador.wCampo(tcStr, "", "indCoop", 1, 1, 0, IndCoopToStr(ic.IndCoop));
+  if (cnpj && ic.IndConstrInformado())
     Gerador.wCampo(tcStr, "", "indConstr", 1, 1, 0, IndConstrToStr(ic.IndConstr));
-  }
   Gerador.wCampo(tcStr, "", "indDesFolha", 1, 1, 1, IndDesFolhaToStr(ic.IndDesFolha));
   if (desde205 && (ic.ClassTrib == ct07 || ic.ClassTrib == ct08 || ic.ClassTrib == ct21) && ic.IndOpcCP != icpNenhum)
     Gerador.wCampo(tcStr, "", "indOpcCP", 1, 1, 0, IndOpcCPToStr(ic.IndOpcCP));
@@ -179,18 +178,23 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     TInfoCadastro& ic = infoEmpregador.infoCadastro();
     std::string_view sec = "infoCadastro";
     ic.NmRazao = ini.Texto(sec, "nmRazao");
-    ic.ClassTrib = ini.Codigo(sec, "classTrib", "00", StrToClassTrib);
+    // Required by every layout: no tax classification, payroll relief or electronic registration
+    // is assumed.
+    ic.ClassTrib = ini.CodigoObrigatorio(sec, "classTrib", StrToClassTrib);
     ic.NatJurid = ini.Texto(sec, "natJurid");
-    ic.IndCoop = ini.Codigo(sec, "indCoop", "0", StrToIndCoop);
-    ic.IndConstr = ini.Codigo(sec, "indConstr", "0", StrToIndConstr);
-    ic.IndDesFolha = ini.Codigo(sec, "indDesFolha", "0", StrToIndDesFolha);
-    // "0" is no code of indOpcCP: a missing key gives the table's first value, as always.
-    ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "0", StrToIndOpcCP);
+    // Optional: a missing key declares neither a cooperative nor a building company.
+    ic.IndCoop = ini.Texto(sec, "indCoop").empty() ? TInfoCadastro::IndCoopNaoInformado
+                                                   : ini.Codigo(sec, "indCoop", "", StrToIndCoop);
+    ic.IndConstr = ini.Texto(sec, "indConstr").empty() ? TInfoCadastro::IndConstrNaoInformado
+                                                       : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
+    ic.IndDesFolha = ini.CodigoObrigatorio(sec, "indDesFolha", StrToIndDesFolha);
+    // Optional: a missing key is no option (icpNenhum, not written).
+    ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
     // No key declares a micro or small company, an educational entity nor a temporary-work company:
     // missing, indPorte and indEntEd are not informed; indEtt, required by the 2.x layouts, is an
     // error there.
     ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
-    ic.IndOptRegEletron = ini.Codigo(sec, "indOptRegEletron", "0", StrToIndOptRegEletron);
+    ic.IndOptRegEletron = ini.CodigoObrigatorio(sec, "indOptRegEletron", StrToIndOptRegEletron);
     ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
     ic.IndEtt = Configuracoes().Geral()->VersaoDF == veS01_00_00
                     ? ini.Codigo(sec, "indEtt", "", StrToSimNaoFacultativo)

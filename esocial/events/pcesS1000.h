@@ -100,8 +100,14 @@ public:
   std::string NmRazao;
   tpClassTrib ClassTrib{};
   std::string NatJurid;
-  TpIndCoop IndCoop{};
-  TpIndConstr IndConstr{};
+  // The cooperative and building-company indicators start as "not set" (no value of the
+  // enumeration): one that nobody set is not written.
+  static constexpr TpIndCoop IndCoopNaoInformado = static_cast<TpIndCoop>(-1);
+  static constexpr TpIndConstr IndConstrNaoInformado = static_cast<TpIndConstr>(-1);
+  TpIndCoop IndCoop = IndCoopNaoInformado;
+  TpIndConstr IndConstr = IndConstrNaoInformado;
+  bool IndCoopInformado() const { return IndCoop >= icNaoecooperativa && IndCoop <= icOutrasCooperativas; }
+  bool IndConstrInformado() const { return IndConstr >= iconNaoeConstrutora && IndConstr <= iconEmpresaConstrutora; }
   TpIndDesFolha IndDesFolha{};
   TpIndOptRegEletron IndOptRegEletron{};
   std::string cnpjEFR;

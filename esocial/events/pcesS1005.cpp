@@ -123,8 +123,7 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     // never assumed; elsewhere it is not written.
     const bool aliqRatEscrita = Configuracoes().Geral()->VersaoDF != veS01_00_00 ||
                                 (!ini.Texto("procAdmJudRat", "tpProc").empty() && !ini.Texto("procAdmJudRat", "nrProc").empty());
-    d.aliqGilrat.AliqRat = aliqRatEscrita ? ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat)
-                                          : ini.Codigo(sec, "aliqRat", "1", StrToAliqRat);
+    d.aliqGilrat.AliqRat = ini.CodigoObrigatorioSe(aliqRatEscrita, sec, "aliqRat", StrToAliqRat);
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
 
@@ -142,11 +141,17 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "indSubstPatrObra").empty())
       d.infoObra().indSubstPatrObra = ini.Codigo(sec, "indSubstPatrObra", "1", StrToIndSubstPatronalObra);
 
-    d.infoTrab.regPt = ini.Codigo("infoTrab", "regPt", "0", StrToRegPt);
+    // The time-keeping system and the apprentices' hiring are required where written (2.x): neither
+    // is assumed. S-1.0 has no place for them: a given value is still converted, a missing one is
+    // not set.
+    const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
+    bool regPtDado = false;
+    d.infoTrab.regPt = ini.CodigoObrigatorioSe(v2x, "infoTrab", "regPt", StrToRegPt, &regPtDado);
+    if (!regPtDado && !v2x) d.infoTrab.regPt = TInfoTrab::RegPtNaoInformado;
 
     sec = "infoApr";
     TInfoApr& apr = d.infoTrab.infoApr();
-    apr.contApr = ini.Codigo(sec, "contApr", "0", StrToContApr);
+    apr.contApr = ini.CodigoObrigatorioSe(v2x, sec, "contApr", StrToContApr);
     apr.nrProcJud = ini.Texto(sec, "nrProcJud");
     apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
     ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {

@@ -100,10 +100,13 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     d.dscRubr = ini.Texto(sec, "dscRubr");
     d.natRubr = ini.Inteiro(sec, "natRubr", 0);
     d.tpRubr = ini.CodigoObrigatorio(sec, "tpRubr", StrToTpRubr);  // required: no kind assumed
-    d.codIncCP = ini.Codigo(sec, "codIncCP", "00", StrToCodIncCP);
-    d.codIncIRRF = ini.Codigo(sec, "codIncIRRF", "00", StrToCodIncIRRF);
-    d.codIncFGTS = ini.Codigo(sec, "codIncFGTS", "00", StrToCodIncFGTS);
-    d.codIncSIND = ini.Codigo(sec, "codIncSIND", "00", StrToCodIncSIND);
+    // The incidences are required: "00" (no base) is never assumed for a rubric the text does not
+    // describe. codIncSIND is written by 2.x only.
+    d.codIncCP = ini.CodigoObrigatorio(sec, "codIncCP", StrToCodIncCP);
+    d.codIncIRRF = ini.CodigoObrigatorio(sec, "codIncIRRF", StrToCodIncIRRF);
+    d.codIncFGTS = ini.CodigoObrigatorio(sec, "codIncFGTS", StrToCodIncFGTS);
+    d.codIncSIND =
+        ini.CodigoObrigatorioSe(Layout2x(Configuracoes().Geral()->VersaoDF), sec, "codIncSIND", StrToCodIncSIND);
     d.observacao = ini.Texto(sec, "observacao");
 
     // A list is created only when its first numbered section gives an item.

@@ -74,7 +74,7 @@ bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
     TDadosCargo& d = InfoCargo.DadosCargo();
     sec = "dadosCargo";
     d.nmCargo = ini.Texto(sec, "nmCargo");
-    d.codCBO = ini.Texto(sec, "codCBO", "1");
+    d.codCBO = ini.TextoObrigatorio(sec, "codCBO");  // required: no occupation is assumed
 
     sec = "cargoPublico";
     if (!ini.Texto(sec, "acumCargo").empty()) {

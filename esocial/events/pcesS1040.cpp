@@ -64,7 +64,7 @@ bool TEvtTabFuncao::LerArqIni(const std::string& AIniString) {
     sec = "dadosFuncao";
     TDadosFuncao& d = InfoFuncao.DadosFuncao();
     d.dscFuncao = ini.Texto(sec, "dscFuncao");
-    d.codCBO = ini.Texto(sec, "codCBO", "1");
+    d.codCBO = ini.TextoObrigatorio(sec, "codCBO");  // required: no occupation is assumed
 
     if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoFuncao.NovaValidade());
   });

@@ -87,7 +87,8 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
 
     // Appended to the list; every key is read whatever the kind of break.
     ini.ParaCadaSecaoNumerada("horarioIntervalo", 2, "tpInterv", [&](const std::string& secao, const std::string&) {
-      const tpTpIntervalo tipo = ini.Codigo(secao, "tpInterv", "FIM", StrToTpIntervalo);
+      // The list ends at a missing tpInterv or "FIM" (the walker's end key): an item always has one.
+      const tpTpIntervalo tipo = ini.Codigo(secao, "tpInterv", {}, StrToTpIntervalo);
       THorarioIntervaloCollectionItem* h = d.horarioIntervalo.New();
       h->tpInterv = tipo;
       h->durInterv = ini.Inteiro32(secao, "durInterv", 0);

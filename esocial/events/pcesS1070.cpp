@@ -81,7 +81,7 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideProcesso";
     TIdeProcesso& ide = InfoProcesso.ideProcesso;
-    ide.tpProc = ini.Codigo(sec, "tpProc", "1", StrToTpProc);
+    ide.tpProc = ini.CodigoObrigatorio(sec, "tpProc", StrToTpProc);  // required: no kind of process assumed
     ide.nrProc = ini.Texto(sec, "nrProc");
     ide.iniValid = ini.Texto(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
@@ -90,8 +90,8 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
     sec = "dadosProc";
     TDadosProc& d = InfoProcesso.dadosProc();
     // Required (the author for judicial processes only, where it is written): never assumed.
-    d.indAutoria = InfoProcesso.ideProcesso.tpProc == tpJudicial ? ini.CodigoObrigatorio(sec, "indAutoria", StrToIndAutoria)
-                                                                 : ini.Codigo(sec, "indAutoria", "1", StrToIndAutoria);
+    d.indAutoria =
+        ini.CodigoObrigatorioSe(InfoProcesso.ideProcesso.tpProc == tpJudicial, sec, "indAutoria", StrToIndAutoria);
     d.indMatProc = ini.CodigoObrigatorio(sec, "indMatProc", StrToIndMatProc);
 
     // The court's state is read under the key "UfVara", the section's guard.

@@ -187,7 +187,8 @@ void TEvtRemun::GerarInfoTrabInterm(const pcesS1200::TInfoTrabIntermCollection& 
 
 namespace {
 
-void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r) {
+// Em2x: the layout writes the plans (2.x), where each dependant's kind is required: none is assumed.
+void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r, bool Em2x) {
   ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
     TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
     o->cnpjOper = cnpj;
@@ -197,7 +198,7 @@ void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPe
     ini.ParaCadaSecaoNumerada("detPlano" + sufixo + ordOper, 2, "nmDep",
                               [&](const std::string& sp, const std::string& nmDep) {
                                 TDetPlanoCollectionItem* p = o->detPlano.New();
-                                p->tpDep = ini.Codigo(sp, "tpDep", "00", StrToTpDep);
+                                p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
                                 p->cpfDep = ini.Texto(sp, "cpfDep");
                                 p->nmDep = nmDep;
                                 p->dtNascto = ini.Data(sp, "dtNascto");
@@ -261,7 +262,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
 
     ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
       TProcJudTrabCollectionItem* p = ideTrabalhador.procJudTrab().New();
-      p->tpTrib = ini.Codigo(s, "tpTrib", "1", StrToTpTributo);
+      p->tpTrib = ini.CodigoObrigatorio(s, "tpTrib", StrToTpTributo);  // required: no kind of tax assumed
       p->nrProcJud = nrProcJud;
       p->codSusp = ini.Texto(s, "codSusp");
     });
@@ -302,7 +303,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
             ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
           });
-          LerDetOper(ini, DER, *r);
+          LerDetOper(ini, DER, *r, Layout2x(Configuracoes().Geral()->VersaoDF));
           LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
         });
       });

@@ -143,9 +143,12 @@ void TEvtRemunRPPS::GerarRemunPer(TRemunPer1202Collection& lista, const std::str
 namespace {
 
 void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPer1202CollectionItem& r,
-                  bool ComSaude) {
+                  bool ComSaude, bool Em2x) {
   ini.ParaCadaSecaoNumerada("itensRemun" + sufixo, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
-    ini.LerRubrica(si, cod, *r.itensRemun.New(), true);
+    TRubricaCollectionItem& item = *r.itensRemun.New();
+    ini.LerRubrica(si, cod, item, true);
+    // S-1.0 requires the kind of income-tax calculation of every rubric: never assumed.
+    item.indApurIR = ini.CodigoObrigatorioSe(!Em2x, si, "indApurIR", StrToIndApurIR);
   });
   if (!ComSaude) return;
   ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& so, const std::string& cnpj) {
@@ -157,7 +160,8 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
         "detPlano" + sufixo + so.substr(so.size() - 2), 2, "cpfDep",
         [&](const std::string& sp, const std::string& cpf) {
           TDetPlanoCollectionItem* p = o->detPlano.New();
-          p->tpDep = ini.Codigo(sp, "tpDep", "00", StrToTpDep);
+          // Required where the plans are written (2.x): no kind of dependant is assumed.
+          p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
           p->cpfDep = cpf;
           p->nmDep = ini.Texto(sp, "nmDep");
           p->dtNascto = ini.Data(sp, "dtNascto");
@@ -170,7 +174,7 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
 // The establishments below a prefix ("ideEstab" + ordinals), each with its remuneration items;
 // Lista gives the list when the first establishment is found (a lazy group is created then only).
 void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
-                 const std::function<pcesS1202::TIdeEstabCollection&()>& Lista, bool PerApur) {
+                 const std::function<pcesS1202::TIdeEstabCollection&()>& Lista, bool PerApur, bool Em2x) {
   ini.ParaCadaSecaoNumerada("ideEstab" + sufixo, 2, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
     pcesS1202::TIdeEstabCollectionItem* e = Lista().New();
     e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
@@ -181,7 +185,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
       TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
       r->matricula = matricula;
       r->codCateg = ini.Inteiro32(sr, "codCateg");
-      LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur);
+      LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur, Em2x);
     });
   });
 }
@@ -193,12 +197,14 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    const bool em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
     ideTrabalhador.cpfTrab = ini.Texto("ideTrabalhador", "cpfTrab");
     ideTrabalhador.nisTrab = ini.Texto("ideTrabalhador", "nisTrab");
     ideTrabalhador.qtdDepFP = ini.Inteiro32("ideTrabalhador", "qtdDepFP");
     ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
       TProcJudTrabCollectionItem* p = ideTrabalhador.procJudTrab().New();
-      p->tpTrib = ini.Codigo(s, "tpTrib", "1", StrToTpTributo);
+      // Required where written (2.x): no kind of tax is assumed.
+      p->tpTrib = ini.CodigoObrigatorioSe(em2x, s, "tpTrib", StrToTpTributo);
       p->nrProcJud = nrProcJud;
       p->codSusp = ini.Texto(s, "codSusp");
     });
@@ -207,9 +213,8 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       pcesS1202::TDMDevCollectionItem* d = dmDev.New();
       d->ideDmDev = ideDmDev;
       d->codCateg = ini.Inteiro32(sd, "codCateg");
-      d->remunOrgSuc = ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
       const std::string D = sd.substr(sd.size() - 2);
-      LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true);
+      LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true, em2x);
       // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
       // and the earlier periods of a text without it must not be lost. "FIM" still ends the list.
       const auto lei = [&](const std::string& A) -> std::string {
@@ -235,9 +240,14 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
           pcesS1202::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
           p->perRef = perRef;
           LerIdeEstab(
-              ini, DA + sq.substr(sq.size() - 3), [&]() -> pcesS1202::TIdeEstabCollection& { return p->ideEstab; }, false);
+              ini, DA + sq.substr(sq.size() - 3), [&]() -> pcesS1202::TIdeEstabCollection& { return p->ideEstab; }, false,
+              em2x);
         });
       });
+      // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
+      // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
+      d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)
+                                                    : ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
     });
   });
 }

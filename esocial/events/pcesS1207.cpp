@@ -94,7 +94,7 @@ void TEvtBenPrRP::GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista) {
 //  [dmDevDD] (end key nrBenefic, or nrBeneficio when nrBenefic is absent): tpBenef, ideDmDev;
 //  2.x: [itensDDMM] (end key codRubr): ideTabRubr, vrRubr;
 //  S-1.0, the period: [ideEstabDDEE] (end key nrInsc): tpInsc; [itensRemunDDEEIII] (end key codRubr):
-//  ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR (default "0");
+//  ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR (required);
 //  S-1.0, earlier periods: [idePeriodoDDQQQ] (end key perRef); [ideEstabDDQQQEE];
 //  [itensRemunDDQQQEEIII], with the same keys.
 namespace {
@@ -108,7 +108,10 @@ void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufix
     e->nrInsc = nrInsc;
     ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
                               [&](const std::string& si, const std::string& codRubr) {
-                                ini.LerRubrica(si, codRubr, *e->itensRemun.New(), true);
+                                TRubricaCollectionItem& item = *e->itensRemun.New();
+                                ini.LerRubrica(si, codRubr, item, true);
+                                // S-1.0 requires the kind of income-tax calculation of every rubric.
+                                item.indApurIR = ini.CodigoObrigatorioSe(s10, si, "indApurIR", StrToIndApurIR);
                               });
   });
 }

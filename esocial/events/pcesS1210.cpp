@@ -285,7 +285,7 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       else
         p->TpPgto = ini.CodigoObrigatorio(sp, "tpPgto", StrToTpPgto);  // required: no kind of payment assumed
       // Required by the 2.x layouts (S-1.0 has no such element): a residence is never assumed.
-      p->IndResBr = s10 ? ini.Codigo(sp, "indResBr", "S", StrToSimNao) : ini.CodigoObrigatorio(sp, "indResBr", StrToSimNao);
+      p->IndResBr = ini.CodigoObrigatorioSe(!s10, sp, "indResBr", StrToSimNao);
       p->perRef = ini.Texto(sp, "PerRef");
       p->ideDmDev = ini.Texto(sp, "IdeDmDev");
       p->vrLiq = ini.Decimal(sp, "vrLiq");
@@ -322,7 +322,7 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         TDetPgtoBenPr& b = p->detPgtoBenPr();
         b.perRef = ini.Texto(sb, "perRef");
         b.ideDmDev = ini.Texto(sb, "ideDmDev");
-        b.indPgtoTt = s10 ? ini.Codigo(sb, "indPgtoTt", "S", StrToSimNao) : ini.CodigoObrigatorio(sb, "indPgtoTt", StrToSimNao);
+        b.indPgtoTt = ini.CodigoObrigatorioSe(!s10, sb, "indPgtoTt", StrToSimNao);
         b.vrLiq = ini.Decimal(sb, "vrLiq");
       }
       ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
@@ -362,7 +362,9 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       if (!ini.Texto(se, "codPais").empty()) {
         TIdePais& pais = p->IdePgtoExt.idePais;
         pais.codPais = ini.Texto(se, "codPais");
-        pais.indNIF = ini.Codigo(se, "indNIF", "1", StrToIndNIF);
+        // Required where written (2.x, for a beneficiary not resident in Brazil): whether the
+        // beneficiary has a tax number is never assumed.
+        pais.indNIF = ini.CodigoObrigatorioSe(!s10 && p->IndResBr == tpNao, se, "indNIF", StrToIndNIF);
         pais.nifBenef = ini.Texto(se, "nifBenef");
         TEndExt& end = p->IdePgtoExt.endExt;
         end.dscLograd = ini.Texto(se, "dscLograd");

@@ -121,6 +121,8 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool atributos = versao == ve02_05_00 || versao == veS01_00_00;  // the writer's attribute form
     TIdeEstabAdquir& estab = InfoAquisProd.IdeEstabAdquir;
     estab.nrInscAdq = ini.Texto("ideEstabAdquir", "nrInscAdq");
     estab.tpInscAdq = ini.TipoInscricao("ideEstabAdquir", "tpInscAdq", estab.nrInscAdq, false);
@@ -143,8 +145,10 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
             p->vrCPDescPR = ini.Decimal(secPr, "vrCPDescPR");
             p->vrRatDescPR = ini.Decimal(secPr, "vrRatDescPR");
             p->vrSenarDesc = ini.Decimal(secPr, "vrSenarDesc");
-            // "0" is no code of indOpcCP: a missing key gives the table's first value.
-            p->IndOpcCP = ini.Codigo(secPr, "indOpcCP", "0", StrToIndOpcCP);
+            // The producer's option is an attribute the attribute form requires (2.05.00 on): never
+            // assumed there. The element form (2.04.x) has no place for it: missing, there is none.
+            p->IndOpcCP = atributos ? ini.CodigoObrigatorio(secPr, "indOpcCP", StrToIndOpcCP)
+                                    : ini.Codigo(secPr, "indOpcCP", "", StrToIndOpcCP);
             ini.LerNfs("nfs" + nivelJ, 4, [&]() -> TNfsColecao& { return p->Nfs; });
 
             ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProcJud",

@@ -96,7 +96,8 @@ bool TEvtComProd::LerArqIni(const std::string& AIniString) {
                                   [&](const std::string& secProc, const std::string& nrProc) {
                                     TInfoProcJudItem* p = tp->InfoProcJud.New();
                                     p->nrProcJud = nrProc;
-                                    p->tpProc = ini.Codigo(secProc, "tpProc", "1", StrToTpProc);
+                                    // Required in the process: no kind of process is assumed.
+                                    p->tpProc = ini.CodigoObrigatorio(secProc, "tpProc", StrToTpProc);
                                     p->codSusp = ini.Inteiro(secProc, "codSusp", 0);
                                     p->vrCPSusp = ini.Decimal(secProc, "vrCPSusp");
                                     p->vrRatSusp = ini.Decimal(secProc, "vrRatSusp");

@@ -80,9 +80,13 @@ TEST(LeitorIniEvento, ValuesThatDoNotConvertAreRefusedWithEventSectionKeyAndValu
 TEST(LeitorIniEvento, MissingEmptyAndDefaultValuesKeepTheDocumentedResult) {
   const auto ini_ = Carregar("[s]\nopcZero=0\nopcVazio=\nsimVazio=\ntpVazio=\nmodo=EXCLUSAO\n");
   const TLeitorIniEvento& ini = *ini_;
-  // The default "0" of indOpcCP is no code: it gives the table's first value, as a missing key does.
-  EXPECT_EQ(ini.Codigo("s", "opcZero", "0", StrToIndOpcCP), icpComercializacao);
-  EXPECT_EQ(ini.Codigo("s", "falta", "0", StrToIndOpcCP), icpComercializacao);
+  // A text that is no code is refused, also where it equals the default; a default that is no code
+  // (a fault of the reader) is named as such, never turned into the table's first code.
+  EXPECT_EQ(esocialtest::MensagemDe([&] { ini.Codigo("s", "opcZero", "0", StrToIndOpcCP); }),
+            "Evento evtTeste, seção [s], chave opcZero: valor \"0\" inválido.");
+  EXPECT_EQ(esocialtest::MensagemDe([&] { ini.Codigo("s", "falta", "0", StrToIndOpcCP); }),
+            "Evento evtTeste, seção [s], chave falta: padrão \"0\" do leitor não é um código.");
+  EXPECT_EQ(ini.Codigo("s", "falta", "", StrToIndOpcCP), icpNenhum);
   EXPECT_EQ(ini.Codigo("s", "opcVazio", "0", StrToIndOpcCP), icpNenhum);
   EXPECT_EQ(ini.Codigo("s", "simVazio", "S", StrToSimNao), tpNao);
   EXPECT_EQ(ini.Codigo("s", "tpVazio", "1", StrToTpInsc), tiCNPJ);

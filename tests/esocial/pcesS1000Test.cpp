@@ -391,7 +391,7 @@ TEST_F(S1000Ini, TheFixtureReadsWritesSignsAndValidates) {
   EXPECT_EQ(ic.NmRazao, "PADARIA AÇÚCAR E CIA LTDA");
   EXPECT_EQ(ic.ClassTrib, ct99);
   EXPECT_EQ(ic.IndEtt, snfNao);
-  EXPECT_EQ(ic.IndOpcCP, icpComercializacao);  // missing key
+  EXPECT_EQ(ic.IndOpcCP, icpNenhum);  // missing key: no option
   EXPECT_EQ(ic.Contato.NmCtt, "JOSÉ DA CONCEIÇÃO");
   EXPECT_EQ(ic.SoftwareHouse.Count(), 1);
   EXPECT_TRUE(ic.InfoComplementares.situacaoPJInst());

@@ -148,7 +148,8 @@ TEST_F(S1005Ini, MissingKeysGiveTheTimeKeepingAndTheApprenticeGroup) {
   TEvtTabEstab ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(Sem({"infoTrab", "infoApr", "infoEntEduc01", "infoEntEduc02", "infoPCD", "procAdmJudRat",
                                 "procAdmJudFap", "infoObra", "infoCaepf"}) +
-                           "\n[infoCaepf]\ntpCaepf=0\n"))
+                           // regPt and contApr are required (2.x): given, the rest of the groups is missing.
+                           "\n[infoCaepf]\ntpCaepf=0\n[infoTrab]\nregPt=0\n[infoApr]\ncontApr=0\n"))
       << ev.ErroValidacaoCompleto();
   TDadosEstab& d = ev.infoEstab.DadosEstab();
   EXPECT_EQ(d.infoTrab.regPt, rptNaoUtiliza);

@@ -53,11 +53,11 @@ TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
             "Evento evtTabCargo, seção [cargoPublico], chave dedicExcl: valor não informado.");
 }
 
-TEST_F(S1030Ini, OccupationCodeDefaultsToOneWhichTheSchemaRefuses) {
+TEST_F(S1030Ini, AMissingOccupationCodeIsTheRequiredKeyError) {
   TEvtTabCargo ev(c.get());
   const std::string texto = SubstituirTexto(base, "codCBO=212405\n", "", 0);
-  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }).rfind("Falha na validação dos dados do evento: evtTabCargo", 0), 0u);
-  EXPECT_NE(Escrito(ev, texto).find("<codCBO>1</codCBO>"), std::string::npos);
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+            "Evento evtTabCargo, seção [dadosCargo], chave codCBO: valor não informado.");
 }
 
 TEST_F(S1030Ini, AnImpossibleLawDateNamesItsKey) {

@@ -29,17 +29,15 @@ TEST(S1040Escrita, AFailureCarriesTheBareIdInFront) {
   EXPECT_EQ(MensagemDe([&] { ev.GerarXML(); }), esocialtest::kIdTabelas + "\r\n 'x' is not a valid integer value");
 }
 
-TEST(S1040Ini, OccupationCodeDefaultsToOne) {
+TEST(S1040Ini, AMissingOccupationCodeIsTheRequiredKeyError) {
   testing_support::TempDir dir;
   auto c = esocialtest::ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   const std::string base = testpki::ReadFileBytes(esocialtest::Fixture("S1040-completo.ini"));
   TEvtTabFuncao ev(c.get());
-  EXPECT_THROW(ev.LerArqIni(SubstituirTexto(base, "codCBO=212405\n", "", 0)), EROZodIvavuvException);
-  EXPECT_EQ(ev.InfoFuncao.DadosFuncao().codCBO, "1");
-  ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<dadosFuncao><dscFuncao>CHEFE DE SECAO</dscFuncao><codCBO>1</codCBO></dadosFuncao>"),
-            std::string::npos);
+  // No occupation is assumed (the text "1" no schema takes).
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "codCBO=212405\n", "", 0)); }),
+            "Evento evtTabFuncao, seção [dadosFuncao], chave codCBO: valor não informado.");
 }
 
 }  // namespace

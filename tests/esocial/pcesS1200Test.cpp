@@ -384,7 +384,7 @@ TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
   ASSERT_EQ(Ler(ev, texto), "");
   TRemunPer1200CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur[0];
   EXPECT_EQ(atual.itensRemun[0]->codRubr, "RUB1");
-  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);  // not given: "0"
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNenhum);  // not given: no kind of calculation assumed
   ASSERT_EQ(atual.infoSaudeColet().detOper.Count(), 1);
   ASSERT_EQ(atual.infoSaudeColet().detOper[0]->detPlano.Count(), 1);
   EXPECT_EQ(atual.infoSaudeColet().detOper[0]->detPlano[0]->nmDep, "FILHA");
@@ -398,7 +398,7 @@ TEST_F(S1200Ini, SectionNamesAtEveryLevel) {
 
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<vrRubr>100.00</vrRubr><indApurIR>0</indApurIR></itensRemun>"), std::string::npos);
+  EXPECT_NE(ev.XML().find("<vrRubr>100.00</vrRubr></itensRemun>"), std::string::npos);
   EXPECT_NE(ev.XML().find("<vrRubr>12.34</vrRubr></itensRemun>"), std::string::npos);
 }
 

@@ -204,7 +204,7 @@ const std::string kIniMinimo =
     "[dmDev01]\nideDmDev=DM1\ncodCateg=301\n"
     "[ideEstab0101]\ntpInsc=1\nnrInsc=12345678000190\n"
     "[remunPerApur010101]\nmatricula=M1\ncodCateg=301\n"
-    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\n";
+    "[itensRemun010101001]\ncodRubr=RUB1\nideTabRubr=TAB01\nvrRubr=10\nindApurIR=0\n";
 
 class S1202Ini : public remuneracaotest::LeitorIni {};
 
@@ -232,7 +232,7 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
       *ev.dmDev[0]->infoPerAnt().ideADC[0]->idePeriodo[0]->ideEstab[0]->remunPerAnt[0];
   EXPECT_EQ(anterior.matricula, "M9");
   EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
-  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key
+  EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key: 2.x does not write it
 }
 
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
@@ -283,7 +283,7 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
   const std::pair<std::string, std::string> casos[] = {
       {SubstituirTexto(kIniMinimo, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
        "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
-      {kIniMinimo + "indApurIR=9\n", "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
+      {SubstituirTexto(kIniMinimo, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
       {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
   };

@@ -196,12 +196,12 @@ TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
   TEvtAqProd ev(&c);
   Ler(ev,
       "[tpAquis1]\nindAquis=1\n"
-      "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\nvlrBruto=10\n"
+      "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\nvlrBruto=10\nindOpcCP=1\n"
       // An invoice without series is an invoice; FIM ends the list.
       "[nfs1000010001]\nnrDocto=1\ndtEmisNF=10/01/2024\n[nfs1000010002]\nserie=\nnrDocto=2\ndtEmisNF=11-01-2024\n"
       "[nfs1000010003]\nserie=FIM\nnrDocto=3\n[nfs1000010004]\nserie=B\nnrDocto=4\n"
       "[infoProcJud10000101]\nnrProcJud=123\ncodSusp=12345678901234\nvrCPNRet=1,5\n"
-      "[ideProdutor100002]\ntpInscProd=1\nnrInscProd=11222333000181\nindOpcCP=0\n"
+      "[ideProdutor100002]\ntpInscProd=1\nnrInscProd=11222333000181\nindOpcCP=1\n"
       "[nfs1000020002]\nserie=X\nnrDocto=9\n"  // the list starts at 0001
       "[ideProdutor100003]\ntpInscProd=2\nnrInscProd=52998224725\nindOpcCP=2\n");
   const TIdeProdutorColecao& prods = ev.InfoAquisProd.IdeEstabAdquir.TpAquis[0]->IdeProdutor;
@@ -213,8 +213,10 @@ TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
   ASSERT_EQ(prods[0]->InfoProcJud.Count(), 1);
   EXPECT_EQ(prods[0]->InfoProcJud[0]->codSusp, 12345678901234);
   EXPECT_DOUBLE_EQ(prods[0]->InfoProcJud[0]->vrCPNRet, 1.5);
-  EXPECT_EQ(prods[0]->IndOpcCP, icpComercializacao);  // missing key
-  EXPECT_EQ(prods[1]->IndOpcCP, icpComercializacao);  // "0", the key's default
+  // A missing indOpcCP (required from 2.05.00 on) and the old default "0" (no code) are refused in
+  // IniPadroesLeiauteTest.
+  EXPECT_EQ(prods[0]->IndOpcCP, icpComercializacao);
+  EXPECT_EQ(prods[1]->IndOpcCP, icpComercializacao);
   EXPECT_EQ(prods[1]->Nfs.Count(), 0);
   EXPECT_EQ(prods[2]->IndOpcCP, icpFolhaPagamento);
   EXPECT_NE(ev.XML().find("<nfs serie=\"\" nrDocto=\"1\" dtEmisNF=\"2024-01-10\" "), std::string::npos) << ev.XML();

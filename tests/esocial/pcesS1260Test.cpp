@@ -75,10 +75,10 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
       ev,
       IniS1260("[tpComerc1]\nindComerc=2\nvrTotCom=10\n"
                "[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\n"
-               "[infoProcJud1000101]\nnrProc=A1\n[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
+               "[infoProcJud1000101]\nnrProc=A1\ntpProc=1\n[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
                "[ideAdquir10002]\ntpInsc=2\nnrInsc=52998224725\n"
                "[nfs10002001]\nnrDocto=7\n[nfs10002002]\nserie=FIM\n"
-               "[infoProcJud1000201]\nnrProc=B1\n"
+               "[infoProcJud1000201]\nnrProc=B1\ntpProc=1\n"
                // A kind without buyers gets no process.
                "[tpComerc2]\nindComerc=3\n[infoProcJud2000101]\nnrProc=C1\n"));
   const TTpComercColecao& tps = ev.InfoComProd.IdeEstabel.TpComerc;
@@ -86,7 +86,7 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
   const TInfoProcJudCollection& procs = tps[0]->InfoProcJud;
   ASSERT_EQ(procs.Count(), 3);
   EXPECT_EQ(procs[0]->nrProcJud, "A1");
-  EXPECT_EQ(procs[0]->tpProc, tpAdministrativo);  // missing tpProc: "1"
+  EXPECT_EQ(procs[0]->tpProc, tpAdministrativo);
   EXPECT_EQ(procs[1]->nrProcJud, "A2");
   EXPECT_EQ(procs[1]->tpProc, tpJudicial);
   EXPECT_EQ(procs[1]->codSusp, 12345678901234);

@@ -106,15 +106,15 @@ TEST_F(S2399, HealthPlanAndHarmfulAgentsOnlyWhereTheLayoutHasRoom) {
 
 TEST_F(S2399, SectionsNumberedByPaymentItemAndTheHighestItemDecides) {
   // The operator of item 002 joins the establishment's list; the last harmful-agent section read
-  // (item 002) decides; a dependant without tpDep is a spouse.
+  // (item 002) decides. (A dependant without tpDep is the required-key error: IniPadroesLeiauteTest.)
   const std::string texto = base + "\n[detOper010100201]\ncnpjOper=11999888000105\nregANS=999999\nvrPgTit=1\n"
-                                    "[detPlano01010020101]\nnmDep=SEM TIPO\ndtNascto=01/01/2010\nvlrPgDep=1\n"
+                                    "[detPlano01010020101]\nnmDep=COM TIPO\ntpDep=03\ndtNascto=01/01/2010\nvlrPgDep=1\n"
                                     "[infoAgNocivo0101002]\ngrauExp=4\n";
   TEvtTSVTermino& ev = Ler(texto);
   const TideEstabLotItem& e = *ev.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0];
   ASSERT_EQ(e.infoSaudeColet().detOper.Count(), 3);
   EXPECT_EQ(e.infoSaudeColet().detOper[2]->cnpjOper, "11999888000105");
-  EXPECT_EQ(e.infoSaudeColet().detOper[2]->detPlano[0]->tpDep, tdConjuge);
+  EXPECT_EQ(e.infoSaudeColet().detOper[2]->detPlano[0]->tpDep, tdFilhoOuEnteado);
   EXPECT_EQ(e.infoAgNocivo().grauExp, ge4);
   EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNenhum);
 

@@ -1,0 +1,345 @@
+// The defaults of the table and periodic events' INI keys, decided by each layout's schema: the
+// project's full INI texts with one key taken out, loaded as a user loads them (LoadFromStringINI:
+// read, written, signed, validated), generated again (GerarXMLs) and checked against the official
+// schema. A missing key whose element the layout requires and whose default would state a fact is
+// the required-key error naming event, section and key; an optional one leaves its element out; a
+// default that states nothing the text did not give (a marker, a value the layout does not write, a
+// key read only when given) keeps its value.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesIniciais.h"
+#include "esocial/pcesNaoPeriodicos.h"
+#include "esocial/pcesPeriodicos.h"
+#include "esocial/pcesTabelas.h"
+#include "platform/StrUtils.h"
+#include "tests/esocial/EventosTestSupport.h"
+
+namespace {
+
+const std::vector<TVersaoeSocial> k2x = {ve02_04_01, ve02_04_02, ve02_05_00};
+const std::vector<TVersaoeSocial> kTodos = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
+const std::vector<TVersaoeSocial> kS10 = {veS01_00_00};
+const std::vector<TVersaoeSocial> k205 = {ve02_05_00};
+
+enum TEsperado { Erro, Ausente, Mantido };
+
+// One default: the fixture, the key taken out of its section, the layouts, and what follows:
+// Erro: alvo is the load's message; Ausente: no node at the path alvo; Mantido: the first node at
+// the path alvo holds valor. Paths start at the event's root element ("evtTabRubrica/..."); a last
+// step "@name" is an attribute.
+struct TPadrao {
+  std::string fixture, secao, chave;
+  std::vector<TVersaoeSocial> leiautes;
+  TEsperado esperado;
+  std::string alvo;
+  std::string valor = {};
+};
+
+std::string Msg(const std::string& evento, const std::string& secao, const std::string& chave) {
+  return "Evento " + evento + ", seção [" + secao + "], chave " + chave + ": valor não informado.";
+}
+
+const TPadrao kPadroes[] = {
+    // ---- S-1000 ----
+    {"S1000-utf8.ini", "infoCadastro", "classTrib", k2x, Erro, Msg("evtInfoEmpregador", "infoCadastro", "classTrib")},
+    {"S1000-S10-completo.ini", "infoCadastro", "classTrib", kS10, Erro,
+     Msg("evtInfoEmpregador", "infoCadastro", "classTrib")},
+    {"S1000-utf8.ini", "infoCadastro", "indDesFolha", k2x, Erro, Msg("evtInfoEmpregador", "infoCadastro", "indDesFolha")},
+    {"S1000-S10-completo.ini", "infoCadastro", "indDesFolha", kS10, Erro,
+     Msg("evtInfoEmpregador", "infoCadastro", "indDesFolha")},
+    {"S1000-utf8.ini", "infoCadastro", "indOptRegEletron", k2x, Erro,
+     Msg("evtInfoEmpregador", "infoCadastro", "indOptRegEletron")},
+    {"S1000-S10-completo.ini", "infoCadastro", "indOptRegEletron", kS10, Erro,
+     Msg("evtInfoEmpregador", "infoCadastro", "indOptRegEletron")},
+    {"S1000-utf8.ini", "infoCadastro", "indCoop", k2x, Ausente, "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indCoop"},
+    {"S1000-S10-completo.ini", "infoCadastro", "indCoop", kS10, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indCoop"},
+    {"S1000-utf8.ini", "infoCadastro", "indConstr", k2x, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indConstr"},
+    {"S1000-S10-completo.ini", "infoCadastro", "indConstr", kS10, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indConstr"},
+    // classTrib 08: the option would be written; missing, there is none (no longer "1").
+    {"S1000-S10-completo.ini", "infoCadastro", "indOpcCP", kS10, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indOpcCP"},
+    // indPorte "N" is never written: the size stays undeclared.
+    {"S1000-S10-completo.ini", "infoCadastro", "indPorte", kS10, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indPorte"},
+    // Read only when given: no group.
+    {"S1000-utf8.ini", "infoComplementares", "indSitPJ", k2x, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/infoComplementares/situacaoPJ"},
+    {"S1000-S10-completo.ini", "infoOrgInternacional", "indAcordoIsenMulta", kS10, Ausente,
+     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/infoOrgInternacional"},
+
+    // ---- S-1005 ----
+    {"S1005-completo.ini", "infoTrab", "regPt", k2x, Erro, Msg("evtTabEstab", "infoTrab", "regPt")},
+    {"S1005-completo.ini", "infoApr", "contApr", k2x, Erro, Msg("evtTabEstab", "infoApr", "contApr")},
+
+    // ---- S-1010 ----
+    {"S1010-completo.ini", "dadosRubrica", "codIncCP", k2x, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncCP")},
+    {"S1010-S10-completo.ini", "dadosRubrica", "codIncCP", kS10, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncCP")},
+    {"S1010-completo.ini", "dadosRubrica", "codIncIRRF", k2x, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncIRRF")},
+    {"S1010-S10-completo.ini", "dadosRubrica", "codIncIRRF", kS10, Erro,
+     Msg("evtTabRubrica", "dadosRubrica", "codIncIRRF")},
+    {"S1010-completo.ini", "dadosRubrica", "codIncFGTS", k2x, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncFGTS")},
+    {"S1010-S10-completo.ini", "dadosRubrica", "codIncFGTS", kS10, Erro,
+     Msg("evtTabRubrica", "dadosRubrica", "codIncFGTS")},
+    {"S1010-completo.ini", "dadosRubrica", "codIncSIND", k2x, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncSIND")},
+
+    // ---- S-1030, S-1040: the occupation code ----
+    {"S1030-completo.ini", "dadosCargo", "codCBO", k2x, Erro, Msg("evtTabCargo", "dadosCargo", "codCBO")},
+    {"S1040-completo.ini", "dadosFuncao", "codCBO", k2x, Erro, Msg("evtTabFuncao", "dadosFuncao", "codCBO")},
+
+    // ---- S-1050: a missing tpInterv ends the break list (the marker) ----
+    {"S1050-completo.ini", "horarioIntervalo01", "tpInterv", k2x, Ausente,
+     "evtTabHorTur/infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo"},
+
+    // ---- S-1070 ----
+    {"S1070-completo.ini", "ideProcesso", "tpProc", kTodos, Erro, Msg("evtTabProcesso", "ideProcesso", "tpProc")},
+
+    // ---- S-1200 ----
+    {"S1200-completo.ini", "procJudTrab01", "tpTrib", k2x, Erro, Msg("evtRemun", "procJudTrab01", "tpTrib")},
+    {"S1200-S10-completo.ini", "procJudTrab01", "tpTrib", kS10, Erro, Msg("evtRemun", "procJudTrab01", "tpTrib")},
+    {"S1200-completo.ini", "detPlano00100110101", "tpDep", k2x, Erro, Msg("evtRemun", "detPlano00100110101", "tpDep")},
+    // Optional in S-1.0: no kind of income-tax calculation is assumed.
+    {"S1200-S10-completo.ini", "itensRemun0010011001", "indApurIR", kS10, Ausente,
+     "evtRemun/dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/indApurIR"},
+    // Not written: natAtividade's "0" and indSimples's "0" write nothing.
+    {"S1200-completo.ini", "infoComplem", "natAtividade", {ve02_04_01}, Ausente, "evtRemun/ideTrabalhador/infoComplem/natAtividade"},
+
+    // ---- S-1202 ----
+    {"S1202-completo.ini", "procJudTrab01", "tpTrib", k2x, Erro, Msg("evtRmnRPPS", "procJudTrab01", "tpTrib")},
+    {"S1202-completo.ini", "detPlano0101010101", "tpDep", k2x, Erro, Msg("evtRmnRPPS", "detPlano0101010101", "tpDep")},
+    {"S1202-S10-completo.ini", "dmDev01", "remunOrgSuc", kS10, Erro, Msg("evtRmnRPPS", "dmDev01", "remunOrgSuc")},
+    {"S1202-S10-completo.ini", "itensRemun010101001", "indApurIR", kS10, Erro,
+     Msg("evtRmnRPPS", "itensRemun010101001", "indApurIR")},
+    {"S1207-S10-completo.ini", "itensRemun0101001", "indApurIR", kS10, Erro,
+     Msg("evtBenPrRP", "itensRemun0101001", "indApurIR")},
+
+    // ---- S-1210 ----
+    {"S1210-completo.ini", "idePgtoExt01", "indNIF", k2x, Erro, Msg("evtPgtos", "idePgtoExt01", "indNIF")},
+
+    // ---- S-1250: the producer's option, an attribute from 2.05.00 on ----
+    {"S1250-completo.ini", "ideProdutor100001", "indOpcCP", k205, Erro, Msg("evtAqProd", "ideProdutor100001", "indOpcCP")},
+    {"S1250-completo.ini", "ideProdutor100001", "indOpcCP", {ve02_04_01, ve02_04_02}, Ausente,
+     "evtAqProd/infoAquisProd/ideEstabAdquir/tpAquis/ideProdutor/indOpcCP"},
+
+    // ---- The shared health-plan reader of the terminations: the dependant's kind (after nmDep) ----
+    {"S2399-01.ini", "detPlano01010010101", "tpDep", k2x, Erro, Msg("evtTSVTermino", "detPlano01010010101", "tpDep")},
+
+    // ---- S-1260 ----
+    {"S1260-completo.ini", "infoProcJud1000101", "tpProc", kTodos, Erro, Msg("evtComProd", "infoProcJud1000101", "tpProc")},
+};
+
+// The text without the key's line in its section (both must be there: a changed fixture fails).
+std::string SemChave(const std::string& texto, const std::string& secao, const std::string& chave) {
+  std::vector<std::string> linhas;
+  size_t i = 0;
+  while (i <= texto.size()) {
+    size_t f = texto.find('\n', i);
+    if (f == std::string::npos) f = texto.size();
+    linhas.push_back(texto.substr(i, f - i));
+    i = f + 1;
+  }
+  std::string atual, r;
+  bool tirou = false;
+  for (const std::string& l : linhas) {
+    std::string t = l;
+    if (!t.empty() && t.back() == '\r') t.pop_back();
+    if (t.size() > 1 && t.front() == '[' && t.back() == ']') atual = t.substr(1, t.size() - 2);
+    const size_t igual = t.find('=');
+    if (!tirou && SameText(atual, secao) && igual != std::string::npos && SameText(t.substr(0, igual), chave)) {
+      tirou = true;
+      continue;
+    }
+    r += l;
+    r += '\n';
+  }
+  EXPECT_TRUE(tirou) << "[" << secao << "] " << chave;
+  return r;
+}
+
+// The nodes at Caminho below the document's event element (the root's first element child).
+std::vector<std::string> Valores(const std::string& xml, const std::string& caminho) {
+  std::vector<std::string> r;
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!doc) {
+    ADD_FAILURE() << "XML ilegível";
+    return r;
+  }
+  std::vector<std::string> passos;
+  for (size_t i = 0;;) {
+    const size_t p = caminho.find('/', i);
+    passos.push_back(caminho.substr(i, p == std::string::npos ? std::string::npos : p - i));
+    if (p == std::string::npos) break;
+    i = p + 1;
+  }
+  const auto nome = [](xmlNodePtr n) { return std::string(reinterpret_cast<const char*>(n->name)); };
+  const auto texto = [](xmlNodePtr n) {
+    xmlChar* c = xmlNodeGetContent(n);
+    std::string s = c ? reinterpret_cast<const char*>(c) : "";
+    xmlFree(c);
+    return s;
+  };
+  std::vector<xmlNodePtr> nivel;
+  for (xmlNodePtr n = xmlDocGetRootElement(doc)->children; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE && nome(n) == passos[0]) nivel.push_back(n);
+  for (size_t k = 1; k < passos.size(); ++k) {
+    std::vector<xmlNodePtr> prox;
+    for (xmlNodePtr pai : nivel) {
+      if (passos[k][0] == '@') {
+        if (xmlChar* a = xmlGetProp(pai, reinterpret_cast<const xmlChar*>(passos[k].c_str() + 1))) {
+          r.push_back(reinterpret_cast<const char*>(a));
+          xmlFree(a);
+        }
+        continue;
+      }
+      for (xmlNodePtr n = pai->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && nome(n) == passos[k]) prox.push_back(n);
+    }
+    nivel = std::move(prox);
+  }
+  if (passos.back()[0] != '@')
+    for (xmlNodePtr n : nivel) r.push_back(texto(n));
+  xmlFreeDoc(doc);
+  return r;
+}
+
+class IniPadroesLeiaute : public ::testing::Test {
+protected:
+  // The component's one event after the load and GerarXMLs; nullptr when there is none.
+  TeSocialEvento* Evento() {
+    TEventos& e = *c->Eventos();
+    for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(e.Iniciais()), static_cast<TGrupoEventos*>(e.Tabelas()),
+                             static_cast<TGrupoEventos*>(e.NaoPeriodicos()), static_cast<TGrupoEventos*>(e.Periodicos())})
+      for (int t = 0; t <= static_cast<int>(teS2221); ++t)
+        if (IColecaoEventos* l = g->Colecao(static_cast<TTipoEvento>(t)); l && l->Count() > 0)
+          return l->Evento(l->Count() - 1);
+    return nullptr;
+  }
+
+  void Rodar(const TPadrao& p, TVersaoeSocial v) {
+    c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    const std::string texto = SemChave(testpki::ReadFileBytes(esocialtest::Fixture(p.fixture)), p.secao, p.chave);
+    if (p.esperado == Erro) {
+      EXPECT_EQ(esocialtest::MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); }), p.alvo);
+      EXPECT_EQ(Evento(), nullptr);
+      return;
+    }
+    const std::string msg = esocialtest::MensagemDe([&] {
+      c->Eventos()->LoadFromStringINI(texto);
+      c->Eventos()->GerarXMLs();
+    });
+    ASSERT_EQ(msg, "<nenhum erro>");
+    TeSocialEvento* ev = Evento();
+    ASSERT_NE(ev, nullptr);
+    const std::string raiz = p.alvo.substr(0, p.alvo.find('/'));
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        ev->XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(v), raiz + ".xsd"), dir.Path(), &saida))
+        << saida << ev->XML();
+    const std::vector<std::string> achados = Valores(ev->XML(), p.alvo);
+    if (p.esperado == Ausente) {
+      // Fewer nodes than the full text writes (none where it writes one): the key's element is gone,
+      // and the path is right. Where the full text writes none either, none is written.
+      const size_t completos = NosDoTextoCompleto(p, v);
+      if (completos == 0) {
+        EXPECT_TRUE(achados.empty()) << ev->XML();
+      } else {
+        EXPECT_LT(achados.size(), completos) << ev->XML();
+      }
+      // A list's end key ends the list there: no later item is read.
+      if (p.chave == "tpInterv") {
+        EXPECT_TRUE(achados.empty()) << ev->XML();
+      }
+    } else {
+      ASSERT_FALSE(achados.empty()) << ev->XML();
+      EXPECT_EQ(achados.front(), p.valor);
+    }
+  }
+
+  // The nodes the full fixture writes at the path: some where the layout has a place for the
+  // key's value (checked), none where it has not (the element form of S-1250 has no producer's
+  // option).
+  size_t NosDoTextoCompleto(const TPadrao& p, TVersaoeSocial v) {
+    auto completo = esocialtest::ComponentePronto(dir.Path());
+    completo->Configuracoes()->Geral()->VersaoDF = v;
+    completo->Configuracoes()->Geral()->ExibirErroSchema = false;
+    completo->Eventos()->LoadFromStringINI(testpki::ReadFileBytes(esocialtest::Fixture(p.fixture)));
+    completo->Eventos()->GerarXMLs();
+    std::swap(c, completo);
+    TeSocialEvento* ev = Evento();
+    std::swap(c, completo);
+    if (!ev) {
+      ADD_FAILURE() << "texto completo sem evento";
+      return 0;
+    }
+    const size_t n = Valores(ev->XML(), p.alvo).size();
+    const bool semLugar = p.chave == "indOpcCP" && (v == ve02_04_01 || v == ve02_04_02);
+    EXPECT_EQ(n == 0, semLugar) << "caminho " << p.alvo << "\n" << ev->XML();
+    return n;
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c;
+};
+
+TEST_F(IniPadroesLeiaute, EachDefaultIsTheLayoutsRequiredKeyErrorAnAbsentElementOrAKeptMarker) {
+  for (const TPadrao& p : kPadroes) {
+    for (TVersaoeSocial v : p.leiautes) {
+      SCOPED_TRACE(p.fixture + " [" + p.secao + "] " + p.chave + " " + esocialtest::PastaOficial(v));
+      Rodar(p, v);
+    }
+  }
+}
+
+// A given value is converted as before: a code is written, a text that is no code is refused (also
+// the text a reader once used as its default).
+TEST_F(IniPadroesLeiaute, AGivenValueIsConvertedAsBefore) {
+  const struct {
+    std::string fixture, antes, depois;
+    TVersaoeSocial versao;
+    std::string caminho, valor, erro;
+  } casos[] = {
+      {"S1010-completo.ini", "codIncCP=11", "codIncCP=00", ve02_05_00,
+       "evtTabRubrica/infoRubrica/inclusao/dadosRubrica/codIncCP", "00", ""},
+      {"S1000-S10-completo.ini", "indOpcCP=2", "indOpcCP=1", veS01_00_00,
+       "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indOpcCP", "1", ""},
+      {"S1000-S10-completo.ini", "indOpcCP=2", "indOpcCP=0", veS01_00_00, "", "",
+       "Evento evtInfoEmpregador, seção [infoCadastro], chave indOpcCP: valor \"0\" inválido."},
+      {"S1200-completo.ini", "tpDep=01", "tpDep=00", ve02_05_00, "", "",
+       "Evento evtRemun, seção [detPlano00100110101], chave tpDep: valor \"00\" inválido."},
+      {"S1250-completo.ini", "indOpcCP=1", "indOpcCP=0", ve02_05_00, "", "",
+       "Evento evtAqProd, seção [ideProdutor100001], chave indOpcCP: valor \"0\" inválido."},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fixture + " " + k.depois);
+    c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    c->Configuracoes()->Geral()->ExibirErroSchema = false;
+    std::string t = testpki::ReadFileBytes(esocialtest::Fixture(k.fixture));
+    const size_t p = t.find(k.antes + "\n");
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, k.antes.size(), k.depois);
+    const std::string msg = esocialtest::MensagemDe([&] { c->Eventos()->LoadFromStringINI(t); });
+    if (!k.erro.empty()) {
+      EXPECT_EQ(msg, k.erro);
+      continue;
+    }
+    ASSERT_EQ(msg, "<nenhum erro>");
+    const std::vector<std::string> v = Valores(Evento()->XML(), k.caminho);
+    ASSERT_FALSE(v.empty()) << Evento()->XML();
+    EXPECT_EQ(v.front(), k.valor);
+  }
+}
+
+}  // namespace
