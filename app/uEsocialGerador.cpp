@@ -43,6 +43,7 @@
 #include "platform/IniFiles.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
+#include "payroll/assembly/PurgaEventos.h"
 #include "payroll/records/UUtil.h"
 
 namespace {
@@ -1177,6 +1178,8 @@ void TFrmEsocialGerador::LerConfiguracao() {
   arq->EmissaoPatheSocial = cbxEmissaoPatheSocial->isChecked();
   arq->SepararPorCNPJ = cbxSepararPorCNPJ->isChecked();
   arq->SetPathSalvar(S(edtPathLogs->text()));
+  // The folders follow the switches as loaded now, whatever an earlier load derived.
+  arq->OrdenacaoPath().Clear();
   passo([&] {
     try {
       platform::ForceDirectories(arq->PathSalvar());
@@ -1188,10 +1191,16 @@ void TFrmEsocialGerador::LerConfiguracao() {
   arq->SetPathSchemas(S(edtPathSchemas->text()));
   arq->PatheSocial = S(edtPatheSocial->text());
 
-  // 12. From here on the component saves its files in its eSocial folder. With the CNPJ
-  // separation the certificate is loaded; when it cannot be, its error is shown and the folder of
-  // step 11 stays.
-  passo([&] { arq->SetPathSalvar(arq->GetPatheSocial(0, "")); });
+  // 12. From here on the component saves its files in its eSocial folder, derived from the base
+  // folders at each save (PathSalvar stays the folder typed, so a later save or load never adds a
+  // second month, CNPJ or literal level); it is created now. With the CNPJ separation the
+  // certificate is loaded; when it cannot be, its error is shown and the files go into the folder
+  // of step 11.
+  arq->SalvarNaPastaeSocial = false;
+  passo([&] {
+    arq->GetPatheSocial(0, "");
+    arq->SalvarNaPastaeSocial = true;
+  });
 
   // 14. A schema folder that does not exist shows the program folder; the component keeps the
   // folder of step 11 until the next save.
@@ -1314,16 +1323,12 @@ void TFrmEsocialGerador::GravarLogErro(const std::string& Texto, const std::stri
   }
 }
 
-void TFrmEsocialGerador::LimparPastaDocs() {
+void TFrmEsocialGerador::LimparPastaDocs(const std::vector<std::string>& Manter) {
   const std::string docs = PastaPrograma() + "Docs";
-  try {
-    platform::DeleteTree(docs);
-  } catch (...) {
-  }
-  try {
-    platform::ForceDirectories(docs);
-  } catch (...) {
-  }
+  const int removidos = EsvaziarPastaExceto(docs, Manter);
+  if (removidos > 0)
+    memoLog->appendPlainText(Q("Limpeza da pasta " + docs + ": " + std::to_string(removidos) +
+                               (removidos == 1 ? " item removido" : " itens removidos")));
 }
 
 void TFrmEsocialGerador::ApagarCompactados() {

@@ -85,8 +85,14 @@ public:
   // cannot be written never raises: the failure is added to memoLog and shown, beside the
   // caller's own message.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
-  // Removes the folder "Docs" beside the program with its content and creates it again; never fails.
-  void LimparPastaDocs() override;
+  // Empties the folder "Docs" beside the program (created again when missing) except the files of
+  // Manter and the folders and links that lead to them (EsvaziarPastaExceto); the Log says how many
+  // entries went. Never fails.
+  void LimparPastaDocs(const std::vector<std::string>& Manter) override;
+  void LimparPastaDocs() { LimparPastaDocs(std::vector<std::string>{}); }
+  // What an emptying of Docs keeps for a send: the files given and the event files beside them
+  // (ArquivosAManterNaLimpeza), and the event files of "Pasta Arquivos 50 Eventos".
+  std::vector<std::string> ProtegidosDaLimpezaDeDocs(const std::vector<std::string>& Arquivos) const;
   // Deletes the files listed in lbCompactados, in order (links are removed, never followed; a file
   // that cannot be deleted is named in memoLog), then empties the list.
   void ApagarCompactados();
@@ -203,8 +209,9 @@ public:
   // False (with the message and the focus in edtIdEmpregador) when the employer number is empty.
   bool ConferirEmpregador();
   // The generate step: builds the ticked events and ends as GravarEventosDaRodada says (written,
-  // signed and validated, Docs emptied when "Limpar Pasta Docs" is ticked, saved into the
-  // employer's eSocial folder of now, the employer's older event files removed from it, the folder
+  // signed, validated and saved into the employer's eSocial folder of now, Docs emptied when
+  // "Limpar Pasta Docs" is ticked (never of the files saved nor of the event files beside them),
+  // the employer's older event files removed from the save folder, the folder
   // shown in edtPath50Evento; with no event built nothing is saved or removed). ArquivosDaRodada
   // receives the files saved. False when it was refused or failed (its message shown).
   bool GerarArquivos();

@@ -172,6 +172,16 @@ void TFrmEsocialGerador::DefinirAmbiente() {
   ROZodIvavuv1->Configuracoes()->WebServices()->Ambiente = rgTipoAmb->ItemIndex() == 0 ? taProducao : taHomologacao;
 }
 
+std::vector<std::string> TFrmEsocialGerador::ProtegidosDaLimpezaDeDocs(
+    const std::vector<std::string>& Arquivos) const {
+  std::vector<std::string> manter = ArquivosAManterNaLimpeza(Arquivos);
+  const std::string pasta = Aparado(S(edtPath50Evento->text()));
+  if (!pasta.empty())
+    for (const std::string& nome : platform::ListFiles(pasta, "*"))
+      if (EhArquivoDeEvento(nome)) manter.push_back(platform::IncludeTrailingPathDelimiter(pasta) + nome);
+  return manter;
+}
+
 bool TFrmEsocialGerador::ConferirEmpregador() {
   if (!Aparado(S(edtIdEmpregador->text())).empty()) return true;
   FDialogos.MostrarMensagem("Sem Numero de Empregador cadastrado, favor digitar para poder enviar");
@@ -251,7 +261,8 @@ bool TFrmEsocialGerador::EnviarLote(bool LimparDocs) {
   }
   LimparCompactados();
   DefinirAmbiente();
-  if (LimparDocs && chkClear->isChecked()) LimparPastaDocs();
+  if (LimparDocs && chkClear->isChecked())
+    LimparPastaDocs(ProtegidosDaLimpezaDeDocs(std::vector<std::string>(ListaEnvio.begin(), ListaEnvio.end())));
   try {
     if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1))
       throw Exception("O envio do lote falhou (veja o log)");
@@ -359,14 +370,9 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     memoLog->appendPlainText(Q("Erro: " + msg));
     return false;
   }
-  // "Limpar Pasta Docs" empties Docs once, before the first lot, and never while Docs holds the
-  // files being sent: a lot's send must not delete the lots still to be loaded.
-  if (chkClear->isChecked()) {
-    const std::string docs = platform::IncludeTrailingPathDelimiter(PastaPrograma() + "Docs");
-    const bool emDocs = std::any_of(Arquivos.begin(), Arquivos.end(),
-                                    [&docs](const std::string& a) { return a.rfind(docs, 0) == 0; });
-    if (!emDocs) LimparPastaDocs();
-  }
+  // "Limpar Pasta Docs" empties Docs once, before the first lot, and never of the files being sent
+  // (however their folder is spelled) nor of the event files beside them.
+  if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs(Arquivos));
   int lotesRespondidos = 0;
   auto falhou = [this, &lotesRespondidos](std::string msg) {
     // The answers of the lots sent before the failure are kept in the protocol file all the same.
@@ -384,7 +390,7 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
   };
   std::vector<std::string> lote;
   // A lot whose send failed may still have reached the authority: its events are named so that
-  // they are checked with the identifier consultation before being sent again.
+  // they are checked in the eSocial portal before being sent again.
   auto enviar = [this, &lote] {
     std::string falha;
     try {
@@ -398,7 +404,9 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     }
     std::string ids;
     for (const std::string& a : lote) ids += (ids.empty() ? "" : ", ") + IdDoArquivo(a);
-    throw Exception(falha + "\nEventos do lote (confira-os pela consulta de identificadores antes de enviar de novo): " +
+    throw Exception(falha +
+                    "\nO resultado do envio deste lote não é conhecido: o lote pode ter sido recebido pelo eSocial."
+                    "\nAntes de enviar de novo, confira no portal do eSocial se estes eventos já constam lá: " +
                     ids);
   };
   try {
@@ -444,7 +452,7 @@ void TFrmEsocialGerador::btnCarregarArquivosClick() { Folha->btnCarregarArquivos
 void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {
   if (chEnviaEventos->isChecked()) {
     // Direct road: one lot of every built event, to the environment chosen in rgTipoAmb.
-    if (chkClear->isChecked()) LimparPastaDocs();
+    if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs({}));
     DefinirAmbiente();
     try {
       GerarEventosSelecionados();
@@ -490,7 +498,7 @@ void TFrmEsocialGerador::btnGerarEnviarClick() {
     FDialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
   };
   try {
-    if (chkClear->isChecked()) LimparPastaDocs();
+    if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs({}));
     GerarEventosSelecionados();
     ROZodIvavuv1->AssinarEventos();
     if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1)) throw Exception("O envio do lote falhou (veja o log)");

@@ -1,5 +1,7 @@
 #include "esocial/ROZodIvavuvConfiguracoes.h"
 
+#include "framework/ZIDiUtil.h"
+
 // ---- TGeralConfeSocial ----------------------------------------------------------------------------
 
 TGeralConfeSocial::TGeralConfeSocial(TConfiguracoes* AConfiguracoes) : TGeralConf(AConfiguracoes) {}
@@ -40,6 +42,7 @@ void TArquivosConfeSocial::Assign(const TArquivosConfeSocial& DeArquivosConf) {
   TArquivosConf::Assign(DeArquivosConf);
   EmissaoPatheSocial = DeArquivosConf.EmissaoPatheSocial;
   PatheSocial = DeArquivosConf.PatheSocial;
+  SalvarNaPastaeSocial = DeArquivosConf.SalvarNaPastaeSocial;
 }
 
 void TArquivosConfeSocial::GravarIni(TMemIniFile& AIni) const {
@@ -60,6 +63,15 @@ void TArquivosConfeSocial::LerIni(const TMemIniFile& AIni) {
 
 std::string TArquivosConfeSocial::GetPatheSocial(TDateTime Data, const std::string& CNPJ) {
   return GetPath(PatheSocial, "eSocial", CNPJ, "", Data, "eSocial");
+}
+
+std::string TArquivosConfeSocial::PastaArquivos() {
+  if (!SalvarNaPastaeSocial) return PathSalvar();
+  try {
+    return IncluirBarraFinal(GetPatheSocial(0, ""));
+  } catch (const std::exception&) {
+    return PathSalvar();
+  }
 }
 
 // ---- TConfiguracoeseSocial ------------------------------------------------------------------------

@@ -54,9 +54,15 @@ public:
   // the literal "eSocial", the CNPJ, the date and the model "eSocial", as the separation switches
   // ask; created when missing.
   std::string GetPatheSocial(TDateTime Data, const std::string& CNPJ);
+  // With SalvarNaPastaeSocial, the eSocial folder of now without a CNPJ (GetPatheSocial(0, ""),
+  // the certificate's CNPJ with the CNPJ switch), derived from the base folders at each call, so
+  // that every run saves into one level of each switch's folder; PathSalvar when that folder
+  // cannot be had (a certificate that cannot be loaded). Without it, PathSalvar.
+  std::string PastaArquivos() override;
 
   bool EmissaoPatheSocial = false;  // kept and saved; nothing reads it
   std::string PatheSocial;          // base folder of the generated event files
+  bool SalvarNaPastaeSocial = false;  // the component's own files go into the eSocial folder
 };
 
 class TConfiguracoeseSocial : public TConfiguracoes {

@@ -317,7 +317,7 @@ std::string TeSocialEvento::Assinar(const std::string& XMLEvento, const std::str
 
   TConfiguracoeseSocial& conf = Configuracoes();
   if (conf.Arquivos()->Salvar)
-    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + NomeEvento + ".xml", texto);
+    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PastaArquivos()) + NomeEvento + ".xml", texto);
   return texto;
 }
 
@@ -391,7 +391,7 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   FErroValidacao = ConverterTextoNativo("Falha na validação dos dados do evento: ") + nome + "\r\n" + FAlertas;
   FErroValidacaoCompleto = FErroValidacao + "\r\n" + msg;
   if (conf.Arquivos()->Salvar)
-    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PathSalvar()) + nome + "_error.xml",
+    GravarTexto(IncluirBarraFinal(conf.Arquivos()->PastaArquivos()) + nome + "_error.xml",
                 XMLAssinado() + "\r\n<!--" + FErroValidacaoCompleto + "-->");
   throw EROZodIvavuvException(conf.Geral()->ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
 }

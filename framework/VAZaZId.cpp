@@ -147,7 +147,7 @@ bool TVAZaZId::GravarComoRecebido(const std::string& NomeArquivo, const std::str
 std::string TVAZaZId::PastaGravacao(const std::string& NomeArquivo, const std::string& aPath) const {
   std::string pasta = platform::ExtractFilePath(NomeArquivo);
   if (pasta.empty()) pasta = aPath;
-  if (pasta.empty()) pasta = FPConfiguracoes->Arquivos()->PathSalvar();
+  if (pasta.empty()) pasta = FPConfiguracoes->Arquivos()->PastaArquivos();
   return IncluirBarraFinal(pasta);
 }
 

@@ -79,7 +79,7 @@ public:
   // ---- helpers ----
 
   // Saves the XML text as folder + file name: the folder of NomeArquivo, else aPath, else
-  // Arquivos.PathSalvar (created when missing). Every "<-><->" is removed. With ConteudoEhUTF8 the
+  // Arquivos.PastaArquivos (created when missing). Every "<-><->" is removed. With ConteudoEhUTF8 the
   // UTF-8 declaration is put in front when the text does not declare UTF-8; otherwise the text
   // goes through AdicionarDeclaracaoXML. Any failure goes to GerarException("Erro ao salvar.", ...):
   // it raises, or, when the log handler sets Tratado, Gravar returns false.

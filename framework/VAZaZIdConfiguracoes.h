@@ -310,6 +310,10 @@ public:
   // Always trimmed and ending with "/" when not empty. The effective value is stored.
   std::string PathSalvar() const;
   void SetPathSalvar(const std::string& AValue) { FPathSalvar = AValue; }
+  // The folder where the component writes its own files now (signed documents, lot, answer and
+  // error files): PathSalvar here; a document's settings may derive it from PathSalvar at each
+  // call, so that PathSalvar stays the base folder the user chose.
+  virtual std::string PastaArquivos() { return PathSalvar(); }
   // The same with "Schemas".
   std::string PathSchemas() const;
   void SetPathSchemas(const std::string& AValue) { FPathSchemas = AValue; }

@@ -91,6 +91,9 @@ void TDFeHttpOpenSSL::Execute() {
   ExecutarRequisicaoHttp(r, resp);
   HTTPResultCode = resp.Status;
   InternalErrorCode = resp.CodigoErro;
+  // Kept also when the request fails: the part of the answer that came before the failure.
+  DataResp = resp.Corpo;
+  HeaderResp.SetText(resp.Cabecalhos);
   if (resp.CodigoErro != ZIDI_ERRO_NENHUM) {
     FErroSocket = resp.CodigoErro;
     char cabecalho[64];
@@ -101,8 +104,6 @@ void TDFeHttpOpenSSL::Execute() {
     texto.replace(texto.find("%s"), 2, URL);
     TratarErro(texto + "\r\n" + LastErrorDesc());
   }
-  DataResp = resp.Corpo;
-  HeaderResp.SetText(resp.Cabecalhos);
 }
 
 void TDFeHttpOpenSSL::Abortar() { FAbortar = true; }

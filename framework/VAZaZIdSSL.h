@@ -300,6 +300,9 @@ public:
   TListaCertificados& ListaCertificados() { return FSSLCryptClass->ListaCertificados(); }
   int HTTPResultCode() const { return FSSLHttpClass->HTTPResultCode; }
   int InternalErrorCode() const { return FSSLHttpClass->InternalErrorCode; }
+  // The bytes received of the last request's answer, also when it failed: an HTTP error answer's
+  // body, or what came before the connection broke or the time ran out; empty when none came.
+  const std::string& RespostaRecebida() const { return FSSLHttpClass->DataResp; }
 
   TDFeSSLCryptClass* SSLCryptClass() const { return FSSLCryptClass.get(); }
   TDFeSSLHttpClass* SSLHttpClass() const { return FSSLHttpClass.get(); }

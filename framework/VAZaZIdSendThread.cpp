@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* kNenhumaResposta = "Nenhum byte da resposta foi recebido.";
+
 std::string TextoErroEnvio(int interno, int http, const std::string& url) {
   // "Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s"
   return "Erro Interno: " + std::to_string(interno) + "\r\nErro HTTP: " + std::to_string(http) + "\r\nURL: " + url;
@@ -19,8 +21,10 @@ std::string TextoErroEnvio(int interno, int http, const std::string& url) {
 std::string TDFeSSLHttpClass::Enviar(const std::string& ConteudoXML, const std::string& AURL,
                                      const std::string& ASoapAction, const std::string& AMimeType,
                                      const std::string& AAuthorizationHeader) {
-  // Texts are UTF-8 already: the body bytes are the text's bytes.
+  // Texts are UTF-8 already: the body bytes are the text's bytes. Nothing of an earlier answer is
+  // taken for this one's.
   DataReq.clear();
+  DataResp.clear();
   std::string metodo = "GET";
   if (!ConteudoXML.empty()) {
     metodo = "POST";
@@ -35,8 +39,11 @@ std::string TDFeSSLHttpClass::Enviar(const std::string& ConteudoXML, const std::
     HTTPMethod(metodo, AURL);
     if (HTTPResultCode < 200 || HTTPResultCode > 202) throw EVAZaZIdException("");
   } catch (...) {
+    // What was received is kept in DataResp (an error answer's body, or the part of an answer
+    // that came before the connection broke) and shown; when nothing came, the text says so.
     throw EVAZaZIdException::CreateDef(TextoErroEnvio(InternalErrorCode, HTTPResultCode, URL) + "\r\n" +
-                                       LastErrorDesc() + "\r\n" + DataResp);
+                                       LastErrorDesc() + "\r\n" +
+                                       (DataResp.empty() ? std::string(kNenhumaResposta) : DataResp));
   }
   return DataResp;
 }
@@ -61,7 +68,9 @@ std::string TDFeSSL::Enviar(std::string& ConteudoXML, const std::string& AURL, c
   const bool concluido = envio.WaitUntil(limite);
   if (!concluido) envio.Abort();
 
-  // The codes of the request that was made, for the caller and for OnTransmitError.
+  // The codes of the request that was made, for the caller and for OnTransmitError, and what was
+  // received of its answer (RespostaRecebida).
+  FSSLHttpClass->DataResp = envio.Response();
   FSSLHttpClass->HTTPResultCode = envio.HTTPResultCode();
   FSSLHttpClass->InternalErrorCode = concluido ? envio.InternalErrorCode() : ZIDI_ERRO_TIMEOUT;
 
@@ -112,6 +121,8 @@ void TDFeSendThread::Execute() {
     } catch (...) {
       erro = "Erro desconhecido";
     }
+    // Also what a failed request received (an error answer, an answer cut short).
+    if (!erro.empty()) resposta = FSSLHttp->DataResp;
     http = FSSLHttp->HTTPResultCode;
     interno = FSSLHttp->InternalErrorCode;
   } else {

@@ -91,7 +91,12 @@ bool TDFeWebService::Executar() {
     GravarEnvio();
 
     try {
-      TransmitirEnvelope();
+      try {
+        TransmitirEnvelope();
+      } catch (...) {
+        GravarRetornoDaFalha();
+        throw;
+      }
       try {
         resultado = TratarResposta();
       } catch (...) {
@@ -220,6 +225,18 @@ void TDFeWebService::GravarRetorno() {
                        true);
 }
 
+void TDFeWebService::GravarRetornoDaFalha() {
+  // Nothing received, nothing to keep: the error says so.
+  if (FPRetornoWS.empty()) return;
+  try {
+    GravarRetorno();
+  } catch (const std::exception& e) {
+    // The failed send is what the caller reports; the file that could not be written is logged.
+    FazerLog(ConverterTextoNativo("Resposta recebida não gravada: ") + e.what(), false);
+  } catch (...) {
+  }
+}
+
 void TDFeWebService::TransmitirPeloIntegrador() {
   IDFeIntegradorWebService* integrador = Integrador();
   integrador->SetParametro("dados", EncodeBase64(FPEnvelopeSoap));
@@ -276,6 +293,9 @@ void TDFeWebService::TransmitirEnvelope() {
         } catch (...) {
           codigoHttp = ssl.HTTPResultCode();
           codigoInterno = ssl.InternalErrorCode();
+          // What came of the answer (an error answer's body, the part received before the
+          // connection broke) is kept as the answer file.
+          FPRetornoWS = ssl.RespostaRecebida();
           throw;
         }
         codigoHttp = ssl.HTTPResultCode();
@@ -287,6 +307,8 @@ void TDFeWebService::TransmitirEnvelope() {
                                     tratado);
       // The handler decides: send again (no bound, no delay), take it as handled, or let it go on.
       if (!retentar && !tratado) throw;
+      // Handled: the answer handling runs on no answer, never on what a failed request received.
+      FPRetornoWS.clear();
     }
   } while (retentar);
 }

@@ -102,6 +102,9 @@ protected:
   virtual void TransmitirEnvelope();
   virtual bool TratarResposta();
   virtual void GravarRetorno();
+  // After a failed transmission: the answer files of what was received (GravarRetorno), when
+  // anything was; a file that cannot be written is logged, never raised over the send's failure.
+  void GravarRetornoDaFalha();
   virtual void FinalizarServico();
   virtual void ExigirRetornoWS();
   virtual std::string GerarNameSpaceWsdl();

@@ -305,8 +305,9 @@ public:
   // dispatcher when an S-1210 run box is ticked. Each checks the employer number and its period
   // (MMYY, month 01 to 12), builds its events (one per vacation row of the month, or one per
   // employee terminated in the month) and ends as GravarEventosDaRodada says: with events built,
-  // they are written, signed and validated, Docs is emptied when "Limpar Pasta Docs" is ticked,
-  // they are saved and the employer's older event files are removed from their folder (the
+  // they are written, signed, validated and saved, Docs is emptied when "Limpar Pasta Docs" is
+  // ticked (never of the files saved nor of the event files beside them), and the employer's older
+  // event files are removed from their folder (the
   // program's folder, the settings and schema folders and the home folder are refused); with none
   // built, nothing is saved or removed. ArquivosGravados receives the files saved. A run that
   // fails before the saving deletes nothing. A failure of the run itself is written to an error file

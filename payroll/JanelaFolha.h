@@ -11,6 +11,7 @@
 // "btnGeradoCarregadorEnvio" and "btnGerarEnviar"). A name the window does not have raises
 // Exception naming it.
 #include <string>
+#include <vector>
 
 class TROZodIvavuv;
 
@@ -58,9 +59,9 @@ public:
   // buttons.
   virtual void LimparSelecaoEventos() = 0;
 
-  // Removes the folder "Docs" beside the program with its content and creates it again; never
-  // fails ("Limpar Pasta Docs").
-  virtual void LimparPastaDocs() = 0;
+  // Empties the folder "Docs" beside the program (created when missing) except the files of
+  // Manter (EsvaziarPastaExceto); never fails ("Limpar Pasta Docs").
+  virtual void LimparPastaDocs(const std::vector<std::string>& Manter) = 0;
 
   // The window's eSocial component (ROZodIvavuv1).
   virtual TROZodIvavuv& Componente() = 0;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,101 @@ bool TemSchemas(const std::string& Pasta) {
   return false;
 }
 
+// Whether the path a is b or a folder above b (both resolved).
+bool Contem(const fs::path& a, const fs::path& b) {
+  auto ib = b.begin();
+  for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib)
+    if (ib == b.end() || *ia != *ib) return false;
+  return true;
+}
+
+// Whether the path is one of the files to keep or a folder above one.
+bool LevaA(const fs::path& p, const std::vector<fs::path>& manter) {
+  return std::any_of(manter.begin(), manter.end(), [&p](const fs::path& m) { return Contem(p, m); });
+}
+
+bool Remover(const fs::path& p) {
+  try {
+    return platform::DeleteTree(p.string());
+  } catch (...) {
+    return false;
+  }
+}
+
+// The content of the folder (resolved) except what leads to the files to keep.
+int EsvaziarConteudo(const fs::path& pasta, const std::vector<fs::path>& manter) {
+  int removidos = 0;
+  std::error_code ec;
+  std::vector<fs::path> entradas;
+  for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
+    entradas.push_back(it->path());
+  for (const fs::path& p : entradas) {
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec) continue;
+    if (fs::is_symlink(st)) {
+      // A link stays when a file to keep is reached through it; otherwise the link itself goes.
+      const fs::path alvo = fs::weakly_canonical(p, ec);
+      if ((ec || !LevaA(alvo, manter)) && Remover(p)) ++removidos;
+    } else if (fs::is_directory(st)) {
+      if (std::find(manter.begin(), manter.end(), p) != manter.end()) continue;
+      if (LevaA(p, manter))
+        removidos += EsvaziarConteudo(p, manter);
+      else if (Remover(p))
+        ++removidos;
+    } else if (std::find(manter.begin(), manter.end(), p) == manter.end()) {
+      if (Remover(p)) ++removidos;
+    }
+  }
+  return removidos;
+}
+
 }  // namespace
+
+int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter) {
+  int removidos = 0;
+  try {
+    const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
+    if (nome.empty()) return 0;
+    std::vector<fs::path> manter;
+    for (const std::string& m : Manter) {
+      std::error_code ec;
+      if (Trim(m).empty()) continue;
+      const fs::path p = fs::weakly_canonical(fs::absolute(platform::ExcludeTrailingPathDelimiter(m), ec), ec);
+      if (!ec) manter.push_back(p);
+    }
+    struct stat st;
+    if (::lstat(nome.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      // Docs itself a link: kept when it leads to a file to keep, else the link goes (never what
+      // it points at) and a folder takes its place.
+      const fs::path alvo = Canonica(nome);
+      if ((alvo.empty() || !LevaA(alvo, manter)) && ::unlink(nome.c_str()) == 0) ++removidos;
+    } else {
+      const fs::path raiz = Canonica(nome);
+      if (!raiz.empty()) removidos = EsvaziarConteudo(raiz, manter);
+    }
+  } catch (...) {
+  }
+  try {
+    platform::ForceDirectories(Pasta);
+  } catch (...) {
+  }
+  return removidos;
+}
+
+std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>& Arquivos) {
+  std::vector<std::string> manter = Arquivos;
+  std::set<std::string> vistos(Arquivos.begin(), Arquivos.end());
+  std::set<std::string> pastas;
+  for (const std::string& a : Arquivos) {
+    const std::string pasta = platform::ExtractFilePath(a);
+    if (pasta.empty() || !pastas.insert(pasta).second) continue;
+    for (const std::string& nome : platform::ListFiles(pasta, "*")) {
+      const std::string caminho = pasta + nome;
+      if (EhArquivoDeEvento(nome) && vistos.insert(caminho).second) manter.push_back(caminho);
+    }
+  }
+  return manter;
+}
 
 bool EhArquivoDeEvento(const std::string& NomeArquivo) {
   // <digits>-S-nnnn-<index>.xml
@@ -147,9 +242,7 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
   eventos.GerarXMLs();
   const TPastasProtegidas protegidas = PastasProtegidasDoPrograma(Componente);
   ConferirPastaDeEventos(previsto, protegidas);
-  // Docs is emptied only once the events are built and signed, before they are saved (the save
-  // folder may lie inside it).
-  if (Janela.Marcado("chkClear")) Janela.LimparPastaDocs();
+  // A save that fails ends the run here: nothing of Docs or of the folder is removed.
   eventos.SaveToFiles();
 
   // The files just saved, by folder (a save across midnight at a month's end may use two), and
@@ -168,6 +261,10 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
     const std::string empregador = EmpregadorDoArquivo(g.idEvento);
     if (!empregador.empty()) empregadores.insert(empregador);
   }
+  // Docs is emptied only once the run's files are saved, and never of them nor of the event files
+  // beside them (the save folder may lie inside Docs: its other employers' files stay, and this
+  // employer's older ones go by the purge below).
+  if (Janela.Marcado("chkClear")) Janela.LimparPastaDocs(ArquivosAManterNaLimpeza(arquivos));
   // The run's files are saved: a purge that fails leaves older files behind (never sent by this
   // run, which sends its own list) and says so, but does not undo the run.
   for (const std::string& pasta : pastas) {

@@ -47,13 +47,28 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId);
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
 
+// Empties the folder (Docs) except the files named in Manter: every other file, link and
+// sub-folder inside it goes, links removed themselves and never followed; a sub-folder that holds a
+// file to keep stays with that file (its other content goes), and so does a link through which a
+// file to keep is reached. Paths are compared as the file system resolves them (links, ".", ".."
+// and relative parts). The folder is created when missing. Never raises; returns how many entries
+// were removed.
+int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter);
+
+// What an emptying of Docs keeps around the files of a run or a lot: the files themselves and the
+// event files (EhArquivoDeEvento) of the folders they lie in, which only the purge of older event
+// files of the same employer removes (LimparArquivosDeEventos).
+std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>& Arquivos);
+
 // The end of a run that builds events for the lot load (the generate step and the S-1210 runs),
 // called with the run's events built. With no event built nothing is written, saved or removed
 // (Docs included) and the result is empty. Otherwise: the events are written, signed and validated
 // (TEventos::GerarXMLs); the folder they go to is checked (ConferirPastaDeEventos) before anything
-// is saved; "Limpar Pasta Docs" empties Docs; the events are saved (TEventos::SaveToFiles); then,
-// from each folder the files went to, the older event files of the employers of this run are
-// removed (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many.
+// is saved; the events are saved (TEventos::SaveToFiles: a save that fails ends the run with
+// nothing emptied or removed); "Limpar Pasta Docs" then empties Docs except the files just saved
+// and the event files beside them (ArquivosAManterNaLimpeza); then, from each folder the files went
+// to, the older event files of the employers of this run are removed (LimparArquivosDeEventos,
+// keeping the files just saved) and the Log says how many.
 // edtPath50Evento shows the folder of the files (the component's eSocial folder of now when none
 // was saved). Returns the paths of the files saved, in the order they were saved.
 std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela);

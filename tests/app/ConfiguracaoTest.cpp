@@ -381,7 +381,7 @@ TEST_F(Configuracao, ValorInvalidoAvisaUsaOPadraoESegueAdiante) {
     EXPECT_EQ(Cfg().WebServices()->Ambiente, ambiente ? taHomologacao : taProducao);
     EXPECT_EQ(j.rgTipoAmb->ItemIndex(), ambiente ? 1 : 0);
     EXPECT_EQ(Cfg().WebServices()->ProxyHost(), "proxy.local");
-    EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "eSocial/");
+    EXPECT_EQ(Cfg().Arquivos()->PastaArquivos(), PastaPrograma() + "eSocial/");
   }
 }
 
@@ -442,7 +442,9 @@ TEST_F(Configuracao, SepararPorCnpjUsaOCnpjDoCertificado) {
               "\r\nSenha=1234\r\n[Arquivos]\r\nSepararPorCNPJ=1\r\n");
   Abrir();
   EXPECT_TRUE(Dialogos.Mensagens.empty()) << TodasMensagens();
-  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/" + testpki::kCnpj + "/");
+  // The component saves into the CNPJ's folder; the base folder stays as typed.
+  EXPECT_EQ(Cfg().Arquivos()->PastaArquivos(), PastaPrograma() + "Logs/" + testpki::kCnpj + "/");
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/");
   EXPECT_TRUE(platform::DirectoryExists(PastaPrograma() + "Logs/" + testpki::kCnpj));
 }
 
@@ -452,7 +454,7 @@ TEST_F(Configuracao, SepararPorCnpjSemCertificadoMostraOErroEMantemAPasta) {
   TFrmEsocialGerador& j = Abrir();
   ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
   EXPECT_NE(Dialogos.Mensagens[0].find("nao-existe.pfx"), std::string::npos) << Dialogos.Mensagens[0];
-  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), PastaPrograma() + "Logs/");
+  EXPECT_EQ(Cfg().Arquivos()->PastaArquivos(), PastaPrograma() + "Logs/");
   // The load went on to its last step.
   EXPECT_EQ(j.edtPathSchemas->text().toStdString(), Pasta.Path());
 }
@@ -482,7 +484,8 @@ TEST_F(Configuracao, BotoesDePastaPreenchemOCampoSoOComponenteDepoisDeSalvar) {
   }
   j.btnSalvarConfig->click();
   EXPECT_TRUE(platform::DirectoryExists(nova));
-  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), escolhida + "/");  // PatheSocial goes before PathSalvar
+  EXPECT_EQ(Cfg().Arquivos()->PastaArquivos(), escolhida + "/");  // PatheSocial goes before PathSalvar
+  EXPECT_EQ(Cfg().Arquivos()->PathSalvar(), nova + "/");
 }
 
 // ---- First start, environment and CA file -------------------------------------------------------

@@ -112,22 +112,40 @@ INSTANTIATE_TEST_SUITE_P(Janela, LotesDe49,
                          });
 
 // With "Limpar Pasta Docs" on and the event files inside Docs, the send of the first lot does not
-// delete the files of the next one: every file goes out and stays where it was.
+// delete the files of the next one: every file goes out and stays where it was, however the folder
+// is spelled (through a link, "..", "."). The rest of Docs is emptied.
 TEST_F(JanelaComandos, LotesDeArquivosDentroDeDocsComLimparPastaDocs) {
   TFrmEsocialGerador& j = J();
-  const std::string pasta = PastaPrograma() + "Docs/eventos";
-  const std::vector<std::string> arquivos = EscreverEventos(pasta, 50);
-  j.edtPath50Evento->setText(QString::fromStdString(pasta));
-  j.chkClear->setChecked(true);
+  const std::string docs = PastaPrograma() + "Docs/";
+  fs::create_directories(PastaPrograma() + "outra");
+  fs::create_symlink(docs + "eventos", PastaPrograma() + "atalho");
+  const std::string spellings[] = {docs + "eventos", PastaPrograma() + "atalho",
+                                   PastaPrograma() + "outra/../Docs/./eventos/"};
+  size_t pedidos = 0;
+  for (const std::string& pasta : spellings) {
+    SCOPED_TRACE(pasta);
+    fs::remove_all(docs + "eventos");
+    const std::vector<std::string> arquivos = EscreverEventos(docs + "eventos", 50);
+    testing_support::WriteFile(docs + "velho.txt", "x");
+    fs::create_directories(docs + "sub");
+    testing_support::WriteFile(docs + "sub/velho.xml", "x");
+    j.edtPath50Evento->setText(QString::fromStdString(pasta));
+    j.chkClear->setChecked(true);
+    Dialogos.Mensagens.clear();
 
-  j.btnCarregarXML->click();
+    j.btnCarregarXML->click();
 
-  EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
-  const auto pedidos = Servidor->Pedidos();
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(Contar(pedidos[0].documento, "<evento "), 49);
-  EXPECT_EQ(Contar(pedidos[1].documento, "<evento "), 1);
-  for (const std::string& a : arquivos) EXPECT_TRUE(platform::FileExists(a)) << a;
+    EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+    const auto enviados = Servidor->Pedidos();
+    ASSERT_EQ(enviados.size(), pedidos + 2);
+    EXPECT_EQ(Contar(enviados[pedidos].documento, "<evento "), 49);
+    EXPECT_EQ(Contar(enviados[pedidos + 1].documento, "<evento "), 1);
+    pedidos += 2;
+    for (const std::string& a : arquivos) EXPECT_TRUE(platform::FileExists(a)) << a;
+    EXPECT_FALSE(fs::exists(docs + "velho.txt"));
+    EXPECT_FALSE(fs::exists(docs + "sub"));
+    EXPECT_TRUE(fs::is_symlink(PastaPrograma() + "atalho"));
+  }
 }
 
 TEST_F(JanelaComandos, LoteCarregadoDaPastaDoMesComPastasMensais) {
@@ -467,6 +485,128 @@ TEST_F(JanelaComandos, GerarEEnviarEnviaExatamenteOsEventosDestaRodada) {
   EXPECT_EQ(Arquivos(PastaPrograma() + "protocolos/202103", ".txt").size(), 1u);
 }
 
+// "Limpar Pasta Docs" empties Docs after the save: with the save folder inside Docs (however it is
+// spelled) the run's files and another employer's unsent event file stay, the employer's older
+// event file goes by the purge, everything else of Docs goes; exactly this run's events are sent.
+TEST_F(JanelaComandos, PastaDeGravacaoDentroDeDocsGuardaOsEventosDeOutroEmpregador) {
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  j.chkClear->setChecked(true);
+  const std::string docs = PastaPrograma() + "Docs/";
+  fs::create_directories(docs + "eventos");
+  fs::create_directories(PastaPrograma() + "x");
+  fs::create_symlink(docs, PastaPrograma() + "atalho");
+  const std::string spellings[] = {docs + "eventos/", PastaPrograma() + "atalho/eventos/",
+                                   PastaPrograma() + "x/../Docs/./eventos/"};
+  size_t pedidos = 0;
+  for (const std::string& patheSocial : spellings) {
+    SCOPED_TRACE(patheSocial);
+    const std::string salvos = docs + "eventos/";
+    const std::string alheio = salvos + "199988877000000" "2021030410000000001-S-1000-0.xml";
+    const std::string antigo = salvos + kEmpregador + "2021030410000000001-S-1000-0.xml";
+    testing_support::WriteFile(alheio, "de outro empregador, não enviado");
+    testing_support::WriteFile(antigo, "velho");
+    testing_support::WriteFile(salvos + "nota.txt", "x");
+    testing_support::WriteFile(docs + "anterior.txt", "x");
+    fs::create_directories(docs + "sub");
+    testing_support::WriteFile(docs + "sub/" + kEmpregador + "2021030410000000002-S-1000-0.xml", "x");
+    j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = patheSocial;
+    UsarConstrutorS1000(2);
+    Dialogos.Mensagens.clear();
+
+    j.btnGeradoCarregadorEnvio->click();
+
+    EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+    ASSERT_EQ(j.ArquivosDaRodada.size(), 2u);
+    for (const std::string& a : j.ArquivosDaRodada) EXPECT_TRUE(platform::FileExists(a)) << a;
+    EXPECT_EQ(testing_support::ReadFile(alheio), "de outro empregador, não enviado");
+    EXPECT_FALSE(fs::exists(antigo));
+    EXPECT_FALSE(fs::exists(salvos + "nota.txt"));
+    EXPECT_FALSE(fs::exists(docs + "anterior.txt"));
+    EXPECT_FALSE(fs::exists(docs + "sub"));
+    ASSERT_EQ(Servidor->Pedidos().size(), ++pedidos);
+    EXPECT_EQ(IdsDoPedido(Servidor->Pedidos().back().documento), IdsDosArquivos(j.ArquivosDaRodada));
+    for (const std::string& a : j.ArquivosDaRodada) fs::remove(a);
+  }
+}
+
+// A save that fails (its folder is a file) empties nothing: Docs and the employer's older event
+// files stay, nothing is sent.
+TEST_F(JanelaComandos, GravacaoQueFalhaNaoEsvaziaDocs) {
+  TFrmEsocialGerador& j = J();
+  j.chEnviaEventos->setChecked(false);
+  j.chkClear->setChecked(true);
+  const std::string docs = PastaPrograma() + "Docs/";
+  fs::create_directories(docs);
+  testing_support::WriteFile(docs + "guardado.txt", "x");
+  testing_support::WriteFile(docs + "199988877000000" "2021030410000000001-S-1000-0.xml", "x");
+  testing_support::WriteFile(PastaPrograma() + "bloqueio", "um arquivo no lugar da pasta");
+  j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = PastaPrograma() + "bloqueio/";
+  UsarConstrutorS1000(1);
+  j.btnGeradoCarregadorEnvio->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens[0];
+  EXPECT_TRUE(platform::FileExists(docs + "guardado.txt"));
+  EXPECT_TRUE(platform::FileExists(docs + "199988877000000" "2021030410000000001-S-1000-0.xml"));
+  EXPECT_TRUE(Servidor->Pedidos().empty());
+}
+
+// The folder switches as the settings file sets them add one level each, run after run and after
+// "Salvar Configurações": the events go into <base>/<yyyymm>/ (<base>/<CNPJ>/<yyyymm>/eSocial/ with
+// the CNPJ and literal switches), and so do the lot files the component saves; the base folder is
+// kept as typed.
+TEST_F(JanelaComandos, PastasDosInterruptoresUmNivelEmCadaRodada) {
+  TFrmEsocialGerador& j = J();
+  const std::string pfx = PastaPrograma() + "empresa.pfx";
+  testing_support::WriteFile(pfx, testhttp::EmpresaPfx());
+  const std::string base = PastaPrograma() + "base/";
+  struct Caso {
+    const char* nome;
+    const char* interruptores;
+    std::string eventos;  // folder of the run's events, under base
+    std::string lotes;    // folder of the lot files, under base
+  };
+  const Caso casos[] = {
+      {"mensal", "PastaMensal=1\r\n", "202103/", "202103/"},
+      {"CNPJ, mensal e literal", "PastaMensal=1\r\nSepararPorCNPJ=1\r\nAddLiteral=1\r\n",
+       "11222333000181/202103/eSocial/", std::string(testpki::kCnpj) + "/202103/eSocial/"},
+  };
+  size_t pedidos = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(base);
+    EscreverIni("[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\nCaminho=" + pfx +
+                "\r\nSenha=" + testhttp::kSenhaPfx + "\r\nArquivoCA=" + testhttp::TestCaFile() +
+                "\r\n[Geral]\r\nSalvar=1\r\nIdEmpregador=11222333000181\r\nIdTransmissor=11222333000181\r\n"
+                "PathSalvar=" + base + "\r\nPathSchemas=" + PastaSchemasPrograma() +
+                "\r\n[WebService]\r\nAmbiente=1\r\n[Arquivos]\r\n" + c.interruptores);
+    Dialogos.Mensagens.clear();
+    j.LerConfiguracao();
+    ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+    for (int rodada = 1; rodada <= 3; ++rodada) {
+      SCOPED_TRACE(rodada);
+      if (rodada == 3) {
+        j.btnSalvarConfig->click();
+        ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+      }
+      j.chEnviaEventos->setChecked(false);
+      UsarConstrutorS1000(1);
+      j.btnGeradoCarregadorEnvio->click();
+      ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+      ASSERT_EQ(Servidor->Pedidos().size(), ++pedidos);
+      ASSERT_EQ(j.ArquivosDaRodada.size(), 1u);
+      EXPECT_EQ(platform::ExtractFilePath(j.ArquivosDaRodada[0]), base + c.eventos);
+      EXPECT_EQ(j.ROZodIvavuv1->Configuracoes()->Arquivos()->PathSalvar(), base);
+    }
+    int lotes = 0;
+    for (const std::string& nome : platform::ListFiles(base + c.lotes, "*"))
+      lotes += nome.find("-env-lot") != std::string::npos;
+    EXPECT_EQ(lotes, 3);
+    EXPECT_FALSE(fs::exists(base + "202103/202103"));
+    EXPECT_FALSE(fs::exists(base + c.eventos + "202103"));
+  }
+}
+
 // Nothing to send is a failure: the message names the folder, an error file and a log line are
 // written, nothing is sent and no protocol file is written. A run that built nothing cleans nothing,
 // Docs included.
@@ -524,10 +664,74 @@ TEST_F(JanelaComandos, RespostaIlegivelGuardadaComoRecebidaComOsIdsDoLote) {
     EXPECT_NE(msg.find(id), std::string::npos) << msg;
     EXPECT_NE(Log().find(id), std::string::npos) << Log();
   }
+  EXPECT_NE(msg.find("confira no portal do eSocial"), std::string::npos) << msg;
   const std::vector<std::string> respostas = Arquivos(PastaPrograma() + "salvar", "-rec.xml");
   ASSERT_EQ(respostas.size(), 1u);
   EXPECT_EQ(testing_support::ReadFile(PastaPrograma() + "salvar/" + respostas[0]), cortada.corpo);
   EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+}
+
+// Whatever came of an answer is kept as the answer file: the part received before the connection
+// broke, an HTTP error answer's body; with no byte received there is no answer file and the error
+// file says so. The message lists the lot's Ids, says it may have been received and sends the user
+// to the eSocial portal, never to a command the window does not show.
+TEST_F(JanelaComandos, RespostaCortadaOuComErroHttpGuardadaEMensagemComOsIds) {
+  TFrmEsocialGerador& j = J();
+  j.ROZodIvavuv1->Configuracoes()->Geral()->Salvar = true;
+  const std::string pasta = PastaPrograma() + "lote";
+  const std::vector<std::string> arquivos = EscreverEventos(pasta, 2);
+  j.edtPath50Evento->setText(QString::fromStdString(pasta));
+  RespostaESocial inteira = Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-201.xml"));
+  RespostaESocial cortada = inteira;
+  cortada.cortarApos = static_cast<long>(inteira.corpo.size() / 2);
+  RespostaESocial semNada = inteira;
+  semNada.derrubarConexao = true;
+  struct Caso {
+    const char* nome;
+    RespostaESocial resposta;
+    std::string guardada;  // the answer file's content; empty: no answer file
+  };
+  const Caso casos[] = {
+      {"cortada", cortada, inteira.corpo.substr(0, inteira.corpo.size() / 2)},
+      {"erro HTTP 500", Falha("servidor fora do ar"), Falha("servidor fora do ar").corpo},
+      {"nenhum byte", semNada, ""},
+  };
+  const std::string salvar = PastaPrograma() + "salvar/";
+  const std::string erro = PastaPrograma() + "ArquivosEnviados/carregarEEnviarFalhou_05032021_143015.txt";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(salvar);
+    fs::remove(erro);
+    Dialogos.Mensagens.clear();
+    Servidor->Responder(kEnviarLoteEventos, c.resposta);
+
+    j.btnCarregarXML->click();
+
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    const std::string& msg = Dialogos.Mensagens[0];
+    EXPECT_EQ(msg.rfind("Erro de Envio: ", 0), 0u) << msg;
+    EXPECT_NE(msg.find("o lote pode ter sido recebido pelo eSocial"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Antes de enviar de novo, confira no portal do eSocial se estes eventos já constam lá: " +
+                       IdsDosArquivos(arquivos)[0] + ", " + IdsDosArquivos(arquivos)[1]),
+              std::string::npos)
+        << msg;
+    EXPECT_EQ(msg.find("identificadores"), std::string::npos) << msg;
+    // Named "<time>-rec.xml", or "<time>-rec-<n>.xml" for a later answer within the same second.
+    std::vector<std::string> respostas;
+    for (const std::string& nome : Arquivos(salvar, ".xml"))
+      if (nome.find("-rec") != std::string::npos) respostas.push_back(nome);
+    const std::string textoErro = testing_support::ReadFile(erro);
+    if (c.guardada.empty()) {
+      EXPECT_TRUE(respostas.empty());
+      EXPECT_NE(textoErro.find("Nenhum byte da resposta foi recebido."), std::string::npos) << textoErro;
+    } else {
+      ASSERT_EQ(respostas.size(), 1u);
+      EXPECT_EQ(testing_support::ReadFile(salvar + respostas[0]), c.guardada);
+      // The error file holds it too (its lines end in CR LF there).
+      EXPECT_NE(textoErro.find(c.guardada.substr(0, c.guardada.find('\n'))), std::string::npos) << textoErro;
+    }
+    EXPECT_FALSE(fs::exists(PastaPrograma() + "protocolos"));
+  }
 }
 
 // The purge refuses folders where a mistake would cost the user's data: nothing is deleted, saved

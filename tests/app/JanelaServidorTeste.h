@@ -48,6 +48,7 @@ inline void ApontarParaServidor(TFrmEsocialGerador& j, esocialserver::ServidorES
   j.ROZodIvavuv1->SSL()->ArquivoCA = testhttp::TestCaFile();
   conf.Arquivos()->SetPathSchemas(PastaSchemasPrograma());
   conf.Arquivos()->SetPathSalvar(pasta + "salvar/");
+  conf.Arquivos()->SalvarNaPastaeSocial = false;  // the component's own files into "salvar/"
   conf.Arquivos()->PatheSocial = pasta + "eventos/";
   conf.Arquivos()->SetIniServicos(pasta + "servicos.ini");
   conf.Arquivos()->Salvar = false;

@@ -162,8 +162,9 @@ TEST(ConsultaLote, FalhaSoapHttp500) {
   EXPECT_EQ(a.LinhasErro()[0], "ERRO: " + msg);
   EXPECT_EQ(a.Status, (std::vector<TStatusROZodIvavuv>{stConsultaLote, stIdle}));
   EXPECT_EQ(a.Componente->Status(), stIdle);
-  // The request was saved; no answer file.
-  EXPECT_EQ(a.Arquivos(), (std::vector<std::string>{"20210305143015-ped-sit.xml"}));
+  // The request was saved, and the error answer's body as the answer file.
+  EXPECT_EQ(a.Arquivos(), (std::vector<std::string>{"20210305143015-ped-sit.xml", "20210305143015-sit.xml"}));
+  EXPECT_EQ(a.LerSalvo("20210305143015-sit.xml"), Falha("Erro interno do servidor").corpo);
 }
 
 TEST(ConsultaLote, ErroTratadoPeloLogRetornaFalso) {

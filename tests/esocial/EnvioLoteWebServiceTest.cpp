@@ -134,7 +134,12 @@ TEST(EnvioLote, FalhaDoServicoInativoOuInoperante) {
   EXPECT_NE(msg.find("Erro HTTP: 500"), std::string::npos) << msg;
   EXPECT_EQ(a.LinhasErro(), (std::vector<std::string>{"ERRO: " + msg}));
   EXPECT_EQ(a.Componente->Status(), stIdle);
-  for (const std::string& f : a.Arquivos()) EXPECT_EQ(f.find("-rec"), std::string::npos) << f;
+  // The error answer's body is kept as the answer file, as received.
+  std::vector<std::string> respostas;
+  for (const std::string& f : a.Arquivos())
+    if (f.find("-rec") != std::string::npos) respostas.push_back(f);
+  ASSERT_EQ(respostas, std::vector<std::string>{"210305143015-rec.xml"});
+  EXPECT_EQ(a.LerSalvo(respostas[0]), Falha("Erro interno").corpo);
 }
 
 TEST(EnvioLote, FalhaDeTls) {

@@ -164,7 +164,7 @@ TEST_P(TransporteTest, ARefusedConnectionGivesTheConnectionFailedText) {
   const std::string url = "https://127.0.0.1:" + std::to_string(PortaFechada()) + "/servico";
   std::string msg = MensagemDe([&] { ssl.Enviar(envelope, url, "urn:teste"); });
   EXPECT_EQ(msg, "Erro Interno: 12029\r\nErro HTTP: 0\r\nURL: " + url +
-                     "\r\nErro: 12029 - Conexão com o Servidor falhou\r\n");
+                     "\r\nErro: 12029 - Conexão com o Servidor falhou\r\nNenhum byte da resposta foi recebido.");
   EXPECT_EQ(ssl.InternalErrorCode(), 12029);
   EXPECT_TRUE(TravaLivre(ssl));
 }

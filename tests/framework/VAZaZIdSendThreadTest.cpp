@@ -104,7 +104,7 @@ TEST(TDFeSSLEnviar, TheBaseTransportSendsNothingAndReportsZeroCodes) {
   ssl.UseCertificateHTTP = false;
   std::string envelope = kEnvelope;
   EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, "https://h/x", "a"); }),
-            "Erro Interno: 0\r\nErro HTTP: 0\r\nURL: https://h/x\r\n\r\n");
+            "Erro Interno: 0\r\nErro HTTP: 0\r\nURL: https://h/x\r\n\r\nNenhum byte da resposta foi recebido.");
 }
 
 // ---- thread mode against the server -------------------------------------------------------------
@@ -190,7 +190,7 @@ TEST_F(SendThreadTest, FailuresOfTheTransportAreWrapped) {
   const std::string url = "https://127.0.0.1:" + std::to_string(PortaFechada()) + "/x";
   std::string msg = MensagemDe([&] { ssl.Enviar(envelope, url, "a"); });
   EXPECT_EQ(msg, "Erro na thread de envio: Erro Interno: 12029\r\nErro HTTP: 0\r\nURL: " + url +
-                     "\r\nErro: 12029 - Conexão com o Servidor falhou\r\n");
+                     "\r\nErro: 12029 - Conexão com o Servidor falhou\r\nNenhum byte da resposta foi recebido.");
   EXPECT_EQ(ssl.InternalErrorCode(), 12029);
   EXPECT_TRUE(TravaLivre(ssl));
 }

@@ -237,7 +237,7 @@ TEST_F(WebServiceTest, ATransportFailureIsLoggedOnceAndRaised) {
   servico.url = "https://127.0.0.1:" + std::to_string(PortaFechada()) + "/servico";
   std::string msg = MensagemDe([&] { servico.Executar(); });
   const std::string esperado = "Falha no TServicoTeste\r\nErro Interno: 12029\r\nErro HTTP: 0\r\nURL: " + servico.url +
-                               "\r\nErro: 12029 - Conexão com o Servidor falhou\r\n";
+                               "\r\nErro: 12029 - Conexão com o Servidor falhou\r\nNenhum byte da resposta foi recebido.";
   EXPECT_EQ(msg, esperado);
   EXPECT_EQ(LinhasErro(), 1);
   EXPECT_EQ(log.back(), "ERRO: " + esperado);

@@ -409,6 +409,9 @@ TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   EXPECT_TRUE(janela.Compactados.empty());
   EXPECT_EQ(Conf().WebServices()->Ambiente, taProducao);
   EXPECT_EQ(janela.LimpezasDocs, 1);
+  // Docs is emptied after the save, never of the files just saved.
+  for (const std::string& g : gravados)
+    EXPECT_EQ(std::count(janela.ManterNaLimpezaDocs.begin(), janela.ManterNaLimpezaDocs.end(), g), 1) << g;
   EXPECT_EQ(janela.Indice("pgWebservice"), 2);
   EXPECT_EQ(janela.Texto("edtPath50Evento").rfind(Docs(), 0), 0u) << janela.Texto("edtPath50Evento");
   EXPECT_TRUE(platform::DirectoryExists(janela.Texto("edtPath50Evento")));

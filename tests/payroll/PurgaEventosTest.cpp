@@ -142,4 +142,45 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
     unsetenv("HOME");
 }
 
+// Emptying Docs keeps the files given and what leads to them, however they are spelled; a link is
+// removed itself (its target untouched) unless a kept file lies behind it; Docs that is itself a
+// link is replaced by a folder when nothing behind it is kept.
+TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
+  const std::string docs = dir.File("Docs/");
+  const std::string fora = dir.File("fora/");
+  Escrever(docs + "eventos/a.xml");
+  Escrever(docs + "eventos/b.txt");
+  Escrever(docs + "outra/c.xml");
+  Escrever(docs + "solto.txt");
+  Escrever(fora + "alvo.txt");
+  Escrever(fora + "guardado/d.xml");
+  fs::create_symlink(fora + "alvo.txt", docs + "link-arquivo");
+  fs::create_symlink(fora + "guardado", docs + "link-pasta");
+  fs::create_symlink(dir.File("Docs/eventos"), dir.File("atalho"));
+  const std::vector<std::string> manter = {dir.File("atalho/../eventos/./a.xml"), docs + "link-pasta/d.xml"};
+  EXPECT_EQ(EsvaziarPastaExceto(docs, manter), 4);
+  EXPECT_TRUE(fs::exists(docs + "eventos/a.xml"));
+  EXPECT_FALSE(fs::exists(docs + "eventos/b.txt"));
+  EXPECT_FALSE(fs::exists(docs + "outra"));
+  EXPECT_FALSE(fs::exists(docs + "solto.txt"));
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(docs + "link-arquivo")));
+  EXPECT_TRUE(fs::exists(fora + "alvo.txt"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs + "link-pasta")));
+  EXPECT_TRUE(fs::exists(fora + "guardado/d.xml"));
+
+  // Docs a link: kept when a kept file lies behind it, else only the link goes and a folder
+  // takes its place.
+  const std::string docs2 = dir.File("Docs2");
+  fs::create_symlink(fora + "guardado", docs2);
+  EXPECT_EQ(EsvaziarPastaExceto(docs2, {docs2 + "/d.xml"}), 0);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs2)));
+  EXPECT_EQ(EsvaziarPastaExceto(docs2, {}), 1);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(docs2)));
+  EXPECT_TRUE(fs::exists(fora + "guardado/d.xml"));
+
+  // A missing Docs is created.
+  EXPECT_EQ(EsvaziarPastaExceto(dir.File("nova/Docs"), {}), 0);
+  EXPECT_TRUE(fs::is_directory(dir.File("nova/Docs")));
+}
+
 }  // namespace

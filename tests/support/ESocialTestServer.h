@@ -251,6 +251,9 @@ struct RespostaESocial {
   std::string corpo;
   std::string contentType = "text/xml; charset=utf-8";
   bool derrubarConexao = false;
+  // >= 0: only this many bytes of the body go out, then the connection is closed (the head
+  // announces the whole body).
+  long cortarApos = -1;
 };
 
 // The SOAP answer of an operation carrying the result document (a declaration in front of it is
@@ -372,6 +375,7 @@ private:
     resp.status = r.status;
     resp.body = r.corpo;
     resp.dropConnection = r.derrubarConexao;
+    resp.cutBodyAfter = r.cortarApos;
     resp.headers.push_back({"Content-Type", r.contentType});
     return resp;
   }

@@ -67,7 +67,10 @@ public:
     Habilitados["btnGerarEnviar"] = false;
   }
 
-  void LimparPastaDocs() override { ++LimpezasDocs; }
+  void LimparPastaDocs(const std::vector<std::string>& Manter) override {
+    ++LimpezasDocs;
+    ManterNaLimpezaDocs = Manter;
+  }
 
   TROZodIvavuv& Componente() override { return *FComponente; }
 
@@ -89,6 +92,7 @@ public:
   std::vector<int> Pausas;
   int LimpezasSelecao = 0;
   int LimpezasDocs = 0;
+  std::vector<std::string> ManterNaLimpezaDocs;  // what the last emptying of Docs kept
 
 private:
   template <class M, class V>

@@ -593,7 +593,8 @@ void TestHttpServer::Serve(int fd, int number) {
         for (size_t pos = 0; ok && pos < resp.body.size(); pos += piece)
           ok = WaitFor(resp.pieceDelayMs) && ch.WriteAll(std::string_view(resp.body).substr(pos, piece));
       } else {
-        if (withBody) out += resp.body;
+        if (withBody)
+          out += resp.cutBodyAfter >= 0 ? resp.body.substr(0, static_cast<size_t>(resp.cutBodyAfter)) : resp.body;
         ch.WriteAll(out);
       }
     }

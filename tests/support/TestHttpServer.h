@@ -75,6 +75,9 @@ struct Response {
   int delayMs = 0;
   int pieceDelayMs = 0;  // > 0: the body goes out in 10 pieces, each after this wait
   bool dropConnection = false;
+  // >= 0: the head announces the whole body, but only this many bytes of it go out before the
+  // connection is closed (an answer cut short).
+  long cutBodyAfter = -1;
 };
 
 using Handler = std::function<Response(const Request&)>;
