@@ -212,6 +212,7 @@ const Exigencia kExigencias[] = {
     {"evtDeslig", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtDeslig", "ideEstabLot", "tpInsc", "ideEstabLot/tpInsc"},
     {"evtDeslig", "infoDeslig", "indPagtoAPI", "infoDeslig/indPagtoAPI"},
+    {"evtDeslig", "infoDeslig", "pensAlim", "infoDeslig/pensAlim"},
     {"evtExclusao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtExpRisco", "agNoc", "tpAval", "agNoc/tpAval|fatRisco/tpAval"},
     {"evtExpRisco", "epi", "condFuncto", "epi/condFuncto"},
