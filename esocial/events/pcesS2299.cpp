@@ -58,7 +58,8 @@ void TEvtDeslig::GerarInfoDeslig() {
   if (!v2x && DataInformada(i.dtAvPrv)) Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 0, Data(i.dtAvPrv));
   Gerador.wCampo(tcStr, "", "indPagtoAPI", 1, 1, 1, SimNaoToStr(i.indPagtoAPI));
   if (i.indPagtoAPI == tpSim) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, Data(i.dtProjFimAPI));
-  Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
+  if (v2x || i.pensAlimInformado)
+    Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
   Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
   Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
   if (v2x && (mtv == "09" || mtv == "10")) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
@@ -209,7 +210,10 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.dtDeslig = ini.Data(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed
     i.dtProjFimAPI = ini.Data(sec, "dtProjFimAPI");
-    i.pensAlim = ini.Codigo(sec, "pensAlim", "0", StrToPensaoAlim);
+    // Required in 2.x; S-1.0 requires it of a CLT worker only (the authority's check), so there a
+    // text without it leaves the element out.
+    i.pensAlim = ini.CodigoObrigatorioSe(Em2x(Configuracoes().Geral()->VersaoDF), sec, "pensAlim", StrToPensaoAlim,
+                                         &i.pensAlimInformado);
     i.percAliment = ini.Decimal(sec, "percAliment");
     i.vrAlim = ini.Decimal(sec, "vrAlim");
     i.nrCertObito = ini.Texto(sec, "nrCertObito");

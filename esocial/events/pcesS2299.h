@@ -122,6 +122,8 @@ public:
   double percAliment = 0;
   double vrAlim = 0;
   tpPensaoAlim pensAlim{};
+  // Whether pensAlim is given: S-1.0 leaves the element out when it is not (2.x always writes it).
+  bool pensAlimInformado = true;
   std::string nrCertObito;
   std::string nrProcTrab;
   tpCumprParcialAviso indCumprParc{};

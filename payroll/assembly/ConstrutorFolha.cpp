@@ -54,6 +54,37 @@ int Ordinal(std::string_view Campo, std::string_view Texto, int Quantidade) {
   return static_cast<int>(v);
 }
 
+int OrdinalDoArquivo(std::string_view Campo, std::string_view Texto, int Quantidade, int Primeiro) {
+  return OrdinalOuRecusa(Campo, Texto, Quantidade, IntToStr(Primeiro) + " a " + IntToStr(Primeiro + Quantidade - 1));
+}
+
+int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos) {
+  int n = 0;
+  if (!folhaini::TextoInteiro(TrimView(Texto), n) || n < 0 || n >= Quantidade)
+    ErroCampo(Campo, Texto, "código fora da tabela (aceitos: " + std::string(Aceitos) + ")");
+  return n;
+}
+
+std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro) {
+  int n = 0;
+  if (!folhaini::TextoInteiro(TrimView(Ordinal), n)) return std::string(Ordinal);
+  return IntToStr(n + Primeiro);
+}
+
+tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersaoeSocial Versao,
+                         std::initializer_list<int> AceitosS10, std::string_view Elemento) {
+  const tpTpInsc t = OrdinalDoArquivo<tpTpInsc>(Campo, Texto, 4);
+  if (Versao != veS01_00_00) return t;
+  std::string aceitos;
+  for (int c : AceitosS10) {
+    if (c == static_cast<int>(t) + 1) return t;
+    aceitos += (aceitos.empty() ? "" : ", ") + IntToStr(c);
+  }
+  ErroCampo(Campo, CodigoDoArquivo(Texto), "o tipo de inscrição " + CodigoDoArquivo(Texto) +
+                                               " do arquivo não existe no leiaute S-1.0 em " + std::string(Elemento) +
+                                               " (aceitos: " + aceitos + ")");
+}
+
 double Decimal(std::string_view Campo, std::string_view Texto) {
   std::string t(Texto);
   for (char& c : t)
@@ -158,9 +189,9 @@ std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa)
 void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
                                  const std::string& nrRecibo, const std::string& indApuracao,
                                  const std::string& perApur, const std::string& verProc) {
-  if (!indRetif.empty()) IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", indRetif, 2);
+  if (!indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", indRetif, 2);
   if (!nrRecibo.empty()) IdeEvento.NrRecibo = nrRecibo;
-  if (!indApuracao.empty()) IdeEvento.IndApuracao = Ordinal<tpIndApuracao>("indApuracao", indApuracao, 2);
+  if (!indApuracao.empty()) IdeEvento.IndApuracao = OrdinalDoArquivo<tpIndApuracao>("indApuracao", indApuracao, 2);
   if (!perApur.empty()) IdeEvento.perApur = perApur;
   IdeEvento.ProcEmi = ProcEmiDoEmpregador(Empregador);
   IdeEvento.VerProc = verProc.empty() ? "1.0" : verProc;
@@ -187,7 +218,7 @@ tpSimNao SimNao(std::string_view Campo, std::string_view Texto) {
 void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregador& IdeEmpregador,
                             TIdeVinculo& IdeVinculo, const TCabecaVinculo& r) {
   PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, r.VerProc, true);
-  if (!r.indRetif.empty()) IdeEvento.indRetif = Ordinal<tpIndRetificacao>("indRetif", r.indRetif, 2);
+  if (!r.indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
   if (!r.NrRecibo.empty()) IdeEvento.NrRecibo = r.NrRecibo;
   if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;
   if (!r.nisTrab.empty()) IdeVinculo.nisTrab = r.nisTrab;

@@ -11,6 +11,7 @@
 //  - date: the regional short date (day/month/year for the Brazilian settings), calendar checked.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,29 @@ template <class E>
 E Ordinal(std::string_view Campo, std::string_view Texto, int Quantidade) {
   return static_cast<E>(Ordinal(Campo, Texto, Quantidade));
 }
+// A code of the payroll's file as its reader stored it: the ordinal of the file's codes Primeiro to
+// Primeiro + Quantidade - 1 (the code less Primeiro), or a value the reader kept as read because it
+// is no code of that range. A text that is no such ordinal is that value as the file wrote it: the
+// error names it and the codes accepted ("aceitos: 1 a 4"), never an ordinal.
+int OrdinalDoArquivo(std::string_view Campo, std::string_view Texto, int Quantidade, int Primeiro = 1);
+template <class E>
+E OrdinalDoArquivo(std::string_view Campo, std::string_view Texto, int Quantidade, int Primeiro = 1) {
+  return static_cast<E>(OrdinalDoArquivo(Campo, Texto, Quantidade, Primeiro));
+}
+// The same for codes that are no range: Aceitos lists the file's codes ("1 a 7, 9").
+int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos);
+template <class E>
+E OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos) {
+  return static_cast<E>(OrdinalOuRecusa(Campo, Texto, Quantidade, Aceitos));
+}
+// The file's code of an ordinal its reader stored (the ordinal plus Primeiro), for the messages
+// about a code that the chosen layout cannot send; a text that is no ordinal is returned as it is.
+std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro = 1);
+// The inscription kind of an element as its reader stored it (the file's codes 1 to 4, or a value
+// kept as read): 2.x layouts take the codes 1 to 4; S-1.0 only the element's own codes (AceitosS10,
+// in the file's codes), else an error naming the file's code and the element.
+tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersaoeSocial Versao,
+                         std::initializer_list<int> AceitosS10, std::string_view Elemento);
 double Decimal(std::string_view Campo, std::string_view Texto);
 TDateTime Data(std::string_view Campo, std::string_view Texto);
 // A code of one of the component's code lists (StrToSimNao ...): the value whose code equals the

@@ -21,7 +21,7 @@ tpTpInsc TpInscEstabelecimento(std::string_view Texto) {
 }
 
 // The reader stores the payroll's process kinds 1 to 4 as the ordinals 0 to 3.
-tpTpProc TpProcesso(std::string_view Campo, std::string_view Texto) { return Ordinal<tpTpProc>(Campo, Texto, 4); }
+tpTpProc TpProcesso(std::string_view Campo, std::string_view Texto) { return OrdinalDoArquivo<tpTpProc>(Campo, Texto, 4); }
 
 // contPCD by its code (0, 1, 2, 9): the number read, then the code list of the component.
 tpContPCD ContPCD(std::string_view Texto) {

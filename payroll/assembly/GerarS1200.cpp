@@ -52,6 +52,7 @@ void TFolha::GerarS1200() {
     const std::string nrInsc = FJanela.Texto("edtIdEmpregador");
     const std::string empresa = FJanela.Texto("edCodEmpresa");
     const bool semIndSimples = FJanela.Marcado("CheckBox1");
+    const TVersaoeSocial versao = FJanela.Componente().Configuracoes()->Geral()->VersaoDF;
     int contador = 0;
 
     ConstruirRegistrosSe(
@@ -68,6 +69,9 @@ void TFolha::GerarS1200() {
           ev.Sequencial = contador++;
           ev.Id = IntToStr(contador);
 
+          // The period kind is sent as the file states it: never assumed.
+          if (r.indApuracao.empty())
+            ErroCampo("indApuracao", r.indApuracao, "indicativo de período de apuração não informado (aceitos: 1, 2)");
           PreencherIdeEventoPeriodico(ev.ideEvento, empregador, r.indRetif, r.nrRecibo, r.indApuracao,
                                       r.perApur, r.verProc);
           if (empregador == tePessoaJuridica) ev.ideEmpregador.TpInsc = tiCNPJ;
@@ -77,10 +81,11 @@ void TFolha::GerarS1200() {
           TeS1200IdeTrabalhador& trab = ev.ideTrabalhador;
           if (!r.cpfTrab.empty()) trab.cpfTrab = r.cpfTrab;
           if (!r.nisTrab.empty()) trab.nisTrab = r.nisTrab;
-          if (!r.indMV.empty()) trab.infoMV().indMV = Ordinal<tpIndMV>("indMV", r.indMV, 3);
+          if (!r.indMV.empty()) trab.infoMV().indMV = OrdinalDoArquivo<tpIndMV>("indMV", r.indMV, 3);
           for (const TSremunOutrEmpr* o : r.ListaremunOutrEmpr) {
             TRemunOutrEmprCollectionItem& oe = *trab.infoMV().remunOutrEmpr.New();
-            if (!o->tpInsc.empty()) oe.tpInsc = Ordinal<tpTpInsc>("remunOutrEmpr tpInsc", o->tpInsc, 6);
+            if (!o->tpInsc.empty())
+              oe.tpInsc = TpInscDoArquivo("remunOutrEmpr tpInsc", o->tpInsc, versao, {1, 2}, "remunOutrEmpr");
             if (!o->nrInsc.empty()) oe.nrInsc = o->nrInsc;
             if (!o->codCateg.empty()) oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
             if (!o->vlrRemunOE.empty()) oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
@@ -90,7 +95,7 @@ void TFolha::GerarS1200() {
             if (!i->nmTrab.empty()) ic.nmTrab = i->nmTrab;
             if (!i->dtNascto.empty()) ic.dtNascto = Data("dtNascto", i->dtNascto);
             if (!i->codCBO.empty()) ic.codCBO = i->codCBO;
-            if (!i->natAtividade.empty()) ic.natAtividade = Ordinal<tpNatAtividade>("natAtividade", i->natAtividade, 3);
+            if (!i->natAtividade.empty()) ic.natAtividade = OrdinalDoArquivo<tpNatAtividade>("natAtividade", i->natAtividade, 3);
             if (!i->qtdDiasTrab.empty()) ic.qtdDiasTrab = Inteiro32("qtdDiasTrab", i->qtdDiasTrab);
           }
           if (CategoriaDaFolha(Banco, r.cpfTrab) == "111") trab.infoInterm().New()->qtdDiasInterm = 30;
@@ -122,7 +127,7 @@ void TFolha::GerarS1200() {
               } else {
                 if (e->tpInsc.empty())
                   ErroCampo("ideEstabLot tpInsc", e->tpInsc, "tipo de inscrição do estabelecimento não informado");
-                est.tpInsc = Ordinal<tpTpInsc>("ideEstabLot tpInsc", e->tpInsc, 6);
+                est.tpInsc = TpInscDoArquivo("ideEstabLot tpInsc", e->tpInsc, versao, {1, 3, 4}, "ideEstabLot");
                 if (!e->nrInsc.empty()) est.nrInsc = e->nrInsc;
                 if (!e->codLotacao.empty()) est.codLotacao = e->codLotacao;
               }
@@ -132,7 +137,7 @@ void TFolha::GerarS1200() {
                                                       r.ListaideEstabLot, e, "remunPerApur", "ideEstabLot")) {
                 TRemunPer1200CollectionItem& rem = *est.remunPerApur.New();
                 if (!p->matricula.empty() && !SemMatricula(categoria)) rem.matricula = p->matricula;
-                rem.indSimples = semIndSimples ? idsNenhum : Ordinal<tpIndSimples>("indSimples", p->indSimples, 4);
+                rem.indSimples = semIndSimples ? idsNenhum : OrdinalDoArquivo<tpIndSimples>("indSimples", p->indSimples, 4);
                 // The intermittent-work calls: the layouts after 2.04.01 declare them per remuneration.
                 for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) rem.infoTrabInterm.New()->codConv = t->codConv;
                 for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,
@@ -150,7 +155,7 @@ void TFolha::GerarS1200() {
                      FilhosDe(r.ListainfoAgNocivo, &US1200::TSinfoAgNocivo::remunPerApur, r.ListaremunPerApur, p,
                               "infoAgNocivo", "remunPerApur"))
                   if (!a->grauExp.empty() && !SemAgenteNocivo(categoria))
-                    rem.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
+                    rem.infoAgNocivo().grauExp = OrdinalDoArquivo<tpGrauExp>("grauExp", a->grauExp, 4);
               }
             }
             // The file has one intermittent-work section per worker: every statement takes it (the

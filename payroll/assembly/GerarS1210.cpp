@@ -112,9 +112,10 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>&
 tpTpPgto TipoDoPagamento(const TSinfoPgto& p, int Indice, TVersaoeSocial Versao) {
   const std::string qual = " (pagamento " + IntToStr(Indice + 1) + ", infoPgto)";
   if (p.TpPgto.empty()) ErroCampo("TpPgto", p.TpPgto, "tipo de pagamento não informado" + qual);
+  // The reader refuses every kind outside the file's list: an ordinal out of range is no file's value.
   const tpTpPgto t = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, tpPgtoCompAnt + 1);
   if (t == tpPgtoCompAnt && Versao == veS01_00_00)
-    ErroCampo("TpPgto", p.TpPgto, "o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0" + qual);
+    ErroCampo("TpPgto", "9", "o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0" + qual);
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include "esocial/events/pcesS1299.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/records/US1299.h"
 #include "payroll/records/UUtil.h"
 #include "platform/StrUtils.h"
 
@@ -41,8 +42,25 @@ void TFolha::GerarS1299() {
     TEvtFechaEvPer& ev = *item->EvtFechaEvPer();
 
     ev.Sequencial = 0;
-    ev.IdeEvento.IndApuracao = iapuMensal;
+    // The period kind as the imported closing file states it (1 monthly, 2 annual: the 13th salary),
+    // never another; without an imported file, the monthly closing of the period typed. An annual
+    // closing names the year only.
+    tpIndApuracao apuracao = iapuMensal;
+    for (size_t i = 0; i < VetorTS1299.size(); ++i) {
+      c.Registro = static_cast<int>(i);
+      const std::string& lido = VetorTS1299[i]->indApuracao;
+      if (lido.empty()) ErroCampo("indApuracao", lido, "indicativo de período de apuração não informado (aceitos: 1, 2)");
+      const tpIndApuracao a = OrdinalDoArquivo<tpIndApuracao>("indApuracao", lido, 2);
+      if (i > 0 && a != apuracao)
+        ErroCampo("indApuracao", CodigoDoArquivo(lido),
+                  "o arquivo fecha períodos de apuração diferentes (registro 1: " + CodigoDoArquivo(VetorTS1299[0]->indApuracao) +
+                      "); um fechamento é gerado por vez");
+      apuracao = a;
+    }
+    c.Registro = -1;
+    ev.IdeEvento.IndApuracao = apuracao;
     ev.IdeEvento.perApur = PeriodoApuracao(FJanela.Texto("mskFechaPeriodico"));
+    if (apuracao == ipaAnual) ev.IdeEvento.perApur = ev.IdeEvento.perApur.substr(0, 4);
     PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, "", true);
 
     // A company code with no row leaves the responsible person empty.

@@ -68,6 +68,13 @@ void EnumeradoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std::stri
   if (!Valor.empty()) Alvo = Enumerado<Ultimo>(Campo, Valor);
 }
 
+// A code the reader mapped from the file's codes 1 to Ultimo + 1: its ordinal; a value it kept as
+// read is refused naming it and the file's codes.
+template <auto Ultimo>
+void CodigoDoArquivoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std::string& Valor) {
+  if (!Valor.empty()) Alvo = OrdinalDoArquivo<decltype(Ultimo)>(Campo, Valor, static_cast<int>(Ultimo) + 1);
+}
+
 // The driving-licence categories in the order of tpCnh.
 tpCnh CategoriaCnh(const std::string& Valor) {
   static const char* const kCategorias[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE"};
@@ -203,7 +210,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   for (const auto& dep : r.ListaDependentes) {
     const std::string secao = "[dependente0" + IntToStr(++numero) + "] ";
     TDependenteCollectionItem& item = *t.Dependente.New();
-    EnumeradoSe<tdAgregadoOutros>(item.tpDep, secao + "tpDep", dep->tpDep);
+    CodigoDoArquivoSe<tdAgregadoOutros>(item.tpDep, secao + "tpDep", dep->tpDep);
     item.nmDep = dep->nmDep;
     item.dtNascto = Data(secao + "DtNascto", dep->DtNascto);
     item.cpfDep = dep->cpfDep;
@@ -232,20 +239,20 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   c.TpAdmissao = Enumerado<taTransfEmpresaSucedidaInapta>(campo, r.TpAdmissao);
   const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
   if (c.TpAdmissao == taTransfEmpresaSucedidaInapta && versao != veS01_00_00)
-    ErroCampo(campo, r.TpAdmissao,
+    ErroCampo(campo, CodigoDoArquivo(r.TpAdmissao),
               "o tipo de admissão 7 do arquivo não existe no leiaute " + NomeLeiaute(versao) + " (só no S-1.0)");
 }
 
 void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   PreencherTpAdmissao(Folha, c, r);
-  EnumeradoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
+  CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
   if (!r.TpRegJor.empty()) {
-    c.TpRegJor = Enumerado<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>("[infoCeletista] TpRegJor", r.TpRegJor);
+    CodigoDoArquivoSe<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>(c.TpRegJor, "[infoCeletista] TpRegJor", r.TpRegJor);
     c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
   }
   InteiroSe(c.dtBase, "[infoCeletista] dtBase", r.dtBase);
   CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
-  EnumeradoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
+  CodigoDoArquivoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
   DataSe(c.FGTS.DtOpcFGTS, "[FGTS] DtOpcFGTS", r.FGTSDtOpcFGTS);
 
   // Temporary work: the service taker and the substituted worker are the file's own; what the file
@@ -284,14 +291,18 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
-    c.Remuneracao.UndSalFixo = Enumerado<sfNaoaplicavel>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo);
+    c.Remuneracao.UndSalFixo =
+        OrdinalDoArquivo<tpUndSalFixo>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, sfNaoaplicavel + 1);
     c.Remuneracao.DscSalVar = r.RemuneracaoDscSalVar;
   }
-  EnumeradoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
+  CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
 
   TLocalTrabGeral& geral = c.LocalTrabalho.LocalTrabGeral;
-  EnumeradoSe<tiCEI>(geral.TpInsc, "[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc);
+  if (!r.LocalTrabGeralTpInsc.empty())
+    geral.TpInsc = TpInscDoArquivo("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc,
+                                   Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF, {1, 3, 4},
+                                   "localTrabGeral");
   CopiarSe(geral.NrInsc, r.LocalTrabGeralNrInsc);
   CopiarSe(geral.DescComp, r.LocalTrabGeralDescComp);
   TLocalTrabDom& dom = c.LocalTrabalho.LocalTrabDom;
@@ -308,9 +319,18 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // The weekly hours are read as the regional settings write them: "44,5", never "44.5".
   if (!r.HorContratualQtdHrsSem.empty())
     h.qtdHrsSem = DecimalRegional("[HorContratual] QtdHrsSem", r.HorContratualQtdHrsSem);
-  EnumeradoSe<tjDemaisTiposJornada>(h.tpJornada, "[HorContratual] TpJornada", r.HorContratualTpJornada);
+  if (!r.HorContratualTpJornada.empty())
+    h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
+                                               tjDemaisTiposJornada + 1, "1 a 7, 9");
   CopiarSe(h.dscTpJorn, r.HorContratualDscTpJorn);
-  EnumeradoSe<tpLimitado26HorasSemanais>(h.tmpParc, "[HorContratual] tmpParc", r.HorContratualtmpParc);
+  // The part-time kind is sent wherever the working hours are (a worker under a schedule): one the
+  // file does not state is never "not part-time".
+  const bool comHorario = r.TpRegJor.empty() || r.TpRegJor == "0";
+  if (comHorario && r.HorContratualtmpParc.empty())
+    ErroCampo("[HorContratual] tmpParc", r.HorContratualtmpParc,
+              "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
+  if (!r.HorContratualtmpParc.empty())
+    h.tmpParc = OrdinalOuRecusa<tpTmpParc>("[HorContratual] tmpParc", r.HorContratualtmpParc, 4, "0 a 4");
   // Night work unless the file says "N" (in any case); an empty text is night work too.
   h.horNoturno = UpperCase(r.HorContratualhorNoturno) == "N" ? snfNao : snfSim;
   h.dscJorn = r.HorContratualdscJorn;
@@ -329,7 +349,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarSql) {
   CopiarSe(v.matricula, r.Matricula);
   if (!r.TpRegTrab.empty()) v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
-  EnumeradoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
+  CodigoDoArquivoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
   CopiarSe(v.nrRecInfPrelim, r.NrRecInfPrelim);
 
   // An admission before 1 October 2018 belongs to the initial registration, whatever the file's
@@ -379,7 +399,7 @@ void TFolha::GerarS2200() {
       TEvtAdmissao& ev = *item.EvtAdmissao();
       ev.Sequencial = sequencial++;
       PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
-      EnumeradoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
+      CodigoDoArquivoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
       CopiarSe(ev.IdeEvento.NrRecibo, r.IdeEventoNrRecibo);
       PreencherTrabalhador(ev.Trabalhador, r);
       PreencherVinculo(*this, ev.Vinculo, r, mostrarSql);

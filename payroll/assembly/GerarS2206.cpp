@@ -71,14 +71,18 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   THorContratual& h = k.HorContratual;
   // Whole hours only: a fraction is refused rather than rounded.
   if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
-  if (!r.tpJornada.empty()) h.tpJornada = Ordinal<tpTpJornada>("tpJornada", r.tpJornada, 8);
+  if (!r.tpJornada.empty()) h.tpJornada = OrdinalOuRecusa<tpTpJornada>("tpJornada", r.tpJornada, 8, "1 a 7, 9");
   if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
   if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
   // S-1.0 describes the working day in words instead of by schedules: without the description the
   // event would only be refused by the schema, far from the key that lacks it.
   if (Versao == veS01_00_00 && ComHorario && r.dscJorn.empty())
     ErroCampo("[horContratual] dscJorn", r.dscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
-  if (!r.tmpParc.empty()) h.tmpParc = Ordinal<tpTmpParc>("tmpParc", r.tmpParc, 4);
+  // Sent wherever the working hours are: a part-time kind the file does not state is never "not
+  // part-time".
+  if (ComHorario && r.tmpParc.empty())
+    ErroCampo("[horContratual] tmpParc", r.tmpParc, "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
+  if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
   for (const auto& s : r.ListaHorarios) {
     THorarioCollectionItem& item = *h.horario.New();

@@ -29,7 +29,7 @@ void PreencherAtestado(TiniAfastamento& ini, const TS2230& r) {
   a.codCID = r.CodCid;
   a.qtDiasAfast = Inteiro32("qtDiasAfast", r.qtDiasAfast);
   if (!r.nmEmit.empty()) a.Emitente().nmEmit = r.nmEmit;
-  if (!r.ideOC.empty()) a.Emitente().ideOC = Ordinal<tpIdeOC>("ideOC", r.ideOC, 5);
+  if (!r.ideOC.empty()) a.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("ideOC", r.ideOC, 5, "1 a 4, 9");
   if (!r.nrOc.empty()) a.Emitente().nrOc = r.nrOc;
   if (!r.ufOc.empty()) a.Emitente().ufOC = r.ufOc;
 }
@@ -48,7 +48,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   if (!r.InfoMesmoMtv.empty())  // the ordinal of "S", "N"
     ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2) + 1);
   if (!r.TpAcidTransito.empty())
-    ini.tpAcidTransito = Ordinal<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
+    ini.tpAcidTransito = OrdinalDoArquivo<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
   if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
   PreencherAtestado(ini, r);
 

@@ -22,12 +22,15 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
     d.dtAvPrv = Data("dtAvPrv", r.dtAvPrv);
     // The expected dismissal date is required by the event: none is invented.
     d.dtPrevDeslig = Data("dtPrevDeslig", r.dtPrevDeslig);
-    d.tpAvPrevio = Ordinal<tpTpAvPrevio>("tpAvPrevio", r.tpAvPrevio, 5);
+    if (r.tpAvPrevio.empty()) ErroCampo("tpAvPrevio", r.tpAvPrevio, "tipo de aviso prévio não informado");
+    d.tpAvPrevio = OrdinalOuRecusa<tpTpAvPrevio>("tpAvPrevio", r.tpAvPrevio, 5, "1 a 6");
     d.observacao = r.observacao;
   } else if (!r.dtCancAvPrv.empty()) {
     TCancAvPrevio& c = ev.InfoAvPrevio.CancAvPrevio;
     c.dtCancAvPrv = Data("dtCancAvPrv", r.dtCancAvPrv);
-    c.mtvCancAvPrevio = Ordinal<tpMtvCancAvPrevio>("mtvCancAvPrevio", r.mtvCancAvPrevio, 4);
+    if (r.mtvCancAvPrevio.empty())
+      ErroCampo("mtvCancAvPrevio", r.mtvCancAvPrevio, "motivo do cancelamento do aviso prévio não informado");
+    c.mtvCancAvPrevio = OrdinalOuRecusa<tpMtvCancAvPrevio>("mtvCancAvPrevio", r.mtvCancAvPrevio, 4, "1 a 4, 9");
     c.observacao = r.observacao;
   }
 }

@@ -43,9 +43,9 @@ void ConferirLigacoes(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link
   }
 }
 
-void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, const TS2299& r) {
+void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, const TS2299& r, TVersaoeSocial Versao) {
   if (e.tpInsc.empty()) ErroCampo("ideEstabLot.tpInsc", e.tpInsc, "tipo de inscrição do estabelecimento não informado");
-  estab.tpInsc = Ordinal<tpTpInsc>("ideEstabLot.tpInsc", e.tpInsc, 6);
+  estab.tpInsc = TpInscDoArquivo("ideEstabLot.tpInsc", e.tpInsc, Versao, {1, 3, 4}, "ideEstabLot");
   if (!e.nrInsc.empty()) estab.nrInsc = e.nrInsc;
   if (!e.codLotacao.empty()) estab.codLotacao = e.codLotacao;
   for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e)) {
@@ -61,10 +61,10 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
   // One degree of exposure per establishment: the last one given stands.
   for (const US2299::TSinfoAgNocivo* a :
        FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, &e))
-    if (!a->grauExp.empty()) estab.infoAgNocivo().grauExp = Ordinal<tpGrauExp>("grauExp", a->grauExp, 4);
+    if (!a->grauExp.empty()) estab.infoAgNocivo().grauExp = OrdinalDoArquivo<tpGrauExp>("grauExp", a->grauExp, 4);
 }
 
-void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r) {
+void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Versao) {
   ConferirLigacoes(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, r.ListadmDev, "ideEstabLot", "dmDev");
   ConferirLigacoes(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, "detVerbas", "ideEstabLot");
   ConferirLigacoes(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, r.ListaideEstabLot, "infoAgNocivo",
@@ -74,7 +74,7 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r) {
     if (!dm->ideDmDev.empty()) dmDev.ideDmDev = dm->ideDmDev;
     for (const US2299::TSideEstabLot* e :
          FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm.get()))
-      PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r);
+      PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r, Versao);
   }
 }
 
@@ -87,17 +87,24 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   if (!r.indPagtoAPI.empty()) d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
   if (!r.dtProjFimAPI.empty()) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
-  // Sent in every layout: an indicator the file does not state is never "no alimony". The payroll's
-  // code 5 (stored 4) has no eSocial code.
-  if (r.pensAlim.empty()) ErroCampo("pensAlim", r.pensAlim, "indicativo de pensão alimentícia não informado");
-  if (r.pensAlim == "4") ErroCampo("pensAlim", r.pensAlim, "o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 a 4)");
-  d.pensAlim = Ordinal<tpPensaoAlim>("pensAlim", r.pensAlim, 4);
+  // Required in 2.x: an indicator the file does not state is never "no alimony". S-1.0 requires it
+  // of a CLT worker only (the authority's check: the record does not carry the regime), so there an
+  // empty one leaves the element out. The payroll's code 5 (stored 4) has no eSocial code.
+  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  d.pensAlimInformado = !r.pensAlim.empty();
+  if (r.pensAlim.empty()) {
+    if (versao != veS01_00_00)
+      ErroCampo("pensAlim", r.pensAlim, "indicativo de pensão alimentícia não informado");
+  } else {
+    if (r.pensAlim == "4") ErroCampo("pensAlim", "5", "o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 a 4)");
+    d.pensAlim = OrdinalDoArquivo<tpPensaoAlim>("pensAlim", r.pensAlim, 4);
+  }
   // Alimony is an amount like any other: an unreadable one is an error, never a silent 0.
   if (!r.percAliment.empty()) d.percAliment = Decimal("percAliment", r.percAliment);
   if (!r.vrAlim.empty()) d.vrAlim = Decimal("vrAlim", r.vrAlim);
   if (!r.cnpjEmpSucessora.empty()) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
 
-  PreencherVerbasResc(d, r);
+  PreencherVerbasResc(d, r, versao);
 }
 
 }  // namespace

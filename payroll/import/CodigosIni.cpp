@@ -1,5 +1,7 @@
 #include "payroll/import/CodigosIni.h"
 
+#include <algorithm>
+
 #include "platform/StrUtils.h"
 
 namespace folhaini {
@@ -77,6 +79,22 @@ std::string FaixaOuRecusa(std::string_view Valor, int Primeiro, int Ultimo, std:
                       " a " + IntToStr(Ultimo) + ")");
 }
 
+std::string TmpParc(std::string_view Valor) {
+  if (SemBrancosNasPontas(Valor).empty()) return "";
+  return ListadoOuComoEsta(Valor, {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}}, "0 a 4");
+}
+
+std::string ListadoOuComoEsta(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
+                              std::string_view Aceitos) {
+  if (auto o = OrdinalListado(Valor, Codigos)) return *o;
+  int maior = 0;
+  for (const auto& c : Codigos) maior = std::max(maior, c.second);
+  int n = 0;
+  if (TextoInteiro(SemBrancosNasPontas(Valor), n) && n >= 0 && n <= maior)
+    throw EConvertError("'" + std::string(Valor) + "' está fora da tabela (aceitos: " + std::string(Aceitos) + ")");
+  return std::string(Valor);
+}
+
 std::string TpInscEstabelecimento(std::string_view Valor) {
   return FaixaOuRecusa(Valor, 1, 4, "um tipo de inscrição do estabelecimento");
 }
@@ -89,7 +107,7 @@ std::string IndRetif(std::string_view Valor) {
 std::string OrdinalProcEmi(std::string_view Valor) { return OrdinalUmDois(InteiroDoCodigo(Valor), Valor); }
 
 std::string OrdinalTpJornada(std::string_view Valor) {
-  return OrdinalListado(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}}).value_or(std::string(Valor));
+  return ListadoOuComoEsta(Valor, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}}, "1 a 7, 9");
 }
 
 std::string SimNaoOuComoEsta(std::string_view Valor) {

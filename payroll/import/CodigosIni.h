@@ -3,11 +3,10 @@
 // the component's enumeration ("1" becomes "0"). Codes are read as integers ("01" is 1; blanks and
 // tabs at both ends do not count).
 //
-// The tables of the readers are the payroll's export contract: a value outside the codes a key maps
-// is stored as each reader's table says (as read, or a fixed text), without a message. Only a value
-// that must be an integer and is none, or a real eSocial code that cannot be sent as the file states
-// it, raises EConvertError; the line engine turns it into an import error naming file, line,
-// section, key and value.
+// The tables of the readers are the payroll's export contract. A code is never sent as another one:
+// a value outside the codes a key maps is either refused here (EConvertError, which the line engine
+// turns into an import error naming file, line, section, key and value) or kept as read, and the
+// builder, which checks it against its list for the chosen layout, refuses it naming the value.
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -53,6 +52,19 @@ std::string FaixaOuRecusa(std::string_view Valor, int Primeiro, int Ultimo, std:
 // since it would be sent as a kind the file never stated.
 std::string TpInscEstabelecimento(std::string_view Valor);
 
+// The part-time kind of a contract (S-2200, S-2206): the payroll's 1 to 4 give "0" to "3", and "0",
+// eSocial's code of "not part-time", gives "0" as well; a value of blanks only is empty (the builders
+// refuse it where the layout sends the working hours); any other value as read (the builders refuse
+// it, naming it).
+std::string TmpParc(std::string_view Valor);
+
+// A code listed as (code, ordinal): a listed code gives its ordinal; a value of blanks only, or one
+// that is no integer of the ordinals' range, as read (the builder refuses it, naming it); an integer
+// of that range that is no code raises "'<value>' está fora da tabela (aceitos: <Aceitos>)", since it
+// would be sent as the code of that ordinal.
+std::string ListadoOuComoEsta(std::string_view Valor, std::initializer_list<std::pair<int, int>> Codigos,
+                              std::string_view Aceitos);
+
 // "S" to "0" and "N" to "1" without regard to case (blanks and tabs at both ends aside); any other
 // value as read.
 std::string SimNaoOuComoEsta(std::string_view Valor);
@@ -65,8 +77,8 @@ std::string IndRetif(std::string_view Valor);
 // not send it); a text that is no integer, the empty one included, raises.
 std::string OrdinalProcEmi(std::string_view Valor);
 
-// The kind of working day: codes 1 to 7 in the component's order, then 9 (the last value); any
-// other value as read.
+// The kind of working day: codes 1 to 7 in the component's order, then 9 (the last value); any other
+// value as read, except 0, which would read as the first ordinal and raises.
 std::string OrdinalTpJornada(std::string_view Valor);
 
 // A text property stored through a translation.

@@ -1,6 +1,8 @@
 // The reader of "S1200.ini": one remuneration record per worker into VetorTS1200, with its repeated
 // groups (statements, establishments, remunerations, pay items ...) in the record's lists, each
 // child linked to its parent by the digits of its section and its place in the file.
+#include <algorithm>
+
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
 #include "payroll/import/GruposIni.h"
@@ -46,7 +48,6 @@ constexpr const char* kRemunFixo = "010011";
 
 int TFolha::LerIniS1200(const std::string& Caminho) {
   using folhaini::Campo;
-  using folhaini::FaixaOu;
   using folhaini::FaixaOuComoEsta;
   using folhaini::trSemBrancos;
   using R = TS1200;
@@ -56,13 +57,17 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   esquema.Raiz = "[evtRemun]";
   esquema.Campos = {
       Campo("[evtRemun]", "sequencial", &R::sequencial),
-      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = FaixaOu(v, 1, 2, "0"); }},
+      // As in the non-periodic files: a blank value is an original, 1 and 2 their ordinals, anything
+      // else kept as read for the builder to refuse.
+      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = folhaini::IndRetif(v); }},
       Campo("[ideEvento]", "NrRecibo", &R::nrRecibo, trSemBrancos),
       {"[ideEvento]", "indApuracao",
        [](R& r, std::string_view v) {
-         // An empty value stays empty: no period kind is declared for the file.
+         // 1 (monthly) and 2 (annual, the 13th salary); another value is kept as read and an empty
+         // one stays empty: the builder refuses both (another period would be replaced at the
+         // authority).
          const std::string s = folhaini::SemBrancos(v);
-         r.indApuracao = s.empty() ? s : FaixaOu(s, 1, 2, "1");
+         r.indApuracao = s.empty() ? s : FaixaOuComoEsta(s, 1, 2);
        }},
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
@@ -101,6 +106,24 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   // The digits of the section of the group closing now, and the line of that section.
   auto fechada = [&](const char* Tipo) { return Digitos(estado->SecaoFechada(), Tipo); };
   auto linha = [&] { return estado->LinhaDaSecao(); };
+  // The groups the remuneration event does not carry (processes, agreements, health-plan operators):
+  // kept in the record and told in memoLog, naming the worker's CPF (known once the whole file is
+  // read), the section as the file writes it and its line; nothing of them is sent.
+  struct TNaoEnviado {
+    const R* Registro;
+    std::string Secao;
+    int Linha;
+    std::string Detalhe;
+  };
+  std::vector<TNaoEnviado> naoEnviados;
+  // The group Nome closing now, as naoEnviados holds it.
+  auto fechando = [&](const std::string& Nome, std::string Detalhe) {
+    TNaoEnviado n{atual, "", linha() + 1, std::move(Detalhe)};
+    for (const TGrupoIni& g : estado->Grupos)
+      if (g.Nome == Nome) n.Secao = g.SecaoAberta;
+    return n;
+  };
+  auto naoEnviado = [&](const std::string& Nome) { naoEnviados.push_back(fechando(Nome, "")); };
 
   TGrupoIni outros = folhaini::GrupoNumerado("remunOutrEmpr", "[remunOutrEmpr0", 1, {"tpInsc", "nrInsc", "codCateg", "vlrRemunOE"});
   outros.Tipos = {"[REMUNOUTREMPR", "[REMUNOUTEMPR"};
@@ -121,7 +144,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
       GrupoFixo("infoComplem", "[infoComplem]", false, {"nmTrab", "DtNascto", "codCBO", "natAtividade", "qtdDiasTrab"});
   complem.FechamentoOpcional = true;
   complem.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "NATATIVIDADE" ? FaixaOu(v, 1, 3, "0") : std::string(v);
+    // Another value is kept as read: the builder refuses it.
+    return k == "NATATIVIDADE" ? FaixaOuComoEsta(v, 1, 3) : std::string(v);
   };
   complem.Fechar = [&](std::vector<std::string>& v) {
     if (AlgumValor(v)) atual->AdicionarinfoComplem(v[0], v[1], v[2], v[3], v[4]);
@@ -141,7 +165,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   TGrupoIni proc = folhaini::GrupoNumerado("procJudTrab", "[procJudTrab0", 1, {"tpTrib", "nrProcJud", "codSusp"});
   proc.FechamentoOpcional = true;
   proc.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumValor(v)) atual->AdicionarprocJudTrab(v[0], v[1], v[2]);
+    if (AlgumValor(v)) {
+      atual->AdicionarprocJudTrab(v[0], v[1], v[2]);
+      naoEnviado("procJudTrab");
+    }
     Limpar(v);
   };
   grupos.push_back(std::move(proc));
@@ -190,7 +217,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   rem.Esperada = [&](const std::string&) { return remuns.Esperada(); };
   rem.FechamentoOpcional = true;
   rem.Tratar = [](const std::string& k, std::string_view v) {
-    return k == "INDSIMPLES" ? FaixaOu(v, 1, 4, "0") : std::string(v);
+    // A blank indicator states nothing ("0": not sent); another value is kept as read and the
+    // builder refuses it.
+    if (k != "INDSIMPLES") return std::string(v);
+    return folhaini::SemBrancosNasPontas(v).empty() ? std::string("0") : FaixaOuComoEsta(v, 1, 4);
   };
   rem.Fechar = [&](std::vector<std::string>& v) {
     TSremunPerApur* p = nullptr;
@@ -241,10 +271,13 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     if (AlgumValor(v)) {
       const std::string secao = "[detOper" + fechada("[DETOPER") + "]";
       const int r = registro;
-      ligar = [this, v, secao, r, &arquivo](TSremunPerApur* p) {
-        if (p)
+      // Told as not sent once it is kept under its remuneration.
+      const TNaoEnviado aviso = fechando("detOper", " (vrPgTit=" + v[2] + ")");
+      ligar = [this, v, secao, r, aviso, &arquivo, &naoEnviados](TSremunPerApur* p) {
+        if (p) {
           p->AdicionardetOper(v[0], v[1], v[2]);
-        else
+          naoEnviados.push_back(aviso);
+        } else
           FJanela.AdicionarLog(arquivo + ", registro " + IntToStr(r) + ": operadora de plano de saúde " + secao +
                                " antes de qualquer remuneração ignorada: " + v[0]);
       };
@@ -274,7 +307,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   TGrupoIni adc =
       folhaini::GrupoNumerado("ideADC", "[ideADC01", 1, {"dtAcConv", "tpAcConv", "compAcConv", "dtEfAcConv", "dsc", "remunSuc"});
   adc.Fechar = [&](std::vector<std::string>& v) {
-    if (AlgumValor(v)) atual->AdicionarideADC(v[0], v[1], v[2], v[3], v[4], v[5]);
+    if (AlgumValor(v)) {
+      atual->AdicionarideADC(v[0], v[1], v[2], v[3], v[4], v[5]);
+      naoEnviado("ideADC");
+    }
     Limpar(v);
   };
   grupos.push_back(std::move(adc));
@@ -299,6 +335,16 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
       },
       VetorTS1200);
   colocar();
+  std::stable_sort(naoEnviados.begin(), naoEnviados.end(),
+                   [](const TNaoEnviado& a, const TNaoEnviado& b) { return a.Linha < b.Linha; });
+  for (const TNaoEnviado& g : naoEnviados) {
+    bool lido = false;  // a record kept (one with a value)
+    for (const auto& r : VetorTS1200) lido = lido || r.get() == g.Registro;
+    if (!lido) continue;
+    FJanela.AdicionarLog(arquivo + ", linha " + IntToStr(g.Linha) + ": grupo " + g.Secao + g.Detalhe +
+                         " do trabalhador de CPF " + (g.Registro->cpfTrab.empty() ? "(não informado)" : g.Registro->cpfTrab) +
+                         " lido e não enviado: o evento S-1200 gerado não leva este grupo");
+  }
   for (int i = 0; i < n; ++i) VetorTS1200[static_cast<size_t>(i)]->tpCodigoTS1200 = i;
   return n;
 }

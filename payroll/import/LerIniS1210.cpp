@@ -69,7 +69,9 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       Campo("[ideEvento]", "TpAmb", &R::tpAmb),
       Campo("[ideEvento]", "ProcEmi", &R::procEmi),
       Campo("[ideEvento]", "VerProc", &R::verProc),
-      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = folhaini::FaixaOu(v, 1, 2, "0"); }},
+      // As in the non-periodic files: a blank value is an original, 1 and 2 their ordinals, anything
+      // else kept as read for the builder to refuse.
+      {"[ideEvento]", "indRetif", [](R& r, std::string_view v) { r.indRetif = folhaini::IndRetif(v); }},
       Campo("[ideEvento]", "NrRecibo", &R::nrRecibo, trSemBrancos),
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},

@@ -1,6 +1,7 @@
 // The reader of "S1299.ini": the closings of the periodic events into VetorTS1299 (counted; the
 // closing builder takes its data from the payroll tables).
 #include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1299.h"
 #include "platform/SysUtils.h"
@@ -27,7 +28,15 @@ int TFolha::LerIniS1299(const std::string& Caminho) {
   };
   esquema.Campos = {
       Campo("[evtFechaEvPer]", "sequencial", &R::Sequencial),
-      {"[ideEvento]", "indApuracao", [](R& r, std::string_view v) { r.indApuracao = folhaini::UmDoisParaOrdinal(v, ""); }},
+      // 1 (monthly) and 2 (annual), sent as read; another integer is kept as read and an empty value
+      // stays empty, for the builder to refuse (0 would read as an ordinal and is refused here); a
+      // value that is no integer raises.
+      {"[ideEvento]", "indApuracao",
+       [](R& r, std::string_view v) {
+         const std::string s = folhaini::SemBrancos(v);
+         if (!s.empty()) folhaini::InteiroDoCodigo(s);
+         r.indApuracao = s.empty() ? s : folhaini::FaixaOuComoEsta(s, 1, 2);
+       }},
       {"[ideEvento]", "perApur",
        [](R& r, std::string_view v) { r.perApur = folhaini::BarraParaHifen(folhaini::SemBrancos(v)); }},
       Campo("[ideEvento]", "TpAmb", &R::tpAmb),

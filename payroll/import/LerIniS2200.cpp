@@ -37,12 +37,6 @@ auto Codigo(int Primeiro, int Ultimo) {
   return [=](std::string_view v) { return folhaini::FaixaOuComoEsta(v, Primeiro, Ultimo); };
 }
 
-// Codes Primeiro to Ultimo give the code less Primeiro; any other value (the empty one included)
-// gives Outro.
-auto CodigoOu(int Primeiro, int Ultimo, const char* Outro) {
-  return [=](std::string_view v) { return folhaini::FaixaOu(v, Primeiro, Ultimo, Outro); };
-}
-
 // The kind of admission: codes 1 to 7 of the eSocial tables in the component's order (7, of S-1.0
 // only, is its last value); a value of blanks only is empty (nothing stated). Any other value is
 // refused: it would be sent as a kind of admission the file never stated.
@@ -209,10 +203,12 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[HorContratual]", "QtdHrsSem", &T::HorContratualQtdHrsSem),
       CampoComo("[HorContratual]", "TpJornada", &T::HorContratualTpJornada, folhaini::OrdinalTpJornada),
       Campo("[HorContratual]", "DscTpJorn", &T::HorContratualDscTpJorn),
-      CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, CodigoOu(1, 4, "0")),
-      CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, CodigoOu(1, 4, "0")),
+      CampoComo("[HorContratual]", "tmpParc", &T::HorContratualtmpParc, folhaini::TmpParc),
+      CampoComo("[HorContratual]", "dtmpParc", &T::HorContratualtmpParc, folhaini::TmpParc),
       Campo("[duracao]", "dtTerm", &T::DuracaodtTerm),
-      CampoComo("[duracao]", "TpContr", &T::DuracaoTpContr, Codigo(1, 7)),
+      // The three kinds of contract the layouts list; another code is kept as read and refused by the
+      // builder, naming it.
+      CampoComo("[duracao]", "TpContr", &T::DuracaoTpContr, Codigo(1, 3)),
       Campo("[remuneracao]", "DscSalVar", &T::RemuneracaoDscSalVar),
       CampoComo("[remuneracao]", "UndSalFixo", &T::RemuneracaoUndSalFixo, Codigo(1, 7)),
       Campo("[remuneracao]", "VrSalFx", &T::RemuneracaoVrSalFx),

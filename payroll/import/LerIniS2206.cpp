@@ -73,7 +73,7 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
                 [](std::string_view v) { return folhaini::OrdinalTpJornada(folhaini::VazioSeBrancos(v)); }),
       campo("[horContratual]", "dscTpJorn", &T::dscTpJorn),
       campo("[horContratual]", "dscJorn", &T::dscJorn),
-      CampoComo("[horContratual]", "tmpParc", &T::tmpParc, [](std::string_view v) { return folhaini::FaixaOu(v, 1, 4, "0"); }),
+      CampoComo("[horContratual]", "tmpParc", &T::tmpParc, folhaini::TmpParc),
       campo("[filiacaoSindical1]", "cnpjSindTrab", &T::cnpjSindTrab),
       campo("[alvaraJudicial]", "nrProcJud", &T::nrProcJud),
       campo("[observacoes01]", "observacao", &T::observacao),

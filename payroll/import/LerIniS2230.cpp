@@ -56,10 +56,11 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
       Campo("[infoAtestado]", "CodCid", &T::CodCid, trVazioSeBrancos),
       Campo("[infoAtestado]", "qtDiasAfast", &T::qtDiasAfast),
       Campo("[emitente]", "nmEmit", &T::nmEmit, trVazioSeBrancos),
-      // Councils 1 to 4 in order; 9 ("other") is a council of the eSocial tables and is kept.
+      // Councils 1 to 4 in order; 9 ("other") is a council of the eSocial tables and is kept. Another
+      // value as read, for the builder to refuse ("0" would read as the first council: refused here).
       CampoComo("[emitente]", "ideOC", &T::ideOC, [](std::string_view v) {
-        const std::string s = folhaini::VazioSeBrancos(v);
-        return folhaini::OrdinalListado(s, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}}).value_or(s);
+        return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}},
+                                           "1 a 4, 9");
       }),
       Campo("[emitente]", "nrOc", &T::nrOc, trVazioSeBrancos),
       Campo("[emitente]", "ufOc", &T::ufOc, trVazioSeBrancos),

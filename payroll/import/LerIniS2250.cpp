@@ -10,22 +10,19 @@ namespace {
 const char* const kRaiz = "[evtAfastTemp]";
 
 // The kind of notice: the payroll's 1 to 5 give the number less one, 6 (a kind of the eSocial tables)
-// its own ordinal "4"; any other value "1". An empty value stays empty: the builder reports it, no
-// kind is invented.
+// its own ordinal "4"; a value of blanks only is empty (the builder reports it, no kind is invented);
+// any other value as read, for the builder to refuse (0, which would read as an ordinal, is refused
+// here).
 std::string TpAvPrevio(std::string_view v) {
-  const std::string s = folhaini::VazioSeBrancos(v);
-  if (s.empty()) return s;
-  if (auto o = folhaini::OrdinalListado(s, {{6, 4}})) return *o;
-  return folhaini::FaixaOu(s, 1, 5, "1");
+  return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 4}},
+                                     "1 a 6");
 }
 
-// The reason of a cancellation: the payroll's 1 to 5 give the number less one, 9 ("other", a reason of
-// the eSocial tables) its own ordinal "3"; any other value "1"; an empty value stays empty.
+// The reason of a cancellation: the payroll's 1 to 4 give the number less one, 9 ("other", a reason of
+// the eSocial tables) its own ordinal "3"; a value of blanks only is empty; any other value (5, which
+// no reason of the list has, included) as read, for the builder to refuse.
 std::string MtvCancAvPrevio(std::string_view v) {
-  const std::string s = folhaini::VazioSeBrancos(v);
-  if (s.empty()) return s;
-  if (auto o = folhaini::OrdinalListado(s, {{9, 3}})) return *o;
-  return folhaini::FaixaOu(s, 1, 5, "1");
+  return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 3}}, "1 a 4, 9");
 }
 
 }  // namespace

@@ -321,6 +321,7 @@ const Exigencia kExigencias[] = {
     {"evtDeslig", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtDeslig", "ideEstabLot", "tpInsc", "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/tpInsc|infoDeslig/verbasResc/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/tpInsc", "infoPerApur|infoPerAnt"},
     {"evtDeslig", "infoDeslig", "indPagtoAPI", "infoDeslig/indPagtoAPI"},
+    {"evtDeslig", "infoDeslig", "pensAlim", "infoDeslig/pensAlim"},
     {"evtExclusao", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtExpRisco", "agNoc", "tpAval", "infoExpRisco/agNoc/tpAval|infoExpRisco/fatRisco/tpAval", "agNoc|fatRisco",
      "S-1.0: preenchimento obrigatório e exclusivo se codAgNoc for diferente de 09.01.001"},

@@ -84,7 +84,8 @@ protected:
 
 const TVersaoeSocial kLeiautes[] = {ve02_05_00, veS01_00_00};
 
-// A key whose element only 2.x has: required there, no error in S-1.0, where the rest is written.
+// A key whose element only 2.x has, or only 2.x requires: required there, no error in S-1.0, where
+// the rest is written.
 TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
   struct Caso {
     const char* nome;
@@ -111,6 +112,10 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
       {"date of the law of earlier periods", "S1202-completo.ini", "S-1202", "[ideADC011]\ndtLei=01/03/2022\n",
        "[ideADC011]\n", "evtRmnRPPS", "ideADC011", "dtLei", "dmDev/infoPerAnt/idePeriodo/perRef",
        "2023-03|2023-04|2023-05|2023-06|2023-03|2023-04|2023-05|2023-06"},
+      // S-1.0 requires it of a CLT worker only, which the authority checks: a statutory worker's
+      // termination goes without it.
+      {"alimony indicator of a termination", "S2299-S10-completo.ini", "S-2299", "pensAlim=3\n", "", "evtDeslig",
+       "infoDeslig", "pensAlim", "infoDeslig/indPagtoAPI", "S"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);

@@ -72,11 +72,18 @@ folhatest::TArquivoExportacao ArquivoValido(const std::string& Nome) {
   if (Nome == "S1005.ini") trocas = {{"[procAdmJudRat]", "tpProc", "1"}};
   if (Nome == "S1200.ini")
     trocas = {{"[infoMV]", "indMV", "1"},
+              {"[ideEvento]", "indRetif", "1"},
+              {"[ideEvento]", "indApuracao", "1"},
+              {"[infoComplem]", "natAtividade", "2"},
+              {"[remunPerApur", "indSimples", "1"},
               {"[remunOutrEmpr", "tpInsc", "1"},
               {"[infoAgNocivo", "grauExp", "1"},
               {"[ideTrabalhador]", "CpfTrab", "52998224725"}};
   if (Nome == "S1210.ini") {
-    trocas = {{"[infoPgto", "TpPgto", "1"}, {"[infoPgto", "IndResBr", "S"}, {"[idebenef]", "cpfbenef", "52998224725"}};
+    trocas = {{"[infoPgto", "TpPgto", "1"},
+              {"[infoPgto", "IndResBr", "S"},
+              {"[idebenef]", "cpfbenef", "52998224725"},
+              {"[ideEvento]", "indRetif", "1"}};
     a.Linhas.erase(std::find(a.Linhas.begin(), a.Linhas.end(), "[detPgtoFer011]"), a.Linhas.end());
   }
   if (Nome == "S2200.ini")
@@ -86,6 +93,15 @@ folhatest::TArquivoExportacao ArquivoValido(const std::string& Nome) {
               {"[FGTS]", "OpcFGTS", "1"},
               {"[ideEvento]", "indRetif", "1"},
               {"[infoCeletista]", "TpAdmissao", "1"}};
+  if (Nome == "S1299.ini") trocas = {{"[ideEvento]", "indApuracao", "1"}};
+  if (Nome == "S2206.ini")
+    trocas = {{"[ideEvento]", "indRetif", "1"},
+              {"[horContratual]", "tpJornada", "2"},
+              {"[horContratual]", "dscTpJorn", "Jornada semanal"},
+              {"[horContratual]", "tmpParc", "1"},
+              {"[horario01]", "dia", "2"},
+              {"[localTrabGeral]", "tpInsc", "0"}};  // the file's ordinal of a CNPJ
+  if (Nome == "S2250.ini") trocas = {{"[ideEvento]", "indRetif", "1"}, {"[detAvPrevio]", "tpAvPrevio", "1"}};
   if (Nome == "S2299.ini")
     trocas = {{"[infoDeslig]", "indPagtoAPI", "N"},
               {"[infoDeslig]", "pensAlim", "1"},
@@ -102,6 +118,20 @@ const char* const kTpAdmissao = "vinculo/infoRegimeTrab/infoCeletista/tpAdmissao
 const char* const kMotivo = "vinculo/afastamento/codMotAfast";
 const char* const kPensAlim = "infoDeslig/pensAlim";
 const char* const kEstab2299 = "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/tpInsc";
+const char* const kApuracao = "ideEvento/indApuracao";
+const char* const kRetif = "ideEvento/indRetif";
+const char* const kOutrEmpr = "ideTrabalhador/infoMV/remunOutrEmpr/tpInsc";
+const char* const kNatAtividade = "ideTrabalhador/infoComplem/natAtividade";
+const char* const kIndSimples = "dmDev/infoPerApur/ideEstabLot/remunPerApur/indSimples";
+const char* const kLocalTrab = "vinculo/infoContrato/localTrabalho/localTrabGeral/tpInsc";
+const char* const kTmpParc = "vinculo/infoContrato/horContratual/tmpParc";
+const char* const kAvPrevio = "infoAvPrevio/detAvPrevio/tpAvPrevio";
+const char* const kCancAvPrevio = "infoAvPrevio/cancAvPrevio/mtvCancAvPrevio";
+// A cancellation of a prior notice instead of the notice.
+const std::vector<Troca> kCancelamento = {{"[detAvPrevio]", "dtAvPrv", ""}, {"[CancAvPrevio]", "dtCancAvPrv", "10/04/2024"}};
+
+#define FORA(ARQUIVO, CODIGO, CAMPO, VALOR, ACEITOS) \
+  "Gerar" CODIGO ", registro 1: campo " CAMPO ", valor \"" VALOR "\": código fora da tabela (aceitos: " ACEITOS ")"
 
 const Troca kInicioAfast = {"[Afastamento]", "DtIniAfast", "01/04/2024"};
 // No process about the rate: S-1.0 then sends no rate.
@@ -148,7 +178,7 @@ const CasoCodigo kCasos[] = {
     {"Pgto6deS10", "S1210.ini", {{"[infoPgto", "TpPgto", "6"}}, 2, kTpPgto, "5", nullptr, nullptr},
     {"Pgto9de205", "S1210.ini", {{"[infoPgto", "TpPgto", "9"}}, 1, kTpPgto, "9", nullptr, nullptr},
     {"Pgto9deS10", "S1210.ini", {{"[infoPgto", "TpPgto", "9"}}, 2, nullptr, nullptr, nullptr,
-     "GerarS1210, registro 1: campo TpPgto, valor \"6\": o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0 "
+     "GerarS1210, registro 1: campo TpPgto, valor \"9\": o tipo de pagamento 9 do arquivo não existe no leiaute S-1.0 "
      "(pagamento 1, infoPgto)"},
     {"Pgto4", "S1210.ini", {{"[infoPgto", "TpPgto", "4"}}, 3, nullptr, nullptr,
      "o tipo de pagamento 4 não pode ser enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)", nullptr},
@@ -164,7 +194,7 @@ const CasoCodigo kCasos[] = {
     {"Admissao6", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "6"}}, 3, kTpAdmissao, "6", nullptr, nullptr},
     {"Admissao7deS10", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 2, kTpAdmissao, "7", nullptr, nullptr},
     {"Admissao7de205", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 1, nullptr, nullptr, nullptr,
-     "GerarS2200, registro 1: campo [infoCeletista] TpAdmissao, valor \"6\": o tipo de admissão 7 do arquivo não "
+     "GerarS2200, registro 1: campo [infoCeletista] TpAdmissao, valor \"7\": o tipo de admissão 7 do arquivo não "
      "existe no leiaute 2.05.00 (só no S-1.0)"},
     {"Admissao8", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "8"}}, 3, nullptr, nullptr,
      "'8' não é um tipo de admissão (aceitos: 1 a 7)", nullptr},
@@ -197,12 +227,23 @@ const CasoCodigo kCasos[] = {
     {"Pensao1", "S2299.ini", {{"[infoDeslig]", "pensAlim", "1"}}, 3, kPensAlim, "0", nullptr, nullptr},
     {"Pensao4", "S2299.ini", {{"[infoDeslig]", "pensAlim", "4"}}, 3, kPensAlim, "3", nullptr, nullptr},
     {"Pensao5", "S2299.ini", {{"[infoDeslig]", "pensAlim", "5"}}, 3, nullptr, nullptr, nullptr,
-     "GerarS2299, registro 1: campo pensAlim, valor \"4\": o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 "
+     "GerarS2299, registro 1: campo pensAlim, valor \"5\": o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 "
      "a 4)"},
     {"Pensao0", "S2299.ini", {{"[infoDeslig]", "pensAlim", "0"}}, 3, nullptr, nullptr,
      "'0' não é um indicativo de pensão alimentícia (aceitos: 1 a 5)", nullptr},
-    {"PensaoVazia", "S2299.ini", {{"[infoDeslig]", "pensAlim", " "}}, 3, nullptr, nullptr, nullptr,
+    // Required in 2.x; S-1.0 requires it of a CLT worker only (the authority's check): a statutory
+    // worker's termination goes without it.
+    {"PensaoVazia205", "S2299.ini", {{"[infoDeslig]", "pensAlim", " "}}, 1, nullptr, nullptr, nullptr,
      "GerarS2299, registro 1: campo pensAlim, valor \"\": indicativo de pensão alimentícia não informado"},
+    {"PensaoVaziaS10", "S2299.ini", {{"[infoDeslig]", "pensAlim", " "}}, 2, kPensAlim, "", nullptr, nullptr},
+    {"PensaoAusenteS10", "S2299.ini", {{"[infoDeslig]", "pensAlim", nullptr}}, 2, kPensAlim, "", nullptr, nullptr},
+    {"Estab2299Tipo4", "S2299.ini", {{"[ideEstabLot", "tpInsc", "4"}}, 3, kEstab2299, "4|1", nullptr, nullptr},
+    {"Estab2299Tipo2de205", "S2299.ini", {{"[ideEstabLot", "tpInsc", "2"}}, 1, kEstab2299, "2|1", nullptr, nullptr},
+    {"Estab2299Tipo2deS10", "S2299.ini", {{"[ideEstabLot", "tpInsc", "2"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS2299, registro 1: campo ideEstabLot.tpInsc, valor \"2\": o tipo de inscrição 2 do arquivo não existe no "
+     "leiaute S-1.0 em ideEstabLot (aceitos: 1, 3, 4)"},
+    {"Grau2299_5", "S2299.ini", {{"[infoAgNocivo", "grauExp", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S2299.ini", "S2299", "grauExp", "5", "1 a 4")},
     // The folder's worker has a second statement whose establishment also says 1.
     {"Estab2299Tipo1", "S2299.ini", {{"[ideEstabLot", "tpInsc", "1"}}, 3, kEstab2299, "1|1", nullptr, nullptr},
     {"Estab2299Tipo5", "S2299.ini", {{"[ideEstabLot", "tpInsc", "5"}}, 3, nullptr, nullptr,
@@ -210,7 +251,115 @@ const CasoCodigo kCasos[] = {
     {"Estab2299TipoVazio", "S2299.ini", {{"[ideEstabLot", "tpInsc", ""}}, 3, nullptr, nullptr, nullptr,
      "GerarS2299, registro 1: campo ideEstabLot.tpInsc, valor \"\": tipo de inscrição do estabelecimento não "
      "informado"},
+
+    // S-1200: the period kind, 1 or 2 as the file gives it; nothing else, not even an empty one.
+    {"Apuracao1", "S1200.ini", {{"[ideEvento]", "indApuracao", "1"}}, 3, kApuracao, "1", nullptr, nullptr},
+    {"Apuracao2", "S1200.ini", {{"[ideEvento]", "indApuracao", "2"}, {"[ideEvento]", "perApur", "2024"}}, 3, kApuracao,
+     "2", nullptr, nullptr},
+    {"Apuracao7", "S1200.ini", {{"[ideEvento]", "indApuracao", "7"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "indApuracao", "7", "1 a 2")},
+    {"Apuracao0", "S1200.ini", {{"[ideEvento]", "indApuracao", "0"}}, 3, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 2)", nullptr},
+    {"ApuracaoVazia", "S1200.ini", {{"[ideEvento]", "indApuracao", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS1200, registro 1: campo indApuracao, valor \"\": indicativo de período de apuração não informado "
+     "(aceitos: 1, 2)"},
+    // S-1200 and S-1210: the rectification indicator, as in the other files.
+    {"Retif1200_1", "S1200.ini", {{"[ideEvento]", "indRetif", "1"}}, 3, kRetif, "1", nullptr, nullptr},
+    {"Retif1200_3", "S1200.ini", {{"[ideEvento]", "indRetif", "3"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "indRetif", "3", "1 a 2")},
+    {"Retif1210_3", "S1210.ini", {{"[ideEvento]", "indRetif", "3"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1210.ini", "S1210", "indRetif", "3", "1 a 2")},
+    // S-1200: the inscription kinds by layout: 2.x 1 to 4; S-1.0 the element's own codes.
+    {"OutrEmpr1", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "1"}}, 3, kOutrEmpr, "1", nullptr, nullptr},
+    {"OutrEmpr4de205", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "4"}}, 1, kOutrEmpr, "4", nullptr, nullptr},
+    {"OutrEmpr4deS10", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "4"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS1200, registro 1: campo remunOutrEmpr tpInsc, valor \"4\": o tipo de inscrição 4 do arquivo não existe "
+     "no leiaute S-1.0 em remunOutrEmpr (aceitos: 1, 2)"},
+    {"OutrEmpr5", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "remunOutrEmpr tpInsc", "5", "1 a 4")},
+    {"OutrEmpr7", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "7"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "remunOutrEmpr tpInsc", "7", "1 a 4")},
+    {"OutrEmpr0", "S1200.ini", {{"[remunOutrEmpr", "tpInsc", "0"}}, 3, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 4)", nullptr},
+    {"Estab1200Tipo4", "S1200.ini", {{"[ideEstabLot", "tpInsc", "4"}}, 3, kEstab1200, "4|1", nullptr, nullptr},
+    {"Estab1200Tipo2de205", "S1200.ini", {{"[ideEstabLot", "tpInsc", "2"}}, 1, kEstab1200, "2|1", nullptr, nullptr},
+    {"Estab1200Tipo2deS10", "S1200.ini", {{"[ideEstabLot", "tpInsc", "2"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS1200, registro 1: campo ideEstabLot tpInsc, valor \"2\": o tipo de inscrição 2 do arquivo não existe no "
+     "leiaute S-1.0 em ideEstabLot (aceitos: 1, 3, 4)"},
+    // S-1200: the activity, the Simples indicator, the other jobs' indicator and the exposure.
+    // The activity is an element of 2.04.01 only: checked, then not sent in these layouts.
+    {"Natureza2", "S1200.ini", {{"[infoComplem]", "natAtividade", "2"}}, 3, kNatAtividade, "", nullptr, nullptr},
+    {"Natureza9", "S1200.ini", {{"[infoComplem]", "natAtividade", "9"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "natAtividade", "9", "1 a 3")},
+    {"Natureza0", "S1200.ini", {{"[infoComplem]", "natAtividade", "0"}}, 3, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 3)", nullptr},
+    {"Simples2", "S1200.ini", {{"[remunPerApur", "indSimples", "2"}}, 3, kIndSimples, "1", nullptr, nullptr},
+    {"Simples9", "S1200.ini", {{"[remunPerApur", "indSimples", "9"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "indSimples", "9", "1 a 4")},
+    {"MV5", "S1200.ini", {{"[infoMV]", "indMV", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "indMV", "5", "1 a 3")},
+    {"Grau1200_5", "S1200.ini", {{"[infoAgNocivo", "grauExp", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1200.ini", "S1200", "grauExp", "5", "1 a 4")},
+
+    // S-1299: the closing's period kind as the file gives it.
+    {"Fechamento1", "S1299.ini", {{"[ideEvento]", "indApuracao", "1"}}, 3, kApuracao, "1", nullptr, nullptr},
+    {"Fechamento2", "S1299.ini", {{"[ideEvento]", "indApuracao", "2"}}, 3, kApuracao, "2", nullptr, nullptr},
+    {"Fechamento3", "S1299.ini", {{"[ideEvento]", "indApuracao", "3"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S1299.ini", "S1299", "indApuracao", "3", "1 a 2")},
+    {"Fechamento0", "S1299.ini", {{"[ideEvento]", "indApuracao", "0"}}, 3, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 2)", nullptr},
+    {"FechamentoLetra", "S1299.ini", {{"[ideEvento]", "indApuracao", "M"}}, 3, nullptr, nullptr,
+     "'M' is not a valid integer value", nullptr},
+    {"FechamentoVazio", "S1299.ini", {{"[ideEvento]", "indApuracao", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS1299, registro 1: campo indApuracao, valor \"\": indicativo de período de apuração não informado "
+     "(aceitos: 1, 2)"},
+
+    // S-2200: the workplace's inscription kind by layout, the part-time kind and the contract kind.
+    {"LocalTrab3", "S2200.ini", {{"[LocalTrabGeral]", "TpInsc", "3"}}, 3, kLocalTrab, "3", nullptr, nullptr},
+    {"LocalTrab2de205", "S2200.ini", {{"[LocalTrabGeral]", "TpInsc", "2"}}, 1, kLocalTrab, "2", nullptr, nullptr},
+    {"LocalTrab2deS10", "S2200.ini", {{"[LocalTrabGeral]", "TpInsc", "2"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [LocalTrabGeral] TpInsc, valor \"2\": o tipo de inscrição 2 do arquivo não "
+     "existe no leiaute S-1.0 em localTrabGeral (aceitos: 1, 3, 4)"},
+    {"LocalTrab5", "S2200.ini", {{"[LocalTrabGeral]", "TpInsc", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S2200.ini", "S2200", "[LocalTrabGeral] TpInsc", "5", "1 a 4")},
+    {"Parcial0", "S2200.ini", {{"[HorContratual]", "tmpParc", "0"}}, 3, kTmpParc, "0", nullptr, nullptr},
+    {"Parcial1", "S2200.ini", {{"[HorContratual]", "tmpParc", "1"}}, 3, kTmpParc, "0", nullptr, nullptr},
+    {"Parcial2", "S2200.ini", {{"[HorContratual]", "tmpParc", "2"}}, 3, kTmpParc, "1", nullptr, nullptr},
+    {"Parcial4", "S2200.ini", {{"[HorContratual]", "tmpParc", "4"}}, 3, kTmpParc, "3", nullptr, nullptr},
+    {"Parcial5", "S2200.ini", {{"[HorContratual]", "tmpParc", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S2200.ini", "S2200", "[HorContratual] tmpParc", "5", "0 a 4")},
+    {"ParcialVazio", "S2200.ini", {{"[HorContratual]", "tmpParc", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [HorContratual] tmpParc, valor \"\": tipo de contrato em tempo parcial não "
+     "informado (aceitos: 0 a 4)"},
+    {"Contrato5", "S2200.ini", {{"[duracao]", "TpContr", "5"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S2200.ini", "S2200", "[duracao] TpContr", "5", "1 a 3")},
+    {"Jornada0", "S2200.ini", {{"[HorContratual]", "TpJornada", "0"}}, 3, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 7, 9)", nullptr},
+
+    // S-2206: the part-time kind as in S-2200.
+    {"Parcial2206_3", "S2206.ini", {{"[horContratual]", "tmpParc", "3"}}, 1,
+     "altContratual/infoContrato/horContratual/tmpParc", "2", nullptr, nullptr},
+    {"Parcial2206_7", "S2206.ini", {{"[horContratual]", "tmpParc", "7"}}, 3, nullptr, nullptr, nullptr,
+     FORA("S2206.ini", "S2206", "tmpParc", "7", "0 a 4")},
+    {"Parcial2206Vazio", "S2206.ini", {{"[horContratual]", "tmpParc", ""}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2206, registro 1: campo [horContratual] tmpParc, valor \"\": tipo de contrato em tempo parcial não "
+     "informado (aceitos: 0 a 4)"},
+
+    // S-2250 (2.x only): the notice's kind and the cancellation's reason in the payroll's lists.
+    {"AvPrevio3", "S2250.ini", {{"[detAvPrevio]", "tpAvPrevio", "3"}}, 1, kAvPrevio, "4", nullptr, nullptr},
+    {"AvPrevio6", "S2250.ini", {{"[detAvPrevio]", "tpAvPrevio", "6"}}, 1, kAvPrevio, "6", nullptr, nullptr},
+    {"AvPrevio7", "S2250.ini", {{"[detAvPrevio]", "tpAvPrevio", "7"}}, 1, nullptr, nullptr, nullptr,
+     FORA("S2250.ini", "S2250", "tpAvPrevio", "7", "1 a 6")},
+    {"AvPrevio0", "S2250.ini", {{"[detAvPrevio]", "tpAvPrevio", "0"}}, 1, nullptr, nullptr,
+     "'0' está fora da tabela (aceitos: 1 a 6)", nullptr},
+    {"CancAvPrevio1", "S2250.ini", Mais({{"[CancAvPrevio]", "mtvCancAvPrevio", "1"}}, kCancelamento), 1, kCancAvPrevio,
+     "1", nullptr, nullptr},
+    {"CancAvPrevio9", "S2250.ini", Mais({{"[CancAvPrevio]", "mtvCancAvPrevio", "9"}}, kCancelamento), 1, kCancAvPrevio,
+     "9", nullptr, nullptr},
+    {"CancAvPrevio5", "S2250.ini", Mais({{"[CancAvPrevio]", "mtvCancAvPrevio", "5"}}, kCancelamento), 1, nullptr,
+     nullptr, nullptr, FORA("S2250.ini", "S2250", "mtvCancAvPrevio", "5", "1 a 4, 9")},
 };
+#undef FORA
 
 class CodigosDoArquivo : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
 
@@ -222,6 +371,16 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
   TROZodIvavuv& comp = janela.Componente();
   comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
   janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+  janela.SetTexto("mskFechaPeriodico", "0324");
+  {
+    // The closing's responsible person (the company's row of geralemp).
+    testing_support::VfpTabelaTeste t;
+    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
+        .Coluna("TELEFONE", 'C', 16);
+    t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "52998224725", "1133334444"});
+    t.Gravar(raiz + "0001/", "geralemp.dbf");
+    platform::ClearVfpTableCache();
+  }
   int n = 0;
   for (const CasoCodigo& c : kCasos) {
     if (!(c.leiautes & leiaute)) continue;
@@ -231,7 +390,8 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
     for (const Troca& t : c.trocas) Trocar(pasta.Arquivos[0], t);
     const std::string caminho = dir.File("caso" + std::to_string(++n));
     pasta.Gravar(caminho);
-    for (const char* caixa : {"cbS1005", "cbS1200", "cbS1210", "cbS2200", "cbS2299"}) janela.SetMarcado(caixa, false);
+    for (const char* caixa : {"cbS1005", "cbS1200", "cbS1210", "cbS1299", "cbS2200", "cbS2206", "cbS2250", "cbS2299"})
+      janela.SetMarcado(caixa, false);
     janela.Mensagens.clear();
     janela.RespostasPasta.push_back(caminho);
 

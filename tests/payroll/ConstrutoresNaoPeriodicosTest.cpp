@@ -65,7 +65,10 @@ Tipo NovoTipo(const std::string& nome, const std::string& raiz, TVetorRegistros<
 const Tipo kTipos[] = {
     NovoTipo("S2206", "evtAltContratual", &TFolha::VetorTS2206, &TS2206::verProc, &TNaoPeriodicos::S2206,
              &TS2206CollectionItem::EvtAltContratual,
-             std::function<void(TS2206&)>([](TS2206& r) { r.cnpjSindCategProf = "11222333000262"; })),
+             std::function<void(TS2206&)>([](TS2206& r) {
+               r.cnpjSindCategProf = "11222333000262";
+               r.tmpParc = "0";  // the working hours state the part-time kind
+             })),
     NovoTipo("S2230", "evtAfastTemp", &TFolha::VetorTS2230, &TS2230::VerProc, &TNaoPeriodicos::S2230,
              &TS2230CollectionItem::EvtAfastTemp),
     NovoTipo("S2250", "evtAvPrevio", &TFolha::VetorTS2250, &TS2250::VerProc, &TNaoPeriodicos::S2250,

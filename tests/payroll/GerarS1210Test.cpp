@@ -200,7 +200,7 @@ TEST_F(ConstrucaoS1210, DetailPeriodOnlyForRemunerationPaymentsOutsideS1_0) {
       if (versao == veS01_00_00 && c.tipo == tpPgtoCompAnt) {
         // S-1.0 has no payment kind 9: refused, never left to the schema.
         EXPECT_EQ(Gerar(), 0);
-        EXPECT_NE(Mensagens().find("campo TpPgto, valor \"6\": o tipo de pagamento 9 do arquivo não existe no leiaute "
+        EXPECT_NE(Mensagens().find("campo TpPgto, valor \"9\": o tipo de pagamento 9 do arquivo não existe no leiaute "
                                    "S-1.0"),
                   std::string::npos)
             << Mensagens();

@@ -113,8 +113,10 @@ TEST_F(ConstrucaoS1299, CompanyCodeAndPeriodVariations) {
 
 TEST_F(ConstrucaoS1299, EachRunAddsOneEventWhateverTheImportedRecords) {
   ASSERT_TRUE(Conectar());
+  // The records' own data other than the period kind (monthly, as both state it) is not read.
   Novo(folha.VetorTS1299).nmResp = "Outro";
   Novo(folha.VetorTS1299).perApur = "2020-01";
+  for (auto& r : folha.VetorTS1299) r->indApuracao = "0";
   folha.GerarS1299();
   folha.GerarS1299();
   ASSERT_EQ(Lista().Count(), 2);

@@ -413,7 +413,8 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
 }
 
 TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
-  Novo();
+  // Only the part-time kind, which the working hours always send, is given.
+  Novo().HorContratualtmpParc = "0";
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 1) << Mensagem();
   EXPECT_TRUE(janela.Mensagens.empty());  // no job lookup, no CBO box
@@ -450,6 +451,7 @@ TEST_F(ConstrucaoS2200, EveryRecordIsNumberedWithoutIdAndTheRecordsStayAsRead) {
     TS2200& r = Novo();
     r.sequencial = "9";
     r.IdeEventoVerProc = versao;
+    r.HorContratualtmpParc = "0";
   }
   folha.VetorTS2200[1]->CpfTrab = "";  // no CPF test
   for (int vez = 0; vez < 2; ++vez) {
@@ -620,7 +622,7 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
                          icContratacaoSuperior3Meses,
                          sfNaoaplicavel,
                          PrazoDeterminadoVincOcDeUmFato,
-                         tiCEI,
+                         tiCNO,  // the file's codes 1 to 4
                          tjDemaisTiposJornada,
                          tpLimitado26HorasSemanais,
                          mtvInatividadetrabalhadorAvulso90Dias,  // the 30th reason: the file's list
@@ -637,7 +639,10 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
       EXPECT_EQ(l.ler(*e), valor);
     }
     const std::string depois = IntToStr(ultimos[i] + 1);
-    EsperarErro([&](TS2200& r) { l.setar(r, depois); }, std::string("campo ") + l.campo + ", valor \"" + depois + "\"");
+    // The admission kind's ordinal beyond the 2.x list is named by the file's code (the ordinal plus one).
+    const std::string mostrado =
+        std::string(l.campo) == "[infoCeletista] TpAdmissao" ? IntToStr(ultimos[i] + 2) : depois;
+    EsperarErro([&](TS2200& r) { l.setar(r, depois); }, std::string("campo ") + l.campo + ", valor \"" + mostrado + "\"");
     EsperarErro([&](TS2200& r) { l.setar(r, "-1"); }, "código fora da tabela");
   }
 }
@@ -768,6 +773,7 @@ TEST_F(ConstrucaoS2200, AdmissionDateAndInitialRegistration) {
     TS2200& r = Novo();
     r.DtAdm = dtAdm;
     r.cadIni = "1";
+    r.HorContratualtmpParc = "0";
   }
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 2) << Mensagem();

@@ -174,7 +174,7 @@ TEST_F(ConstrucaoS2250, AFailingRecordKeepsTheEarlierEventsAndTheNextBuilderRuns
   EXPECT_EQ(Evento(0).Sequencial, 0);
   ASSERT_EQ(janela.Mensagens.size(), 1u);
   EXPECT_EQ(janela.Mensagens[0],
-            "Erro Arquivo S2250.ini: GerarS2250, registro 2: campo tpAvPrevio, valor \"\": não é um número inteiro");
+            "Erro Arquivo S2250.ini: GerarS2250, registro 2: campo tpAvPrevio, valor \"\": tipo de aviso prévio não informado");
   const std::vector<std::string> arquivos = TFolha::ListarArquivosPasta(dir.File("ArquivosEnviados"));
   ASSERT_EQ(arquivos.size(), 1u);
   EXPECT_EQ(arquivos[0].rfind("Gerar S2250_", 0), 0u);

@@ -240,7 +240,8 @@ const CasoS2299 kCasos[] = {
      "campo vrRubr, valor \"1.234,5,6\""},
     {"RubricQuantityUnreadable", [](TS2299& r) { r.ListadetVerbas[0]->qtdRubr = "x"; }, nullptr,
      "campo qtdRubr, valor \"x\""},
-    {"AlimonyKindOutOfRange", [](TS2299& r) { r.pensAlim = "4"; }, nullptr, "campo pensAlim, valor \"4\""},
+    // The file's code 5 (stored 4) is named as the file writes it.
+    {"AlimonyKindOutOfRange", [](TS2299& r) { r.pensAlim = "4"; }, nullptr, "campo pensAlim, valor \"5\""},
     // What the file does not state is never "no alimony" or a CNPJ.
     {"AlimonyKindNotGiven", [](TS2299& r) { r.pensAlim = ""; }, nullptr,
      "campo pensAlim, valor \"\": indicativo de pensão alimentícia não informado"},

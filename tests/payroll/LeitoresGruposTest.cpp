@@ -102,6 +102,29 @@ TEST_F(Grupos, AnOperatorBeforeAnyRemunerationIsListedAndDropped) {
   EXPECT_NE(janela.Log[0].find("11222333000181"), std::string::npos);
 }
 
+// The groups the remuneration event does not carry are kept and named in memoLog, once each, with
+// the worker's CPF (given after them here), the section as written and its line; an operator with
+// its amount.
+TEST_F(Grupos, GroupsThatAreNotSentAreNamedWithTheWorkersCpf) {
+  Ler("S1200.ini", {"[evtRemun]", "[procJudTrab01]", "tpTrib=1", "nrProcJud=123", "codSusp=1", "[dmDev01]",
+                    "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]", "tpInsc=1", "qtdDiasAv=0",
+                    "[remunPerApur010011]", "matricula=M", "indSimples=1", "[detOper01001101]",
+                    "cnpjOper=11222333000181", "regANS=123456", "vrPgTit=150,00", "[IDEADC011]", "dtAcConv=01/02/2024",
+                    "remunSuc=N", "[ideTrabalhador]", "CpfTrab=52998224725", "[evtRemun]", "[ideTrabalhador]",
+                    "CpfTrab=11144477735", "[procJudTrab01]", "tpTrib=1", "codSusp=2"});
+  ASSERT_EQ(folha.VetorTS1200.size(), 2u);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaprocJudTrab.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaideADC.Count(), 1);
+  EXPECT_EQ(folha.VetorTS1200[0]->ListaremunPerApur[0]->ListadetOper.Count(), 1);
+  const std::string fim = " lido e não enviado: o evento S-1200 gerado não leva este grupo";
+  EXPECT_EQ(janela.Log, (std::vector<std::string>{
+                            "S1200.ini, linha 2: grupo [procJudTrab01] do trabalhador de CPF 52998224725" + fim,
+                            "S1200.ini, linha 15: grupo [detOper01001101] (vrPgTit=150,00) do trabalhador de CPF "
+                            "52998224725" + fim,
+                            "S1200.ini, linha 19: grupo [IDEADC011] do trabalhador de CPF 52998224725" + fim,
+                            "S1200.ini, linha 27: grupo [procJudTrab01] do trabalhador de CPF 11144477735" + fim}));
+}
+
 // A new worker starts from nothing: numbers at 1, no value lent by the worker before.
 TEST_F(Grupos, ANewRecordStartsWithEveryNumberAtOneAndNothingPending) {
   ASSERT_EQ(Ler("S1200.ini", {"[evtRemun]", "[ideEvento]", "perApur=2024/01", "[dmDev01]", "ideDmDev=A",
@@ -380,7 +403,8 @@ TEST_F(Grupos, GroupsWithoutTheParentTheirSectionNamesAreErrors) {
   }
 }
 
-// The codes of the periodic files outside their lists, stored as each reader's table says.
+// The codes of the periodic files outside their lists, stored as each reader's table says: kept as
+// read for the builder to refuse, never a code of the list.
 TEST_F(Grupos, CodesOutsideTheListsAreStoredAsTheTableSays) {
   Ler("S1200.ini", {"[evtRemun]", "[ideEvento]", "indRetif=3", "indApuracao=7", "[infoMV]", "indMV=4",
                     "[remunOutrEmpr01]", "tpInsc=5", "vlrRemunOE=1", "[infoComplem]", "natAtividade=4",
@@ -388,19 +412,19 @@ TEST_F(Grupos, CodesOutsideTheListsAreStoredAsTheTableSays) {
                     "qtdDiasAv=1", "[remunPerApur010011]", "matricula=M", "indSimples=9", "[infoAgNocivo010011]",
                     "grauExp=9"});
   const TS1200& r = *folha.VetorTS1200[0];
-  EXPECT_EQ(r.indRetif, "0");
-  EXPECT_EQ(r.indApuracao, "1");
+  EXPECT_EQ(r.indRetif, "3");
+  EXPECT_EQ(r.indApuracao, "7");
   EXPECT_EQ(r.indMV, "4");
   EXPECT_EQ(r.ListaremunOutrEmpr[0]->tpInsc, "5");
-  EXPECT_EQ(r.ListainfoComplem[0]->natAtividade, "0");
+  EXPECT_EQ(r.ListainfoComplem[0]->natAtividade, "4");
   EXPECT_EQ(r.ListaideEstabLot[0]->tpInsc, "3");
-  EXPECT_EQ(r.ListaremunPerApur[0]->indSimples, "0");
+  EXPECT_EQ(r.ListaremunPerApur[0]->indSimples, "9");
   EXPECT_EQ(r.ListainfoAgNocivo[0]->grauExp, "9");
 
   Ler("S1210.ini", {"[evtPagto]", "[ideEvento]", "indRetif=3", "[infoPgto01]", "TpPgto=2", "IndResBr=X",
                     "[infoPgto02]", "TpPgto=9", "IndResBr=n"});
   const TS1210& p = *folha.VetorTS1210[0];
-  EXPECT_EQ(p.indRetif, "0");
+  EXPECT_EQ(p.indRetif, "3");
   ASSERT_EQ(p.ListainfoPgto.Count(), 2);
   EXPECT_EQ(p.ListainfoPgto[0]->TpPgto, "1");
   EXPECT_EQ(p.ListainfoPgto[0]->IndResBr, "X");

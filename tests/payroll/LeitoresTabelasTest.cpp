@@ -507,6 +507,7 @@ TEST(ImportacaoTabelas, SkippedGroupsAndKeysAreListed) {
   std::vector<std::string> log;
   for (const std::string& l : Fixtures().janela.Log)
     if (l.rfind("S1000.ini", 0) != 0) log.push_back(l);
+  const std::string kNaoEnviado = " lido e não enviado: o evento S-1200 gerado não leva este grupo";
   const std::vector<std::string> listados = {"S1005.ini, linha 43: grupo repetido ignorado: [infoEntEduc02]",
                             "S1010.ini, linha 35: grupo repetido ignorado: [ideProcessoCP02]",
                             "S1020.ini, linha 28: grupo repetido ignorado: [procJudTerceiro02]",
@@ -516,7 +517,14 @@ TEST(ImportacaoTabelas, SkippedGroupsAndKeysAreListed) {
                             "S1050.ini, linha 26: grupo repetido ignorado: [horarioIntervalo02]",
                             "S1060.ini, linha 23: grupo repetido ignorado: [fatorRisco002]",
                             "S1070.ini, linha 21: chave não lida em [dadosProcJud]: UfVara=RJ",
-                            "S1070.ini, linha 30: grupo repetido ignorado: [infoSusp02]"};
+                            "S1070.ini, linha 30: grupo repetido ignorado: [infoSusp02]",
+                            // The S-1200 groups the event does not carry, named with the worker.
+                            "S1200.ini, linha 39: grupo [procJudTrab01] do trabalhador de CPF 52998224725" + kNaoEnviado,
+                            "S1200.ini, linha 43: grupo [procJudTrab02] do trabalhador de CPF 52998224725" + kNaoEnviado,
+                            "S1200.ini, linha 72: grupo [detOper01001101] (vrPgTit=80,00) do trabalhador de CPF "
+                            "52998224725" + kNaoEnviado,
+                            "S1200.ini, linha 106: grupo [ideADC011] do trabalhador de CPF 52998224725" + kNaoEnviado,
+                            "S1200.ini, linha 113: grupo [ideADC012] do trabalhador de CPF 52998224725" + kNaoEnviado};
   EXPECT_EQ(log, listados);
 }
 

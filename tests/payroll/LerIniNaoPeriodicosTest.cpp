@@ -109,13 +109,14 @@ TEST_F(LeituraS2250, NoticeCodes) {
       {"[detAvPrevio]\ndtAvPrv=1", &T::tpAvPrevio, ""},
       {"[CancAvPrevio]\nmtvCancAvPrevio=   ", &T::mtvCancAvPrevio, ""},
       {"[ideEvento]\nindRetif=1", &T::indRetif, "0"},
-      // Outside the lists, as the table says; the eSocial codes 6 (kind) and 9 (reason) are kept.
-      {"[detAvPrevio]\ntpAvPrevio=7", &T::tpAvPrevio, "1"},
+      // Outside the lists, kept as read for the builder to refuse; the eSocial codes 6 (kind) and 9
+      // (reason) are kept.
+      {"[detAvPrevio]\ntpAvPrevio=7", &T::tpAvPrevio, "7"},
       {"[detAvPrevio]\ntpAvPrevio=5", &T::tpAvPrevio, "4"},
       {"[detAvPrevio]\ntpAvPrevio=6", &T::tpAvPrevio, "4"},
-      {"[CancAvPrevio]\nmtvCancAvPrevio=5", &T::mtvCancAvPrevio, "4"},
+      {"[CancAvPrevio]\nmtvCancAvPrevio=5", &T::mtvCancAvPrevio, "5"},
       {"[CancAvPrevio]\nmtvCancAvPrevio=9", &T::mtvCancAvPrevio, "3"},
-      {"[CancAvPrevio]\nmtvCancAvPrevio=X", &T::mtvCancAvPrevio, "1"},
+      {"[CancAvPrevio]\nmtvCancAvPrevio=X", &T::mtvCancAvPrevio, "X"},
       {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
   };
   for (const auto& c : casos) {

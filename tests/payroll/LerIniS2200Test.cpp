@@ -262,7 +262,8 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
       {"[HorContratual]\nTpJornada=1", &T::HorContratualTpJornada, "0"},
       {"[HorContratual]\nTpJornada=7", &T::HorContratualTpJornada, "6"},
       {"[HorContratual]\nTpJornada=", &T::HorContratualTpJornada, ""},
-      {"[HorContratual]\ntmpParc=", &T::HorContratualtmpParc, "0"},
+      // Empty: the builder refuses it where the working hours are sent.
+      {"[HorContratual]\ntmpParc=", &T::HorContratualtmpParc, ""},
       {"[HorContratual]\ntmpParc=1", &T::HorContratualtmpParc, "0"},
       {"[ideEvento]\nProcEmi=01", &T::IdeEventoProcEmi, "0"},
       {"[ideEvento]\nProcEmi=3", &T::IdeEventoProcEmi, "3"},
@@ -278,8 +279,8 @@ TEST_F(LeituraS2200, CodesBecomeTheComponentsOrdinals) {
   });
 }
 
-// Codes outside a key's list are the payroll's export contract: stored as the reader's table says,
-// without a message. A real eSocial code the component carries (TpAdmissao 6, TpJornada 9) keeps its
+// Codes outside a key's list are stored as the reader's table says, without a message: kept as read,
+// for the builder to refuse naming them. A real eSocial code the component carries (TpAdmissao 6, TpJornada 9) keeps its
 // code. A leave reason outside the list is stored as read while the record gives no leave start.
 TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
   using T = TS2200;
@@ -295,11 +296,11 @@ TEST_F(LeituraS2200, ValuesOutsideTheListsAreStoredAsTheTableSays) {
       {"[HorContratual]\nTpJornada=8", &T::HorContratualTpJornada, "8"},
       {"[HorContratual]\nTpJornada=9", &T::HorContratualTpJornada, "7"},
       {"[HorContratual]\ntmpParc=0", &T::HorContratualtmpParc, "0"},
-      {"[HorContratual]\ntmpParc=5", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ntmpParc=5", &T::HorContratualtmpParc, "5"},
       {"[HorContratual]\ndtmpParc=0", &T::HorContratualtmpParc, "0"},
-      {"[HorContratual]\ndtmpParc=5", &T::HorContratualtmpParc, "0"},
+      {"[HorContratual]\ndtmpParc=5", &T::HorContratualtmpParc, "5"},
       {"[HorContratual]\ntmpParc=4", &T::HorContratualtmpParc, "3"},
-      {"[duracao]\nTpContr=4", &T::DuracaoTpContr, "3"},
+      {"[duracao]\nTpContr=4", &T::DuracaoTpContr, "4"},
       {"[duracao]\nTpContr=8", &T::DuracaoTpContr, "8"},
       {"[remuneracao]\nUndSalFixo=8", &T::RemuneracaoUndSalFixo, "8"},
       {"[Afastamento]\ncodMotAfast=31", &T::AfastamentocodMotAfast, "31"},

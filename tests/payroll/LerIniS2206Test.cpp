@@ -77,7 +77,7 @@ TEST_F(LeituraS2206, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
       {0, &T::mtvAlter, "2"},
       {1, &T::Sequencial, "32"},
       {1, &T::cpfTrab, ""},
-      {1, &T::tmpParc, "0"},
+      {1, &T::tmpParc, ""},
       {1, &T::justContr, ""},
   };
   for (const auto& c : casos) EXPECT_EQ(R(c.registro).*c.propriedade, c.esperado) << c.esperado;
@@ -112,9 +112,11 @@ TEST_F(LeituraS2206, CodesAndErrors) {
       {"[horContratual]\ndscJorn=   ", &T::dscJorn, ""},
       {"[ideEvento]\nindRetif=2", &T::indRetif, "1"},
       {"[altContratual]\ndtEf=31/02/2020", &T::dtEf, "31/02/2020"},
-      // Outside the lists, as the table says.
-      {"[horContratual]\ntmpParc=7", &T::tmpParc, "0"},
-      {"[horContratual]\ntmpParc=   ", &T::tmpParc, "0"},
+      // Outside the lists, kept as read for the builder to refuse; "0" is eSocial's "not part-time";
+      // an empty one stays empty.
+      {"[horContratual]\ntmpParc=7", &T::tmpParc, "7"},
+      {"[horContratual]\ntmpParc=0", &T::tmpParc, "0"},
+      {"[horContratual]\ntmpParc=   ", &T::tmpParc, ""},
       {"[horContratual]\ntpJornada=8", &T::tpJornada, "8"},
       {"[ideEvento]\nindRetif=3", &T::indRetif, "3"},
       {"[ideEvento]\nindRetif=  ", &T::indRetif, ""},

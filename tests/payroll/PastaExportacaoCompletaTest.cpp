@@ -37,6 +37,15 @@
 
 namespace {
 
+// The S-1200 groups the event does not carry, named in memoLog by the import.
+const std::vector<std::string> kNaoEnviados1200 = {
+    "S1200.ini, linha 34: grupo [procJudTrab01] do trabalhador de CPF 529.982.247-25 lido e não enviado: o evento "
+    "S-1200 gerado não leva este grupo",
+    "S1200.ini, linha 56: grupo [detOper01001101] (vrPgTit=150,00) do trabalhador de CPF 529.982.247-25 lido e não "
+    "enviado: o evento S-1200 gerado não leva este grupo",
+    "S1200.ini, linha 62: grupo [ideADC011] do trabalhador de CPF 529.982.247-25 lido e não enviado: o evento S-1200 "
+    "gerado não leva este grupo"};
+
 using folhatest::FolhaTeste;
 using folhatest::ColecaoDoTipo;
 using folhatest::Valor;
@@ -118,8 +127,8 @@ protected:
     // S-1200: every code outside a list stored as its table says.
     ASSERT_EQ(folha.VetorTS1200.size(), 1u);
     const TS1200& s1200 = *folha.VetorTS1200[0];
-    EXPECT_EQ(s1200.indRetif, "0");     // 3
-    EXPECT_EQ(s1200.indApuracao, "1");  // 7
+    EXPECT_EQ(s1200.indRetif, "3");     // as read: the builder refuses it
+    EXPECT_EQ(s1200.indApuracao, "7");  // as read: the builder refuses it
     EXPECT_EQ(s1200.perApur, "2024-03");
     EXPECT_EQ(s1200.procEmi, "0");  // empty
     EXPECT_EQ(s1200.cpfTrab, "529.982.247-25");
@@ -130,7 +139,7 @@ protected:
     EXPECT_EQ(s1200.ListaremunOutrEmpr[0]->vlrRemunOE, "1000,00");
     ASSERT_EQ(s1200.ListainfoComplem.Count(), 1);
     EXPECT_EQ(s1200.ListainfoComplem[0]->nmTrab, "João da Silva");
-    EXPECT_EQ(s1200.ListainfoComplem[0]->natAtividade, "0");  // 9
+    EXPECT_EQ(s1200.ListainfoComplem[0]->natAtividade, "9");  // as read
     EXPECT_EQ(s1200.ListainfoComplem[0]->qtdDiasTrab, "30");
     ASSERT_EQ(s1200.ListaSucessaoVinc.Count(), 1);
     ASSERT_EQ(s1200.ListaprocJudTrab.Count(), 1);
@@ -141,7 +150,7 @@ protected:
     for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaideEstabLot[i]->dmDev, s1200.ListadmDev[i]) << i;
     ASSERT_EQ(s1200.ListaremunPerApur.Count(), 2);
     EXPECT_EQ(s1200.ListaremunPerApur[0]->matricula, "M001");
-    EXPECT_EQ(s1200.ListaremunPerApur[0]->indSimples, "0");  // 9
+    EXPECT_EQ(s1200.ListaremunPerApur[0]->indSimples, "9");  // as read
     for (int i = 0; i < 2; ++i) EXPECT_EQ(s1200.ListaremunPerApur[i]->ideEstabLot, s1200.ListaideEstabLot[i]) << i;
     ASSERT_EQ(s1200.ListaremunPerApur[0]->ListadetOper.Count(), 1);
     EXPECT_EQ(s1200.ListaremunPerApur[1]->ListadetOper.Count(), 0);
@@ -158,7 +167,7 @@ protected:
     // S-1210: the vacation payment 7 is the component's sixth kind, an unknown resident flag stays.
     ASSERT_EQ(folha.VetorTS1210.size(), 1u);
     const TS1210& s1210 = *folha.VetorTS1210[0];
-    EXPECT_EQ(s1210.indRetif, "0");
+    EXPECT_EQ(s1210.indRetif, "3");
     EXPECT_EQ(s1210.perApur, "2024-03");
     EXPECT_EQ(s1210.cpfBenef, "529.982.247-25");
     ASSERT_EQ(s1210.ListainfoPgto.Count(), 1);
@@ -183,7 +192,8 @@ protected:
     EXPECT_EQ(folha.VetorTS2190[0]->ProcEmi, "3");
     EXPECT_EQ(folha.VetorTS2190[0]->NrInsc, "12345678");
 
-    // S-2200: "tmpParc=0" and "TpContr=8" as the table defines them; code 9 of "TpJornada" is kept;
+    // S-2200: "tmpParc=0" (eSocial's "not part-time") and "TpContr=8" (kept as read) as the table
+    // defines them; code 9 of "TpJornada" is kept;
     // "TpAdmissao=7" is the component's seventh kind; a leave reason without a leave start stays.
     ASSERT_EQ(folha.VetorTS2200.size(), 1u);
     const TS2200& s2200 = *folha.VetorTS2200[0];
@@ -212,13 +222,13 @@ protected:
     EXPECT_EQ(s2200.ListaHorarios[0]->Dia, "1");
     EXPECT_EQ(s2200.ListaHorarios[0]->HorarioSemana, "HORARIO01");
 
-    // S-2206: "tmpParc=7" gives "0", a working-day kind and a day outside the lists stay.
+    // S-2206: a part-time kind, a working-day kind and a day outside the lists stay as read.
     ASSERT_EQ(folha.VetorTS2206.size(), 1u);
     const TS2206& s2206 = *folha.VetorTS2206[0];
     EXPECT_EQ(s2206.indRetif, "3");
     EXPECT_EQ(s2206.dscAlt, "Mudança de jornada");
     EXPECT_EQ(s2206.tpJornada, "8");
-    EXPECT_EQ(s2206.tmpParc, "0");
+    EXPECT_EQ(s2206.tmpParc, "7");
     EXPECT_EQ(s2206.dscJorn, "Segunda a sexta, das 8 às 17");
     EXPECT_EQ(s2206.observacao, "");
     ASSERT_EQ(s2206.ListaHorarios.size(), 1u);
@@ -237,7 +247,7 @@ protected:
 
     ASSERT_EQ(folha.VetorTS2250.size(), 1u);
     EXPECT_EQ(folha.VetorTS2250[0]->indRetif, "3");
-    EXPECT_EQ(folha.VetorTS2250[0]->tpAvPrevio, "1");       // 7
+    EXPECT_EQ(folha.VetorTS2250[0]->tpAvPrevio, "7");       // as read
     EXPECT_EQ(folha.VetorTS2250[0]->mtvCancAvPrevio, "3");  // 9, "other"
     EXPECT_EQ(folha.VetorTS2250[0]->observacao, "Aviso do empregador");
 
@@ -267,7 +277,7 @@ protected:
 TEST_F(PastaExportacaoCompleta, Layout205ReadsEveryFileAndTicksEveryBox) {
   CarregarArquivo(folhatest::PastaExportacaoCompleta(), ve02_05_00);
   EXPECT_TRUE(janela.Mensagens.empty());
-  EXPECT_TRUE(janela.Log.empty()) << janela.Log.front();
+  EXPECT_EQ(janela.Log, kNaoEnviados1200);
   ConferirRegistros();
   for (const std::string& caixa : kCaixas) EXPECT_TRUE(janela.Marcado(caixa)) << caixa;
   EXPECT_EQ(janela.Paineis[5], "22 para envio");
@@ -279,7 +289,7 @@ TEST_F(PastaExportacaoCompleta, LayoutS10LeavesTheKindsItLacksUntickedAndNamesTh
   CarregarArquivo(folhatest::PastaExportacaoCompleta(), veS01_00_00);
   EXPECT_TRUE(janela.Mensagens.empty());
   ConferirRegistros();
-  std::vector<std::string> esperado;
+  std::vector<std::string> esperado = kNaoEnviados1200;
   for (const std::string& caixa : kCaixas) {
     const bool ausente = std::find(kAusentesS10.begin(), kAusentesS10.end(), caixa) != kAusentesS10.end();
     EXPECT_EQ(janela.Marcado(caixa), !ausente) << caixa;
@@ -399,6 +409,14 @@ folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   p.TrocarValor("S1005.ini", "[procAdmJudRat]", "tpProc", "1");
   p.TrocarValor("S1200.ini", "[infoMV]", "indMV", "1");
   p.TrocarValor("S1200.ini", "[remunOutrEmpr01]", "tpInsc", "1");
+  p.TrocarValor("S1200.ini", "[ideEvento]", "indRetif", "1");
+  p.TrocarValor("S1200.ini", "[ideEvento]", "indApuracao", "1");
+  p.TrocarValor("S1200.ini", "[infoComplem]", "natAtividade", "1");           // not stated: not sent
+  p.TrocarValor("S1200.ini", "[remunPerApur010011]", "indSimples", "");      // not stated: not sent
+  p.TrocarValor("S1210.ini", "[ideEvento]", "indRetif", "1");
+  p.TrocarValor("S1299.ini", "[ideEvento]", "indApuracao", "1");
+  p.TrocarValor("S2206.ini", "[horContratual]", "tmpParc", "1");
+  p.TrocarValor("S2250.ini", "[detAvPrevio]", "tpAvPrevio", "2");
   p.TrocarValor("S1210.ini", "[infoPgto01]", "IndResBr", "S");
   p.TrocarValor("S2200.ini", "[vinculo]", "cadIni", "N");
   p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
@@ -513,7 +531,7 @@ protected:
   // "Carregar Arquivo" on the folder, then "Gerar e Enviar"'s generation: the dispatcher for the
   // ticked boxes, then the writing and signing of every event built. The builders' messages stay in
   // janela.Mensagens; returns the error of the writing ("" when none).
-  std::string CarregarEGerar(const folhatest::TPastaExportacao& Pasta) {
+  std::string CarregarEGerar(const folhatest::TPastaExportacao& Pasta, const std::string& Nome = "exportacao") {
     ConfigurarComponente(GetParam(), tePessoaJuridica);
     TROZodIvavuv& comp = janela.Componente();
     comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
@@ -534,7 +552,7 @@ protected:
     for (const char* outro : {"FPMOV001.DBF", "FPMOV001.CDX", "fpfuc001.bak", "FPOUTRO.FPT"})
       testing_support::WriteFile(raiz + "0001/" + outro, std::string(32, '\0'));
     platform::ForceDirectories(raiz + "0001/FPFUC009.DBF");
-    const std::string pasta = dir.File("exportacao");
+    const std::string pasta = dir.File(Nome);
     Pasta.Gravar(pasta);
     janela.RespostasPasta.push_back(pasta);
     folha.btnCarregarArquivosClick();
@@ -588,7 +606,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(CarregarEGerar(PastaParaGerar(versao)), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
-  const std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });
+  std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });
+  // The import names the S-1200 groups the event does not carry (the worker's CPF as sent here).
+  std::vector<std::string> naoEnviados = kNaoEnviados1200;
+  for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
+  log.insert(log.begin(), naoEnviados.begin(), naoEnviados.end());
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor in 2.05.00; in S-1.0 the admission's documents, the
   // certificate, the dependants' deduction and the rubric of the payroll detail paid.
@@ -609,52 +631,98 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(ditos, alertas);
 }
 
-// The folder exactly as the payroll writes it, none of its codes replaced: each kind the layout has
-// is either built, signed and valid with the folder's values (mapped codes included), or refused by
-// its builder with a message naming file, record and field. No code outside a list reaches an event
-// (where only the schema, or nothing, would stop it).
-struct RecusaDaPasta {
-  const char* caixa;
-  const char* mensagem;
-  int leiautes = 3;  // as in ValorEsperado
+// Each code of the folder outside its list, on its own: the file of the folder for sending with
+// that one value as the payroll wrote it, imported alone and built. The value is either sent at its
+// element as the file gives it, or refused by the import or its builder with a message naming the
+// file's value; never sent as another code.
+struct CodigoDaPasta {
+  const char* arquivo;
+  const char* secao;
+  const char* chave;
+  int leiautes;          // as in ValorEsperado
+  const char* caminho;   // the element that carries the value (nullptr: refused)
+  const char* enviado;
+  std::string mensagem;  // the builder's message after "Erro Arquivo <file>: Gerar<code>, registro 1: "
 };
-#define RECUSA(ARQUIVO, CODIGO, TEXTO) "Erro Arquivo " ARQUIVO ": Gerar" CODIGO ", registro 1: " TEXTO
-const std::vector<RecusaDaPasta> kRecusasDaPasta = {
-    {"cbS1005", RECUSA("S1005.ini", "S1005", "campo [procAdmJudRat] tpProc, valor \"5\": código fora da tabela (0 a 3)")},
-    {"cbS1200", RECUSA("S1200.ini", "S1200", "campo indMV, valor \"5\": código fora da tabela (0 a 2)")},
-    {"cbS1210", RECUSA("S1210.ini", "S1210", "campo IndResBr, valor \"X\": não é um número inteiro"), 1},
-    {"cbS1210",
-     RECUSA("S1210.ini", "S1210",
-            "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são "
-            "pagas como remuneração (tpPgto 1) do demonstrativo do S-1200"),
-     2},
-    {"cbS2200", RECUSA("S2200.ini", "S2200", "campo [ideEvento] indRetif, valor \"3\": código fora da tabela (0 a 1)")},
-    {"cbS2206", RECUSA("S2206.ini", "S2206", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
-    {"cbS2230", RECUSA("S2230.ini", "S2230", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
-    {"cbS2250", RECUSA("S2250.ini", "S2250", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
-    {"cbS2299", RECUSA("S2299.ini", "S2299", "campo indRetif, valor \"3\": código fora da tabela (0 a 1)")},
+#define FORA(CAMPO, VALOR, ACEITOS) \
+  "campo " CAMPO ", valor \"" VALOR "\": código fora da tabela (aceitos: " ACEITOS ")"
+const std::vector<CodigoDaPasta> kCodigosDaPasta = {
+    {"S1005.ini", "[procAdmJudRat]", "tpProc", 3, nullptr, nullptr, FORA("[procAdmJudRat] tpProc", "5", "1 a 4")},
+    {"S1200.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S1200.ini", "[ideEvento]", "indApuracao", 3, nullptr, nullptr, FORA("indApuracao", "7", "1 a 2")},
+    {"S1200.ini", "[infoMV]", "indMV", 3, nullptr, nullptr, FORA("indMV", "5", "1 a 3")},
+    {"S1200.ini", "[remunOutrEmpr01]", "tpInsc", 3, nullptr, nullptr, FORA("remunOutrEmpr tpInsc", "7", "1 a 4")},
+    {"S1200.ini", "[infoComplem]", "natAtividade", 3, nullptr, nullptr, FORA("natAtividade", "9", "1 a 3")},
+    {"S1200.ini", "[remunPerApur010011]", "indSimples", 3, nullptr, nullptr, FORA("indSimples", "9", "1 a 4")},
+    {"S1200.ini", "[infoAgNocivo010011]", "grauExp", 3, nullptr, nullptr, FORA("grauExp", "9", "1 a 4")},
+    {"S1210.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S1210.ini", "[infoPgto01]", "IndResBr", 3, nullptr, nullptr,
+     "campo IndResBr, valor \"X\": não é um número inteiro"},
+    {"S1210.ini", "[infoPgto01]", "TpPgto", 1, "ideBenef/infoPgto/tpPgto", "7", ""},
+    {"S1210.ini", "[infoPgto01]", "TpPgto", 2, nullptr, nullptr,
+     "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são "
+     "pagas como remuneração (tpPgto 1) do demonstrativo do S-1200"},
+    {"S1299.ini", "[ideEvento]", "indApuracao", 3, nullptr, nullptr, FORA("indApuracao", "3", "1 a 2")},
+    {"S2200.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("[ideEvento] indRetif", "3", "1 a 2")},
+    {"S2200.ini", "[FGTS]", "OpcFGTS", 3, nullptr, nullptr, FORA("[FGTS] OpcFGTS", "3", "1 a 2")},
+    {"S2200.ini", "[vinculo]", "cadIni", 3, nullptr, nullptr, "campo [vinculo] cadIni, valor \"X\": não é um número inteiro"},
+    {"S2200.ini", "[infoCeletista]", "TpAdmissao", 1, nullptr, nullptr,
+     "campo [infoCeletista] TpAdmissao, valor \"7\": o tipo de admissão 7 do arquivo não existe no leiaute 2.05.00 "
+     "(só no S-1.0)"},
+    {"S2200.ini", "[infoCeletista]", "TpAdmissao", 2, "vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "7", ""},
+    {"S2200.ini", "[duracao]", "TpContr", 3, nullptr, nullptr, FORA("[duracao] TpContr", "8", "1 a 3")},
+    {"S2206.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S2206.ini", "[horContratual]", "tpJornada", 3, nullptr, nullptr, FORA("tpJornada", "8", "1 a 7, 9")},
+    {"S2206.ini", "[horContratual]", "tmpParc", 3, nullptr, nullptr, FORA("tmpParc", "7", "0 a 4")},
+    {"S2206.ini", "[horario01]", "dia", 3, nullptr, nullptr, "campo horario.dia, valor \"12\": código fora da tabela (0 a 7)"},
+    {"S2230.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", 3, nullptr, nullptr,
+     "campo InfoMesmoMtv, valor \"T\": não é um número inteiro"},
+    {"S2230.ini", "[iniAfastamento]", "TpAcidTransito", 3, nullptr, nullptr, FORA("TpAcidTransito", "7", "1 a 4")},
+    {"S2230.ini", "[emitente]", "ideOC", 3, nullptr, nullptr, FORA("ideOC", "5", "1 a 4, 9")},
+    {"S2250.ini", "[ideEvento]", "indRetif", 1, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S2250.ini", "[detAvPrevio]", "tpAvPrevio", 1, nullptr, nullptr, FORA("tpAvPrevio", "7", "1 a 6")},
+    {"S2299.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
+    {"S2299.ini", "[infoDeslig]", "indPagtoAPI", 3, nullptr, nullptr,
+     "campo indPagtoAPI, valor \"X\": não é um número inteiro"},
+    {"S2299.ini", "[infoDeslig]", "pensAlim", 3, nullptr, nullptr,
+     "campo pensAlim, valor \"5\": o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 a 4)"},
+    {"S2299.ini", "[infoAgNocivo0101]", "grauExp", 3, nullptr, nullptr, FORA("grauExp", "9", "1 a 4")},
 };
-#undef RECUSA
+#undef FORA
 
-TEST_P(GerarPastaCompleta, TheFolderAsImportedGivesEachKindValidOrRefusedNamingFileRecordAndField) {
+TEST_P(GerarPastaCompleta, EachCodeOfTheFolderOutsideItsListIsSentAsGivenOrRefusedNamingIt) {
   const TVersaoeSocial versao = GetParam();
-  EXPECT_EQ(CarregarEGerar(folhatest::PastaExportacaoCompleta()), "");
-  std::vector<std::string> recusas;
-  ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) {
-    const auto r = std::find_if(kRecusasDaPasta.begin(), kRecusasDaPasta.end(), [&](const RecusaDaPasta& x) {
-      return t.caixa == std::string(x.caixa) && (x.leiautes & (versao == veS01_00_00 ? 2 : 1));
-    });
-    if (r == kRecusasDaPasta.end()) {
-      ConferirEvento(c, t);
-    } else {
-      EXPECT_EQ(c.Count(), 0);
-      recusas.push_back(r->mensagem);
+  folhatest::TPastaExportacao completa = folhatest::PastaExportacaoCompleta();
+  int n = 0;
+  for (const CodigoDaPasta& c : kCodigosDaPasta) {
+    if (!(c.leiautes & (versao == veS01_00_00 ? 2 : 1))) continue;
+    SCOPED_TRACE(std::string(c.arquivo) + " " + c.secao + " " + c.chave);
+    folhatest::TPastaExportacao todas = PastaParaGerar(versao);
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {todas.Arquivo(c.arquivo)};
+    // The value as the folder gives it.
+    const std::string linha = completa.Arquivo(c.arquivo).Linhas[static_cast<size_t>(
+        completa.LinhaDaChave(c.arquivo, c.secao, c.chave) - 1)];
+    pasta.TrocarValor(c.arquivo, c.secao, c.chave, linha.substr(linha.find('=') + 1));
+    for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    EXPECT_EQ(CarregarEGerar(pasta, "codigo" + std::to_string(++n)), "");
+    const std::string tipo = std::string(c.arquivo).substr(0, 5);
+    IColecaoEventos* lista = ColecaoDoTipo(*janela.Componente().Eventos(), "S-" + tipo.substr(1));
+    ASSERT_NE(lista, nullptr);
+    if (!c.caminho) {
+      EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo " + std::string(c.arquivo) + ": Gerar" + tipo +
+                                                            ", registro 1: " + c.mensagem});
+      EXPECT_EQ(lista->Count(), 0);
+      continue;
     }
-  });
-  std::vector<std::string> mensagens = janela.Mensagens;
-  std::sort(mensagens.begin(), mensagens.end());
-  std::sort(recusas.begin(), recusas.end());
-  EXPECT_EQ(mensagens, recusas);
+    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+    ASSERT_EQ(lista->Count(), 1);
+    const std::string xml = lista->Evento(0)->XML();
+    ConferirAssinadoEValido(xml, versao, SchemaToStr(lista->Schema()) + ".xsd");
+    EXPECT_EQ(Valor(xml, lista->Tag(), c.caminho), c.enviado) << c.caminho;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
