@@ -422,16 +422,7 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
     EXPECT_EQ(escrita, "");
     IColecaoEventos* lista = folhatest::ColecaoDoTipo(*comp.Eventos(), "S-" + std::string(c.arquivo).substr(1, 4));
     ASSERT_NE(lista, nullptr);
-    if (c.construtor) {
-      EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo " + std::string(c.arquivo) + ": " + c.construtor});
-      EXPECT_EQ(lista->Count(), 0);
-      continue;
-    }
-    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
-    ASSERT_EQ(lista->Count(), 1);
-    const std::string xml = lista->Evento(0)->XML();
-    ConferirAssinadoEValido(xml, versao, SchemaToStr(lista->Schema()) + ".xsd");
-    EXPECT_EQ(folhatest::Valor(xml, lista->Tag(), c.caminho), c.enviado) << c.caminho;
+    ConferirEnviadoOuRecusado(*lista, c.arquivo, c.construtor, versao, c.caminho, c.enviado ? c.enviado : "");
   }
 }
 

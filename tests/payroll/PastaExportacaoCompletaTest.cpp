@@ -711,17 +711,9 @@ TEST_P(GerarPastaCompleta, EachCodeOfTheFolderOutsideItsListIsSentAsGivenOrRefus
     const std::string tipo = std::string(c.arquivo).substr(0, 5);
     IColecaoEventos* lista = ColecaoDoTipo(*janela.Componente().Eventos(), "S-" + tipo.substr(1));
     ASSERT_NE(lista, nullptr);
-    if (!c.caminho) {
-      EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo " + std::string(c.arquivo) + ": Gerar" + tipo +
-                                                            ", registro 1: " + c.mensagem});
-      EXPECT_EQ(lista->Count(), 0);
-      continue;
-    }
-    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
-    ASSERT_EQ(lista->Count(), 1);
-    const std::string xml = lista->Evento(0)->XML();
-    ConferirAssinadoEValido(xml, versao, SchemaToStr(lista->Schema()) + ".xsd");
-    EXPECT_EQ(Valor(xml, lista->Tag(), c.caminho), c.enviado) << c.caminho;
+    const std::string recusa = "Gerar" + tipo + ", registro 1: " + c.mensagem;
+    ConferirEnviadoOuRecusado(*lista, c.arquivo, c.caminho ? nullptr : recusa.c_str(), versao, c.caminho,
+                              c.enviado ? c.enviado : "");
   }
 }
 

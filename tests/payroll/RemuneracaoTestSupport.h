@@ -10,6 +10,8 @@
 #include "payroll/Folha.h"
 #include "platform/VfpTabelas.h"
 #include "support/VfpTabelaTeste.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace folhatest {
@@ -69,6 +71,22 @@ protected:
     std::string r;
     for (const std::string& m : janela.Mensagens) r += m + "\n";
     return r;
+  }
+  // What one file's record built: with Recusa, the builder's refusal after "Erro Arquivo <Arquivo>: " is
+  // the only message and no event was built; else the one event is signed, valid against the layout's
+  // official schema and holds Enviado at Caminho.
+  void ConferirEnviadoOuRecusado(IColecaoEventos& Lista, const std::string& Arquivo, const char* Recusa,
+                                 TVersaoeSocial Versao, const char* Caminho, const std::string& Enviado) {
+    if (Recusa) {
+      EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Erro Arquivo " + Arquivo + ": " + Recusa});
+      EXPECT_EQ(Lista.Count(), 0);
+      return;
+    }
+    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+    ASSERT_EQ(Lista.Count(), 1);
+    const std::string xml = Lista.Evento(0)->XML();
+    ConferirAssinadoEValido(xml, Versao, SchemaToStr(Lista.Schema()) + ".xsd");
+    EXPECT_EQ(Valor(xml, Lista.Tag(), Caminho), Enviado) << Caminho;
   }
 
   std::string raiz;
