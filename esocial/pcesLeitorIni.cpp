@@ -183,17 +183,18 @@ void TLeitorIniEvento::LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEv
   LerIdeEmpregador(ideEmpregador, TipoEmpregador);
 }
 
-void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao) const {
+void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao, bool ComIndApuracao) const {
   if (ComRetificacao)
     LerIdeEvento2(ideEvento);
   else
     LerIdeEvento(ideEvento);
-  ideEvento.IndApuracao = Codigo("ideEvento", "indApuracao", "1", StrToIndApuracao);
+  // Monthly or annual (13th salary) payroll is a fact of the text: never assumed.
+  ideEvento.IndApuracao = CodigoObrigatorioSe(ComIndApuracao, "ideEvento", "indApuracao", StrToIndApuracao);
   ideEvento.perApur = Texto("ideEvento", "perApur");
 }
 
 void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
-  ideEvento.IndApuracao = Codigo("ideEvento", "indApuracao", "1", StrToIndApuracao);
+  ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
   ideEvento.perApur = Texto("ideEvento", "perApur");
   ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
   ideEvento.VerProc = Texto("ideEvento", "verProc");

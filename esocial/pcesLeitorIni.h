@@ -179,9 +179,11 @@ public:
   void LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
                                 TEmpregador TipoEmpregador) const;
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
-  // (ComRetificacao), indApuracao (default "1"), perApur, procEmi (default "1"), verProc.
-  void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true) const;
-  // [ideEvento] of the periodic events without rectification: indApuracao (default "1"), perApur,
+  // (ComRetificacao), indApuracao, perApur, procEmi (default "1"), verProc. indApuracao (monthly or
+  // annual payroll) is required where the layout writes it (ComIndApuracao); elsewhere a missing key
+  // is no error and a given one is still converted.
+  void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true, bool ComIndApuracao = true) const;
+  // [ideEvento] of the periodic events without rectification: indApuracao (required), perApur,
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
   // Which optional keys of [ideVinculo] an event reads.

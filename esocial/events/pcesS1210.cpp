@@ -266,7 +266,7 @@ std::string Ordinais(const std::string& secao, size_t digitos) { return secao.su
 bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
-    ini.LerIdeEvento3(IdeEvento, true);
+    ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     IdeBenef.CpfBenef = ini.Texto("ideBenef", "cpfBenef");
     if (!ini.Texto("deps", "vrDedDep").empty()) IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");

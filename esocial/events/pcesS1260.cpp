@@ -70,7 +70,7 @@ void TEvtComProd::GerarTpComerc(const TTpComercItem& tp) {
 bool TEvtComProd::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
-    ini.LerIdeEvento3(IdeEvento);
+    ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TIdeEstabel& estab = InfoComProd.IdeEstabel;

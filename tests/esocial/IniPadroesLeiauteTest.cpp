@@ -103,6 +103,13 @@ const TPadrao kPadroes[] = {
     // ---- S-1070 ----
     {"S1070-completo.ini", "ideProcesso", "tpProc", kTodos, Erro, Msg("evtTabProcesso", "ideProcesso", "tpProc")},
 
+    // ---- The period's kind (monthly or annual) of the periodic events ----
+    {"S1200-completo.ini", "ideEvento", "indApuracao", k2x, Erro, Msg("evtRemun", "ideEvento", "indApuracao")},
+    {"S1200-S10-completo.ini", "ideEvento", "indApuracao", kS10, Erro, Msg("evtRemun", "ideEvento", "indApuracao")},
+    {"S1298-completo.ini", "ideEvento", "indApuracao", kTodos, Erro, Msg("evtReabreEvPer", "ideEvento", "indApuracao")},
+    // S-1.0 writes no kind in S-1210: nothing is missing.
+    {"S1210-S10-completo.ini", "ideEvento", "indApuracao", kS10, Ausente, "evtPgtos/ideEvento/indApuracao"},
+
     // ---- S-1200 ----
     {"S1200-completo.ini", "procJudTrab01", "tpTrib", k2x, Erro, Msg("evtRemun", "procJudTrab01", "tpTrib")},
     {"S1200-S10-completo.ini", "procJudTrab01", "tpTrib", kS10, Erro, Msg("evtRemun", "procJudTrab01", "tpTrib")},
@@ -269,7 +276,7 @@ protected:
 
   // The nodes the full fixture writes at the path: some where the layout has a place for the
   // key's value (checked), none where it has not (the element form of S-1250 has no producer's
-  // option).
+  // option; S-1.0's S-1210 has no period kind).
   size_t NosDoTextoCompleto(const TPadrao& p, TVersaoeSocial v) {
     auto completo = esocialtest::ComponentePronto(dir.Path());
     completo->Configuracoes()->Geral()->VersaoDF = v;
@@ -284,7 +291,8 @@ protected:
       return 0;
     }
     const size_t n = Valores(ev->XML(), p.alvo).size();
-    const bool semLugar = p.chave == "indOpcCP" && (v == ve02_04_01 || v == ve02_04_02);
+    const bool semLugar = (p.chave == "indOpcCP" && (v == ve02_04_01 || v == ve02_04_02)) ||
+                          (p.chave == "indApuracao" && v == veS01_00_00);
     EXPECT_EQ(n == 0, semLugar) << "caminho " << p.alvo << "\n" << ev->XML();
     return n;
   }

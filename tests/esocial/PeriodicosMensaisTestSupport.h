@@ -208,7 +208,7 @@ std::string LerSemAssinar(TEvento& ev, const std::string& ini) {
 
 // The [evtX], [ideEvento] and [ideEmpregador] sections of the fixtures (legal entity 12345678000190).
 inline std::string IniCabecalho(const std::string& raiz,
-                                const std::string& ideEvento = "indRetif=1\nperApur=2024-01\nverProc=1.0\n") {
+                                const std::string& ideEvento = "indRetif=1\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n") {
   return "[" + raiz + "]\nId=" + kIdCnpj + "\n[ideEvento]\n" + ideEvento +
          "[ideEmpregador]\ntpInsc=1\nnrInsc=" + kCnpj + "\n";
 }

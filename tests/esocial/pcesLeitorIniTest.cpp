@@ -147,19 +147,29 @@ TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
   EXPECT_EQ(e4.ProcEmi, peAplicGovernamental);
   EXPECT_EQ(e4.VerProc, "9.1");
 
-  // Defaults: original event, monthly period, the employer's own application.
+  // Defaults: original event, the employer's own application. The period's kind (monthly or
+  // annual) is never assumed: missing, it is the required-key error where the layout writes it,
+  // and no error where it does not.
   const auto vazio_ = Carregar("[ideEvento]\nperApur=2024-05\n");
   const TLeitorIniEvento& vazio = *vazio_;
+  const std::string semApuracao = "Evento evtTeste, seção [ideEvento], chave indApuracao: valor não informado.";
   TIdeEvento3 d3;
+  EXPECT_EQ(MensagemDe([&] { vazio.LerIdeEvento3(d3); }), semApuracao);
+  EXPECT_EQ(MensagemDe([&] { vazio.LerIdeEvento3(d3, false); }), semApuracao);
+  EXPECT_EQ(MensagemDe([&] { vazio.LerIdeEvento4(e4); }), semApuracao);
   d3.indRetif = ireRetificacao;
-  d3.IndApuracao = ipaAnual;
-  vazio.LerIdeEvento3(d3);
+  vazio.LerIdeEvento3(d3, true, false);
   EXPECT_EQ(d3.indRetif, ireOriginal);
-  EXPECT_EQ(d3.IndApuracao, iapuMensal);
   EXPECT_EQ(d3.ProcEmi, peAplicEmpregador);
+  EXPECT_EQ(d3.perApur, "2024-05");
+  // Where the layout does not write it, a given value is still read (a bad one refused).
+  TIdeEvento3 naoEscrito;
+  cheio.LerIdeEvento3(naoEscrito, true, false);
+  EXPECT_EQ(naoEscrito.IndApuracao, ipaAnual);
 
   const auto ruim_ = Carregar("[ideEvento]\nindApuracao=7\n");
   EXPECT_THROW(ruim_->LerIdeEvento4(e4), EConvertError);
+  EXPECT_THROW(ruim_->LerIdeEvento3(d3, true, false), EConvertError);
 }
 
 TEST(LeitorIniEvento, SharedSectionsOfTableEvents) {

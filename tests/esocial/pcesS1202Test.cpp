@@ -198,7 +198,7 @@ TEST(S1202Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
 const std::string kIniMinimo =
     "[evtRmnRPPS]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
-    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
     "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
     "[ideTrabalhador]\ncpfTrab=52998224725\n"
     "[dmDev01]\nideDmDev=DM1\ncodCateg=301\n"

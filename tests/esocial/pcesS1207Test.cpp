@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1207Leiaute, ::testing::Values(ve02_04
 const std::string kIniMinimo =
     "[evtBenPrRP]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
-    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
     "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
     "[ideBenef]\ncpfBenef=52998224725\n"
     "[dmDev01]\ntpBenef=1\nnrBenefic=BEN1\nideDmDev=DM1\n"

@@ -350,7 +350,7 @@ TEST(S1210Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
 const std::string kIniMinimo =
     "[evtPgtos]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
-    "[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
+    "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
     "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n"
     "[ideBenef]\ncpfBenef=52998224725\n"
     "[infoPgto01]\ndtPgto=06/01/2024\ntpPgto=1\nindResBr=S\nPerRef=2024-01\nIdeDmDev=DM1\nvrLiq=10\n";

@@ -63,7 +63,7 @@ TEST(S1260Escrita, AKindOfSaleWithItsBuyerAndProcessInEveryLayout) {
 
 std::string IniS1260(const std::string& secoes) {
   return "[evtComProd]\nId=" + kIdCpf +
-         "\n[ideEvento]\nperApur=2024-01\nverProc=1.0\n[ideEmpregador]\ntpInsc=2\nnrInsc=" + kCpf +
+         "\n[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n[ideEmpregador]\ntpInsc=2\nnrInsc=" + kCpf +
          "\n[ideEstabel]\nnrInscEstabRural=12345678901234\n" + secoes;
 }
 
