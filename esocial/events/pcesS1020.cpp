@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS1020.h"
 
+#include <algorithm>
+
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
@@ -19,6 +21,15 @@ long long CodigoSuspensao(const std::string& codSusp) {
   for (const char ch : t) digitos = digitos && ch >= '0' && ch <= '9';
   if (!digitos) throw EConvertError(ConverterTextoNativo("codSusp: '" + t + "' is not a valid integer value"));
   return std::stoll(t);
+}
+
+// Whether a tpLotacao as read is one of the kinds 02 to 09 (the writer writes their tpInsc).
+bool TipoComInscricao(const std::string& tpLotacao) {
+  const std::string t = Trim(tpLotacao);
+  if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    return false;
+  const int tipo = std::stoi(t);
+  return tipo >= 2 && tipo <= 9;
 }
 
 }  // namespace
@@ -126,8 +137,11 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
     TDadosLotacao& d = infoLotacao.dadosLotacao();
     sec = "dadosLotacao";
     d.tpLotacao = ini.Texto(sec, "tpLotacao");
-    d.nrInsc = ini.Texto(sec, "nrInsc");
-    // The lotation's number is optional; given, its kind is never assumed.
+    // The kinds 02 to 09 are identified by an inscription, which every layout then requires (its
+    // table of lotation kinds): number and kind are never assumed. Elsewhere the number is optional;
+    // given, its kind is never assumed either.
+    const bool comInscricao = TipoComInscricao(d.tpLotacao);
+    d.nrInsc = ini.TextoObrigatorioSe(comInscricao, sec, "nrInsc");
     if (!d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
 
     sec = "fpasLotacao";

@@ -54,8 +54,8 @@ void TEvtTabAmbiente::GerarDadosAmbiente() {
     AlertarDadoSemLugar("nmAmb");
   Gerador.wCampo(tcStr, "", "dscAmb", 1, 8000, 1, d.dscAmb);
   Gerador.wCampo(tcStr, "", "localAmb", 1, 1, 1, LocalAmbToStr(d.localAmb));
-  // The code of tpInsc is never empty: it is written in every dadosAmbiente.
-  Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 0, TpInscToStr(d.tpInsc));
+  // The kind of inscription is written where given (the 2.04.x readers require it; optional in 2.05.00).
+  if (d.tpInscInformado) Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(d.tpInsc));
   Gerador.wCampo(tcStr, "", "nrInsc", 1, 15, 0, d.nrInsc);
   if (comNomeELotacao)
     Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 0, d.codLotacao);
@@ -98,16 +98,19 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     d.nmAmb = ini.Texto(sec, "nmAmb");
     d.dscAmb = ini.Texto(sec, "dscAmb");
     d.localAmb = ini.CodigoObrigatorio(sec, "localAmb", StrToLocalAmb);  // written in every layout: never assumed
-    d.nrInsc = ini.Texto(sec, "nrInsc");
-    // Beside a number its kind is never assumed (a CAEPF or CNO is possible).
-    if (!d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
+    // The inscription is required by the 2.04.x layouts and optional in 2.05.00, where a text without
+    // it writes neither element. Beside a number its kind is never assumed (a CAEPF or CNO is possible).
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool inscricaoExigida = versao == ve02_04_01 || versao == ve02_04_02;
+    d.nrInsc = ini.TextoObrigatorioSe(inscricaoExigida, sec, "nrInsc");
+    d.tpInscInformado = !d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty();
+    if (d.tpInscInformado) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
     d.codLotacao = ini.Texto(sec, "codLotacao");
     // [fatorRisco001], [fatorRisco002] ...: codFatRis. The 2.04.x layouts require one at least, whose
     // code is never invented.
     ini.ParaCadaSecaoNumerada("fatorRisco", 3, "codFatRis", [&](const std::string&, const std::string& cod) {
       d.fatorRisco().New()->codFatRis = cod;
     });
-    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
     if (!d.fatorRiscoInst() && (versao == ve02_04_01 || versao == ve02_04_02))
       ini.ChaveAusente("fatorRisco001", "codFatRis");
 
@@ -134,6 +137,7 @@ bool TEvtTabAmbiente::LerXML() {
     d.nmAmb = leitor.rCampo(tcStr, "nmAmb").AsString();
     d.dscAmb = leitor.rCampo(tcStr, "dscAmb").AsString();
     d.localAmb = CodigoLido(leitor, "localAmb", StrToLocalAmb);
+    d.tpInscInformado = !leitor.rCampo(tcStr, "tpInsc").AsString().empty();
     d.tpInsc = CodigoLido(leitor, "tpInsc", StrToTpInsc);
     d.nrInsc = leitor.rCampo(tcStr, "nrInsc").AsString();
     d.codLotacao = leitor.rCampo(tcStr, "codLotacao").AsString();

@@ -2,8 +2,9 @@
 // S-1060, work environments: the employer's table of work environments. One event includes,
 // alters or excludes one environment, identified by its code and validity, with its name, its
 // description, the kind of place (the employer's own establishment, a third party's establishment,
-// a service in a third party's premises) and, optionally, the inscription and the workplace code
-// (lotação) where it lies. A table event: included, changed or excluded by validity period.
+// a service in a third party's premises), the inscription where it lies (required by 2.04.x,
+// optional in 2.05.00) and, optionally, the workplace code (lotação). A table event: included,
+// changed or excluded by validity period.
 //
 // Alone among the table events it also reads itself back from its own XML (LerXML), which the
 // group calls after loading a signed text. The list lives in the event set's group Tabelas
@@ -39,6 +40,7 @@ public:
   std::string dscAmb;
   tpLocalAmb localAmb{};
   tpTpInsc tpInsc{};  // the environment's inscription, not the employer's
+  bool tpInscInformado = true;  // false: no kind given, tpInsc not written (optional in 2.05.00)
   std::string nrInsc;
   std::string codLotacao;
   TFatorRiscoCollection& fatorRisco() { return FfatorRisco.Get(); }

@@ -2,6 +2,7 @@
 
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -10,6 +11,15 @@ constexpr int kMaximoAgentes = 999;
 constexpr int kMaximoEpi = 50;
 
 bool EmS10(TVersaoeSocial v) { return v == veS01_00_00; }
+
+// The code of "no harmful agent": S-1.0 gives it no protective equipment (epcEpi).
+bool SemAgenteNocivo(const std::string& CodAgNoc) { return Trim(CodAgNoc) == "09.01.001"; }
+
+// Whether the equipment group says more than "does not apply": a use, an efficacy or an item.
+bool EpcEpiComDados(TEpcEpi& e) {
+  return e.utilizEPC != uEPCNaoAplica || e.utilizEPI != uEPINaoAplica || e.eficEpc != snfNada ||
+         (e.epiInst() && e.epi().Count() > 0);
+}
 
 // The six conditions of use of protective equipment, held alike by an item (written in 2.x) and by
 // the agent's complement (written in S-1.0).
@@ -114,7 +124,11 @@ void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
     Gerador.wCampo(tcDe4, "", "limTol", 1, 10, 0, a->limTol);
     Gerador.wCampo(tcInt, "", "unMed", 1, 2, 0, a->unMed);
     Gerador.wCampo(tcStr, "", "tecMedicao", 1, 40, 0, a->tecMedicao);
-    GerarEpcEpi(a->epcEpi(), a->codAgNoc);
+    // S-1.0 has no equipment for the absence of a harmful agent: given data there is told, not sent.
+    if (!s10 || !SemAgenteNocivo(a->codAgNoc))
+      GerarEpcEpi(a->epcEpi(), a->codAgNoc);
+    else if (EpcEpiComDados(a->epcEpi()))
+      AlertarDadoSemLugar("epcEpi do agente 09.01.001");
     Gerador.wGrupo("/" + grupo);
   }
   AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentes);
@@ -246,11 +260,13 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           ag->unMed = ini.Inteiro32(secAg, "unMed", 0);
           ag->tecMedicao = ini.Texto(secAg, "tecMedicao");
           TEpcEpi& e = ag->epcEpi();
-          // Written for every agent (epcEpi) in every layout: neither the use of collective nor of
-          // individual protection is assumed.
-          e.utilizEPC = ini.CodigoObrigatorio(secAg, "utilizEPC", StrToUtilizEPC);
+          // Written for every agent (epcEpi) in 2.x, and in S-1.0 for every agent but the absence
+          // of one (09.01.001): there neither the use of collective nor of individual protection
+          // is assumed; a value given where it is not written is read, and told by the writer.
+          const bool epcEpiEscrito = !s10 || !SemAgenteNocivo(cod);
+          e.utilizEPC = ini.CodigoObrigatorioSe(epcEpiEscrito, secAg, "utilizEPC", StrToUtilizEPC);
           e.eficEpc = ini.Codigo(secAg, "eficEpc", "", StrToSimNaoFacultativo);
-          e.utilizEPI = ini.CodigoObrigatorio(secAg, "utilizEPI", StrToUtilizEPI);
+          e.utilizEPI = ini.CodigoObrigatorioSe(epcEpiEscrito, secAg, "utilizEPI", StrToUtilizEPI);
 
           const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits
           for (int n = 1; n <= 100; ++n) {

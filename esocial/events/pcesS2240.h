@@ -9,7 +9,8 @@
 // between the layouts 2.x and S-1.0. In 2.05.00 the agents are written as risk factors (fatRisco,
 // the agent's code as codFatRis) and the activity carries its dangerous or unhealthy activities
 // (ativPericInsal); the 2.04.x schemas expect another shape (an exposure start) and refuse what is
-// written.
+// written. S-1.0 writes no protective equipment (epcEpi) for the absence of a harmful agent
+// (09.01.001): equipment given there is left out with an alert.
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"

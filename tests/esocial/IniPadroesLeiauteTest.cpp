@@ -96,9 +96,19 @@ const TPadrao kPadroes[] = {
     {"S1030-completo.ini", "dadosCargo", "codCBO", k2x, Erro, Msg("evtTabCargo", "dadosCargo", "codCBO")},
     {"S1040-completo.ini", "dadosFuncao", "codCBO", k2x, Erro, Msg("evtTabFuncao", "dadosFuncao", "codCBO")},
 
+    // ---- S-1020: the inscription of the kinds 02 to 09 (the fixture's 02, a construction work) ----
+    {"S1020-completo.ini", "dadosLotacao", "nrInsc", kTodos, Erro, Msg("evtTabLotacao", "dadosLotacao", "nrInsc")},
+    {"S1020-completo.ini", "dadosLotacao", "tpInsc", kTodos, Erro, Msg("evtTabLotacao", "dadosLotacao", "tpInsc")},
+
     // ---- S-1050: a missing tpInterv ends the break list (the marker) ----
     {"S1050-completo.ini", "horarioIntervalo01", "tpInterv", k2x, Ausente,
      "evtTabHorTur/infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo"},
+
+    // ---- S-1060: the environment's inscription, required in 2.04.x, optional in 2.05.00 ----
+    {"S1060-completo.ini", "dadosAmbiente", "nrInsc", {ve02_04_01, ve02_04_02}, Erro,
+     Msg("evtTabAmbiente", "dadosAmbiente", "nrInsc")},
+    {"S1060-completo.ini", "dadosAmbiente", "nrInsc", k205, Ausente, "evtTabAmbiente/infoAmbiente/alteracao/dadosAmbiente/nrInsc"},
+    {"S1060-completo.ini", "dadosAmbiente", "tpInsc", k2x, Erro, Msg("evtTabAmbiente", "dadosAmbiente", "tpInsc")},
 
     // ---- S-1070 ----
     {"S1070-completo.ini", "ideProcesso", "tpProc", kTodos, Erro, Msg("evtTabProcesso", "ideProcesso", "tpProc")},

@@ -202,6 +202,11 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
        "evtTSVInicio/infoTSVInicio/infoComplementares/infoMandElet/indRemunCargo", ""},
       {"S3000-S1210-completo.ini", "ideFolhaPagto", "indApuracao", {vS10}, Ausente,
        "evtExclusao/infoExclusao/ideFolhaPagto/indApuracao", ""},
+      // S-2240 in S-1.0: the absence of a harmful agent (09.01.001) has no protective equipment.
+      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPC", {vS10}, Ausente, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
+       ""},
+      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPI", {vS10}, Ausente, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
+       ""},
 
       // ---- Kept: the layout writes no element for them ----
       {"S2298-tpReint2.ini", "infoReintegr", "indPagtoJuizo", {vS10}, Ausente, "evtReintegr/infoReintegr/indPagtoJuizo",

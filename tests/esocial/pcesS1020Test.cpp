@@ -7,6 +7,7 @@
 
 #include "tests/esocial/ESocialTestSupport.h"
 #include "tests/esocial/TabelasTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -114,6 +115,50 @@ TEST_F(S1020Escrita, AHundredThirdPartyProcessesAreAllWrittenWithOneAlert) {
       << alerta;
   // Added while the group is still open: its path ends inside infoProcJudTerceiros.
   EXPECT_NE(alerta.find("<infoProcJudTerceiros>"), std::string::npos) << alerta;
+}
+
+// The lotation's inscription from an INI text, in every layout: the kinds 02 to 09 require number
+// and kind (neither assumed: no CNPJ without a number); other kinds write none when not given.
+TEST(S1020Leitura, TheInscriptionOfTheKinds02To09IsRequiredAndNeverAssumed) {
+  testing_support::TempDir dir;
+  const std::string completo = testpki::ReadFileBytes(esocialtest::Fixture("S1020-completo.ini"));
+  const std::string semNumero = SubstituirTexto(completo, "nrInsc=123456789012\n", "", 0);
+  const std::string semNenhum = SubstituirTexto(semNumero, "tpLotacao=02\ntpInsc=4\n", "tpLotacao=02\n", 0);
+  ASSERT_NE(semNumero, completo);
+  ASSERT_NE(semNenhum, semNumero);
+  const std::string caminho = "infoLotacao/inclusao/dadosLotacao/";
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(versao));
+    auto c = esocialtest::ComponentePronto(dir.Path());
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    auto carregar = [&](const std::string& texto, TevtTabLotacao& ev) {
+      return MensagemDe([&] { ev.LerArqIni(texto); });
+    };
+    {
+      TevtTabLotacao ev(c.get());
+      ASSERT_EQ(carregar(completo, ev), "<nenhum erro>");
+      EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "tpInsc"), "4");
+      EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "nrInsc"), "123456789012");
+    }
+    for (const std::string& texto : {semNumero, semNenhum}) {
+      TevtTabLotacao ev(c.get());
+      EXPECT_EQ(carregar(texto, ev), "Evento evtTabLotacao, seção [dadosLotacao], chave nrInsc: valor não informado.");
+    }
+    TevtTabLotacao semTipo(c.get());
+    EXPECT_EQ(carregar(SubstituirTexto(completo, "tpLotacao=02\ntpInsc=4\n", "tpLotacao=02\n", 0), semTipo),
+              "Evento evtTabLotacao, seção [dadosLotacao], chave tpInsc: valor não informado.");
+    // The kind 01 is no inscription's: without one the event is written and valid.
+    TevtTabLotacao ev(c.get());
+    ASSERT_EQ(carregar(SubstituirTexto(semNenhum, "tpLotacao=02", "tpLotacao=01", 0), ev), "<nenhum erro>");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "tpLotacao"), "01");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "tpInsc"), "") << ev.XML();
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "nrInsc"), "") << ev.XML();
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        ev.XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), "evtTabLotacao.xsd"), dir.Path(),
+        &saida))
+        << saida << ev.XML();
+  }
 }
 
 }  // namespace

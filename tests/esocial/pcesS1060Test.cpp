@@ -9,6 +9,7 @@
 #include "framework/VAZaZIdUtil.h"
 #include "framework/ZIDiUtil.h"
 #include "tests/esocial/EventosHorarioAmbienteProcessoSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
   std::unique_ptr<TROZodIvavuv> c;
 };
 
-TEST_F(S1060, InscriptionKindAlwaysWrittenTheOptionalElementsOnlyWhenFilled) {
+TEST_F(S1060, InscriptionKindWrittenUnlessNotGivenTheOptionalElementsOnlyWhenFilled) {
   TEvtTabAmbiente ev(c.get());
   PreencherS1060(ev, mlInclusao);
   TDadosAmbiente& d = ev.infoAmbiente.dadosAmbiente();
@@ -50,6 +51,64 @@ TEST_F(S1060, InscriptionKindAlwaysWrittenTheOptionalElementsOnlyWhenFilled) {
                           "<localAmb>1</localAmb><tpInsc>1</tpInsc></dadosAmbiente>"),
             std::string::npos)
       << ev.XML();
+  d.tpInscInformado = false;
+  ASSERT_TRUE(ev.GerarXML());
+  EXPECT_NE(ev.XML().find("<localAmb>1</localAmb></dadosAmbiente>"), std::string::npos) << ev.XML();
+}
+
+// The environment's inscription from an INI text: required by 2.04.x (number and kind, never
+// assumed), optional in 2.05.00, where a text without either writes neither and is read back so.
+TEST_F(S1060, TheInscriptionOfAnIniTextIsRequiredIn204AndLeftOutWhenMissingIn205) {
+  const std::string completo = testpki::ReadFileBytes(esocialtest::Fixture("S1060-completo.ini"));
+  const std::string fatores = "\n[fatorRisco001]\ncodFatRis=09.01.001\n";
+  const std::string semNumero = SubstituirTexto(completo, "nrInsc=12345678000190\ncodLotacao", "codLotacao", 0);
+  const std::string semNenhum = SubstituirTexto(semNumero, "localAmb=1\ntpInsc=1\n", "localAmb=1\n", 0);
+  ASSERT_NE(semNumero, completo);
+  ASSERT_NE(semNenhum, semNumero);
+  const std::string caminho = "infoAmbiente/alteracao/dadosAmbiente/";
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(versao));
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    const bool v204 = versao != ve02_05_00;
+    auto carregar = [&](const std::string& texto, TEvtTabAmbiente& ev) {
+      return MensagemDe([&] { ev.LerArqIni(texto + (v204 ? fatores : "")); });
+    };
+    {
+      TEvtTabAmbiente ev(c.get());
+      ASSERT_EQ(carregar(completo, ev), "<nenhum erro>");
+      EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabAmbiente", caminho + "tpInsc"), "1");
+      EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabAmbiente", caminho + "nrInsc"), "12345678000190");
+    }
+    // A number without its kind: the kind is never assumed.
+    TEvtTabAmbiente semTipo(c.get());
+    EXPECT_EQ(carregar(SubstituirTexto(completo, "localAmb=1\ntpInsc=1\n", "localAmb=1\n", 0), semTipo),
+              "Evento evtTabAmbiente, seção [dadosAmbiente], chave tpInsc: valor não informado.");
+    TEvtTabAmbiente ev(c.get());
+    const std::string msg = carregar(semNenhum, ev);
+    if (v204) {
+      EXPECT_EQ(msg, "Evento evtTabAmbiente, seção [dadosAmbiente], chave nrInsc: valor não informado.");
+      TEvtTabAmbiente soTipo(c.get());
+      EXPECT_EQ(carregar(semNumero, soTipo),
+                "Evento evtTabAmbiente, seção [dadosAmbiente], chave nrInsc: valor não informado.");
+      continue;
+    }
+    ASSERT_EQ(msg, "<nenhum erro>");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabAmbiente", caminho + "tpInsc"), "") << ev.XML();
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabAmbiente", caminho + "nrInsc"), "") << ev.XML();
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabAmbiente", caminho + "localAmb"), "1") << ev.XML();
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        ev.XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), "evtTabAmbiente.xsd"), dir.Path(),
+        &saida))
+        << saida << ev.XML();
+    // Read back from its own text, it is written the same: still without a kind.
+    const std::string assinado = ev.XML();
+    ASSERT_TRUE(Tabelas().LoadFromString(assinado));
+    TEvtTabAmbiente& lido = *Tabelas().S1060()->GetItem(Tabelas().S1060()->Count() - 1)->EvtTabAmbiente();
+    EXPECT_FALSE(lido.infoAmbiente.dadosAmbiente().tpInscInformado);
+    ASSERT_TRUE(lido.GerarXML());
+    EXPECT_EQ(folhatest::Valor(lido.XML(), "evtTabAmbiente", caminho + "tpInsc"), "") << lido.XML();
+  }
 }
 
 TEST_F(S1060, NameAndWorkplaceCodeAreWrittenWhereTheLayoutHasThemAndToldWhereItHasNot) {

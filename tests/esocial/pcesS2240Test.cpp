@@ -7,6 +7,7 @@
 
 #include "framework/ZIDiUtil.h"
 #include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -177,8 +178,61 @@ TEST_F(S2240, EfficacyOfTheProtectiveItemsAndTheEmptyList) {
   xml = Gerar(ev);
   EXPECT_NE(xml.find("<utilizEPI>2</utilizEPI><epiCompl><medProtecao>S</medProtecao>"), std::string::npos) << xml;
   TEvtExpRisco nunca(c.get());
-  nunca.infoExpRisco.agNoc.New()->codAgNoc = "09.01.001";
+  nunca.infoExpRisco.agNoc.New()->codAgNoc = "01.01.001";
   EXPECT_NE(Gerar(nunca).find("<epcEpi><utilizEPC>0</utilizEPC><utilizEPI>0</utilizEPI></epcEpi>"), std::string::npos);
+}
+
+// The absence of a harmful agent (09.01.001) has no protective equipment in S-1.0: its use is not
+// required, nothing is written, and equipment given there is told; 2.x requires and writes it.
+TEST_F(S2240, TheAbsenceOfAHarmfulAgentHasNoProtectiveEquipmentInS10) {
+  const std::string texto = testpki::ReadFileBytes(esocialtest::Fixture("S2240-S10-sem-agente.ini"));
+  const std::string semUso = SubstituirTexto(texto, "utilizEPC=0\nutilizEPI=0\n", "", 0);
+  ASSERT_NE(semUso, texto);
+  auto alertas = [](TEvtExpRisco& ev) {
+    std::vector<std::string> r;
+    for (const std::string& a : ev.AlertasLeiaute()) r.push_back(a.substr(a.find(" - ") + 3));
+    return r;
+  };
+  const std::string oficial = esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtExpRisco.xsd");
+  struct Caso {
+    std::string texto;
+    bool alerta;
+  };
+  for (const Caso& k : {Caso{semUso, false}, Caso{texto, false},
+                        Caso{SubstituirTexto(texto, "utilizEPI=0", "utilizEPI=2\n[epi0100101]\ndocAval=CA 1", 0), true},
+                        Caso{SubstituirTexto(texto, "utilizEPC=0", "utilizEPC=2", 0), true}}) {
+    TEvtExpRisco ev(c.get());
+    c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    ASSERT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), "<nenhum erro>") << k.texto;
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", "infoExpRisco/agNoc/codAgNoc"), "09.01.001");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi"), "") << ev.XML();
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(ev.XML(), oficial, dir.Path(), &saida)) << saida << ev.XML();
+    EXPECT_EQ(alertas(ev), k.alerta ? std::vector<std::string>{"S-2240: epcEpi do agente 09.01.001 não cabe no "
+                                                               "leiaute S-1.0 e não será enviado."}
+                                    : std::vector<std::string>{})
+        << k.texto;
+  }
+  // Any other agent still requires both.
+  TEvtExpRisco outro(c.get());
+  EXPECT_EQ(MensagemDe([&] { outro.LerArqIni(SubstituirTexto(semUso, "09.01.001", "01.01.001", 0)); }),
+            "Evento evtExpRisco, seção [agNoc01001], chave utilizEPC: valor não informado.");
+  // 2.x: required and written for this agent too.
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    TEvtExpRisco ev(c.get());
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(semUso, "codAgNoc=09.01.001", "codAgNoc=09.01.001\ntpAval=2", 0)); }),
+              "Evento evtExpRisco, seção [agNoc01001], chave utilizEPC: valor não informado.");
+  }
+  TEvtExpRisco v2x(c.get());
+  esocialtest::PreencherS2240(v2x);
+  v2x.infoExpRisco.agNoc[0]->codAgNoc = "09.01.001";
+  EXPECT_NE(Gerar(v2x, ve02_05_00).find("<codFatRis>09.01.001</codFatRis><tpAval>"), std::string::npos);
+  EXPECT_NE(Gerar(v2x, ve02_05_00).find("<epcEpi><utilizEPC>2</utilizEPC>"), std::string::npos);
+  // In S-1.0 only the other agents keep theirs.
+  const int agentes = v2x.infoExpRisco.agNoc.Count();
+  EXPECT_EQ(Contar(Gerar(v2x), "<epcEpi>"), agentes - 1);
+  EXPECT_EQ(Contar(Gerar(v2x, ve02_05_00), "<epcEpi>"), agentes);
 }
 
 TEST_F(S2240, ListLimitsByLayout) {
