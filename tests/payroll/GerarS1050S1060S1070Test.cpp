@@ -233,6 +233,9 @@ const CasoS1060 kCasosS1060[] = {
      [](TEvtTabAmbiente& e) { EXPECT_EQ(e.infoAmbiente.dadosAmbiente().localAmb, laEstabProprioEmpregador); }},
     {"LocalAmbOutOfRange", [](TS1060& r) { r.dadosAmbientelocalAmb = "3"; }, nullptr,
      "campo dadosAmbientelocalAmb, valor \"3\""},
+    // No kind in the file is no kind sent (2.05.00 leaves it out), never a CNPJ.
+    {"NoInscriptionKindSendsNone", [](TS1060& r) { r.dadosAmbienteTpInsc = ""; },
+     [](TEvtTabAmbiente& e) { EXPECT_FALSE(e.infoAmbiente.dadosAmbiente().tpInscInformado); }},
     {"InscriptionKindOutOfRange", [](TS1060& r) { r.dadosAmbienteTpInsc = "6"; }, nullptr,
      "campo dadosAmbienteTpInsc, valor \"6\""},
     {"ProcEmiNotANumber", [](TS1060& r) { r.IdeEventoProcEmi = "1.0"; }, nullptr, "campo IdeEventoProcEmi, valor \"1.0\""},
