@@ -534,11 +534,7 @@ TEST_F(JanelaComandos, PastaDeGravacaoDentroDeDocsGuardaOsEventosDeOutroEmpregad
 // files stay, nothing is sent.
 TEST_F(JanelaComandos, GravacaoQueFalhaNaoEsvaziaDocs) {
   TFrmEsocialGerador& j = J();
-  j.chEnviaEventos->setChecked(false);
-  j.chkClear->setChecked(true);
-  const std::string docs = PastaPrograma() + "Docs/";
-  fs::create_directories(docs);
-  testing_support::WriteFile(docs + "guardado.txt", "x");
+  const std::string docs = DuasEtapasComDocs();
   testing_support::WriteFile(docs + "199988877000000" "2021030410000000001-S-1000-0.xml", "x");
   testing_support::WriteFile(PastaPrograma() + "bloqueio", "um arquivo no lugar da pasta");
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = PastaPrograma() + "bloqueio/";
@@ -612,11 +608,7 @@ TEST_F(JanelaComandos, PastasDosInterruptoresUmNivelEmCadaRodada) {
 // Docs included.
 TEST_F(JanelaComandos, NadaParaEnviarEErroSemLoteNemProtocolo) {
   TFrmEsocialGerador& j = J();
-  j.chEnviaEventos->setChecked(false);
-  j.chkClear->setChecked(true);
-  const std::string docs = PastaPrograma() + "Docs/";
-  fs::create_directories(docs);
-  testing_support::WriteFile(docs + "guardado.txt", "x");
+  const std::string docs = DuasEtapasComDocs();
   const std::string pastaHoje =
       IncluirBarra(j.ROZodIvavuv1->Configuracoes()->Arquivos()->GetPatheSocial(Now(), "11222333000181"));
   const std::vector<std::string> antigos = EscreverEventos(pastaHoje, 2);
@@ -834,14 +826,9 @@ TEST_F(JanelaComandos, PastaEmpresasSemBarraFinalCarregaEEnvia) {
   TFrmEsocialGerador& j = J();
   const std::string raiz = PastaPrograma() + "empresas";
   testing_support::CriarArvoreEmpresas(raiz + "/");
-  {
-    // The company's responsible person as the closing sends it (name, CPF, e-mail).
-    testing_support::VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 20).Coluna("FILER7", 'C', 20)
-        .Coluna("TELEFONE", 'C', 15);
-    t.Linha({"0001", "resp@empresa.com", "RESPONSAVEL UM", "123.456.789-09", "1133334444"});
-    t.Gravar(raiz + "/0001/", "geralemp.dbf");
-  }
+  // The company's responsible person as the closing sends it (name, CPF, e-mail).
+  testing_support::GravarResponsavelEmpresa(raiz + "/0001/", "resp@empresa.com", "RESPONSAVEL UM", "123.456.789-09",
+                                            "1133334444");
   j.edCamEMpresas->setText(QString::fromStdString(raiz));
   j.edCodEmpresa->setText("0001");
   // The schema and save folders without their final "/" as well.
@@ -888,10 +875,7 @@ TEST_F(JanelaComandos, RodadasS1210SaoAsDaFolha) {
 TEST_F(JanelaComandos, EtapaDeGeracaoQueFalhaNaoEnviaNada) {
   TFrmEsocialGerador& j = J();
   UsarConstrutorS1000(1);
-  j.chEnviaEventos->setChecked(false);
-  j.chkClear->setChecked(true);  // a run that fails keeps Docs
-  fs::create_directories(PastaPrograma() + "Docs");
-  testing_support::WriteFile(PastaPrograma() + "Docs/guardado.txt", "x");
+  DuasEtapasComDocs();  // a run that fails keeps Docs
   // A schema folder that is missing makes the step fail: its message, nothing sent.
   j.ROZodIvavuv1->Configuracoes()->Arquivos()->SetPathSchemas(PastaPrograma() + "semschemas/");
   j.btnGeradoCarregadorEnvio->click();

@@ -44,6 +44,16 @@ protected:
     return r;
   }
   static std::string IncluirBarra(const std::string& p) { return IncluirBarraFinal(p); }
+  // The two-step road ("GERAR E ENVIA EVENTOS" unticked) with "Limpar Pasta Docs" on, and Docs holding
+  // "guardado.txt"; the Docs folder.
+  std::string DuasEtapasComDocs() {
+    Janela->chEnviaEventos->setChecked(false);
+    Janela->chkClear->setChecked(true);
+    const std::string docs = PastaPrograma() + "Docs/";
+    std::filesystem::create_directories(docs);
+    testing_support::WriteFile(docs + "guardado.txt", "x");
+    return docs;
+  }
   // The names of the folder's files that end with the suffix.
   static std::vector<std::string> Arquivos(const std::string& pasta, const std::string& sufixo) {
     std::vector<std::string> r;

@@ -372,15 +372,9 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
   comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
   janela.SetIndice("cbTEmpregador", tePessoaJuridica);
   janela.SetTexto("mskFechaPeriodico", "0324");
-  {
-    // The closing's responsible person (the company's row of geralemp).
-    testing_support::VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
-        .Coluna("TELEFONE", 'C', 16);
-    t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "52998224725", "1133334444"});
-    t.Gravar(raiz + "0001/", "geralemp.dbf");
-    platform::ClearVfpTableCache();
-  }
+  // The closing's responsible person (the company's row of geralemp).
+  testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "52998224725",
+                                            "1133334444");
   int n = 0;
   for (const CasoCodigo& c : kCasos) {
     if (!(c.leiautes & leiaute)) continue;

@@ -82,12 +82,8 @@ protected:
   FolhaTabelas() {
     raiz = dir.File("empresas") + "/";
     platform::ForceDirectories(raiz + "TAB/ESOCIAL");
-    testing_support::VfpTabelaTeste t;
-    t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
-        .Coluna("TELEFONE", 'C', 16);
-    t.Linha({"0001", "maria@empresa.com.br", "Maria Aparecida dos Santos", "529.982.247-25", "(11) 4444-5555"});
-    t.Gravar(raiz + "0001/", "geralemp.dbf");
-    platform::ClearVfpTableCache();
+    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "maria@empresa.com.br", "Maria Aparecida dos Santos",
+                                              "529.982.247-25", "(11) 4444-5555");
     for (const auto& a : kArquivos) pasta = Arquivo("exp", a.arquivo, a.texto);
 
     folha.UsarBanco();

@@ -538,15 +538,9 @@ protected:
     comp.OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };  // as the window's memoLog
     janela.SetIndice("cbTEmpregador", tePessoaJuridica);
     janela.SetTexto("mskFechaPeriodico", "0324");
-    {
-      // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
-      testing_support::VfpTabelaTeste t;
-      t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
-          .Coluna("TELEFONE", 'C', 16);
-      t.Linha({"0001", "rh@padaria.com.br", "José Antônio", "529.982.247-25", "(11) 3333-4444"});
-      t.Gravar(raiz + "0001/", "geralemp.dbf");
-      platform::ClearVfpTableCache();
-    }
+    // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
+    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "529.982.247-25",
+                                              "(11) 3333-4444");
     // The company folder holds more than the road reads: other tables, index files and a folder
     // named like a table.
     for (const char* outro : {"FPMOV001.DBF", "FPMOV001.CDX", "fpfuc001.bak", "FPOUTRO.FPT"})

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/CodePagesDos.h"
 #include "platform/FileUtils.h"
+#include "platform/VfpTabelas.h"
 
 namespace testing_support {
 
@@ -401,6 +402,16 @@ void CriarArvoreEmpresas(const std::string& raiz) {
     t.Linha({"9999999", "SP", "CAMPINAS DO SUL"});
     t.Gravar(tab + "ESOCIAL/", "codcid.dbf");
   }
+}
+
+void GravarResponsavelEmpresa(const std::string& pasta, const std::string& email, const std::string& nome,
+                              const std::string& cpf, const std::string& telefone) {
+  VfpTabelaTeste t;
+  t.Coluna("CODIGO", 'C', 4).Coluna("FILER2", 'C', 30).Coluna("FILER3", 'C', 40).Coluna("FILER7", 'C', 20)
+      .Coluna("TELEFONE", 'C', 16);
+  t.Linha({"0001", email, nome, cpf, telefone});
+  t.Gravar(pasta, "geralemp.dbf");
+  platform::ClearVfpTableCache();
 }
 
 }  // namespace testing_support

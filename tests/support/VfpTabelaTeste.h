@@ -57,4 +57,10 @@ public:
 // Its rows are listed in the source; the tests and the builders' tests read them.
 void CriarArvoreEmpresas(const std::string& raiz);
 
+// Company 0001's geralemp.dbf with its one row as the closing reads the responsible person: e-mail
+// (FILER2), name (FILER3), CPF (FILER7) and phone (TELEFONE), written in pasta (the company's folder,
+// ending with "/"); the tables' cache is cleared.
+void GravarResponsavelEmpresa(const std::string& pasta, const std::string& email, const std::string& nome,
+                              const std::string& cpf, const std::string& telefone);
+
 }  // namespace testing_support
