@@ -318,8 +318,9 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
     const char* arquivo;
     const char* secao;
     const char* chave;
-    const char* valor;  // nullptr: the key's line is taken out
-    std::string erro;   // after "<arquivo>, linha <line of the key>"
+    const char* valor;  // nullptr: the key's line is taken out, with the lines of the keys of outras
+    std::string erro;   // after "<arquivo>, linha <line of the key>"; a line taken out: a part of the message
+    std::vector<std::string> outras = {};
   } casos[] = {
       {"S2200.ini", "[infoCeletista]", "TpRegJor", "X1",
        ", seção [infoCeletista], chave TpRegJor, valor \"X1\": 'X1' is not a valid integer value"},
@@ -328,16 +329,26 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
        ", seção [dependente01], chave tpDep, valor \"0\": '0' está fora da tabela (aceitos: 1 a 11)"},
       // The second statement dropped for want of its closing key: its establishment is named, never
       // handed to the first statement.
-      {"S1200.ini", "[dmDev02]", "codCateg", nullptr, ""},
+      {"S1200.ini", "[dmDev02]", "codCateg", nullptr,
+       "[ideEstabLot01002] é do demonstrativo [dmDev02], que não foi incluído"},
+      // A payroll detail left with its amount only: never left out with it.
+      {"S1210.ini", "[detPgtoFl01001]", "perRef", nullptr,
+       "o grupo [detPgtoFl01001] tem vrLiq=2500,00 mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "
+       "enviado",
+       {"ideDmDev", "indPagtoTt"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.arquivo) + " " + c.secao + " " + c.chave);
     folhatest::TPastaExportacao pasta = folhatest::PastaExportacaoCompleta();
     const int linha = pasta.LinhaDaChave(c.arquivo, c.secao, c.chave);
-    if (c.valor)
+    if (c.valor) {
       pasta.TrocarValor(c.arquivo, c.secao, c.chave, c.valor);
-    else
+    } else {
+      // Blank lines keep every other line's number.
       pasta.Arquivo(c.arquivo).Linhas[static_cast<size_t>(linha - 1)] = "";
+      for (const std::string& k : c.outras)
+        pasta.Arquivo(c.arquivo).Linhas[static_cast<size_t>(pasta.LinhaDaChave(c.arquivo, c.secao, k) - 1)] = "";
+    }
     ConfigurarComponente(ve02_05_00, tePessoaJuridica);
     const std::string destino = dir.File(std::string("exportacao-") + c.chave);
     pasta.Gravar(destino);
@@ -346,14 +357,14 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
     if (c.valor)
       EXPECT_EQ(erro, std::string(c.arquivo) + ", linha " + std::to_string(linha) + c.erro + fim);
     else
-      EXPECT_NE(erro.find("[ideEstabLot01002] é do demonstrativo [dmDev02], que não foi incluído"), std::string::npos)
-          << erro;
+      EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
     for (const std::string& caixa : kCaixas) EXPECT_FALSE(janela.Marcado(caixa)) << caixa;
     EXPECT_FALSE(janela.Habilitado("btnGerarEnviar"));
     EXPECT_FALSE(janela.Habilitado("btnGeradoCarregadorEnvio"));
     EXPECT_TRUE(folha.VetorTS2200.empty());
     EXPECT_TRUE(folha.VetorTS1200.empty());
     EXPECT_TRUE(folha.VetorTS1005.empty());
+    EXPECT_TRUE(folha.VetorTS1210.empty());
     EXPECT_EQ(folha.RegistroTS1000->nmRazao, "");
   }
 }
