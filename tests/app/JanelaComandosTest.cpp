@@ -1155,7 +1155,9 @@ TEST_F(LimparDocsPorVia, SucessoGuardaOHistoricoDaPastaDeGravacao) {
         for (const std::string& a : salvosAntes) EXPECT_NE(std::find(salvos.begin(), salvos.end(), a), salvos.end()) << a;
         EXPECT_EQ(salvos.size(), 2u + (v.envia ? 2u * rodada : 0u));
         salvosAntes = salvos;
-        if (v.envia) EXPECT_EQ(Arquivos(docs + "protocolos/202103", ".txt").size(), v.via == Via::EnviarLote || v.via == Via::Direta || v.via == Via::Oculta ? 0u : 1u);
+        // The lot load writes its protocol file (one name within the second).
+        const bool protocolo = v.via == Via::DuasEtapas || v.via == Via::CarregarXML;
+        EXPECT_EQ(Arquivos(docs + "protocolos/202103", ".txt").size(), protocolo ? 1u : 0u);
       }
       EXPECT_TRUE(platform::DirectoryExists(docs));
     }
@@ -1201,7 +1203,9 @@ TEST_F(LimparDocsPorVia, PastaDeGravacaoPorLinksContinuaAResolver) {
       EXPECT_TRUE(platform::DirectoryExists(c.pasta));
       EXPECT_FALSE(fs::exists(docs + "notas.txt"));
       EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
-      if (v.envia) EXPECT_EQ(Contar(Servidor->Pedidos().back().documento, "<evento "), 1);
+      if (v.envia) {
+        EXPECT_EQ(Contar(Servidor->Pedidos().back().documento, "<evento "), 1);
+      }
     }
   }
 }
