@@ -468,6 +468,53 @@ bool MesmoNome(const std::string& a, const std::string& b) { return SameText(a, 
 
 namespace {
 
+// The INI keys whose element has another name: the key, then its element's name. A key may name
+// other elements in some sections (the successor's inscription of S-2299 is read from nrInsc and
+// tpInsc of [sucessaoVinc]); it is taken as either.
+const std::pair<const char*, const char*> kOutrosNomes[] = {
+    {"tpTpContribSind", "tpContribSind"}, {"tpInscAnt", "tpInsc"},       {"cnpjEmpregAnt", "nrInsc"},
+    {"cnpjOrigem", "nrInsc"},             {"tpTpRegPrev", "tpRegPrev"},  {"tpTpRegTrab", "tpRegTrab"},
+    {"nrBenefic", "nrBeneficio"},         {"justContr", "justProrr"},    {"tpAso", "tpExameOcup"},
+    {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
+};
+
+}  // namespace
+
+std::string NomeDoElemento(const std::string& Chave) {
+  for (const auto& [chave, elemento] : kOutrosNomes)
+    if (SameText(Chave, chave)) return elemento;
+  return Chave;
+}
+
+bool ElementoDaChave(const std::string& Elemento, const std::string& Chave) {
+  if (SameText(Elemento, Chave)) return true;
+  for (const auto& [chave, elemento] : kOutrosNomes)
+    if (SameText(Chave, chave) && SameText(Elemento, elemento)) return true;
+  return false;
+}
+
+bool ContemElementoDaChave(const TNo& No, const std::string& Chave) {
+  if (ElementoDaChave(No.nome, Chave)) return true;
+  for (const auto& [n, v] : No.atributos)
+    if (ElementoDaChave(n, Chave)) return true;
+  for (const TNo& f : No.filhos)
+    if (ContemElementoDaChave(f, Chave)) return true;
+  return false;
+}
+
+bool TocaAChave(const TDiferencas& d, const std::string& Chave) {
+  for (const TDiferenca& x : d) {
+    if (x.tipo != TDiferenca::Valor && x.no && ContemElementoDaChave(*x.no, Chave)) return true;
+    if (x.tipo == TDiferenca::Valor) {
+      std::string u = x.atributo.empty() ? x.caminho.substr(x.caminho.rfind('/') + 1) : x.atributo;
+      if (ElementoDaChave(u.substr(0, u.find('[')), Chave)) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
 std::string Minusculo(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -476,7 +523,7 @@ std::string Minusculo(std::string s) {
 // Whether an element of the complete event may be missing once the key is gone: the key's own
 // element, or a group left with nothing but such elements.
 bool Removivel(const TNo& n, const std::string& Chave) {
-  if (MesmoNome(n.nome, Chave)) return true;
+  if (ElementoDaChave(n.nome, Chave)) return true;
   if (n.filhos.empty()) return false;
   for (const TNo& f : n.filhos)
     if (!Removivel(f, Chave)) return false;
@@ -487,7 +534,7 @@ bool UltimoPasso(const std::string& caminho, const std::string& Chave) {
   std::string u = caminho.substr(caminho.rfind('/') == std::string::npos ? 0 : caminho.rfind('/') + 1);
   const size_t colchete = u.find('[');
   if (colchete != std::string::npos) u.erase(colchete);
-  return MesmoNome(u, Chave);
+  return ElementoDaChave(u, Chave);
 }
 
 // Digits-only texts compare as numbers ("09" is "9").
@@ -537,7 +584,7 @@ std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TCon
         outra = true;
         break;
       case TDiferenca::Valor:
-        if (x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : MesmoNome(x.atributo, Chave.chave)) {
+        if (x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : ElementoDaChave(x.atributo, Chave.chave)) {
           // Written empty is written without a value: as if left out, the schema judges it.
           if (x.depois != "(ausente)" && !x.depois.empty()) padrao = true;
         } else {
@@ -575,10 +622,10 @@ std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const T
   }
   bool exato = false, codigo = false, queda = false, outra = false;
   for (const TDiferenca& x : d) {
-    const bool daChave = x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : MesmoNome(x.atributo, Chave.chave);
+    const bool daChave = x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : ElementoDaChave(x.atributo, Chave.chave);
     switch (x.tipo) {
       case TDiferenca::Removido:
-        if (MesmoNome(x.no->nome, Chave.chave))
+        if (ElementoDaChave(x.no->nome, Chave.chave))
           codigo = true;
         else if (Removivel(*x.no, Chave.chave))
           codigo = true;  // the code's group went with it
@@ -586,7 +633,7 @@ std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const T
           queda = true;
         break;
       case TDiferenca::Acrescentado:
-        if (MesmoNome(x.no->nome, Chave.chave) && MesmoValor(x.no->texto, Estranho))
+        if (ElementoDaChave(x.no->nome, Chave.chave) && MesmoValor(x.no->texto, Estranho))
           exato = true;
         else
           outra = true;

@@ -92,6 +92,11 @@ TDiferencas Comparar(const TNo& Antes, const TNo& Depois);
 // The differences as one short line ("-a/b (3 elementos); ~a/c: '1' -> '2'; +a/d=5").
 std::string Resumo(const TDiferencas& d, size_t Maximo = 400);
 
+// Whether the subtree holds the key's element or attribute.
+bool ContemElementoDaChave(const TNo& No, const std::string& Chave);
+// Whether a difference is the key's element (its value, or a subtree that holds it).
+bool TocaAChave(const TDiferencas& d, const std::string& Chave);
+
 // ---- Building an event from an INI text ----
 
 // What one INI text gives in a layout: the reader's refusal (erro), or the event built, its tree
@@ -158,6 +163,10 @@ bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::s
 
 // Whether the names are equal without regard to letter case (keys are named after their elements).
 bool MesmoNome(const std::string& a, const std::string& b);
+// The element an INI key is read into: the key's own name, but for the keys named otherwise.
+std::string NomeDoElemento(const std::string& Chave);
+// Whether Elemento (or attribute) is the key's element (letter case aside).
+bool ElementoDaChave(const std::string& Elemento, const std::string& Chave);
 
 // P1: the verdict on the event of the text without the key (or with it emptied), given the
 // complete text's event. Escrito answers, only when asked (the event came out unchanged), whether

@@ -213,7 +213,7 @@ bool Cumpre(TClasseExcecao Classe, const TConstrucao& Completo, const TConstruca
     case TClasseExcecao::E4ValorDoPrograma:
       for (const TDiferenca& x : d) {
         const std::string ultimo = x.caminho.substr(x.caminho.rfind('/') + 1);
-        if (!MesmoNome(ultimo.substr(0, ultimo.find('[')), k.chave)) return false;
+        if (!ElementoDaChave(ultimo.substr(0, ultimo.find('[')), k.chave)) return false;
       }
       return true;
     default:
@@ -248,6 +248,12 @@ void Relatar(const TAchado& a, const std::string& situacao) {
   const ssize_t escrito = ::write(fd, linha.data(), linha.size());
   (void)escrito;
   ::close(fd);
+}
+
+// Whether the report asks for the keys that map to no element of their name.
+bool MapaPedido() {
+  const char* m = std::getenv("ESOCIAL_PROPRIEDADES_MAPA");
+  return m && *m && std::getenv("ESOCIAL_PROPRIEDADES_RELATORIO");
 }
 
 // The value a key takes when it is given another one: other codes of its schema list, or the
@@ -330,7 +336,7 @@ bool AcharElemento(const TNo& n, const TChaveIni& k, std::vector<std::string>& c
                    std::vector<std::string>& achado) {
   for (const TNo& f : n.filhos) {
     caminho.push_back(f.nome);
-    if (f.filhos.empty() && MesmoNome(f.nome, k.chave) && !k.valor.empty() &&
+    if (f.filhos.empty() && ElementoDaChave(f.nome, k.chave) && !k.valor.empty() &&
         (f.texto == k.valor || (SoDigitos(f.texto) && SoDigitos(k.valor) && f.texto.size() < 19 &&
                                 k.valor.size() < 19 && std::stoll(f.texto) == std::stoll(k.valor)))) {
       achado = caminho;
@@ -400,6 +406,8 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
         }
       // Whether another value of the key changes the event (asked once, when needed).
       std::optional<bool> escrito;
+      std::string mudanca;     // what the other value changed
+      bool tocaChave = false;  // ... in the key's element
       const auto Escrito = [&]() {
         if (!escrito) {
           escrito = false;
@@ -407,12 +415,19 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
             const TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
             if (!c.construido || !c.arvore) continue;
-            escrito = !Comparar(*completo.arvore, *c.arvore).empty();
+            const TDiferencas d = Comparar(*completo.arvore, *c.arvore);
+            escrito = !d.empty();
+            tocaChave = TocaAChave(d, k.chave);
+            mudanca = "'" + outro + "': " + Resumo(d, 200);
             break;
           }
         }
         return *escrito;
       };
+      // The map of keys to elements (report mode): a key whose other value changes no element of
+      // its name is read into an element of another name.
+      if (P1 && MapaPedido() && Escrito() && !tocaChave)
+        Relatar({"MAPA", f.fixture, leiaute, k.secao, k.chave, "-", "sem-elemento", mudanca}, "info");
       const auto registrar = [&](TPassagem p, const TConstrucao& mudado, const std::optional<TViolacao>& viol) {
         if (!viol) return;
         if (const TExcecao* e = ExcecaoDe(tipo, k, leiaute); e && Cumpre(e->classe, completo, mudado, k)) return;
