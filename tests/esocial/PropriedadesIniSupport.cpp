@@ -426,9 +426,17 @@ TConstrucao TConstrutorIni::Construir(const std::string& Texto) {
   }
 #undef PROPRIEDADES_LER
   if (!r.construido) return r;
+  return ConstrucaoDeXml(r.xml, FVersao, r.tipo);
+}
+
+TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipoEvento Tipo) {
+  TConstrucao r;
+  r.construido = true;
+  r.xml = Xml;
+  r.versao = Versao;
+  r.tipo = Tipo;
   // One parse for the tree and the schema, with a signature where the schema wants one.
-  r.versao = FVersao;
-  std::string texto = r.xml;
+  std::string texto = Xml;
   const size_t fim = texto.rfind("</eSocial>");
   if (fim != std::string::npos) texto.insert(fim, kAssinaturaFicticia);
   xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,

@@ -134,6 +134,9 @@ private:
   TEmpregador FTipoEmpregador;
 };
 
+// An event text generated elsewhere, as Construir gives it.
+TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipoEvento Tipo);
+
 // The official schema's verdict on an event document: "" when valid, else the first errors (the
 // namespaces left out).
 std::string ValidarNoSchema(xmlDocPtr Documento, TVersaoeSocial Versao, const std::string& Raiz);

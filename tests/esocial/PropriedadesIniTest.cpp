@@ -321,7 +321,7 @@ std::string ValorEstranho(const std::string& v, const std::vector<std::string>& 
   } else if (!lista.empty()) {
     candidatos = {"Z", "ZZ", "X", "ZZZ"};
   } else if (SoDigitos(v)) {
-    candidatos = {v.size() <= 2 ? "97" : "997"};
+    candidatos = {v.size() <= 2 ? "97" : v.size() == 3 ? "997" : "9997"};
   } else {
     candidatos = {"Z", "X"};
   }
@@ -445,9 +445,10 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
         }
         continue;
       }
-      // P2: a code (the schema's list, or a short code that is no amount or date).
+      // P2: a code (the schema's list, or a short code of up to four characters that is no amount
+      // or date: the reader's converters refuse a foreign one, or it is written as given).
       if (!escritoNoCompleto) continue;
-      const bool curto = k.valor.size() <= 3 && base != "decimal" && base != "double" && base != "date" &&
+      const bool curto = k.valor.size() <= 4 && base != "decimal" && base != "double" && base != "date" &&
                          base != "dateTime" && base != "gYearMonth" && base != "gYear" && base != "time";
       if (lista.empty() && !curto) continue;
       const std::string estranho = ValorEstranho(k.valor, lista);
@@ -559,5 +560,127 @@ TEST(PropriedadesIniTabela, EveryExceptionNamesItsClassAndReason) {
   }
 }
 
+// Every exception names a key some fixture of its kind gives in that section, in layouts where
+// such a fixture loads: a row with a misspelt key, or for a layout no fixture reaches, checks nothing.
+TEST(PropriedadesIniTabela, EveryExceptionIsAKeyOfAFixtureOfItsKind) {
+  std::map<std::string, std::set<std::string>> leiautesDaChave;  // "S-1200\tsection\tkey" (lower case)
+  const auto minusculo = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (const TFixtureLeiautes& f : kFixtures) {
+    const std::string texto = LerFixture(f.fixture);
+    bool achou = false;
+    const TTipoEvento tipo = IniToTipoEvento(achou, texto);
+    ASSERT_TRUE(achou) << f.fixture;
+    const TTextoIni ini(texto);
+    for (const TChaveIni& k : ini.Chaves())
+      for (const std::string& l : Palavras(f.leiautes))
+        leiautesDaChave[TipoEventoToStr(tipo) + "\t" + minusculo(k.secao) + "\t" + minusculo(k.chave)].insert(l);
+  }
+  for (const TExcecao& e : kExcecoes) {
+    const auto it = leiautesDaChave.find(std::string(e.tipo) + "\t" + minusculo(e.secao) + "\t" + minusculo(e.chave));
+    if (it == leiautesDaChave.end()) {
+      ADD_FAILURE() << "nenhuma fixture de " << e.tipo << " dá [" << e.secao << "] " << e.chave;
+      continue;
+    }
+    for (const std::string& l : Palavras(e.leiautes))
+      EXPECT_TRUE(it->second.count(l) > 0) << e.tipo << " [" << e.secao << "] " << e.chave << ": nenhuma fixture em " << l;
+  }
+}
+
+// The verdicts on one event changed by hand (the S-1000 in 2.05.00): each class told apart, a
+// clean removal passed, a removal the layout does not let go judged by the schema, an error that is
+// not the key's own never taken for it.
+TEST(PropriedadesIniVeredito, EachChangeOfTheEventGetsItsClass) {
+  TConstrutorIni construtor(ve02_05_00);
+  const TConstrucao completo = construtor.Construir(LerFixture("S1000-utf8.ini"));
+  ASSERT_TRUE(completo.construido && completo.EsquemaErro().empty()) << completo.erro << completo.EsquemaErro();
+  const auto trocar = [&](std::vector<std::pair<std::string, std::string>> trocas) {
+    std::string x = completo.xml;
+    for (const auto& [de, para] : trocas) {
+      const size_t p = x.find(de);
+      EXPECT_NE(p, std::string::npos) << de;
+      if (p != std::string::npos) x.replace(p, de.size(), para);
+    }
+    return ConstrucaoDeXml(x, ve02_05_00, teS1000);
+  };
+  const auto recusa = [](const std::string& erro) {
+    TConstrucao r;
+    r.erro = erro;
+    return r;
+  };
+  const std::string softwareHouse =
+      "<softwareHouse><cnpjSoftHouse>11222333000181</cnpjSoftHouse><nmRazao>SOFTWARE TESTE LTDA</nmRazao>"
+      "<nmCont>MARIA</nmCont><telefone>1144445555</telefone><email>suporte@software.com.br</email></softwareHouse>";
+  const std::function<bool()> escrito = [] { return true; };
+  const std::function<bool()> naoEscrito = [] { return false; };
+  const struct {
+    const char* caso;
+    TConstrucao mudado;
+    TChaveIni chave;
+    bool escrito;
+    std::optional<TClasse> esperado;
+  } p1[] = {
+      {"opcional removido", trocar({{"<foneFixo>1133334444</foneFixo>", ""}}), {"contato", "foneFixo", "1133334444"},
+       false, std::nullopt},
+      {"obrigatório removido", trocar({{"<nmRazao>PADARIA ACUCAR E CIA LTDA</nmRazao>", ""}}),
+       {"infoCadastro", "nmRazao", "PADARIA ACUCAR E CIA LTDA"}, false, TClasse::Esquema},
+      {"obrigatório vazio", trocar({{"<nmRazao>PADARIA ACUCAR E CIA LTDA</nmRazao>", "<nmRazao></nmRazao>"}}),
+       {"infoCadastro", "nmRazao", "PADARIA ACUCAR E CIA LTDA"}, false, TClasse::Esquema},
+      {"outro valor mudado",
+       trocar({{"<foneFixo>1133334444</foneFixo>", ""}, {"JOSE DA CONCEICAO", "JOSE"}}),
+       {"contato", "foneFixo", "1133334444"}, false, TClasse::Outra},
+      {"grupo caído", trocar({{softwareHouse, ""}}), {"softwareHouse01", "cnpjSoftHouse", "11222333000181"}, false,
+       TClasse::Queda},
+      {"padrão diferente", trocar({{"<indCoop>0</indCoop>", "<indCoop>1</indCoop>"}}), {"infoCadastro", "indCoop", "0"},
+       false, TClasse::Padrao},
+      {"padrão igual ao dado", completo, {"infoCadastro", "classTrib", "99"}, true, TClasse::Padrao},
+      {"chave que o leiaute não escreve", completo, {"infoCadastro", "classTrib", "99"}, false, std::nullopt},
+      {"erro da chave", recusa(ErroChaveAusente("evtInfoEmpregador", "infoCadastro", "classTrib")),
+       {"infoCadastro", "classTrib", "99"}, false, std::nullopt},
+      {"erro de outra chave", recusa(ErroChaveAusente("evtInfoEmpregador", "infoCadastro", "classTrib")),
+       {"infoCadastro", "natJurid", "2062"}, false, TClasse::Outra},
+  };
+  for (const auto& c : p1) {
+    const std::optional<TViolacao> v =
+        AvaliarSemChave(completo, c.mudado, "evtInfoEmpregador", c.chave, c.escrito ? escrito : naoEscrito);
+    EXPECT_EQ(std::string(v ? NomeClasse(v->classe) : "passa"), c.esperado ? NomeClasse(*c.esperado) : "passa")
+        << c.caso << ": " << (v ? v->detalhe : "");
+  }
+  const TChaveIni indCoop{"infoCadastro", "indCoop", "0"};
+  const struct {
+    const char* caso;
+    TConstrucao mudado;
+    bool escrito;
+    std::optional<TClasse> esperado;
+  } p2[] = {
+      {"escrito como dado", trocar({{"<indCoop>0</indCoop>", "<indCoop>9</indCoop>"}}), false, std::nullopt},
+      {"outro código", trocar({{"<indCoop>0</indCoop>", "<indCoop>1</indCoop>"}}), false, TClasse::Codigo},
+      {"nada", trocar({{"<indCoop>0</indCoop>", ""}}), false, TClasse::Codigo},
+      {"o código dado", completo, true, TClasse::Codigo},
+      {"recusa que cita o valor",
+       recusa("Evento evtInfoEmpregador, seção [infoCadastro], chave indCoop: valor \"9\" inválido."), false,
+       std::nullopt},
+      {"recusa sem o valor", recusa("Evento evtInfoEmpregador, seção [infoCadastro], chave indCoop: inválido."), false,
+       TClasse::Outra},
+  };
+  for (const auto& c : p2) {
+    const std::optional<TViolacao> v = AvaliarForaDaLista(completo, c.mudado, indCoop, "9", c.escrito ? escrito : naoEscrito);
+    EXPECT_EQ(std::string(v ? NomeClasse(v->classe) : "passa"), c.esperado ? NomeClasse(*c.esperado) : "passa")
+        << c.caso << ": " << (v ? v->detalhe : "");
+  }
+  // What the exception classes allow: only the key's own element (E4), a refusal naming the key.
+  const TChaveIni verProc{"ideEvento", "verProc", "1.0"};
+  EXPECT_TRUE(Cumpre(TClasseExcecao::E4ValorDoPrograma, completo, trocar({{"<verProc>1.0</verProc>", "<verProc>2.0</verProc>"}}), verProc));
+  EXPECT_FALSE(Cumpre(TClasseExcecao::E4ValorDoPrograma, completo,
+                      trocar({{"<verProc>1.0</verProc>", "<verProc>2.0</verProc>"}, {"JOSE DA CONCEICAO", "JOSE"}}), verProc));
+  EXPECT_FALSE(Cumpre(TClasseExcecao::E4ValorDoPrograma, completo, trocar({{"<verProc>1.0</verProc>", ""}}), verProc));
+  EXPECT_TRUE(Cumpre(TClasseExcecao::E2Dependentes, completo,
+                     recusa("Evento evtInfoEmpregador, seção [ideEvento], chave verProc: valor não informado."), verProc));
+  EXPECT_FALSE(Cumpre(TClasseExcecao::E2Dependentes, completo, completo, verProc));
+}
+
 }  // namespace
 }  // namespace propriedades
+
