@@ -98,8 +98,14 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                                    "a exposição", "da remuneração");
   folhaini::TAninhamento<TSremunPerApur> operadorasDe("[remunPerApur", "[detOper", kRemunFixo, 2, false, true,
                                                       "a operadora", "da remuneração");
+  // Items, exposures and operators share their parents: the digits of any of them tell how the
+  // file numbers the items and operators (the exposure, without a number of its own, keeps its
+  // rule).
   auto colocar = [&] {
-    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Colocar(arquivo, registro);
+    const bool pelosPais[] = {itensDe.NomeiaOutroPai(), nocivosDe.NomeiaOutroPai(), operadorasDe.NomeiaOutroPai()};
+    itensDe.Colocar(arquivo, registro, pelosPais[1] || pelosPais[2]);
+    nocivosDe.Colocar(arquivo, registro);
+    operadorasDe.Colocar(arquivo, registro, pelosPais[0] || pelosPais[1]);
     remuns.Colocar(arquivo, registro);
     estabs.Colocar(arquivo, registro);
   };
@@ -185,6 +191,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   // A statement dropped: the establishments that name it or follow it are not handed to another.
   dm.Descartado = [&] { estabs.Descartado(fechada("[DMDEV"), "grupo sem a chave codCateg"); };
+  // A parent's section without any value: its children are not handed to another parent either.
+  dm.SemValores = [&] { estabs.Descartado(fechada("[DMDEV"), "seção sem valores"); };
   grupos.push_back(std::move(dm));
 
   // Establishments: "[ideEstabLot" with the digits of a statement and a number of three digits.
@@ -207,6 +215,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                : nullptr);
     remuns.Pai(d, e);
     Limpar(v);
+  };
+  est.SemValores = [&] {
+    estabs.Filho(fechada("[IDEESTABLOT"), linha(), nullptr);
+    remuns.Descartado(fechada("[IDEESTABLOT"), "seção sem valores");
   };
   grupos.push_back(std::move(est));
 
@@ -234,6 +246,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                    : nullptr);
     for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Pai(d, p);
     Limpar(v);
+  };
+  rem.SemValores = [&] {
+    remuns.Filho(fechada("[REMUNPERAPUR"), linha(), nullptr);
+    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Descartado(fechada("[REMUNPERAPUR"), "seção sem valores");
   };
   grupos.push_back(std::move(rem));
 
