@@ -20,6 +20,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -235,14 +236,21 @@ private:
 //       first parent's digits, the payroll's own numbering), under the parent it follows; when the
 //       first parent then ended with no child (of any kind) and the first child follows a later
 //       parent, the file cannot tell which parent they belong to: an import error naming both;
-//     - otherwise the file numbers children by their parents' digits, and the children that name
-//       another parent tell how it counts: "record" when each one's number is its position among
-//       the kind's children of the record, "parent" when it is its position among the children
-//       naming its parent (both may hold). The child goes under the first parent, which its digits
-//       name, when its number is the next of a count so read (record: its position; parent: the
-//       first parent's children so far + 1); otherwise (no count read, or one its number does not
-//       continue) the file cannot tell where it belongs: an import error naming the child and the
-//       parent it follows, never a guess.
+//     - otherwise the file numbers children by their parents' digits (a child of this kind, or
+//       of another kind under the same kind of parent, names another parent than the first), and
+//       the children that name another parent tell how it counts: "record" when each one's number
+//       is its position among the kind's children of the record, "parent" when it is its position
+//       among the children naming its parent (both may hold). The child goes under the first
+//       parent, which its digits name, when its number is the next of a count so read (record:
+//       its position; parent: the first parent's children so far + 1);
+//     - else, when no child names the parent it follows by its digits (that parent's children
+//       are written in the payroll's numbering), under the parent it follows;
+//     - else (the parent it follows has children named by its digits) the file cannot tell where
+//       it belongs: an import error naming the child and the parent it follows, never a guess.
+//       So is a child whose number continues the record's or the first parent's count while the
+//       other children follow neither.
+// A child that added nothing (its group dropped or without values) only counts: it is placed as the
+// others for the numbers of the children after it, and is never an error.
 // A child naming a parent the record lacks, or one that added no entry (left empty or dropped), is
 // an import error naming both sections.
 template <class P>
@@ -310,42 +318,52 @@ public:
     FFilhos.push_back(std::move(f));
   }
 
+  // A child group dropped or without values, at the section of line Linha: it adds nothing, and
+  // counts among the children of its kind.
+  void FilhoVazio(const std::string& Digitos, int Linha) {
+    Filho(Digitos, Linha, nullptr);
+    FFilhos.back().SoConta = true;
+  }
+
   // A child of another kind read under the last parent: that parent did not end empty.
   void FilhoDeOutroTipo() {
     if (!FPais.empty()) FPais.back().ComFilho = true;
   }
 
-  // Whether a child of the kind names another parent than the first: the file numbers this kind
-  // by its parents' digits.
-  bool NomeiaOutroPai() const {
+  // The digits of the parents other than the first that children of the kind name: when any, the
+  // file numbers this kind by its parents' digits.
+  std::set<std::string> PaisNomeados() const {
+    std::set<std::string> r;
     for (const TFilho& f : FFilhos)
-      if (f.Pai != FPrimeiro) return true;
-    return false;
+      if (f.Pai != FPrimeiro) r.insert(f.Pai);
+    return r;
   }
 
   // The record ended: every child to its parent (Arquivo and Registro, from 1, for messages); then
-  // nothing is kept. PelosPaisNosIrmaos: a child of another kind under the same kind of parent names
-  // another parent than the first (NomeiaOutroPai of that kind, asked before any is placed): the
-  // file numbers by parents' digits, and the first parent's digits name the first parent here too.
-  void Colocar(const std::string& Arquivo, int Registro, bool PelosPaisNosIrmaos = false) {
+  // nothing is kept. NosIrmaos: PaisNomeados of the other kinds under the same kind of parent, asked
+  // before any is placed: they tell as well that the file numbers by parents' digits, and which
+  // parents it names so.
+  void Colocar(const std::string& Arquivo, int Registro, const std::set<std::string>& NosIrmaos = {}) {
     const std::string onde = ", registro " + IntToStr(Registro) + ": ";
     int primeiro = -1;
     for (size_t i = 0; i < FPais.size() && primeiro < 0; ++i)
       if (FPais[i].Digitos == FPrimeiro) primeiro = static_cast<int>(i);
     // How the children that name another parent than the first count their own numbers.
-    bool outroPai = PelosPaisNosIrmaos;
+    std::set<std::string> nomeados = NosIrmaos;
+    for (const std::string& d : PaisNomeados()) nomeados.insert(d);
+    const bool outroPai = !nomeados.empty();
     bool contaDoRegistro = FLargura > 0;
     bool contaDoPai = FLargura > 0;
     std::map<std::string, int> porPai;
     for (size_t i = 0; i < FFilhos.size(); ++i) {
       const TFilho& f = FFilhos[i];
       if (f.Pai == FPrimeiro) continue;
-      outroPai = true;
       contaDoRegistro = contaDoRegistro && f.Numero == static_cast<int>(i) + 1;
       contaDoPai = contaDoPai && f.Numero == ++porPai[f.Pai];
     }
+    // (A first child after a parent not included is that parent's error, below.)
     if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
-        FFilhos[0].Seguido > primeiro) {
+        FFilhos[0].Seguido > primeiro && FPais[static_cast<size_t>(FFilhos[0].Seguido)].Entrada) {
       const TFilho& f = FFilhos[0];
       throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[static_cast<size_t>(primeiro)].Digitos) +
                       " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f.Secao + ", depois de " +
@@ -356,6 +374,14 @@ public:
     for (size_t i = 0; i < FFilhos.size(); ++i) {
       const TFilho& f = FFilhos[i];
       int pai = -1;
+      if (f.SoConta) {
+        // Placed for the count only: by its digits, else under the parent it follows.
+        pai = f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai ? f.Seguido
+              : f.Pai != FPrimeiro                                                  ? Nomeado(f)
+                                                                                    : f.Seguido;
+        if (pai >= 0) ++FPais[static_cast<size_t>(pai)].Filhos;
+        continue;
+      }
       if (f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai) {
         pai = f.Seguido;
       } else if (f.Pai != FPrimeiro) {
@@ -372,6 +398,9 @@ public:
         const bool doPrimeiro = f.Numero == FPais[static_cast<size_t>(primeiro)].Filhos + 1;
         if ((contaDoRegistro && doRegistro) || (contaDoPai && doPrimeiro)) {
           pai = primeiro;
+        } else if (!nomeados.count(FPais[static_cast<size_t>(f.Seguido)].Digitos) &&
+                   (contaDoRegistro || contaDoPai || (!doRegistro && !doPrimeiro))) {
+          pai = f.Seguido;
         } else if (!contaDoRegistro && !contaDoPai) {
           throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao +
                           ", depois de " + SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) +
@@ -382,11 +411,15 @@ public:
           throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao +
                           ", depois de " + SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) +
                           ", tem os números " + FDoPai + " " + SecaoPai(FPrimeiro) + ", mas o número " +
-                          Numero(f.Numero) + " não continua a contagem " +
-                          (contaDoRegistro && contaDoPai ? "do registro nem a de cada pai"
-                           : contaDoRegistro            ? "do registro"
-                                                        : "de cada pai") + " que as outras seções " + FTipoFilho +
-                          "...] seguem: não se sabe de qual dos dois é (numere-a pelo seu pai)");
+                          Numero(f.Numero) +
+                          (!doRegistro && !doPrimeiro
+                               ? std::string(" não continua nenhuma contagem")
+                               : " não continua a contagem " +
+                                     std::string(contaDoRegistro && contaDoPai ? "do registro nem a de cada pai"
+                                                 : contaDoRegistro            ? "do registro"
+                                                                              : "de cada pai") +
+                                     " que as outras seções " + FTipoFilho + "...] seguem") +
+                          ": não se sabe de qual dos dois é (numere-a pelo seu pai)");
         }
       }
       if (pai < 0 && (f.Pai != FPrimeiro || !FOrfao))
@@ -424,6 +457,7 @@ private:
     std::string Secao;
     int Linha = -1;
     int Seguido = -1;  // the parent it follows (index into FPais; -1: none)
+    bool SoConta = false;  // it added nothing (FilhoVazio)
     std::function<void(P*)> Ligar;
   };
 

@@ -102,10 +102,13 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   // file numbers the items and operators (the exposure, without a number of its own, keeps its
   // rule).
   auto colocar = [&] {
-    const bool pelosPais[] = {itensDe.NomeiaOutroPai(), nocivosDe.NomeiaOutroPai(), operadorasDe.NomeiaOutroPai()};
-    itensDe.Colocar(arquivo, registro, pelosPais[1] || pelosPais[2]);
+    std::set<std::string> itens = itensDe.PaisNomeados(), operadoras = operadorasDe.PaisNomeados();
+    const std::set<std::string> nocivos = nocivosDe.PaisNomeados();
+    itens.insert(nocivos.begin(), nocivos.end());
+    operadoras.insert(nocivos.begin(), nocivos.end());
+    itensDe.Colocar(arquivo, registro, operadoras);
     nocivosDe.Colocar(arquivo, registro);
-    operadorasDe.Colocar(arquivo, registro, pelosPais[0] || pelosPais[1]);
+    operadorasDe.Colocar(arquivo, registro, itens);
     remuns.Colocar(arquivo, registro);
     estabs.Colocar(arquivo, registro);
   };
@@ -217,7 +220,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     Limpar(v);
   };
   est.SemValores = [&] {
-    estabs.Filho(fechada("[IDEESTABLOT"), linha(), nullptr);
+    estabs.FilhoVazio(fechada("[IDEESTABLOT"), linha());
     remuns.Descartado(fechada("[IDEESTABLOT"), "seção sem valores");
   };
   grupos.push_back(std::move(est));
@@ -248,7 +251,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     Limpar(v);
   };
   rem.SemValores = [&] {
-    remuns.Filho(fechada("[REMUNPERAPUR"), linha(), nullptr);
+    remuns.FilhoVazio(fechada("[REMUNPERAPUR"), linha());
     for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Descartado(fechada("[REMUNPERAPUR"), "seção sem valores");
   };
   grupos.push_back(std::move(rem));

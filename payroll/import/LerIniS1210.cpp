@@ -100,14 +100,14 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   folhaini::TAninhamento<TSdetPgtoFl> seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica",
                                              "do detalhamento");
   folhaini::TAninhamento<TSdetPgtoFer> seqRubFer("[detPgtoFer", "[detRubrFer", "011", 2, false, true,
-                                                 "a rubrica de férias", "do detalhamento de férias");
+                                                 "a rubrica de férias", "do detalhamento");
   folhaini::TAninhamento<TSdetRubrFer> seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão",
                                                "da rubrica de férias");
   // Payroll details and vacation details share their parents: the digits of either kind tell how
   // the file numbers both.
   auto colocar = [&] {
-    const bool fl = seqFl.NomeiaOutroPai();
-    const bool fer = seqFer.NomeiaOutroPai();
+    const std::set<std::string> fl = seqFl.PaisNomeados();
+    const std::set<std::string> fer = seqFer.PaisNomeados();
     seqAlim.Colocar(arquivo, registro);
     seqRubFer.Colocar(arquivo, registro);
     seqTot.Colocar(arquivo, registro);
@@ -196,7 +196,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     v.assign(v.size(), std::string());
   };
   fl.SemValores = [&] {
-    seqFl.Filho(fechada("[DETPGTOFL"), lidos->LinhaDaSecao(), nullptr);
+    seqFl.FilhoVazio(fechada("[DETPGTOFL"), lidos->LinhaDaSecao());
     seqFer.FilhoDeOutroTipo();
     seqTot.Descartado(fechada("[DETPGTOFL"), "seção sem valores");
   };
@@ -245,7 +245,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   // A vacation detail dropped, or its section without values: it counts among its payment's
   // children, and its rubrics are not handed to another detail.
   auto ferDescartado = [&](const std::string& Motivo) {
-    seqFer.Filho(fechada("[DETPGTOFER"), lidos->LinhaDaSecao(), nullptr);
+    seqFer.FilhoVazio(fechada("[DETPGTOFER"), lidos->LinhaDaSecao());
     seqFl.FilhoDeOutroTipo();
     seqRubFer.Descartado(fechada("[DETPGTOFER"), Motivo);
   };
@@ -266,7 +266,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
   };
   rubFer.SemValores = [&] {
-    seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
+    seqRubFer.FilhoVazio(fechada("[DETRUBRFER"), lidos->LinhaDaSecao());
     seqAlim.Descartado(fechada("[DETRUBRFER"), "seção sem valores");
   };
   grupos.push_back(std::move(rubFer));

@@ -99,7 +99,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   // children, and its lines are not handed to another establishment.
   estab.AoDescartar([&](const std::string& Secao, int Linha) {
     const std::string d = Digitos(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
-    estabs.Filho(d, Linha, nullptr);
+    estabs.FilhoVazio(d, Linha);
     verbasDe.Descartado(d, "grupo sem a chave codLotacao");
     exposicoesDe.Descartado(d, "grupo sem a chave codLotacao");
   });
@@ -167,7 +167,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
     estabs.Colocar(arquivo, registro);
     // Rubric lines and exposures share their parents: an exposure's digits tell how the file
     // numbers the rubric lines (the exposure, without a number of its own, keeps its rule).
-    verbasDe.Colocar(arquivo, registro, exposicoesDe.NomeiaOutroPai());
+    verbasDe.Colocar(arquivo, registro, exposicoesDe.PaisNomeados());
     exposicoesDe.Colocar(arquivo, registro);
     ++registro;
   };

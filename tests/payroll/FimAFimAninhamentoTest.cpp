@@ -476,9 +476,9 @@ const L kRubricasFerias = {
     "dtNasctoBenef=02/02/2012", "nmBenefic=Rui", "vlrPensao=200.00", "[detRubrFer01102]", "codRubr=1000",
     "ideTabRubr=TAB01",  "qtdRubr=",             "fatorRubr=",       "vrUnit=",           "vrRubr=1333.33",
     "[penAlim0110103]",  "cpfBenef=86288366757", "dtNasctoBenef=03/03/2014", "nmBenefic=Eva", "vlrPensao=100.00"};
-L Remuneracao(int n) {
+L Remuneracao(int n, const std::string& Detalhe = "01001") {
   return {"[infoPgto0" + std::to_string(n) + "]", "DtPgto=06/02/2024", "TpPgto=1", "IndResBr=S",
-          "[detPgtoFl01001]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
+          "[detPgtoFl" + Detalhe + "]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
           "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
           "vrRubr=850.00"};
 }
@@ -536,7 +536,9 @@ TEST_P(FeriasIncompletas, AreErrorsOfTheirRecord) {
 }
 
 const CasoFerias kFeriasIncompletas[] = {
-    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2),
+    // The remuneration payment's detail names its payment (in the payroll's numbering, after a
+    // payment left without children, it could be either's).
+    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2, "02001"),
      "pagamento 1 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
     {"VacationPaymentInLayoutS10", veS01_00_00, kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias,
      "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são pagas "

@@ -161,8 +161,9 @@ TEST_F(Grupos, AGroupClosesOnce) {
   EXPECT_NE(janela.Log[0].find("vrRubr=6"), std::string::npos);
 }
 
-// Each payroll detail keeps the payment it follows (pointer and index code), each rubric the detail
-// it follows; a new payment starts with no detail.
+// Each payroll detail keeps its payment (pointer and index code), each rubric its detail: in the
+// payroll's numbering (the first parent's digits) the one they follow; a rubric whose digits name
+// the first detail, after the second payment and before its detail, is the first detail's.
 TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
   Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
                     "nrRecArq=1", "[retPgtoTot0100101]", "codRubr=A", "vrRubr=1", "[infoPgto02]", "TpPgto=2",
@@ -180,8 +181,8 @@ TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
   }
   EXPECT_EQ(r.ListaretPgtoTot[0]->detPgtoFl, r.ListadetPgtoFl[0]);
   EXPECT_EQ(r.ListaretPgtoTot[0]->coddetPgtoFl, "0");
-  EXPECT_EQ(r.ListaretPgtoTot[1]->detPgtoFl, nullptr);  // after the second payment, before its detail
-  EXPECT_EQ(r.ListaretPgtoTot[1]->coddetPgtoFl, "");
+  EXPECT_EQ(r.ListaretPgtoTot[1]->detPgtoFl, r.ListadetPgtoFl[0]);
+  EXPECT_EQ(r.ListaretPgtoTot[1]->coddetPgtoFl, "0");
   EXPECT_EQ(r.ListaretPgtoTot[2]->detPgtoFl, r.ListadetPgtoFl[2]);
   EXPECT_EQ(r.ListaretPgtoTot[2]->coddetPgtoFl, "2");
 }
