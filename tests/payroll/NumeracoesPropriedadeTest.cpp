@@ -26,7 +26,9 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -526,7 +528,11 @@ protected:
     comp.Eventos()->Clear();
     folha.GerarEventosSelecionados();
     if (!janela.Mensagens.empty()) return "erro: " + janela.Mensagens[0];
-    comp.Eventos()->GerarXMLs();
+    try {
+      comp.Eventos()->GerarXMLs();
+    } catch (const Exception& e) {
+      return "erro: " + e.Message();
+    }
     std::string xml;
     if (l.Arquivo == "S1200.ini" && comp.Eventos()->Periodicos()->S1200()->Count() == 1)
       xml = comp.Eventos()->Periodicos()->S1200()->Items(0)->evtRemun()->XML();
@@ -679,6 +685,11 @@ protected:
     std::cout << "[propriedade] " << l.Arquivo << ": " << kSementes << " árvores, " << casos << " arquivos, "
               << segundos << " s; violações: fora do lugar " << porClasse[clFora] << ", outras " << porClasse[clOutra]
               << std::endl;
+    // NUMERACOES_VIOLACOES set: every violation, one line each, for counting them by case.
+    if (std::getenv("NUMERACOES_VIOLACOES"))
+      for (const TViolacao& v : violacoes)
+        std::cout << "[violação] " << (v.Classe == clFora ? "fora do lugar: " : "outra: ")
+                  << v.Descricao.substr(0, v.Descricao.find('\n')) << std::endl;
     for (size_t i = 0; i < violacoes.size() && i < 8; ++i) ADD_FAILURE() << violacoes[i].Descricao;
     EXPECT_EQ(violacoes.size(), 0u);
   }
