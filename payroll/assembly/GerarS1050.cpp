@@ -27,7 +27,8 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
     hc.dadosHorContratual().durJornada = Inteiro("dadosHorContratualdurJornada", r.dadosHorContratualdurJornada);
   // "S" in any letter case is yes; any other text (blanks kept by the reader) no.
   if (!r.dadosHorContratualperHorFlexivel.empty())
-    hc.dadosHorContratual().perHorFlexivel = UpperCase(r.dadosHorContratualperHorFlexivel) == "S" ? tpSim : tpNao;
+    hc.dadosHorContratual().perHorFlexivel =
+        SimNao("dadosHorContratualperHorFlexivel", r.dadosHorContratualperHorFlexivel);
   if (!r.horarioIntervalotpInterv.empty() && !r.horarioIntervalodurInterv.empty()) {
     THorarioIntervaloCollectionItem& intervalo = *hc.dadosHorContratual().horarioIntervalo.New();
     intervalo.tpInterv = Ordinal<tpTpIntervalo>("horarioIntervalotpInterv", r.horarioIntervalotpInterv, 2);

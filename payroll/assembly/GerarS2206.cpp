@@ -24,11 +24,7 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
   c.TpRegJor = r.tpRegJor.empty() ? rjSubmetidosHorarioTrabalho : Codigo("tpRegJor", r.tpRegJor, StrToTpRegJor);
   c.NatAtividade = r.natAtividade.empty() ? navUrbano : Codigo("natAtividade", r.natAtividade, StrToNatAtividade);
-  if (!r.dtBase.empty()) {
-    const int mes = Inteiro32("dtBase", r.dtBase);
-    if (mes < 1 || mes > 12) ErroCampo("dtBase", r.dtBase, "mês fora de 1 a 12");
-    c.dtBase = mes;
-  }
+  c.dtBase = CodigoOpcional("dtBase", r.dtBase, 12);
   if (r.cnpjSindCategProf.empty())
     ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
   c.cnpjSindCategProf = r.cnpjSindCategProf;
@@ -47,7 +43,8 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.undSalFixo.empty()) k.Remuneracao.UndSalFixo = Ordinal<tpUndSalFixo>("undSalFixo", r.undSalFixo, 7);
   if (!r.dscSalVar.empty()) k.Remuneracao.DscSalVar = r.dscSalVar;
 
-  if (!r.tpContr.empty()) k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
+  if (r.tpContr.empty()) ErroCampo("tpContr", r.tpContr, "tipo de contrato não informado");
+  k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
   if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
