@@ -82,6 +82,14 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S2230.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2250.ini", "[ideEvento]", "VerProc", 1, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2299.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
+    // E2: indRetif left blank with no nrRecibo stays an original (the payroll's table row).
+    {"S1200.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S1210.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S2200.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S2206.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S2230.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S2250.ini", "[ideEvento]", "indRetif", 1, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    {"S2299.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
 };
 
 }  // namespace folhatest
