@@ -265,6 +265,17 @@ std::string ForaDaLista(const std::string& v) {
   return "";
 }
 
+// The keys whose element is not named by the key's end (the element of every other key is the
+// longest element name of the file's events that ends the key, without regard to case: "NisTrab" is
+// nisTrab, the flat files' "dadosCarreiradscCarreira" is dscCarreira).
+const struct {
+  const char* arquivo;
+  const char* chave;
+  const char* elemento;
+} kElementosDasChaves[] = {
+    {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
+};
+
 struct Violacao {
   std::string variacao, arquivo, secao, chave;
   std::string classe, detalhe;
@@ -339,7 +350,10 @@ protected:
 
   // The element a key writes: the longest element name of the file's events that ends the key
   // (lower-cased), or the key itself.
-  std::string Elemento(const std::set<std::string>& NomesBase, const std::string& ChaveIni) const {
+  std::string Elemento(const std::set<std::string>& NomesBase, const std::string& Arquivo,
+                       const std::string& ChaveIni) const {
+    for (const auto& m : kElementosDasChaves)
+      if (Arquivo == m.arquivo && ChaveIni == m.chave) return m.elemento;
     const std::string k = Min(ChaveIni);
     std::string melhor;
     for (const std::string& n : NomesBase) {
@@ -504,7 +518,7 @@ protected:
       std::set<std::string> nomes;
       for (const No& n : base.eventos) Nomes(n, nomes);
       for (const Chave& k : ChavesDoArquivo(arquivo)) {
-        const std::string e = Elemento(nomes, k.chave);
+        const std::string e = Elemento(nomes, arquivo.Nome, k.chave);
         const folhatest::TExcecaoPropriedade* x = Excecao(arquivo.Nome, k.secao, k.chave);
         auto anotar = [&](const std::string& variacao, const Resultado& v, std::pair<std::string, std::string> f) {
           if (f.first.empty()) return;
