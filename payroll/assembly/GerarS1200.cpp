@@ -152,7 +152,9 @@ void TFolha::GerarS1200() {
                   if (!i->qtdRubr.empty()) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
                   if (!i->fatorRubr.empty()) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
                   if (!i->vrUnit.empty()) it.vrUnit = Decimal("vrUnit", i->vrUnit);
-                  if (!i->vrRubr.empty()) it.vrRubr = Decimal("vrRubr", i->vrRubr);
+                  // The amount is required: never 0.00.
+                  if (i->vrRubr.empty()) ErroCampo("vrRubr", i->vrRubr, "valor da rubrica não informado");
+                  it.vrRubr = Decimal("vrRubr", i->vrRubr);
                   it.indApurIR = tiaiNormal;
                 }
                 for (const US1200::TSinfoAgNocivo* a :
