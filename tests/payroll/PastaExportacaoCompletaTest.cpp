@@ -727,6 +727,14 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S2206.ini", {{"[infoCeletista]", "dtBase", "0"}}, 3, "altContratual/vinculo/infoRegimeTrab/infoCeletista/dtBase", ""},
     {"S2206.ini", {{"[duracao]", "tpContr", ""}}, 3, nullptr,
      "GerarS2206, registro 1: campo tpContr, valor \"\": tipo de contrato não informado"},
+    {"S2206.ini", {{"[remuneracao]", "vrSalFx", ""}}, 3, nullptr,
+     "GerarS2206, registro 1: campo vrSalFx, valor \"\": salário base não informado"},
+    {"S1200.ini", {{"[itensRemun010011001]", "vrRubr", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo vrRubr, valor \"\": valor da rubrica não informado"},
+    {"S1000.ini", {{"[infoCadastro]", "IndDesFolha", ""}}, 3, nullptr,
+     "GerarS1000, registro 1: campo IndDesFolha, valor \"\": indicativo de desoneração da folha não informado"},
+    {"S1050.ini", {{"[dadosHorContratual]", "durJornada", ""}}, 1, nullptr,
+     "GerarS1050, registro 1: campo dadosHorContratualdurJornada, valor \"\": duração da jornada não informada"},
 };
 
 TEST_P(GerarPastaCompleta, EachFactLeftOutOrOutOfItsListIsRefusedNamingItsKeyOrWrittenAsGiven) {
