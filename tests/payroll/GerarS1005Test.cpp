@@ -212,6 +212,7 @@ const CasoS1005 kCasos[] = {
        j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
        TS1005 vazio;
        vazio.IdeEstabNrInsc = r.IdeEstabNrInsc;
+       vazio.IdeEstabTpInsc = r.IdeEstabTpInsc;  // the inscription is always stated
        r = vazio;
      },
      [](TEvtTabEstab& e) {
