@@ -302,7 +302,10 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       // details. 2.x writes none of the three here.
       const std::string primeiroDetalhe = "detPgtoFl" + I + "001";
       const bool comDetalhe = ini.ExisteSecao(primeiroDetalhe) && ini.Texto(primeiroDetalhe, "perRef") != "FIM";
-      const bool proprio = s10 && (!ini.Texto(sp, "IdeDmDev").empty() || !comDetalhe);
+      // A statement of its own given in part (its period or net amount without it) is never
+      // replaced by the details'.
+      const bool partePropria = !ini.Texto(sp, "PerRef").empty() || !ini.Texto(sp, "vrLiq").empty();
+      const bool proprio = s10 && (!ini.Texto(sp, "IdeDmDev").empty() || partePropria || !comDetalhe);
       p->perRef = ini.TextoObrigatorioSe(proprio, sp, "PerRef");
       p->ideDmDev = ini.TextoObrigatorioSe(proprio, sp, "IdeDmDev");
       p->vrLiq = ini.DecimalObrigatorioSe(proprio, sp, "vrLiq");

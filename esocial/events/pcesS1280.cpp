@@ -78,22 +78,13 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
       InfoSubstPatr().percRedContrib = ini.DecimalObrigatorio(sec, "percRedContrib");  // never 0.00 assumed
     }
 
-    // The factors of the concurrent activities: the last section that gives each decides. Both are
-    // required in their group: one given without the other anywhere is the other's missing-key
-    // error, named in the last section that gave a factor (never 0.00 written for it).
-    bool fatorMes = false, fator13 = false;
-    std::string secaoFatores;
+    // The factors of the concurrent activities, both required in their group: a section that gives
+    // one gives the other (never 0.00, nor another section's value, written for it); the last
+    // section that gives them decides.
     auto lerFatores = [&](const std::string& secao) {
-      if (!ini.Texto(secao, "fatorMes").empty()) {
-        InfoAtivConcom().fatorMes = ini.Decimal(secao, "fatorMes");
-        fatorMes = true;
-        secaoFatores = secao;
-      }
-      if (!ini.Texto(secao, "fator13").empty()) {
-        InfoAtivConcom().fator13 = ini.Decimal(secao, "fator13");
-        fator13 = true;
-        secaoFatores = secao;
-      }
+      if (ini.Texto(secao, "fatorMes").empty() && ini.Texto(secao, "fator13").empty()) return;
+      InfoAtivConcom().fatorMes = ini.DecimalObrigatorio(secao, "fatorMes");
+      InfoAtivConcom().fator13 = ini.DecimalObrigatorio(secao, "fator13");
     };
 
     // A section is a port operator when it names one, by CNPJ or by workplace code; the list ends
@@ -130,6 +121,5 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
     // The group's own section, when given, holds the factors (an employer without port operators
     // has them too).
     lerFatores("infoAtivConcom");
-    if (fatorMes != fator13) ini.ChaveAusente(secaoFatores, fatorMes ? "fator13" : "fatorMes");
   });
 }

@@ -177,6 +177,7 @@ const TPadrao kPadroes[] = {
     // Net amounts of a payment.
     {"S1210-completo.ini", "detPgtoFl01001", "vrLiq", k2x, Erro, Msg("evtPgtos", "detPgtoFl01001", "vrLiq")},
     {"S1210-S10-completo.ini", "infoPgto01", "vrLiq", kS10, Erro, Msg("evtPgtos", "infoPgto01", "vrLiq")},
+    {"S1210-S10-completo.ini", "infoPgto01", "IdeDmDev", kS10, Erro, Msg("evtPgtos", "infoPgto01", "IdeDmDev")},
     // An invoice's amount (the invoice reader of S-1250 and S-1260).
     {"S1250-completo.ini", "nfs1000010001", "vlrBruto", k2x, Erro, Msg("evtAqProd", "nfs1000010001", "vlrBruto")},
     // The bases of S-1270.

@@ -78,7 +78,7 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
           << xml;
     }
   }
-  // One factor given without the other anywhere, a section that gives values without naming its operator, and an
+  // One factor without the other in a section, a section that gives values without naming its operator, and an
   // operator numbered after the list's end: refused naming them, never 0.00 nor dropped.
   const struct {
     std::string secoes, mensagem;
