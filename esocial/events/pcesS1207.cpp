@@ -137,7 +137,7 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     };
     // The number is required: a statement section that gives other values without it is its
     // missing-key error, never a statement dropped with the list cut short.
-    const char* chaveNumero = s10 ? "nrBeneficio" : "nrBenefic";
+    const char* chaveNumero = "nrBenefic";  // the usual key in every layout (nrBeneficio taken too)
     auto secaoDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       if (!numeroDoBeneficio(D).empty()) return sd;
