@@ -137,12 +137,13 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     };
     // The number is required: a statement section that gives other values without it is its
     // missing-key error, never a statement dropped with the list cut short.
-    const char* chaveNumero = "nrBenefic";  // the usual key in every layout (nrBeneficio taken too)
+    // The error names the key the section left blank, else the usual one (nrBeneficio is taken too).
+    const char* chaveNumero = "nrBenefic";
     auto secaoDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       if (!numeroDoBeneficio(D).empty()) return sd;
       if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.SecaoComValor(sd))
-        ini.ChaveAusente(sd, chaveNumero);
+        ini.ChaveAusente(sd, ini.Ini().ValueExists(sd, "nrBeneficio") ? "nrBeneficio" : chaveNumero);
       return std::string();
     };
     int lidos = 0;

@@ -159,6 +159,16 @@ const TPadrao kPadroes[] = {
     {"S1200-completo.ini", "itensRemun0010011001", "vrRubr", k2x, Erro, Msg("evtRemun", "itensRemun0010011001", "vrRubr")},
     {"S1200-S10-completo.ini", "itensRemun0010011001", "vrRubr", kS10, Erro,
      Msg("evtRemun", "itensRemun0010011001", "vrRubr")},
+    // The suspension code: required in 2.04.01 and S-1.0; optional in 2.04.02 and 2.05.00, where a
+    // missing one is left out (never written as an empty element).
+    {"S1200-completo.ini", "procJudTrab01", "codSusp", {ve02_04_01}, Erro, Msg("evtRemun", "procJudTrab01", "codSusp")},
+    {"S1200-S10-completo.ini", "procJudTrab01", "codSusp", kS10, Erro, Msg("evtRemun", "procJudTrab01", "codSusp")},
+    {"S1200-completo.ini", "procJudTrab01", "codSusp", {ve02_04_02, ve02_05_00}, Ausente,
+     "evtRemun/ideTrabalhador/procJudTrab/codSusp"},
+    // The number of intermittent days (2.04.02, 2.05.00): without it there is no group, never one
+    // made of the S-1.0 days.
+    {"S1200-completo.ini", "infoInterm", "qtdDiasInterm", {ve02_04_02, ve02_05_00}, Ausente,
+     "evtRemun/ideTrabalhador/infoInterm"},
     // A statement's category.
     {"S1200-completo.ini", "dmDev001", "codCateg", k2x, Erro, Msg("evtRemun", "dmDev001", "codCateg")},
     {"S1200-S10-completo.ini", "dmDev001", "codCateg", kS10, Erro, Msg("evtRemun", "dmDev001", "codCateg")},
