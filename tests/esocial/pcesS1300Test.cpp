@@ -42,13 +42,13 @@ TEST(S1300, TheKindOfContributionUnderEitherKeyName) {
   // Neither name, or no amount: the required-key error, never the first kind nor 0.00.
   const std::pair<std::string, std::string> faltas[] = {
       {"vlrContribSind=1\n", "tpTpContribSind"}, {"tpTpContribSind=1\n", "vlrContribSind"}};
-  for (const auto& [chaves, chave] : faltas) {
+  for (const auto& falta : faltas) {
     TEvtContrSindPatr ev(&c);
     EXPECT_EQ(esocialtest::MensagemDe([&] {
                 LerSemAssinar(ev, IniCabecalho("evtContrSindPatr") + "[contribSind001]\ncnpjSindic=11222333000181\n" +
-                                      chaves);
+                                      falta.first);
               }),
-              "Evento evtContrSindPatr, seção [contribSind001], chave " + chave + ": valor não informado.");
+              "Evento evtContrSindPatr, seção [contribSind001], chave " + falta.second + ": valor não informado.");
   }
 }
 
