@@ -225,15 +225,21 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true, em2x);
       // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
       // and the earlier periods of a text without it must not be lost. "FIM" still ends the list.
+      // 2.x requires the law's date: a law section that gives other values without it is its
+      // missing-key error, never a law dropped; a law numbered after the list's end is refused.
       const auto lei = [&](const std::string& A) -> std::string {
         const std::string sa = "ideADC" + D + A;
         const std::string dtLei = ini.Texto(sa, "dtLei");
         if (dtLei == "FIM") return "";
         if (!dtLei.empty()) return sa;
         const std::string periodo = TLeitorIniEvento::SecaoNumerada("idePeriodo" + D + A, 1, 3);
-        return ini.ExisteSecao(periodo) ? periodo : "";
+        if (ini.ExisteSecao(periodo)) return periodo;
+        if (em2x && ini.SecaoComValor(sa)) ini.ChaveAusente(sa, "dtLei");
+        return "";
       };
+      int leis = 0;
       ini.ParaCadaItemNumerado(1, lei, [&](const std::string& A) {
+        ++leis;
         const std::string sa = "ideADC" + D + A;
         pcesS1202::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
         // 2.x writes the law's date and number in every law: a law given without them is named, never
@@ -252,6 +258,10 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
               em2x);
         });
       });
+      for (int n = leis + 2; n <= 9; ++n) {
+        const std::string depois = lei(std::to_string(n));
+        if (!depois.empty()) ini.SecaoAposOFim(depois, "ideADC" + D + std::to_string(leis + 1));
+      }
       // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
       // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
       d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)

@@ -283,6 +283,11 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
       {SubstituirTexto(kIniMinimo, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
       {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
+      // A law given without its date (2.x), and a law numbered after the list's end.
+      {kIniMinimo + "[ideADC011]\nnrLei=LEI1\n", "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor não informado."},
+      {kIniMinimo + "[ideADC011]\ndtLei=FIM\n[ideADC012]\ndtLei=01/03/2022\nnrLei=LEI2\n",
+       "Evento evtRmnRPPS, seção [ideADC012]: a lista terminou antes, na seção [ideADC011] (ausente, vazia ou com "
+       "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
       // Required where written (2.x): a remuneration item's category, an operator's amount.
       {SubstituirTexto(kIniMinimo, "matricula=M1\ncodCateg=301\n", "matricula=M1\n", 0),
        "Evento evtRmnRPPS, seção [remunPerApur010101], chave codCateg: valor não informado."},
