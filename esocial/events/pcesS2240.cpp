@@ -188,9 +188,11 @@ void TEvtExpRisco::GerarRespReg(const TRespRegCollection& lista) {
       Gerador.wCampo(tcStr, "", "nisResp", 1, 11, 1, r->nisResp);
       Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r->nmResp);
     }
-    Gerador.wCampo(tcStr, "", "ideOC", 1, 1, 1, IdeOCToStr(r->ideOC));
-    if (r->ideOC == idOutros) Gerador.wCampo(tcStr, "", "dscOC", 1, 20, 1, r->dscOC);
-    Gerador.wCampo(tcStr, "", "nrOC", 1, 14, 1, r->nrOC);
+    if (r->ideOCInformado) {
+      Gerador.wCampo(tcStr, "", "ideOC", 1, 1, 1, IdeOCToStr(r->ideOC));
+      if (r->ideOC == idOutros) Gerador.wCampo(tcStr, "", "dscOC", 1, 20, 1, r->dscOC);
+    }
+    Gerador.wCampo(tcStr, "", "nrOC", 1, 14, s10 ? 0 : 1, r->nrOC);
     Gerador.wCampo(tcStr, "", "ufOC", 2, 2, 0, r->ufOC);
     Gerador.wGrupo("/respReg");
   }
@@ -222,8 +224,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
 
     TinfoExpRisco& ie = infoExpRisco;
     std::string_view sec = "infoExpRisco";
-    if (!ini.Texto(sec, "dtIniCondicao").empty()) {
-      ie.dtIniCondicao = ini.Data(sec, "dtIniCondicao");
+    // The group is required from 2.05.00 on: its start date too (the environments are never dropped
+    // for it). 2.04.x read it when given.
+    const bool desde0205 = Configuracoes().Geral()->VersaoDF == ve02_05_00 || s10;
+    if (desde0205 || !ini.Texto(sec, "dtIniCondicao").empty()) {
+      ie.dtIniCondicao = ini.DataObrigatoriaSe(desde0205, sec, "dtIniCondicao");
       int q = 0;
       // S-1.0 writes the place of each environment, required: the list ends at a missing section or
       // localAmb "FIM", and a section without localAmb is the required-key error (never the
@@ -302,9 +307,16 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       TRespRegCollectionItem* r = ie.respReg().New();
       r->cpfResp = ini.Texto(secao, "cpfResp");
       r->nmResp = ini.Texto(secao, "nmResp");
-      r->ideOC = ini.Codigo(secao, "ideOC", "", StrToIdeOC);
-      r->dscOC = ini.Texto(secao, "dscOC");
-      r->nrOC = ini.Texto(secao, "nrOc");
+      // The council: required in 2.x, optional in S-1.0 (not written when missing); its description
+      // belongs to the other councils (9) only: given for another one, it is refused naming both.
+      const bool v0205 = Configuracoes().Geral()->VersaoDF == ve02_05_00;
+      r->ideOC = ini.CodigoObrigatorioSe(v0205, secao, "ideOC", StrToIdeOC, &r->ideOCInformado);
+      r->dscOC = ini.TextoObrigatorioSe((v0205 || s10) && r->ideOCInformado && r->ideOC == idOutros, secao, "dscOC");
+      if (!r->dscOC.empty() && !(r->ideOCInformado && r->ideOC == idOutros)) {
+        if (!r->ideOCInformado) ini.ChaveAusente(secao, "ideOC");
+        ini.DependenteSemLugar(secao, "dscOC", "ideOC", ini.Texto(secao, "ideOC"));
+      }
+      r->nrOC = ini.TextoObrigatorioSe(!s10, secao, "nrOc");
       // Required in 2.05.00 only; never assumed.
       r->ufOC = Configuracoes().Geral()->VersaoDF == ve02_05_00 ? ini.TextoObrigatorio(secao, "ufOC") : ini.Texto(secao, "ufOC");
     });

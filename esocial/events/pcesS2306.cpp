@@ -85,13 +85,16 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideTrabSemVinculo";
-    IdeTrabSemVinc.cpfTrab = ini.Texto(sec, "cpfTrab");
+    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    IdeTrabSemVinc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     IdeTrabSemVinc.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeTrabSemVinc.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     IdeTrabSemVinc.matricula = ini.Texto(sec, "matricula");
+    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
+    IdeTrabSemVinc.codCateg = v2x || IdeTrabSemVinc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
+                                                                       : ini.Inteiro32(sec, "codCateg", 0);
 
     sec = "infoTSVAlteracao";
-    infoTSVAlteracao.dtAlteracao = ini.Data(sec, "dtAlteracao");
+    infoTSVAlteracao.dtAlteracao = ini.DataObrigatoria(sec, "dtAlteracao");
     infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
@@ -106,7 +109,8 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     cf.nmFuncao = ini.Texto(sec, "nmFuncao");
     cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
 
-    if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
+    // The pay, when its section gives any value: its amount and unit are then required.
+    if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
     ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00,
                           IdeTrabSemVinc.codCateg);
   });
