@@ -264,7 +264,7 @@ void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
 void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
   ideVinculo.cpfTrab = TextoObrigatorio("ideVinculo", "cpfTrab");  // every layout writes it
   if (Campos & cvNisTrab) ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
-  ideVinculo.matricula = Texto("ideVinculo", "matricula");
+  ideVinculo.matricula = TextoObrigatorioSe((Campos & cvMatricula) != 0, "ideVinculo", "matricula");
   if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);  // optional: 0 not written
 }
 

@@ -212,9 +212,9 @@ public:
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
   // Which optional keys of [ideVinculo] an event reads.
-  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2 };
-  // [ideVinculo] of the worker's events: cpfTrab, matricula and, as Campos says, nisTrab and codCateg
-  // (integer, default 0).
+  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2, cvMatricula = 4 };
+  // [ideVinculo] of the worker's events: cpfTrab (required), matricula (required with cvMatricula)
+  // and, as Campos says, nisTrab and codCateg (integer, default 0).
   void LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos = cvNisTrab) const;
   // [ideEmpregador]: nrInsc, tpInsc (from the number's length when missing: TipoInscricao);
   // OrgaoPublico := TipoEmpregador is teOrgaoPublico.

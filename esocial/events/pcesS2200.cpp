@@ -129,7 +129,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       e.infoDecJud.nrProcJud = ini.Texto(sec, "nrProcJud");
       e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+      // The allowance's start is written with the allowance indicator: given without it, that
+      // key's error.
       e.dtIniAbono = ini.Data(sec, "dtIniAbono");
+      if (!opcoes.Em2x && e.indAbonoPerm == snfNada && !ini.Texto(sec, "dtIniAbono").empty())
+        ini.ChaveAusente(sec, "indAbonoPerm");
     }
 
     ini.LerContrato(v.infoContrato, true);

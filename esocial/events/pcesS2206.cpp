@@ -140,7 +140,7 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     TAltContratual& a = AltContratual;
     std::string_view sec = "altContratual";
@@ -176,12 +176,16 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // The plan is read when given. S-1.0 writes the group also for the ceiling and allowance
     // indicators, and the plan in it, required: there it is never assumed ("0" states a plan there).
     const bool emS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
-    if (emS10 && (!ini.Texto(sec, "indTetoRGPS").empty() || !ini.Texto(sec, "indAbonoPerm").empty()))
+    // S-1.0 requires the plan and both indicators in the group: given any of them, all three.
+    if (emS10 && ini.SecaoComValor(sec)) {
       e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
-    else if (!ini.Texto(sec, "tpPlanRP").empty())
-      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
-    e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
-    e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+      e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
+      e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);
+    } else {
+      if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+      e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
+      e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+    }
 
     ini.LerContrato(a.infoContrato, false);
 

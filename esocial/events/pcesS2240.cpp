@@ -238,8 +238,8 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
         ++q;
         TInfoAmbCollectionItem* a = ie.InfoAmb.New();
         a->localAmb = ini.CodigoObrigatorioSe(s10, secao, "localAmb", StrToLocalAmb);
-        a->dscSetor = ini.Texto(secao, "dscSetor");
-        a->nrInsc = ini.Texto(secao, "nrInsc");
+        a->dscSetor = ini.TextoObrigatorioSe(s10, secao, "dscSetor");
+        a->nrInsc = ini.TextoObrigatorioSe(s10, secao, "nrInsc");
         // The kind goes with the number: S-1.0 writes both and requires the kind; 2.x neither.
         if (Configuracoes().Geral()->VersaoDF == veS01_00_00)
           a->tpInsc = ini.TipoInscricao(secao, "tpInsc", a->nrInsc, false);
@@ -247,7 +247,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           a->tpInsc = ini.Codigo(secao, "tpInsc", "", StrToTpInsc);
 
         const std::string amb = IntParaTextoComZeros(q, 2);
-        ie.infoAtiv.dscAtivDes = ini.Texto("infoAtiv" + amb, "dscAtivDes");
+        ie.infoAtiv.dscAtivDes = ini.TextoObrigatorioSe(desde0205, "infoAtiv" + amb, "dscAtivDes");
 
         ini.ParaCadaSecaoNumerada("agNoc" + amb, 3, "codAgNoc", [&](const std::string& secAg, const std::string& cod) {
           TAgNocCollectionItem* ag = ie.agNoc.New();
@@ -293,8 +293,9 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           // A missing complement (the 2.x files have none) leaves the agent without one; the
           // agents that follow are still read.
           const std::string secCompl = "epiCompl" + ambAg;
-          const std::string med = ini.Texto(secCompl, "medProtecao", "FIM");
-          if (med.empty() || med == "FIM") {
+          // Read when its section gives any value (its first key then required), not for "FIM".
+          const std::string med = ini.Texto(secCompl, "medProtecao");
+          if (!ini.SecaoComValor(secCompl) || med == "FIM") {
             e.epiComplInformado = false;
             return;
           }
@@ -303,9 +304,10 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       }, s10 ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio);
     }
 
-    ini.ParaCadaSecaoNumerada("respReg", 1, "dtIni", [&](const std::string& secao, const std::string&) {
+    // Each responsible opens with dtIni in 2.04.x, with cpfResp (required) from 2.05.00 on.
+    ini.ParaCadaSecaoNumerada("respReg", 1, desde0205 ? "cpfResp" : "dtIni", [&](const std::string& secao, const std::string&) {
       TRespRegCollectionItem* r = ie.respReg().New();
-      r->cpfResp = ini.Texto(secao, "cpfResp");
+      r->cpfResp = ini.TextoObrigatorioSe(desde0205, secao, "cpfResp");
       r->nmResp = ini.Texto(secao, "nmResp");
       // The council: required in 2.x, optional in S-1.0 (not written when missing); its description
       // belongs to the other councils (9) only: given for another one, it is refused naming both.

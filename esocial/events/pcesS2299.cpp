@@ -201,7 +201,7 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     TInfoDeslig& i = InfoDeslig;
     std::string sec = "infoDeslig";
@@ -242,6 +242,16 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     for (const auto& [tp, nr] : {std::pair{"tpInscSuc", "cnpjSucessora"}, std::pair{"tpInsc", "nrInsc"}}) {
       if (!ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
       if (!ini.Texto(sec, nr).empty()) i.SucessaoVinc.nrInsc = ini.Texto(sec, nr);
+    }
+    // A successor given is written with its number and (2.05.00 on) its kind: neither is assumed,
+    // nor the successor dropped for its number missing.
+    if (ini.SecaoComValor(sec)) {
+      const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
+      if (!comNumero) ini.ChaveAusente(sec, ini.Ini().ValueExists(sec, "cnpjSucessora") ? "cnpjSucessora" : "nrInsc");
+      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
+      if ((versao == ve02_05_00 || versao == veS01_00_00) && !comTipo)
+        ini.ChaveAusente(sec, ini.Texto(sec, "cnpjSucessora").empty() ? "tpInsc" : "tpInscSuc");
     }
 
     sec = "transfTit";

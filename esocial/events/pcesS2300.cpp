@@ -175,7 +175,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
       // The origin is a company or a person; without a number no kind is needed.
       if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()))
-        ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, true);
+        ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, false);
       else
         ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one

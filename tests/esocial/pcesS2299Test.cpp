@@ -303,8 +303,9 @@ TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
   TEvtDeslig& ambas = Ler(com("tpInscSuc=2\ncnpjSucessora=11111111111111\ntpInsc=1\nnrInsc=12345678000199"));
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.nrInsc, "12345678000199");
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.tpInsc, tiCNPJ);
-  TEvtDeslig& nenhuma = Ler(com("tpInsc=1"));
-  EXPECT_FALSE(Tem(nenhuma.XML(), "sucessaoVinc"));
+  // A kind without a number: the number's required-key error (never the successor dropped).
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("tpInsc=1")); }),
+            "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc: valor não informado.");
 }
 
 TEST_F(S2299, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
