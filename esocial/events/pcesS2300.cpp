@@ -145,8 +145,9 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     pcesS2300::TinfoComplementares& ic = i.infoComplementares;
     sec = "cargoFuncao";
     TcargoFuncao& cf = ic.cargoFuncao;
-    cf.codCargo = ini.Texto(sec, "codCargo");
+    // 2.x writes the position by its code, required there with the function's code given.
     cf.codFuncao = ini.Texto(sec, "codFuncao");
+    cf.codCargo = ini.TextoObrigatorioSe(opcoes.Em2x && !cf.codFuncao.empty(), sec, "codCargo");
     cf.nmCargo = ini.Texto(sec, "nmCargo");
     cf.CBOCargo = ini.Texto(sec, "CBOCargo");
     cf.nmFuncao = ini.Texto(sec, "nmFuncao");
@@ -174,8 +175,11 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       const std::string nrInsc = ini.Texto(sec, "nrInsc");
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
       // The origin is a company or a person; without a number no kind is needed.
-      if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()))
+      if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty())) {
+        // S-1.0 writes the kind with its number: a kind given without one is that key's error.
+        if (ds.nrInsc.empty()) ini.ChaveAusente(sec, "nrInsc");
         ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, false);
+      }
       else
         ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one

@@ -100,10 +100,10 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";
     TcargoFuncao& cf = ic.cargoFuncao;
-    if (!ini.Texto(sec, "codCargo").empty()) {
-      cf.codCargo = ini.Texto(sec, "codCargo");
-      cf.codFuncao = ini.Texto(sec, "codFuncao");
-    }
+    // 2.x writes the position by its code, required there with the function's code given (never
+    // the function dropped for the position missing).
+    cf.codFuncao = ini.Texto(sec, "codFuncao");
+    cf.codCargo = ini.TextoObrigatorioSe(v2x && !cf.codFuncao.empty(), sec, "codCargo");
     cf.nmCargo = ini.Texto(sec, "nmCargo");
     cf.CBOCargo = ini.Texto(sec, "CBOCargo");
     cf.nmFuncao = ini.Texto(sec, "nmFuncao");

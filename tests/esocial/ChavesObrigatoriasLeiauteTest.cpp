@@ -327,6 +327,10 @@ const Exigencia kExigencias[] = {
     {"evtAdmissao", "aprend", "tpInsc", "vinculo/infoRegimeTrab/infoCeletista/aprend/tpInsc", "aprend"},
     {"evtAdmissao", "infoEstatutario", "tpProv", "vinculo/infoRegimeTrab/infoEstatutario/tpProv", "infoEstatutario"},
     // The worker's events: the keys their readers require once their group is given.
+    {"evtTSVInicio", "cargoFuncao", "codCargo", "infoTSVInicio/infoComplementares/cargoFuncao/codCargo", "cargoFuncao"},
+    {"evtTSVAltContr", "infoComplementares", "codCargo", "infoTSVAlteracao/infoComplementares/cargoFuncao/codCargo", "cargoFuncao"},
+    {"evtTSVInicio", "infoDirigenteSindical", "nrInsc", "infoTSVInicio/infoComplementares/infoDirigenteSindical/nrInsc", "infoDirigenteSindical",
+     "S-1.0: informado com tpInsc"},
     {"evtAltContratual", "ideVinculo", "matricula", "ideVinculo/matricula"},
     {"evtAvPrevio", "ideVinculo", "matricula", "ideVinculo/matricula"},
     {"evtConvInterm", "ideVinculo", "matricula", "ideVinculo/matricula"},
