@@ -347,6 +347,7 @@ public:
   tpClassTrabEstrang ClassTrabEstrang{};
   std::string CasadoBr;
   std::string FilhosBr;
+  bool Informado = false;  // given without its arrival date (optional from 2.04.02 on): written all the same
 };
 
 class TtrabImig {
@@ -515,6 +516,7 @@ public:
   tpSimNaoFacultativo indTetoRGPS{};
   tpSimNaoFacultativo indAbonoPerm{};
   TDateTime dtIniAbono = 0;
+  bool tpPlanRPInformado = false;  // given (S-1.0, where "0" is a plan): written whatever its code
 };
 
 // Both regimes always exist; the writer decides which one is written.

@@ -430,9 +430,10 @@ void TeSocialEvento::GerarExterior(const TExterior& pExterior) {
 }
 
 void TeSocialEvento::GerarTrabEstrangeiro(const TTrabEstrangeiro& pTrabEstrangeiro) {
-  if (!DataInformada(pTrabEstrangeiro.DtChegada)) return;
+  const bool chegada = DataInformada(pTrabEstrangeiro.DtChegada);
+  if (!chegada && !pTrabEstrangeiro.Informado) return;
   Gerador.wGrupo("trabEstrangeiro");
-  Gerador.wCampo(tcDat, "", "dtChegada", 10, 10, 1, Data(pTrabEstrangeiro.DtChegada));
+  Gerador.wCampo(tcDat, "", "dtChegada", 10, 10, chegada ? 1 : 0, Data(pTrabEstrangeiro.DtChegada));
   Gerador.wCampo(tcStr, "", "classTrabEstrang", 1, 2, 1, ClassTrabEstrangToStr(pTrabEstrangeiro.ClassTrabEstrang));
   Gerador.wCampo(tcStr, "", "casadoBr", 1, 1, 1, pTrabEstrangeiro.CasadoBr);
   Gerador.wCampo(tcStr, "", "filhosBr", 1, 1, 1, pTrabEstrangeiro.FilhosBr);
@@ -587,7 +588,10 @@ void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& pInfoEstatutar
     Gerador.wCampo(tcDat, "", "dtPosse", 10, 10, 0, Data(e.dtPosse));
     Gerador.wCampo(tcDat, "", "dtExercicio", 10, 10, 0, Data(e.dtExercicio));
   }
-  if (e.tpPlanRP != prpNenhum) Gerador.wCampo(tcInt, "", "tpPlanRP", 0, 1, 0, PlanRPToStr(e.tpPlanRP));
+  if (e.tpPlanRPInformado)
+    Gerador.wCampo(tcStr, "", "tpPlanRP", 1, 1, 1, PlanRPToStr(e.tpPlanRP));
+  else if (e.tpPlanRP != prpNenhum)
+    Gerador.wCampo(tcInt, "", "tpPlanRP", 0, 1, 0, PlanRPToStr(e.tpPlanRP));
   if (s10) {
     if (e.indTetoRGPS != snfNada)
       Gerador.wCampo(tcStr, "", "indTetoRGPS", 0, 1, 0, SimNaoFacultativoToStr(e.indTetoRGPS));
@@ -1079,11 +1083,12 @@ void TeSocialEvento::GerarLocalTrabGeral(const TLocalTrabGeral& pLocalTrabGeral)
 
 void TeSocialEvento::GerarLocalTrabDom(const TLocalTrabDom& pLocalTrabDom) {
   const TLocalTrabDom& d = pLocalTrabDom;
-  if (d.TpLograd.empty()) return;
+  // The kind of street is optional in S-1.0: the street's name tells the group is there.
+  if (d.TpLograd.empty() && d.DscLograd.empty()) return;
   // The S-1.0 layout names the domestic (and temporary) workplace "localTempDom".
   const std::string_view grupo = EmS10(VersaoDF) ? "localTempDom" : "localTrabDom";
   Gerador.wGrupo(grupo);
-  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, 1, d.TpLograd);
+  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, EmS10(VersaoDF) ? 0 : 1, d.TpLograd);
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, d.DscLograd);
   Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 1, d.NrLograd);
   Gerador.wCampo(tcStr, "", "complemento", 0, 30, 0, d.Complemento);

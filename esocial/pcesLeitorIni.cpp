@@ -265,10 +265,10 @@ void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
 }
 
 void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
-  ideVinculo.cpfTrab = Texto("ideVinculo", "cpfTrab");
+  ideVinculo.cpfTrab = TextoObrigatorio("ideVinculo", "cpfTrab");  // every layout writes it
   if (Campos & cvNisTrab) ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
-  ideVinculo.matricula = Texto("ideVinculo", "matricula");
-  if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
+  ideVinculo.matricula = TextoObrigatorioSe((Campos & cvMatricula) != 0, "ideVinculo", "matricula");
+  if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);  // optional: 0 not written
 }
 
 tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
@@ -455,45 +455,68 @@ bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, cons
   return true;
 }
 
+void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Seletor,
+                                          std::string_view ValorSeletor) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor \"" + Texto(Secao, Chave) + "\" informado com " + std::string(Seletor) + " \"" + std::string(ValorSeletor) +
+          "\", que não o admite.")));
+}
+
+void TLeitorIniEvento::LerPensaoAlim(std::string_view Secao, tpPensaoAlim pensAlim, double& percAliment,
+                                     double& vrAlim) const {
+  const bool comPercentual =
+      pensAlim == paPercentualDePensaoAlimenticia || pensAlim == paPercentualeValordePensaoAlimenticia;
+  const bool comValor = pensAlim == paValorDePensaoAlimenticia || pensAlim == paPercentualeValordePensaoAlimenticia;
+  if (!comPercentual && !Texto(Secao, "percAliment").empty())
+    DependenteSemLugar(Secao, "percAliment", "pensAlim", Texto(Secao, "pensAlim"));
+  if (!comValor && !Texto(Secao, "vrAlim").empty()) DependenteSemLugar(Secao, "vrAlim", "pensAlim", Texto(Secao, "pensAlim"));
+  percAliment = Decimal(Secao, "percAliment");
+  vrAlim = Decimal(Secao, "vrAlim");
+}
+
 void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador& o) const {
   std::string_view sec = o.Secao;
-  if (o.CpfTrab) t.CpfTrab = Texto(sec, "cpfTrab");
+  if (o.CpfTrab) t.CpfTrab = TextoObrigatorio(sec, "cpfTrab");
   t.NisTrab = Texto(sec, "nisTrab");
-  t.NmTrab = Texto(sec, "nmTrab");
-  t.Sexo = Texto(sec, "sexo");
-  // The race is required and the marital status optional: neither is assumed (an absent status,
-  // 0, is not written).
+  t.NmTrab = TextoObrigatorio(sec, "nmTrab");
+  t.Sexo = TextoObrigatorio(sec, "sexo");
+  // The race and the schooling are required; the marital status is optional: missing or 0 states
+  // none, 1 to 5 are written, any other value is refused (never dropped without a word).
   if (Texto(sec, "racaCor").empty()) ChaveAusente(sec, "racaCor");
   t.RacaCor = Inteiro32(sec, "racaCor", 0);
   t.EstCiv = Inteiro32(sec, "estCiv", 0);
-  t.GrauInstr = Texto(sec, "grauInstr", "01");
+  if (t.EstCiv < 0 || t.EstCiv > 5) ValorInvalido(sec, "estCiv", Texto(sec, "estCiv"));
+  t.GrauInstr = TextoObrigatorio(sec, "grauInstr");
   if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "", StrToSimNaoFacultativo);  // missing: not informed
   t.nmSoc = Texto(sec, "nmSoc");
-  if (o.PaisNac) t.PaisNac = Texto(sec, "paisNac");
+  if (o.PaisNac) t.PaisNac = TextoObrigatorioSe(!o.Em2x, sec, "paisNac");  // S-1.0 writes it here
 
+  // The birth data, required where the event writes the group.
   sec = "nascimento";
   TNascimento& n = t.Nascimento;
-  n.dtNascto = Data(sec, "dtNascto");
-  n.codMunic = Inteiro32(sec, "codMunic", 0);
+  n.dtNascto = DataObrigatoriaSe(o.Nascimento, sec, "dtNascto");
+  n.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
   n.UF = Texto(sec, "uf");  // optional: no state assumed
-  n.PaisNascto = Texto(sec, "paisNascto");
-  n.PaisNac = Texto(sec, "paisNac");
+  n.PaisNascto = TextoObrigatorioSe(o.Nascimento, sec, "paisNascto");
+  n.PaisNac = TextoObrigatorioSe(o.Nascimento, sec, "paisNac");
   n.NmMae = Texto(sec, "nmMae");
   n.NmPai = Texto(sec, "nmPai");
 
+  // The documents (2.x only): each is read when its section gives any value, its number and the
+  // other required keys then required there (a document is never dropped for its number missing).
   TDocumentos& d = t.Documentos;
   sec = "CTPS";
-  if (!Texto(sec, "nrCtps").empty()) {
-    d.CTPS.NrCtps = Texto(sec, "nrCtps");
-    d.CTPS.SerieCtps = Texto(sec, "serieCtps");
-    d.CTPS.UfCtps = TextoObrigatorioSe(o.Em2x, sec, "ufCtps");  // S-1.0 has no documents
+  if (SecaoComValor(sec)) {
+    d.CTPS.NrCtps = TextoObrigatorioSe(o.Em2x, sec, "nrCtps");
+    d.CTPS.SerieCtps = TextoObrigatorioSe(o.Em2x, sec, "serieCtps");
+    d.CTPS.UfCtps = TextoObrigatorioSe(o.Em2x, sec, "ufCtps");
   }
-  // The identity documents with number, issuer and issue date, each read when its number is given.
   auto documento = [&](std::string_view secao, std::string_view chave, std::string& nr, std::string& orgao,
                        TDateTime& expedicao) {
-    if (Texto(secao, chave).empty()) return false;
-    nr = Texto(secao, chave);
-    orgao = Texto(secao, "orgaoEmissor");
+    if (!SecaoComValor(secao)) return false;
+    nr = TextoObrigatorioSe(o.Em2x, secao, chave);
+    orgao = TextoObrigatorioSe(o.Em2x, secao, "orgaoEmissor");
     expedicao = Data(secao, "dtExped");
     return true;
   };
@@ -502,53 +525,54 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   documento("RNE", "nrRne", d.RNE.NrRne, d.RNE.OrgaoEmissor, d.RNE.DtExped);
   if (documento("OC", "nrOc", d.OC.NrOc, d.OC.OrgaoEmissor, d.OC.DtExped)) d.OC.DtValid = Data("OC", "dtValid");
   sec = "CNH";
-  if (!Texto(sec, "nrRegCnh").empty()) {
-    d.CNH.nrRegCnh = Texto(sec, "nrRegCnh");
+  if (SecaoComValor(sec)) {
+    d.CNH.nrRegCnh = TextoObrigatorioSe(o.Em2x, sec, "nrRegCnh");
     d.CNH.DtExped = Data(sec, "dtExped");
     d.CNH.ufCnh = TextoObrigatorioSe(o.Em2x, sec, "ufCnh");
-    d.CNH.DtValid = Data(sec, "dtValid");
+    d.CNH.DtValid = DataObrigatoriaSe(o.Em2x, sec, "dtValid");
     d.CNH.dtPriHab = Data(sec, "dtPriHab");
     d.CNH.categoriaCnh = CodigoObrigatorioSe(o.Em2x, sec, "categoriaCnh", StrToCnh);  // required: never assumed
   }
 
+  // The address: the Brazilian one when its section gives any value, else the foreign one. A
+  // given section is never taken for absent because one key is missing: its required keys are.
   sec = "enderecoBrasil";
-  const bool brasil = !Texto(sec, "tpLograd").empty();
+  const bool brasil = SecaoComValor(sec);
   if (brasil) {
     TBrasil& b = t.Endereco.Brasil;
-    b.TpLograd = Texto(sec, "tpLograd");
-    b.DscLograd = Texto(sec, "dscLograd");
-    b.NrLograd = Texto(sec, "nrLograd");
+    b.TpLograd = TextoObrigatorioSe(o.Em2x, sec, "tpLograd");  // optional in S-1.0
+    b.DscLograd = TextoObrigatorio(sec, "dscLograd");
+    b.NrLograd = TextoObrigatorio(sec, "nrLograd");
     b.Complemento = Texto(sec, "complemento");
     b.Bairro = Texto(sec, "bairro");
-    b.Cep = Texto(sec, "cep");
-    b.CodMunic = Inteiro32(sec, "codMunic", 0);
+    b.Cep = TextoObrigatorio(sec, "cep");
+    b.CodMunic = Inteiro32Obrigatorio(sec, "codMunic");
     b.UF = TextoObrigatorio(sec, "uf");
   }
   sec = "enderecoExterior";
-  if (!Texto(sec, "paisResid").empty()) {
+  if (SecaoComValor(sec)) {
     TExterior& e = t.Endereco.Exterior;
-    e.PaisResid = Texto(sec, "paisResid");
-    e.DscLograd = Texto(sec, "dscLograd");
-    e.NrLograd = Texto(sec, "nrLograd");
+    e.PaisResid = TextoObrigatorio(sec, "paisResid");
+    e.DscLograd = TextoObrigatorio(sec, "dscLograd");
+    e.NrLograd = TextoObrigatorio(sec, "nrLograd");
     e.Complemento = Texto(sec, "complemento");
     e.Bairro = Texto(sec, "bairro");
-    e.NmCid = Texto(sec, "nmCid");
+    e.NmCid = TextoObrigatorio(sec, "nmCid");
     e.CodPostal = Texto(sec, "codPostal");
     // A worker living abroad: the address written is the foreign one.
     if (!brasil) t.ExtrangeiroSN = true;
   }
 
   sec = "trabEstrangeiro";
-  if (!Texto(sec, "dtChegada").empty()) {
+  if (SecaoComValor(sec)) {
     TTrabEstrangeiro& e = t.TrabEstrangeiro;
-    e.DtChegada = Data(sec, "dtChegada");
+    // The group (2.x) is written whenever given; its arrival date is required in 2.04.01 only.
+    e.Informado = o.Em2x;
+    e.DtChegada = DataObrigatoriaSe(FVersao == ve02_04_01, sec, "dtChegada");
     // Required where the group is written (2.x): never assumed.
     e.ClassTrabEstrang = CodigoObrigatorioSe(o.Em2x, sec, "classTrabEstrang", StrToClassTrabEstrang);
-    // Required where the layout carries the group (2.x); never assumed.
-    e.CasadoBr = Texto(sec, "casadoBr");
-    e.FilhosBr = Texto(sec, "filhosBr");
-    if (o.Em2x && e.CasadoBr.empty()) ChaveAusente(sec, "casadoBr");
-    if (o.Em2x && e.FilhosBr.empty()) ChaveAusente(sec, "filhosBr");
+    e.CasadoBr = TextoObrigatorioSe(o.Em2x, sec, "casadoBr");
+    e.FilhosBr = TextoObrigatorioSe(o.Em2x, sec, "filhosBr");
   }
 
   sec = "infoDeficiencia";
@@ -572,11 +596,12 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     def.DefFisica = def.DefVisual = def.DefAuditiva = def.DefMental = def.DefIntelectual = def.ReabReadap = tpNao;
   }
 
+  // Each dependant: a section that gives any value is one, its kind, name and birth date required.
   ParaCadaSecaoNumerada("dependente", 2, "tpDep", [&](const std::string& secao, const std::string&) {
     TDependenteCollectionItem* dep = t.Dependente.New();
-    dep->tpDep = Codigo(secao, "tpDep", "", StrToTpDep);
-    dep->nmDep = Texto(secao, "nmDep");
-    dep->dtNascto = Data(secao, "dtNascto");
+    dep->tpDep = CodigoObrigatorio(secao, "tpDep", StrToTpDep);
+    dep->nmDep = TextoObrigatorio(secao, "nmDep");
+    dep->dtNascto = DataObrigatoria(secao, "dtNascto");
     dep->cpfDep = Texto(secao, "cpfDep");
     // Required for each dependant: never assumed.
     dep->depIRRF = CodigoObrigatorio(secao, "depIRRF", StrToSimNao);
@@ -592,8 +617,9 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
       t.Aposentadoria.TrabAposent = tpNao;  // not retired unless told so
   }
 
+  // Every contact key is optional: the section is read whatever key it gives.
   sec = "contato";
-  if (!Texto(sec, "fonePrinc").empty()) {
+  if (SecaoComValor(sec)) {
     TContatoTrabalhador& c = t.Contato;
     c.FonePrinc = Texto(sec, "fonePrinc");
     c.FoneAlternat = Texto(sec, "foneAlternat");
@@ -602,11 +628,12 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   }
 }
 
-void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasOuJornada) const {
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
+  const bool em2x = FVersao != veS01_00_00;
   std::string_view sec = "infoContrato";
   c.CodCargo = Texto(sec, "codCargo");
   c.CodFuncao = Texto(sec, "codFuncao");
-  c.CodCateg = Inteiro32(sec, "codCateg", 0);
+  c.CodCateg = Inteiro32Obrigatorio(sec, "codCateg");  // required: no category assumed
   c.codCarreira = Texto(sec, "codCarreira");
   c.dtIngrCarr = Data(sec, "dtIngrCarr");
   c.nmCargo = Texto(sec, "nmCargo");
@@ -616,7 +643,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   c.CBOFuncao = Texto(sec, "CBOFuncao");
   c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
 
-  LerRemuneracao(c.Remuneracao);
+  LerRemuneracao(c.Remuneracao, true);
 
   sec = "duracao";
   c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
@@ -624,40 +651,47 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
   c.Duracao.objDet = Texto(sec, "objDet");
 
+  // The workplaces: each read when its section gives any value, its required keys then required
+  // (no kind of registration assumed, no group dropped for its first key missing).
   sec = "localTrabGeral";
-  if (!Texto(sec, "tpInsc").empty()) {
+  if (SecaoComValor(sec)) {
     TLocalTrabGeral& g = c.LocalTrabalho.LocalTrabGeral;
-    g.TpInsc = Codigo(sec, "tpInsc", "1", StrToTpInsc);
-    g.NrInsc = Texto(sec, "nrInsc");
+    g.NrInsc = TextoObrigatorio(sec, "nrInsc");
+    g.TpInsc = TipoInscricao(sec, "tpInsc", g.NrInsc, false);
     g.DescComp = Texto(sec, "descComp");
   }
   sec = "localTrabDom";
-  if (!Texto(sec, "tpLograd").empty()) {
+  if (SecaoComValor(sec)) {
     TLocalTrabDom& d = c.LocalTrabalho.LocalTrabDom;
-    d.TpLograd = Texto(sec, "tpLograd");
-    d.DscLograd = Texto(sec, "dscLograd");
-    d.NrLograd = Texto(sec, "nrLograd");
+    d.TpLograd = TextoObrigatorioSe(em2x, sec, "tpLograd");  // optional in S-1.0
+    d.DscLograd = TextoObrigatorio(sec, "dscLograd");
+    d.NrLograd = TextoObrigatorio(sec, "nrLograd");
     d.Complemento = Texto(sec, "complemento");
     d.Bairro = Texto(sec, "bairro");
-    d.Cep = Texto(sec, "cep");
-    d.CodMunic = Inteiro32(sec, "CodMunic", 0);
+    d.Cep = TextoObrigatorio(sec, "cep");
+    d.CodMunic = Inteiro32Obrigatorio(sec, "codMunic");
     d.Uf = TextoObrigatorio(sec, "uf");
   }
 
+  // The working hours: read when the section gives any value; the kind of journey and the part
+  // time are then required (never assumed), and a journey description given for a kind that has
+  // none (2.x: only kind 9 has one) is refused naming both keys.
   sec = "horContratual";
-  if (!Texto(sec, "tpJornada").empty() || (HorasOuJornada && !Texto(sec, "qtdHrsSem").empty())) {
+  if (SecaoComValor(sec)) {
     THorContratual& h = c.HorContratual;
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
-    h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);  // required in the group, also beside qtdHrsSem
+    h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);
     h.dscTpJorn = Texto(sec, "dscTpJorn");
-    h.dscJorn = Texto(sec, "dscJorn");
-    h.tmpParc = Codigo(sec, "tmpParc", "0", StrToTmpParc);
+    if (em2x && !h.dscTpJorn.empty() && TpJornadaToStr(h.tpJornada) != "9")
+      DependenteSemLugar(sec, "dscTpJorn", "tpJornada", Texto(sec, "tpJornada"));
+    h.dscJorn = TextoObrigatorioSe(!em2x, sec, "dscJorn");
+    h.tmpParc = CodigoObrigatorio(sec, "tmpParc", StrToTmpParc);
     h.horNoturno = Codigo(sec, "horNoturno", "", StrToSimNaoFacultativo);  // missing: not informed
   }
   ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
     THorarioCollectionItem* h = c.HorContratual.horario.New();
     h->Dia = Codigo(secao, "dia", "", StrToTpDia);
-    h->CodHorContrat = Texto(secao, "codHorContrat");
+    h->CodHorContrat = TextoObrigatorioSe(em2x, secao, "codHorContrat");
   });
   ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
     c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
@@ -669,51 +703,59 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool HorasO
   });
 }
 
-void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r) const {
+void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r, bool DscSoVariavel) const {
   const std::string_view sec = "remuneracao";
-  r.VrSalFx = Decimal(sec, "vrSalFx");
-  r.UndSalFixo = Codigo(sec, "undSalFixo", "", StrToUndSalFixo);
+  r.VrSalFx = DecimalObrigatorio(sec, "vrSalFx");
+  r.UndSalFixo = CodigoObrigatorio(sec, "undSalFixo", StrToUndSalFixo);
   r.DscSalVar = Texto(sec, "dscSalVar");
+  if (DscSoVariavel && !r.DscSalVar.empty()) {
+    const std::string und = UndSalFixoToStr(r.UndSalFixo);
+    if (und != "6" && und != "7") DependenteSemLugar(sec, "dscSalVar", "undSalFixo", Texto(sec, "undSalFixo"));
+  }
 }
 
 bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodCateg) const {
   std::string_view sec = "infoEstagiario";
-  if (Texto(sec, "natEstagio").empty()) return false;
-  e.natEstagio = Codigo(sec, "natEstagio", "O", StrToNatEstagio);
+  // The internship is given when its section gives any value: its nature and expected end are
+  // then required (never assumed, the internship never dropped for them missing).
+  if (!SecaoComValor(sec)) return false;
+  e.natEstagio = CodigoObrigatorio(sec, "natEstagio", StrToNatEstagio);
   e.nivEstagio = CodigoObrigatorioSe(Em2x || CodCateg == 901, sec, "nivEstagio", StrToNivelEstagio,
                                      &e.nivEstagioInformado);
   e.areaAtuacao = Texto(sec, "areaAtuacao");
   e.nrApol = Texto(sec, "nrApol");
-  e.vlrBolsa = Decimal(sec, "vlrBolsa");
-  e.dtPrevTerm = Data(sec, "dtPrevTerm");
+  e.vlrBolsa = Decimal(sec, "vlrBolsa");  // optional: 0 is not written
+  e.dtPrevTerm = DataObrigatoria(sec, "dtPrevTerm");
 
+  // The school by its CNPJ or, without one, by its name (2.x: the name always).
   sec = "instEnsino";
   TinstEnsino& i = e.instEnsino;
   i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
-  i.nmRazao = Texto(sec, "nmRazao");
+  i.nmRazao = TextoObrigatorioSe(Em2x || i.cnpjInstEnsino.empty(), sec, "nmRazao");
   i.dscLograd = Texto(sec, "dscLograd");
   i.nrLograd = Texto(sec, "nrLograd");
   i.bairro = Texto(sec, "bairro");
   i.Cep = Texto(sec, "cep");
-  i.codMunic = Inteiro32(sec, "codMunic", 0);
+  i.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
   i.Uf = Texto(sec, "uf");
 
   sec = "ageIntegracao";
-  if (!Texto(sec, "cnpjAgntInteg").empty()) {
+  if (SecaoComValor(sec)) {
     TageIntegracao& a = e.ageIntegracao;
-    a.cnpjAgntInteg = Texto(sec, "cnpjAgntInteg");
-    a.nmRazao = Texto(sec, "nmRazao");
-    a.dscLograd = Texto(sec, "dscLograd");
-    a.nrLograd = Texto(sec, "nrLograd");
+    a.cnpjAgntInteg = TextoObrigatorio(sec, "cnpjAgntInteg");
+    // 2.x writes the agent's name and address, its required keys required there.
+    a.nmRazao = TextoObrigatorioSe(Em2x, sec, "nmRazao");
+    a.dscLograd = TextoObrigatorioSe(Em2x, sec, "dscLograd");
+    a.nrLograd = TextoObrigatorioSe(Em2x, sec, "nrLograd");
     a.bairro = Texto(sec, "bairro");
-    a.Cep = Texto(sec, "cep");
-    a.codMunic = Inteiro32(sec, "codMunic", 0);
-    a.Uf = Em2x ? TextoObrigatorio(sec, "uf") : Texto(sec, "uf");  // 2.x requires the state
+    a.Cep = TextoObrigatorioSe(Em2x, sec, "cep");
+    a.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
+    a.Uf = TextoObrigatorioSe(Em2x, sec, "uf");
   }
   sec = "supervisorEstagio";
-  if (!Texto(sec, "cpfSupervisor").empty()) {
-    e.supervisorEstagio.cpfSupervisor = Texto(sec, "cpfSupervisor");
-    e.supervisorEstagio.nmSuperv = Texto(sec, "nmSuperv");
+  if (SecaoComValor(sec)) {
+    e.supervisorEstagio.cpfSupervisor = TextoObrigatorio(sec, "cpfSupervisor");
+    e.supervisorEstagio.nmSuperv = TextoObrigatorioSe(Em2x, sec, "nmSuperv");
   }
   return true;
 }

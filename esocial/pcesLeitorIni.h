@@ -213,9 +213,9 @@ public:
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
   // Which optional keys of [ideVinculo] an event reads.
-  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2 };
-  // [ideVinculo] of the worker's events: cpfTrab, matricula and, as Campos says, nisTrab and codCateg
-  // (integer, default 0).
+  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2, cvMatricula = 4 };
+  // [ideVinculo] of the worker's events: cpfTrab (required), matricula (required with cvMatricula)
+  // and, as Campos says, nisTrab and codCateg (integer, default 0).
   void LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos = cvNisTrab) const;
   // [ideEmpregador]: nrInsc, tpInsc (from the number's length when missing: TipoInscricao);
   // OrgaoPublico := TipoEmpregador is teOrgaoPublico.
@@ -252,12 +252,13 @@ public:
                       const std::function<void(const std::string&, TideEstabLotItem&)>& AposEstab = {}) const;
 
   // The worker's sections, into a worker record: the identity section (Opcoes.Secao), [nascimento],
-  // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH], each read when its number is filled),
-  // [enderecoBrasil] (tpLograd), [enderecoExterior] (paisResid), [trabEstrangeiro] (dtChegada),
-  // [infoDeficiencia] (when present), [dependente01] ... [dependente99] (tpDep), [aposentadoria]
-  // (trabAposent) and [contato]. Without [infoDeficiencia] (or [aposentadoria]) the worker has no
-  // disability (is not retired): the flags are set to "N". The foreign address is the one written
-  // when [enderecoExterior] has paisResid and [enderecoBrasil] has no tpLograd.
+  // the documents ([CTPS], [RIC], [RG], [RNE], [OC], [CNH]), [enderecoBrasil], [enderecoExterior],
+  // [trabEstrangeiro], [infoDeficiencia], [dependente01] ... [dependente99] (tpDep), [aposentadoria]
+  // (trabAposent) and [contato]. A group is read when its section gives any value, and its required
+  // keys are then required: never dropped for its first key missing. Without [infoDeficiencia] (or
+  // [aposentadoria]) the worker has no disability (is not retired): the flags are set to "N". The
+  // foreign address is the one written when [enderecoExterior] gives a value and [enderecoBrasil]
+  // none. estCiv: missing or 0 none, 1 to 5, any other value refused.
   struct TOpcoesTrabalhador {
     std::string_view Secao = "trabalhador";  // the identity section
     bool CpfTrab = true;                     // cpfTrab read from it
@@ -266,26 +267,38 @@ public:
     bool Aposentadoria = false;              // [aposentadoria] read
     bool InfoCota = true;                    // infoCota read in [infoDeficiencia] (not informed when missing)
     bool InfoCotaObrigatoria = false;        // ... and required there (admission in 2.x)
-    bool Em2x = true;                        // a 2.x layout: casadoBr and filhosBr are required
+    bool Em2x = true;                        // a 2.x layout: the documents and trabEstrangeiro are written
+    bool Nascimento = true;                  // [nascimento] written: dtNascto, paisNascto and paisNac required
   };
   void LerTrabalhador(TTrabalhador& Trabalhador, const TOpcoesTrabalhador& Opcoes) const;
 
-  // The contract's sections, into a contract record: [infoContrato], [remuneracao], [duracao],
-  // [localTrabGeral] (tpInsc), [localTrabDom] (tpLograd), [horContratual], [horario01] ...
+  // The contract's sections, into a contract record: [infoContrato] (codCateg required),
+  // [remuneracao], [duracao], [localTrabGeral], [localTrabDom], [horContratual], [horario01] ...
   // [horario99] (dia), [filiacaoSindical1] ... [filiacaoSindical9] (cnpjSindTrab), [alvaraJudicial]
-  // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). [duracao] reads clauAssec
-  // (not informed when missing) when ClauAssec is set, objDet always. [horContratual] is read when tpJornada has a value,
-  // or also qtdHrsSem with HorasOuJornada; qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
+  // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). A workplace or the working
+  // hours are read when their section gives any value; their required keys are then required
+  // (tpJornada and tmpParc never assumed). [duracao] reads clauAssec (not informed when missing)
+  // when ClauAssec is set, objDet always. qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
   // horNoturno is not informed when missing.
-  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool HorasOuJornada) const;
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec) const;
 
-  // [remuneracao]: vrSalFx, undSalFixo (no default), dscSalVar.
-  void LerRemuneracao(TRemuneracao& Remuneracao) const;
-  // [infoEstagiario] (natEstagio "O", nivEstagio, areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when
-  // natEstagio has a value, then inside it [instEnsino], [ageIntegracao] (cnpjAgntInteg; uf required in 2.x)
-  // and [supervisorEstagio] (cpfSupervisor). nivEstagio is required in 2.x and, in S-1.0, for the
+  // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
+  // dscSalVar for the variable units (6, 7) only, and one given with another unit is refused
+  // naming both keys (DependenteSemLugar).
+  void LerRemuneracao(TRemuneracao& Remuneracao, bool DscSoVariavel) const;
+  // [infoEstagiario] (natEstagio, nivEstagio, areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when the
+  // section gives any value, natEstagio and dtPrevTerm then required; inside it [instEnsino]
+  // (nmRazao required in 2.x and without cnpjInstEnsino), [ageIntegracao] and [supervisorEstagio]
+  // (each when its section gives a value). nivEstagio is required in 2.x and, in S-1.0, for the
   // category (CodCateg) 901; elsewhere a missing one is left out. True when the internship was read.
   bool LerInfoEstagiario(TinfoEstagiario& Estagiario, bool Em2x = true, int CodCateg = 0) const;
+  // The alimony's percentage (pensAlim 1 and 3) and amount (2 and 3) from Secao, pensAlim already
+  // read: one given for a kind of alimony that has no place for it is refused naming both keys.
+  void LerPensaoAlim(std::string_view Secao, tpPensaoAlim pensAlim, double& percAliment, double& vrAlim) const;
+  // EConvertError naming the event, the section, a key written only for some values of another
+  // key (Seletor), its value, and the selector's value that has no place for it.
+  [[noreturn]] void DependenteSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Seletor,
+                                       std::string_view ValorSeletor) const;
 
   // Told of every key a reader requires (Evento, section, key), given or not, before it is read;
   // and of every missing key reported by ChaveAusente. Tests check the requirements against the

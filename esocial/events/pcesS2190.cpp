@@ -62,24 +62,25 @@ bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
 
     TInfoRegPrelim& r = InfoRegPrelim;
     std::string_view sec = "infoRegPrelim";
-    r.cpfTrab = ini.Texto(sec, "cpfTrab");
-    r.dtNascto = ini.Data(sec, "dtNascto");
-    r.dtAdm = ini.Data(sec, "dtAdm");
-    r.codCateg = ini.Inteiro32(sec, "codCateg", 0);
-    r.matricula = ini.Texto(sec, "matricula");
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    r.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
+    r.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
+    r.dtAdm = ini.DataObrigatoria(sec, "dtAdm");
+    // S-1.0 writes the bond's number and category, required there.
+    r.codCateg = s10 ? ini.Inteiro32Obrigatorio(sec, "codCateg") : ini.Inteiro32(sec, "codCateg", 0);
+    r.matricula = ini.TextoObrigatorioSe(s10, sec, "matricula");
     r.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
 
+    // The group is S-1.0's (the 2.x layouts have no place for it): read when its section gives any
+    // value, its keys then required there (neither the salary, its unit nor the term is assumed).
     sec = "infoRegCTPS";
     TinfoRegCTPS& ctps = r.infoRegCTPS;
-    ctps.CBOCargo = ini.Texto(sec, "CBOCargo");
-    ctps.vrSalFx = ini.Decimal(sec, "vrSalFx");
-    // Required in the group (written with the job's CBO): neither the salary unit nor the term is assumed.
-    // The group is S-1.0's: the 2.x layouts have no place for it.
-    const bool escrito = Configuracoes().Geral()->VersaoDF == veS01_00_00;
-    if (!ctps.CBOCargo.empty()) {
-      ctps.undSalFixo = ini.CodigoObrigatorioSe(escrito, sec, "undSalFixo", StrToUndSalFixo);
-      ctps.tpContr = ini.CodigoObrigatorioSe(escrito, sec, "tpContr", StrToTpContr);
+    if (ini.SecaoComValor(sec)) {
+      ctps.CBOCargo = ini.TextoObrigatorioSe(s10, sec, "CBOCargo");
+      ctps.vrSalFx = ini.DecimalObrigatorioSe(s10, sec, "vrSalFx");
+      ctps.undSalFixo = ini.CodigoObrigatorioSe(s10, sec, "undSalFixo", StrToUndSalFixo);
+      ctps.tpContr = ini.CodigoObrigatorioSe(s10, sec, "tpContr", StrToTpContr);
+      ctps.dtTerm = ini.Data(sec, "dtTerm");
     }
-    ctps.dtTerm = ini.Data(sec, "dtTerm");
   });
 }

@@ -45,104 +45,123 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "vinculo";
     TVinculo& v = Vinculo;
-    v.matricula = ini.Texto(sec, "matricula");
+    v.matricula = ini.TextoObrigatorio(sec, "matricula");
     // Required: neither regime is assumed.
     v.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
     v.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
     v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
 
+    // The labour regime is read when its section gives any value; it is written with its union's
+    // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.
     TInfoCeletista& clt = v.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
-    if (!ini.Texto(sec, "dtAdm").empty()) {
-      clt.DtAdm = ini.Data(sec, "dtAdm");
+    if (ini.SecaoComValor(sec)) {
+      clt.DtAdm = ini.DataObrigatoria(sec, "dtAdm");
       // Required: neither the kind of admission nor the workday regime nor the activity is assumed.
       clt.TpAdmissao = ini.CodigoObrigatorio(sec, "tpAdmissao", opcoes.Em2x ? TpAdmissao2x : StrToTpAdmissao);
       clt.IndAdmissao = ini.CodigoObrigatorio(sec, "indAdmissao", StrToTpIndAdmissao);
       clt.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
       clt.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);
+      // The base month: missing or 0 none, 1 to 12 written, any other value refused.
       clt.dtBase = ini.Inteiro32(sec, "dtBase", 0);
-      clt.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
+      if (clt.dtBase < 0 || clt.dtBase > 12) ini.ValorInvalido(sec, "dtBase", ini.Texto(sec, "dtBase"));
+      clt.cnpjSindCategProf = ini.TextoObrigatorio(sec, "cnpjSindCategProf");
       sec = "FGTS";
       // Required in 2.x (the option is never assumed); S-1.0 has no such element.
       if (opcoes.Em2x) clt.FGTS.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
       clt.FGTS.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
     }
 
+    // The temporary work, read when its section gives any value: its required keys are then required.
     TTrabTemporario& temp = clt.TrabTemporario;
     sec = "trabTemporario";
-    if (!ini.Texto(sec, "hipLeg").empty()) {
-      temp.hipLeg = ini.Inteiro32(sec, "hipLeg", 1);
-      temp.justContr = ini.Texto(sec, "justContr");
-      temp.tpinclContr = ini.Codigo(sec, "tpinclContr", "", StrToInclContr);
+    const bool temporario = ini.SecaoComValor(sec);
+    if (temporario) {
+      temp.hipLeg = ini.Inteiro32Obrigatorio(sec, "hipLeg");
+      temp.justContr = ini.TextoObrigatorio(sec, "justContr");
+      // The kind of contract is 2.x's, required there; never assumed.
+      temp.tpinclContr = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "tpinclContr", StrToInclContr);
       sec = "ideTomadorServ";
-      temp.IdeTomadorServ.NrInsc = ini.Texto(sec, "nrInsc");
-      // The service taker is 2.x data: its kind is required there, never assumed.
+      // The service taker is 2.x data: its number and kind are required there, never assumed.
+      temp.IdeTomadorServ.NrInsc = ini.TextoObrigatorioSe(opcoes.Em2x, sec, "nrInsc");
       temp.IdeTomadorServ.TpInsc = opcoes.Em2x ? ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false)
                                                : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
     sec = "ideEstabVinc";
-    // Read when it gives its number or its kind: the kind of a number alone follows from it.
-    if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
+    // Read when it gives a value (S-1.0 writes it in every temporary work): its number is then
+    // required, and the kind of a number alone follows from it.
+    if (ini.SecaoComValor(sec) || (temporario && !opcoes.Em2x)) {
       TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
-      e.NrInsc = ini.Texto(sec, "nrInsc");
+      e.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
       e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, true);  // a company or a person
     }
     ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
       temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
     });
     sec = "aprend";
-    // Read when it gives its number or its kind; a number without its kind is the required-key error
-    // (no kind assumed, the number not dropped).
-    if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
-      clt.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+    // Read when it gives a value: its number and kind are then required (no kind assumed, the
+    // number not dropped).
+    if (ini.SecaoComValor(sec)) {
+      clt.aprend.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
       clt.aprend.TpInsc = ini.TipoInscricao(sec, "tpInsc", clt.aprend.NrInsc, false);
     }
 
     // Read when the section is present, whatever key it holds: S-1.0 has no indProvim, and a
-    // statutory bond given without it must not be lost. Required where written: indProvim (2.x)
-    // and the date the group is written by (dtNomeacao in 2.x, dtExercicio in S-1.0).
+    // statutory bond given without it must not be lost. Required where written: indProvim (2.x),
+    // the appointment, possession and exercise dates (2.x) or the exercise date (S-1.0).
     sec = "infoEstatutario";
     if (ini.ExisteSecao(sec)) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
       e.indProvim = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "indProvim", StrToIndProvim);
       e.tpProv = ini.CodigoObrigatorio(sec, "tpProv", StrToTpProv);  // required: no kind of appointment assumed
-      e.dtNomeacao = ini.Data(sec, "dtNomeacao");
-      e.dtPosse = ini.Data(sec, "dtPosse");
-      ini.TextoObrigatorioSe(opcoes.Em2x, sec, "dtNomeacao");
-      ini.TextoObrigatorioSe(!opcoes.Em2x, sec, "dtExercicio");
-      e.dtExercicio = ini.Data(sec, "dtExercicio");
-      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "0", StrToPlanRP);  // optional: not written when missing
+      e.dtNomeacao = ini.DataObrigatoriaSe(opcoes.Em2x, sec, "dtNomeacao");
+      e.dtPosse = ini.DataObrigatoriaSe(opcoes.Em2x, sec, "dtPosse");
+      e.dtExercicio = ini.DataObrigatoria(sec, "dtExercicio");
+      // S-1.0: "0" is a plan (written when given), and the plan is required of a servant under an
+      // own pension regime (tpRegPrev 2). 2.x: optional, "0" states none.
+      if (!opcoes.Em2x) {
+        e.tpPlanRPInformado = v.tpRegPrev == rpRPPS || !ini.Texto(sec, "tpPlanRP").empty();
+        if (e.tpPlanRPInformado) e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
+      } else {
+        e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "0", StrToPlanRP);  // optional: not written when missing
+      }
       e.infoDecJud.nrProcJud = ini.Texto(sec, "nrProcJud");
       e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+      // The allowance's start is written with the allowance indicator: given without it, that
+      // key's error.
       e.dtIniAbono = ini.Data(sec, "dtIniAbono");
+      if (!opcoes.Em2x && e.indAbonoPerm == snfNada && !ini.Texto(sec, "dtIniAbono").empty())
+        ini.ChaveAusente(sec, "indAbonoPerm");
     }
 
-    ini.LerContrato(v.infoContrato, true, false);
+    ini.LerContrato(v.infoContrato, true);
 
+    // The groups below are read when their section gives any value; their required keys are then
+    // required (never dropped for the first key missing).
     sec = "sucessaoVinc";
-    if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
+    if (ini.SecaoComValor(sec)) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
-      s.cnpjEmpregAnt() = ini.Texto(sec, "cnpjEmpregAnt");
+      s.cnpjEmpregAnt() = ini.TextoObrigatorio(sec, "cnpjEmpregAnt");
       // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.
       const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
       s.tpInscAnt() = versao != ve02_04_01 && versao != ve02_04_02
                           ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false)
                           : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);
       s.matricAnt = ini.Texto(sec, "matricAnt");
-      s.dtTransf = ini.Data(sec, "dtTransf");
+      s.dtTransf = ini.DataObrigatoria(sec, "dtTransf");
       s.observacao = ini.Texto(sec, "observacao");
     }
     sec = "transfDom";
-    if (!ini.Texto(sec, "cpfSubstituido").empty()) {
-      v.transfDom.cpfSubstituido = ini.Texto(sec, "cpfSubstituido");
+    if (ini.SecaoComValor(sec)) {
+      v.transfDom.cpfSubstituido = ini.TextoObrigatorio(sec, "cpfSubstituido");
       v.transfDom.matricAnt = ini.Texto(sec, "matricAnt");
-      v.transfDom.dtTransf = ini.Data(sec, "dtTransf");
+      v.transfDom.dtTransf = ini.DataObrigatoria(sec, "dtTransf");
     }
     sec = "afastamento";
-    if (!ini.Texto(sec, "dtIniAfast").empty()) {
-      v.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
+    if (ini.SecaoComValor(sec)) {
+      v.afastamento.DtIniAfast = ini.DataObrigatoria(sec, "dtIniAfast");
       v.afastamento.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
     }
     sec = "desligamento";

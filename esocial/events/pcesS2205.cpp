@@ -32,15 +32,17 @@ bool TEvtAltCadastral::GerarXML() {
 bool TEvtAltCadastral::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, ideEvento, ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ideTrabalhador.cpfTrab = ini.Texto("idetrabalhador", "cpfTrab");
-    dtAlteracao = ini.Data("alteracao", "dtAlteracao");
+    ideTrabalhador.cpfTrab = ini.TextoObrigatorio("idetrabalhador", "cpfTrab");
+    dtAlteracao = ini.DataObrigatoria("alteracao", "dtAlteracao");
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;
     opcoes.Secao = "dadostrabalhador";
     opcoes.CpfTrab = false;
     opcoes.PaisNac = true;
     opcoes.Aposentadoria = true;
-    opcoes.Em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    opcoes.Em2x = versao != veS01_00_00;
+    opcoes.Nascimento = versao == ve02_04_02 || versao == ve02_05_00;  // the layouts that write the birth data
     ini.LerTrabalhador(trabalhador, opcoes);
   });
 }

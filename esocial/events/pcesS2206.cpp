@@ -140,31 +140,33 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     TAltContratual& a = AltContratual;
     std::string_view sec = "altContratual";
-    a.dtALteracao = ini.Data(sec, "dtAlteracao");
+    a.dtALteracao = ini.DataObrigatoria(sec, "dtAlteracao");
     a.dtEf = ini.Data(sec, "dtEf");
     a.dscAlt = ini.Texto(sec, "dscAlt");
     a.Vinculo.tpRegPrev = ini.CodigoObrigatorio("vinculo", "tpRegPrev", StrToTpRegPrev);  // required: never assumed
 
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
-    // Read when the section gives any of its keys: the workday regime is then required, never assumed,
-    // and a section without it is not left out without a word.
-    if (!ini.Texto(sec, "tpRegJor").empty() || !ini.Texto(sec, "natAtividade").empty() ||
-        !ini.Texto(sec, "cnpjSindCategProf").empty()) {
+    // Read when the section gives any of its keys: the workday regime, the activity and the union
+    // (by which the labour regime is written) are then required, never assumed, and a section
+    // without one is not left out (nor the other regime taken) without a word.
+    if (ini.SecaoComValor(sec)) {
       c.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
       c.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);  // required: never assumed
+      // The base month: missing or 0 none, 1 to 12 written, any other value refused.
       c.dtBase = ini.Inteiro32(sec, "dtBase", 0);
-      c.cnpjSindCategProf = ini.Texto(sec, "cnpjSindCategProf");
+      if (c.dtBase < 0 || c.dtBase > 12) ini.ValorInvalido(sec, "dtBase", ini.Texto(sec, "dtBase"));
+      c.cnpjSindCategProf = ini.TextoObrigatorio(sec, "cnpjSindCategProf");
       if (!ini.Texto("trabTemp", "justContr").empty()) c.TrabTemporario.justProrr = ini.Texto("trabTemp", "justContr");
       sec = "aprend";
-      // Read when it gives its number or its kind; a number without its kind is the required-key
-      // error (no kind assumed, the number not dropped).
-      if (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "nrInsc").empty()) {
-        c.aprend.NrInsc = ini.Texto(sec, "nrInsc");
+      // Read when it gives a value: its number and kind are then required (no kind assumed, the
+      // number not dropped).
+      if (ini.SecaoComValor(sec)) {
+        c.aprend.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
         c.aprend.TpInsc = ini.TipoInscricao(sec, "tpInsc", c.aprend.NrInsc, false);
       }
     }
@@ -174,14 +176,18 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // The plan is read when given. S-1.0 writes the group also for the ceiling and allowance
     // indicators, and the plan in it, required: there it is never assumed ("0" states a plan there).
     const bool emS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
-    if (emS10 && (!ini.Texto(sec, "indTetoRGPS").empty() || !ini.Texto(sec, "indAbonoPerm").empty()))
+    // S-1.0 requires the plan and both indicators in the group: given any of them, all three.
+    if (emS10 && ini.SecaoComValor(sec)) {
       e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
-    else if (!ini.Texto(sec, "tpPlanRP").empty())
-      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
-    e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
-    e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+      e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
+      e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);
+    } else {
+      if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+      e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
+      e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
+    }
 
-    ini.LerContrato(a.infoContrato, false, true);
+    ini.LerContrato(a.infoContrato, false);
 
     sec = "servPubl";
     if (!ini.Texto(sec, "mtvAlter").empty())

@@ -150,16 +150,20 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
 
     TCat& c = Cat;
     std::string_view sec = "cat";
-    c.dtAcid = ini.Data(sec, "dtAcid");
-    c.tpAcid = ini.Texto(sec, "tpAcid");
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool v2x = versao != veS01_00_00;
+    c.dtAcid = ini.DataObrigatoria(sec, "dtAcid");
+    c.tpAcid = ini.TextoObrigatorio(sec, "tpAcid");
     c.hrAcid = ini.Texto(sec, "hrAcid");
-    c.hrsTrabAntesAcid = ini.Texto(sec, "hrsTrabAntesAcid");
+    c.hrsTrabAntesAcid = ini.TextoObrigatorioSe(v2x, sec, "hrsTrabAntesAcid");
     c.tpCat = ini.CodigoObrigatorio(sec, "tpCat", StrToTpCat);  // required: no kind of report assumed
     // Required: a death, a police report, a hospital stay or a leave is never assumed.
     c.indCatObito = ini.CodigoObrigatorio(sec, "indCatObito", StrToSimNao);
     c.dtOBito = ini.Data(sec, "dtObito");
     c.indComunPolicia = ini.CodigoObrigatorio(sec, "indComunPolicia", StrToSimNao);
-    c.codSitGeradora = ini.Inteiro32(sec, "codSitGeradora", 0);
+    // Required from 2.05.00 on: no situation assumed.
+    const bool desde0205 = versao == ve02_05_00 || versao == veS01_00_00;
+    c.codSitGeradora = desde0205 ? ini.Inteiro32Obrigatorio(sec, "codSitGeradora") : ini.Inteiro32(sec, "codSitGeradora", 0);
     c.iniciatCAT = ini.CodigoObrigatorio(sec, "iniciatCAT", StrToIniciatCAT);  // required: never assumed
     c.obsCAT = ini.Texto(sec, "obsCAT");
 
@@ -168,20 +172,21 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
     l.tpLocal = ini.CodigoObrigatorio(sec, "tpLocal", StrToTpLocal);  // required: no place assumed
     l.dscLocal = ini.Texto(sec, "dscLocal");
     l.codAmb = ini.Texto(sec, "codAmb");
-    l.tpLograd = ini.Texto(sec, "tpLograd");
-    l.dscLograd = ini.Texto(sec, "dscLograd");
-    l.nrLograd = ini.Texto(sec, "nrLograd");
+    // The street is required from 2.05.00 on (its kind in 2.05.00 only); optional in 2.04.x.
+    l.tpLograd = ini.TextoObrigatorioSe(versao == ve02_05_00, sec, "tpLograd");
+    l.dscLograd = ini.TextoObrigatorioSe(desde0205, sec, "dscLograd");
+    l.nrLograd = ini.TextoObrigatorioSe(desde0205, sec, "nrLograd");
     l.complemento = ini.Texto(sec, "complemento");
     l.bairro = ini.Texto(sec, "bairro");
     l.cep = ini.Texto(sec, "cep");
-    l.codMunic = ini.Inteiro32(sec, "codMunic", 0);
+    l.codMunic = ini.Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
     l.uf = ini.Texto(sec, "uf");  // optional: no state assumed
     l.pais = ini.Texto(sec, "pais");
     l.codPostal = ini.Texto(sec, "codPostal");
-    if (!ini.Texto(sec, "nrInsc").empty()) {
-      l.ideLocalAcid.nrInsc = ini.Texto(sec, "nrInsc");
+    // The place's registration, when its number or its kind is given: the number is then required.
+    if (!ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "tpInsc").empty()) {
+      l.ideLocalAcid.nrInsc = ini.TextoObrigatorioSe(desde0205, sec, "nrInsc");
       // The 2.04.x layouts have no kind there: from 2.05.00 on it is required, never assumed.
-      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
       l.ideLocalAcid.tpInsc = versao != ve02_04_01 && versao != ve02_04_02
                                   ? ini.TipoInscricao(sec, "tpInsc", l.ideLocalAcid.nrInsc, false)
                                   : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
@@ -197,25 +202,27 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
                                 c.agenteCausador.New()->codAgntCausador = ini.Inteiro32(secao, "codAgntCausador");
                               });
 
+    // The medical certificate (required in S-1.0): read when its section gives any value, its
+    // required keys then required (never dropped for its date missing, no duration assumed).
     sec = "atestado";
-    if (!ini.Texto(sec, "dtAtendimento").empty()) {
+    if (ini.SecaoComValor(sec) || !v2x) {
       TAtestado& a = c.atestado;
-      a.dtAtendimento = ini.Data(sec, "dtAtendimento");
+      a.dtAtendimento = ini.DataObrigatoria(sec, "dtAtendimento");
       a.codCNES = ini.Texto(sec, "codCNES");
-      a.hrAtendimento = ini.Texto(sec, "hrAtendimento");
+      a.hrAtendimento = ini.TextoObrigatorio(sec, "hrAtendimento");
       a.indInternacao = ini.CodigoObrigatorio(sec, "indInternacao", StrToSimNao);
-      a.durTrat = ini.Inteiro32(sec, "durTrat", 0);
+      a.durTrat = ini.Inteiro32Obrigatorio(sec, "durTrat");
       a.indAfast = ini.CodigoObrigatorio(sec, "indAfast", StrToSimNao);
-      a.dscLesao = ini.Inteiro32(sec, "dscLesao", 0);
+      a.dscLesao = desde0205 ? ini.Inteiro32Obrigatorio(sec, "dscLesao") : ini.Inteiro32(sec, "dscLesao", 0);
       a.dscCompLesao = ini.Texto(sec, "dscCompLesao");
       a.diagProvavel = ini.Texto(sec, "diagProvavel");
-      a.codCID = ini.Texto(sec, "codCID");
+      a.codCID = ini.TextoObrigatorio(sec, "codCID");
       a.observacao = ini.Texto(sec, "observacao");
 
       sec = "emitente";
-      a.emitente.nmEmit = ini.Texto(sec, "nmEmit");
+      a.emitente.nmEmit = ini.TextoObrigatorio(sec, "nmEmit");
       a.emitente.ideOC = ini.CodigoObrigatorio(sec, "ideOC", StrToIdeOC);  // required: no council assumed
-      a.emitente.nrOc = ini.Texto(sec, "nrOc");
+      a.emitente.nrOc = ini.TextoObrigatorio(sec, "nrOc");
       a.emitente.ufOC = ini.Texto(sec, "ufOC");  // optional: no state assumed
     }
 

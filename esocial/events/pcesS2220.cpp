@@ -79,7 +79,7 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
 
     TAso& aso = exMedOcup.Aso;
     std::string_view sec = "aso";
-    aso.DtAso = ini.Data(sec, "dtAso");
+    aso.DtAso = ini.DataObrigatoria(sec, "dtAso");
     // The kind of examination is required; the result and each examination's order are required
     // in 2.x and optional in S-1.0; an examination's result is optional. None is assumed: a
     // missing optional one is not written.
@@ -92,8 +92,10 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("exame", 2, "dtExm", [&](const std::string& secao, const std::string&) {
       TExameCollectionItem* e = aso.Exame.New();
       ++lidos;
-      e->DtExm = ini.Data(secao, "dtExm");
-      e->ProcRealizado = ini.Texto(secao, "procRealizado");
+      e->DtExm = ini.DataObrigatoria(secao, "dtExm");
+      // Required from 2.05.00 on (optional in 2.04.x).
+      e->ProcRealizado = ini.TextoObrigatorioSe(!v2x || Configuracoes().Geral()->VersaoDF == ve02_05_00, secao,
+                                                "procRealizado");
       e->obsProc = ini.Texto(secao, "obsProc");
       e->ordExameInformado = v2x || !ini.Texto(secao, "ordExame").empty();
       if (e->ordExameInformado) e->ordExame = ini.CodigoObrigatorio(secao, "ordExame", StrToOrdExame);
@@ -104,18 +106,18 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
     const std::string resp = TLeitorIniEvento::SecaoNumerada("respMonit", lidos, 2);
     TRespMonit& r = exMedOcup.RespMonit;
     r.cpfResp = ini.Texto(resp, "cpfResp");
-    r.nmResp = ini.Texto(resp, "nmResp");
-    r.nrCRM = ini.Texto(resp, "nrCRM");
-    // The 2.04.x layouts write the council's state elsewhere (optional): required from 2.05.00 on.
+    // The 2.04.x layouts write the responsible elsewhere: required from 2.05.00 on.
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    r.nmResp = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "nmResp");
+    r.nrCRM = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "nrCRM");
     r.ufCRM = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "ufCRM");
 
     sec = "medico";
     TMedico& m = aso.Medico;
     m.cpfMed = ini.Texto(sec, "cpfMed");
     m.nisMed = ini.Texto(sec, "nisMed");
-    m.NmMed = ini.Texto(sec, "nmMed");
-    m.nrCRM = ini.Texto(sec, "nrCRM");
+    m.NmMed = ini.TextoObrigatorio(sec, "nmMed");
+    m.nrCRM = ini.TextoObrigatorio(sec, "nrCRM");
     m.ufCRM = ini.TextoObrigatorio(sec, "ufCRM");
   });
 }

@@ -41,7 +41,7 @@ bool TEvtToxic::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "toxicologico";
     TToxicologico& t = toxicologico;
-    t.dtExame = ini.Data(sec, "dtExame");
+    t.dtExame = ini.DataObrigatoria(sec, "dtExame");
     t.cnpjLab = ini.Texto(sec, "cnpjLab");
     t.codSeqExame = ini.Texto(sec, "codSeqExame");
     t.nmMed = ini.Texto(sec, "nmMed");

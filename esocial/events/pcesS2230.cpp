@@ -119,8 +119,11 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
 
     TiniAfastamento& i = infoAfastamento.iniAfastamento;
     std::string sec = "iniAfastamento";
-    if (!ini.Texto(sec, "dtIniAfast").empty()) {
-      i.DtIniAfast = ini.Data(sec, "dtIniAfast");
+    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    // The groups below are read when their section gives any value; their required keys are then
+    // required (a group is never dropped for its first key missing).
+    if (ini.SecaoComValor(sec)) {
+      i.DtIniAfast = ini.DataObrigatoria(sec, "dtIniAfast");
       // The reason is required and no default may state one; the accident's details are optional:
       // missing, they are not informed.
       i.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
@@ -135,39 +138,42 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       TinfoAtestadoItem* a = i.infoAtestado().New();
       const std::string sa = "infoAtestado" + se.substr(8);
       a->codCID = ini.Texto(sa, "codCID");
-      a->qtDiasAfast = ini.Inteiro32(sa, "qtdDiasAfast", 0);
+      // The days of leave, required where the certificate is written (2.x): none assumed.
+      a->qtDiasAfast = v2x ? ini.Inteiro32Obrigatorio(sa, "qtdDiasAfast") : ini.Inteiro32(sa, "qtdDiasAfast", 0);
       TEmitente& e = a->Emitente();
       e.nmEmit = nome;
       // Required where the certificate is written (2.x): no council assumed. S-1.0 has no certificates.
       e.ideOC = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, se, "ideOC", StrToIdeOC);
-      e.nrOc = ini.Texto(se, "nrOc");
+      e.nrOc = ini.TextoObrigatorioSe(v2x, se, "nrOc");
       e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
     });
 
     sec = "perAquis";
-    i.perAquis.dtInicio = ini.Data(sec, "dtInicio");
-    i.perAquis.dtFim = ini.Data(sec, "dtFim");
+    if (ini.SecaoComValor(sec)) {
+      i.perAquis.dtInicio = ini.DataObrigatoriaSe(!v2x, sec, "dtInicio");  // S-1.0's group
+      i.perAquis.dtFim = ini.Data(sec, "dtFim");
+    }
 
     sec = "infoCessao";
-    if (!ini.Texto(sec, "cnpjCess").empty()) {
-      i.infoCessao.cnpjCess = ini.Texto(sec, "cnpjCess");
+    if (ini.SecaoComValor(sec)) {
+      i.infoCessao.cnpjCess = ini.TextoObrigatorio(sec, "cnpjCess");
       i.infoCessao.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);  // required: never assumed
     }
     sec = "infoMandSind";
-    if (!ini.Texto(sec, "cnpjSind").empty()) {
-      i.infoMandSind.cnpjSind = ini.Texto(sec, "cnpjSind");
+    if (ini.SecaoComValor(sec)) {
+      i.infoMandSind.cnpjSind = ini.TextoObrigatorio(sec, "cnpjSind");
       i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio(sec, "infOnusRemun", StrToOnusRemun);  // required: never assumed
     }
     sec = "infoMandElet";
-    if (!ini.Texto(sec, "cnpjMandElet").empty()) {
-      i.infoMandElet.cnpjMandElet = ini.Texto(sec, "cnpjMandElet");
+    if (ini.SecaoComValor(sec)) {
+      i.infoMandElet.cnpjMandElet = ini.TextoObrigatorioSe(!v2x, sec, "cnpjMandElet");  // S-1.0's group
       i.infoMandElet.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);
     }
 
     sec = "infoRetif";
-    if (!ini.Texto(sec, "origRetif").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TinfoRetif& r = infoAfastamento.infoRetif;
-      r.origRetif = ini.Inteiro32(sec, "origRetif", 1);
+      r.origRetif = ini.Inteiro32Obrigatorio(sec, "origRetif");  // required: no origin assumed
       // Optional: a missing kind of process is not written, never an administrative one.
       r.tpProcInformado = !ini.Texto(sec, "tpProc").empty();
       if (r.tpProcInformado) r.tpProc = ini.Codigo(sec, "tpProc", "", StrToTpProc);

@@ -188,9 +188,11 @@ void TEvtExpRisco::GerarRespReg(const TRespRegCollection& lista) {
       Gerador.wCampo(tcStr, "", "nisResp", 1, 11, 1, r->nisResp);
       Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r->nmResp);
     }
-    Gerador.wCampo(tcStr, "", "ideOC", 1, 1, 1, IdeOCToStr(r->ideOC));
-    if (r->ideOC == idOutros) Gerador.wCampo(tcStr, "", "dscOC", 1, 20, 1, r->dscOC);
-    Gerador.wCampo(tcStr, "", "nrOC", 1, 14, 1, r->nrOC);
+    if (r->ideOCInformado) {
+      Gerador.wCampo(tcStr, "", "ideOC", 1, 1, 1, IdeOCToStr(r->ideOC));
+      if (r->ideOC == idOutros) Gerador.wCampo(tcStr, "", "dscOC", 1, 20, 1, r->dscOC);
+    }
+    Gerador.wCampo(tcStr, "", "nrOC", 1, 14, s10 ? 0 : 1, r->nrOC);
     Gerador.wCampo(tcStr, "", "ufOC", 2, 2, 0, r->ufOC);
     Gerador.wGrupo("/respReg");
   }
@@ -222,8 +224,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
 
     TinfoExpRisco& ie = infoExpRisco;
     std::string_view sec = "infoExpRisco";
-    if (!ini.Texto(sec, "dtIniCondicao").empty()) {
-      ie.dtIniCondicao = ini.Data(sec, "dtIniCondicao");
+    // The group is required from 2.05.00 on: its start date too (the environments are never dropped
+    // for it). 2.04.x read it when given.
+    const bool desde0205 = Configuracoes().Geral()->VersaoDF == ve02_05_00 || s10;
+    if (desde0205 || !ini.Texto(sec, "dtIniCondicao").empty()) {
+      ie.dtIniCondicao = ini.DataObrigatoriaSe(desde0205, sec, "dtIniCondicao");
       int q = 0;
       // S-1.0 writes the place of each environment, required: the list ends at a missing section or
       // localAmb "FIM", and a section without localAmb is the required-key error (never the
@@ -233,8 +238,8 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
         ++q;
         TInfoAmbCollectionItem* a = ie.InfoAmb.New();
         a->localAmb = ini.CodigoObrigatorioSe(s10, secao, "localAmb", StrToLocalAmb);
-        a->dscSetor = ini.Texto(secao, "dscSetor");
-        a->nrInsc = ini.Texto(secao, "nrInsc");
+        a->dscSetor = ini.TextoObrigatorioSe(s10, secao, "dscSetor");
+        a->nrInsc = ini.TextoObrigatorioSe(s10, secao, "nrInsc");
         // The kind goes with the number: S-1.0 writes both and requires the kind; 2.x neither.
         if (Configuracoes().Geral()->VersaoDF == veS01_00_00)
           a->tpInsc = ini.TipoInscricao(secao, "tpInsc", a->nrInsc, false);
@@ -242,7 +247,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           a->tpInsc = ini.Codigo(secao, "tpInsc", "", StrToTpInsc);
 
         const std::string amb = IntParaTextoComZeros(q, 2);
-        ie.infoAtiv.dscAtivDes = ini.Texto("infoAtiv" + amb, "dscAtivDes");
+        ie.infoAtiv.dscAtivDes = ini.TextoObrigatorioSe(desde0205, "infoAtiv" + amb, "dscAtivDes");
 
         ini.ParaCadaSecaoNumerada("agNoc" + amb, 3, "codAgNoc", [&](const std::string& secAg, const std::string& cod) {
           TAgNocCollectionItem* ag = ie.agNoc.New();
@@ -288,8 +293,9 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           // A missing complement (the 2.x files have none) leaves the agent without one; the
           // agents that follow are still read.
           const std::string secCompl = "epiCompl" + ambAg;
-          const std::string med = ini.Texto(secCompl, "medProtecao", "FIM");
-          if (med.empty() || med == "FIM") {
+          // Read when its section gives any value (its first key then required), not for "FIM".
+          const std::string med = ini.Texto(secCompl, "medProtecao");
+          if (!ini.SecaoComValor(secCompl) || med == "FIM") {
             e.epiComplInformado = false;
             return;
           }
@@ -298,13 +304,21 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       }, s10 ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio);
     }
 
-    ini.ParaCadaSecaoNumerada("respReg", 1, "dtIni", [&](const std::string& secao, const std::string&) {
+    // Each responsible opens with dtIni in 2.04.x, with cpfResp (required) from 2.05.00 on.
+    ini.ParaCadaSecaoNumerada("respReg", 1, desde0205 ? "cpfResp" : "dtIni", [&](const std::string& secao, const std::string&) {
       TRespRegCollectionItem* r = ie.respReg().New();
-      r->cpfResp = ini.Texto(secao, "cpfResp");
+      r->cpfResp = ini.TextoObrigatorioSe(desde0205, secao, "cpfResp");
       r->nmResp = ini.Texto(secao, "nmResp");
-      r->ideOC = ini.Codigo(secao, "ideOC", "", StrToIdeOC);
-      r->dscOC = ini.Texto(secao, "dscOC");
-      r->nrOC = ini.Texto(secao, "nrOc");
+      // The council: required in 2.x, optional in S-1.0 (not written when missing); its description
+      // belongs to the other councils (9) only: given for another one, it is refused naming both.
+      const bool v0205 = Configuracoes().Geral()->VersaoDF == ve02_05_00;
+      r->ideOC = ini.CodigoObrigatorioSe(v0205, secao, "ideOC", StrToIdeOC, &r->ideOCInformado);
+      r->dscOC = ini.TextoObrigatorioSe((v0205 || s10) && r->ideOCInformado && r->ideOC == idOutros, secao, "dscOC");
+      if (!r->dscOC.empty() && !(r->ideOCInformado && r->ideOC == idOutros)) {
+        if (!r->ideOCInformado) ini.ChaveAusente(secao, "ideOC");
+        ini.DependenteSemLugar(secao, "dscOC", "ideOC", ini.Texto(secao, "ideOC"));
+      }
+      r->nrOC = ini.TextoObrigatorioSe(!s10, secao, "nrOc");
       // Required in 2.05.00 only; never assumed.
       r->ufOC = Configuracoes().Geral()->VersaoDF == ve02_05_00 ? ini.TextoObrigatorio(secao, "ufOC") : ini.Texto(secao, "ufOC");
     });

@@ -113,6 +113,7 @@ public:
   std::string dscOC;
   std::string nrOC;
   std::string ufOC;
+  bool ideOCInformado = true;  // false: not given (optional in S-1.0), not written
 };
 
 class TRespRegCollection : public TeSocialRecordList<TRespRegCollectionItem> {};

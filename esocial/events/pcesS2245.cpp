@@ -61,14 +61,15 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvCodCateg);
 
     std::string_view sec = "treiCap";
-    treiCap.codTreiCap = ini.Texto(sec, "codTreiCap");
+    treiCap.codTreiCap = ini.TextoObrigatorio(sec, "codTreiCap");
     treiCap.obsTreiCap = ini.Texto(sec, "obsTreiCap");
 
     pcesS2245::TInfoComplem& ic = treiCap.infoComplem;
     sec = "infoComplem";
-    if (!ini.Texto(sec, "dtTreiCap").empty()) {
-      ic.dtTreiCap = ini.Data(sec, "dtTreiCap");
-      ic.durTreiCap = ini.Decimal(sec, "durTreiCap");
+    // Read when its section gives any value: its date and duration are then required.
+    if (ini.SecaoComValor(sec)) {
+      ic.dtTreiCap = ini.DataObrigatoria(sec, "dtTreiCap");
+      ic.durTreiCap = ini.DecimalObrigatorio(sec, "durTreiCap");
       // Required: neither the mode nor the kind of the training is assumed.
       ic.modTreiCap = ini.CodigoObrigatorio(sec, "modTreiCap", StrToModTreiCap);
       ic.tpTreiCap = ini.CodigoObrigatorio(sec, "tpTreiCap", StrToTpTreiCap);
@@ -80,8 +81,8 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
       p->nmProf = nome;
       p->cpfProf = ini.Texto(secao, "cpfProf");
       p->tpProf = ini.CodigoObrigatorio(secao, "tpProf", StrToTpProf);  // required: never assumed
-      p->formProf = ini.Texto(secao, "formProf");
-      p->codCBO = ini.Texto(secao, "codCBO");
+      p->formProf = ini.TextoObrigatorio(secao, "formProf");
+      p->codCBO = ini.TextoObrigatorio(secao, "codCBO");
       p->nacProf = ini.CodigoObrigatorio(secao, "nacProf", StrToNacProf);  // required: never assumed
     });
   });

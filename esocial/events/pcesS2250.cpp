@@ -50,20 +50,22 @@ bool TEvtAvPrevio::GerarXML() {
 bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     std::string sec = "detAvPrevio";
-    if (!ini.Texto(sec, "dtAvPrv").empty()) {
+    // The notice or its cancellation: each read when its section gives any value, its required
+    // keys then required (never dropped, nor the other taken, for its date missing).
+    if (ini.SecaoComValor(sec)) {
       TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
-      d.dtAvPrv = ini.Data(sec, "dtAvPrv");
-      d.dtPrevDeslig = ini.Data(sec, "dtPrevDeslig");
+      d.dtAvPrv = ini.DataObrigatoria(sec, "dtAvPrv");
+      d.dtPrevDeslig = ini.DataObrigatoria(sec, "dtPrevDeslig");
       d.tpAvPrevio = ini.CodigoObrigatorio(sec, "tpAvPrevio", StrToTpAvPrevio);  // required: never assumed
       d.observacao = ini.Texto(sec, "observacao");
     }
     sec = "cancAvPrevio";
-    if (!ini.Texto(sec, "dtCancAvPrv").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
-      c.dtCancAvPrv = ini.Data(sec, "dtCancAvPrv");
+      c.dtCancAvPrv = ini.DataObrigatoria(sec, "dtCancAvPrv");
       c.observacao = ini.Texto(sec, "observacao");
       c.mtvCancAvPrevio = ini.CodigoObrigatorio(sec, "mtvCancAvPrevio", StrToMtvCancAvPrevio);  // required: never assumed
     }

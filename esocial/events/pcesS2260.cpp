@@ -42,28 +42,30 @@ bool TEvtConvInterm::GerarXML() {
 bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     TInfoConvInterm& i = InfoConvInterm;
     std::string sec = "infoConvInterm";
-    i.codConv = ini.Texto(sec, "codConv");
-    i.dtInicio = ini.Data(sec, "dtInicio");
-    i.dtFim = ini.Data(sec, "dtFim");
-    i.dtPrevPgto = ini.Data(sec, "dtPrevPgto");
+    i.codConv = ini.TextoObrigatorio(sec, "codConv");
+    i.dtInicio = ini.DataObrigatoria(sec, "dtInicio");
+    i.dtFim = ini.DataObrigatoria(sec, "dtFim");
+    i.dtPrevPgto = ini.DataObrigatoriaSe(Configuracoes().Geral()->VersaoDF != ve02_04_01, sec, "dtPrevPgto");
     i.jornada.codHorContrat = ini.Texto("jornada", "codHorContrat");
     i.jornada.dscJornada = ini.Texto("jornada", "dscJornada");
-    i.localTrab.indLocal = ini.Texto("localTrab", "indLocal");
+    i.localTrab.indLocal = ini.TextoObrigatorio("localTrab", "indLocal");
 
     sec = "localTrabInterm";
-    if (!ini.Texto(sec, "tpLograd").empty()) {
+    // The place, when its section gives any value: its required keys are then required (no
+    // municipality assumed, the place never dropped for its first key missing).
+    if (ini.SecaoComValor(sec)) {
       TBrasil& b = i.localTrab.localTrabInterm;
-      b.TpLograd = ini.Texto(sec, "tpLograd");
-      b.DscLograd = ini.Texto(sec, "dscLograd");
-      b.NrLograd = ini.Texto(sec, "nrLograd");
+      b.TpLograd = ini.TextoObrigatorio(sec, "tpLograd");
+      b.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");
+      b.NrLograd = ini.TextoObrigatorio(sec, "nrLograd");
       b.Complemento = ini.Texto(sec, "complem");
       b.Bairro = ini.Texto(sec, "bairro");
-      b.Cep = ini.Texto(sec, "cep");
-      b.CodMunic = ini.Inteiro32(sec, "codMunic", 0);
+      b.Cep = ini.TextoObrigatorio(sec, "cep");
+      b.CodMunic = ini.Inteiro32Obrigatorio(sec, "codMunic");
       b.UF = ini.TextoObrigatorio(sec, "uf");
     }
   });

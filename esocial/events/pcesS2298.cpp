@@ -37,15 +37,21 @@ bool TEvtReintegr::GerarXML() {
 bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     const std::string sec = "infoReintegr";
     TInfoReintegr& i = InfoReintegr;
     i.tpReint = ini.CodigoObrigatorio(sec, "tpReint", StrToTpReint);  // required: no reason assumed
+    // The court process belongs to a reinstatement by court decision (1), the law to one by amnesty
+    // (2): given for another kind, each is refused naming both keys.
     i.nrProcJud = ini.Texto(sec, "nrProcJud");
+    if (!i.nrProcJud.empty() && i.tpReint != trReintegracaoDecisaoJudicial)
+      ini.DependenteSemLugar(sec, "nrProcJud", "tpReint", ini.Texto(sec, "tpReint"));
     i.nrLeiAnistia = ini.Texto(sec, "nrLeiAnistia");  // optional: no law assumed
-    i.dtEfetRetorno = ini.Data(sec, "dtEfetRetorno");
-    i.dtEfeito = ini.Data(sec, "dtEfeito");
+    if (!i.nrLeiAnistia.empty() && i.tpReint != trReintegracaoAnistiaLegal)
+      ini.DependenteSemLugar(sec, "nrLeiAnistia", "tpReint", ini.Texto(sec, "tpReint"));
+    i.dtEfetRetorno = ini.DataObrigatoria(sec, "dtEfetRetorno");
+    i.dtEfeito = ini.DataObrigatoria(sec, "dtEfeito");
     // Required where written (up to 2.05.00): a payment in court is never assumed.
     i.indPagtoJuizo = Configuracoes().Geral()->VersaoDF == veS01_00_00
                           ? ini.Codigo(sec, "indPagtoJuizo", "N", StrToSimNao)

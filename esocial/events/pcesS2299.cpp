@@ -201,21 +201,24 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
 
     TInfoDeslig& i = InfoDeslig;
     std::string sec = "infoDeslig";
-    i.mtvDeslig = ini.Texto(sec, "mtvDeslig");
+    const bool v2x = Em2x(Configuracoes().Geral()->VersaoDF);
+    i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
-    i.dtDeslig = ini.Data(sec, "dtDeslig");
+    i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed
+    // The projected end of the notice belongs to a notice paid as compensation (indPagtoAPI S).
     i.dtProjFimAPI = ini.Data(sec, "dtProjFimAPI");
+    if (i.indPagtoAPI != tpSim && !ini.Texto(sec, "dtProjFimAPI").empty())
+      ini.DependenteSemLugar(sec, "dtProjFimAPI", "indPagtoAPI", ini.Texto(sec, "indPagtoAPI"));
     // Required in 2.x; S-1.0 requires it of a CLT worker only (the authority's check), so there a
-    // text without it leaves the element out.
-    i.pensAlim = ini.CodigoObrigatorioSe(Em2x(Configuracoes().Geral()->VersaoDF), sec, "pensAlim", StrToPensaoAlim,
-                                         &i.pensAlimInformado);
-    i.percAliment = ini.Decimal(sec, "percAliment");
-    i.vrAlim = ini.Decimal(sec, "vrAlim");
+    // text without it leaves the element out, unless its percentage or amount is given.
+    const bool pensaoDada = !ini.Texto(sec, "percAliment").empty() || !ini.Texto(sec, "vrAlim").empty();
+    i.pensAlim = ini.CodigoObrigatorioSe(v2x || pensaoDada, sec, "pensAlim", StrToPensaoAlim, &i.pensAlimInformado);
+    ini.LerPensaoAlim(sec, i.pensAlim, i.percAliment, i.vrAlim);
     i.nrCertObito = ini.Texto(sec, "nrCertObito");
     i.nrProcTrab = ini.Texto(sec, "nrProcTrab");
     // Required where written (2.x): the notice is never assumed worked in full. S-1.0 has no place for it.
@@ -240,16 +243,27 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       if (!ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
       if (!ini.Texto(sec, nr).empty()) i.SucessaoVinc.nrInsc = ini.Texto(sec, nr);
     }
+    // A successor given is written with its number and (2.05.00 on) its kind: neither is assumed,
+    // nor the successor dropped for its number missing.
+    if (ini.SecaoComValor(sec)) {
+      const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
+      if (!comNumero) ini.ChaveAusente(sec, ini.Ini().ValueExists(sec, "cnpjSucessora") ? "cnpjSucessora" : "nrInsc");
+      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
+      if ((versao == ve02_05_00 || versao == veS01_00_00) && !comTipo)
+        ini.ChaveAusente(sec, ini.Texto(sec, "cnpjSucessora").empty() ? "tpInsc" : "tpInscSuc");
+    }
 
     sec = "transfTit";
-    if (!ini.Texto(sec, "cpfSubstituto").empty()) {
-      i.transfTit.cpfSubstituto = ini.Texto(sec, "cpfSubstituto");
-      i.transfTit.dtNascto = ini.Data(sec, "dtNascto");
+    if (ini.SecaoComValor(sec)) {
+      i.transfTit.cpfSubstituto = ini.TextoObrigatorio(sec, "cpfSubstituto");
+      i.transfTit.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
     }
     i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
 
     TLeitorIniEvento::TOpcoesEstabLot atual;
-    atual.IndApurIR = TLeitorIniEvento::liaPadraoNormal;
+    // Optional where written (S-1.0): a missing indApurIR states no kind of calculation.
+    atual.IndApurIR = TLeitorIniEvento::liaPadraoVazio;
     atual.Detalhes = TLeitorIniEvento::TOpcoesEstabLot::dtPorEstab;
     const TLeitorIniEvento::TOpcoesEstabLot anterior;  // payment items only
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& s, const std::string& ide) {
@@ -259,20 +273,22 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       // The current period's establishments; each brings the earlier periods numbered with it.
       ini.LerIdeEstabLot(numDmDev, [&]() -> auto& { return d->infoPerApur().ideEstabLot; }, atual,
                          [&](const std::string& numEstab, TideEstabLotItem&) {
+        // The agreement's date is required in 2.x and optional in S-1.0 (there a section is an
+        // agreement by its presence).
         ini.ParaCadaSecaoNumerada("ideADC" + numEstab, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
           TIdeADCItem* a = d->infoPerAnt().ideADC.New();
-          a->dtAcConv = ini.Data(sa, "dtAcConv");
+          a->dtAcConv = ini.DataObrigatoriaSe(v2x, sa, "dtAcConv");
           a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);  // required: never assumed
           a->compAcConv = ini.Texto(sa, "compAcConv");
-          a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
-          a->dsc = ini.Texto(sa, "dsc");
+          a->dtEfAcConv = ini.DataObrigatoriaSe(v2x, sa, "dtEfAcConv");
+          a->dsc = ini.TextoObrigatorio(sa, "dsc");
           const std::string numADC = sa.substr(6);
           ini.ParaCadaSecaoNumerada("idePeriodo" + numADC, 3, "perRef", [&](const std::string& sp, const std::string& per) {
             TIdePeriodoItem* p = a->idePeriodo.New();
             p->perRef = per;
             ini.LerIdeEstabLot(sp.substr(10), [&]() -> auto& { return p->ideEstabLot; }, anterior);
           });
-        });
+        }, v2x ? TLeitorIniEvento::flFimOuVazio : TLeitorIniEvento::flSecaoAusenteOuFim);
       });
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + numDmDev, 2, "codConv",
                                 [&](const std::string&, const std::string& cod) { d->infoTrabInterm.New()->codConv = cod; });
@@ -286,11 +302,18 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     sec = "quarentena";
     if (!ini.Texto(sec, "dtFimQuar").empty()) i.Quarentena.dtFimQuar = ini.Data(sec, "dtFimQuar");
 
-    ini.ParaCadaSecaoNumerada("consigFGTS", 2, "idConsig", [&](const std::string& s, const std::string&) {
+    // 2.04.01 opens each loan with idConsig (required there), whose "N" has no institution; the
+    // later layouts have no idConsig and require the institution and the contract.
+    const bool comIdConsig = Configuracoes().Geral()->VersaoDF == ve02_04_01;
+    ini.ParaCadaSecaoNumerada("consigFGTS", 2, comIdConsig ? "idConsig" : "insConsig",
+                              [&](const std::string& s, const std::string&) {
       TConsigFGTSItem* c = i.consigFGTS.New();
-      c->idConsig = ini.Codigo(s, "idConsig", "", StrToSimNao);
-      c->insConsig = ini.Texto(s, "insConsig");
-      c->nrContr = ini.Texto(s, "nrContr");
+      c->idConsig = comIdConsig ? ini.CodigoObrigatorio(s, "idConsig", StrToSimNao)
+                                : ini.Codigo(s, "idConsig", "", StrToSimNao);
+      c->insConsig = ini.TextoObrigatorioSe(!comIdConsig, s, "insConsig");
+      c->nrContr = ini.TextoObrigatorioSe(!comIdConsig, s, "nrContr");
+      if (comIdConsig && c->idConsig != tpSim && !c->insConsig.empty())
+        ini.DependenteSemLugar(s, "insConsig", "idConsig", ini.Texto(s, "idConsig"));
     });
   });
 }

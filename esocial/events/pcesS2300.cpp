@@ -137,22 +137,24 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     TinfoTSVInicio& i = infoTSVInicio;
     std::string_view sec = "infoTSVInicio";
     i.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
-    i.codCateg = ini.Inteiro32(sec, "codCateg", 0);
-    i.dtInicio = ini.Data(sec, "dtInicio");
+    i.codCateg = ini.Inteiro32Obrigatorio(sec, "codCateg");  // required: no category assumed
+    i.dtInicio = ini.DataObrigatoria(sec, "dtInicio");
     i.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
     i.matricula = ini.Texto(sec, "matricula");
 
     pcesS2300::TinfoComplementares& ic = i.infoComplementares;
     sec = "cargoFuncao";
     TcargoFuncao& cf = ic.cargoFuncao;
-    cf.codCargo = ini.Texto(sec, "codCargo");
+    // 2.x writes the position by its code, required there with the function's code given.
     cf.codFuncao = ini.Texto(sec, "codFuncao");
+    cf.codCargo = ini.TextoObrigatorioSe(opcoes.Em2x && !cf.codFuncao.empty(), sec, "codCargo");
     cf.nmCargo = ini.Texto(sec, "nmCargo");
     cf.CBOCargo = ini.Texto(sec, "CBOCargo");
     cf.nmFuncao = ini.Texto(sec, "nmFuncao");
     cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
 
-    if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
+    // The pay, when its section gives any value: its amount and unit are then required.
+    if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
 
     sec = "FGTS";
     ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
@@ -160,10 +162,12 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     if (opcoes.Em2x && Informada(ic.Fgts.DtOpcFGTS)) ic.Fgts.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
     else if (!ini.Texto(sec, "opcFGTS").empty()) ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
 
+    // The groups below are read when their section gives any value; their required keys are then
+    // required (a group is never dropped for its first key missing).
     sec = "infoDirigenteSindical";
-    if (!ini.Texto(sec, "categOrig").empty()) {
+    if (ini.SecaoComValor(sec)) {
       pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
-      ds.categOrig = ini.Inteiro32(sec, "categOrig", 1);
+      ds.categOrig = ini.Inteiro32Obrigatorio(sec, "categOrig");
       ds.cnpjOrigem() = ini.Texto(sec, "cnpjOrigem");
       ds.dtAdmOrig = ini.Data(sec, "dtAdmOrig");
       ds.matricOrig = ini.Texto(sec, "matricOrig");
@@ -171,8 +175,11 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
       const std::string nrInsc = ini.Texto(sec, "nrInsc");
       if (!nrInsc.empty()) ds.nrInsc = nrInsc;
       // The origin is a company or a person; without a number no kind is needed.
-      if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()))
-        ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, true);
+      if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty())) {
+        // S-1.0 writes the kind with its number: a kind given without one is that key's error.
+        if (ds.nrInsc.empty()) ini.ChaveAusente(sec, "nrInsc");
+        ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, false);
+      }
       else
         ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
@@ -185,12 +192,12 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     }
 
     sec = "infoTrabCedido";
-    if (!ini.Texto(sec, "categOrig").empty()) {
+    if (ini.SecaoComValor(sec)) {
       pcesS2300::TinfoTrabCedido& tc = ic.infoTrabCedido;
-      tc.categOrig = ini.Inteiro32(sec, "categOrig", 1);
-      tc.cnpjCednt = ini.Texto(sec, "cnpjCednt");
-      tc.matricCed = ini.Texto(sec, "matricCed");
-      tc.dtAdmCed = ini.Data(sec, "dtAdmCed");
+      tc.categOrig = ini.Inteiro32Obrigatorio(sec, "categOrig");
+      tc.cnpjCednt = ini.TextoObrigatorio(sec, "cnpjCednt");
+      tc.matricCed = ini.TextoObrigatorio(sec, "matricCed");
+      tc.dtAdmCed = ini.DataObrigatoria(sec, "dtAdmCed");
       // Required: neither regime nor the burden of the pay is assumed.
       tc.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
       tc.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
@@ -199,24 +206,25 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     }
 
     sec = "infoMandElet";
-    if (!ini.Texto(sec, "tpRegTrab").empty()) {
+    if (ini.SecaoComValor(sec)) {
       pcesS2300::TinfoMandElet& me = ic.infoMandElet;
       me.Informado = true;
       me.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);  // optional: not written when missing
       // Required where the group is written (S-1.0): never assumed.
       me.tpRegTrab = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpRegTrab", StrToTpRegTrab);
       me.tpRegPrev = ini.CodigoObrigatorioSe(!opcoes.Em2x, sec, "tpTpRegPrev", StrToTpRegPrev);
-      me.categOrig = ini.Inteiro32(sec, "categOrig", 0);
-      me.cnpjOrig = ini.Texto(sec, "cnpjOrig");
-      me.matricOrig = ini.Texto(sec, "matricOrig");
-      me.dtExercOrig = ini.Data(sec, "dtExercOrig");
+      // The holder's origin, required where the group is written (S-1.0).
+      me.categOrig = opcoes.Em2x ? ini.Inteiro32(sec, "categOrig", 0) : ini.Inteiro32Obrigatorio(sec, "categOrig");
+      me.cnpjOrig = ini.TextoObrigatorioSe(!opcoes.Em2x, sec, "cnpjOrig");
+      me.matricOrig = ini.TextoObrigatorioSe(!opcoes.Em2x, sec, "matricOrig");
+      me.dtExercOrig = ini.DataObrigatoriaSe(!opcoes.Em2x, sec, "dtExercOrig");
     }
 
     ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00, i.codCateg);
 
     sec = "afastamento";
-    if (!ini.Texto(sec, "dtIniAfast").empty()) {
-      i.afastamento.DtIniAfast = ini.Data(sec, "dtIniAfast");
+    if (ini.SecaoComValor(sec)) {
+      i.afastamento.DtIniAfast = ini.DataObrigatoria(sec, "dtIniAfast");
       i.afastamento.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
     }
     sec = "termino";

@@ -85,28 +85,32 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideTrabSemVinculo";
-    IdeTrabSemVinc.cpfTrab = ini.Texto(sec, "cpfTrab");
+    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
+    IdeTrabSemVinc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     IdeTrabSemVinc.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeTrabSemVinc.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     IdeTrabSemVinc.matricula = ini.Texto(sec, "matricula");
+    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
+    IdeTrabSemVinc.codCateg = v2x || IdeTrabSemVinc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
+                                                                       : ini.Inteiro32(sec, "codCateg", 0);
 
     sec = "infoTSVAlteracao";
-    infoTSVAlteracao.dtAlteracao = ini.Data(sec, "dtAlteracao");
+    infoTSVAlteracao.dtAlteracao = ini.DataObrigatoria(sec, "dtAlteracao");
     infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";
     TcargoFuncao& cf = ic.cargoFuncao;
-    if (!ini.Texto(sec, "codCargo").empty()) {
-      cf.codCargo = ini.Texto(sec, "codCargo");
-      cf.codFuncao = ini.Texto(sec, "codFuncao");
-    }
+    // 2.x writes the position by its code, required there with the function's code given (never
+    // the function dropped for the position missing).
+    cf.codFuncao = ini.Texto(sec, "codFuncao");
+    cf.codCargo = ini.TextoObrigatorioSe(v2x && !cf.codFuncao.empty(), sec, "codCargo");
     cf.nmCargo = ini.Texto(sec, "nmCargo");
     cf.CBOCargo = ini.Texto(sec, "CBOCargo");
     cf.nmFuncao = ini.Texto(sec, "nmFuncao");
     cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
 
-    if (!ini.Texto("remuneracao", "vrSalFx").empty()) ini.LerRemuneracao(ic.Remuneracao);
+    // The pay, when its section gives any value: its amount and unit are then required.
+    if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
     ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00,
                           IdeTrabSemVinc.codCateg);
   });

@@ -44,7 +44,9 @@ bool TEvtTSVTermino::GerarXML() {
     Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 1, Variant::DataHora(i.dtTerm));
     Gerador.wCampo(tcStr, "", "mtvDesligTSV", 1, 2, 0, i.mtvDesligTSV);
     if (ComPensaoAlim()) {
-      Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
+      // Optional: written when given (or, filled field by field, when there is an alimony).
+      if (i.pensAlimInformado || i.pensAlim != paNaoExistePensaoAlimenticia || i.percAliment != 0 || i.vrAlim != 0)
+        Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
       Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
       Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
     }
@@ -85,21 +87,23 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string sec = "ideTrabSemVinculo";
-    IdeTrabSemVInc.cpfTrab = ini.Texto(sec, "cpfTrab");
+    const bool v2x = Em2x(VersaoDF);
+    IdeTrabSemVInc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeTrabSemVInc.codCateg = ini.Inteiro32(sec, "codCateg", 0);
     IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
+    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
+    IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
+                                                                       : ini.Inteiro32(sec, "codCateg", 0);
 
     TInfoTSVTermino& i = InfoTSVTermino;
     sec = "infoTSVTermino";
-    i.dtTerm = ini.Data(sec, "dtTerm");
+    i.dtTerm = ini.DataObrigatoria(sec, "dtTerm");
     i.mtvDesligTSV = ini.Texto(sec, "mtvDesligTSV");
     if (ComPensaoAlim()) {
-      i.pensAlim = ini.Codigo(sec, "pensAlim", "", StrToPensaoAlim);
-      if (i.pensAlim != paNaoExistePensaoAlimenticia) {
-        i.percAliment = ini.Decimal(sec, "percAliment");
-        i.vrAlim = ini.Decimal(sec, "vrAlim");
-      }
+      // Optional: missing, none is written, unless its percentage or amount is given.
+      const bool pensaoDada = !ini.Texto(sec, "percAliment").empty() || !ini.Texto(sec, "vrAlim").empty();
+      i.pensAlim = ini.CodigoObrigatorioSe(pensaoDada, sec, "pensAlim", StrToPensaoAlim, &i.pensAlimInformado);
+      ini.LerPensaoAlim(sec, i.pensAlim, i.percAliment, i.vrAlim);
     }
     i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
 

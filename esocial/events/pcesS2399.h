@@ -39,6 +39,7 @@ public:
   double percAliment = 0;
   double vrAlim = 0;
   tpPensaoAlim pensAlim{};
+  bool pensAlimInformado = false;  // pensAlim given (optional): written only then
 };
 
 class TEvtTSVTermino : public TeSocialEvento {

@@ -68,41 +68,43 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideBenef";
-    ideBenef.cpfBenef = ini.Texto(sec, "cpfBenef");
-    ideBenef.nmBenefic = ini.Texto(sec, "nmBenefic");
+    ideBenef.cpfBenef = ini.TextoObrigatorio(sec, "cpfBenef");
+    ideBenef.nmBenefic = ini.TextoObrigatorio(sec, "nmBenefic");
 
     sec = "dadosNasc";
     TNascimento& n = ideBenef.dadosBenef.dadosNasc;
-    n.dtNascto = ini.Data(sec, "dtNascto");
-    n.codMunic = ini.Inteiro32(sec, "codMunic", 0);
+    n.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
+    n.codMunic = ini.Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
     n.UF = ini.Texto(sec, "uf");
-    n.PaisNascto = ini.Texto(sec, "paisNascto");
-    n.PaisNac = ini.Texto(sec, "paisNac");
+    n.PaisNascto = ini.TextoObrigatorio(sec, "paisNascto");
+    n.PaisNac = ini.TextoObrigatorio(sec, "paisNac");
     n.NmMae = ini.Texto(sec, "nmMae");
     n.NmPai = ini.Texto(sec, "nmPai");
 
     TEndereco& end = ideBenef.dadosBenef.endereco;
+    // Each address is read when its section gives any value, its required keys then required (an
+    // address is never dropped, nor the other one taken, for one key missing).
     sec = "enderecoBrasil";
-    if (!ini.Texto(sec, "tpLograd").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TBrasil& b = end.Brasil;
-      b.TpLograd = ini.Texto(sec, "tpLograd");
-      b.DscLograd = ini.Texto(sec, "dscLograd");
-      b.NrLograd = ini.Texto(sec, "nrLograd");
+      b.TpLograd = ini.TextoObrigatorio(sec, "tpLograd");
+      b.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");
+      b.NrLograd = ini.TextoObrigatorio(sec, "nrLograd");
       b.Complemento = ini.Texto(sec, "complemento");
       b.Bairro = ini.Texto(sec, "bairro");
-      b.Cep = ini.Texto(sec, "cep");
-      b.CodMunic = ini.Inteiro32(sec, "codMunic", 0);
+      b.Cep = ini.TextoObrigatorio(sec, "cep");
+      b.CodMunic = ini.Inteiro32Obrigatorio(sec, "codMunic");
       b.UF = ini.TextoObrigatorio(sec, "uf");
     }
     sec = "enderecoExterior";
-    if (!ini.Texto(sec, "paisResid").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TExterior& e = end.Exterior;
-      e.PaisResid = ini.Texto(sec, "paisResid");
-      e.DscLograd = ini.Texto(sec, "dscLograd");
-      e.NrLograd = ini.Texto(sec, "nrLograd");
+      e.PaisResid = ini.TextoObrigatorio(sec, "paisResid");
+      e.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");
+      e.NrLograd = ini.TextoObrigatorio(sec, "nrLograd");
       e.Complemento = ini.Texto(sec, "complemento");
       e.Bairro = ini.Texto(sec, "bairro");
-      e.NmCid = ini.Texto(sec, "nmCid");
+      e.NmCid = ini.TextoObrigatorio(sec, "nmCid");
       e.CodPostal = ini.Texto(sec, "codPostal");
     }
 
@@ -123,26 +125,28 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
 
     // The start and the change of benefit share one [infoPenMorte].
     const auto lerBeneficio = [&](std::string_view secao, TBeneficio& (TInfoBeneficio::*beneficio)()) {
-      if (ini.Texto(secao, "tpBenef").empty()) return;
+      // Read when its section gives any value: its keys are then required (no kind, date or
+      // amount of benefit assumed, the benefit never dropped for its first key missing).
+      if (!ini.SecaoComValor(secao)) return;
       TBeneficio& b = (infoBeneficio.*beneficio)();
-      b.tpBenef = ini.Inteiro32(secao, "tpBenef", 0);
-      b.nrBenefic = ini.Texto(secao, "nrBenefic");
-      b.dtIniBenef = ini.Data(secao, "dtIniBenef");
-      b.vrBenef = ini.Decimal(secao, "vrBenef");
-      if (!ini.Texto("infoPenMorte", "idQuota").empty()) {
-        b.infoPenMorte().idQuota = ini.Texto("infoPenMorte", "idQuota");
-        b.infoPenMorte().cpfInst = ini.Texto("infoPenMorte", "cpfInst");
+      b.tpBenef = ini.Inteiro32Obrigatorio(secao, "tpBenef");
+      b.nrBenefic = ini.TextoObrigatorio(secao, "nrBenefic");
+      b.dtIniBenef = ini.DataObrigatoria(secao, "dtIniBenef");
+      b.vrBenef = ini.DecimalObrigatorio(secao, "vrBenef");
+      if (ini.SecaoComValor("infoPenMorte")) {
+        b.infoPenMorte().idQuota = ini.TextoObrigatorio("infoPenMorte", "idQuota");
+        b.infoPenMorte().cpfInst = ini.TextoObrigatorio("infoPenMorte", "cpfInst");
       }
     };
     lerBeneficio("iniBeneficio", &TInfoBeneficio::iniBeneficio);
     lerBeneficio("altBeneficio", &TInfoBeneficio::altBeneficio);
 
     sec = "fimBeneficio";
-    if (!ini.Texto(sec, "tpBenef").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TFimBeneficio& f = infoBeneficio.fimBeneficio();
-      f.tpBenef = ini.Inteiro32(sec, "tpBenef", 0);
-      f.nrBenefic = ini.Texto(sec, "nrBenefic");
-      f.dtFimBenef = ini.Data(sec, "dtFimBenef");
+      f.tpBenef = ini.Inteiro32Obrigatorio(sec, "tpBenef");
+      f.nrBenefic = ini.TextoObrigatorio(sec, "nrBenefic");
+      f.dtFimBenef = ini.DataObrigatoria(sec, "dtFimBenef");
       ini.TextoObrigatorio(sec, "mtvFim");  // required: no reason of the end assumed
       f.mtvFim = ini.Inteiro32(sec, "mtvFim", 0);
     }

@@ -113,8 +113,10 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
        "[ideADC011]\n", "evtRmnRPPS", "ideADC011", "dtLei", "dmDev/infoPerAnt/idePeriodo/perRef",
        "2023-03|2023-04|2023-05|2023-06|2023-03|2023-04|2023-05|2023-06"},
       // S-1.0 requires it of a CLT worker only, which the authority checks: a statutory worker's
-      // termination goes without it.
-      {"alimony indicator of a termination", "S2299-S10-completo.ini", "S-2299", "pensAlim=3\n", "", "evtDeslig",
+      // termination goes without it (and without the alimony's percentage and amount, which it
+      // would otherwise have to state).
+      {"alimony indicator of a termination", "S2299-S10-completo.ini", "S-2299",
+       "pensAlim=3\npercAliment=10,5\nvrAlim=250,00\n", "", "evtDeslig",
        "infoDeslig", "pensAlim", "infoDeslig/indPagtoAPI", "S"},
   };
   for (const Caso& k : casos) {

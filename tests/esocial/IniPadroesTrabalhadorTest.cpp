@@ -147,6 +147,9 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
        "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
       {"S2200-S10-completo.ini", "aprend", "tpInsc", {vS10}, Erro,
        "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
+      // S-2200 in S-1.0: the plan of a servant under an own pension regime (tpRegPrev 2).
+      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, Erro,
+       "Evento evtAdmissao, seção [infoEstatutario], chave tpPlanRP: valor não informado.", ""},
       // S-2206: the workday regime of the section that gives the rest of the contract's regime.
       {"S2206-utf8.ini", "infoCeletista", "tpRegJor", {v0401, v0402, v0500}, Erro,
        "Evento evtAltContratual, seção [infoCeletista], chave tpRegJor: valor não informado.", ""},
@@ -192,8 +195,6 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
       // ---- Optional: left out ----
       {"S2190-utf8.ini", "infoRegPrelim", "natAtividade", {vS10}, Ausente, "evtAdmPrelim/infoRegPrelim/natAtividade",
        ""},
-      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, Ausente,
-       "evtAdmissao/vinculo/infoRegimeTrab/infoEstatutario/tpPlanRP", ""},
       {"S2300-utf8.ini", "infoTSVInicio", "natAtividade", {v0401, v0402, v0500, vS10}, Ausente,
        "evtTSVInicio/infoTSVInicio/natAtividade", ""},
       {"S2306-utf8.ini", "infoTSVAlteracao", "natAtividade", {v0401, v0402, v0500, vS10}, Ausente,
@@ -246,6 +247,62 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
           EXPECT_EQ(Valores(xml, k.mensagemOuCaminho), std::vector<std::string>{k.valor}) << xml;
           break;
       }
+    }
+  }
+}
+
+// ---- Codes given: written as given, or refused naming the key --------------------------------------
+
+// estCiv and dtBase: missing or 0 state none (no element); a code of the list is written; any other
+// value is refused naming the key and quoting it, never dropped. S-2200's tpPlanRP "0" is a plan in
+// S-1.0: written. A key given where its selector's value has no place for it is refused naming both.
+TEST_F(IniPadroesTrabalhador, GivenCodesAreWrittenOrRefusedNamingTheKeyNeverDropped) {
+  const struct {
+    const char* fixture;
+    std::vector<TVersaoeSocial> leiautes;
+    const char* de;  // the line replaced
+    const char* para;
+    const char* caminho;  // "": the load fails with Esperado
+    const char* esperado;
+  } casos[] = {
+      {"S2200-utf8.ini", {v0500}, "estCiv=2", "estCiv=5", "evtAdmissao/trabalhador/estCiv", "5"},
+      {"S2200-S10-completo.ini", {vS10}, "estCiv=2", "estCiv=0", "evtAdmissao/trabalhador/estCiv", nullptr},
+      {"S2200-utf8.ini", {v0500}, "estCiv=2", "estCiv=6", "",
+       "Evento evtAdmissao, seção [trabalhador], chave estCiv: valor \"6\" inválido."},
+      {"S2200-S10-completo.ini", {vS10}, "estCiv=2", "estCiv=9", "",
+       "Evento evtAdmissao, seção [trabalhador], chave estCiv: valor \"9\" inválido."},
+      {"S2200-utf8.ini", {v0500}, "dtBase=5", "dtBase=12", "evtAdmissao/vinculo/infoRegimeTrab/infoCeletista/dtBase",
+       "12"},
+      {"S2200-S10-completo.ini", {vS10}, "dtBase=5", "dtBase=0", "evtAdmissao/vinculo/infoRegimeTrab/infoCeletista/dtBase",
+       nullptr},
+      {"S2200-S10-completo.ini", {vS10}, "dtBase=5", "dtBase=13", "",
+       "Evento evtAdmissao, seção [infoCeletista], chave dtBase: valor \"13\" inválido."},
+      {"S2206-utf8.ini", {v0500}, "dtBase=3", "dtBase=-1", "",
+       "Evento evtAltContratual, seção [infoCeletista], chave dtBase: valor \"-1\" inválido."},
+      {"S2200-S10-estatutario.ini", {vS10}, "tpPlanRP=1", "tpPlanRP=0",
+       "evtAdmissao/vinculo/infoRegimeTrab/infoEstatutario/tpPlanRP", "0"},
+      // A dependant of a code: the salary's description of a fixed unit (1: per hour).
+      {"S2200-S10-completo.ini", {vS10}, "undSalFixo=5", "undSalFixo=1\ndscSalVar=COMISSÕES", "",
+       "Evento evtAdmissao, seção [remuneracao], chave dscSalVar: valor \"COMISSÕES\" informado com undSalFixo "
+       "\"1\", que não o admite."},
+      {"S2200-utf8.ini", {v0500}, "undSalFixo=5", "undSalFixo=6\ndscSalVar=COMISSOES",
+       "evtAdmissao/vinculo/infoContrato/remuneracao/dscSalVar", "COMISSOES"},
+  };
+  for (const auto& k : casos) {
+    for (TVersaoeSocial versao : k.leiautes) {
+      SCOPED_TRACE(std::string(k.fixture) + " " + k.para + " " + VersaoeSocialToStr(versao));
+      const std::string base = testpki::ReadFileBytes(Fixture(k.fixture));
+      ASSERT_NE(base.find(std::string(k.de) + "\n"), std::string::npos);
+      Novo(versao);
+      std::string erro;
+      const std::string xml = Carregar(SubstituirTexto(base, k.de, k.para, 0), &erro);
+      if (*k.caminho == 0) {
+        EXPECT_EQ(erro, k.esperado);
+        continue;
+      }
+      EXPECT_EQ(erro, "");
+      EXPECT_EQ(Valores(xml, k.caminho), k.esperado ? std::vector<std::string>{k.esperado} : std::vector<std::string>{})
+          << xml;
     }
   }
 }

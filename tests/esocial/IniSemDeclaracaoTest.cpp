@@ -158,7 +158,7 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtAdmissao, seção [vinculo], chave tpRegPrev: valor não informado."},
       {ve02_05_00, teS2200, "S2200-utf8.ini", "ufCtps=SP\n", "",
        "Evento evtAdmissao, seção [CTPS], chave ufCtps: valor não informado."},
-      {ve02_05_00, teS2200, "S2200-utf8.ini", "cep=01001000\ncodMunic=3550308\nuf=SP\n", "cep=01001000\n",
+      {ve02_05_00, teS2200, "S2200-utf8.ini", "cep=01001000\ncodMunic=3550308\nuf=SP\n", "cep=01001000\ncodMunic=3550308\n",
        "Evento evtAdmissao, seção [enderecoBrasil], chave uf: valor não informado."},
       // Protective equipment: each condition of use where it is written (the items in 2.x, the
       // agent's complement in S-1.0).

@@ -83,7 +83,6 @@ TEST(S2190Ini, DefaultsAndLeftOutGroupsInS10) {
   const Caso casos[] = {
       {"natAtividade=2\n", "", "<codCateg>101</codCateg><infoRegCTPS>", "<natAtividade>"},
       {"natAtividade=2", "natAtividade=0", "", "<natAtividade>"},
-      {"CBOCargo=411005", "CBOCargo=", "", "<infoRegCTPS>"},  // even with vrSalFx
       {"dtTerm=31/12/2024", "dtTerm=0", "<tpContr>2</tpContr></infoRegCTPS>", "<dtTerm>"},
   };
   for (const Caso& k : casos) {
@@ -97,6 +96,9 @@ TEST(S2190Ini, DefaultsAndLeftOutGroupsInS10) {
     }
   }
   TEvtAdmPrelim ev(c.get());
+  // The CTPS data given without the job's CBO: that key's error (never the group dropped with the salary).
+  EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "CBOCargo=411005", "CBOCargo=")); }),
+            "Evento evtAdmPrelim, seção [infoRegCTPS], chave CBOCargo: valor não informado.");
   EXPECT_EQ(
       esocialtest::MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codCateg=101", "codCateg=1O1")); }),
       "Evento evtAdmPrelim, seção [infoRegPrelim], chave codCateg: valor \"1O1\" inválido.");

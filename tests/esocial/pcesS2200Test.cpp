@@ -377,13 +377,12 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   {  // FGTS without the CLT guard: not read.
     TEvtAdmissao ev(c.get());
     const std::string t = esocialtest::TrocarLinha(base, "dtAdm=15/01/2024\n", "");
-    // Without either regime the schema refuses the event; what was read stays.
-    EXPECT_THROW(ev.LerArqIni(t), EROZodIvavuvException);
+    // The CLT group given without its admission date: that key's error (the group is never dropped,
+    // nor the event left without a regime).
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(t); }),
+              "Evento evtAdmissao, seção [infoCeletista], chave dtAdm: valor não informado.");
     EXPECT_EQ(ev.Trabalhador.Documentos.CNH.categoriaCnh, cnAB);
     EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.FGTS.DtOpcFGTS, 0);
-    ASSERT_TRUE(ev.GerarXML());
-    EXPECT_NE(ev.XML().find("<categoriaCnh>AB</categoriaCnh>"), std::string::npos);
-    EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"), "<infoRegimeTrab></infoRegimeTrab>");
   }
   {  // Leave without reason: none is assumed (never the first reason, a work accident).
     TEvtAdmissao ev(c.get());
@@ -427,10 +426,11 @@ TEST_F(S2200Ini, WeeklyHoursReadAsDecimalNumbers) {
 }
 
 TEST_F(S2200Ini, NumberedSectionsEndAtGapsAtFimAndAtTheLastNumber) {
-  {  // dependente01, 02, 04: two.
+  {  // dependente01, 02, 04: the list ends at 03, and the section after the gap is refused.
     TEvtAdmissao ev(c.get());
-    Ler(ev, base + "\n[dependente04]\ntpDep=03\nnmDep=OUTRO\ndtNascto=01/01/2015\n");
-    EXPECT_EQ(ev.Trabalhador.Dependente.Count(), 2);
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "\n[dependente04]\ntpDep=03\nnmDep=OUTRO\ndtNascto=01/01/2015\n"); }),
+              "Evento evtAdmissao, seção [dependente04]: a lista terminou antes, na seção [dependente03] (ausente, "
+              "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
   {  // tpDep=FIM ends the list.
     TEvtAdmissao ev(c.get());
@@ -502,19 +502,21 @@ TEST_F(S2200Ini, AdmissionKind7IsWrittenInS10) {
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   const std::string inicio = "Falha na validação dos dados do evento: evtAdmissao-v02_05_00\r\n";
-  TEvtAdmissao semNome(c.get());
+  TEvtAdmissao semNis(c.get());
   const std::string msg =
-      MensagemDe([&] { semNome.LerArqIni(esocialtest::TrocarLinha(base, "nmTrab=JOÃO DA SILVA", "nmTrab=")); });
+      MensagemDe([&] { semNis.LerArqIni(esocialtest::TrocarLinha(base, "nisTrab=12345678901", "nisTrab=")); });
   EXPECT_EQ(msg.rfind(inicio, 0), 0u) << msg;
-  EXPECT_NE(msg.find("/nmTrab() - Nenhum valor informado."), std::string::npos) << msg;
-  // Required values the writer leaves out (no admission date: no CLT group; 2.x without tpInclContr).
+  EXPECT_NE(msg.find("/nisTrab() - Nenhum valor informado."), std::string::npos) << msg;
+  // Required values the writer would leave out or write empty (no admission date: no CLT group;
+  // 2.x without tpInclContr; no name): the reader's required-key error, before any schema.
   for (const auto& troca : {std::pair<std::string, std::string>{"dtAdm=15/01/2024", "dtAdm="},
-                            std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="}}) {
-    const std::string& antes = troca.first;
+                            std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="},
+                            std::pair<std::string, std::string>{"nmTrab=JOÃO DA SILVA", "nmTrab="}}) {
+    const std::string chave = troca.first.substr(0, troca.first.find('='));
     TEvtAdmissao ev(c.get());
     const std::string m =
         MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, troca.first, troca.second)); });
-    EXPECT_EQ(m.rfind(inicio, 0), 0u) << antes << ": " << m;
+    EXPECT_NE(m.find("chave " + chave + ": valor não informado."), std::string::npos) << m;
   }
 }
 

@@ -172,8 +172,15 @@ TEST(S2206Ini, GuardsAndKeys) {
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   const std::string base = esocialtest::LerFixture("S2206-utf8.ini");
+  {  // A journey's description given for a kind that has none (2): refused naming both keys.
+    TEvtAltContratual ev(c.get());
+    const std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\n", "tpJornada=2\n");
+    EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(t); }),
+              "Evento evtAltContratual, seção [horContratual], chave dscTpJorn: valor \"JORNADA ESPECIAL\" informado "
+              "com tpJornada \"2\", que não o admite.");
+  }
   {  // Weekly hours are read as decimals (qtdHrsSem 44,5 -> 44.50); no servPubl without mtvAlter.
-    std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\n", "tpJornada=2\n");
+    std::string t = esocialtest::TrocarLinha(base, "tpJornada=9\ndscTpJorn=JORNADA ESPECIAL\n", "tpJornada=2\n");
     t = esocialtest::TrocarLinha(t, "qtdHrsSem=44", "qtdHrsSem=44,5");
     t = esocialtest::TrocarLinha(t, "mtvAlter=9", "mtvAlter=");
     TEvtAltContratual ev(c.get());

@@ -113,16 +113,26 @@ TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
 }
 
 TEST_F(S2210, GroupsThatExistOnlyWithTheirKey) {
-  // Without an attendance date neither the certificate nor its issuer is read or written.
+  // A certificate given without its attendance date: that key's error (never dropped with its issuer).
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtCAT(c.get()).LerArqIni(SubstituirTexto(base, "dtAtendimento=08/03/2024", "dtAtendimento=", 0));
+            }),
+            "Evento evtCAT, seção [atestado], chave dtAtendimento: valor não informado.");
+  // Without its section neither the certificate nor its issuer is read or written.
+  auto semSecao = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
   TEvtCAT ev(c.get());
-  std::string xml = LidoEGerado(ev, SubstituirTexto(base, "dtAtendimento=08/03/2024", "dtAtendimento=", 0));
+  std::string xml = LidoEGerado(ev, semSecao(semSecao(base, "atestado"), "emitente"));
   EXPECT_EQ(xml.find("<atestado>"), std::string::npos) << xml;
   EXPECT_TRUE(ev.Cat.atestado.emitente.nmEmit.empty());
   EXPECT_TRUE(ev.Cat.atestado.codCID.empty());
 
   TEvtCAT sem(c.get());
   const std::string semInsc =
-      SubstituirTexto(base, "nrInsc=12345678000190\n\n[parteAtingida01]", "nrInsc=\n\n[parteAtingida01]", 0);
+      SubstituirTexto(base, "tpInsc=1\nnrInsc=12345678000190\n\n[parteAtingida01]", "nrInsc=\n\n[parteAtingida01]", 0);
   xml = LidoEGerado(sem, Sem(semInsc, {"codMunic=3550308", "nrRecCatOrig=1.1.1234567890123456789"}));
   EXPECT_EQ(xml.find("ideLocalAcid"), std::string::npos);
   EXPECT_EQ(xml.find("catOrigem"), std::string::npos);

@@ -43,16 +43,27 @@ TEST_F(S2221, ARefusalIsNeverAssumedAndAOneLetterStateGivesNoAlert) {
 }
 
 TEST_F(S2221, AMissingExaminationDateIsWrittenEmptyWithItsAlert) {
+  // From the INI text: the required-key error, no date assumed.
   TEvtToxic ev(c.get());
-  const std::string msg = MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "dtExame=12/03/2024\n", "", 0)); });
-  // The schema failure carries the writer's alerts, as Alertas does.
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "dtExame=12/03/2024\n", "", 0)); }),
+            "Evento evtToxic, seção [toxicologico], chave dtExame: valor não informado.");
+  // Filled in code without it: written empty with its alert, which the schema failure carries.
+  TEvtToxic codigo(c.get());
+  ASSERT_TRUE(codigo.LerArqIni(base));
+  TEvtToxic ev2(c.get());
+  ev2.IdeEvento = codigo.IdeEvento;
+  ev2.IdeEmpregador = codigo.IdeEmpregador;
+  ev2.IdeVinculo = codigo.IdeVinculo;
+  ev2.toxicologico = codigo.toxicologico;
+  ev2.toxicologico.dtExame = 0;
+  ASSERT_TRUE(ev2.GerarXML());
+  EXPECT_NE(ev2.XML().find("<toxicologico><dtExame/><cnpjLab>"), std::string::npos) << ev2.XML();
+  EXPECT_NE(ev2.Gerador.ListaDeAlertas.Text().find("/dtExame() - Nenhum valor informado"), std::string::npos)
+      << ev2.Gerador.ListaDeAlertas.Text();
+  const std::string gerado = ev2.XML();
+  const std::string msg = MensagemDe([&] { ev2.SetXML(gerado); });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: EvtToxic-v02_05_00\r\n", 0), 0u) << msg;
   EXPECT_NE(msg.find("/dtExame() - Nenhum valor informado"), std::string::npos) << msg;
-  EXPECT_NE(ev.Alertas().find("/dtExame() - Nenhum valor informado"), std::string::npos) << ev.Alertas();
-  ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<toxicologico><dtExame/><cnpjLab>"), std::string::npos) << ev.XML();
-  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("/dtExame() - Nenhum valor informado"), std::string::npos)
-      << ev.Gerador.ListaDeAlertas.Text();
 }
 
 TEST_F(S2221, ValuesThatDoNotConvertNameSectionKeyAndValue) {

@@ -105,7 +105,8 @@ TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
   // tenth fails the load instead of being cut off.
   std::string nove;
   for (int n = 1; n <= 9; ++n)
-    nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nideOC=1\nnrOc=1\n";
+    nove += "[emitente" + std::to_string(n) + "]\nnmEmit=E" + std::to_string(n) + "\nideOC=1\nnrOc=1\n[infoAtestado" +
+            std::to_string(n) + "]\nqtdDiasAfast=1\n";
   EXPECT_EQ(MensagemDe([&] { TEvtAfastTemp(c.get()).LerArqIni(inicio + nove + "[emitente10]\nnmEmit=E10\n" + fim); }),
             "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
             "carregado.");
@@ -177,10 +178,11 @@ TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoMesmoMtv, snfNada);
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.tpAcidTransito, tpatNao);
-  TEvtAfastTemp& semInicio = Ler(SubstituirTexto(base, "dtIniAfast=01/03/2024", "dtIniAfast=", 0));
-  EXPECT_EQ(semInicio.infoAfastamento.iniAfastamento.codMotAfast, mtvAcidenteDoencaTrabalho);
-  EXPECT_TRUE(semInicio.infoAfastamento.iniAfastamento.Observacao.empty());
-  EXPECT_FALSE(Tem(semInicio.XML(), "iniAfastamento"));
+  // The start given without its date: that key's error (the start is never dropped with its reason).
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtAfastTemp(c.get()).LerArqIni(SubstituirTexto(base, "dtIniAfast=01/03/2024", "dtIniAfast=", 0));
+            }),
+            "Evento evtAfastTemp, seção [iniAfastamento], chave dtIniAfast: valor não informado.");
 
   const struct {
     std::string antes, depois, mensagem;

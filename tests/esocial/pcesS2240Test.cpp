@@ -61,14 +61,11 @@ TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
   EXPECT_EQ(ev.infoExpRisco.InfoAmb.Count(), 2);
   EXPECT_EQ(ev.infoExpRisco.infoAtiv.dscAtivDes, "Atividade 2");
 
-  // Without the start date nothing of the environments is read; the responsibles are.
+  // Without the start date (required): that key's error, the environments never dropped.
   TEvtExpRisco sem(c.get());
-  LidoEGerado(sem, SubstituirTexto(base, "dtIniCondicao=01/03/2024", "dtIniCondicao=", 0));
-  EXPECT_EQ(sem.infoExpRisco.InfoAmb.Count() + sem.infoExpRisco.agNoc.Count(), 0);
-  EXPECT_TRUE(sem.infoExpRisco.infoAtiv.dscAtivDes.empty());
-  ASSERT_EQ(sem.infoExpRisco.respReg().Count(), 2);
-  EXPECT_EQ(sem.infoExpRisco.respReg()[1]->nrOC, "654321");
-  EXPECT_EQ(sem.infoExpRisco.respReg()[1]->ideOC, idOutros);
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, "dtIniCondicao=01/03/2024", "dtIniCondicao=", 0)); }),
+            "Evento evtExpRisco, seção [infoExpRisco], chave dtIniCondicao: valor não informado.");
 }
 
 TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {

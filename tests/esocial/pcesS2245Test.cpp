@@ -32,14 +32,14 @@ protected:
 };
 
 TEST_F(S2245, WithoutTrainingDateNoComplementNorProfessionals) {
-  TEvtTreiCap ev(c.get());
-  ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(base, "dtTreiCap=14/03/2024\n", "", 0))) << ev.ErroValidacaoCompleto();
-  EXPECT_EQ(ev.treiCap.infoComplem.ideProfResp.Count(), 2);  // read all the same
-  EXPECT_NE(ev.XML().find("<treiCap><codTreiCap>1006</codTreiCap><obsTreiCap>Treinamento de trabalho em altura"
-                          "</obsTreiCap></treiCap>"),
-            std::string::npos)
-      << ev.XML();
-  EXPECT_EQ(ev.treiCap.infoComplem.durTreiCap, 0);  // the section is not read without its date
+  // The complement given without its date (or duration): that key's error, never the complement and
+  // its professionals dropped.
+  for (const char* linha : {"dtTreiCap=14/03/2024\n", "durTreiCap=8,5\n"}) {
+    TEvtTreiCap ev(c.get());
+    const std::string chave = std::string(linha).substr(0, std::string(linha).find('='));
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, linha, "", 0)); }),
+              "Evento evtTreiCap, seção [infoComplem], chave " + chave + ": valor não informado.");
+  }
 }
 
 TEST_F(S2245, DurationSeparatorsRequiredCodesAndNoEarlierTrainingFlag) {

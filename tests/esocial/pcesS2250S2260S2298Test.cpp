@@ -85,18 +85,23 @@ TEST_F(Avisos, IntermittentCallByLayoutAndItsPlaceOfWork) {
   for (TVersaoeSocial v : {ve02_04_02, ve02_05_00, veS01_00_00})
     EXPECT_TRUE(Tem(Ler<TEvtConvInterm>(base, v).XML(), "<dtFim>2024-03-08</dtFim><dtPrevPgto>2024-04-05"
                                                                  "</dtPrevPgto><jornada><codHorContrat>"));
-  TEvtConvInterm& semData = Ler<TEvtConvInterm>(SubstituirTexto(base, "dtPrevPgto=05/04/2024\n", "", 0));
-  EXPECT_TRUE(Tem(semData.XML(), "<dtPrevPgto></dtPrevPgto><jornada>")) << semData.XML();
-  EXPECT_NE(semData.Gerador.ListaDeAlertas.Text().find("dtPrevPgto() - Nenhum valor informado"), std::string::npos);
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  // Where written, the payment date is required: never an empty element.
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "dtPrevPgto=05/04/2024\n", "", 0)); }),
+            "Evento evtConvInterm, seção [infoConvInterm], chave dtPrevPgto: valor não informado.");
 
-  // Without tpLograd the address is not read; without uf (required) the load fails, no state is
-  // assumed; an empty journey is written.
+  // The place given without its street kind or its state: that key's error (never the place dropped,
+  // nor a state assumed); without the place, an empty journey is written.
   std::string texto = SubstituirTexto(base, "codHorContrat=HOR-01\n", "", 0);
   texto = SubstituirTexto(texto, "dscJornada=Das 8h as 17h com uma hora de intervalo\n", "", 0);
-  TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(SubstituirTexto(texto, "tpLograd=R\n", "", 0));
+  EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(texto, "tpLograd=R\n", "", 0)); }),
+            "Evento evtConvInterm, seção [localTrabInterm], chave tpLograd: valor não informado.");
+  const size_t lugar = texto.find("[localTrabInterm]");
+  const size_t depois = texto.find("\n[", lugar + 1);
+  const std::string semLugar = texto.substr(0, lugar) + (depois == std::string::npos ? "" : texto.substr(depois + 1));
+  TEvtConvInterm& semLogradouro = Ler<TEvtConvInterm>(semLugar);
   EXPECT_TRUE(semLogradouro.InfoConvInterm.localTrab.localTrabInterm.DscLograd.empty());
   EXPECT_TRUE(Tem(semLogradouro.XML(), "<jornada></jornada><localTrab><indLocal>2</indLocal></localTrab>"));
-  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "uf=SP\n", "", 0)); }),
             "Evento evtConvInterm, seção [localTrabInterm], chave uf: valor não informado.");
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "codMunic=3550308", "codMunic=99999999999", 0)); }),
@@ -109,24 +114,43 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
     std::string codigo;
     bool processo, lei;
   } casos[] = {{"1", true, false}, {"2", false, true}, {"3", false, false}, {"9", false, false}};
+  const std::string processo = "nrProcJud=00012345620248260100\n";
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   for (const auto& k : casos) {
-    std::string texto = SubstituirTexto(base, "tpReint=1", "tpReint=" + k.codigo, 0);
-    texto = SubstituirTexto(texto, "nrProcJud=", "nrLeiAnistia=LEI66831979\nnrProcJud=", 0);
+    // Each written for its own kind; given for another kind, refused naming both keys.
+    const std::string tipo = SubstituirTexto(base, "tpReint=1", "tpReint=" + k.codigo, 0);
+    std::string texto = SubstituirTexto(tipo, processo, std::string(k.processo ? processo : "") +
+                                                            (k.lei ? "nrLeiAnistia=LEI66831979\n" : ""), 0);
     const std::string xml = Ler<TEvtReintegr>(texto).XML();
     EXPECT_EQ(Tem(xml, "<nrProcJud>00012345620248260100</nrProcJud>"), k.processo) << k.codigo;
     EXPECT_EQ(Tem(xml, "<nrLeiAnistia>LEI66831979</nrLeiAnistia>"), k.lei) << k.codigo;
+    if (!k.processo)
+      EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(tipo); }),
+                "Evento evtReintegr, seção [infoReintegr], chave nrProcJud: valor \"00012345620248260100\" informado "
+                "com tpReint \"" + k.codigo + "\", que não o admite.");
+    if (!k.lei)
+      EXPECT_EQ(MensagemDe([&] {
+                  g.LoadFromIni(SubstituirTexto(tipo, processo, std::string(k.processo ? processo : "") +
+                                                                    "nrLeiAnistia=LEI66831979\n", 0));
+                }),
+                "Evento evtReintegr, seção [infoReintegr], chave nrLeiAnistia: valor \"LEI66831979\" informado com "
+                "tpReint \"" + k.codigo + "\", que não o admite.");
   }
   // Kind 2 without a law: no law is assumed, the optional element is left out and the event is valid.
-  TEvtReintegr& padrao = Ler<TEvtReintegr>(SubstituirTexto(base, "tpReint=1", "tpReint=2", 0));
+  TEvtReintegr& padrao =
+      Ler<TEvtReintegr>(SubstituirTexto(SubstituirTexto(base, "tpReint=1", "tpReint=2", 0), processo, "", 0));
   EXPECT_TRUE(Tem(padrao.XML(), "<tpReint>2</tpReint><dtEfetRetorno>")) << padrao.XML();
   EXPECT_FALSE(Tem(padrao.XML(), "nrLeiAnistia"));
   EXPECT_EQ(padrao.ErroValidacaoCompleto().find("nrLeiAnistia"), std::string::npos);
 
-  // Zero dates still written; indPagtoJuizo (required, never assumed) up to 2.05.00; no nisTrab in S-1.0.
-  const std::string texto = SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0);
-  const std::string xml = Ler<TEvtReintegr>(texto).XML();
-  EXPECT_TRUE(Tem(xml, "<dtEfetRetorno></dtEfetRetorno><dtEfeito>2024-03-01</dtEfeito><indPagtoJuizo>N</indPagtoJuizo>")) << xml;
+  // Dates required, never written empty; indPagtoJuizo (required, never assumed) up to 2.05.00; no
+  // nisTrab in S-1.0.
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtReintegr(c.get()).LerArqIni(SubstituirTexto(base, "dtEfetRetorno=10/03/2024\n", "", 0));
+            }),
+            "Evento evtReintegr, seção [infoReintegr], chave dtEfetRetorno: valor não informado.");
+  const std::string texto = base;
   EXPECT_EQ(MensagemDe([&] { TEvtReintegr(c.get()).LerArqIni(SubstituirTexto(texto, "indPagtoJuizo=N\n", "", 0)); }),
             "Evento evtReintegr, seção [infoReintegr], chave indPagtoJuizo: valor não informado.");
   EXPECT_FALSE(Tem(Ler<TEvtReintegr>(SubstituirTexto(base, "indPagtoJuizo=N\n", "", 0), veS01_00_00).XML(), "indPagtoJuizo"));
@@ -134,7 +158,6 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
   EXPECT_TRUE(Tem(s10, "<dtEfeito>2024-03-01</dtEfeito></infoReintegr>"));
   EXPECT_EQ(Grupo(s10, "ideVinculo"), "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0001</matricula>"
                                       "</ideVinculo>");
-  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "tpReint=1", "tpReint=6", 0)); }),
             "Evento evtReintegr, seção [infoReintegr], chave tpReint: valor \"6\" inválido.");
 }

@@ -221,7 +221,9 @@ TEST_F(S2299, ThePaymentTreeFromItsSectionsAsEachLayoutWritesIt) {
 
   TEvtDeslig& s10 = Ler(texto, veS01_00_00);
   const std::string xml = Grupo(s10.XML(), "verbasResc");
-  EXPECT_TRUE(Tem(xml, "<vrRubr>1500.00</vrRubr><indApurIR>0</indApurIR></detVerbas>")) << xml;
+  // indApurIR not given: optional in S-1.0, left out (no kind of calculation assumed).
+  EXPECT_TRUE(Tem(xml, "<vrRubr>1500.00</vrRubr></detVerbas>")) << xml;
+  EXPECT_FALSE(Tem(xml, "indApurIR")) << xml;
   EXPECT_TRUE(Tem(xml, "<vrRubr>80.00</vrRubr></detVerbas>")) << xml;
   EXPECT_TRUE(Tem(xml, "<ideADC><dtAcConv>2024-01-10</dtAcConv><tpAcConv>A</tpAcConv><dsc>REAJUSTE</dsc><idePeriodo>"))
       << xml;
@@ -256,19 +258,26 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
 
   // No establishment 01: no earlier periods, though [ideADC01011] is there.
   std::string texto = SubstituirTexto(base, "[ideEstabLot0101]", "[outra0101]", 0);
+  texto = SubstituirTexto(texto, "[ideEstabLot0102]", "[outra0102]", 0);
   texto = SubstituirTexto(texto, "[ideEstabLot0201]", "[outra0201]", 0);
+  texto = SubstituirTexto(texto, "[ideEstabLot0202]", "[outra0202]", 0);
   TEvtDeslig& semEstab = Ler(texto);
   EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerAntInst());
   EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerApurInst());
 
-  // A gap ends the list; "fim" is data; infoMV, ProcCS, quarentena only with their guard key.
-  texto = SubstituirTexto(base, "[dmDev02]\nideDmDev=D2", "[dmDev03]\nideDmDev=D3", 0);
-  texto = SubstituirTexto(texto, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
+  // A section after a gap is refused naming it; "fim" is data; infoMV, ProcCS, quarentena only with
+  // their guard key.
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtDeslig(c.get()).LerArqIni(SubstituirTexto(base, "[dmDev02]\nideDmDev=D2", "[dmDev03]\nideDmDev=D3", 0));
+            }),
+            "Evento evtDeslig, seção [dmDev03]: a lista terminou antes, na seção [dmDev02] (ausente, vazia ou com "
+            "\"FIM\"); a seção não seria lida e o evento não foi carregado.");
+  texto = SubstituirTexto(base, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
   texto = SubstituirTexto(texto, "indMV=2", "indMVx=2", 0);
   texto = SubstituirTexto(texto, "[ProcCS]\nnrProcJud=", "[ProcCS]\nnrProcJud=\nx=", 0);
   texto = SubstituirTexto(texto, "dtFimQuar=", "dtFimQuarx=", 0);
   TEvtDeslig& lacuna = Ler(texto);
-  ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 1);
+  ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 2);
   EXPECT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev[0]->ideDmDev, "fim");
   EXPECT_FALSE(lacuna.InfoDeslig.VerbasResc().infoMVInst());
   EXPECT_TRUE(lacuna.InfoDeslig.VerbasResc().ProcCS.nrProcJud.empty());
@@ -294,8 +303,9 @@ TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
   TEvtDeslig& ambas = Ler(com("tpInscSuc=2\ncnpjSucessora=11111111111111\ntpInsc=1\nnrInsc=12345678000199"));
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.nrInsc, "12345678000199");
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.tpInsc, tiCNPJ);
-  TEvtDeslig& nenhuma = Ler(com("tpInsc=1"));
-  EXPECT_FALSE(Tem(nenhuma.XML(), "sucessaoVinc"));
+  // A kind without a number: the number's required-key error (never the successor dropped).
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("tpInsc=1")); }),
+            "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc: valor não informado.");
 }
 
 TEST_F(S2299, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
@@ -345,7 +355,8 @@ TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
   // width cannot name, fails the load instead of being dropped.
   std::string adc;
   for (int a = 1; a <= 9; ++a)
-    adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ntpAcConv=A\ndsc=A" + std::to_string(a) + "\n";
+    adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ntpAcConv=A\ndtEfAcConv=01/02/2024\ndsc=A" +
+           std::to_string(a) + "\n";
   const std::string cabeca = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
                              "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
   TEvtDeslig& ev = Ler(SemPagamentos(cabeca + adc));

@@ -255,18 +255,15 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
 }
 
 TEST_F(S2300Ini, AMandateWithoutItsOriginNamesTheMissingKeys) {
+  // Where the mandate is written (S-1.0), each key of the holder's origin is required: the reader's
+  // error names it, before any schema.
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
-  c->Configuracoes()->Geral()->ExibirErroSchema = false;
-  std::string texto = esocialtest::TrocarLinha(base, "categOrig=302\n", "");
-  texto = esocialtest::TrocarLinha(texto, "dtExercOrig=01/01/2021\n", "");
-  TEvtTSVInicio ev(c.get());
-  const std::string msg = MensagemDe([&] { ev.LerArqIni(texto); });
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtTSVInicio-v_S_01_00_00\r\n", 0), 0u) << msg;
-  for (const char* chave : {"categOrig", "dtExercOrig"})
-    EXPECT_NE(msg.find(std::string("/") + chave + "(seção [infoMandElet], chave " + chave + ") - Nenhum valor informado."),
-              std::string::npos)
-        << chave << "\n" << msg;
-  EXPECT_EQ(msg.find("chave cnpjOrig"), std::string::npos) << msg;
+  for (const char* linha : {"categOrig=302\n", "dtExercOrig=01/01/2021\n"}) {
+    const std::string chave = std::string(linha).substr(0, std::string(linha).find('='));
+    TEvtTSVInicio ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, linha, "")); }),
+              "Evento evtTSVInicio, seção [infoMandElet], chave " + chave + ": valor não informado.");
+  }
 }
 
 TEST_F(S2300Ini, BadCategoriesRaise) {

@@ -93,10 +93,11 @@ TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
   EXPECT_EQ(Grupo(ev.XML(), "infoComplementares"),
             "<infoComplementares><cargoFuncao><nmCargo>ANALISTA</nmCargo></cargoFuncao></infoComplementares>");
 
+  // The internship given without its expected end: that key's error (never the internship dropped).
   TEvtTSVAltContr semData(c.get());
-  ASSERT_TRUE(semData.LerArqIni(esocialtest::TrocarLinha(base, "dtPrevTerm=31/12/2024", "dtPrevTerm=0")))
-      << semData.ErroValidacaoCompleto();
-  EXPECT_EQ(semData.XML().find("infoEstagiario"), std::string::npos);
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { semData.LerArqIni(esocialtest::TrocarLinha(base, "dtPrevTerm=31/12/2024", "dtPrevTerm=0")); }),
+            "Evento evtTSVAltContr, seção [infoEstagiario], chave dtPrevTerm: valor não informado.");
   // [instEnsino] without uf gives none; [ageIntegracao] without uf (required in 2.x) fails the load:
   // no state is assumed.
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;

@@ -59,10 +59,18 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
               k.pensao);
     EXPECT_EQ(Tem(ev.XML(), "pensAlim"), k.pensao);
   }
-  // 201 in S-1.0 without the key: "0" written, the amounts not read.
-  TEvtTSVTermino& sem = Ler(SubstituirTexto(base, "pensAlim=3\n", "", 0), veS01_00_00);
+  // 201 in S-1.0 without the kind of alimony: with its percentage and amount given, the kind's
+  // required-key error; without them, no element (optional: no kind assumed).
+  EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "pensAlim=3\n", "", 0), veS01_00_00); }),
+            "Evento evtTSVTermino, seção [infoTSVTermino], chave pensAlim: valor não informado.");
+  TEvtTSVTermino& sem =
+      Ler(SubstituirTexto(base, "pensAlim=3\npercAliment=10,5\nvrAlim=250,00\n", "", 0), veS01_00_00);
   EXPECT_EQ(sem.InfoTSVTermino.percAliment, 0);
-  EXPECT_TRUE(Tem(sem.XML(), "<mtvDesligTSV>01</mtvDesligTSV><pensAlim>0</pensAlim><verbasResc>")) << sem.XML();
+  EXPECT_TRUE(Tem(sem.XML(), "<mtvDesligTSV>01</mtvDesligTSV><verbasResc>")) << sem.XML();
+  // A percentage given with a kind that has none (2: amount only) is refused naming both keys.
+  EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "pensAlim=3", "pensAlim=2", 0), veS01_00_00); }),
+            "Evento evtTSVTermino, seção [infoTSVTermino], chave percAliment: valor \"10,5\" informado com pensAlim "
+            "\"2\", que não o admite.");
 }
 
 TEST_F(S2399, ReasonSevenAndWhenPaymentsAreWritten) {
@@ -119,7 +127,8 @@ TEST_F(S2399, SectionsNumberedByPaymentItemAndTheHighestItemDecides) {
   EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNenhum);
 
   // Without the item's section its numbered groups are not read.
-  TEvtTSVTermino& sem = Ler(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0));
+  TEvtTSVTermino& sem = Ler(
+      SubstituirTexto(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0), "[detVerbas0101002]", "[outra0101002]", 0));
   EXPECT_EQ(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot.Count(), 2);
   EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoSaudeColetInst());
   EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoAgNocivoInst());

@@ -46,10 +46,22 @@ TEST_F(S2400, PlanFromItsKeyAndBenefitsOnlyWithTheirType) {
   EXPECT_FALSE(sem.infoBeneficio.iniBeneficioInst() || sem.infoBeneficio.altBeneficioInst() ||
                sem.infoBeneficio.fimBeneficioInst());
 
+  // A benefit given without its kind: that key's error (never the benefit dropped).
+  for (const char* secao : {"iniBeneficio", "fimBeneficio"}) {
+    const std::string inicio = std::string("[") + secao + "]\ntpBenef=1";
+    EXPECT_EQ(esocialtest::MensagemDe([&] {
+                TEvtCdBenPrRP(c.get()).LerArqIni(SubstituirTexto(base, inicio, std::string("[") + secao + "]\ntpBenef=", 0));
+              }),
+              std::string("Evento evtCdBenPrRP, seção [") + secao + "], chave tpBenef: valor não informado.");
+  }
+  // Without their sections, no start nor end of benefit.
+  auto semSecao = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
   TEvtCdBenPrRP ev(c.get());
-  const std::string texto =
-      SubstituirTexto(SubstituirTexto(base, "[iniBeneficio]\ntpBenef=1", "[iniBeneficio]\ntpBenef=", 0),
-                      "[fimBeneficio]\ntpBenef=1", "[fimBeneficio]\nnrBenefic0=", 0);
+  const std::string texto = semSecao(semSecao(base, "iniBeneficio"), "fimBeneficio");
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   EXPECT_FALSE(ev.infoBeneficio.iniBeneficioInst());
   EXPECT_FALSE(ev.infoBeneficio.fimBeneficioInst());
@@ -63,8 +75,11 @@ TEST_F(S2400, PlanFromItsKeyAndBenefitsOnlyWithTheirType) {
   TEvtCdBenPrRP ambos(c.get());
   ASSERT_TRUE(ambos.LerArqIni(base)) << ambos.ErroValidacaoCompleto();
   EXPECT_EQ(Contar(ambos.XML(), "<infoPenMorte><idQuota>QUOTA-01</idQuota>"), 2);
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { TEvtCdBenPrRP(c.get()).LerArqIni(SubstituirTexto(base, "idQuota=QUOTA-01", "idQuota=", 0)); }),
+            "Evento evtCdBenPrRP, seção [infoPenMorte], chave idQuota: valor não informado.");
   TEvtCdBenPrRP semQuota(c.get());
-  ASSERT_TRUE(semQuota.LerArqIni(SubstituirTexto(base, "idQuota=QUOTA-01", "idQuota=", 0)));
+  ASSERT_TRUE(semQuota.LerArqIni(semSecao(base, "infoPenMorte")));
   EXPECT_FALSE(semQuota.infoBeneficio.iniBeneficio().infoPenMorteInst());
   EXPECT_EQ(semQuota.XML().find("infoPenMorte"), std::string::npos);
 }
@@ -76,12 +91,11 @@ TEST_F(S2400, AddressAbroadWinsAndTheBrazilianSectionNeedsItsStreetType) {
   EXPECT_NE(ev.XML().find("<endereco><exterior><paisResid>239</paisResid>"), std::string::npos) << ev.XML();
   EXPECT_EQ(ev.XML().find("<brasil>"), std::string::npos);
 
-  TEvtCdBenPrRP semTipo(c.get());
-  const std::string xml = LidoEGerado(semTipo, SubstituirTexto(base, "tpLograd=R\n", "", 0));
-  EXPECT_TRUE(semTipo.ideBenef.dadosBenef.endereco.Brasil.UF.empty());
-  EXPECT_NE(xml.find("<endereco><brasil><dscLograd/><nrLograd/><cep/><codMunic>0000000</codMunic><uf/></brasil>"),
-            std::string::npos)
-      << xml;
+  // The Brazilian address given without its street kind: that key's error (never an empty address
+  // with municipality 0000000).
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { TEvtCdBenPrRP(c.get()).LerArqIni(SubstituirTexto(base, "tpLograd=R\n", "", 0)); }),
+            "Evento evtCdBenPrRP, seção [enderecoBrasil], chave tpLograd: valor não informado.");
 }
 
 TEST_F(S2400, AnEmptyBeneficiaryNameIsWrittenEmptyWithoutAlert) {
