@@ -12,7 +12,13 @@
 // (awaiting fixes in the readers) in PropriedadesPendentes.h. With ESOCIAL_PROPRIEDADES_RELATORIO
 // naming a file, every violation found is appended to it, one line each (tab-separated: property,
 // fixture, layout, section, key, pass, class, status, what changed);
-// scripts/propriedades-pendentes.py turns such a report into PropriedadesPendentes.h.
+// scripts/propriedades-pendentes.py turns such a report into PropriedadesPendentes.h. With
+// ESOCIAL_PROPRIEDADES_MAPA=1 besides, the report also lists ("MAPA" lines) each key whose other
+// value changes no element of its name: a key read into an element named otherwise, to be added to
+// the harness's map of such keys (NomeDoElemento) or to be looked at.
+//   ESOCIAL_PROPRIEDADES_RELATORIO=/tmp/r.tsv build/release/tests/test_esocial --gtest_filter='Fixtures/*'
+//   scripts/propriedades-pendentes.py              (runs the tests and rewrites the pending list)
+// The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -187,8 +193,8 @@ bool NomeiaAChave(const std::string& Erro, const TChaveIni& k) {
 
 bool Cumpre(TClasseExcecao Classe, const TConstrucao& Completo, const TConstrucao& Mudado, const TChaveIni& k) {
   if (!Mudado.construido) return Classe != TClasseExcecao::Nenhuma && NomeiaAChave(Mudado.erro, k);
-  if (!Mudado.EsquemaErro().empty() || !Mudado.arvore || !Completo.arvore) return false;
-  const TDiferencas d = Comparar(*Completo.arvore, *Mudado.arvore);
+  if (!Mudado.EsquemaErro().empty() || !Mudado.Arvore() || !Completo.Arvore()) return false;
+  const TDiferencas d = MesmoTexto(Completo, Mudado) ? TDiferencas{} : Comparar(*Completo.Arvore(), *Mudado.Arvore());
   switch (Classe) {
     case TClasseExcecao::E1Variante: {
       // Groups swapped under one parent, no value changed.
@@ -382,7 +388,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
     TConstrutorIni construtor(v);
     const TConstrucao completo = construtor.Construir(texto.Texto());
     ++r.cargas;
-    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.arvore) {
+    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
       r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
                          completo.EsquemaErro());
       return r;
@@ -395,7 +401,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       const TChaveIni& k = chaves[i];
       // The key's element in the complete event and the list of its schema type.
       std::vector<std::string> caminho, achado;
-      const bool escritoNoCompleto = AcharElemento(*completo.arvore, k, caminho, achado);
+      const bool escritoNoCompleto = AcharElemento(*completo.Arvore(), k, caminho, achado);
       std::vector<std::string> lista;
       std::string base;
       if (escritoNoCompleto)
@@ -414,8 +420,10 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
           for (const std::string& outro : OutrosValores(k.valor, lista)) {
             const TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
-            if (!c.construido || !c.arvore) continue;
-            const TDiferencas d = Comparar(*completo.arvore, *c.arvore);
+            if (!c.construido) continue;
+            if (MesmoTexto(completo, c)) break;
+            if (!c.Arvore()) continue;
+            const TDiferencas d = Comparar(*completo.Arvore(), *c.Arvore());
             escrito = !d.empty();
             tocaChave = TocaAChave(d, k.chave);
             mudanca = "'" + outro + "': " + Resumo(d, 200);
@@ -437,11 +445,16 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       if (P1) {
         const TConstrucao sem = construtor.Construir(texto.Sem(i));
         ++r.cargas;
-        registrar(TPassagem::Removida, sem, AvaliarSemChave(completo, sem, raiz, k, Escrito));
+        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, Escrito);
+        registrar(TPassagem::Removida, sem, semChave);
         if (!k.valor.empty()) {
           const TConstrucao vazio = construtor.Construir(texto.Com(i, ""));
           ++r.cargas;
-          registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, Escrito));
+          // The same text as without the key: the same verdict.
+          if (MesmoTexto(sem, vazio) || (!sem.construido && !vazio.construido && sem.erro == vazio.erro))
+            registrar(TPassagem::Esvaziada, sem, semChave);
+          else
+            registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, Escrito));
         }
         continue;
       }
@@ -483,6 +496,9 @@ void Conferir(const TCaso& f, const TResultadoFixture& r, const std::string& Pro
                     << " (" << a.passagem << "): " << a.classe << ": " << a.detalhe;
   }
   if (novos > 50) ADD_FAILURE() << "... e mais " << (novos - 50) << " violações novas";
+  if (novos > 0)
+    ADD_FAILURE() << novos << " violações novas: corrija o leitor, ou dê à chave uma linha de ExcecoesPropriedades.h "
+                  << "com sua classe e motivo (todas: ESOCIAL_PROPRIEDADES_RELATORIO=<arquivo>)";
   for (const TPendente& p : kPendentes) {
     if (Propriedade != p.propriedade || f.fixture != p.fixture) continue;
     for (const std::string& l : Palavras(p.leiautes)) {
