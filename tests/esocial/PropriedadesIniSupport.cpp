@@ -282,20 +282,17 @@ const char kAssinaturaFicticia[] =
     "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue>"
     "<KeyInfo><X509Data><X509Certificate>AAAA</X509Certificate></X509Data></KeyInfo></Signature>";
 
-struct TSchemaLido {
-  xmlSchemaPtr schema = nullptr;
-};
-
+// The official schemas read once each, freed when the program ends.
 std::mutex gTravaSchemas;
-std::map<std::string, TSchemaLido>& SchemasLidos() {
-  static std::map<std::string, TSchemaLido> m;
+std::map<std::string, std::shared_ptr<xmlSchema>>& SchemasLidos() {
+  static std::map<std::string, std::shared_ptr<xmlSchema>> m;
   return m;
 }
 
 xmlSchemaPtr SchemaDe(const std::string& Arquivo) {
   std::lock_guard<std::mutex> trava(gTravaSchemas);
   auto it = SchemasLidos().find(Arquivo);
-  if (it != SchemasLidos().end()) return it->second.schema;
+  if (it != SchemasLidos().end()) return it->second.get();
   xmlSchemaPtr s = nullptr;
   if (std::filesystem::exists(Arquivo)) {
     InicializarLibXml2();
@@ -306,7 +303,9 @@ xmlSchemaPtr SchemaDe(const std::string& Arquivo) {
       xmlSchemaFreeParserCtxt(p);
     }
   }
-  SchemasLidos()[Arquivo].schema = s;  // kept for the program's life
+  SchemasLidos()[Arquivo] = std::shared_ptr<xmlSchema>(s, [](xmlSchemaPtr x) {
+    if (x) xmlSchemaFree(x);
+  });
   return s;
 }
 

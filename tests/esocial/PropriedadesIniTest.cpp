@@ -18,12 +18,13 @@
 // the harness's map of such keys (NomeDoElemento) or to be looked at.
 //   ESOCIAL_PROPRIEDADES_RELATORIO=/tmp/r.tsv build/release/tests/test_esocial --gtest_filter='Fixtures/*'
 //   scripts/propriedades-pendentes.py              (runs the tests and rewrites the pending list)
-// The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer).
+// The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer, kChavesSanitizer).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -143,8 +144,11 @@ const TFixtureLeiautes kFixtures[] = {
 };
 
 #ifdef PROPRIEDADES_SUBCONJUNTO
-// The sanitizers' build runs this fixed subset: the layouts below, in every fixture of the table.
+// The sanitizers' build runs this fixed subset: every key of the fixtures of at most
+// kChavesSanitizer keys, in the layouts below (about 40 s of one core there; the whole of 2.05.00
+// and S-1.0 would take about 6 minutes, the large payroll texts most of it).
 const std::set<std::string> kLeiautesSanitizer = {"2.05.00", "S-1.0"};
+constexpr size_t kChavesSanitizer = 200;
 #endif
 
 const TVersaoeSocial kVersoes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
@@ -372,8 +376,17 @@ void PrintTo(const TCaso& c, std::ostream* os) { *os << c.fixture << " " << Nome
 // Every fixture of the table in each of its layouts (the sanitizers' build: those of its subset).
 std::vector<TCaso> Casos() {
   std::vector<TCaso> r;
-  for (const TFixtureLeiautes& f : kFixtures)
+  for (const TFixtureLeiautes& f : kFixtures) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+    // The key lines, counted without the reader (the cases are made before main).
+    std::ifstream in(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/" + f.fixture, std::ios::binary);
+    size_t chaves = 0;
+    for (std::string linha; std::getline(in, linha);)
+      chaves += linha.find('=') != std::string::npos && linha.find('[') != 0;
+    if (chaves > kChavesSanitizer) continue;
+#endif
     for (TVersaoeSocial v : Versoes(f.leiautes, true)) r.push_back({f.fixture, v});
+  }
   return r;
 }
 
