@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -301,6 +302,14 @@ std::vector<std::string> OutrosValores(const std::string& v, const std::vector<s
   }
   const size_t primeiro = v.find_first_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
   if (primeiro != std::string::npos && primeiro != ultimo) trocar(primeiro);
+  // The other modes of a table event.
+  for (const char* modo : {"inclusao", "alteracao", "exclusao"})
+    if (SameText(v, "inclusao") || SameText(v, "alteracao") || SameText(v, "exclusao"))
+      if (!SameText(v, modo)) r.insert(r.begin(), modo);
+  // Codes most tables have, for a code whose neighbours are no codes.
+  if (v.size() <= 2)
+    for (const char* c : {"1", "2", "0", "01", "02", "S", "N"})
+      if (c != v && std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);
   return r;
 }
 
@@ -427,13 +436,20 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       std::optional<bool> escrito;
       std::string mudanca;     // what the other value changed
       bool tocaChave = false;  // ... in the key's element
+      bool indeterminado = false, indeterminadoRelatado = false;
       const auto Escrito = [&]() {
         if (!escrito) {
           escrito = false;
+          std::string recusas;
+          bool construiu = false;
           for (const std::string& outro : OutrosValores(k.valor, lista)) {
             const TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
-            if (!c.construido) continue;
+            if (!c.construido) {
+              recusas += (recusas.empty() ? "" : " | ") + ("'" + outro + "': " + c.erro);
+              continue;
+            }
+            construiu = true;
             if (MesmoTexto(completo, c)) break;
             if (!c.Arvore()) continue;
             const TDiferencas d = Comparar(*completo.Arvore(), *c.Arvore());
@@ -442,8 +458,21 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
             mudanca = "'" + outro + "': " + Resumo(d, 200);
             break;
           }
+          // No other value loads: whether a default equal to the given value was written cannot
+          // be told (the report lists these keys).
+          indeterminado = !construiu;
+          if (indeterminado) mudanca = recusas;
         }
         return *escrito;
+      };
+      // As the verdicts ask it: a key no other value of which loads is listed in the report.
+      const std::function<bool()> EscritoNoVeredito = [&]() {
+        const bool e = Escrito();
+        if (indeterminado && !indeterminadoRelatado) {
+          indeterminadoRelatado = true;
+          Relatar({P1 ? "P1" : "P2", f.fixture, leiaute, k.secao, k.chave, "-", "indeterminado", mudanca}, "info");
+        }
+        return e;
       };
       // The map of keys to elements (report mode): a key whose other value changes no element of
       // its name is read into an element of another name.
@@ -458,7 +487,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       if (P1) {
         const TConstrucao sem = construtor.Construir(texto.Sem(i));
         ++r.cargas;
-        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, Escrito);
+        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, EscritoNoVeredito);
         registrar(TPassagem::Removida, sem, semChave);
         if (!k.valor.empty()) {
           const TConstrucao vazio = construtor.Construir(texto.Com(i, ""));
@@ -467,7 +496,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
           if (MesmoTexto(sem, vazio) || (!sem.construido && !vazio.construido && sem.erro == vazio.erro))
             registrar(TPassagem::Esvaziada, sem, semChave);
           else
-            registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, Escrito));
+            registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, EscritoNoVeredito));
         }
         continue;
       }
@@ -480,7 +509,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       const std::string estranho = ValorEstranho(k.valor, lista);
       const TConstrucao fora = construtor.Construir(texto.Com(i, estranho));
       ++r.cargas;
-      std::optional<TViolacao> viol = AvaliarForaDaLista(completo, fora, k, estranho, Escrito);
+      std::optional<TViolacao> viol = AvaliarForaDaLista(completo, fora, k, estranho, EscritoNoVeredito);
       if (viol) viol->detalhe = "'" + estranho + "': " + viol->detalhe;
       registrar(TPassagem::ForaDaLista, fora, viol);
     }
