@@ -60,6 +60,54 @@ TDateTime TLeitorIniEvento::Data(std::string_view Secao, std::string_view Chave)
   }
 }
 
+double TLeitorIniEvento::DecimalObrigatorio(std::string_view Secao, std::string_view Chave) const {
+  Exigir(Secao, Chave);
+  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  return Decimal(Secao, Chave);
+}
+
+int64_t TLeitorIniEvento::InteiroObrigatorio(std::string_view Secao, std::string_view Chave) const {
+  Exigir(Secao, Chave);
+  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  return Inteiro(Secao, Chave);
+}
+
+int TLeitorIniEvento::Inteiro32Obrigatorio(std::string_view Secao, std::string_view Chave) const {
+  Exigir(Secao, Chave);
+  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  return Inteiro32(Secao, Chave);
+}
+
+TDateTime TLeitorIniEvento::DataObrigatoria(std::string_view Secao, std::string_view Chave) const {
+  Exigir(Secao, Chave);
+  const std::string v = Texto(Secao, Chave);
+  if (v.empty() || v == "0") ChaveAusente(Secao, Chave);
+  return Data(Secao, Chave);
+}
+
+bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const {
+  if (!ExisteSecao(Secao)) return false;
+  TStringList chaves;
+  FIni.ReadSection(Secao, chaves);
+  for (int i = 0; i < chaves.Count(); ++i)
+    if (!Texto(Secao, chaves[i]).empty()) return true;
+  return false;
+}
+
+void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,
+                                             const std::string& Fim) const {
+  TStringList secoes;
+  FIni.ReadSections(secoes);
+  for (int i = 0; i < secoes.Count(); ++i) {
+    const std::string& s = secoes[i];
+    if (s.size() != Prefixo.size() + static_cast<size_t>(Largura)) continue;
+    if (!SameText(s.substr(0, Prefixo.size()), Prefixo)) continue;
+    const std::string digitos = s.substr(Prefixo.size());
+    if (!std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (std::stoll(digitos) > Ultimo) SecaoAposOFim(s, Fim);
+  }
+}
+
 std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero, int Largura) {
   std::string r(Prefixo);
   r += IntParaTextoComZeros(Numero, Largura);
@@ -100,21 +148,34 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
       return valor != "FIM";
     }
     valor = Texto(secao, PrimeiraChave, "FIM");
-    return !(valor == "FIM" || (valor.empty() && Fim == flFimOuVazio));
+    if (valor.empty() && Fim == flFimOuVazio) {
+      // A section that gives other values is an item whose first key is missing: those values are
+      // never dropped with a list cut short.
+      if (SecaoComValor(secao)) ChaveAusente(secao, PrimeiraChave);
+      return false;
+    }
+    return valor != "FIM";
   };
   bool cheia = true;
+  int64_t lidos = 0;
+  std::string fim;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
     std::string secao(Prefixo);
     secao += ordinal;
     std::string valor;
     if (!ehItem(secao, valor)) {
       cheia = false;
+      fim = secao;
       return false;
     }
     Item(secao, valor);
+    ++lidos;
     return true;
   });
-  if (!cheia) return;
+  if (!cheia) {
+    RecusarSecoesAposOFim(Prefixo, Largura, lidos + 1, fim);
+    return;
+  }
   // Every number the width can write is taken: an item numbered past them cannot be read, and the
   // list is not cut without a word.
   std::string alem(Prefixo);
@@ -346,6 +407,17 @@ void TLeitorIniEvento::PadraoInvalido(std::string_view Secao, std::string_view C
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
   Exigir(Secao, Chave);
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
+}
+
+void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string& Fim) const {
+  std::string msg = "Evento ";
+  msg += FEvento;
+  msg += ", seção [";
+  msg += Secao;
+  msg += "]: a lista terminou antes, na seção [";
+  msg += Fim;
+  msg += "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
+  throw EConvertError(ConverterTextoNativo(msg));
 }
 
 void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {

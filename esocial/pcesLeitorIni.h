@@ -61,6 +61,26 @@ public:
   // A date in the regional short date format, "-" or "/" as separator (TextoParaDataHora); the zero
   // date for a missing key, "0" or an empty value.
   TDateTime Data(std::string_view Secao, std::string_view Chave) const;
+
+  // Numbers, amounts and dates whose element the layout requires: a missing or blank key raises the
+  // missing-key error (ChaveAusente), never 0, 0.00 or the zero date. The ...Se forms require the key
+  // only where the layout writes its element (Escrito); elsewhere they read as the plain forms (a
+  // missing key gives 0, which the writer leaves out of an optional element).
+  double DecimalObrigatorio(std::string_view Secao, std::string_view Chave) const;
+  double DecimalObrigatorioSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
+    return Escrito ? DecimalObrigatorio(Secao, Chave) : Decimal(Secao, Chave);
+  }
+  int64_t InteiroObrigatorio(std::string_view Secao, std::string_view Chave) const;
+  int64_t InteiroObrigatorioSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
+    return Escrito ? InteiroObrigatorio(Secao, Chave) : Inteiro(Secao, Chave);
+  }
+  int Inteiro32Obrigatorio(std::string_view Secao, std::string_view Chave) const;
+  TDateTime DataObrigatoria(std::string_view Secao, std::string_view Chave) const;
+  TDateTime DataObrigatoriaSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
+    return Escrito ? DataObrigatoria(Secao, Chave) : Data(Secao, Chave);
+  }
+  // Whether the section exists and gives at least one key with a value.
+  bool SecaoComValor(std::string_view Secao) const;
   // A code by its table's reverse converter; Padrao is the key's default text, a code of the table
   // that states no fact the text did not give (a marker, or a value the layout does not write), or
   // empty. A text that does not convert is refused, the default included: a default that is no code
@@ -130,10 +150,15 @@ public:
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
 
   // Where a list of numbered sections ends (besides the last number its width can write):
-  //  flFimOuVazio: at a first key "FIM" or empty (a missing section included);
+  //  flFimOuVazio: the list of a key whose element the layout requires: it ends at a missing
+  //  section, at a section that gives no value, or at a first key "FIM"; a section that gives any
+  //  other key with its first key missing or blank is that key's missing-key error, never the end
+  //  of the list with the section's values dropped;
   //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an item;
-  //  flSecaoAusenteOuFim: at a missing section or a first key "FIM"; a present section is an item
-  //  even with its first key empty or missing.
+  //  flSecaoAusenteOuFim: the list of an optional first key: at a missing section or a first key
+  //  "FIM"; a present section is an item even with its first key empty or missing.
+  // In every mode a section of the list numbered after its end (after a gap, or after "FIM") is
+  // refused naming it (SecaoAposOFim): it would not be read.
   enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
@@ -275,6 +300,12 @@ public:
   [[noreturn]] void ChaveAusente(std::string_view Secao, std::string_view Chave) const;
   // EConvertError naming the event and a numbered section past the last number its list can hold.
   [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
+  // EConvertError naming the event, a numbered section present after its list ended, and the
+  // section where the list ended.
+  [[noreturn]] void SecaoAposOFim(const std::string& Secao, const std::string& Fim) const;
+  // Refuses (SecaoAposOFim) a section Prefixo + Largura digits numbered above Ultimo, the last item
+  // read; Fim names where the list ended.
+  void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim) const;
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {
