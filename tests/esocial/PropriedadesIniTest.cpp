@@ -11,12 +11,14 @@
 // The keys whose other outcome is right are in ExcecoesPropriedades.h; the violations still known
 // (awaiting fixes in the readers) in PropriedadesPendentes.h. With ESOCIAL_PROPRIEDADES_RELATORIO
 // naming a file, every violation found is appended to it, one line each (tab-separated: property,
-// fixture, layout, section, key, pass, class, status, what changed);
+// fixture, layout, section, key, pass, class, status "pendente" or "nova", what changed; "info"
+// lines are no violations: the keys whose default could not be told, "indeterminado");
 // scripts/propriedades-pendentes.py turns such a report into PropriedadesPendentes.h. With
 // ESOCIAL_PROPRIEDADES_MAPA=1 besides, the report also lists ("MAPA" lines) each key whose other
 // value changes no element of its name: a key read into an element named otherwise, to be added to
 // the harness's map of such keys (NomeDoElemento) or to be looked at.
-//   ESOCIAL_PROPRIEDADES_RELATORIO=/tmp/r.tsv build/release/tests/test_esocial --gtest_filter='Fixtures/*'
+//   export ESOCIAL_PROPRIEDADES_RELATORIO=/tmp/r.tsv
+//   build/release/tests/test_esocial --gtest_filter='Fixtures/PropriedadeIni.*'
 //   scripts/propriedades-pendentes.py              (runs the tests and rewrites the pending list)
 // The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer, kChavesSanitizer).
 #include <gtest/gtest.h>
