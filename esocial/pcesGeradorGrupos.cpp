@@ -878,7 +878,8 @@ void TeSocialEvento::GerarProcJudTrab(const TProcJudTrabCollection& objProcJudTr
     Gerador.wGrupo("procJudTrab");
     if (GerarTpTrib) Gerador.wCampo(tcStr, "", "tpTrib", 1, 1, 1, TpTributoToStr(p->tpTrib));
     Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 1, p->nrProcJud);
-    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 1, p->codSusp);
+    // Optional in 2.04.02 and 2.05.00: an empty code is left out, never written as an empty element.
+    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 0, p->codSusp);
     Gerador.wGrupo("/procJudTrab");
   }
   AlertarOcorrencias(Gerador, "procJudTrab", "Lista de Processos Judiciais", objProcJudTrab.Count(), 99);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "esocial/ROZodIvavuv.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
@@ -187,11 +188,12 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
 void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
                                   bool ComIndApurIR) const {
   Rubrica.codRubr = codRubr;
-  Rubrica.ideTabRubr = Texto(Secao, "ideTabRubr");
+  // Every rubric group of every layout requires the table and the amount: never empty nor 0.00.
+  Rubrica.ideTabRubr = TextoObrigatorio(Secao, "ideTabRubr");
   Rubrica.qtdRubr = Decimal(Secao, "qtdRubr");
   Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
   Rubrica.vrUnit = Decimal(Secao, "vrUnit");
-  Rubrica.vrRubr = Decimal(Secao, "vrRubr");
+  Rubrica.vrRubr = DecimalObrigatorio(Secao, "vrRubr");
   // Optional where written (S-1.0): a missing key states no kind of calculation (tiaiNenhum).
   if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "", StrToIndApurIR);
 }
@@ -208,12 +210,13 @@ void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
   ParaCadaSecaoNumerada(Prefixo, Largura, "serie", [&](const std::string& secao, const std::string&) {
     TNfsItem* nf = Lista().New();
     nf->serie = Texto(secao, "serie");
-    nf->nrDocto = Texto(secao, "nrDocto");
-    nf->dtEmisNF = Data(secao, "dtEmisNF");
-    nf->vlrBruto = Decimal(secao, "vlrBruto");
-    nf->vrCPDescPR = Decimal(secao, "vrCPDescPR");
-    nf->vrRatDescPR = Decimal(secao, "vrRatDescPR");
-    nf->vrSenarDesc = Decimal(secao, "vrSenarDesc");
+    // Everything but the series is required in every layout: never empty, the zero date or 0.00.
+    nf->nrDocto = TextoObrigatorio(secao, "nrDocto");
+    nf->dtEmisNF = DataObrigatoria(secao, "dtEmisNF");
+    nf->vlrBruto = DecimalObrigatorio(secao, "vlrBruto");
+    nf->vrCPDescPR = DecimalObrigatorio(secao, "vrCPDescPR");
+    nf->vrRatDescPR = DecimalObrigatorio(secao, "vrRatDescPR");
+    nf->vrSenarDesc = DecimalObrigatorio(secao, "vrSenarDesc");
   }, flSecaoAusenteOuFim);
 }
 
@@ -298,29 +301,37 @@ namespace {
 
 // The health-plan operators [detOper + Numero + NN] with their dependants [detPlano + Numero + o +
 // NN], [infoAgNocivo + Numero] (guard grauExp) and [infoSimples + Numero] (guard indSimples).
+// The plans are written by 2.x only, where every element of an operator and a dependant but the
+// dependant's CPF is required: none is assumed. A dependant's list opened by its (optional) CPF
+// reads a present section as a dependant.
 void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero, TideEstabLotItem& e,
                          const std::string& PrimeiraChavePlano) {
+  const bool planos = ini.Versao() != veS01_00_00;
+  const TLeitorIniEvento::TFimLista fimPlano =
+      PrimeiraChavePlano == "cpfDep" ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio;
   ini.ParaCadaSecaoNumerada("detOper" + Numero, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
     TDetOperCollectionItem* o = e.infoSaudeColet().detOper.New();
     o->cnpjOper = cnpj;
-    o->regANS = ini.Texto(sec, "regANS");
-    o->vrPgTit = ini.Decimal(sec, "vrPgTit");
+    o->regANS = ini.TextoObrigatorioSe(planos, sec, "regANS");
+    o->vrPgTit = ini.DecimalObrigatorioSe(planos, sec, "vrPgTit");
     const std::string numOper = sec.substr(7);  // Numero + o
-    ini.ParaCadaSecaoNumerada("detPlano" + numOper, 2, PrimeiraChavePlano,
-                              [&](const std::string& secPlano, const std::string&) {
-                                TDetPlanoCollectionItem* p = o->detPlano.New();
-                                p->tpDep = ini.CodigoObrigatorioSe(ini.Versao() != veS01_00_00, secPlano, "tpDep",
-                                                                   StrToTpDep);
-                                p->cpfDep = ini.Texto(secPlano, "cpfDep");
-                                p->nmDep = ini.Texto(secPlano, "nmDep");
-                                p->dtNascto = ini.Data(secPlano, "dtNascto");
-                                p->vlrPgDep = ini.Decimal(secPlano, "vlrPgDep");
-                              });
+    ini.ParaCadaSecaoNumerada(
+        "detPlano" + numOper, 2, PrimeiraChavePlano,
+        [&](const std::string& secPlano, const std::string&) {
+          TDetPlanoCollectionItem* p = o->detPlano.New();
+          p->tpDep = ini.CodigoObrigatorioSe(planos, secPlano, "tpDep", StrToTpDep);
+          p->cpfDep = ini.Texto(secPlano, "cpfDep");
+          p->nmDep = ini.TextoObrigatorioSe(planos, secPlano, "nmDep");
+          p->dtNascto = ini.DataObrigatoriaSe(planos, secPlano, "dtNascto");
+          p->vlrPgDep = ini.DecimalObrigatorioSe(planos, secPlano, "vlrPgDep");
+        },
+        fimPlano);
   });
+  using pcesLeitorIniGrupos::GrupoInformado;
   std::string sec = "infoAgNocivo" + Numero;
-  if (!ini.Texto(sec, "grauExp").empty()) e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
+  if (GrupoInformado(ini, sec, "grauExp")) e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
   sec = "infoSimples" + Numero;
-  if (!ini.Texto(sec, "indSimples").empty())
+  if (GrupoInformado(ini, sec, "indSimples"))
     e.infoSimples().indSimples = ini.Codigo(sec, "indSimples", "", StrToIndSimples);
 }
 
@@ -333,18 +344,19 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
   const std::string prefixo = "ideEstabLot" + std::string(Numero);
   ParaCadaSecaoNumerada(prefixo, 2, Opcoes.PrimeiraChave, [&](const std::string& sec, const std::string&) {
     TideEstabLotItem* e = Lista().New();
-    e->nrInsc = Texto(sec, "nrInsc");
+    // The inscription, its kind and the lotation are required in every layout.
+    e->nrInsc = TextoObrigatorio(sec, "nrInsc");
     e->tpInsc = TipoInscricao(sec, "tpInsc", e->nrInsc, false);  // a CAEPF or CNO possible: never assumed
-    e->codLotacao = Texto(sec, "codLotacao");
+    e->codLotacao = TextoObrigatorio(sec, "codLotacao");
     const std::string numEstab = sec.substr(11);  // Numero + NN
     ParaCadaSecaoNumerada("detVerbas" + numEstab, 3, "codRubr", [&](const std::string& secVerba, const std::string& cod) {
       TRubricaCollectionItem* r = e->detVerbas.New();
       r->codRubr = cod;
-      r->ideTabRubr = Texto(secVerba, "ideTabRubr");
+      r->ideTabRubr = TextoObrigatorio(secVerba, "ideTabRubr");
       r->qtdRubr = Decimal(secVerba, "qtdRubr");
       r->fatorRubr = Decimal(secVerba, "fatorRubr");
       r->vrUnit = Decimal(secVerba, "vrUnit");
-      r->vrRubr = Decimal(secVerba, "vrRubr");
+      r->vrRubr = DecimalObrigatorio(secVerba, "vrRubr");
       if (Opcoes.IndApurIR == liaPadraoNormal)
         r->indApurIR = Codigo(secVerba, "indApurIR", "0", StrToIndApurIR);
       else if (Opcoes.IndApurIR == liaPadraoVazio)
@@ -361,18 +373,20 @@ void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>
   ParaCadaSecaoNumerada("procJudTrab", 2, "tpTrib", [&](const std::string& s, const std::string&) {
     TProcJudTrabCollectionItem* p = Verbas().procJudTrab().New();
     p->tpTrib = Codigo(s, "tpTrib", "", StrToTpTributo);
-    p->nrProcJud = Texto(s, "nrProcJud");
-    p->codSusp = Texto(s, "codSusp");
+    p->nrProcJud = TextoObrigatorio(s, "nrProcJud");
+    // The suspension code is required in 2.04.01 and S-1.0, optional in 2.04.02 and 2.05.00.
+    p->codSusp = TextoObrigatorioSe(FVersao == ve02_04_01 || FVersao == veS01_00_00, s, "codSusp");
   });
-  if (Texto("infoMV", "indMV").empty()) return;
+  // The other employments: given by indMV; their sections without it are its missing-key error.
+  if (!pcesLeitorIniGrupos::GrupoInformado(*this, "infoMV", "indMV", {"remunOutrEmpr01"})) return;
   TInfoMV& mv = Verbas().infoMV();
   mv.indMV = Codigo("infoMV", "indMV", "", StrToIndMV);
   ParaCadaSecaoNumerada("remunOutrEmpr", 2, "tpInsc", [&](const std::string& s, const std::string&) {
     TRemunOutrEmprCollectionItem* r = mv.remunOutrEmpr.New();
     r->tpInsc = Codigo(s, "tpInsc", "", StrToTpInsc);
-    r->nrInsc = Texto(s, "nrInsc");
-    r->codCateg = Inteiro32(s, "codCateg", 0);
-    r->vlrRemunOE = Decimal(s, "vlrRemunOE");
+    r->nrInsc = TextoObrigatorio(s, "nrInsc");
+    r->codCateg = Inteiro32Obrigatorio(s, "codCateg");
+    r->vlrRemunOE = DecimalObrigatorio(s, "vlrRemunOE");
   });
 }
 

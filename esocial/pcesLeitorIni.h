@@ -178,7 +178,8 @@ public:
                             const std::function<void(const std::string& Ordinal)>& Item) const;
 
   // One rubric of a remuneration or payment list, its code already read as the list's end key:
-  // ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr, and indApurIR (not informed when missing) when ComIndApurIR.
+  // ideTabRubr and vrRubr (both required), qtdRubr, fatorRubr, vrUnit, and indApurIR (not informed
+  // when missing) when ComIndApurIR.
   void LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
                   bool ComIndApurIR) const;
   // An integer between 0 and 255 (a byte field): the default for a missing or empty key.
@@ -233,8 +234,9 @@ public:
     // the establishment (detOper + establishment + NN), or by each payment item (detOper +
     // establishment + item + NN).
     enum { dtNenhum, dtPorEstab, dtPorItem } Detalhes = dtNenhum;
-    // First key of the detPlano sections. Each dependant's tpDep is required where the layout writes
-    // the plans (2.x): no kind of dependant is assumed.
+    // First key of the detPlano sections ("cpfDep", optional, makes a present section a dependant).
+    // Each dependant's tpDep, nmDep, dtNascto and vlrPgDep are required where the layout writes the
+    // plans (2.x): none is assumed.
     std::string PrimeiraChavePlano = "tpDep";
   };
   // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),

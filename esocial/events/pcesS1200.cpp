@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1200.h"
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 
 namespace {
 
@@ -183,17 +184,23 @@ void TEvtRemun::GerarInfoTrabInterm(const pcesS1200::TInfoTrabIntermCollection& 
 // ---- INI reader ------------------------------------------------------------------------------------
 // Ordinal widths: 2 for the worker's lists, detOper and detPlano; 3 for dmDev, ideEstabLot, itensRemun
 // and idePeriodo; 1 for remunPerApur, remunPerAnt and ideADC. A section name carries the ordinals
-// of every numbered group above it, outermost first.
+// of every numbered group above it, outermost first. Every element the layout requires (inside a
+// group that is written) is required in the text: a missing or blank key is the missing-key error,
+// never 0, 0.00, a first code or a kind taken from a number.
 
 namespace {
 
-// Em2x: the layout writes the plans (2.x), where each dependant's kind is required: none is assumed.
+using pcesLeitorIniGrupos::GrupoInformado;
+using pcesLeitorIniGrupos::ParaCadaItemPorSecoes;
+
+// Em2x: the layout writes the plans (2.x), where every element of an operator and a dependant is
+// required: none is assumed.
 void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r, bool Em2x) {
   ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
     TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
     o->cnpjOper = cnpj;
-    o->regANS = ini.Texto(sec, "regANS");
-    o->vrPgTit = ini.Decimal(sec, "vrPgTit");
+    o->regANS = ini.TextoObrigatorioSe(Em2x, sec, "regANS");
+    o->vrPgTit = ini.DecimalObrigatorioSe(Em2x, sec, "vrPgTit");
     const std::string ordOper = sec.substr(sec.size() - 2);
     ini.ParaCadaSecaoNumerada("detPlano" + sufixo + ordOper, 2, "nmDep",
                               [&](const std::string& sp, const std::string& nmDep) {
@@ -201,14 +208,22 @@ void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPe
                                 p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
                                 p->cpfDep = ini.Texto(sp, "cpfDep");
                                 p->nmDep = nmDep;
-                                p->dtNascto = ini.Data(sp, "dtNascto");
-                                p->vlrPgDep = ini.Decimal(sp, "vlrPgDep");
+                                p->dtNascto = ini.DataObrigatoriaSe(Em2x, sp, "dtNascto");
+                                p->vlrPgDep = ini.DecimalObrigatorioSe(Em2x, sp, "vlrPgDep");
                               });
   });
 }
 
 void LerInfoAgNocivo(const TLeitorIniEvento& ini, const std::string& secao, TRemunPer1200CollectionItem& r) {
-  if (!ini.Texto(secao, "grauExp").empty()) r.infoAgNocivo().grauExp = ini.Codigo(secao, "grauExp", "1", StrToGrauExp);
+  if (GrupoInformado(ini, secao, "grauExp")) r.infoAgNocivo().grauExp = ini.Codigo(secao, "grauExp", "", StrToGrauExp);
+}
+
+// An establishment's inscription and lotation (both parts of it required).
+void LerEstabLot(const TLeitorIniEvento& ini, const std::string& se, const std::string& nrInsc,
+                 TIdeEstabLotCollectionItemS1200& e) {
+  e.tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);  // a CAEPF or CNO possible: never assumed
+  e.nrInsc = nrInsc;
+  e.codLotacao = ini.TextoObrigatorio(se, "codLotacao");
 }
 
 }  // namespace
@@ -218,84 +233,89 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool em2x = Layout2x(versao);
 
     std::string_view sec = "ideTrabalhador";
-    ideTrabalhador.cpfTrab = ini.Texto(sec, "cpfTrab");
+    ideTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     ideTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
 
     sec = "infoMV";
-    if (!ini.Texto(sec, "indMV").empty()) {
+    if (GrupoInformado(ini, sec, "indMV", {"remunOutrEmpr01"})) {
       TInfoMV& mv = ideTrabalhador.infoMV();
-      mv.indMV = ini.Codigo(sec, "indMV", "1", StrToIndMV);
+      mv.indMV = ini.Codigo(sec, "indMV", "", StrToIndMV);
       ini.ParaCadaSecaoNumerada("remunOutrEmpr", 2, "nrInsc", [&](const std::string& s, const std::string& nrInsc) {
         TRemunOutrEmprCollectionItem* r = mv.remunOutrEmpr.New();
-        r->tpInsc = ini.TipoInscricao(s, "tpInsc", nrInsc, true);  // a company or a person
+        r->tpInsc = ini.CodigoObrigatorio(s, "tpInsc", StrToTpInsc);  // a company or a person: never assumed
         r->nrInsc = nrInsc;
-        r->codCateg = ini.Inteiro32(s, "codCateg");
-        r->vlrRemunOE = ini.Decimal(s, "vlrRemunOE");
+        r->codCateg = ini.Inteiro32Obrigatorio(s, "codCateg");
+        r->vlrRemunOE = ini.DecimalObrigatorio(s, "vlrRemunOE");
       });
     }
 
+    // The succession is written inside infoComplem, whose name and birth date it then requires.
     sec = "infoComplem";
-    if (!ini.Texto(sec, "nmTrab").empty()) {
+    if (GrupoInformado(ini, sec, "nmTrab", {"sucessaoVinc"})) {
       pcesS1200::TInfoComplem& ic = ideTrabalhador.infoComplem();
       ic.nmTrab = ini.Texto(sec, "nmTrab");
-      ic.dtNascto = ini.Data(sec, "dtNascto");
-      ic.codCBO = ini.Texto(sec, "codCBO");
+      ic.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
+      ic.codCBO = ini.TextoObrigatorioSe(versao == ve02_04_01, sec, "codCBO");  // only 2.04.01 writes it here
       ic.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
       ic.qtdDiasTrab = ini.Inteiro32(sec, "qtdDiasTrab");
     }
 
     sec = "sucessaoVinc";
-    if (!ini.Texto(sec, "cnpjEmpregAnt").empty()) {
+    if (GrupoInformado(ini, sec, "cnpjEmpregAnt")) {
       pcesS1200::TSucessaoVinc& s = ideTrabalhador.infoComplem().sucessaoVinc();
       s.cnpjEmpregAnt = ini.Texto(sec, "cnpjEmpregAnt");
-      // A company or a person from 2.05.00 on; 2.04.x writes no kind (a CNPJ).
-      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-      s.tpInscAnt = versao != ve02_04_01 && versao != ve02_04_02
-                        ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt, true)
-                        : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);
+      // A company or a person from 2.05.00 on, never taken from the number; 2.04.x writes no kind.
+      s.tpInscAnt = ini.CodigoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, sec, "tpInscAnt", StrToTpInsc);
       s.matricAnt = ini.Texto(sec, "matricAnt");
-      s.dtAdm = ini.Data(sec, "dtAdm");
+      s.dtAdm = ini.DataObrigatoria(sec, "dtAdm");
       s.observacao = ini.Texto(sec, "observacao");
     }
 
+    // The suspension code is required in 2.04.01 and S-1.0, optional in 2.04.02 and 2.05.00.
+    const bool codSuspObrigatorio = versao == ve02_04_01 || versao == veS01_00_00;
     ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
       TProcJudTrabCollectionItem* p = ideTrabalhador.procJudTrab().New();
       p->tpTrib = ini.CodigoObrigatorio(s, "tpTrib", StrToTpTributo);  // required: no kind of tax assumed
       p->nrProcJud = nrProcJud;
-      p->codSusp = ini.Texto(s, "codSusp");
+      p->codSusp = ini.TextoObrigatorioSe(codSuspObrigatorio, s, "codSusp");
     });
 
-    sec = "infoInterm";
-    if (ini.ExisteSecao(sec) && !ini.Texto(sec, "qtdDiasInterm").empty())
-      ideTrabalhador.infoInterm().New()->qtdDiasInterm = ini.Byte(sec, "qtdDiasInterm");
-    ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string&) {
-      ideTrabalhador.infoInterm().New()->dia = ini.Byte(s, "dia");
-    });
+    // Intermittent work: the number of days in 2.04.02 and 2.05.00, the days themselves in S-1.0
+    // (2.04.01 has neither). Each layout reads its own, so that no day count is written as 0.
+    if (versao == ve02_04_02 || versao == ve02_05_00) {
+      sec = "infoInterm";
+      if (GrupoInformado(ini, sec, "qtdDiasInterm"))
+        ideTrabalhador.infoInterm().New()->qtdDiasInterm = ini.Byte(sec, "qtdDiasInterm");
+    } else if (versao == veS01_00_00) {
+      ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string&) {
+        ideTrabalhador.infoInterm().New()->dia = ini.Byte(s, "dia");
+      });
+    }
 
     ini.ParaCadaSecaoNumerada("dmDev", 3, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
       TDMDevCollectionItemS1200* d = dmDev.New();
       d->ideDmDev = ideDmDev;
-      d->codCateg = ini.Inteiro32(sd, "codCateg");
+      d->codCateg = ini.Inteiro32Obrigatorio(sd, "codCateg");
       const std::string D = sd.substr(sd.size() - 3);
 
       // Current period: establishments, each with its remuneration items (no end key: an item
-      // exists while its first rubric, its first operator or its harmful agents exist).
+      // exists while its own section, its first rubric, its first operator or its harmful agents
+      // exist).
       ini.ParaCadaSecaoNumerada("ideEstabLot" + D, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
         TIdeEstabLotCollectionItemS1200* e = d->infoPerApur().ideEstabLot.New();
-        e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
-        e->nrInsc = nrInsc;
-        e->codLotacao = ini.Texto(se, "codLotacao");
+        LerEstabLot(ini, se, nrInsc, *e);
         e->qtdDiasAv = ini.Inteiro32(se, "qtdDiasAv");
         const std::string DE = D + se.substr(se.size() - 3);
-        auto secaoDaRemuneracao = [&](const std::string& R) -> std::string {
+        auto secoes = [&](const std::string& R) {
           const std::string DER = DE + R;
-          for (std::string secao : {"itensRemun" + DER + "001", "detOper" + DER + "01", "infoAgNocivo" + DER})
-            if (ini.ExisteSecao(secao)) return secao;
-          return "";
+          return std::vector<std::string>{"remunPerApur" + DER, "itensRemun" + DER + "001", "detOper" + DER + "01",
+                                          "infoAgNocivo" + DER};
         };
-        ini.ParaCadaItemNumerado(1, secaoDaRemuneracao, [&](const std::string& R) {
+        ParaCadaItemPorSecoes(ini, 1, secoes, [&](const std::string& R) {
           const std::string DER = DE + R;
           TRemunPer1200CollectionItem* r = e->remunPerApur.New();
           r->matricula = ini.Texto("remunPerApur" + DER, "matricula");
@@ -303,48 +323,58 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
             ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
           });
-          LerDetOper(ini, DER, *r, Layout2x(Configuracoes().Geral()->VersaoDF));
+          LerDetOper(ini, DER, *r, em2x);
           LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
         });
       });
 
-      // Earlier periods: instrument, period, establishment, remuneration item, rubric.
-      ini.ParaCadaSecaoNumerada("ideADC" + D, 1, "dtAcConv", [&](const std::string& sa, const std::string&) {
-        pcesS1200::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
-        a->dtAcConv = ini.Data(sa, "dtAcConv");
-        // Required, and no default may state the instrument's kind nor a succession.
-        a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);
-        a->compAcConv = ini.Texto(sa, "compAcConv");
-        a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
-        a->dsc = ini.Texto(sa, "dsc");
-        a->remunSuc = ini.CodigoObrigatorio(sa, "remunSuc", StrToSimNao);
-        const std::string DA = D + sa.substr(sa.size() - 1);
-        ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
-          pcesS1200::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
-          p->perRef = perRef;
-          const std::string DAQ = DA + sq.substr(sq.size() - 3);
-          ini.ParaCadaSecaoNumerada("ideEstabLot" + DAQ, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
-            TIdeEstabLotCollectionItemS1200* e = p->ideEstabLot.New();
-            e->tpInsc = ini.TipoInscricao(se, "tpInsc", nrInsc, false);
-            e->nrInsc = nrInsc;
-            e->codLotacao = ini.Texto(se, "codLotacao");
-            const std::string DAQE = DAQ + se.substr(se.size() - 3);
-            ini.ParaCadaSecaoNumerada("remunPerAnt" + DAQE, 1, "matricula",
-                                      [&](const std::string& sr, const std::string& matricula) {
-                                        TRemunPer1200CollectionItem* r = e->remunPerAnt.New();
-                                        r->matricula = matricula;
-                                        r->indSimples = ini.Codigo(sr, "indSimples", "0", StrToIndSimples);
-                                        const std::string DAQER = DAQE + sr.substr(sr.size() - 1);
-                                        ini.ParaCadaSecaoNumerada(
-                                            "itensRemun" + DAQER, 3, "codRubr",
-                                            [&](const std::string& si, const std::string& cod) {
-                                              ini.LerRubrica(si, cod, *r->itensRemun.New(), false);
-                                            });
-                                        LerInfoAgNocivo(ini, "infoAgNocivo" + DAQER, *r);
-                                      });
-          });
-        });
-      });
+      // Earlier periods: instrument, period, establishment, remuneration item, rubric. The
+      // instrument's date is optional: its section is an instrument by its presence.
+      ini.ParaCadaSecaoNumerada(
+          "ideADC" + D, 1, "dtAcConv",
+          [&](const std::string& sa, const std::string&) {
+            pcesS1200::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
+            a->dtAcConv = ini.Data(sa, "dtAcConv");
+            // Required, and no default may state the instrument's kind nor a succession.
+            a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);
+            a->compAcConv = ini.Texto(sa, "compAcConv");
+            a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
+            a->dsc = ini.TextoObrigatorio(sa, "dsc");
+            a->remunSuc = ini.CodigoObrigatorio(sa, "remunSuc", StrToSimNao);
+            const std::string DA = D + sa.substr(sa.size() - 1);
+            ini.ParaCadaSecaoNumerada("idePeriodo" + DA, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
+              pcesS1200::TIdePeriodoCollectionItem* p = a->idePeriodo.New();
+              p->perRef = perRef;
+              const std::string DAQ = DA + sq.substr(sq.size() - 3);
+              ini.ParaCadaSecaoNumerada(
+                  "ideEstabLot" + DAQ, 3, "nrInsc", [&](const std::string& se, const std::string& nrInsc) {
+                    TIdeEstabLotCollectionItemS1200* e = p->ideEstabLot.New();
+                    LerEstabLot(ini, se, nrInsc, *e);
+                    const std::string DAQE = DAQ + se.substr(se.size() - 3);
+                    // The item's registration is optional: an item exists while its own section,
+                    // its first rubric or its harmful agents exist; a registration "FIM" ends the list.
+                    auto secoes = [&](const std::string& R) {
+                      const std::string DAQER = DAQE + R;
+                      if (ini.Texto("remunPerAnt" + DAQER, "matricula") == "FIM") return std::vector<std::string>{};
+                      return std::vector<std::string>{"remunPerAnt" + DAQER, "itensRemun" + DAQER + "001",
+                                                      "infoAgNocivo" + DAQER};
+                    };
+                    ParaCadaItemPorSecoes(ini, 1, secoes, [&](const std::string& R) {
+                      const std::string DAQER = DAQE + R;
+                      const std::string sr = "remunPerAnt" + DAQER;
+                      TRemunPer1200CollectionItem* r = e->remunPerAnt.New();
+                      r->matricula = ini.Texto(sr, "matricula");
+                      r->indSimples = ini.Codigo(sr, "indSimples", "0", StrToIndSimples);
+                      ini.ParaCadaSecaoNumerada("itensRemun" + DAQER, 3, "codRubr",
+                                                [&](const std::string& si, const std::string& cod) {
+                                                  ini.LerRubrica(si, cod, *r->itensRemun.New(), false);
+                                                });
+                      LerInfoAgNocivo(ini, "infoAgNocivo" + DAQER, *r);
+                    });
+                  });
+            });
+          },
+          TLeitorIniEvento::flSecaoAusenteOuFim);
 
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + D, 2, "codConv", [&](const std::string&, const std::string& codConv) {
         d->infoTrabInterm.New()->codConv = codConv;

@@ -154,8 +154,9 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
   ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& so, const std::string& cnpj) {
     TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
     o->cnpjOper = cnpj;
-    o->regANS = ini.Texto(so, "regANS");
-    o->vrPgTit = ini.Decimal(so, "vrPgTit");
+    // Every element of an operator and a dependant is required where the plans are written (2.x).
+    o->regANS = ini.TextoObrigatorioSe(Em2x, so, "regANS");
+    o->vrPgTit = ini.DecimalObrigatorioSe(Em2x, so, "vrPgTit");
     ini.ParaCadaSecaoNumerada(
         "detPlano" + sufixo + so.substr(so.size() - 2), 2, "cpfDep",
         [&](const std::string& sp, const std::string& cpf) {
@@ -163,9 +164,9 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
           // Required where the plans are written (2.x): no kind of dependant is assumed.
           p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
           p->cpfDep = cpf;
-          p->nmDep = ini.Texto(sp, "nmDep");
-          p->dtNascto = ini.Data(sp, "dtNascto");
-          p->vlrPgDep = ini.Decimal(sp, "vlrPgDep");
+          p->nmDep = ini.TextoObrigatorioSe(Em2x, sp, "nmDep");
+          p->dtNascto = ini.DataObrigatoriaSe(Em2x, sp, "dtNascto");
+          p->vlrPgDep = ini.DecimalObrigatorioSe(Em2x, sp, "vlrPgDep");
         },
         TLeitorIniEvento::flSecaoAusenteOuFim);
   });
@@ -181,12 +182,17 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
     e->nrInsc = nrInsc;
     const std::string sufixoE = sufixo + se.substr(se.size() - 2);
     const std::string tag = PerApur ? "remunPerApur" : "remunPerAnt";
-    ini.ParaCadaSecaoNumerada(tag + sufixoE, 2, "matricula", [&](const std::string& sr, const std::string& matricula) {
-      TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
-      r->matricula = matricula;
-      r->codCateg = ini.Inteiro32(sr, "codCateg");
-      LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur, Em2x);
-    });
+    // The registration is optional: a remuneration item's section is an item by its presence. Its
+    // category is required where written (2.x; S-1.0 has the statement's).
+    ini.ParaCadaSecaoNumerada(
+        tag + sufixoE, 2, "matricula",
+        [&](const std::string& sr, const std::string& matricula) {
+          TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
+          r->matricula = matricula;
+          r->codCateg = static_cast<int>(ini.InteiroObrigatorioSe(Em2x, sr, "codCateg"));
+          LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur, Em2x);
+        },
+        TLeitorIniEvento::flSecaoAusenteOuFim);
   });
 }
 
@@ -198,7 +204,8 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     const bool em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
-    ideTrabalhador.cpfTrab = ini.Texto("ideTrabalhador", "cpfTrab");
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    ideTrabalhador.cpfTrab = ini.TextoObrigatorio("ideTrabalhador", "cpfTrab");
     ideTrabalhador.nisTrab = ini.Texto("ideTrabalhador", "nisTrab");
     ideTrabalhador.qtdDepFP = ini.Inteiro32("ideTrabalhador", "qtdDepFP");
     ini.ParaCadaSecaoNumerada("procJudTrab", 2, "nrProcJud", [&](const std::string& s, const std::string& nrProcJud) {
@@ -206,26 +213,33 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       // Required where written (2.x): no kind of tax is assumed.
       p->tpTrib = ini.CodigoObrigatorioSe(em2x, s, "tpTrib", StrToTpTributo);
       p->nrProcJud = nrProcJud;
-      p->codSusp = ini.Texto(s, "codSusp");
+      p->codSusp = ini.TextoObrigatorioSe(versao == ve02_04_01, s, "codSusp");  // optional from 2.04.02 on
     });
 
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
       pcesS1202::TDMDevCollectionItem* d = dmDev.New();
       d->ideDmDev = ideDmDev;
-      d->codCateg = ini.Inteiro32(sd, "codCateg");
+      // S-1.0 writes one category per statement: required there, never taken from another group.
+      d->codCateg = static_cast<int>(ini.InteiroObrigatorioSe(!em2x, sd, "codCateg"));
       const std::string D = sd.substr(sd.size() - 2);
       LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true, em2x);
       // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
       // and the earlier periods of a text without it must not be lost. "FIM" still ends the list.
+      // 2.x requires the law's date: a law section that gives other values without it is its
+      // missing-key error, never a law dropped; a law numbered after the list's end is refused.
       const auto lei = [&](const std::string& A) -> std::string {
         const std::string sa = "ideADC" + D + A;
         const std::string dtLei = ini.Texto(sa, "dtLei");
         if (dtLei == "FIM") return "";
         if (!dtLei.empty()) return sa;
         const std::string periodo = TLeitorIniEvento::SecaoNumerada("idePeriodo" + D + A, 1, 3);
-        return ini.ExisteSecao(periodo) ? periodo : "";
+        if (ini.ExisteSecao(periodo)) return periodo;
+        if (em2x && ini.SecaoComValor(sa)) ini.ChaveAusente(sa, "dtLei");
+        return "";
       };
+      int leis = 0;
       ini.ParaCadaItemNumerado(1, lei, [&](const std::string& A) {
+        ++leis;
         const std::string sa = "ideADC" + D + A;
         pcesS1202::TIdeADCCollectionItem* a = d->infoPerAnt().ideADC.New();
         // 2.x writes the law's date and number in every law: a law given without them is named, never
@@ -244,6 +258,10 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
               em2x);
         });
       });
+      for (int n = leis + 2; n <= 9; ++n) {
+        const std::string depois = lei(std::to_string(n));
+        if (!depois.empty()) ini.SecaoAposOFim(depois, "ideADC" + D + std::to_string(leis + 1));
+      }
       // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
       // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
       d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)

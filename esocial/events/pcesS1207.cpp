@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufix
     ini.ParaCadaSecaoNumerada("itensRemun" + sufixo + se.substr(se.size() - 2), 3, "codRubr",
                               [&](const std::string& si, const std::string& codRubr) {
                                 TRubricaCollectionItem& item = *e->itensRemun.New();
-                                ini.LerRubrica(si, codRubr, item, true);
+                                // Written in S-1.0 only: required there, read as given elsewhere.
+                                pcesLeitorIniGrupos::LerRubricaSe(ini, s10, si, codRubr, item, true);
                                 // S-1.0 requires the kind of income-tax calculation of every rubric.
                                 item.indApurIR = ini.CodigoObrigatorioSe(s10, si, "indApurIR", StrToIndApurIR);
                               });
@@ -123,7 +125,8 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ideBenef.cpfBenef = ini.Texto("ideBenef", "cpfBenef");
+    ideBenef.cpfBenef = ini.TextoObrigatorio("ideBenef", "cpfBenef");
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     // A statement exists while its benefit number is given: nrBenefic, or nrBeneficio (the element's
     // name in S-1.0).
     auto numeroDoBeneficio = [&](const std::string& D) {
@@ -132,21 +135,32 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
       if (nrBenefic == "FIM") nrBenefic = ini.Texto(sd, "nrBeneficio", "FIM");
       return nrBenefic == "FIM" ? std::string() : nrBenefic;
     };
+    // The number is required: a statement section that gives other values without it is its
+    // missing-key error, never a statement dropped with the list cut short.
+    // The error names the key the section left blank, else the usual one (nrBeneficio is taken too).
+    const char* chaveNumero = "nrBenefic";
     auto secaoDoBeneficio = [&](const std::string& D) {
-      return numeroDoBeneficio(D).empty() ? std::string() : "dmDev" + D;
+      const std::string sd = "dmDev" + D;
+      if (!numeroDoBeneficio(D).empty()) return sd;
+      if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.SecaoComValor(sd))
+        ini.ChaveAusente(sd, ini.Ini().ValueExists(sd, "nrBeneficio") ? "nrBeneficio" : chaveNumero);
+      return std::string();
     };
+    int lidos = 0;
     ini.ParaCadaItemNumerado(2, secaoDoBeneficio, [&](const std::string& D) {
+      ++lidos;
       const std::string sd = "dmDev" + D;
       const std::string nrBenefic = numeroDoBeneficio(D);
       pcesS1207::TDMDevCollectionItem* d = dmDev.New();
-      d->tpBenef = ini.Inteiro32(sd, "tpBenef");
+      // The kind of benefit is written by 2.x only, where it is required: never "00".
+      d->tpBenef = static_cast<int>(ini.InteiroObrigatorioSe(!s10, sd, "tpBenef"));
       d->nrBenefic = nrBenefic;
-      d->ideDmDev = ini.Texto(sd, "ideDmDev");
+      d->ideDmDev = ini.TextoObrigatorio(sd, "ideDmDev");
       ini.ParaCadaSecaoNumerada("itens" + D, 2, "codRubr", [&](const std::string& si, const std::string& codRubr) {
         TItensCollectionItem* i = d->itens.New();
         i->codRubr = codRubr;
-        i->ideTabRubr = ini.Texto(si, "ideTabRubr");
-        i->vrRubr = ini.Decimal(si, "vrRubr");
+        i->ideTabRubr = ini.TextoObrigatorioSe(!s10, si, "ideTabRubr");
+        i->vrRubr = ini.DecimalObrigatorioSe(!s10, si, "vrRubr");
       });
       LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
       ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
@@ -155,5 +169,11 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
         LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
       });
     });
+    // A statement numbered after the list's end would not be read: refused naming it.
+    for (int n = lidos + 2; n <= 99; ++n) {
+      const std::string D = TLeitorIniEvento::SecaoNumerada("", n, 2);
+      if (!numeroDoBeneficio(D).empty())
+        ini.SecaoAposOFim("dmDev" + D, TLeitorIniEvento::SecaoNumerada("dmDev", lidos + 1, 2));
+    }
   });
 }

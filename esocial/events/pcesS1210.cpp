@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1210.h"
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 
 namespace {
 
@@ -243,23 +244,33 @@ void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------
-// Ordinal widths: infoPgto 2; detPgtoFl 3 (its list ends only at "FIM"); its retPgtoTot and
+// Ordinal widths: infoPgto 2; detPgtoFl 3 (its list ends at a missing section or "FIM"); its retPgtoTot and
 // infoPgtoParc 2, their penAlim 2; retPgtoTot and infoPgtoParc of detPgtoBenPr 2; detPgtoFer 1, its
 // detRubrFer 2 and their penAlim 2; detPgtoAnt 2 and infoPgtoAnt 2.
 
 namespace {
 
-void LerPensoes(const TLeitorIniEvento& ini, const std::string& sufixo, TRubricasComPensaoItem& r) {
+// The rubrics and alimony of the payment details are written by 2.x only, where their table code,
+// amount, beneficiary's name and alimony amount are required; S-1.0 has no place for them (the
+// writer alerts it) and reads them as given.
+void LerRubricaDetalhe(const TLeitorIniEvento& ini, bool Em2x, std::string_view secao, const std::string& cod,
+                       TRubricaCollectionItem& r) {
+  pcesLeitorIniGrupos::LerRubricaSe(ini, Em2x, secao, cod, r, false);
+}
+
+void LerPensoes(const TLeitorIniEvento& ini, bool Em2x, const std::string& sufixo, TRubricasComPensaoItem& r) {
   ini.ParaCadaSecaoNumerada("penAlim" + sufixo, 2, "cpfBenef", [&](const std::string& s, const std::string& cpf) {
     TPensaoAlimCollectionItem* p = r.penAlim().New();
     p->cpfBenef = cpf;
     p->dtNasctoBenef = ini.Data(s, "dtNasctoBenef");
-    p->nmBenefic = ini.Texto(s, "nmBenefic");
-    p->vlrPensao = ini.Decimal(s, "vlrPensao");
+    p->nmBenefic = ini.TextoObrigatorioSe(Em2x, s, "nmBenefic");
+    p->vlrPensao = ini.DecimalObrigatorioSe(Em2x, s, "vlrPensao");
   });
 }
 
 std::string Ordinais(const std::string& secao, size_t digitos) { return secao.substr(secao.size() - digitos); }
+
+using pcesLeitorIniGrupos::GrupoInformado;
 
 }  // namespace
 
@@ -268,14 +279,14 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    IdeBenef.CpfBenef = ini.Texto("ideBenef", "cpfBenef");
-    if (!ini.Texto("deps", "vrDedDep").empty()) IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
+    IdeBenef.CpfBenef = ini.TextoObrigatorio("ideBenef", "cpfBenef");
+    if (GrupoInformado(ini, "deps", "vrDedDep")) IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
 
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     ini.ParaCadaSecaoNumerada("infoPgto", 2, "dtPgto", [&](const std::string& sp, const std::string&) {
       TInfoPgtoItem* p = IdeBenef.InfoPgto.New();
       const std::string I = Ordinais(sp, 2);
-      p->DtPgto = ini.Data(sp, "dtPgto");
+      p->DtPgto = ini.DataObrigatoria(sp, "dtPgto");
       // S-1.0 codes the payments of the own pension regimes 4 and 5.
       const std::string tp = ini.Texto(sp, "tpPgto");
       if (s10 && tp == "4")
@@ -286,50 +297,66 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         p->TpPgto = ini.CodigoObrigatorio(sp, "tpPgto", StrToTpPgto);  // required: no kind of payment assumed
       // Required by the 2.x layouts (S-1.0 has no such element): a residence is never assumed.
       p->IndResBr = ini.CodigoObrigatorioSe(!s10, sp, "indResBr", StrToSimNao);
-      p->perRef = ini.Texto(sp, "PerRef");
-      p->ideDmDev = ini.Texto(sp, "IdeDmDev");
-      p->vrLiq = ini.Decimal(sp, "vrLiq");
+      // S-1.0 pays one statement per payment: its own (period, statement and net amount, each
+      // required), or, for a payment given in the 2.x shape without one, those of its payroll
+      // details. 2.x writes none of the three here.
+      const std::string primeiroDetalhe = "detPgtoFl" + I + "001";
+      const bool comDetalhe = ini.ExisteSecao(primeiroDetalhe) && ini.Texto(primeiroDetalhe, "perRef") != "FIM";
+      // A statement of its own given in part (its period or net amount without it) is never
+      // replaced by the details'.
+      const bool partePropria = !ini.Texto(sp, "PerRef").empty() || !ini.Texto(sp, "vrLiq").empty();
+      const bool proprio = s10 && (!ini.Texto(sp, "IdeDmDev").empty() || partePropria || !comDetalhe);
+      p->perRef = ini.TextoObrigatorioSe(proprio, sp, "PerRef");
+      p->ideDmDev = ini.TextoObrigatorioSe(proprio, sp, "IdeDmDev");
+      p->vrLiq = ini.DecimalObrigatorioSe(proprio, sp, "vrLiq");
+      // The payroll details are written by 2.x, and by S-1.0 for a payment without its own statement.
+      const bool comDetalhes = !s10 || !proprio;
 
       ini.ParaCadaSecaoNumerada(
           "detPgtoFl" + I, 3, "perRef",
           [&](const std::string& sf, const std::string& perRef) {
             TdetPgtoFlItem* f = p->detPgtoFl.New();
             const std::string IJ = I + Ordinais(sf, 3);
+            // The period is optional in 2.x, and required in S-1.0 where the detail is the payment.
+            if (s10 && !proprio && perRef.empty()) ini.ChaveAusente(sf, "perRef");
             f->perRef = perRef;
-            f->ideDmDev = ini.Texto(sf, "ideDmDev");
+            f->ideDmDev = ini.TextoObrigatorioSe(comDetalhes, sf, "ideDmDev");
             // Under its own name or the element's (indPgtoTt); required where it is written (2.x):
             // a payment in full is never assumed.
             const char* chave =
                 ini.Texto(sf, "indPagtoTt").empty() && !ini.Texto(sf, "indPgtoTt").empty() ? "indPgtoTt" : "indPagtoTt";
             f->indPagtoTt = s10 ? ini.Codigo(sf, chave, "S", StrToSimNao) : ini.CodigoObrigatorio(sf, chave, StrToSimNao);
-            f->vrLiq = ini.Decimal(sf, "vrLiq");
+            f->vrLiq = ini.DecimalObrigatorioSe(comDetalhes, sf, "vrLiq");
             f->nrRecArq = ini.Texto(sf, "nrRecArq");
             ini.ParaCadaSecaoNumerada("retPgtoTot" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
               TRubricasComPensaoItem* r = f->retPagtoTot().New();
-              ini.LerRubrica(sr, cod, *r, false);
-              LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+              LerRubricaDetalhe(ini, !s10, sr, cod, *r);
+              LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
             });
             ini.ParaCadaSecaoNumerada("infoPgtoParc" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
               TRubricaCollectionItem* r = f->infoPgtoParc().New();
-              ini.LerRubrica(sr, cod, *r, false);
+              LerRubricaDetalhe(ini, !s10, sr, cod, *r);
               r->matricula = ini.Texto(sr, "matricula");
             });
           },
-          TLeitorIniEvento::flSomenteFim);
+          // The period is optional: a detail's section is a detail by its presence.
+          TLeitorIniEvento::flSecaoAusenteOuFim);
 
+      // The benefit detail is given by its period (required in it); its rubrics paid in total or
+      // in part belong to it, so they require it too.
       const std::string sb = "detPgtoBenPr" + I;
-      if (!ini.Texto(sb, "perRef").empty()) {
+      if (GrupoInformado(ini, sb, "perRef", {"retPgtoTot" + I + "01", "infoPgtoParc" + I + "01"})) {
         TDetPgtoBenPr& b = p->detPgtoBenPr();
         b.perRef = ini.Texto(sb, "perRef");
-        b.ideDmDev = ini.Texto(sb, "ideDmDev");
+        b.ideDmDev = ini.TextoObrigatorioSe(!s10, sb, "ideDmDev");
         b.indPgtoTt = ini.CodigoObrigatorioSe(!s10, sb, "indPgtoTt", StrToSimNao);
-        b.vrLiq = ini.Decimal(sb, "vrLiq");
+        b.vrLiq = ini.DecimalObrigatorioSe(!s10, sb, "vrLiq");
       }
       ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
-        ini.LerRubrica(sr, cod, *p->detPgtoBenPr().retPgtoTot().New(), false);
+        LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().retPgtoTot().New());
       });
       ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
-        ini.LerRubrica(sr, cod, *p->detPgtoBenPr().infoPgtoParc().New(), false);
+        LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().infoPgtoParc().New());
       });
 
       ini.ParaCadaSecaoNumerada("detPgtoFer" + I, 1, "codCateg", [&](const std::string& sf, const std::string&) {
@@ -337,13 +364,14 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         const std::string IJ = I + Ordinais(sf, 1);
         f->codCateg = ini.Inteiro32(sf, "codCateg");
         f->matricula = ini.Texto(sf, "matricula");
-        f->dtIniGoz = ini.Data(sf, "dtIniGoz");
-        f->qtDias = ini.Inteiro32(sf, "qtDias");
-        f->vrLiq = ini.Decimal(sf, "vrLiq");
+        // Required where the vacation detail is written (2.x): never the zero date, 0 days or 0.00.
+        f->dtIniGoz = ini.DataObrigatoriaSe(!s10, sf, "dtIniGoz");
+        f->qtDias = static_cast<int>(ini.InteiroObrigatorioSe(!s10, sf, "qtDias"));
+        f->vrLiq = ini.DecimalObrigatorioSe(!s10, sf, "vrLiq");
         ini.ParaCadaSecaoNumerada("detRubrFer" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
           TRubricasComPensaoItem* r = f->detRubrFer.New();
-          ini.LerRubrica(sr, cod, *r, false);
-          LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+          LerRubricaDetalhe(ini, !s10, sr, cod, *r);
+          LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
         });
       });
 
@@ -354,12 +382,12 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
                                   [&](const std::string& si, const std::string&) {
                                     TInfoPgtoAntItem* i = a->infoPgtoAnt.New();
                                     i->tpBcIRRF = ini.Codigo(si, "tpBcIRRF", "", StrToCodIncIRRF);
-                                    i->vrBcIRRF = ini.Decimal(si, "vrBcIRRF");
+                                    i->vrBcIRRF = ini.DecimalObrigatorioSe(!s10, si, "vrBcIRRF");
                                   });
       });
 
       const std::string se = "idePgtoExt" + I;
-      if (!ini.Texto(se, "codPais").empty()) {
+      if (GrupoInformado(ini, se, "codPais")) {
         TIdePais& pais = p->IdePgtoExt.idePais;
         pais.codPais = ini.Texto(se, "codPais");
         // Required where written (2.x, for a beneficiary not resident in Brazil): whether the
@@ -367,11 +395,13 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         pais.indNIF = ini.CodigoObrigatorioSe(!s10 && p->IndResBr == tpNao, se, "indNIF", StrToIndNIF);
         pais.nifBenef = ini.Texto(se, "nifBenef");
         TEndExt& end = p->IdePgtoExt.endExt;
-        end.dscLograd = ini.Texto(se, "dscLograd");
+        // Required where the foreign address is written (2.x, a beneficiary not resident in Brazil).
+        const bool endereco = !s10 && p->IndResBr == tpNao;
+        end.dscLograd = ini.TextoObrigatorioSe(endereco, se, "dscLograd");
         end.nrLograd = ini.Texto(se, "nrLograd");
         end.complem = ini.Texto(se, "complem");
         end.bairro = ini.Texto(se, "bairro");
-        end.nmCid = ini.Texto(se, "nmCid");
+        end.nmCid = ini.TextoObrigatorioSe(endereco, se, "nmCid");
         end.codPostal = ini.Texto(se, "codPostal");
       }
     });

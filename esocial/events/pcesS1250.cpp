@@ -124,7 +124,8 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
     const bool atributos = versao == ve02_05_00 || versao == veS01_00_00;  // the writer's attribute form
     TIdeEstabAdquir& estab = InfoAquisProd.IdeEstabAdquir;
-    estab.nrInscAdq = ini.Texto("ideEstabAdquir", "nrInscAdq");
+    // Every element and attribute of the event is required: a missing amount is never 0.00.
+    estab.nrInscAdq = ini.TextoObrigatorio("ideEstabAdquir", "nrInscAdq");
     estab.tpInscAdq = ini.TipoInscricao("ideEstabAdquir", "tpInscAdq", estab.nrInscAdq, false);
 
     int i = 0;
@@ -132,7 +133,7 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
       const std::string nivelI = IntParaTextoComZeros(++i, 1);
       TTpAquisItem* tp = estab.TpAquis.New();
       tp->indAquis = ini.Codigo(secTp, "indAquis", "", StrToIdAquis);
-      tp->vlrTotAquis = ini.Decimal(secTp, "vlrTotAquis");
+      tp->vlrTotAquis = ini.DecimalObrigatorio(secTp, "vlrTotAquis");
 
       int j = 0;
       ini.ParaCadaSecaoNumerada(
@@ -140,11 +141,11 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
             const std::string nivelJ = nivelI + IntParaTextoComZeros(++j, 5);
             TIdeProdutorItem* p = tp->IdeProdutor.New();
             p->tpInscProd = ini.Codigo(secPr, "tpInscProd", "", StrToTpInsc);
-            p->nrInscProd = ini.Texto(secPr, "nrInscProd");
-            p->vlrBruto = ini.Decimal(secPr, "vlrBruto");
-            p->vrCPDescPR = ini.Decimal(secPr, "vrCPDescPR");
-            p->vrRatDescPR = ini.Decimal(secPr, "vrRatDescPR");
-            p->vrSenarDesc = ini.Decimal(secPr, "vrSenarDesc");
+            p->nrInscProd = ini.TextoObrigatorio(secPr, "nrInscProd");
+            p->vlrBruto = ini.DecimalObrigatorio(secPr, "vlrBruto");
+            p->vrCPDescPR = ini.DecimalObrigatorio(secPr, "vrCPDescPR");
+            p->vrRatDescPR = ini.DecimalObrigatorio(secPr, "vrRatDescPR");
+            p->vrSenarDesc = ini.DecimalObrigatorio(secPr, "vrSenarDesc");
             // The producer's option is an attribute the attribute form requires (2.05.00 on): never
             // assumed there. The element form (2.04.x) has no place for it: missing, there is none.
             p->IndOpcCP = atributos ? ini.CodigoObrigatorio(secPr, "indOpcCP", StrToIndOpcCP)
@@ -155,10 +156,10 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
                                       [&](const std::string& secProc, const std::string& nrProcJud) {
                                         TInfoProcJudItem* proc = p->InfoProcJud.New();
                                         proc->nrProcJud = nrProcJud;
-                                        proc->codSusp = ini.Inteiro(secProc, "codSusp", 0);
-                                        proc->vrCPNRet = ini.Decimal(secProc, "vrCPNRet");
-                                        proc->vrRatNRet = ini.Decimal(secProc, "vrRatNRet");
-                                        proc->vrSenarNRet = ini.Decimal(secProc, "vrSenarNRet");
+                                        proc->codSusp = ini.InteiroObrigatorio(secProc, "codSusp");
+                                        proc->vrCPNRet = ini.DecimalObrigatorio(secProc, "vrCPNRet");
+                                        proc->vrRatNRet = ini.DecimalObrigatorio(secProc, "vrRatNRet");
+                                        proc->vrSenarNRet = ini.DecimalObrigatorio(secProc, "vrSenarNRet");
                                       });
           });
     });

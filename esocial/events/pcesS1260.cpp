@@ -74,22 +74,23 @@ bool TEvtComProd::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TIdeEstabel& estab = InfoComProd.IdeEstabel;
-    estab.nrInscEstabRural = ini.Texto("ideEstabel", "nrInscEstabRural");
+    // The elements the layout requires are required in the text: a missing amount is never 0.00.
+    estab.nrInscEstabRural = ini.TextoObrigatorio("ideEstabel", "nrInscEstabRural");
 
     int i = 0;
     ini.ParaCadaSecaoNumerada("tpComerc", 1, "indComerc", [&](const std::string& secTp, const std::string&) {
       const std::string nivelI = IntParaTextoComZeros(++i, 1);
       TTpComercItem* tp = estab.TpComerc.New();
       tp->indComerc = ini.Codigo(secTp, "indComerc", "", StrToIndComerc);
-      tp->vrTotCom = ini.Decimal(secTp, "vrTotCom");
+      tp->vrTotCom = ini.DecimalObrigatorio(secTp, "vrTotCom");
 
       int j = 0;
       ini.ParaCadaSecaoNumerada("ideAdquir" + nivelI, 4, "tpInsc", [&](const std::string& secAd, const std::string&) {
         const std::string nivelJ = nivelI + IntParaTextoComZeros(++j, 4);
         TIdeAdquirItem* a = tp->IdeAdquir.New();
         a->tpInsc = ini.Codigo(secAd, "tpInsc", "", StrToTpInsc);
-        a->nrInsc = ini.Texto(secAd, "nrInsc");
-        a->vrComerc = ini.Decimal(secAd, "vrComerc");
+        a->nrInsc = ini.TextoObrigatorio(secAd, "nrInsc");
+        a->vrComerc = ini.DecimalObrigatorio(secAd, "vrComerc");
         ini.LerNfs("nfs" + nivelJ, 3, [&]() -> TNfsColecao& { return a->nfs(); });
 
         ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProc",
@@ -98,7 +99,7 @@ bool TEvtComProd::LerArqIni(const std::string& AIniString) {
                                     p->nrProcJud = nrProc;
                                     // Required in the process: no kind of process is assumed.
                                     p->tpProc = ini.CodigoObrigatorio(secProc, "tpProc", StrToTpProc);
-                                    p->codSusp = ini.Inteiro(secProc, "codSusp", 0);
+                                    p->codSusp = ini.InteiroObrigatorio(secProc, "codSusp");
                                     p->vrCPSusp = ini.Decimal(secProc, "vrCPSusp");
                                     p->vrRatSusp = ini.Decimal(secProc, "vrRatSusp");
                                     p->vrSenarSusp = ini.Decimal(secProc, "vrSenarSusp");

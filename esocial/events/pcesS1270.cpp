@@ -49,16 +49,17 @@ bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
 
     ini.ParaCadaSecaoNumerada("remunAvNP", 3, "tpInsc", [&](const std::string& secao, const std::string&) {
       TRemunAvNPItem* r = remunAvNp.New();
-      r->nrInsc = ini.Texto(secao, "nrInsc");
+      // Every element is required: a missing base or discount is never 0.00.
+      r->nrInsc = ini.TextoObrigatorio(secao, "nrInsc");
       r->tpInsc = ini.TipoInscricao(secao, "tpInsc", r->nrInsc, false);
-      r->codLotacao = ini.Texto(secao, "codLotacao");
-      r->vrBcCp00 = ini.Decimal(secao, "vrBcCp00");
-      r->vrBcCp15 = ini.Decimal(secao, "vrBcCp15");
-      r->vrBcCp20 = ini.Decimal(secao, "vrBcCp20");
-      r->vrBcCp25 = ini.Decimal(secao, "vrBcCp25");
-      r->vrBcCp13 = ini.Decimal(secao, "vrBcCp13");
-      r->vrBcFgts = ini.Decimal(secao, "vrBcFgts");
-      r->vrDescCP = ini.Decimal(secao, "vrDescCP");
+      r->codLotacao = ini.TextoObrigatorio(secao, "codLotacao");
+      r->vrBcCp00 = ini.DecimalObrigatorio(secao, "vrBcCp00");
+      r->vrBcCp15 = ini.DecimalObrigatorio(secao, "vrBcCp15");
+      r->vrBcCp20 = ini.DecimalObrigatorio(secao, "vrBcCp20");
+      r->vrBcCp25 = ini.DecimalObrigatorio(secao, "vrBcCp25");
+      r->vrBcCp13 = ini.DecimalObrigatorio(secao, "vrBcCp13");
+      r->vrBcFgts = ini.DecimalObrigatorio(secao, "vrBcFgts");
+      r->vrDescCP = ini.DecimalObrigatorio(secao, "vrDescCP");
     });
   });
 }

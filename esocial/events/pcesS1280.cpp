@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1280.h"
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 
 namespace {
 
@@ -68,32 +69,57 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     constexpr std::string_view sec = "infoSubstPatr";
-    if (!ini.Texto(sec, "indSubstPatr").empty()) {
-      InfoSubstPatr().indSubstPatr = ini.Codigo(sec, "indSubstPatr", "1", StrToIndSubstPatr);
-      InfoSubstPatr().percRedContrib = ini.Decimal(sec, "percRedContrib");
+    if (pcesLeitorIniGrupos::GrupoInformado(ini, sec, "indSubstPatr")) {
+      InfoSubstPatr().indSubstPatr = ini.Codigo(sec, "indSubstPatr", "", StrToIndSubstPatr);
+      // The table's empty entry is no kind of substitution: the group given with it would be lost.
+      if (InfoSubstPatr().indSubstPatr == spVazio) ini.ValorInvalido(sec, "indSubstPatr", ini.Texto(sec, "indSubstPatr"));
+      InfoSubstPatr().percRedContrib = ini.DecimalObrigatorio(sec, "percRedContrib");  // never 0.00 assumed
     }
 
+    // The factors of the concurrent activities, both required in their group: a section that gives
+    // one gives the other (never 0.00, nor another section's value, written for it); the last
+    // section that gives them decides.
+    auto lerFatores = [&](const std::string& secao) {
+      if (ini.Texto(secao, "fatorMes").empty() && ini.Texto(secao, "fator13").empty()) return;
+      InfoAtivConcom().fatorMes = ini.DecimalObrigatorio(secao, "fatorMes");
+      InfoAtivConcom().fator13 = ini.DecimalObrigatorio(secao, "fator13");
+    };
+
     // A section is a port operator when it names one, by CNPJ or by workplace code; the list ends
-    // at the first section that names none, or after the last number four digits can write.
+    // at a missing section, at one that gives nothing or names "FIM", or after the last number four
+    // digits can write. A section that gives other values without naming its operator is the
+    // missing-key error of the layout's name (the CNPJ in 2.x, the workplace code in S-1.0); a
+    // section numbered after the end is refused naming it.
+    const char* chaveOperador = s10 ? "codLotacao" : "cnpjOpPortuario";
+    auto ehOperador = [&](const std::string& secao) {
+      const std::string cnpj = ini.Texto(secao, "cnpjOpPortuario");
+      const std::string codLotacao = ini.Texto(secao, "codLotacao");
+      if (Informado(cnpj) || Informado(codLotacao)) return true;
+      if (cnpj != "FIM" && codLotacao != "FIM" && ini.SecaoComValor(secao)) ini.ChaveAusente(secao, chaveOperador);
+      return false;
+    };
+    int lidos = 0;
     for (int n = 1; n <= kMaximoOpPort; ++n) {
       const std::string secao = TLeitorIniEvento::SecaoNumerada("infoSubstPatrOpPort", n, 4);
+      if (!ehOperador(secao)) break;
+      ++lidos;
       const std::string cnpj = ini.Texto(secao, "cnpjOpPortuario", "FIM");
       const std::string codLotacao = ini.Texto(secao, "codLotacao", "FIM");
-      if (!Informado(cnpj) && !Informado(codLotacao)) break;
+      // The layout's name of the operator is required: the other one alone is never sent in its place.
+      if (!Informado(s10 ? codLotacao : cnpj)) ini.ChaveAusente(secao, chaveOperador);
       TInfoSubstPatrOpPortItem* op = InfoSubstPatrOpPort().New();
       if (Informado(cnpj)) op->cnpjOpPortuario = cnpj;
       if (Informado(codLotacao)) op->codLotacao = codLotacao;
-      if (!ini.Texto(secao, "fatorMes").empty()) InfoAtivConcom().fatorMes = ini.Decimal(secao, "fatorMes");
-      if (!ini.Texto(secao, "fator13").empty()) InfoAtivConcom().fator13 = ini.Decimal(secao, "fator13");
+      lerFatores(secao);
     }
+    if (lidos < kMaximoOpPort)
+      ini.RecusarSecoesAposOFim("infoSubstPatrOpPort", 4, lidos + 1,
+                                TLeitorIniEvento::SecaoNumerada("infoSubstPatrOpPort", lidos + 1, 4));
 
     // The group's own section, when given, holds the factors (an employer without port operators
     // has them too).
-    constexpr std::string_view concom = "infoAtivConcom";
-    if (!ini.Texto(concom, "fatorMes").empty() || !ini.Texto(concom, "fator13").empty()) {
-      InfoAtivConcom().fatorMes = ini.Decimal(concom, "fatorMes");
-      InfoAtivConcom().fator13 = ini.Decimal(concom, "fator13");
-    }
+    lerFatores("infoAtivConcom");
   });
 }

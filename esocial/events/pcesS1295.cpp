@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1295.h"
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 
 namespace {
 
@@ -30,10 +31,13 @@ bool TEvtTotConting::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(IdeEvento, false);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     constexpr std::string_view sec = "ideRespInf";
-    if (!ini.Texto(sec, "nmResp").empty()) {
+    // The responsible person is given by name; the CPF and the telephone are required in the group
+    // where it is written: a person given without the name is the name's missing-key error.
+    if (pcesLeitorIniGrupos::GrupoInformado(ini, sec, "nmResp")) {
+      const bool escrito = true;
       IdeRespInf.nmResp = ini.Texto(sec, "nmResp");
-      IdeRespInf.cpfResp = ini.Texto(sec, "cpfResp");
-      IdeRespInf.telefone = ini.Texto(sec, "telefone");
+      IdeRespInf.cpfResp = ini.TextoObrigatorioSe(escrito, sec, "cpfResp");
+      IdeRespInf.telefone = ini.TextoObrigatorioSe(escrito, sec, "telefone");
       IdeRespInf.email = ini.Texto(sec, "email");
     }
   });

@@ -46,8 +46,9 @@ bool TEvtContrSindPatr::LerArqIni(const std::string& AIniString) {
       const char* chave = ini.Texto(secao, "tpTpContribSind").empty() && !ini.Texto(secao, "tpContribSind").empty()
                               ? "tpContribSind"
                               : "tpTpContribSind";
-      c->tpContribSind = ini.Codigo(secao, chave, "1", StrToTpContribSind);
-      c->vlrContribSind = ini.Decimal(secao, "vlrContribSind");
+      // Both required: no kind of contribution nor amount is assumed.
+      c->tpContribSind = ini.CodigoObrigatorio(secao, chave, StrToTpContribSind);
+      c->vlrContribSind = ini.DecimalObrigatorio(secao, "vlrContribSind");
     });
   });
 }

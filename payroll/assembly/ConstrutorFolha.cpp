@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "esocial/ROZodIvavuv.h"
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesGrupoEventos.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/Formatting.h"
 #include "platform/StrUtils.h"
@@ -176,6 +178,49 @@ void TConstrucao::Relatar(const std::string& Mensagem) {
   std::string texto = "Erro Arquivo " + ArquivoIni + ": " + Mensagem;
   if (!falhaArquivo.empty()) texto += "\r\n(o arquivo de erro não pôde ser gravado: " + falhaArquivo + ")";
   Folha.Janela().MostrarMensagem(texto);
+}
+
+int CodigoOpcional(std::string_view Campo, std::string_view Texto, int Ultimo) {
+  const std::string t = Trim(std::string(Texto));
+  if (t.empty()) return 0;
+  int valor = 0;
+  if (!folhaini::TextoInteiro(t, valor) || valor < 0 || valor > Ultimo)
+    ErroCampo(Campo, Texto, "código fora da tabela (aceitos: 1 a " + IntToStr(Ultimo) + "; vazio ou 0 para não informar)");
+  return valor;
+}
+
+void ConferirCamposObrigatorios(TConstrucao& Construcao) {
+  // Only records read from the file of the last import: what the file left out is named there.
+  if (!Construcao.Folha.ArquivosListados.count(UpperCase(Construcao.ArquivoIni))) return;
+  bool ok = false;
+  const TTipoEvento tipo = StrToTipoEvento(ok, "S-" + Construcao.Codigo.substr(1, 4));
+  if (!ok) return;
+  TEventos& eventos = *Construcao.Folha.Janela().Componente().Eventos();
+  IColecaoEventos* colecao = nullptr;
+  for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(eventos.Iniciais()), static_cast<TGrupoEventos*>(eventos.Tabelas()),
+                           static_cast<TGrupoEventos*>(eventos.NaoPeriodicos()),
+                           static_cast<TGrupoEventos*>(eventos.Periodicos())})
+    if (!colecao) colecao = g->Colecao(tipo);
+  if (!colecao || colecao->Count() == 0) return;
+  TeSocialEvento& evento = *colecao->Evento(colecao->Count() - 1);
+  evento.GerarXML();
+  std::string campos;
+  const TStringList& alertas = evento.Gerador.ListaDeAlertas;
+  for (int i = 0; i < alertas.Count(); ++i) {
+    const std::string& a = alertas[i];
+    if (a.find("Nenhum valor informado") == std::string::npos) continue;
+    // "TAG:<group> ID:<id>/<field>(<description>) - <message>."
+    const size_t barra = a.find('/', a.find("ID:"));
+    const size_t parentese = barra == std::string::npos ? std::string::npos : a.find('(', barra);
+    if (parentese == std::string::npos) continue;
+    const std::string campo = a.substr(barra + 1, parentese - barra - 1);
+    if (campos.find(" " + campo + ",") == std::string::npos) campos += " " + campo + ",";
+  }
+  if (campos.empty()) return;
+  campos.pop_back();
+  throw Exception("campo" + std::string(campos.find(',') == std::string::npos ? "" : "s") + campos +
+                  ": valor não informado no arquivo; o leiaute " + NomeLeiaute(evento.VersaoDF) +
+                  " exige o elemento e o evento não foi gerado");
 }
 
 std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa) {

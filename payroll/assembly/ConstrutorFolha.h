@@ -57,6 +57,10 @@ std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro = 1);
 tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersaoeSocial Versao,
                          std::initializer_list<int> AceitosS10, std::string_view Elemento);
 double Decimal(std::string_view Campo, std::string_view Texto);
+// A code the file may leave out, of the codes 1 to Ultimo: an empty text or 0 gives 0 (no element);
+// a code of the list gives itself; any other value is refused naming the field and the value (never
+// dropped, never another code).
+int CodigoOpcional(std::string_view Campo, std::string_view Texto, int Ultimo);
 TDateTime Data(std::string_view Campo, std::string_view Texto);
 // A code of one of the component's code lists (StrToSimNao ...): the value whose code equals the
 // text; a text that is no code of the list raises EConvertError.
@@ -108,6 +112,13 @@ public:
   void Relatar(const std::string& Mensagem);
 };
 
+// The event just added by the builder Construcao (the last of its kind's list) written once: a
+// field that its layout requires and the record left without a value ("Nenhum valor informado" of
+// the writer) raises the error naming the field, so that no event goes on with a required element
+// written empty. Only for records read from the file by the last import (ArquivosListados): records
+// filled otherwise are the caller's; nothing is checked when the kind has no list in the component.
+void ConferirCamposObrigatorios(TConstrucao& Construcao);
+
 // The loop of a builder from records: for each record of Vetor, the progress display (file name,
 // index, last index, final pause 600), and, when Incluir(record) holds, a new item of Lista
 // (removed again when the record fails) and Preencher(item, record). PausaAntes (milliseconds, when
@@ -130,6 +141,7 @@ void ConstruirRegistrosSe(TConstrucao& Construcao, TLista& Lista, const TVetor& 
     auto* item = Lista.New();
     Construcao.Desfazer = [&Lista, item] { Lista.Delete(Lista.IndexOf(item)); };
     Preencher(*item, registro);
+    ConferirCamposObrigatorios(Construcao);
     Construcao.Desfazer = nullptr;
   }
 }

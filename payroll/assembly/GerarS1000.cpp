@@ -65,10 +65,24 @@ void TFolha::GerarS1000() {
     } else {
       if (!r.nmRazao.empty()) ic.NmRazao = r.nmRazao;
       if (!r.classTrib.empty()) ic.ClassTrib = ClassificacaoTributaria(r.classTrib);
+      else if (ev.ModoLancamento != mlExclusao)
+        ErroCampo("ClassTrib", r.classTrib, "classificação tributária não informada");
     }
     if (!r.natJurid.empty()) ic.NatJurid = r.natJurid;
+    // S-1.0 requires both of a legal entity (the employer's kind 1) and leaves them out for a natural
+    // person: never assumed.
+    if (ev.ModoLancamento != mlExclusao && componente.Configuracoes()->Geral()->VersaoDF >= veS01_00_00 &&
+        TpInscDoEmpregador(FJanela.Indice("cbTEmpregador")) == tiCNPJ) {
+      if (r.indCoop.empty()) ErroCampo("IndCoop", r.indCoop, "indicativo de cooperativa não informado; o leiaute S-1.0 o exige de pessoa jurídica");
+      if (r.indConstr.empty())
+        ErroCampo("Indconstr", r.indConstr, "indicativo de construtora não informado; o leiaute S-1.0 o exige de pessoa jurídica");
+    }
     if (!r.indCoop.empty()) ic.IndCoop = Ordinal<TpIndCoop>("IndCoop", r.indCoop, 4);
     if (!r.indConstr.empty()) ic.IndConstr = Ordinal<TpIndConstr>("Indconstr", r.indConstr, 2);
+    const bool dados = ev.ModoLancamento != mlExclusao;
+    if (dados && r.indDesFolha.empty()) ErroCampo("IndDesFolha", r.indDesFolha, "indicativo de desoneração da folha não informado");
+    if (dados && r.indOptRegEletron.empty())
+      ErroCampo("IndoPtRegEletron", r.indOptRegEletron, "opção pelo registro eletrônico de empregados não informada");
     if (!r.indDesFolha.empty()) ic.IndDesFolha = Ordinal<TpIndDesFolha>("IndDesFolha", r.indDesFolha, 2);
     if (!r.indOptRegEletron.empty())
       ic.IndOptRegEletron = Ordinal<TpIndOptRegEletron>("IndoPtRegEletron", r.indOptRegEletron, 2);
@@ -119,6 +133,7 @@ void TFolha::GerarS1000() {
     if (!r.NovaValidadefimValid.empty()) ev.infoEmpregador.novaValidade().FimValid = r.NovaValidadefimValid;
     // The exemption certificate (dadosIsencao) is not filled: the payroll's values are completed
     // from the digital certificate, which is no exemption certificate.
+    ConferirCamposObrigatorios(c);
     c.Desfazer = nullptr;
   });
 }

@@ -50,7 +50,8 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
   if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
 
   TIdeEstab& ide = ev.infoEstab.IdeEstab;
-  if (!r.IdeEstabTpInsc.empty()) ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
+  if (r.IdeEstabTpInsc.empty()) ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc, "tipo de inscrição do estabelecimento não informado");
+  ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
   if (!r.IdeEstabNrInsc.empty()) ide.nrInsc = r.IdeEstabNrInsc;
   if (!r.IdeEstabIniValid.empty()) ide.iniValid = r.IdeEstabIniValid;
   if (!r.IdeEstabFimValid.empty()) ide.fimValid = r.IdeEstabFimValid;
@@ -75,6 +76,10 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().nrProc = r.ProcAdmJudRatnrProc;
   if (!r.ProcAdmJudRatcodSusp.empty())
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().codSusp = r.ProcAdmJudRatcodSusp;
+  // A rate's process given without its kind: the kind is never assumed.
+  if (r.ProcAdmJudRattpProc.empty() && ev.infoEstab.dadosEstabInst() &&
+      ev.infoEstab.DadosEstab().aliqGilrat.procAdmJudRatInst())
+    ErroCampo("[procAdmJudRat] tpProc", r.ProcAdmJudRattpProc, "tipo do processo não informado");
 
   // The FAP process only with its kind and its number.
   if (!r.ProcAdmJudFaptpProc.empty() && !r.ProcAdmJudFapnrProc.empty()) {

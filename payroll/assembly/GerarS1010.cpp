@@ -41,8 +41,19 @@ void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
   // natRubr is always set, so every event has its dadosRubrica.
   TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
   if (!r.DadosRubricadscRubr.empty()) d.dscRubr = r.DadosRubricadscRubr;
+  // The nature and the incidences are the item's own facts: never assumed.
   const std::string natureza = SemBrancos(r.DadosRubricanatRubr);
-  d.natRubr = natureza.empty() ? 1000 : Inteiro("[dadosRubrica] natRubr", natureza);
+  if (natureza.empty()) ErroCampo("[dadosRubrica] natRubr", natureza, "natureza da rubrica não informada");
+  d.natRubr = Inteiro("[dadosRubrica] natRubr", natureza);
+  for (const auto& [campo, valor] : {std::pair{"[dadosRubrica] codIncCP", &r.DadosRubricacodIncCP},
+                                     std::pair{"[dadosRubrica] codIncIRRF", &r.DadosRubricacodIncIRRF},
+                                     std::pair{"[dadosRubrica] codIncFGTS", &r.DadosRubricacodIncFGTS}})
+    if (SemBrancos(*valor).empty()) ErroCampo(campo, *valor, "código de incidência não informado");
+  // The union incidence exists in the 2.x layouts only.
+  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 && r.DadosRubricacodIncSIND.empty())
+    ErroCampo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, "código de incidência não informado");
+  if (SemBrancos(r.DadosRubricatpRubr).empty())
+    ErroCampo("[dadosRubrica] tpRubr", r.DadosRubricatpRubr, "tipo da rubrica não informado");
   if (const std::string v = SemBrancos(r.DadosRubricatpRubr); !v.empty())
     d.tpRubr = CodigoOuOrdinal("[dadosRubrica] tpRubr", v, StrToTpRubr, tpInformativaDedutora + 1);
   if (const std::string v = SemBrancos(r.DadosRubricacodIncCP); !v.empty())

@@ -42,7 +42,15 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   const std::string tpLotacao = SemBrancos(r.DadosLotacaotpLotacao);
   if (!tpLotacao.empty()) dados.tpLotacao = tpLotacao.size() == 1 ? "0" + tpLotacao : tpLotacao;
   const std::string tpInsc = SemBrancos(r.DadosLotacaoTpInsc);
-  if (!tpInsc.empty()) dados.tpInsc = TpInscLotacao(tpInsc, r.DadosLotacaoNrInsc);
+  if (!tpInsc.empty()) {
+    dados.tpInsc = TpInscLotacao(tpInsc, r.DadosLotacaoNrInsc);
+  } else if (dados.tpLotacao.size() == 2 && dados.tpLotacao[0] == '0' && dados.tpLotacao[1] >= '2' &&
+             dados.tpLotacao[1] <= '9') {
+    // The kinds of allocation 02 to 09 are someone else's (a contractor, a work, a vessel ...): their
+    // inscription kind is the file's to state, never assumed to be a CNPJ.
+    ErroCampo("[dadosLotacao] TpInsc", r.DadosLotacaoTpInsc,
+              "tipo de inscrição não informado; o tipo de lotação " + dados.tpLotacao + " exige a inscrição");
+  }
   if (!r.DadosLotacaoNrInsc.empty()) dados.nrInsc = r.DadosLotacaoNrInsc;
 
   TFPasLotacao& fpas = dados.fPasLotacao;

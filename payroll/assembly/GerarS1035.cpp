@@ -38,6 +38,7 @@ void TFolha::GerarS1035() {
     c.Desfazer = [&lista, item] { lista.Delete(lista.IndexOf(item)); };
     MostrarProgresso("S1035.ini", 0, 0, 600);
     Preencher(*this, *item->evtTabCarreira(), *RegistroTS1035);
+    ConferirCamposObrigatorios(c);
     c.Desfazer = nullptr;
   });
 }

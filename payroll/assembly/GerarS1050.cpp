@@ -27,7 +27,8 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
     hc.dadosHorContratual().durJornada = Inteiro("dadosHorContratualdurJornada", r.dadosHorContratualdurJornada);
   // "S" in any letter case is yes; any other text (blanks kept by the reader) no.
   if (!r.dadosHorContratualperHorFlexivel.empty())
-    hc.dadosHorContratual().perHorFlexivel = UpperCase(r.dadosHorContratualperHorFlexivel) == "S" ? tpSim : tpNao;
+    hc.dadosHorContratual().perHorFlexivel =
+        SimNao("dadosHorContratualperHorFlexivel", r.dadosHorContratualperHorFlexivel);
   if (!r.horarioIntervalotpInterv.empty() && !r.horarioIntervalodurInterv.empty()) {
     THorarioIntervaloCollectionItem& intervalo = *hc.dadosHorContratual().horarioIntervalo.New();
     intervalo.tpInterv = Ordinal<tpTpIntervalo>("horarioIntervalotpInterv", r.horarioIntervalotpInterv, 2);
@@ -36,6 +37,8 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
     if (!r.horarioIntervalotermInterv.empty()) intervalo.termInterv = r.horarioIntervalotermInterv;
   }
   // The schedule's data require the flexibility: an empty text never becomes a yes.
+  if (hc.dadosHorContratualInst() && r.dadosHorContratualdurJornada.empty())
+    ErroCampo("dadosHorContratualdurJornada", "", "duração da jornada não informada");
   if (hc.dadosHorContratualInst() && r.dadosHorContratualperHorFlexivel.empty())
     ErroCampo("dadosHorContratualperHorFlexivel", "", "valor não informado");
   // Kept whatever the mode: the component writes it for a change only.

@@ -44,6 +44,9 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
     throw Exception("S-1060, seção [fatorRisco001], chave codFatRis: valor não informado; o leiaute " +
                     std::string(versao == ve02_04_01 ? "2.04.01" : "2.04.02") +
                     " exige um fator de risco do ambiente");
+  // Once the environment's data are written, its place is required.
+  if (r.dadosAmbientelocalAmb.empty() && ia.dadosAmbienteInst())
+    ErroCampo("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, "local do ambiente não informado");
   if (!r.dadosAmbientelocalAmb.empty())
     ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, 3);
   if (!r.dadosAmbienteTpInsc.empty())

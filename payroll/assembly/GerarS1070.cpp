@@ -29,6 +29,8 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
   const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
   if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("DadosProcIndAutoria", indAutoria, 2);
   const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
+  // Once the process's data are written, their subject is required.
+  if (indMatProc.empty() && ip.dadosProcsInst()) ErroCampo("DadosProcindMatProc", r.DadosProcindMatProc, "matéria do processo não informada");
   if (!indMatProc.empty()) ip.dadosProc().indMatProc = Ordinal<tpIndMatProc>("DadosProcindMatProc", indMatProc, 9);
   if (!r.DadosProcJudUfVara.empty()) ip.dadosProc().DadosProcJud().UfVara = r.DadosProcJudUfVara;
   if (!r.DadosProcJudcodMunic.empty())

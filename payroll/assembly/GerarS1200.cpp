@@ -81,11 +81,15 @@ void TFolha::GerarS1200() {
           TeS1200IdeTrabalhador& trab = ev.ideTrabalhador;
           if (!r.cpfTrab.empty()) trab.cpfTrab = r.cpfTrab;
           if (!r.nisTrab.empty()) trab.nisTrab = r.nisTrab;
+          // The discount indicator and each other employer's inscription kind are the file's facts.
+          if (r.indMV.empty() && r.ListaremunOutrEmpr.Count() > 0)
+            ErroCampo("indMV", r.indMV, "indicativo de desconto da contribuição não informado ([infoMV])");
           if (!r.indMV.empty()) trab.infoMV().indMV = OrdinalDoArquivo<tpIndMV>("indMV", r.indMV, 3);
           for (const TSremunOutrEmpr* o : r.ListaremunOutrEmpr) {
             TRemunOutrEmprCollectionItem& oe = *trab.infoMV().remunOutrEmpr.New();
-            if (!o->tpInsc.empty())
-              oe.tpInsc = TpInscDoArquivo("remunOutrEmpr tpInsc", o->tpInsc, versao, {1, 2}, "remunOutrEmpr");
+            if (o->tpInsc.empty())
+              ErroCampo("remunOutrEmpr tpInsc", o->tpInsc, "tipo de inscrição do outro empregador não informado");
+            oe.tpInsc = TpInscDoArquivo("remunOutrEmpr tpInsc", o->tpInsc, versao, {1, 2}, "remunOutrEmpr");
             if (!o->nrInsc.empty()) oe.nrInsc = o->nrInsc;
             if (!o->codCateg.empty()) oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
             if (!o->vlrRemunOE.empty()) oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
@@ -148,7 +152,9 @@ void TFolha::GerarS1200() {
                   if (!i->qtdRubr.empty()) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
                   if (!i->fatorRubr.empty()) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
                   if (!i->vrUnit.empty()) it.vrUnit = Decimal("vrUnit", i->vrUnit);
-                  if (!i->vrRubr.empty()) it.vrRubr = Decimal("vrRubr", i->vrRubr);
+                  // The amount is required: never 0.00.
+                  if (i->vrRubr.empty()) ErroCampo("vrRubr", i->vrRubr, "valor da rubrica não informado");
+                  it.vrRubr = Decimal("vrRubr", i->vrRubr);
                   it.indApurIR = tiaiNormal;
                 }
                 for (const US1200::TSinfoAgNocivo* a :

@@ -1,10 +1,13 @@
 // The S-1299 builder: one closing of the periodic events of the period in mskFechaPeriodico, with
 // the person responsible taken from the company's row of the payroll table geralemp.
+#include <algorithm>
+
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1299.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
+#include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1299.h"
 #include "payroll/records/UUtil.h"
 #include "platform/StrUtils.h"
@@ -58,6 +61,20 @@ void TFolha::GerarS1299() {
       apuracao = a;
     }
     c.Registro = -1;
+    // The file's period kind and the period typed must agree: a month (01 to 12) for a monthly
+    // closing, a year (month 13, 00 or blank) for the annual one; never one closed for the other.
+    if (!VetorTS1299.empty()) {
+      const std::string periodo = FJanela.Texto("mskFechaPeriodico");
+      const std::string mes = Trim(periodo.substr(0, std::min<size_t>(2, periodo.size())));
+      int m = 0;
+      const bool umMes = folhaini::TextoInteiro(mes, m) && m >= 1 && m <= 12;
+      if (umMes != (apuracao == iapuMensal))
+        throw Exception("o arquivo S1299.ini fecha o período " + std::string(apuracao == iapuMensal ? "mensal" : "anual") +
+                        " (indApuracao " + CodigoDoArquivo(VetorTS1299[0]->indApuracao) + ") e o período digitado em " +
+                        "mskFechaPeriodico (\"" + periodo + "\") é " + (umMes ? "um mês" : "um ano") +
+                        ": informe " + (apuracao == iapuMensal ? "o mês (MMAA)" : "o ano (13AA)") +
+                        " ou corrija indApuracao; nenhum fechamento foi gerado");
+    }
     ev.IdeEvento.IndApuracao = apuracao;
     ev.IdeEvento.perApur = PeriodoApuracao(FJanela.Texto("mskFechaPeriodico"));
     if (apuracao == ipaAnual) ev.IdeEvento.perApur = ev.IdeEvento.perApur.substr(0, 4);

@@ -68,10 +68,16 @@ void TFolha::GerarS2190() {
   construcao.Executar([&](TConstrucao& c) {
     TS2190Collection& lista = *FJanela.Componente().Eventos()->NaoPeriodicos()->S2190();
     const bool comCadastro = FJanela.Componente().Configuracoes()->Geral()->VersaoDF >= veS01_00_00;
-    // Numbers the events added: a record without CPF takes no number.
+    // Numbers the events added. A record without the worker's CPF is no admission that can be sent:
+    // it is refused naming the key, never left out in silence.
     int sequencial = 0;
     ConstruirRegistrosSe(
-        c, lista, VetorTS2190, [](const TS2190& r) { return !r.CpfTrab.empty(); },
+        c, lista, VetorTS2190,
+        [](const TS2190& r) {
+          if (r.CpfTrab.empty())
+            ErroCampo("[infoRegPrelim] cpfTrab", r.CpfTrab, "CPF do trabalhador não informado; a admissão não foi gerada");
+          return true;
+        },
         [&](TS2190CollectionItem& item, const TS2190& r) {
           TEvtAdmPrelim& ev = *item.EvtAdmPrelim();
           if (!r.id.empty()) ev.Id = r.id;

@@ -133,7 +133,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(t.NmTrab, r.NmTrab);
   CopiarSe(t.Sexo, r.Sexo);
   InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
-  InteiroSe(t.EstCiv, "[trabalhador] EstCiv", r.EstCiv);
+  t.EstCiv = CodigoOpcional("[trabalhador] EstCiv", r.EstCiv, 5);
   CopiarSe(t.GrauInstr, r.GrauInstr);
   t.IndPriEmpr = SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr);
   CopiarSe(t.nmSoc, r.nmSoc);
@@ -245,12 +245,14 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 
 void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   PreencherTpAdmissao(Folha, c, r);
+  if (r.IndAdmissao.empty())
+    ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, "indicativo de admissão não informado");
   CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
   if (!r.TpRegJor.empty()) {
     CodigoDoArquivoSe<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>(c.TpRegJor, "[infoCeletista] TpRegJor", r.TpRegJor);
     c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
   }
-  InteiroSe(c.dtBase, "[infoCeletista] dtBase", r.dtBase);
+  c.dtBase = CodigoOpcional("[infoCeletista] dtBase", r.dtBase, 12);
   CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
   CodigoDoArquivoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
   DataSe(c.FGTS.DtOpcFGTS, "[FGTS] DtOpcFGTS", r.FGTSDtOpcFGTS);
@@ -295,6 +297,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
         OrdinalDoArquivo<tpUndSalFixo>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, sfNaoaplicavel + 1);
     c.Remuneracao.DscSalVar = r.RemuneracaoDscSalVar;
   }
+  if (r.DuracaoTpContr.empty()) ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado");
   CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
 
@@ -331,8 +334,15 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
               "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
   if (!r.HorContratualtmpParc.empty())
     h.tmpParc = OrdinalOuRecusa<tpTmpParc>("[HorContratual] tmpParc", r.HorContratualtmpParc, 4, "0 a 4");
-  // Night work unless the file says "N" (in any case); an empty text is night work too.
-  h.horNoturno = UpperCase(r.HorContratualhorNoturno) == "N" ? snfNao : snfSim;
+  // Night work as the file states it ("S" or "N", in any case); nothing stated sends nothing, and any
+  // other text is refused: night work is a fact the file must give.
+  {
+    const std::string noturno = UpperCase(Trim(r.HorContratualhorNoturno));
+    if (noturno == "S") h.horNoturno = snfSim;
+    else if (noturno == "N") h.horNoturno = snfNao;
+    else if (!noturno.empty()) ErroCampo("[HorContratual] horNoturno", r.HorContratualhorNoturno, "esperado S ou N");
+    else h.horNoturno = snfNada;
+  }
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
   for (const auto& horario : r.ListaHorarios) {

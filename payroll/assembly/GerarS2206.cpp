@@ -19,16 +19,13 @@ using namespace folhaconstrutor;
 
 void PreencherRegime(TAltContratual& a, const TS2206& r) {
   a.Vinculo.tpRegTrab = trCLT;
-  a.Vinculo.tpRegPrev = r.tpRegPrev.empty() ? rpRGPS : Codigo("tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
+  // The regime, the working day's kind and the nature of the activity are the file's facts: never assumed.
+  a.Vinculo.tpRegPrev = Codigo("tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
 
   TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
-  c.TpRegJor = r.tpRegJor.empty() ? rjSubmetidosHorarioTrabalho : Codigo("tpRegJor", r.tpRegJor, StrToTpRegJor);
-  c.NatAtividade = r.natAtividade.empty() ? navUrbano : Codigo("natAtividade", r.natAtividade, StrToNatAtividade);
-  if (!r.dtBase.empty()) {
-    const int mes = Inteiro32("dtBase", r.dtBase);
-    if (mes < 1 || mes > 12) ErroCampo("dtBase", r.dtBase, "mês fora de 1 a 12");
-    c.dtBase = mes;
-  }
+  c.TpRegJor = Codigo("tpRegJor", r.tpRegJor, StrToTpRegJor);
+  c.NatAtividade = Codigo("natAtividade", r.natAtividade, StrToNatAtividade);
+  c.dtBase = CodigoOpcional("dtBase", r.dtBase, 12);
   if (r.cnpjSindCategProf.empty())
     ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
   c.cnpjSindCategProf = r.cnpjSindCategProf;
@@ -43,11 +40,15 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.codCarreira.empty()) k.codCarreira = r.codCarreira;
   if (!r.dtIngrCarr.empty()) k.dtIngrCarr = Data("dtIngrCarr", r.dtIngrCarr);
 
-  if (!r.vrSalFx.empty()) k.Remuneracao.VrSalFx = Decimal("vrSalFx", r.vrSalFx);
-  if (!r.undSalFixo.empty()) k.Remuneracao.UndSalFixo = Ordinal<tpUndSalFixo>("undSalFixo", r.undSalFixo, 7);
+  // The salary and its unit are required: never 0.00 nor the first unit.
+  if (r.vrSalFx.empty()) ErroCampo("vrSalFx", r.vrSalFx, "salário base não informado");
+  k.Remuneracao.VrSalFx = Decimal("vrSalFx", r.vrSalFx);
+  if (r.undSalFixo.empty()) ErroCampo("undSalFixo", r.undSalFixo, "unidade do salário não informada");
+  k.Remuneracao.UndSalFixo = Ordinal<tpUndSalFixo>("undSalFixo", r.undSalFixo, 7);
   if (!r.dscSalVar.empty()) k.Remuneracao.DscSalVar = r.dscSalVar;
 
-  if (!r.tpContr.empty()) k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
+  if (r.tpContr.empty()) ErroCampo("tpContr", r.tpContr, "tipo de contrato não informado");
+  k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
   if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
@@ -71,7 +72,8 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   THorContratual& h = k.HorContratual;
   // Whole hours only: a fraction is refused rather than rounded.
   if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
-  if (!r.tpJornada.empty()) h.tpJornada = OrdinalOuRecusa<tpTpJornada>("tpJornada", r.tpJornada, 8, "1 a 7, 9");
+  if (r.tpJornada.empty()) ErroCampo("tpJornada", r.tpJornada, "tipo de jornada não informado");
+  h.tpJornada = OrdinalOuRecusa<tpTpJornada>("tpJornada", r.tpJornada, 8, "1 a 7, 9");
   if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
   if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
   // S-1.0 describes the working day in words instead of by schedules: without the description the

@@ -202,8 +202,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(fl));
 
-  // The two rubric kinds share their values: a rubric paid in total hands its table on to the next
-  // rubric without one, a vacation rubric its code to the next alimony group.
+  // The two rubric kinds share their values: a vacation rubric hands its code to the next alimony
+  // group. A rubric's table is its own: never taken from an earlier rubric.
   const std::vector<std::string> rubrica = {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"};
   auto valoresRubrica = std::make_shared<std::vector<std::string>>(rubrica.size());
 
@@ -223,7 +223,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
                    t->coddetPgtoFl = d ? d->coddetPgtoFl : std::string();
                  })
                    : nullptr);
-    for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
+    for (size_t i : {0, 1, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(tot));
 

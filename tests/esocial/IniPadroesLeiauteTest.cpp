@@ -152,6 +152,49 @@ const TPadrao kPadroes[] = {
 
     // ---- S-1260 ----
     {"S1260-completo.ini", "infoProcJud1000101", "tpProc", kTodos, Erro, Msg("evtComProd", "infoProcJud1000101", "tpProc")},
+
+    // ---- Periodic events: amounts, numbers and kinds the layout requires are never 0.00, 0 or a
+    // first code; an optional group's key leaves the group given by its section ----
+    // A rubric's amount (the rubric reader every remuneration and payment shares).
+    {"S1200-completo.ini", "itensRemun0010011001", "vrRubr", k2x, Erro, Msg("evtRemun", "itensRemun0010011001", "vrRubr")},
+    {"S1200-S10-completo.ini", "itensRemun0010011001", "vrRubr", kS10, Erro,
+     Msg("evtRemun", "itensRemun0010011001", "vrRubr")},
+    // The suspension code: required in 2.04.01 and S-1.0; optional in 2.04.02 and 2.05.00, where a
+    // missing one is left out (never written as an empty element).
+    {"S1200-completo.ini", "procJudTrab01", "codSusp", {ve02_04_01}, Erro, Msg("evtRemun", "procJudTrab01", "codSusp")},
+    {"S1200-S10-completo.ini", "procJudTrab01", "codSusp", kS10, Erro, Msg("evtRemun", "procJudTrab01", "codSusp")},
+    {"S1200-completo.ini", "procJudTrab01", "codSusp", {ve02_04_02, ve02_05_00}, Ausente,
+     "evtRemun/ideTrabalhador/procJudTrab/codSusp"},
+    // The number of intermittent days (2.04.02, 2.05.00): without it there is no group, never one
+    // made of the S-1.0 days.
+    {"S1200-completo.ini", "infoInterm", "qtdDiasInterm", {ve02_04_02, ve02_05_00}, Ausente,
+     "evtRemun/ideTrabalhador/infoInterm"},
+    // A statement's category.
+    {"S1200-completo.ini", "dmDev001", "codCateg", k2x, Erro, Msg("evtRemun", "dmDev001", "codCateg")},
+    {"S1200-S10-completo.ini", "dmDev001", "codCateg", kS10, Erro, Msg("evtRemun", "dmDev001", "codCateg")},
+    // The kind of another employer's inscription: never taken from the number's length.
+    {"S1200-completo.ini", "remunOutrEmpr01", "tpInsc", k2x, Erro, Msg("evtRemun", "remunOutrEmpr01", "tpInsc")},
+    {"S1200-S10-completo.ini", "remunOutrEmpr01", "tpInsc", kS10, Erro, Msg("evtRemun", "remunOutrEmpr01", "tpInsc")},
+    {"S1200-completo.ini", "sucessaoVinc", "tpInscAnt", k205, Erro, Msg("evtRemun", "sucessaoVinc", "tpInscAnt")},
+    // A group's required opening key missing while its section gives other values: that key's
+    // error, never the group dropped.
+    {"S1200-completo.ini", "infoComplem", "nmTrab", k2x, Erro, Msg("evtRemun", "infoComplem", "nmTrab")},
+    // An optional opening key (the registration of an earlier period's item): the item stays, without it.
+    {"S1200-completo.ini", "remunPerAnt00110010011", "matricula", k2x, Ausente,
+     "evtRemun/dmDev/infoPerAnt/ideADC/idePeriodo/ideEstabLot/remunPerAnt/matricula"},
+    // The kind of benefit (2.x): never "00".
+    {"S1207-completo.ini", "dmDev01", "tpBenef", k2x, Erro, Msg("evtBenPrRP", "dmDev01", "tpBenef")},
+    // Net amounts of a payment.
+    {"S1210-completo.ini", "detPgtoFl01001", "vrLiq", k2x, Erro, Msg("evtPgtos", "detPgtoFl01001", "vrLiq")},
+    {"S1210-S10-completo.ini", "infoPgto01", "vrLiq", kS10, Erro, Msg("evtPgtos", "infoPgto01", "vrLiq")},
+    {"S1210-S10-completo.ini", "infoPgto01", "IdeDmDev", kS10, Erro, Msg("evtPgtos", "infoPgto01", "IdeDmDev")},
+    // An invoice's amount (the invoice reader of S-1250 and S-1260).
+    {"S1250-completo.ini", "nfs1000010001", "vlrBruto", k2x, Erro, Msg("evtAqProd", "nfs1000010001", "vlrBruto")},
+    // The bases of S-1270.
+    {"S1270-completo.ini", "remunAvNP001", "vrBcCp00", kTodos, Erro, Msg("evtContratAvNP", "remunAvNP001", "vrBcCp00")},
+    // The kind of union contribution.
+    {"S1300-completo.ini", "contribSind001", "tpTpContribSind", k2x, Erro,
+     Msg("evtContrSindPatr", "contribSind001", "tpTpContribSind")},
 };
 
 // The text without the key's line in its section (both must be there: a changed fixture fails).

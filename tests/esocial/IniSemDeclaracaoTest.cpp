@@ -535,10 +535,11 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   esperado.insert(esperado.end(), segundo.begin(), segundo.end());
   EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0"), esperado);
 
-  // The first payment in the 2.x shape (no demonstrative of its own): one S-1.0 payment per payroll
-  // detail, on its date and of its kind; each rubric and receipt number of a detail told.
+  // The first payment in the 2.x shape (no demonstrative of its own, nor its period or net amount):
+  // one S-1.0 payment per payroll detail, on its date and of its kind; each rubric and receipt
+  // number of a detail told.
   Novo(veS01_00_00);
-  xml = Carregar(Texto("S1210-completo.ini", {{"IdeDmDev=DM1\n", ""}}), teS1210, "evtPgtos");
+  xml = Carregar(Texto("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}}), teS1210, "evtPgtos");
   EXPECT_TRUE(Tem(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>"

@@ -81,8 +81,10 @@ void PreencherS1200(TEvtRemun& ev, bool SoIni = false) {
     p->nrProcJud = "1234567890123456789" + std::to_string(i);
     p->codSusp = std::to_string(i);
   }
-  // The shape the INI format gives: the days of the month, then the days worked.
-  t.infoInterm().New()->qtdDiasInterm = 10;
+  // The shape the INI format gives: the number of days (read in 2.04.02 and 2.05.00), then the days
+  // worked (read in S-1.0); the text of one layout gives only its own.
+  const bool s10 = ev.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF == veS01_00_00;
+  if (!SoIni || !s10) t.infoInterm().New()->qtdDiasInterm = 10;
   t.infoInterm().New()->dia = 5;
   t.infoInterm().New()->dia = 6;
 
@@ -161,8 +163,12 @@ std::string IniS1200(TEvtRemun& ev) {
       t.Chave("nrProcJud", p.nrProcJud).Chave("codSusp", p.codSusp);
     }
   if (tr.infoIntermInst()) {
-    t.Secao("infoInterm").Chave("qtdDiasInterm", tr.infoInterm()[0]->qtdDiasInterm);
-    for (int i = 1; i < tr.infoInterm().Count(); ++i) t.Secao("infoInterm" + Ord(i, 2)).Chave("dia", tr.infoInterm()[i]->dia);
+    int n = 0;
+    for (int i = 0; i < tr.infoInterm().Count(); ++i) {
+      const auto& item = *tr.infoInterm()[i];
+      if (item.qtdDiasInterm != 0) t.Secao("infoInterm").Chave("qtdDiasInterm", item.qtdDiasInterm);
+      if (item.dia != 0) t.Secao("infoInterm" + Ord(++n, 2)).Chave("dia", item.dia);
+    }
   }
   for (int d = 0; d < ev.dmDev.Count(); ++d) {
     TDMDevCollectionItemS1200& dm = *ev.dmDev[d];
@@ -406,6 +412,7 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
   struct Caso {
     std::string nome, acrescimo;
     std::function<void(TEvtRemun&)> confere;
+    TVersaoeSocial versao = ve02_05_00;
   };
   const Caso casos[] = {
       {"AgenteNocivoSozinho", "[infoAgNocivo0010012]\ngrauExp=3\n",
@@ -419,35 +426,69 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
          EXPECT_NE(ev.XML().find("<remunPerApur><infoAgNocivo><grauExp>3</grauExp>"),
                    std::string::npos);
        }},
+      // The item's own section is an item too: what it gives is never dropped (the schema then
+      // names the missing rubric).
       {"SoRemunPerApur", "[remunPerApur0010012]\nmatricula=M2\n",
-       [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur.Count(), 1); }},
-      {"DemonstrativoSemPrimeiro", "[dmDev003]\nideDmDev=DM3\n", [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev.Count(), 1); }},
-      {"InstrumentoFim", "[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n",
-       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
-      {"InstrumentoVazio", "[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n",
-       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
-      {"InfoMVSemIndicador", "[infoMV]\nindMV=\n[remunOutrEmpr01]\nnrInsc=11222333000181\n",
-       [](TEvtRemun& ev) { EXPECT_FALSE(ev.ideTrabalhador.infoMVInst()); }},
-      {"SucessaoSemNome", "[sucessaoVinc]\ncnpjEmpregAnt=11222333000181\ndtAdm=02/01/2020\n",
        [](TEvtRemun& ev) {
-         ASSERT_TRUE(ev.ideTrabalhador.infoComplemInst());
-         EXPECT_EQ(ev.ideTrabalhador.infoComplem().nmTrab, "");
-         EXPECT_NE(ev.XML().find("<infoComplem><nmTrab></nmTrab><dtNascto></dtNascto><sucessaoVinc>"), std::string::npos);
+         auto& l = ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur;
+         ASSERT_EQ(l.Count(), 2);
+         EXPECT_EQ(l[1]->matricula, "M2");
        }},
+      {"InstrumentoFim", "[ideADC0011]\ndtAcConv=FIM\n", [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
+      // The instrument's date is optional: its section is an instrument without it.
+      {"InstrumentoSemData", "[ideADC0011]\ndtAcConv=\ntpAcConv=A\ndsc=ACORDO\nremunSuc=N\n",
+       [](TEvtRemun& ev) {
+         ASSERT_TRUE(ev.dmDev[0]->infoPerAntInst());
+         ASSERT_EQ(ev.dmDev[0]->infoPerAnt().ideADC.Count(), 1);
+         EXPECT_EQ(ev.dmDev[0]->infoPerAnt().ideADC[0]->dsc, "ACORDO");
+       }},
+      // Each layout reads its own intermittent days: the count in 2.05.00, the days in S-1.0.
       {"DiasIntermitentes", "[infoInterm]\nqtdDiasInterm=10\n[infoInterm01]\ndia=5\n",
        [](TEvtRemun& ev) {
          auto& l = ev.ideTrabalhador.infoInterm();
-         ASSERT_EQ(l.Count(), 2);
+         ASSERT_EQ(l.Count(), 1);
          EXPECT_EQ(l[0]->qtdDiasInterm, 10);
-         EXPECT_EQ(l[0]->dia, 0);
-         EXPECT_EQ(l[1]->dia, 5);
        }},
+      {"DiasIntermitentesS10", "[infoInterm]\nqtdDiasInterm=10\n[infoInterm01]\ndia=5\n",
+       [](TEvtRemun& ev) {
+         auto& l = ev.ideTrabalhador.infoInterm();
+         ASSERT_EQ(l.Count(), 1);
+         EXPECT_EQ(l[0]->dia, 5);
+       },
+       veS01_00_00},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtRemun ev(c.get());
     Ler(ev, kIniMinimo + k.acrescimo);
     k.confere(ev);
+  }
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+
+  // A group given without its required opening key, and a numbered section after its list's end,
+  // are refused naming them: never dropped with what they give.
+  const auto ausente = [](const std::string& secao, const std::string& chave) {
+    return "Evento evtRemun, seção [" + secao + "], chave " + chave + ": valor não informado.";
+  };
+  const auto aposOFim = [](const std::string& secao, const std::string& fim) {
+    return "Evento evtRemun, seção [" + secao + "]: a lista terminou antes, na seção [" + fim +
+           "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
+  };
+  const struct {
+    std::string acrescimo, mensagem;
+  } erros[] = {
+      {"[dmDev003]\nideDmDev=DM3\ncodCateg=101\n", aposOFim("dmDev003", "dmDev002")},
+      {"[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n", aposOFim("ideADC0012", "ideADC0011")},
+      {"[infoAgNocivo0010013]\ngrauExp=3\n", aposOFim("infoAgNocivo0010013", "remunPerApur0010012")},
+      {"[infoMV]\nindMV=\n[remunOutrEmpr01]\nnrInsc=11222333000181\n", ausente("infoMV", "indMV")},
+      {"[sucessaoVinc]\ncnpjEmpregAnt=11222333000181\ndtAdm=02/01/2020\n", ausente("infoComplem", "nmTrab")},
+      {"[ideEstabLot001002]\ntpInsc=1\nnrInsc=\ncodLotacao=LOT01\n", ausente("ideEstabLot001002", "nrInsc")},
+  };
+  for (const auto& k : erros) {
+    SCOPED_TRACE(k.acrescimo);
+    TPeriodicos& p = *c->Eventos()->Periodicos();
+    ConferirErroConversao(kIniMinimo + k.acrescimo, k.mensagem, [&] { return p.S1200()->Count(); });
   }
 }
 
@@ -477,8 +518,8 @@ TEST_F(S1200Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
       {"[remunPerApur0010011]\nindSimples=5\n", erro("remunPerApur0010011", "indSimples", "5")},
       {"[ideADC0011]\ndtAcConv=01/05/2023\ntpAcConv=Z\n", erro("ideADC0011", "tpAcConv", "Z")},
       {"[infoComplem]\nnmTrab=MARIA\ndtNascto=31/02/1990\n", erro("infoComplem", "dtNascto", "31/02/1990")},
-      {"[itensRemun0010011002]\ncodRubr=R2\nvrRubr=doze\n", erro("itensRemun0010011002", "vrRubr", "doze")},
-      {"[infoInterm01]\ndia=300\n", erro("infoInterm01", "dia", "300")},
+      {"[itensRemun0010011002]\ncodRubr=R2\nideTabRubr=T\nvrRubr=doze\n", erro("itensRemun0010011002", "vrRubr", "doze")},
+      {"[infoInterm]\nqtdDiasInterm=300\n", erro("infoInterm", "qtdDiasInterm", "300")},
   };
   for (const Caso& k : casos) {
     // Through the periodic group: the failed event is not left in its list and nothing is signed.
@@ -495,9 +536,10 @@ TEST_F(S1200Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
 TEST_F(S1200Ini, ASchemaRefusalListsTheWritersAlerts) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TEvtRemun ev(c.get());
-  const std::string msg = Ler(ev, SubstituirTexto(kIniMinimo, "ideTabRubr=TAB01", "ideTabRubr=", 0));
+  // A table code longer than the layout takes (a missing one is the required-key error).
+  const std::string msg = Ler(ev, SubstituirTexto(kIniMinimo, "ideTabRubr=TAB01", "ideTabRubr=TAB012345", 0));
   ASSERT_EQ(msg.rfind("Falha na validação dos dados do evento: evtRemun-v02_05_00\r\n", 0), 0u) << msg;
-  EXPECT_NE(msg.find("/ideTabRubr() - Nenhum valor informado."), std::string::npos) << msg;
+  EXPECT_NE(msg.find("/ideTabRubr() - Tamanho maior que o máximo permitido"), std::string::npos) << msg;
 }
 
 TEST_F(S1200Ini, RegisteredInThePeriodicGroupAndReadFromTheFixtures) {

@@ -215,7 +215,6 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
                             "[detPlano0101010101]\ntpDep=01\nnmDep=SEM CPF\ndtNascto=01/02/2010\nvlrPgDep=5\n"
                             "[detPlano0101010102]\ntpDep=01\ncpfDep=\nnmDep=CPF VAZIO\ndtNascto=01/02/2010\nvlrPgDep=5\n"
                             "[detPlano0101010103]\ncpfDep=FIM\n"
-                            "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n"
                             "[ideADC011]\ndtLei=01/03/2022\nnrLei=LEI1\n"
                             "[idePeriodo011001]\nperRef=2023-01\n"
                             "[ideEstab01100101]\ntpInsc=1\nnrInsc=12345678000190\n"
@@ -237,14 +236,12 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
 
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
-  // Without [dmDev01] codCateg the category of the first remunPerApur is the demonstrative's.
+  // The demonstrative's category is required: never taken from a remuneration item's.
   const std::string semCategoria = SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\n", 0);
   TEvtRemunRPPS ev(c.get());
-  EXPECT_EQ(Ler(ev, semCategoria), "");
-  EXPECT_TRUE(XMLContemAssinatura(ev.XML()));
-  EXPECT_NE(ev.XML().find("<dmDev><ideDmDev>DM1</ideDmDev><codCateg>301</codCateg><infoPerApur>"), std::string::npos)
-      << ev.XML();
-  // A category given for the demonstrative wins.
+  EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(ev, semCategoria); }),
+            "Evento evtRmnRPPS, seção [dmDev01], chave codCateg: valor não informado.");
+  // The category given for the demonstrative is written.
   TEvtRemunRPPS dado(c.get());
   EXPECT_EQ(Ler(dado, SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\ncodCateg=302\n", 0)), "");
   EXPECT_NE(dado.XML().find("<ideDmDev>DM1</ideDmDev><codCateg>302</codCateg>"), std::string::npos) << dado.XML();
@@ -286,6 +283,20 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
       {SubstituirTexto(kIniMinimo, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
       {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
+      // A law given without its date (2.x), and a law numbered after the list's end.
+      {kIniMinimo + "[ideADC011]\nnrLei=LEI1\n", "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor não informado."},
+      {kIniMinimo + "[ideADC011]\ndtLei=FIM\n[ideADC012]\ndtLei=01/03/2022\nnrLei=LEI2\n",
+       "Evento evtRmnRPPS, seção [ideADC012]: a lista terminou antes, na seção [ideADC011] (ausente, vazia ou com "
+       "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
+      // Required where written (2.x): a remuneration item's category, an operator's amount.
+      {SubstituirTexto(kIniMinimo, "matricula=M1\ncodCateg=301\n", "matricula=M1\n", 0),
+       "Evento evtRmnRPPS, seção [remunPerApur010101], chave codCateg: valor não informado."},
+      {kIniMinimo + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\n",
+       "Evento evtRmnRPPS, seção [detOper01010101], chave vrPgTit: valor não informado."},
+      {kIniMinimo + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=1\n"
+                    "[detPlano0101010101]\ncpfDep=FIM\n[detPlano0101010102]\nnmDep=DEPOIS DO FIM\n",
+       "Evento evtRmnRPPS, seção [detPlano0101010102]: a lista terminou antes, na seção [detPlano0101010101] "
+       "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
   };
   for (const auto& [texto, mensagem] : casos) {
     ConferirErroConversao(texto, mensagem, [&] { return p.S1202()->Count(); });

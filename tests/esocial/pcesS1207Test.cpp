@@ -215,23 +215,46 @@ TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   TEvtBenPrRP ev(c.get());
   // A benefit without rubrics is refused by the schema (at least one itens), loudly.
   const std::string msg = MensagemDe([&] {
-    ev.LerArqIni(kIniMinimo + "[dmDev02]\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n[dmDev04]\nnrBenefic=BEN4\n");
+    ev.LerArqIni(kIniMinimo + "[dmDev02]\ntpBenef=2\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n");
   });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v02_05_00", 0), 0u) << msg;
   ASSERT_EQ(ev.dmDev.Count(), 2);  // an empty nrBenefic ends the list
   EXPECT_EQ(ev.dmDev[0]->itens[0]->codRubr, "RUB1");
   EXPECT_DOUBLE_EQ(ev.dmDev[0]->itens[0]->vrRubr, 10.5);
-  // tpBenef 1 as "01", missing as "00"; a benefit without rubrics writes its three fields only.
+  // tpBenef 1 as "01"; a benefit without rubrics writes its three fields only.
   ev.GerarXML();
   EXPECT_NE(ev.XML().find("<dmDev><tpBenef>01</tpBenef><nrBenefic>BEN1</nrBenefic><ideDmDev>DM1</ideDmDev><itens>"),
             std::string::npos);
-  EXPECT_NE(ev.XML().find("<dmDev><tpBenef>00</tpBenef><nrBenefic>BEN2</nrBenefic><ideDmDev>DM2</ideDmDev></dmDev>"),
+  EXPECT_NE(ev.XML().find("<dmDev><tpBenef>02</tpBenef><nrBenefic>BEN2</nrBenefic><ideDmDev>DM2</ideDmDev></dmDev>"),
             std::string::npos);
+
+  // The kind of benefit (never "00"), the statement's number and its identification are required; a
+  // statement after the list's end is refused naming it.
+  const auto ausente = [](const std::string& secao, const std::string& chave) {
+    return "Evento evtBenPrRP, seção [" + secao + "], chave " + chave + ": valor não informado.";
+  };
+  const struct {
+    std::string acrescimo, mensagem;
+  } erros[] = {
+      {"[dmDev02]\nnrBenefic=BEN2\nideDmDev=DM2\n", ausente("dmDev02", "tpBenef")},
+      {"[dmDev02]\ntpBenef=1\nideDmDev=DM2\n", ausente("dmDev02", "nrBenefic")},
+      {"[dmDev02]\ntpBenef=1\nnrBenefic=BEN2\n", ausente("dmDev02", "ideDmDev")},
+      {"[itens0102]\ncodRubr=R2\nideTabRubr=T\n", ausente("itens0102", "vrRubr")},
+      {"[dmDev03]\ntpBenef=1\nnrBenefic=BEN3\nideDmDev=DM3\n",
+       "Evento evtBenPrRP, seção [dmDev03]: a lista terminou antes, na seção [dmDev02] (ausente, vazia ou com \"FIM\"); "
+       "a seção não seria lida e o evento não foi carregado."},
+  };
+  for (const auto& k : erros) {
+    SCOPED_TRACE(k.acrescimo);
+    TEvtBenPrRP e(c.get());
+    EXPECT_EQ(MensagemDe([&] { e.LerArqIni(kIniMinimo + k.acrescimo); }), k.mensagem);
+  }
 }
 
 TEST_F(S1207Ini, NinetyNineBenefitsAreReadAndTheLimitsAlert) {
   std::string texto = kIniMinimo;
-  for (int d = 2; d <= 99; ++d) texto += "[dmDev" + Ord(d, 2) + "]\nnrBenefic=B" + std::to_string(d) + "\nideDmDev=D\n";
+  for (int d = 2; d <= 99; ++d)
+    texto += "[dmDev" + Ord(d, 2) + "]\ntpBenef=1\nnrBenefic=B" + std::to_string(d) + "\nideDmDev=D\n";
   for (int i = 2; i <= 99; ++i) texto += "[itens01" + Ord(i, 2) + "]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
   TEvtBenPrRP ev(c.get());
   try {

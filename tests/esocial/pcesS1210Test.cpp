@@ -366,7 +366,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"PagamentoFolhaSemPeriodo",
        "[detPgtoFl01001]\nperRef=\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[detPgtoFl01002]\nperRef=2023-12\nideDmDev=B\n"
        "indPgtoTt=N\nvrLiq=1\n"
-       "[detPgtoFl01003]\nperRef=FIM\n[detPgtoFl01004]\nperRef=2023-11\n",
+       "[detPgtoFl01003]\nperRef=FIM\n",
        [](TEvtPgtos& ev) {
          auto& l = ev.IdeBenef.InfoPgto[0]->detPgtoFl;
          ASSERT_EQ(l.Count(), 2);
@@ -375,21 +375,18 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
          EXPECT_EQ(l[0]->indPagtoTt, tpSim);
          EXPECT_EQ(l[1]->indPagtoTt, tpNao);  // under the element's own name
        }},
-      {"BeneficioSemPeriodo", "[detPgtoBenPr01]\nideDmDev=X\n",
-       [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.InfoPgto[0]->detPgtoBenPrInst()); }},
-      {"BeneficioSoComParcela", "[detPgtoBenPr01]\nideDmDev=X\n[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n",
+      {"BeneficioSoComParcela",
+       "[detPgtoBenPr01]\nperRef=2023-12\nideDmDev=X\nindPgtoTt=S\nvrLiq=1\n"
+       "[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n",
        [](TEvtPgtos& ev) {
          TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
          ASSERT_TRUE(p.detPgtoBenPrInst());
-         EXPECT_EQ(p.detPgtoBenPr().ideDmDev, "");
+         EXPECT_EQ(p.detPgtoBenPr().ideDmDev, "X");
          EXPECT_EQ(p.detPgtoBenPr().infoPgtoParc().Count(), 1);
          EXPECT_FALSE(p.detPgtoBenPr().retPgtoTotInst());
        }},
       {"DeducaoVazia", "[deps]\nvrDedDep=\n", [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.depsInst()); }},
-      {"ExteriorSemPais", "[idePgtoExt01]\nnmCid=LISBOA\n",
-       [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto[0]->IdePgtoExt.endExt.nmCid, ""); }},
-      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
-       [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
+      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n", [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
       {"MatriculaDoPagamentoParcial",
        "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n"
        "[retPgtoTot0100101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\nmatricula=NAO\n"
@@ -408,6 +405,32 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
     TEvtPgtos ev(c.get());
     Ler(ev, kIniMinimo + k.acrescimo);
     k.confere(ev);
+  }
+
+  // A group given without its guard key (the benefit detail's period, also under its rubrics alone;
+  // the foreign payment's country), a payment given without its date, and a payment numbered after
+  // the list's end are refused naming them, never dropped with what they give.
+  const auto ausente = [](const std::string& secao, const std::string& chave) {
+    return "Evento evtPgtos, seção [" + secao + "], chave " + chave + ": valor não informado.";
+  };
+  const struct {
+    std::string acrescimo, mensagem;
+  } erros[] = {
+      {"[detPgtoBenPr01]\nideDmDev=X\n", ausente("detPgtoBenPr01", "perRef")},
+      {"[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n", ausente("detPgtoBenPr01", "perRef")},
+      {"[idePgtoExt01]\nnmCid=LISBOA\n", ausente("idePgtoExt01", "codPais")},
+      {"[infoPgto02]\ndtPgto=\ntpPgto=1\n", ausente("infoPgto02", "dtPgto")},
+      {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
+       "Evento evtPgtos, seção [infoPgto03]: a lista terminou antes, na seção [infoPgto02] (ausente, vazia ou com "
+       "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
+      {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\n", ausente("detPgtoFl01001", "vrLiq")},
+      {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[retPgtoTot0100101]\ncodRubr=R1\nvrRubr=1\n",
+       ausente("retPgtoTot0100101", "ideTabRubr")},
+  };
+  for (const auto& k : erros) {
+    SCOPED_TRACE(k.acrescimo);
+    TPeriodicos& p = *c->Eventos()->Periodicos();
+    ConferirErroConversao(kIniMinimo + k.acrescimo, k.mensagem, [&] { return p.S1210()->Count(); });
   }
 }
 

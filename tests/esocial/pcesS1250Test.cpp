@@ -179,31 +179,41 @@ protected:
 };
 
 TEST_F(S1250Ini, KindsStopAtAGapAndAKindWithoutProducersIsStillWritten) {
+  // A kind numbered after a gap is refused naming it, never dropped.
+  TEvtAqProd lacuna(&c);
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { Ler(lacuna, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n[tpAquis3]\nindAquis=3\nvlrTotAquis=1\n"); }),
+            "Evento evtAqProd, seção [tpAquis3]: a lista terminou antes, na seção [tpAquis2] (ausente, vazia ou com "
+            "\"FIM\"); a seção não seria lida e o evento não foi carregado.");
   TEvtAqProd ev(&c);
-  const std::string xml = Ler(ev, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n[tpAquis3]\nindAquis=3\n");
+  const std::string xml = Ler(ev, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n");
   ASSERT_EQ(ev.InfoAquisProd.IdeEstabAdquir.TpAquis.Count(), 1);
   EXPECT_NE(xml.find("<tpAquis indAquis=\"2\" vlrTotAquis=\"10.00\"></tpAquis></ideEstabAdquir>"), std::string::npos)
       << xml;
 
   std::string nove;
-  for (int i = 1; i <= 9; ++i) nove += "[tpAquis" + std::to_string(i) + "]\nindAquis=1\n";
+  for (int i = 1; i <= 9; ++i) nove += "[tpAquis" + std::to_string(i) + "]\nindAquis=1\nvlrTotAquis=1\n";
   TEvtAqProd todos(&c);
   Ler(todos, nove);
   EXPECT_EQ(todos.InfoAquisProd.IdeEstabAdquir.TpAquis.Count(), 9);
 }
 
+// The amounts every producer, invoice and process requires (here all zero but the gross amount).
+const std::string kValoresProdutor = "vlrBruto=10\nvrCPDescPR=0\nvrRatDescPR=0\nvrSenarDesc=0\n";
+const std::string kValoresNf = "vlrBruto=10\nvrCPDescPR=0\nvrRatDescPR=0\nvrSenarDesc=0\n";
+
 TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
   TEvtAqProd ev(&c);
   Ler(ev,
-      "[tpAquis1]\nindAquis=1\n"
-      "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\nvlrBruto=10\nindOpcCP=1\n"
+      "[tpAquis1]\nindAquis=1\nvlrTotAquis=30\n"
+      "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\n" + kValoresProdutor + "indOpcCP=1\n"
       // An invoice without series is an invoice; FIM ends the list.
-      "[nfs1000010001]\nnrDocto=1\ndtEmisNF=10/01/2024\n[nfs1000010002]\nserie=\nnrDocto=2\ndtEmisNF=11-01-2024\n"
-      "[nfs1000010003]\nserie=FIM\nnrDocto=3\n[nfs1000010004]\nserie=B\nnrDocto=4\n"
-      "[infoProcJud10000101]\nnrProcJud=123\ncodSusp=12345678901234\nvrCPNRet=1,5\n"
-      "[ideProdutor100002]\ntpInscProd=1\nnrInscProd=11222333000181\nindOpcCP=1\n"
-      "[nfs1000020002]\nserie=X\nnrDocto=9\n"  // the list starts at 0001
-      "[ideProdutor100003]\ntpInscProd=2\nnrInscProd=52998224725\nindOpcCP=2\n");
+      "[nfs1000010001]\nnrDocto=1\ndtEmisNF=10/01/2024\n" + kValoresNf +
+      "[nfs1000010002]\nserie=\nnrDocto=2\ndtEmisNF=11-01-2024\n" + kValoresNf +
+      "[nfs1000010003]\nserie=FIM\nnrDocto=3\n"
+      "[infoProcJud10000101]\nnrProcJud=123\ncodSusp=12345678901234\nvrCPNRet=1,5\nvrRatNRet=0\nvrSenarNRet=0\n"
+      "[ideProdutor100002]\ntpInscProd=1\nnrInscProd=11222333000181\n" + kValoresProdutor + "indOpcCP=1\n"
+      "[ideProdutor100003]\ntpInscProd=2\nnrInscProd=52998224725\n" + kValoresProdutor + "indOpcCP=2\n");
   const TIdeProdutorColecao& prods = ev.InfoAquisProd.IdeEstabAdquir.TpAquis[0]->IdeProdutor;
   ASSERT_EQ(prods.Count(), 3);
   ASSERT_EQ(prods[0]->Nfs.Count(), 2);
@@ -220,6 +230,31 @@ TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
   EXPECT_EQ(prods[1]->Nfs.Count(), 0);
   EXPECT_EQ(prods[2]->IndOpcCP, icpFolhaPagamento);
   EXPECT_NE(ev.XML().find("<nfs serie=\"\" nrDocto=\"1\" dtEmisNF=\"2024-01-10\" "), std::string::npos) << ev.XML();
+
+  // Every amount and date of a producer, an invoice and a process is required: never 0.00 nor the
+  // zero date; an invoice numbered after its list's end is refused naming it.
+  const std::string produtor = "[tpAquis1]\nindAquis=1\nvlrTotAquis=30\n"
+                               "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\nindOpcCP=1\n";
+  const struct {
+    std::string secoes, mensagem;
+  } erros[] = {
+      {"[tpAquis1]\nindAquis=1\n", "Evento evtAqProd, seção [tpAquis1], chave vlrTotAquis: valor não informado."},
+      {produtor + "vlrBruto=10\nvrCPDescPR=0\nvrRatDescPR=0\n",
+       "Evento evtAqProd, seção [ideProdutor100001], chave vrSenarDesc: valor não informado."},
+      {produtor + kValoresProdutor + "[nfs1000010001]\nnrDocto=1\n" + kValoresNf,
+       "Evento evtAqProd, seção [nfs1000010001], chave dtEmisNF: valor não informado."},
+      {produtor + kValoresProdutor + "[nfs1000010001]\nnrDocto=1\ndtEmisNF=10/01/2024\nvlrBruto=1\n",
+       "Evento evtAqProd, seção [nfs1000010001], chave vrCPDescPR: valor não informado."},
+      {produtor + kValoresProdutor + "[infoProcJud10000101]\nnrProcJud=123\nvrCPNRet=1\nvrRatNRet=0\nvrSenarNRet=0\n",
+       "Evento evtAqProd, seção [infoProcJud10000101], chave codSusp: valor não informado."},
+      {produtor + kValoresProdutor + "[nfs1000010002]\nserie=X\nnrDocto=9\n",
+       "Evento evtAqProd, seção [nfs1000010002]: a lista terminou antes, na seção [nfs1000010001] (ausente, vazia ou "
+       "com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
+  };
+  for (const auto& k : erros) {
+    TEvtAqProd e(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(e, k.secoes); }), k.mensagem);
+  }
 }
 
 // ---- Occurrence limits ---------------------------------------------------------------------------------

@@ -74,13 +74,15 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
   const std::string xml = LerSemAssinar(
       ev,
       IniS1260("[tpComerc1]\nindComerc=2\nvrTotCom=10\n"
-               "[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\n"
-               "[infoProcJud1000101]\nnrProc=A1\ntpProc=1\n[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
-               "[ideAdquir10002]\ntpInsc=2\nnrInsc=52998224725\n"
-               "[nfs10002001]\nnrDocto=7\n[nfs10002002]\nserie=FIM\n"
-               "[infoProcJud1000201]\nnrProc=B1\ntpProc=1\n"
+               "[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\nvrComerc=4\n"
+               "[infoProcJud1000101]\nnrProc=A1\ntpProc=1\ncodSusp=1\n"
+               "[infoProcJud1000102]\nnrProc=A2\ntpProc=2\ncodSusp=12345678901234\n"
+               "[ideAdquir10002]\ntpInsc=2\nnrInsc=52998224725\nvrComerc=6\n"
+               "[nfs10002001]\nnrDocto=7\ndtEmisNF=10/01/2024\nvlrBruto=6\nvrCPDescPR=0\nvrRatDescPR=0\nvrSenarDesc=0\n"
+               "[nfs10002002]\nserie=FIM\n"
+               "[infoProcJud1000201]\nnrProc=B1\ntpProc=1\ncodSusp=2\n"
                // A kind without buyers gets no process.
-               "[tpComerc2]\nindComerc=3\n[infoProcJud2000101]\nnrProc=C1\n"));
+               "[tpComerc2]\nindComerc=3\nvrTotCom=5\n[infoProcJud2000101]\nnrProc=C1\n"));
   const TTpComercColecao& tps = ev.InfoComProd.IdeEstabel.TpComerc;
   ASSERT_EQ(tps.Count(), 2);
   const TInfoProcJudCollection& procs = tps[0]->InfoProcJud;
@@ -96,12 +98,28 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
   EXPECT_FALSE(tps[0]->IdeAdquir[0]->nfsInst());  // no invoice section, no list
   ASSERT_TRUE(tps[0]->IdeAdquir[1]->nfsInst());
   EXPECT_EQ(tps[0]->IdeAdquir[1]->nfs().Count(), 1);  // without series, up to FIM
-  EXPECT_NE(xml.find("<infoProcJud><tpProc>1</tpProc><nrProc>A1</nrProc><codSusp>0</codSusp></infoProcJud>"
+  EXPECT_NE(xml.find("<infoProcJud><tpProc>1</tpProc><nrProc>A1</nrProc><codSusp>1</codSusp></infoProcJud>"
                      "<infoProcJud><tpProc>2</tpProc><nrProc>A2</nrProc><codSusp>12345678901234</codSusp></infoProcJud>"
-                     "<infoProcJud><tpProc>1</tpProc><nrProc>B1</nrProc><codSusp>0</codSusp></infoProcJud></tpComerc>"
-                     "<tpComerc><indComerc>3</indComerc><vrTotCom>0.00</vrTotCom></tpComerc>"),
+                     "<infoProcJud><tpProc>1</tpProc><nrProc>B1</nrProc><codSusp>2</codSusp></infoProcJud></tpComerc>"
+                     "<tpComerc><indComerc>3</indComerc><vrTotCom>5.00</vrTotCom></tpComerc>"),
             std::string::npos)
       << xml;
+
+  // A missing amount or suspension code is never 0.00 or 0: the required-key error.
+  const struct {
+    std::string secoes, mensagem;
+  } erros[] = {
+      {"[tpComerc1]\nindComerc=2\n", "Evento evtComProd, seção [tpComerc1], chave vrTotCom: valor não informado."},
+      {"[tpComerc1]\nindComerc=2\nvrTotCom=10\n[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\n",
+       "Evento evtComProd, seção [ideAdquir10001], chave vrComerc: valor não informado."},
+      {"[tpComerc1]\nindComerc=2\nvrTotCom=10\n[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\nvrComerc=4\n"
+       "[infoProcJud1000101]\nnrProc=A1\ntpProc=1\n",
+       "Evento evtComProd, seção [infoProcJud1000101], chave codSusp: valor não informado."},
+  };
+  for (const auto& k : erros) {
+    TEvtComProd e(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { LerSemAssinar(e, IniS1260(k.secoes)); }), k.mensagem);
+  }
 }
 
 // ---- Occurrence limits ---------------------------------------------------------------------------------

@@ -18,25 +18,44 @@ const std::string kCabecalho2x =
     "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
     "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>";
 
-TEST(S1270, ASectionWithOnlyTheInscriptionKindWritesEveryAmountAsZero) {
+TEST(S1270, EveryElementOfAnItemIsRequiredAndNeverWrittenAsZero) {
   TROZodIvavuv c;
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  const std::string completo = "[remunAvNP001]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\nvrBcCp00=1\n"
+                               "vrBcCp15=2\nvrBcCp20=3\nvrBcCp25=4\nvrBcCp13=5\nvrBcFgts=6\nvrDescCP=7\n";
   TEvtContratAvNP ev(&c);
-  const std::string xml = LerSemAssinar(ev, IniCabecalho("evtContratAvNP") + "[remunAvNP001]\ntpInsc=1\n");
+  const std::string xml = LerSemAssinar(ev, IniCabecalho("evtContratAvNP") + completo);
   EXPECT_NE(xml.find(kCabecalho2x +
-                     "<remunAvNP><tpInsc>1</tpInsc><nrInsc/><codLotacao/><vrBcCp00>0.00</vrBcCp00>"
-                     "<vrBcCp15>0.00</vrBcCp15><vrBcCp20>0.00</vrBcCp20><vrBcCp25>0.00</vrBcCp25>"
-                     "<vrBcCp13>0.00</vrBcCp13><vrBcFgts>0.00</vrBcFgts><vrDescCP>0.00</vrDescCP></remunAvNP>"
+                     "<remunAvNP><tpInsc>1</tpInsc><nrInsc>12345678000190</nrInsc><codLotacao>LOT01</codLotacao>"
+                     "<vrBcCp00>1.00</vrBcCp00><vrBcCp15>2.00</vrBcCp15><vrBcCp20>3.00</vrBcCp20><vrBcCp25>4.00</vrBcCp25>"
+                     "<vrBcCp13>5.00</vrBcCp13><vrBcFgts>6.00</vrBcFgts><vrDescCP>7.00</vrDescCP></remunAvNP>"
                      "</evtContratAvNP></eSocial>"),
             std::string::npos)
       << xml;
-  // No section, no group; a second section whose tpInsc is FIM ends the list.
+  // Each key taken out is its required-key error: a base is never sent as 0.00.
+  for (const char* chave : {"nrInsc", "codLotacao", "vrBcCp00", "vrBcCp13", "vrBcFgts", "vrDescCP"}) {
+    SCOPED_TRACE(chave);
+    const size_t p = completo.find(std::string("\n") + chave + "=");
+    ASSERT_NE(p, std::string::npos);
+    const std::string sem = completo.substr(0, p + 1) + completo.substr(completo.find('\n', p + 1) + 1);
+    TEvtContratAvNP e(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { LerSemAssinar(e, IniCabecalho("evtContratAvNP") + sem); }),
+              std::string("Evento evtContratAvNP, seção [remunAvNP001], chave ") + chave + ": valor não informado.");
+  }
+  // No section, no group; a second section whose tpInsc is FIM ends the list, and a section after
+  // it is refused naming it.
   TEvtContratAvNP nenhum(&c);
   EXPECT_EQ(LerSemAssinar(nenhum, IniCabecalho("evtContratAvNP")).find("remunAvNP"), std::string::npos);
   TEvtContratAvNP um(&c);
-  LerSemAssinar(um, IniCabecalho("evtContratAvNP") + "[remunAvNP001]\ntpInsc=1\n[remunAvNP002]\ntpInsc=FIM\n"
-                                                      "[remunAvNP003]\ntpInsc=1\n");
+  LerSemAssinar(um, IniCabecalho("evtContratAvNP") + completo + "[remunAvNP002]\ntpInsc=FIM\n");
   EXPECT_EQ(um.remunAvNp.Count(), 1);
+  TEvtContratAvNP depois(&c);
+  EXPECT_EQ(esocialtest::MensagemDe([&] {
+              LerSemAssinar(depois, IniCabecalho("evtContratAvNP") + completo + "[remunAvNP002]\ntpInsc=FIM\n" +
+                                        "[remunAvNP003]\ntpInsc=1\n");
+            }),
+            "Evento evtContratAvNP, seção [remunAvNP003]: a lista terminou antes, na seção [remunAvNP002] (ausente, "
+            "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 }
 
 TEST(S1270, ReceiptOnlyForARectificationAndNoIndApuracaoInS1_0) {

@@ -24,15 +24,18 @@ protected:
 };
 
 TEST_F(S1280, TheSubstitutionGroupNeedsItsIndicator) {
+  // An indicator that is no kind of substitution, or none beside the reduction, is refused naming
+  // it: the group given is never dropped.
   TEvtInfoComplPer vazio(&c);
-  std::string xml = Ler(vazio, "[infoSubstPatr]\nindSubstPatr=0\npercRedContrib=10\n");
-  ASSERT_TRUE(vazio.infoSubstPatrInst());
-  EXPECT_EQ(vazio.InfoSubstPatr().indSubstPatr, spVazio);
-  EXPECT_EQ(xml.find("infoSubstPatr"), std::string::npos) << xml;
-
+  EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(vazio, "[infoSubstPatr]\nindSubstPatr=0\npercRedContrib=10\n"); }),
+            "Evento evtInfoComplPer, seção [infoSubstPatr], chave indSubstPatr: valor \"0\" inválido.");
   TEvtInfoComplPer semIndicador(&c);
-  xml = Ler(semIndicador, "[infoSubstPatr]\npercRedContrib=10\n");
-  EXPECT_FALSE(semIndicador.infoSubstPatrInst());
+  EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(semIndicador, "[infoSubstPatr]\npercRedContrib=10\n"); }),
+            "Evento evtInfoComplPer, seção [infoSubstPatr], chave indSubstPatr: valor não informado.");
+  TEvtInfoComplPer semReducao(&c);
+  EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(semReducao, "[infoSubstPatr]\nindSubstPatr=1\n"); }),
+            "Evento evtInfoComplPer, seção [infoSubstPatr], chave percRedContrib: valor não informado.");
+  std::string xml;
 
   TEvtInfoComplPer parcial(&c);
   xml = Ler(parcial, "[infoSubstPatr]\nindSubstPatr=2\npercRedContrib=10,5\n");
@@ -49,9 +52,9 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
     std::string infoAtivConcom;  // "" when not written
   };
   const Caso casos[] = {
-      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\n"
-       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=2\n",
-       2, "<infoAtivConcom><fatorMes>2.00</fatorMes><fator13>0.00</fator13></infoAtivConcom>"},
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=2\nfator13=4\n",
+       2, "<infoAtivConcom><fatorMes>2.00</fatorMes><fator13>4.00</fator13></infoAtivConcom>"},
       // A section without factors keeps what an earlier one gave.
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
        "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=\n",
@@ -59,8 +62,8 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
       // Port operators without any factor: no infoAtivConcom.
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\n", 1, ""},
       // A section is an operator when it names one by CNPJ or by workplace code; FIM ends the list.
-      {"[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\n[infoSubstPatrOpPort0002]\ncnpjOpPortuario=FIM\n"
-       "[infoSubstPatrOpPort0003]\ncnpjOpPortuario=11222333000181\nfatorMes=5\n",
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\ncodLotacao=LOT01\n"
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=FIM\n",
        1, ""},
       {"", 0, ""},
   };
@@ -74,6 +77,25 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
       EXPECT_NE(xml.find("</infoSubstPatrOpPort>" + k.infoAtivConcom + "</evtInfoComplPer>"), std::string::npos)
           << xml;
     }
+  }
+  // One factor without the other in a section, a section that gives values without naming its operator, and an
+  // operator numbered after the list's end: refused naming them, never 0.00 nor dropped.
+  const struct {
+    std::string secoes, mensagem;
+  } erros[] = {
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\n",
+       "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0001], chave fator13: valor não informado."},
+      {"[infoAtivConcom]\nfator13=2\n", "Evento evtInfoComplPer, seção [infoAtivConcom], chave fatorMes: valor não informado."},
+      {"[infoSubstPatrOpPort0001]\nfatorMes=1\nfator13=2\n",
+       "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario: valor não informado."},
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\n[infoSubstPatrOpPort0002]\ncnpjOpPortuario=FIM\n"
+       "[infoSubstPatrOpPort0003]\ncnpjOpPortuario=22333444000155\n",
+       "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0003]: a lista terminou antes, na seção "
+       "[infoSubstPatrOpPort0002] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
+  };
+  for (const auto& k : erros) {
+    TEvtInfoComplPer ev(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(ev, k.secoes); }), k.mensagem);
   }
 }
 
@@ -95,35 +117,42 @@ TEST_F(S1280, PortOperatorsByCnpjIn2xAndByWorkplaceCodeInS1_0) {
   EXPECT_EQ(ev.XML().find("cnpjOpPortuario"), std::string::npos);
 }
 
-TEST_F(S1280, AnOperatorWithoutTheLayoutsNameAlertsItsKeyAndTheNameLeftOut) {
+TEST_F(S1280, AnOperatorWithoutTheLayoutsNameIsItsRequiredKeyErrorAndTheOtherNameIsLeftOut) {
   const std::string secoes = "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\n"
                              "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\n";
   const struct {
     TVersaoeSocial versao;
-    std::string semValor, deixado;
+    std::string mensagem;
   } casos[] = {
-      {veS01_00_00, "/codLotacao(seção [infoSubstPatrOpPort0002], chave codLotacao) - Nenhum valor informado.",
-       "/cnpjOpPortuario() - S-1280: cnpjOpPortuario não cabe no leiaute S-1.0 e não será enviado."},
+      {veS01_00_00, "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0002], chave codLotacao: valor não informado."},
       {ve02_05_00,
-       "/cnpjOpPortuario(seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario) - Nenhum valor informado.",
-       "/codLotacao() - S-1280: codLotacao não cabe no leiaute 2.05.00 e não será enviado."},
+       "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario: valor não informado."},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(VersaoeSocialToStr(k.versao));
     c.Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtInfoComplPer ev(&c);
-    Ler(ev, secoes);
-    const std::vector<std::string> alertas = Alertas(ev);
-    ASSERT_EQ(alertas.size(), 2u) << ev.Gerador.ListaDeAlertas.Text();
-    EXPECT_NE(alertas[0].find(k.semValor), std::string::npos) << alertas[0];
-    EXPECT_NE(alertas[1].find(k.deixado), std::string::npos) << alertas[1];
-    ASSERT_EQ(ev.AlertasLeiaute().Count(), 1);
-    EXPECT_EQ(ev.AlertasLeiaute()[0], alertas[1]);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(ev, secoes); }), k.mensagem);
   }
   // Both names given: each layout writes its own without an alert.
   TEvtInfoComplPer ambos(&c);
   Ler(ambos, "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\ncnpjOpPortuario=22333444000155\n");
   EXPECT_TRUE(Alertas(ambos).empty());
+  // A filled event without the layout's name (the object model): the writer's alerts name the key
+  // left empty and the name that has no place.
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtInfoComplPer preenchido(&c);
+  PreencherEmpregador(preenchido, preenchido.IdeEmpregador);
+  preenchido.InfoSubstPatrOpPort().New()->codLotacao = "LOT01";
+  ASSERT_TRUE(preenchido.GerarXML());
+  const std::string alertas = preenchido.Gerador.ListaDeAlertas.Text();
+  EXPECT_NE(alertas.find("/cnpjOpPortuario(seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario) - Nenhum valor "
+                         "informado."),
+            std::string::npos)
+      << alertas;
+  EXPECT_NE(alertas.find("/codLotacao() - S-1280: codLotacao não cabe no leiaute 2.05.00 e não será enviado."),
+            std::string::npos)
+      << alertas;
 }
 
 TEST_F(S1280, ConcomitantActivityAloneIsWrittenRightAfterTheEmployer) {

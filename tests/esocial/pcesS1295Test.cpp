@@ -36,14 +36,24 @@ TEST(S1295, IdentificationWithoutRectificationAndTheResponsiblePerson) {
 TEST(S1295, TheResponsiblePersonIsReadWithItsNameAndWrittenWhenAnyFieldIsFilled) {
   TROZodIvavuv c;
   c.Configuracoes()->Geral()->VersaoDF = ve02_04_02;
-  // Without a name the section is not read, and an empty group is not written (the schema makes it
-  // optional and refuses it empty).
-  TEvtTotConting semNome(&c);
-  const std::string xml = LerSemAssinar(
-      semNome, IniCabecalho("evtTotConting") + "[ideRespInf]\nnmResp=\ncpfResp=52998224725\ntelefone=1133334444\n");
-  EXPECT_EQ(semNome.IdeRespInf.cpfResp, "");
+  // Without a name and anything else the section is not read, and an empty group is not written
+  // (the schema makes it optional and refuses it empty).
+  TEvtTotConting vazio(&c);
+  const std::string xml = LerSemAssinar(vazio, IniCabecalho("evtTotConting") + "[ideRespInf]\nnmResp=\n");
   EXPECT_EQ(xml.find("ideRespInf"), std::string::npos) << xml;
-  EXPECT_TRUE(Alertas(semNome).empty());
+  EXPECT_TRUE(Alertas(vazio).empty());
+  // A person given without the name, or named without the CPF or the telephone: the missing key's
+  // error, never a group dropped nor written in part.
+  const struct {
+    std::string secao, chave;
+  } faltas[] = {{"[ideRespInf]\nnmResp=\ncpfResp=52998224725\ntelefone=1133334444\n", "nmResp"},
+                {"[ideRespInf]\nnmResp=JOSE\ntelefone=1133334444\n", "cpfResp"},
+                {"[ideRespInf]\nnmResp=JOSE\ncpfResp=52998224725\n", "telefone"}};
+  for (const auto& k : faltas) {
+    TEvtTotConting e(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { LerSemAssinar(e, IniCabecalho("evtTotConting") + k.secao); }),
+              "Evento evtTotConting, seção [ideRespInf], chave " + k.chave + ": valor não informado.");
+  }
 
   // A group filled in part is written as it is, with the writer's alerts.
   TEvtTotConting parte(&c);

@@ -121,19 +121,20 @@ TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
   ev.IdeRespInf = TIdeRespInf();
   EXPECT_NE(Gerar(ev, ve02_05_00).find("</ideEmpregador><infoFech>"), std::string::npos);
 
-  // From INI the section is read only when it names the person.
+  // From INI the person is given by the name: a section that gives the rest without it, or the name
+  // without the CPF, is the missing key's error where the layout writes the group (2.x).
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtFechaEvPer semNome(c.get());
-  ASSERT_TRUE(semNome.LerArqIni(SubstituirTexto(base, "nmResp=JOSÉ DA CONCEIÇÃO\n", "", 0)))
-      << semNome.ErroValidacaoCompleto();
-  EXPECT_EQ(semNome.IdeRespInf.cpfResp, "");
-  EXPECT_EQ(semNome.XML().find("ideRespInf"), std::string::npos);
-
-  // A person named without the rest: written as it is, and the schema failure lists the alerts.
+  EXPECT_EQ(MensagemDe([&] { semNome.LerArqIni(SubstituirTexto(base, "nmResp=JOSÉ DA CONCEIÇÃO\n", "", 0)); }),
+            "Evento evtFechaEvPer, seção [ideRespInf], chave nmResp: valor não informado.");
   TEvtFechaEvPer semCpf(c.get());
-  const std::string msg = MensagemDe([&] { semCpf.LerArqIni(SubstituirTexto(base, "cpfResp=52998224725\n", "", 0)); });
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtFechaEvPer-v02_05_00\r\n", 0), 0u) << msg;
-  EXPECT_NE(msg.find("/cpfResp() - Nenhum valor informado."), std::string::npos) << msg;
+  EXPECT_EQ(MensagemDe([&] { semCpf.LerArqIni(SubstituirTexto(base, "cpfResp=52998224725\n", "", 0)); }),
+            "Evento evtFechaEvPer, seção [ideRespInf], chave cpfResp: valor não informado.");
+  // S-1.0 has no such group: the name alone is read and not written.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtFechaEvPer s10(c.get());
+  ASSERT_TRUE(s10.LerArqIni(SubstituirTexto(base, "cpfResp=52998224725\n", "", 0))) << s10.ErroValidacaoCompleto();
+  EXPECT_EQ(s10.XML().find("ideRespInf"), std::string::npos);
 }
 
 TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {

@@ -24,12 +24,11 @@ TEST(S1300, TheKindOfContributionUnderEitherKeyName) {
       {"tpContribSind=3\n", csContribAssistencial},  // the element's own name, when the usual key is missing
       {"tpTpContribSind=2\ntpContribSind=4\n", csContribAssociativa},
       {"tpTpContribSind=\ntpContribSind=4\n", csContribConfederativa},
-      {"", csContribSindical},
   };
   for (const Caso& k : casos) {
     TEvtContrSindPatr ev(&c);
     const std::string xml = LerSemAssinar(
-        ev, IniCabecalho("evtContrSindPatr") + "[contribSind001]\ncnpjSindic=11222333000181\n" + k.chaves);
+        ev, IniCabecalho("evtContrSindPatr") + "[contribSind001]\ncnpjSindic=11222333000181\nvlrContribSind=0\n" + k.chaves);
     ASSERT_EQ(ev.ContribSind.Count(), 1) << k.chaves;
     EXPECT_EQ(ev.ContribSind[0]->tpContribSind, k.tipo) << k.chaves;
     EXPECT_NE(xml.find("<contribSind><cnpjSindic>11222333000181</cnpjSindic><tpContribSind>" +
@@ -40,6 +39,17 @@ TEST(S1300, TheKindOfContributionUnderEitherKeyName) {
   }
   TEvtContrSindPatr nenhum(&c);
   EXPECT_EQ(LerSemAssinar(nenhum, IniCabecalho("evtContrSindPatr")).find("contribSind"), std::string::npos);
+  // Neither name, or no amount: the required-key error, never the first kind nor 0.00.
+  const std::pair<std::string, std::string> faltas[] = {
+      {"vlrContribSind=1\n", "tpTpContribSind"}, {"tpTpContribSind=1\n", "vlrContribSind"}};
+  for (const auto& falta : faltas) {
+    TEvtContrSindPatr ev(&c);
+    EXPECT_EQ(esocialtest::MensagemDe([&] {
+                LerSemAssinar(ev, IniCabecalho("evtContrSindPatr") + "[contribSind001]\ncnpjSindic=11222333000181\n" +
+                                      falta.first);
+              }),
+              "Evento evtContrSindPatr, seção [contribSind001], chave " + falta.second + ": valor não informado.");
+  }
 }
 
 TEST(S1300, NineHundredNinetyNineSectionsAreReadAndTheListStopsThere) {
@@ -47,7 +57,7 @@ TEST(S1300, NineHundredNinetyNineSectionsAreReadAndTheListStopsThere) {
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   std::string ini = IniCabecalho("evtContrSindPatr");
   for (int i = 1; i <= 999; ++i)
-    ini += "[contribSind" + IntParaTextoComZeros(i, 3) + "]\ncnpjSindic=11222333000181\nvlrContribSind=" +
+    ini += "[contribSind" + IntParaTextoComZeros(i, 3) + "]\ncnpjSindic=11222333000181\ntpTpContribSind=1\nvlrContribSind=" +
            std::to_string(i) + "\n";
   TEvtContrSindPatr ev(&c);
   LerSemAssinar(ev, ini);

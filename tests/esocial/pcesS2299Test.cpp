@@ -347,7 +347,7 @@ TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
   for (int a = 1; a <= 9; ++a)
     adc += "[ideADC0101" + std::to_string(a) + "]\ndtAcConv=10/01/2024\ntpAcConv=A\ndsc=A" + std::to_string(a) + "\n";
   const std::string cabeca = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\n"
-                             "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nvrRubr=1\n";
+                             "codLotacao=LOT01\n[detVerbas0101001]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
   TEvtDeslig& ev = Ler(SemPagamentos(cabeca + adc));
   ASSERT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC.Count(), 9);
   EXPECT_EQ(ev.InfoDeslig.VerbasResc().dmDev[0]->infoPerAnt().ideADC[8]->dsc, "A9");
@@ -358,8 +358,9 @@ TEST_F(S2299, NumberedSectionsStopAtTheLastNumberTheirWidthCanWrite) {
             "carregado.");
 
   // 999 payment items of a three-digit group.
-  std::string verbas = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\n";
-  for (int r = 1; r <= 999; ++r) verbas += "[detVerbas0101" + IntParaTextoComZeros(r, 3) + "]\ncodRubr=R\n";
+  std::string verbas = "[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n";
+  for (int r = 1; r <= 999; ++r)
+    verbas += "[detVerbas0101" + IntParaTextoComZeros(r, 3) + "]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
   TEvtDeslig& muitas = Ler(SemPagamentos(verbas));
   EXPECT_EQ(muitas.InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0]->detVerbas.Count(), 999);
 }

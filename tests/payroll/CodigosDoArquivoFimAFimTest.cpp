@@ -388,6 +388,8 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
       janela.SetMarcado(caixa, false);
     janela.Mensagens.clear();
     janela.RespostasPasta.push_back(caminho);
+    // The annual closing is typed as the year (month 13), the monthly one as its month.
+    janela.SetTexto("mskFechaPeriodico", std::string(c.nome) == "Fechamento2" ? "1324" : "0324");
 
     std::string erro;
     try {

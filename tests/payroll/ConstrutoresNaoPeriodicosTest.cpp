@@ -68,6 +68,12 @@ const Tipo kTipos[] = {
              std::function<void(TS2206&)>([](TS2206& r) {
                r.cnpjSindCategProf = "11222333000262";
                r.tmpParc = "0";  // the working hours state the part-time kind
+               r.tpContr = "1";  // and the contract its kind
+               // The regime, the salary and the working day are the file's to state.
+               r.tpRegPrev = r.tpRegJor = r.natAtividade = "1";
+               r.vrSalFx = "1000,00";
+               r.undSalFixo = "4";
+               r.tpJornada = "2";
              })),
     NovoTipo("S2230", "evtAfastTemp", &TFolha::VetorTS2230, &TS2230::VerProc, &TNaoPeriodicos::S2230,
              &TS2230CollectionItem::EvtAfastTemp),

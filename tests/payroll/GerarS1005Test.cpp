@@ -153,6 +153,11 @@ TEST_F(ConstrucaoS1005, AFailingThirdRecordOfFive) {
   folha.VetorTS1005[2]->infoPCDcontPCD = "4";
   janela.SetMarcado("cbS1010", true);
   folha.VetorTS1010.push_back(NovoRegistroFolha<TS1010>());
+  TS1010& rubrica = *folha.VetorTS1010.back();
+  rubrica.DadosRubricanatRubr = "1000";
+  rubrica.DadosRubricatpRubr = "1";
+  rubrica.DadosRubricacodIncCP = rubrica.DadosRubricacodIncIRRF = rubrica.DadosRubricacodIncFGTS = "11";
+  rubrica.DadosRubricacodIncSIND = "11";
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 2);  // the failing record's event is removed
   EXPECT_EQ(Evento(1).Sequencial, 1);
@@ -207,6 +212,7 @@ const CasoS1005 kCasos[] = {
        j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
        TS1005 vazio;
        vazio.IdeEstabNrInsc = r.IdeEstabNrInsc;
+       vazio.IdeEstabTpInsc = r.IdeEstabTpInsc;  // the inscription is always stated
        r = vazio;
      },
      [](TEvtTabEstab& e) {

@@ -169,30 +169,16 @@ TEST_F(ConstrucaoS1010, EveryCodeOfTheTablesGoesBackAsRead) {
   }
 }
 
-TEST_F(ConstrucaoS1010, AnEmptyRecord) {
+// An empty record states neither the item's nature nor its incidences: none of them is assumed (no
+// nature 1000, no "not a base"); the error path names the first missing one and no event stays.
+TEST_F(ConstrucaoS1010, AnEmptyRecordIsRefusedNamingTheNature) {
   Novo();
   folha.GerarEventosSelecionados();
-  ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
-  ASSERT_EQ(Lista().Count(), 1);
-  TEvtTabRubrica& ev = Evento(0);
-  EXPECT_EQ(ev.Id, "");
-  EXPECT_EQ(ev.Sequencial, 0);
-  EXPECT_EQ(ev.IdeEvento.VerProc, "1.0");
-  EXPECT_EQ(ev.ModoLancamento, mlInclusao);
-  ASSERT_TRUE(ev.InfoRubrica.dadosRubricaInst());
-  const TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
-  EXPECT_EQ(d.natRubr, 1000);
-  EXPECT_EQ(d.observacao, "");
-  EXPECT_EQ(d.tpRubr, tpVencimento);
-  EXPECT_EQ(d.codIncCP, cicNaoeBasedeCalculo);
-  EXPECT_EQ(d.codIncIRRF, ciiNaoeBasedeCalculo);
-  EXPECT_EQ(d.codIncFGTS, cdfNaoeBasedeCalculo);
-  EXPECT_EQ(d.codIncSIND, cisNaoebasedecalculo);
-  EXPECT_FALSE(d.ideProcessoCPInst());
-  EXPECT_FALSE(d.ideProcessoIRRFInst());
-  EXPECT_FALSE(d.ideProcessoFGTSInst());
-  EXPECT_FALSE(d.ideProcessoSINDInst());
-  EXPECT_FALSE(ev.InfoRubrica.novaValidadInst());
+  EXPECT_EQ(Lista().Count(), 0);
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_NE(janela.Mensagens[0].find("campo [dadosRubrica] natRubr, valor \"\": natureza da rubrica não informada"),
+            std::string::npos)
+      << janela.Mensagens[0];
   EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S1010.ini"});
 }
 
@@ -219,10 +205,17 @@ const CasoS1010 kCasos[] = {
      ""},
     {"ItemTypeThree", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricatpRubr = "3"; },
      [](TEvtTabRubrica& e) { EXPECT_EQ(e.InfoRubrica.DadosRubrica().tpRubr, tpInformativa); }, ""},
-    {"NoItemTypeKeepsTheFirst", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricatpRubr = ""; },
-     [](TEvtTabRubrica& e) { EXPECT_EQ(e.InfoRubrica.DadosRubrica().tpRubr, tpVencimento); }, ""},
-    {"EmptyNature", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricanatRubr = " "; },
-     [](TEvtTabRubrica& e) { EXPECT_EQ(e.InfoRubrica.DadosRubrica().natRubr, 1000); }, ""},
+    // The item's type, nature and incidences are never assumed: a missing one is refused naming it.
+    {"NoItemType", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricatpRubr = ""; }, {},
+     "campo [dadosRubrica] tpRubr, valor \"\": tipo da rubrica não informado"},
+    {"EmptyNature", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricanatRubr = " "; }, {},
+     "campo [dadosRubrica] natRubr, valor \"\": natureza da rubrica não informada"},
+    {"NoCPIncidence", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricacodIncCP = ""; }, {},
+     "campo [dadosRubrica] codIncCP, valor \"\": código de incidência não informado"},
+    {"NoIRRFIncidence", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricacodIncIRRF = " "; }, {},
+     "campo [dadosRubrica] codIncIRRF, valor \" \": código de incidência não informado"},
+    {"NoFGTSIncidence", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricacodIncFGTS = ""; }, {},
+     "campo [dadosRubrica] codIncFGTS, valor \"\": código de incidência não informado"},
     {"NewValidityOnlyForAlteration", [](TS1010& r, FakeJanelaFolha&) { r.ModoLancamento = "Inclusao"; },
      [](TEvtTabRubrica& e) { EXPECT_FALSE(e.InfoRubrica.novaValidadInst()); }, ""},
     {"NoModeNoNewValidity", [](TS1010& r, FakeJanelaFolha&) { r.ModoLancamento = ""; },

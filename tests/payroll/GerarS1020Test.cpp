@@ -127,15 +127,20 @@ const CasoS1020 kCasos[] = {
        r.DadosLotacaoNrInsc = "11222333000181";
      },
      [](TevtTabLotacao& e) { EXPECT_EQ(e.infoLotacao.dadosLotacao().tpInsc, tiCNPJ); }},
+    // A kind of allocation 02 to 09 has someone else's inscription: its kind is never assumed.
     {"NoInscriptionCodeNorNumber",
      [](TS1020& r) {
        r.DadosLotacaoTpInsc.clear();
        r.DadosLotacaoNrInsc.clear();
      },
-     [](TevtTabLotacao& e) {
-       EXPECT_EQ(e.infoLotacao.dadosLotacao().tpInsc, tiCNPJ);
-       EXPECT_EQ(e.infoLotacao.dadosLotacao().nrInsc, "");
-     }},
+     {}, "campo [dadosLotacao] TpInsc, valor \"\": tipo de inscrição não informado; o tipo de lotação 03 exige a inscrição"},
+    {"OwnAllocationWithoutInscription",
+     [](TS1020& r) {
+       r.DadosLotacaotpLotacao = "01";
+       r.DadosLotacaoTpInsc.clear();
+       r.DadosLotacaoNrInsc.clear();
+     },
+     [](TevtTabLotacao& e) { EXPECT_EQ(e.infoLotacao.dadosLotacao().nrInsc, ""); }},
     {"OtherEntitiesCodesAlwaysSetFpasOnlyWhenGiven",
      [](TS1020& r) {
        r.fPasLotacaoFpas.clear();

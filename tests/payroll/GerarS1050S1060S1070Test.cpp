@@ -80,7 +80,10 @@ using CasoS1050 = CasoConstrucao<TS1050, TEvtTabHorTur>;
 const CasoS1050 kCasosS1050[] = {
     {"FlexibleN", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "n"; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
-    {"FlexibleSWithABlankIsNo", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S "; },
+    // The flexibility is S or N as the file writes it: another text is refused, never sent as a no.
+    {"FlexibleSWithABlankIsRefused", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S "; }, nullptr,
+     "campo dadosHorContratualperHorFlexivel, valor \"S \": esperado S ou N"},
+    {"FlexibleLowerCaseN", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "n"; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
     // The schedule's data require the flexibility: an empty text is never a yes.
     {"ScheduleWithoutFlexibility", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = ""; }, nullptr,

@@ -42,7 +42,7 @@ protected:
   std::string Mensagem() const { return janela.Mensagens.empty() ? "" : janela.Mensagens.back(); }
 };
 
-TEST_F(ConstrucaoS2190, RecordsWithoutCpfAreSkippedAndTakeNoNumber) {
+TEST_F(ConstrucaoS2190, ARecordWithoutCpfIsRefusedNamingItAndTheEarlierEventStays) {
   janela.SetTexto("edtIdEmpregador", "");
   TS2190& a = Novo("52998224725");
   a.id = "ID1123456780000020240315103000000051";
@@ -57,26 +57,25 @@ TEST_F(ConstrucaoS2190, RecordsWithoutCpfAreSkippedAndTakeNoNumber) {
   c.DtAdm = "28/02/2024";
 
   folha.GerarEventosSelecionados();
-  ASSERT_EQ(Lista().Count(), 2) << Mensagem();
-  EXPECT_TRUE(janela.Mensagens.empty());
+  // The second record is no admission that can be sent: refused naming the key, never left out in
+  // silence; the first record's event stays and the error path ends the run.
+  ASSERT_EQ(Lista().Count(), 1) << Mensagem();
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_NE(Mensagem().find("GerarS2190, registro 2: campo [infoRegPrelim] cpfTrab, valor \"\": CPF do trabalhador não "
+                            "informado"),
+            std::string::npos)
+      << Mensagem();
   TEvtAdmPrelim& e0 = Evento(0);
-  TEvtAdmPrelim& e1 = Evento(1);
   EXPECT_EQ(e0.Id, "ID1123456780000020240315103000000051");
-  EXPECT_EQ(e1.Id, "");
   EXPECT_EQ(e0.Sequencial, 0);
-  EXPECT_EQ(e1.Sequencial, 1);
   // The record's "1" (governmental) gives way to the window's employer kind.
   EXPECT_EQ(e0.IdeEvento.ProcEmi, peAplicEmpregador);
   EXPECT_EQ(e0.IdeEvento.VerProc, "Folha3.2");
-  EXPECT_EQ(e1.IdeEvento.VerProc, "1.0");
   EXPECT_EQ(e0.IdeEmpregador.TpInsc, tiCNPJ);
   EXPECT_EQ(e0.IdeEmpregador.NrInsc, "");  // copied also when empty
   EXPECT_EQ(e0.InfoRegPrelim.cpfTrab, "52998224725");
-  EXPECT_EQ(e1.InfoRegPrelim.cpfTrab, "11144477735");
   EXPECT_EQ(e0.InfoRegPrelim.dtNascto, EncodeDate(1980, 2, 1));
   EXPECT_EQ(e0.InfoRegPrelim.dtAdm, EncodeDate(2021, 4, 3));
-  EXPECT_EQ(e1.InfoRegPrelim.dtNascto, 0);
-  EXPECT_EQ(e1.InfoRegPrelim.dtAdm, EncodeDate(2024, 2, 28));
   // What the builder does not fill stays as created.
   EXPECT_EQ(e0.InfoRegPrelim.matricula, "");
   EXPECT_EQ(e0.InfoRegPrelim.codCateg, 0);
@@ -84,11 +83,6 @@ TEST_F(ConstrucaoS2190, RecordsWithoutCpfAreSkippedAndTakeNoNumber) {
   EXPECT_EQ(e0.InfoRegPrelim.infoRegCTPS.CBOCargo, "");
   EXPECT_EQ(e0.InfoRegPrelim.infoRegCTPS.vrSalFx, 0);
 
-  // Progress for every record, the skipped one too.
-  std::vector<std::string> paineis;
-  for (const auto& [painel, texto] : janela.HistoricoPaineis) paineis.push_back(texto);
-  EXPECT_EQ(paineis, (std::vector<std::string>{"S2190.ini: 0 - de - 2", "S2190.ini: 1 - de - 2",
-                                               "S2190.ini: 2 - de - 2"}));
   EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2190.ini"});
   // The records stay as read.
   EXPECT_EQ(b.sequencial, "52");

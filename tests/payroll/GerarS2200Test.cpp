@@ -413,8 +413,12 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
 }
 
 TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
-  // Only the part-time kind, which the working hours always send, is given.
-  Novo().HorContratualtmpParc = "0";
+  // Only what the layout always sends and the file must state is given: the part-time kind, the
+  // admission indicator and the contract kind.
+  TS2200& r = Novo();
+  r.HorContratualtmpParc = "0";
+  r.IndAdmissao = "1";
+  r.DuracaoTpContr = "1";
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 1) << Mensagem();
   EXPECT_TRUE(janela.Mensagens.empty());  // no job lookup, no CBO box
@@ -439,7 +443,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.IdeTrabSubstituido.Count(), 0);
   EXPECT_EQ(v.infoContrato.nmCargo, "");
   EXPECT_EQ(v.infoContrato.CodCateg, 0);
-  EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, snfSim);
+  EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, snfNada);
   EXPECT_EQ(v.infoContrato.HorContratual.horario.Count(), 0);
   EXPECT_EQ(v.infoContrato.FiliacaoSindical.Count(), 0);
   EXPECT_EQ(v.infoContrato.observacoes.Count(), 0);
@@ -452,6 +456,8 @@ TEST_F(ConstrucaoS2200, EveryRecordIsNumberedWithoutIdAndTheRecordsStayAsRead) {
     r.sequencial = "9";
     r.IdeEventoVerProc = versao;
     r.HorContratualtmpParc = "0";
+    r.IndAdmissao = "1";
+    r.DuracaoTpContr = "1";
   }
   folha.VetorTS2200[1]->CpfTrab = "";  // no CPF test
   for (int vez = 0; vez < 2; ++vez) {
@@ -544,16 +550,40 @@ TEST_F(ConstrucaoS2200, YesNoRows) {
   EXPECT_EQ(e->Trabalhador.InfoDeficiencia.DefFisica, tpNao);
 }
 
+// The marital status and the base month may be left out (empty or 0: no element); a code of their
+// list is sent; any other value is refused naming it, never dropped.
+TEST_F(ConstrucaoS2200, MaritalStatusAndBaseMonthOptionalCodes) {
+  struct {
+    const char* campo;
+    std::function<void(TS2200&, const std::string&)> setar;
+    std::function<int(const TEvtAdmissao&)> ler;
+    int ultimo;
+  } linhas[] = {
+      {"[trabalhador] EstCiv", [](TS2200& r, const std::string& v) { r.EstCiv = v; },
+       [](const TEvtAdmissao& e) { return e.Trabalhador.EstCiv; }, 5},
+      {"[infoCeletista] dtBase", [](TS2200& r, const std::string& v) { r.dtBase = v; },
+       [](const TEvtAdmissao& e) { return e.Vinculo.infoRegimeTrab.InfoCeletista.dtBase; }, 12},
+  };
+  for (const auto& l : linhas) {
+    SCOPED_TRACE(l.campo);
+    for (const auto& [valor, esperado] : std::vector<std::pair<std::string, int>>{{"", 0}, {"0", 0}, {"1", 1}, {" 3", 3},
+                                                                                  {std::to_string(l.ultimo), l.ultimo}}) {
+      TEvtAdmissao* e = Um([&, valor = valor](TS2200& r) { l.setar(r, valor); });
+      ASSERT_NE(e, nullptr) << valor << ": " << Mensagem();
+      EXPECT_EQ(l.ler(*e), esperado) << valor;
+    }
+    for (const std::string& fora : {std::to_string(l.ultimo + 1), std::string("-1"), std::string("X")})
+      EsperarErro([&](TS2200& r) { l.setar(r, fora); }, std::string("campo ") + l.campo + ", valor \"" + fora + "\": código fora da tabela");
+  }
+}
+
 TEST_F(ConstrucaoS2200, IntegerRows) {
   const Linha<int> linhas[] = {
       {"[trabalhador] RacaCor", CAMPO(RacaCor), [](const TEvtAdmissao& e) { return e.Trabalhador.RacaCor; }},
-      {"[trabalhador] EstCiv", CAMPO(EstCiv), [](const TEvtAdmissao& e) { return e.Trabalhador.EstCiv; }},
       {"[Nascimento] codMunic", CAMPO(NascimentocodMunic),
        [](const TEvtAdmissao& e) { return e.Trabalhador.Nascimento.codMunic; }},
       {"[enderecoBrasil] codMunic", CAMPO(BrasilcodMunic),
        [](const TEvtAdmissao& e) { return e.Trabalhador.Endereco.Brasil.CodMunic; }},
-      {"[infoCeletista] dtBase", CAMPO(dtBase),
-       [](const TEvtAdmissao& e) { return e.Vinculo.infoRegimeTrab.InfoCeletista.dtBase; }},
       {"hipLeg", CAMPO(hipLeg),
        [](const TEvtAdmissao& e) { return e.Vinculo.infoRegimeTrab.InfoCeletista.TrabTemporario.hipLeg; }},
       {"[infoContrato] CodCateg", CAMPO(CodCateg), [](const TEvtAdmissao& e) { return e.Vinculo.infoContrato.CodCateg; }},
@@ -699,13 +729,14 @@ TEST_F(ConstrucaoS2200, DateRows) {
 }
 
 TEST_F(ConstrucaoS2200, OwnRules) {
-  // Night work unless "N" in any case.
-  for (const auto& [texto, valor] : {std::pair{"", snfSim}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"x", snfSim}}) {
+  // Night work as the file states it, in any case; nothing stated sends nothing; another text is refused.
+  for (const auto& [texto, valor] : {std::pair{"", snfNada}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"s", snfSim}}) {
     SCOPED_TRACE(texto);
     TEvtAdmissao* e = Um([&, texto = texto](TS2200& r) { r.HorContratualhorNoturno = texto; });
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Vinculo.infoContrato.HorContratual.horNoturno, valor);
   }
+  EsperarErro([](TS2200& r) { r.HorContratualhorNoturno = "x"; }, "campo [HorContratual] horNoturno, valor \"x\": esperado S ou N");
   // Retirement: "S" only.
   for (const auto& [texto, valor] :
        {std::pair{"S", tpSim}, {"s", tpSim}, {"0", tpNao}, {"N", tpNao}, {"x", tpNao}, {"", tpNao}}) {
@@ -774,6 +805,8 @@ TEST_F(ConstrucaoS2200, AdmissionDateAndInitialRegistration) {
     r.DtAdm = dtAdm;
     r.cadIni = "1";
     r.HorContratualtmpParc = "0";
+    r.IndAdmissao = "1";
+    r.DuracaoTpContr = "1";
   }
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 2) << Mensagem();

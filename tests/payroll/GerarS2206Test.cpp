@@ -176,7 +176,6 @@ TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) 
     bool falha;
   } casos[] = {
       {veS01_00_00, "1", true},
-      {veS01_00_00, "", true},  // the regime's default is the scheduled one
       {veS01_00_00, "2", false},
       {ve02_05_00, "1", false},
   };
@@ -204,18 +203,24 @@ TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) 
 using CasoS2206 = folhatest::CasoConstrutor<TS2206, TEvtAltContratual>;
 
 const CasoS2206 kCasos[] = {
-    {"RegimeDefaultsWhenTheRecordLacksThem",
-     [](TS2206& r) { r.tpRegPrev = r.tpRegJor = r.natAtividade = r.dtBase = r.justContr = ""; },
+    // The regime, the working day's kind and the activity are never assumed; the base month and the
+    // justification may be left out.
+    {"OptionalRegimeFieldsLeftOut", [](TS2206& r) { r.dtBase = r.justContr = ""; },
      [](TEvtAltContratual& e) {
        const TAltContratual& a = e.AltContratual;
        EXPECT_EQ(a.Vinculo.tpRegTrab, trCLT);
-       EXPECT_EQ(a.Vinculo.tpRegPrev, rpRGPS);
-       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TpRegJor, rjSubmetidosHorarioTrabalho);
-       EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.NatAtividade, navUrbano);
        EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.dtBase, 0);
        EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TrabTemporario.justProrr, "");
      },
      ""},
+    {"NoRegimeCode", [](TS2206& r) { r.tpRegPrev = ""; }, nullptr, "campo tpRegPrev, valor \"\""},
+    {"NoWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = ""; }, nullptr, "campo tpRegJor, valor \"\""},
+    {"NoActivityNature", [](TS2206& r) { r.natAtividade = ""; }, nullptr, "campo natAtividade, valor \"\""},
+    {"NoSalary", [](TS2206& r) { r.vrSalFx = ""; }, nullptr, "campo vrSalFx, valor \"\": salário base não informado"},
+    {"NoSalaryUnit", [](TS2206& r) { r.undSalFixo = ""; }, nullptr,
+     "campo undSalFixo, valor \"\": unidade do salário não informada"},
+    {"NoWorkingDayKind", [](TS2206& r) { r.tpJornada = ""; }, nullptr,
+     "campo tpJornada, valor \"\": tipo de jornada não informado"},
     {"NoUnionCategoryFails", [](TS2206& r) { r.cnpjSindCategProf = ""; }, nullptr, "campo cnpjSindCategProf, valor \"\""},
     {"UnknownRegimeCode", [](TS2206& r) { r.tpRegPrev = "4"; }, nullptr, "campo tpRegPrev, valor \"4\""},
     {"UnknownWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = "9"; }, nullptr, "campo tpRegJor, valor \"9\""},

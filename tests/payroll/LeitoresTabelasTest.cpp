@@ -432,7 +432,7 @@ const Chave kChaves[] = {
     {L(VetorTS1210, 0, ListaretPgtoTot, 0, vrUnit), "100,00"},
     {L(VetorTS1210, 0, ListaretPgtoTot, 0, vrRubr), "3000,00"},
     {L(VetorTS1210, 0, ListaretPgtoTot, 1, codretPgtoTot), "1"},
-    {L(VetorTS1210, 0, ListaretPgtoTot, 1, ideTabRubr), "TAB01"},
+    {L(VetorTS1210, 0, ListaretPgtoTot, 1, ideTabRubr), ""},  // its own table: never the earlier rubric's
     {L(VetorTS1210, 0, ListaretPgtoTot, 1, vrRubr), "20,00"},
     {L(VetorTS1210, 0, ListadetPgtoFer, 0, codCateg), "101"},
     {L(VetorTS1210, 0, ListadetPgtoFer, 0, matricula), "MAT01"},

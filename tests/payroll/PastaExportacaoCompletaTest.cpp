@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -49,6 +50,7 @@ const std::vector<std::string> kNaoEnviados1200 = {
 using folhatest::FolhaTeste;
 using folhatest::ColecaoDoTipo;
 using folhatest::Valor;
+using folhatest::PastaParaGerar;
 
 const std::vector<std::string> kCaixas = {"cbS1000", "cbS1005", "cbS1010", "cbS1020", "cbS1030", "cbS1035", "cbS1040",
                                           "cbS1050", "cbS1060", "cbS1070", "cbS1080", "cbS1200", "cbS1210", "cbS1299",
@@ -419,54 +421,6 @@ TEST(EventoExisteNoLeiaute, FollowsTheProgramsSchemaFolder) {
   }
 }
 
-// The folder as the payroll writes it for sending: the codes outside the lists that the import test
-// stores (and that the builders refuse by their error path) become codes of the lists.
-folhatest::TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
-  folhatest::TPastaExportacao p = folhatest::PastaExportacaoCompleta();
-  p.TrocarValor("S1005.ini", "[procAdmJudRat]", "tpProc", "1");
-  p.TrocarValor("S1200.ini", "[infoMV]", "indMV", "1");
-  p.TrocarValor("S1200.ini", "[remunOutrEmpr01]", "tpInsc", "1");
-  p.TrocarValor("S1200.ini", "[ideEvento]", "indRetif", "1");
-  p.TrocarValor("S1200.ini", "[ideEvento]", "indApuracao", "1");
-  p.TrocarValor("S1200.ini", "[infoComplem]", "natAtividade", "1");           // not stated: not sent
-  p.TrocarValor("S1200.ini", "[remunPerApur010011]", "indSimples", "");      // not stated: not sent
-  p.TrocarValor("S1210.ini", "[ideEvento]", "indRetif", "1");
-  p.TrocarValor("S1299.ini", "[ideEvento]", "indApuracao", "1");
-  p.TrocarValor("S2206.ini", "[horContratual]", "tmpParc", "1");
-  p.TrocarValor("S2250.ini", "[detAvPrevio]", "tpAvPrevio", "2");
-  p.TrocarValor("S1210.ini", "[infoPgto01]", "IndResBr", "S");
-  p.TrocarValor("S2200.ini", "[vinculo]", "cadIni", "N");
-  p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
-  p.TrocarValor("S2206.ini", "[horario01]", "dia", "2");
-  p.TrocarValor("S2206.ini", "[localTrabGeral]", "tpInsc", "0");  // the file's ordinal of a CNPJ
-  p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "N");
-  p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
-  p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
-  p.TrocarValor("S2299.ini", "[infoDeslig]", "indPagtoAPI", "N");
-  p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "1");  // no alimony
-  p.TrocarValor("S1200.ini", "[infoAgNocivo010011]", "grauExp", "1");
-  p.TrocarValor("S2299.ini", "[infoAgNocivo0101]", "grauExp", "1");
-  p.TrocarValor("S2200.ini", "[duracao]", "TpContr", "1");
-  p.TrocarValor("S2200.ini", "[infoContrato]", "CodCargo", "12");  // a job of the payroll's job table
-  p.TrocarValor("S2206.ini", "[horContratual]", "dscTpJorn", "Jornada semanal");
-  p.TrocarValor("S2200.ini", "[FGTS]", "OpcFGTS", "1");
-  p.TrocarValor("S1210.ini", "[idebenef]", "cpfbenef", "52998224725");
-  p.TrocarValor("S1200.ini", "[ideTrabalhador]", "CpfTrab", "52998224725");
-  for (const char* arquivo : {"S2200.ini", "S2206.ini", "S2230.ini", "S2250.ini", "S2299.ini"})
-    p.TrocarValor(arquivo, "[ideEvento]", "indRetif", "1");
-  if (Versao == veS01_00_00) {
-    // S-1.0 has no vacation payment: the payment is a remuneration one, without vacation detail.
-    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "1");
-    std::vector<std::string>& l = p.Arquivo("S1210.ini").Linhas;
-    l.erase(std::find(l.begin(), l.end(), "[detPgtoFer011]"), l.end());
-  } else {
-    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "7");
-    // Admission kind 7 exists in S-1.0 only.
-    p.TrocarValor("S2200.ini", "[infoCeletista]", "TpAdmissao", "2");
-  }
-  return p;
-}
-
 // A kind of the folder: its box and the values of the folder (or of the payroll's tables) that its
 // event carries, by element path under the event's element; in both layouts unless marked.
 struct ValorEsperado {
@@ -725,6 +679,87 @@ TEST_P(GerarPastaCompleta, EachCodeOfTheFolderOutsideItsListIsSentAsGivenOrRefus
     const std::string recusa = "Gerar" + tipo + ", registro 1: " + c.mensagem;
     ConferirEnviadoOuRecusado(*lista, c.arquivo, c.caminho ? nullptr : recusa.c_str(), versao, c.caminho,
                               c.enviado ? c.enviado : "");
+  }
+}
+
+// A fact the file leaves out or gives outside its list, on its own: the file of the folder for sending
+// with those values, imported alone and built. Never assumed (no 1000, no first code, no CNPJ), never
+// dropped: refused naming the key (the message after "Erro Arquivo <file>: "), or written as given
+// (Caminho's text; "" for no element).
+struct FatoDaPasta {
+  const char* arquivo;
+  std::vector<std::array<const char*, 3>> trocas;  // section, key, value
+  int leiautes;
+  const char* caminho;  // nullptr: refused
+  const char* texto;    // the message, or the element's text
+};
+const std::vector<FatoDaPasta> kFatosDaPasta = {
+    {"S1010.ini", {{"[dadosRubrica]", "natRubr", ""}}, 3, nullptr,
+     "GerarS1010, registro 1: campo [dadosRubrica] natRubr, valor \"\": natureza da rubrica não informada"},
+    {"S1010.ini", {{"[dadosRubrica]", "codIncFGTS", ""}}, 3, nullptr,
+     "GerarS1010, registro 1: campo [dadosRubrica] codIncFGTS, valor \"\": código de incidência não informado"},
+    {"S1010.ini", {{"[ideRubrica]", "CodRubr", ""}}, 1, nullptr,
+     "GerarS1010, registro 1: campo codRubr: valor não informado no arquivo; o leiaute 2.05.00 exige o elemento e o "
+     "evento não foi gerado"},
+    {"S1020.ini", {{"[dadosLotacao]", "tpLotacao", "03"}, {"[dadosLotacao]", "TpInsc", ""}}, 3, nullptr,
+     "GerarS1020, registro 1: campo [dadosLotacao] TpInsc, valor \"\": tipo de inscrição não informado; o tipo de "
+     "lotação 03 exige a inscrição"},
+    {"S1000.ini", {{"[infoCadastro]", "IndCoop", ""}}, 2, nullptr,
+     "GerarS1000, registro 1: campo IndCoop, valor \"\": indicativo de cooperativa não informado; o leiaute S-1.0 o "
+     "exige de pessoa jurídica"},
+    {"S1000.ini", {{"[infoCadastro]", "ClassTrib", ""}}, 3, nullptr,
+     "GerarS1000, registro 1: campo ClassTrib, valor \"\": classificação tributária não informada"},
+    {"S1200.ini", {{"[remunOutrEmpr01]", "tpInsc", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo remunOutrEmpr tpInsc, valor \"\": tipo de inscrição do outro empregador não "
+     "informado"},
+    {"S1200.ini", {{"[infoMV]", "indMV", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo indMV, valor \"\": indicativo de desconto da contribuição não informado ([infoMV])"},
+    {"S1299.ini", {{"[ideEvento]", "indApuracao", "2"}}, 3, nullptr,
+     "GerarS1299: o arquivo S1299.ini fecha o período anual (indApuracao 2) e o período digitado em "
+     "mskFechaPeriodico (\"0324\") é um mês: informe o ano (13AA) ou corrija indApuracao; nenhum fechamento foi gerado"},
+    {"S2190.ini", {{"[infoRegPrelim]", "cpfTrab", ""}}, 3, nullptr,
+     "GerarS2190, registro 1: campo [infoRegPrelim] cpfTrab, valor \"\": CPF do trabalhador não informado; a admissão "
+     "não foi gerada"},
+    {"S2200.ini", {{"[trabalhador]", "EstCiv", "6"}}, 3, nullptr,
+     "GerarS2200, registro 1: campo [trabalhador] EstCiv, valor \"6\": código fora da tabela (aceitos: 1 a 5; vazio "
+     "ou 0 para não informar)"},
+    {"S2200.ini", {{"[trabalhador]", "EstCiv", "0"}}, 3, "trabalhador/estCiv", ""},
+    {"S2200.ini", {{"[infoCeletista]", "dtBase", "13"}}, 3, nullptr,
+     "GerarS2200, registro 1: campo [infoCeletista] dtBase, valor \"13\": código fora da tabela (aceitos: 1 a 12; "
+     "vazio ou 0 para não informar)"},
+    {"S2200.ini", {{"[infoCeletista]", "dtBase", "0"}}, 3, "vinculo/infoRegimeTrab/infoCeletista/dtBase", ""},
+    {"S2200.ini", {{"[infoCeletista]", "IndAdmissao", ""}}, 3, nullptr,
+     "GerarS2200, registro 1: campo [infoCeletista] IndAdmissao, valor \"\": indicativo de admissão não informado"},
+    {"S2206.ini", {{"[infoCeletista]", "dtBase", "0"}}, 3, "altContratual/vinculo/infoRegimeTrab/infoCeletista/dtBase", ""},
+    {"S2206.ini", {{"[duracao]", "tpContr", ""}}, 3, nullptr,
+     "GerarS2206, registro 1: campo tpContr, valor \"\": tipo de contrato não informado"},
+    {"S2206.ini", {{"[remuneracao]", "vrSalFx", ""}}, 3, nullptr,
+     "GerarS2206, registro 1: campo vrSalFx, valor \"\": salário base não informado"},
+    {"S1200.ini", {{"[itensRemun010011001]", "vrRubr", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo vrRubr, valor \"\": valor da rubrica não informado"},
+    {"S1000.ini", {{"[infoCadastro]", "IndDesFolha", ""}}, 3, nullptr,
+     "GerarS1000, registro 1: campo IndDesFolha, valor \"\": indicativo de desoneração da folha não informado"},
+    {"S1050.ini", {{"[dadosHorContratual]", "durJornada", ""}}, 1, nullptr,
+     "GerarS1050, registro 1: campo dadosHorContratualdurJornada, valor \"\": duração da jornada não informada"},
+};
+
+TEST_P(GerarPastaCompleta, EachFactLeftOutOrOutOfItsListIsRefusedNamingItsKeyOrWrittenAsGiven) {
+  const TVersaoeSocial versao = GetParam();
+  int n = 0;
+  for (const FatoDaPasta& f : kFatosDaPasta) {
+    if (!(f.leiautes & (versao == veS01_00_00 ? 2 : 1))) continue;
+    SCOPED_TRACE(std::string(f.arquivo) + " " + f.trocas[0][0] + " " + f.trocas[0][1] + "=" + f.trocas[0][2]);
+    folhatest::TPastaExportacao todas = PastaParaGerar(versao);
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {todas.Arquivo(f.arquivo)};
+    for (const auto& [secao, chave, valor] : f.trocas) pasta.TrocarValor(f.arquivo, secao, chave, valor);
+    for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    EXPECT_EQ(CarregarEGerar(pasta, "fato" + std::to_string(++n)), "");
+    IColecaoEventos* lista = ColecaoDoTipo(*janela.Componente().Eventos(), "S-" + std::string(f.arquivo).substr(1, 4));
+    ASSERT_NE(lista, nullptr);
+    ConferirEnviadoOuRecusado(*lista, f.arquivo, f.caminho ? nullptr : f.texto, versao, f.caminho,
+                              f.caminho ? f.texto : "");
   }
 }
 

@@ -8,11 +8,13 @@
 // The texts are kept here in UTF-8, one line per element, so that a test can change a value before
 // the folder is written (TrocarValor) and find the line of a key (LinhaDaChave). Tests that build
 // events from the folder extend these texts.
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "esocial/pcesConversaoeSocial.h"
 #include "platform/CodePage.h"
 #include "platform/FileUtils.h"
 #include "support/TestSupport.h"
@@ -265,6 +267,54 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "codLotacao=LOT02", "[detVerbas0101002]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=",
         "vrUnit=", "vrRubr=500,00"}},
   };
+  return p;
+}
+
+// The folder as the payroll writes it for sending: the codes outside the lists that the import test
+// stores (and that the builders refuse by their error path) become codes of the lists.
+inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
+  TPastaExportacao p = PastaExportacaoCompleta();
+  p.TrocarValor("S1005.ini", "[procAdmJudRat]", "tpProc", "1");
+  p.TrocarValor("S1200.ini", "[infoMV]", "indMV", "1");
+  p.TrocarValor("S1200.ini", "[remunOutrEmpr01]", "tpInsc", "1");
+  p.TrocarValor("S1200.ini", "[ideEvento]", "indRetif", "1");
+  p.TrocarValor("S1200.ini", "[ideEvento]", "indApuracao", "1");
+  p.TrocarValor("S1200.ini", "[infoComplem]", "natAtividade", "1");           // not stated: not sent
+  p.TrocarValor("S1200.ini", "[remunPerApur010011]", "indSimples", "");      // not stated: not sent
+  p.TrocarValor("S1210.ini", "[ideEvento]", "indRetif", "1");
+  p.TrocarValor("S1299.ini", "[ideEvento]", "indApuracao", "1");
+  p.TrocarValor("S2206.ini", "[horContratual]", "tmpParc", "1");
+  p.TrocarValor("S2250.ini", "[detAvPrevio]", "tpAvPrevio", "2");
+  p.TrocarValor("S1210.ini", "[infoPgto01]", "IndResBr", "S");
+  p.TrocarValor("S2200.ini", "[vinculo]", "cadIni", "N");
+  p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
+  p.TrocarValor("S2206.ini", "[horario01]", "dia", "2");
+  p.TrocarValor("S2206.ini", "[localTrabGeral]", "tpInsc", "0");  // the file's ordinal of a CNPJ
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "N");
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
+  p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
+  p.TrocarValor("S2299.ini", "[infoDeslig]", "indPagtoAPI", "N");
+  p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "1");  // no alimony
+  p.TrocarValor("S1200.ini", "[infoAgNocivo010011]", "grauExp", "1");
+  p.TrocarValor("S2299.ini", "[infoAgNocivo0101]", "grauExp", "1");
+  p.TrocarValor("S2200.ini", "[duracao]", "TpContr", "1");
+  p.TrocarValor("S2200.ini", "[infoContrato]", "CodCargo", "12");  // a job of the payroll's job table
+  p.TrocarValor("S2206.ini", "[horContratual]", "dscTpJorn", "Jornada semanal");
+  p.TrocarValor("S2200.ini", "[FGTS]", "OpcFGTS", "1");
+  p.TrocarValor("S1210.ini", "[idebenef]", "cpfbenef", "52998224725");
+  p.TrocarValor("S1200.ini", "[ideTrabalhador]", "CpfTrab", "52998224725");
+  for (const char* arquivo : {"S2200.ini", "S2206.ini", "S2230.ini", "S2250.ini", "S2299.ini"})
+    p.TrocarValor(arquivo, "[ideEvento]", "indRetif", "1");
+  if (Versao == veS01_00_00) {
+    // S-1.0 has no vacation payment: the payment is a remuneration one, without vacation detail.
+    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "1");
+    std::vector<std::string>& l = p.Arquivo("S1210.ini").Linhas;
+    l.erase(std::find(l.begin(), l.end(), "[detPgtoFer011]"), l.end());
+  } else {
+    p.TrocarValor("S1210.ini", "[infoPgto01]", "TpPgto", "7");
+    // Admission kind 7 exists in S-1.0 only.
+    p.TrocarValor("S2200.ini", "[infoCeletista]", "TpAdmissao", "2");
+  }
   return p;
 }
 

@@ -1,0 +1,622 @@
+// Properties of the payroll road over the whole export folder, in 2.05.00 and S-1.0: every key of every
+// record of the folder for sending, taken away (its line left blank) and emptied in turn, and every
+// coded key set to a value outside its list. Each file is imported alone, its builder run and its events
+// written (unsigned; a placeholder signature lets the official schema check the rest).
+//
+// P1 (a key taken away) holds when the import or the builder stops with an error naming the file and
+// the key, or the events equal the complete folder's events less the key's own element (and groups
+// left empty by it). An unchanged event that still writes the key's element is a default equal to
+// the given value when another value of the key changes the event.
+// P2 (a code out of its list) holds when the import or the builder refuses naming the key and
+// quoting the value, or the value is written as given in the key's element.
+//
+// Violations are sorted into default (a value written for a missing key), drop (a group or event
+// that other keys filled gone), code (a code sent as another or as nothing), misplaced (the same
+// values under other parents) and other. Rows of ExcecoesPropriedadesFolha.h may give a key its
+// class's outcome; ViolacoesConhecidasFolha.h lists the cases not mended yet. With
+// ESOCIAL_PROPRIEDADES_FOLHA_RELATORIO naming a file, every violation found (listed or not) is
+// written there, one line each.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesConversaoeSocial.h"
+#include "payroll/Folha.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
+#include "tests/payroll/ExcecoesPropriedadesFolha.h"
+#include "tests/payroll/PastaExportacaoTestSupport.h"
+#include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/ViolacoesConhecidasFolha.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PROPRIEDADES_SUBCONJUNTO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROPRIEDADES_SUBCONJUNTO 1
+#endif
+#endif
+
+namespace {
+
+using folhatest::TPastaExportacao;
+
+// The sanitizers' build runs these files only (every key of each, both layouts).
+const std::set<std::string> kSubconjuntoSanitizers = {"S1000.ini", "S1010.ini", "S1020.ini", "S1299.ini",
+                                                      "S2190.ini", "S2230.ini"};
+
+std::string Min(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+// ---- event trees -------------------------------------------------------------------------------------
+
+struct No {
+  std::string nome;
+  std::vector<std::pair<std::string, std::string>> atributos;  // without Id
+  std::string texto;                                           // of a leaf
+  std::vector<No> filhos;
+  bool operator==(const No& o) const {
+    return nome == o.nome && atributos == o.atributos && texto == o.texto && filhos == o.filhos;
+  }
+};
+
+No Converter(xmlNode* n) {
+  No r;
+  r.nome = reinterpret_cast<const char*>(n->name);
+  for (xmlAttr* a = n->properties; a; a = a->next) {
+    const std::string nome = reinterpret_cast<const char*>(a->name);
+    if (nome == "Id") continue;
+    xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNode*>(a));
+    r.atributos.emplace_back(nome, reinterpret_cast<const char*>(v));
+    xmlFree(v);
+  }
+  bool temElemento = false;
+  for (xmlNode* f = n->children; f; f = f->next)
+    if (f->type == XML_ELEMENT_NODE) {
+      temElemento = true;
+      if (std::string(reinterpret_cast<const char*>(f->name)) != "Signature") r.filhos.push_back(Converter(f));
+    }
+  if (!temElemento) {
+    xmlChar* t = xmlNodeGetContent(n);
+    r.texto = reinterpret_cast<const char*>(t);
+    xmlFree(t);
+  }
+  return r;
+}
+
+void Folhas(const No& n, std::multiset<std::string>& r) {
+  if (n.filhos.empty()) r.insert(n.nome + "=" + n.texto);
+  for (const No& f : n.filhos) Folhas(f, r);
+}
+bool TemElemento(const No& n, const std::string& e) {
+  if (Min(n.nome) == e) return true;
+  for (const No& f : n.filhos)
+    if (TemElemento(f, e)) return true;
+  return false;
+}
+void Nomes(const No& n, std::set<std::string>& r) {
+  r.insert(n.nome);
+  for (const No& f : n.filhos) Nomes(f, r);
+}
+
+// The element e (lower-cased) alone, or a group holding nothing else.
+bool Removivel(const No& n, const std::string& e) {
+  if (n.filhos.empty()) return n.texto.empty() ? true : Min(n.nome) == e;
+  for (const No& f : n.filhos)
+    if (!Removivel(f, e)) return false;
+  return true;
+}
+// v is b less some elements e and groups left empty by them (counted in Removidos).
+bool SemOElemento(const No& b, const No& v, const std::string& e, int& Removidos) {
+  if (b.nome != v.nome || b.atributos != v.atributos || b.texto != v.texto) return false;
+  size_t j = 0;
+  for (const No& f : b.filhos) {
+    int r = 0;
+    if (j < v.filhos.size() && SemOElemento(f, v.filhos[j], e, r)) {
+      Removidos += r;
+      ++j;
+      continue;
+    }
+    if (!Removivel(f, e)) return false;
+    ++Removidos;
+  }
+  return j == v.filhos.size();
+}
+
+// The mode group reduced to its identification: what E3 lets change.
+void SemModo(No& n) {
+  for (No& f : n.filhos) {
+    if (f.nome == "inclusao" || f.nome == "alteracao" || f.nome == "exclusao") {
+      f.nome = "modo";
+      if (f.filhos.size() > 1) f.filhos.resize(1);
+    } else {
+      SemModo(f);
+    }
+  }
+}
+
+// ---- the official schemas --------------------------------------------------------------------------------
+
+// Enough of a signature for the schemas' Signature element: the property checks the rest.
+const char* kAssinaturaFicticia =
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+    "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><Transforms><Transform "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
+    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+    "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference></"
+    "SignedInfo><SignatureValue>AAAA</SignatureValue><KeyInfo><X509Data><X509Certificate>AAAA</X509Certificate></"
+    "X509Data></KeyInfo></Signature>";
+
+class Esquemas {
+public:
+  ~Esquemas() {
+    for (auto& [k, s] : FEsquemas)
+      if (s) xmlSchemaFree(s);
+  }
+  // "" when the unsigned event, with the placeholder signature, is valid.
+  std::string Erros(const std::string& Xml, const std::string& Arquivo) {
+    xmlSchemaPtr& s = FEsquemas[Arquivo];
+    if (!s) {
+      xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(Arquivo.c_str());
+      s = p ? xmlSchemaParse(p) : nullptr;
+      if (p) xmlSchemaFreeParserCtxt(p);
+      if (!s) return "schema ilegível: " + Arquivo;
+    }
+    std::string texto = Xml;
+    const size_t fim = texto.rfind("</eSocial>");
+    if (fim == std::string::npos) return "documento sem eSocial";
+    texto.insert(fim, kAssinaturaFicticia);
+    xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), "evento.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return "documento mal formado";
+    std::string erros;
+    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(s);
+    xmlSchemaSetValidStructuredErrors(
+        v,
+        [](void* ctx, xmlErrorPtr e) {
+          auto* r = static_cast<std::string*>(ctx);
+          if (r->size() < 600) *r += e->message ? e->message : "?";
+        },
+        &erros);
+    if (xmlSchemaValidateDoc(v, doc) != 0 && erros.empty()) erros = "inválido";
+    xmlSchemaFreeValidCtxt(v);
+    xmlFreeDoc(doc);
+    return erros;
+  }
+
+private:
+  std::map<std::string, xmlSchemaPtr> FEsquemas;
+};
+
+// ---- one run ------------------------------------------------------------------------------------------
+
+struct Resultado {
+  std::string erro;     // the import's error, or the builder's messages
+  std::string esquema;  // the writer's error or the schema's complaint
+  std::vector<No> eventos;
+};
+
+// A key line of a file: its index, section and key.
+struct Chave {
+  size_t linha;
+  std::string secao, chave, valor;
+};
+
+std::vector<Chave> ChavesDoArquivo(const folhatest::TArquivoExportacao& a) {
+  std::vector<Chave> r;
+  std::string secao;
+  for (size_t i = 0; i < a.Linhas.size(); ++i) {
+    const std::string& l = a.Linhas[i];
+    if (!l.empty() && l[0] == '[') {
+      secao = l;
+    } else if (const size_t p = l.find('='); p != std::string::npos) {
+      r.push_back({i, secao, l.substr(0, p), l.substr(p + 1)});
+    }
+  }
+  return r;
+}
+
+// A value of the same kind, other than v (for telling a key read from one not read).
+std::string OutroValor(const std::string& v) {
+  const bool digitos = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+  if (digitos) {
+    std::string r = v;
+    r.back() = r.back() == '1' ? '2' : '1';
+    return r;
+  }
+  if (v.size() == 10 && (v[2] == '/' || v[2] == '-')) return std::string(v[0] == '0' && v[1] == '2' ? "03" : "02") + v.substr(2);
+  if (v.find(',') != std::string::npos) return "1234,56";
+  if (Min(v) == "s") return "N";
+  if (Min(v) == "n") return "S";
+  return v + "Z";
+}
+
+// The same text, or the same number written with decimals ("88" and "88.00").
+bool MesmoValor(const std::string& Escrito, const std::string& Dado) {
+  if (Escrito == Dado) return true;
+  char* fim = nullptr;
+  const double e = std::strtod(Escrito.c_str(), &fim);
+  if (Escrito.empty() || *fim) return false;
+  const double d = std::strtod(Dado.c_str(), &fim);
+  return !Dado.empty() && !*fim && e == d;
+}
+
+// The code of P2 for a coded value ("" when the value is no short code).
+std::string ForaDaLista(const std::string& v) {
+  if (v.empty() || v.size() > 2) return "";
+  if (v.find_first_not_of("0123456789") == std::string::npos) return "88";
+  if (v.size() == 1 && ((v[0] >= 'A' && v[0] <= 'Z') || (v[0] >= 'a' && v[0] <= 'z'))) return "Q";
+  return "";
+}
+
+// The keys whose element is not named by the key's end (the element of every other key is the
+// longest element name of the file's events that ends the key, without regard to case: "NisTrab" is
+// nisTrab, the flat files' "dadosCarreiradscCarreira" is dscCarreira).
+const struct {
+  const char* arquivo;
+  const char* chave;
+  const char* elemento;
+} kElementosDasChaves[] = {
+    {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
+};
+
+struct Violacao {
+  std::string variacao, arquivo, secao, chave;
+  std::string classe, detalhe;
+};
+
+class PropriedadesFolha : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {
+protected:
+  void SetUp() override {
+    ConfigurarComponente(GetParam(), tePessoaJuridica);
+    TROZodIvavuv& comp = janela.Componente();
+    comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
+    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+    janela.SetTexto("mskFechaPeriodico", "0324");
+    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "529.982.247-25",
+                                              "(11) 3333-4444");
+    completa = folhatest::PastaParaGerar(GetParam());
+  }
+
+  bool Leiaute(int Leiautes) const { return Leiautes & (GetParam() == veS01_00_00 ? 2 : 1); }
+
+  // Imports the one file (in its own folder), runs its builder and writes its events.
+  Resultado Executar(const folhatest::TArquivoExportacao& Arquivo) {
+    Resultado r;
+    TPastaExportacao p;
+    p.Arquivos = {Arquivo};
+    const std::string pasta = dir.File("p-" + Arquivo.Nome);
+    p.Gravar(pasta);
+    for (const auto& [caixa, marcado] : std::map<std::string, bool>(janela.Marcas)) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    janela.Log.clear();
+    janela.Pausas.clear();
+    janela.Compactados.clear();
+    janela.RespostasPasta.push_back(pasta);
+    TROZodIvavuv& comp = janela.Componente();
+    comp.Eventos()->Clear();
+    try {
+      folha.btnCarregarArquivosClick();
+    } catch (const std::exception& e) {
+      r.erro = e.what();
+      return r;
+    }
+    folha.GerarEventosSelecionados();
+    for (const std::string& m : janela.Mensagens) r.erro += m + "\n";
+    IColecaoEventos* c = folhatest::ColecaoDoTipo(*comp.Eventos(), "S-" + Arquivo.Nome.substr(1, 4));
+    if (!c) {
+      r.esquema = "sem coleção";
+      return r;
+    }
+    try {
+      comp.Eventos()->Gerar();
+    } catch (const std::exception& e) {
+      r.esquema = std::string("escrita: ") + e.what();
+      return r;
+    }
+    const std::string xsd = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(GetParam()) + "/" +
+                            SchemaToStr(c->Schema()) + ".xsd";
+    for (int i = 0; i < c->Count(); ++i) {
+      const std::string& xml = c->Evento(i)->XML();
+      const std::string e = esquemas.Erros(xml, xsd);
+      if (!e.empty() && r.esquema.empty()) r.esquema = e;
+      xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+      if (!doc) {
+        r.esquema = "mal formado";
+        continue;
+      }
+      r.eventos.push_back(Converter(xmlDocGetRootElement(doc)));
+      xmlFreeDoc(doc);
+    }
+    return r;
+  }
+
+  // The element a key writes: the longest element name of the file's events that ends the key
+  // (lower-cased), or the key itself.
+  std::string Elemento(const std::set<std::string>& NomesBase, const std::string& Arquivo,
+                       const std::string& ChaveIni) const {
+    for (const auto& m : kElementosDasChaves)
+      if (Arquivo == m.arquivo && ChaveIni == m.chave) return m.elemento;
+    const std::string k = Min(ChaveIni);
+    std::string melhor;
+    for (const std::string& n : NomesBase) {
+      const std::string m = Min(n);
+      if (m.size() > melhor.size() && k.size() >= m.size() && k.compare(k.size() - m.size(), m.size(), m) == 0)
+        melhor = m;
+    }
+    return melhor.empty() ? k : melhor;
+  }
+
+  // The error names the file and the key (or the element the key writes, which the builders name).
+  static bool NomeiaAChave(const std::string& Erro, const std::string& Arquivo, const std::string& ChaveIni,
+                           const std::string& E = "") {
+    const std::string e = Min(Erro);
+    return e.find(Min(Arquivo)) != std::string::npos &&
+           (e.find(Min(ChaveIni)) != std::string::npos || (!E.empty() && e.find("campo " + E) != std::string::npos) ||
+            (!E.empty() && e.find(" " + E + ",") != std::string::npos) ||
+            (!E.empty() && e.find(" " + E + ":") != std::string::npos));
+  }
+
+  const folhatest::TExcecaoPropriedade* Excecao(const std::string& Arquivo, const std::string& Secao,
+                                                const std::string& ChaveIni) const {
+    for (const auto& x : folhatest::kExcecoesPropriedades)
+      if (Arquivo == x.Arquivo && Secao == x.Secao && ChaveIni == x.Chave && Leiaute(x.Leiautes)) return &x;
+    return nullptr;
+  }
+
+  // Why the variant's result is no outcome of P1 ("" when it holds), with its class.
+  std::pair<std::string, std::string> ConferirP1(const Resultado& Base, const Resultado& V, const std::string& Arquivo,
+                                                 const Chave& K, const std::string& E,
+                                                 const folhatest::TArquivoExportacao& ArquivoBase) {
+    if (!V.erro.empty()) {
+      if (NomeiaAChave(V.erro, Arquivo, K.chave, E)) return {};
+      return {"other", "erro sem a chave: " + V.erro.substr(0, 300)};
+    }
+    if (!V.esquema.empty()) return {"other", "esquema: " + V.esquema.substr(0, 300)};
+    if (V.eventos.size() < Base.eventos.size()) return {"drop", "evento perdido sem mensagem"};
+    if (V.eventos.size() != Base.eventos.size()) return {"other", "eventos a mais"};
+    bool iguais = true;
+    for (size_t i = 0; i < V.eventos.size(); ++i) {
+      if (V.eventos[i] == Base.eventos[i]) continue;
+      iguais = false;
+      int removidos = 0;
+      if (SemOElemento(Base.eventos[i], V.eventos[i], E, removidos) && removidos > 0) continue;
+      return Classificar(Base.eventos[i], V.eventos[i], E);
+    }
+    if (!iguais) return {};
+    // Unchanged: a key not written passes; a key written whose other value changes the event gave
+    // a default equal to the given value.
+    bool escrito = false;
+    for (const No& n : Base.eventos) escrito = escrito || TemElemento(n, E);
+    if (!escrito || K.valor.empty()) return {};
+    folhatest::TArquivoExportacao outro = ArquivoBase;
+    outro.Linhas[K.linha] = K.chave + "=" + OutroValor(K.valor);
+    const Resultado o = Executar(outro);
+    if (o.erro.empty() && o.esquema.empty() && o.eventos == Base.eventos) return {};
+    return {"default", "evento inalterado com <" + E + "> escrito; outro valor muda o evento"};
+  }
+
+  static std::pair<std::string, std::string> Classificar(const No& B, const No& V, const std::string& E) {
+    std::multiset<std::string> fb, fv, falta, sobra;
+    Folhas(B, fb);
+    Folhas(V, fv);
+    std::set_difference(fb.begin(), fb.end(), fv.begin(), fv.end(), std::inserter(falta, falta.end()));
+    std::set_difference(fv.begin(), fv.end(), fb.begin(), fb.end(), std::inserter(sobra, sobra.end()));
+    auto soE = [&](const std::multiset<std::string>& m) {
+      for (const std::string& f : m)
+        if (Min(f.substr(0, f.find('='))) != E) return false;
+      return true;
+    };
+    auto juntar = [](const std::multiset<std::string>& m) {
+      std::string r;
+      for (const std::string& f : m) r += (r.empty() ? "" : " ") + f;
+      return r.substr(0, 300);
+    };
+    if (falta.empty() && sobra.empty()) return {"misplaced", "os mesmos valores sob outros grupos"};
+    if (!sobra.empty() && soE(sobra) && soE(falta)) return {"default", "escrito: " + juntar(sobra)};
+    if (sobra.empty()) return {"drop", "faltam: " + juntar(falta)};
+    return {"other", "faltam: " + juntar(falta) + "; a mais: " + juntar(sobra)};
+  }
+
+  // Why the coded variant's result is no outcome of P2.
+  std::pair<std::string, std::string> ConferirP2(const Resultado& Base, const Resultado& V, const std::string& Arquivo,
+                                                 const Chave& K, const std::string& E, const std::string& Fora,
+                                                 const folhatest::TArquivoExportacao& ArquivoBase, bool Conversao) {
+    if (!V.erro.empty()) {
+      if (NomeiaAChave(V.erro, Arquivo, K.chave, E) && (Conversao || V.erro.find(Fora) != std::string::npos)) return {};
+      return {"code", "recusa sem a chave ou o valor: " + V.erro.substr(0, 300)};
+    }
+    // The given value written in its element, which the schema then refuses, is the value as given.
+    if (!V.esquema.empty() && !(Min(V.esquema).find(E + "'") != std::string::npos &&
+                                V.esquema.find("'" + Fora + "'") != std::string::npos))
+      return {"code", "esquema: " + V.esquema.substr(0, 300)};
+    if (!V.esquema.empty()) return {};
+    if (V.eventos.size() != Base.eventos.size()) return {"code", "eventos perdidos"};
+    bool iguais = true;
+    for (size_t i = 0; i < V.eventos.size(); ++i) {
+      if (V.eventos[i] == Base.eventos[i]) continue;
+      iguais = false;
+      std::multiset<std::string> fb, fv, falta, sobra;
+      Folhas(Base.eventos[i], fb);
+      Folhas(V.eventos[i], fv);
+      std::set_difference(fb.begin(), fb.end(), fv.begin(), fv.end(), std::inserter(falta, falta.end()));
+      std::set_difference(fv.begin(), fv.end(), fb.begin(), fb.end(), std::inserter(sobra, sobra.end()));
+      bool ok = !sobra.empty();
+      for (const std::string& f : sobra)
+        ok = ok && Min(f.substr(0, f.find('='))) == E && (Conversao || MesmoValor(f.substr(f.find('=') + 1), Fora));
+      for (const std::string& f : falta) ok = ok && Min(f.substr(0, f.find('='))) == E;
+      if (!ok) {
+        std::string d;
+        for (const std::string& f : sobra) d += " +" + f;
+        for (const std::string& f : falta) d += " -" + f;
+        return {"code", "enviado:" + d.substr(0, 300)};
+      }
+    }
+    if (!iguais) return {};
+    bool escrito = false;
+    for (const No& n : Base.eventos) escrito = escrito || TemElemento(n, E);
+    if (!escrito) return {};
+    folhatest::TArquivoExportacao outro = ArquivoBase;
+    outro.Linhas[K.linha] = K.chave + "=" + OutroValor(K.valor);
+    const Resultado o = Executar(outro);
+    if (o.erro.empty() && o.esquema.empty() && o.eventos == Base.eventos) return {};
+    return {"code", "o código fora da lista dá o evento completo"};
+  }
+
+  // Whether an exception row's class is met.
+  bool ClasseAtendida(const folhatest::TExcecaoPropriedade& X, const Resultado& Base, const Resultado& V,
+                      const std::string& Arquivo, const Chave& K) {
+    const std::string classe = X.Classe;
+    if (!V.erro.empty()) return NomeiaAChave(V.erro, Arquivo, K.chave);
+    if (!V.esquema.empty()) return false;
+    if (classe == "E1") return !V.eventos.empty();
+    if (classe == "E2" || classe == "E4") return V.eventos == Base.eventos;
+    if (classe == "E3") {
+      if (V.eventos.size() != Base.eventos.size()) return false;
+      for (size_t i = 0; i < V.eventos.size(); ++i) {
+        No b = Base.eventos[i], v = V.eventos[i];
+        SemModo(b);
+        SemModo(v);
+        if (!(b == v)) return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Both properties over every file of the folder the layout has.
+  std::vector<Violacao> Percorrer(bool P1) {
+    std::vector<Violacao> r;
+    for (const folhatest::TArquivoExportacao& arquivo : completa.Arquivos) {
+      if (!EventoExisteNoLeiaute("S-" + arquivo.Nome.substr(1, 4), GetParam())) continue;
+#ifdef PROPRIEDADES_SUBCONJUNTO
+      if (!kSubconjuntoSanitizers.count(arquivo.Nome)) continue;
+#endif
+      SCOPED_TRACE(arquivo.Nome);
+      const Resultado base = Executar(arquivo);
+      EXPECT_EQ(base.erro, "");
+      EXPECT_EQ(base.esquema, "");
+      EXPECT_FALSE(base.eventos.empty());
+      if (!base.erro.empty() || !base.esquema.empty() || base.eventos.empty()) continue;
+      std::set<std::string> nomes;
+      for (const No& n : base.eventos) Nomes(n, nomes);
+      for (const Chave& k : ChavesDoArquivo(arquivo)) {
+        const std::string e = Elemento(nomes, arquivo.Nome, k.chave);
+        const folhatest::TExcecaoPropriedade* x = Excecao(arquivo.Nome, k.secao, k.chave);
+        auto anotar = [&](const std::string& variacao, const Resultado& v, std::pair<std::string, std::string> f) {
+          if (f.first.empty()) return;
+          if (x && std::string(x->Classe) != "Conversao" && ClasseAtendida(*x, base, v, arquivo.Nome, k)) return;
+          r.push_back({variacao, arquivo.Nome, k.secao, k.chave, f.first, f.second});
+        };
+        if (P1) {
+          for (const char* variacao : {"remover", "esvaziar"}) {
+            if (std::string(variacao) == "esvaziar" && k.valor.empty()) continue;
+            folhatest::TArquivoExportacao a = arquivo;
+            a.Linhas[k.linha] = std::string(variacao) == "remover" ? "" : k.chave + "=";
+            const Resultado v = Executar(a);
+            anotar(variacao, v, ConferirP1(base, v, arquivo.Nome, k, e, arquivo));
+          }
+        } else {
+          const std::string fora = ForaDaLista(k.valor);
+          if (fora.empty()) continue;
+          folhatest::TArquivoExportacao a = arquivo;
+          a.Linhas[k.linha] = k.chave + "=" + fora;
+          const Resultado v = Executar(a);
+          const bool conversao = x && std::string(x->Classe) == "Conversao";
+          anotar("codigo", v, ConferirP2(base, v, arquivo.Nome, k, e, fora, arquivo, conversao));
+        }
+      }
+    }
+    return r;
+  }
+
+  // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
+  void Relatar(const std::vector<Violacao>& Achadas, bool P1) {
+    const TVersaoeSocial versao = GetParam();
+    const std::string leiaute = NomeLeiaute(versao);
+    if (const char* arquivo = std::getenv("ESOCIAL_PROPRIEDADES_FOLHA_RELATORIO")) {
+      std::ofstream f(arquivo, std::ios::app);
+      for (Violacao v : Achadas) {
+        for (char& c : v.detalhe)
+          if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        f << leiaute << "\t" << v.variacao << "\t" << v.arquivo << "\t" << v.secao << "\t" << v.chave << "\t"
+          << v.classe << "\t" << v.detalhe << "\n";
+      }
+    }
+    std::set<const folhatest::TViolacaoConhecida*> vistas;
+    for (const Violacao& v : Achadas) {
+      const folhatest::TViolacaoConhecida* conhecida = nullptr;
+      for (const auto& c : folhatest::kViolacoesConhecidas)
+        if (v.variacao == c.Variacao && v.arquivo == c.Arquivo && v.secao == c.Secao && v.chave == c.Chave &&
+            v.classe == c.Classe && Leiaute(c.Leiautes))
+          conhecida = &c;
+      if (conhecida) {
+        vistas.insert(conhecida);
+        continue;
+      }
+      ADD_FAILURE() << leiaute << " " << v.variacao << " " << v.arquivo << " " << v.secao << " " << v.chave << ": "
+                    << v.classe << " — " << v.detalhe;
+    }
+    for (const auto& c : folhatest::kViolacoesConhecidas) {
+      if (!*c.Arquivo || !Leiaute(c.Leiautes) || (std::string(c.Variacao) == "codigo") == P1) continue;
+#ifdef PROPRIEDADES_SUBCONJUNTO
+      if (!kSubconjuntoSanitizers.count(c.Arquivo)) continue;
+#endif
+      EXPECT_TRUE(vistas.count(&c)) << "violação listada que não ocorre mais: " << c.Variacao << " " << c.Arquivo
+                                    << " " << c.Secao << " " << c.Chave << " " << c.Classe;
+    }
+  }
+
+  TPastaExportacao completa;
+  Esquemas esquemas;
+};
+
+TEST_P(PropriedadesFolha, P1EachKeyTakenAwayGivesItsErrorOrTheEventLessItsElement) {
+  Relatar(Percorrer(true), true);
+}
+
+TEST_P(PropriedadesFolha, P2EachCodeOutOfItsListIsRefusedNamingItOrSentAsGiven) {
+  Relatar(Percorrer(false), false);
+}
+
+// Every exceptions row names its class and reason and a key of the folder.
+TEST(PropriedadesFolhaExcecoes, EveryRowHasAClassAReasonAndAKeyOfTheFolder) {
+  const std::set<std::string> classes = {"E1", "E2", "E3", "E4", "Conversao"};
+  const TPastaExportacao p = folhatest::PastaExportacaoCompleta();
+  for (const auto& x : folhatest::kExcecoesPropriedades) {
+    SCOPED_TRACE(std::string(x.Arquivo) + " " + x.Secao + " " + x.Chave);
+    EXPECT_TRUE(classes.count(x.Classe));
+    EXPECT_NE(std::string(x.Motivo), "");
+    EXPECT_NE(x.Leiautes & 3, 0);
+    bool achou = false;
+    for (const auto& a : p.Arquivos) {
+      if (a.Nome != x.Arquivo) continue;
+      for (const Chave& k : ChavesDoArquivo(a)) achou = achou || (k.secao == x.Secao && k.chave == x.Chave);
+    }
+    EXPECT_TRUE(achou);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, PropriedadesFolha, ::testing::Values(ve02_05_00, veS01_00_00),
+                         [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
+                           return "v" + VersaoeSocialToStr(i.param);
+                         });
+
+}  // namespace
