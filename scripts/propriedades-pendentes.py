@@ -3,7 +3,8 @@
 
 The report is what test_esocial appends to the file named by ESOCIAL_PROPRIEDADES_RELATORIO: one
 violation a line, tab-separated: property, fixture, layout, section, key, pass, class, status, what
-changed. Without --relatorio the script runs the property tests of the given build folder (a
+changed ("info" lines, not violations, list the keys that map to no element of their name and
+the keys whose defaults could not be told apart). Without --relatorio the script runs the property tests of the given build folder (a
 Release build: the sanitizers' build runs a subset) in --jobs shards and reads their report.
 
   scripts/propriedades-pendentes.py                       # runs build/release, writes the header
@@ -48,7 +49,9 @@ def ler(relatorio):
             c = linha.rstrip("\n").split("\t")
             if len(c) < 9:
                 continue
-            propriedade, fixture, leiaute, secao, chave, _passagem, classe = c[:7]
+            propriedade, fixture, leiaute, secao, chave, _passagem, classe, situacao = c[:8]
+            if situacao not in ("pendente", "nova"):
+                continue  # "info": the map of keys and the keys that could not be told
             grupos[(propriedade, fixture, secao, chave, classe)].add(leiaute)
     return grupos
 
@@ -92,7 +95,7 @@ def main():
         for linha in f:
             c = linha.rstrip("\n").split("\t")
             if len(c) >= 9:
-                por[(c[0], c[5], c[6])] += 1
+                por[(c[0], c[5], c[6] if c[7] != "info" else c[6] + " (info)")] += 1
     for (prop, passagem, classe), k in sorted(por.items()):
         print("%s %-13s %-8s %6d" % (prop, passagem, classe, k))
     print("%d linhas em %s (relatório: %s)" % (n, os.path.relpath(CABECALHO, RAIZ), relatorio))

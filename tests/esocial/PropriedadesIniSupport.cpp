@@ -282,20 +282,17 @@ const char kAssinaturaFicticia[] =
     "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue>"
     "<KeyInfo><X509Data><X509Certificate>AAAA</X509Certificate></X509Data></KeyInfo></Signature>";
 
-struct TSchemaLido {
-  xmlSchemaPtr schema = nullptr;
-};
-
+// The official schemas read once each, freed when the program ends.
 std::mutex gTravaSchemas;
-std::map<std::string, TSchemaLido>& SchemasLidos() {
-  static std::map<std::string, TSchemaLido> m;
+std::map<std::string, std::shared_ptr<xmlSchema>>& SchemasLidos() {
+  static std::map<std::string, std::shared_ptr<xmlSchema>> m;
   return m;
 }
 
 xmlSchemaPtr SchemaDe(const std::string& Arquivo) {
   std::lock_guard<std::mutex> trava(gTravaSchemas);
   auto it = SchemasLidos().find(Arquivo);
-  if (it != SchemasLidos().end()) return it->second.schema;
+  if (it != SchemasLidos().end()) return it->second.get();
   xmlSchemaPtr s = nullptr;
   if (std::filesystem::exists(Arquivo)) {
     InicializarLibXml2();
@@ -306,7 +303,9 @@ xmlSchemaPtr SchemaDe(const std::string& Arquivo) {
       xmlSchemaFreeParserCtxt(p);
     }
   }
-  SchemasLidos()[Arquivo].schema = s;  // kept for the program's life
+  SchemasLidos()[Arquivo] = std::shared_ptr<xmlSchema>(s, [](xmlSchemaPtr x) {
+    if (x) xmlSchemaFree(x);
+  });
   return s;
 }
 
@@ -349,14 +348,33 @@ std::string ValidarNoSchema(xmlDocPtr Documento, TVersaoeSocial Versao, const st
 
 const std::string& TConstrucao::EsquemaErro() const {
   if (!FEsquemaErro) {
+    Ler();
     if (!construido)
       FEsquemaErro = "não construído";
-    else if (!documento)
+    else if (!FDocumento)
       FEsquemaErro = "XML ilegível";
     else
-      FEsquemaErro = ValidarNoSchema(documento.get(), versao, TipoEventoToTag(tipo));
+      FEsquemaErro = ValidarNoSchema(FDocumento.get(), versao, TipoEventoToTag(tipo));
   }
   return *FEsquemaErro;
+}
+
+const TNo* TConstrucao::Arvore() const {
+  Ler();
+  return FArvore ? &*FArvore : nullptr;
+}
+
+bool MesmoTexto(const TConstrucao& a, const TConstrucao& b) {
+  if (!a.construido || !b.construido) return false;
+  const std::string& x = a.xml;
+  const std::string& y = b.xml;
+  const size_t i = x.find(" Id=\"");
+  const size_t j = y.find(" Id=\"");
+  if (i != j || i == std::string::npos) return x == y;
+  const size_t fx = x.find('"', i + 5);
+  const size_t fy = y.find('"', j + 5);
+  if (fx == std::string::npos || fy == std::string::npos) return x == y;
+  return x.compare(0, i, y, 0, j) == 0 && x.compare(fx, std::string::npos, y, fy, std::string::npos) == 0;
 }
 
 TConstrutorIni::TConstrutorIni(TVersaoeSocial Versao) : FVersao(Versao), FC(std::make_unique<TROZodIvavuv>()) {
@@ -435,17 +453,23 @@ TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipo
   r.xml = Xml;
   r.versao = Versao;
   r.tipo = Tipo;
+  return r;
+}
+
+void TConstrucao::Ler() const {
+  if (FLido) return;
+  FLido = true;
+  if (!construido) return;
   // One parse for the tree and the schema, with a signature where the schema wants one.
-  std::string texto = Xml;
+  std::string texto = xml;
   const size_t fim = texto.rfind("</eSocial>");
   if (fim != std::string::npos) texto.insert(fim, kAssinaturaFicticia);
   xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS);
-  if (!doc) return r;
-  r.documento = std::shared_ptr<_xmlDoc>(doc, xmlFreeDoc);
-  r.arvore.emplace();
-  if (xmlNodePtr raiz = xmlDocGetRootElement(doc)) Montar(raiz, *r.arvore);
-  return r;
+  if (!doc) return;
+  FDocumento = std::shared_ptr<_xmlDoc>(doc, xmlFreeDoc);
+  FArvore.emplace();
+  if (xmlNodePtr raiz = xmlDocGetRootElement(doc)) Montar(raiz, *FArvore);
 }
 
 // ---- The verdicts ----
@@ -572,8 +596,9 @@ std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TCon
     if (EErroDaChave(Sem.erro, Raiz, Chave.secao, Chave.chave)) return std::nullopt;
     return TViolacao{TClasse::Outra, "erro: " + Sem.erro};
   }
-  if (!Sem.arvore || !Completo.arvore) return TViolacao{TClasse::Outra, "XML ilegível"};
-  const TDiferencas d = Comparar(*Completo.arvore, *Sem.arvore);
+  const bool mesmo = MesmoTexto(Completo, Sem);
+  if (!mesmo && (!Sem.Arvore() || !Completo.Arvore())) return TViolacao{TClasse::Outra, "XML ilegível"};
+  const TDiferencas d = mesmo ? TDiferencas{} : Comparar(*Completo.Arvore(), *Sem.Arvore());
   if (d.empty()) {
     // The same event: the key's value is not written (a key the layout does not write), or a
     // default equal to the given value was written for it.
@@ -620,8 +645,9 @@ std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const T
       return std::nullopt;
     return TViolacao{TClasse::Outra, "erro: " + Fora.erro};
   }
-  if (!Fora.arvore || !Completo.arvore) return TViolacao{TClasse::Outra, "XML ilegível"};
-  const TDiferencas d = Comparar(*Completo.arvore, *Fora.arvore);
+  const bool mesmo = MesmoTexto(Completo, Fora);
+  if (!mesmo && (!Fora.Arvore() || !Completo.Arvore())) return TViolacao{TClasse::Outra, "XML ilegível"};
+  const TDiferencas d = mesmo ? TDiferencas{} : Comparar(*Completo.Arvore(), *Fora.Arvore());
   if (d.empty()) {
     if (Escrito && Escrito())
       return TViolacao{TClasse::Codigo, "evento inalterado: o valor '" + Estranho + "' foi enviado como '" +

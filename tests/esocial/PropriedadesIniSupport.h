@@ -105,15 +105,22 @@ struct TConstrucao {
   bool construido = false;
   std::string erro;
   std::string xml;
-  std::optional<TNo> arvore;
   TTipoEvento tipo = teS1000;
   TVersaoeSocial versao = ve02_05_00;
-  std::shared_ptr<_xmlDoc> documento;  // the event with a placeholder signature, for the schema
+  // The event's tree (read on first need); nullptr when the text is no XML.
+  const TNo* Arvore() const;
   const std::string& EsquemaErro() const;
 
 private:
+  void Ler() const;
+  mutable bool FLido = false;
+  mutable std::optional<TNo> FArvore;
+  mutable std::shared_ptr<_xmlDoc> FDocumento;  // with a placeholder signature, for the schema
   mutable std::optional<std::string> FEsquemaErro;
 };
+
+// Whether two built events are the same text but for the event's Id (read without parsing).
+bool MesmoTexto(const TConstrucao& a, const TConstrucao& b);
 
 // A component of one layout that reads INI texts as the program does (the event's LerArqIni) and
 // builds the event, but does not sign it: the component has no cryptographic library, so the

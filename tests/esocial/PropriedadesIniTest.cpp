@@ -11,13 +11,23 @@
 // The keys whose other outcome is right are in ExcecoesPropriedades.h; the violations still known
 // (awaiting fixes in the readers) in PropriedadesPendentes.h. With ESOCIAL_PROPRIEDADES_RELATORIO
 // naming a file, every violation found is appended to it, one line each (tab-separated: property,
-// fixture, layout, section, key, pass, class, status, what changed);
-// scripts/propriedades-pendentes.py turns such a report into PropriedadesPendentes.h.
+// fixture, layout, section, key, pass, class, status "pendente" or "nova", what changed; "info"
+// lines are no violations: the keys whose default could not be told, "indeterminado");
+// scripts/propriedades-pendentes.py turns such a report into PropriedadesPendentes.h. With
+// ESOCIAL_PROPRIEDADES_MAPA=1 besides, the report also lists ("MAPA" lines) each key whose other
+// value changes no element of its name: a key read into an element named otherwise, to be added to
+// the harness's map of such keys (NomeDoElemento) or to be looked at.
+//   export ESOCIAL_PROPRIEDADES_RELATORIO=/tmp/r.tsv
+//   build/release/tests/test_esocial --gtest_filter='Fixtures/PropriedadeIni.*'
+//   scripts/propriedades-pendentes.py              (runs the tests and rewrites the pending list)
+// The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer, kChavesSanitizer).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -137,8 +147,11 @@ const TFixtureLeiautes kFixtures[] = {
 };
 
 #ifdef PROPRIEDADES_SUBCONJUNTO
-// The sanitizers' build runs this fixed subset: the layouts below, in every fixture of the table.
+// The sanitizers' build runs this fixed subset: every key of the fixtures of at most
+// kChavesSanitizer keys, in the layouts below (about 40 s of one core there; the whole of 2.05.00
+// and S-1.0 would take about 6 minutes, the large payroll texts most of it).
 const std::set<std::string> kLeiautesSanitizer = {"2.05.00", "S-1.0"};
+constexpr size_t kChavesSanitizer = 200;
 #endif
 
 const TVersaoeSocial kVersoes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
@@ -187,8 +200,8 @@ bool NomeiaAChave(const std::string& Erro, const TChaveIni& k) {
 
 bool Cumpre(TClasseExcecao Classe, const TConstrucao& Completo, const TConstrucao& Mudado, const TChaveIni& k) {
   if (!Mudado.construido) return Classe != TClasseExcecao::Nenhuma && NomeiaAChave(Mudado.erro, k);
-  if (!Mudado.EsquemaErro().empty() || !Mudado.arvore || !Completo.arvore) return false;
-  const TDiferencas d = Comparar(*Completo.arvore, *Mudado.arvore);
+  if (!Mudado.EsquemaErro().empty() || !Mudado.Arvore() || !Completo.Arvore()) return false;
+  const TDiferencas d = MesmoTexto(Completo, Mudado) ? TDiferencas{} : Comparar(*Completo.Arvore(), *Mudado.Arvore());
   switch (Classe) {
     case TClasseExcecao::E1Variante: {
       // Groups swapped under one parent, no value changed.
@@ -291,6 +304,14 @@ std::vector<std::string> OutrosValores(const std::string& v, const std::vector<s
   }
   const size_t primeiro = v.find_first_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
   if (primeiro != std::string::npos && primeiro != ultimo) trocar(primeiro);
+  // The other modes of a table event.
+  for (const char* modo : {"inclusao", "alteracao", "exclusao"})
+    if (SameText(v, "inclusao") || SameText(v, "alteracao") || SameText(v, "exclusao"))
+      if (!SameText(v, modo)) r.insert(r.begin(), modo);
+  // Codes most tables have, for a code whose neighbours are no codes.
+  if (v.size() <= 2)
+    for (const char* c : {"1", "2", "0", "01", "02", "S", "N"})
+      if (c != v && std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);
   return r;
 }
 
@@ -366,8 +387,17 @@ void PrintTo(const TCaso& c, std::ostream* os) { *os << c.fixture << " " << Nome
 // Every fixture of the table in each of its layouts (the sanitizers' build: those of its subset).
 std::vector<TCaso> Casos() {
   std::vector<TCaso> r;
-  for (const TFixtureLeiautes& f : kFixtures)
+  for (const TFixtureLeiautes& f : kFixtures) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+    // The key lines, counted without the reader (the cases are made before main).
+    std::ifstream in(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/" + f.fixture, std::ios::binary);
+    size_t chaves = 0;
+    for (std::string linha; std::getline(in, linha);)
+      chaves += linha.find('=') != std::string::npos && linha.find('[') != 0;
+    if (chaves > kChavesSanitizer) continue;
+#endif
     for (TVersaoeSocial v : Versoes(f.leiautes, true)) r.push_back({f.fixture, v});
+  }
   return r;
 }
 
@@ -382,7 +412,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
     TConstrutorIni construtor(v);
     const TConstrucao completo = construtor.Construir(texto.Texto());
     ++r.cargas;
-    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.arvore) {
+    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
       r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
                          completo.EsquemaErro());
       return r;
@@ -395,7 +425,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       const TChaveIni& k = chaves[i];
       // The key's element in the complete event and the list of its schema type.
       std::vector<std::string> caminho, achado;
-      const bool escritoNoCompleto = AcharElemento(*completo.arvore, k, caminho, achado);
+      const bool escritoNoCompleto = AcharElemento(*completo.Arvore(), k, caminho, achado);
       std::vector<std::string> lista;
       std::string base;
       if (escritoNoCompleto)
@@ -408,21 +438,43 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       std::optional<bool> escrito;
       std::string mudanca;     // what the other value changed
       bool tocaChave = false;  // ... in the key's element
+      bool indeterminado = false, indeterminadoRelatado = false;
       const auto Escrito = [&]() {
         if (!escrito) {
           escrito = false;
+          std::string recusas;
+          bool construiu = false;
           for (const std::string& outro : OutrosValores(k.valor, lista)) {
             const TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
-            if (!c.construido || !c.arvore) continue;
-            const TDiferencas d = Comparar(*completo.arvore, *c.arvore);
+            if (!c.construido) {
+              recusas += (recusas.empty() ? "" : " | ") + ("'" + outro + "': " + c.erro);
+              continue;
+            }
+            construiu = true;
+            if (MesmoTexto(completo, c)) break;
+            if (!c.Arvore()) continue;
+            const TDiferencas d = Comparar(*completo.Arvore(), *c.Arvore());
             escrito = !d.empty();
             tocaChave = TocaAChave(d, k.chave);
             mudanca = "'" + outro + "': " + Resumo(d, 200);
             break;
           }
+          // No other value loads: whether a default equal to the given value was written cannot
+          // be told (the report lists these keys).
+          indeterminado = !construiu;
+          if (indeterminado) mudanca = recusas;
         }
         return *escrito;
+      };
+      // As the verdicts ask it: a key no other value of which loads is listed in the report.
+      const std::function<bool()> EscritoNoVeredito = [&]() {
+        const bool e = Escrito();
+        if (indeterminado && !indeterminadoRelatado) {
+          indeterminadoRelatado = true;
+          Relatar({P1 ? "P1" : "P2", f.fixture, leiaute, k.secao, k.chave, "-", "indeterminado", mudanca}, "info");
+        }
+        return e;
       };
       // The map of keys to elements (report mode): a key whose other value changes no element of
       // its name is read into an element of another name.
@@ -437,11 +489,16 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       if (P1) {
         const TConstrucao sem = construtor.Construir(texto.Sem(i));
         ++r.cargas;
-        registrar(TPassagem::Removida, sem, AvaliarSemChave(completo, sem, raiz, k, Escrito));
+        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, EscritoNoVeredito);
+        registrar(TPassagem::Removida, sem, semChave);
         if (!k.valor.empty()) {
           const TConstrucao vazio = construtor.Construir(texto.Com(i, ""));
           ++r.cargas;
-          registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, Escrito));
+          // The same text as without the key: the same verdict.
+          if (MesmoTexto(sem, vazio) || (!sem.construido && !vazio.construido && sem.erro == vazio.erro))
+            registrar(TPassagem::Esvaziada, sem, semChave);
+          else
+            registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, EscritoNoVeredito));
         }
         continue;
       }
@@ -454,7 +511,7 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       const std::string estranho = ValorEstranho(k.valor, lista);
       const TConstrucao fora = construtor.Construir(texto.Com(i, estranho));
       ++r.cargas;
-      std::optional<TViolacao> viol = AvaliarForaDaLista(completo, fora, k, estranho, Escrito);
+      std::optional<TViolacao> viol = AvaliarForaDaLista(completo, fora, k, estranho, EscritoNoVeredito);
       if (viol) viol->detalhe = "'" + estranho + "': " + viol->detalhe;
       registrar(TPassagem::ForaDaLista, fora, viol);
     }
@@ -483,6 +540,9 @@ void Conferir(const TCaso& f, const TResultadoFixture& r, const std::string& Pro
                     << " (" << a.passagem << "): " << a.classe << ": " << a.detalhe;
   }
   if (novos > 50) ADD_FAILURE() << "... e mais " << (novos - 50) << " violações novas";
+  if (novos > 0)
+    ADD_FAILURE() << novos << " violações novas: corrija o leitor, ou dê à chave uma linha de ExcecoesPropriedades.h "
+                  << "com sua classe e motivo (todas: ESOCIAL_PROPRIEDADES_RELATORIO=<arquivo>)";
   for (const TPendente& p : kPendentes) {
     if (Propriedade != p.propriedade || f.fixture != p.fixture) continue;
     for (const std::string& l : Palavras(p.leiautes)) {
