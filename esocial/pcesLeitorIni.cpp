@@ -124,7 +124,9 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
                                             const std::function<std::string(const std::string& Ordinal)>& Existe,
                                             const std::function<void(const std::string& Ordinal)>& Item) const {
   bool cheia = true;
+  int64_t fim = 0;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
+    ++fim;
     if (Existe(ordinal).empty()) {
       cheia = false;
       return false;
@@ -132,7 +134,15 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
     Item(ordinal);
     return true;
   });
-  if (!cheia) return;
+  if (!cheia) {
+    // An item numbered after the missing one would never be read: refused naming it.
+    const int64_t ultimo = UltimoNumero(Largura);
+    for (int64_t n = fim + 1; n <= ultimo; ++n) {
+      const std::string depois = Existe(IntParaTextoComZeros(static_cast<int>(n), Largura));
+      if (!depois.empty()) ItemAposOFim(depois, IntParaTextoComZeros(static_cast<int>(fim), Largura));
+    }
+    return;
+  }
   const std::string alem = Existe(std::to_string(UltimoNumero(Largura) + 1));
   if (!alem.empty()) SecaoAlemDoLimite(alem);
 }
@@ -147,14 +157,16 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
       valor = Texto(secao, PrimeiraChave);
       return valor != "FIM";
     }
-    valor = Texto(secao, PrimeiraChave, "FIM");
-    if (valor.empty() && Fim == flFimOuVazio) {
-      // A section that gives other values is an item whose first key is missing: those values are
-      // never dropped with a list cut short.
+    const bool dada = FIni.ValueExists(secao, PrimeiraChave);
+    valor = dada ? Texto(secao, PrimeiraChave) : std::string();
+    if (valor == "FIM") return false;
+    if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
+      // A section that gives other values is an item whose first key is missing (or, where the key
+      // is required, blank): those values are never dropped with a list cut short.
       if (SecaoComValor(secao)) ChaveAusente(secao, PrimeiraChave);
       return false;
     }
-    return valor != "FIM";
+    return true;
   };
   bool cheia = true;
   int64_t lidos = 0;
@@ -228,12 +240,21 @@ TModoLancamento TLeitorIniEvento::ModoLancamento() const {
 
 void TLeitorIniEvento::LerIdeEvento(TIdeEvento& ideEvento) const {
   ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
-  ideEvento.VerProc = Texto("ideEvento", "verProc");
+  // Required by every layout: no version of the sending program is made up.
+  ideEvento.VerProc = TextoObrigatorio("ideEvento", "verProc");
 }
 
 void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
-  ideEvento.indRetif = Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
-  ideEvento.NrRecibo = Texto("ideEvento", "nrRecibo");
+  const std::string_view sec = "ideEvento";
+  // A receipt says the event retifies another: without indRetif it is never sent as an original
+  // with the receipt dropped. With an explicit original ("1") the receipt has no place and the
+  // writer leaves it out, telling the log.
+  ideEvento.NrRecibo = Texto(sec, "nrRecibo");
+  if (!ideEvento.NrRecibo.empty() && Texto(sec, "indRetif").empty())
+    DependenteSemSeletor(sec, "nrRecibo", "indRetif");
+  ideEvento.indRetif = Codigo(sec, "indRetif", "1", StrToIndRetificacao);
+  // A retification names the receipt of the event it replaces (the layouts' rule for nrRecibo).
+  if (ideEvento.indRetif == ireRetificacao && ideEvento.NrRecibo.empty()) ChaveAusente(sec, "nrRecibo");
   LerIdeEvento(ideEvento);
 }
 
@@ -251,14 +272,14 @@ void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao
     LerIdeEvento(ideEvento);
   // Monthly or annual (13th salary) payroll is a fact of the text: never assumed.
   ideEvento.IndApuracao = CodigoObrigatorioSe(ComIndApuracao, "ideEvento", "indApuracao", StrToIndApuracao);
-  ideEvento.perApur = Texto("ideEvento", "perApur");
+  ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");  // the period is never assumed
 }
 
 void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
   ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
-  ideEvento.perApur = Texto("ideEvento", "perApur");
+  ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");
   ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
-  ideEvento.VerProc = Texto("ideEvento", "verProc");
+  ideEvento.VerProc = TextoObrigatorio("ideEvento", "verProc");
 }
 
 void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
@@ -290,7 +311,7 @@ void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregad
 }
 
 void TLeitorIniEvento::LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const {
-  idePeriodo.IniValid = Texto(Secao, "iniValid");
+  idePeriodo.IniValid = TextoObrigatorio(Secao, "iniValid");  // the start of a validity is never assumed
   idePeriodo.FimValid = Texto(Secao, "fimValid");
 }
 
@@ -409,6 +430,14 @@ void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Cha
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
 }
 
+void TLeitorIniEvento::DependenteSemSeletor(std::string_view Secao, std::string_view Chave,
+                                            std::string_view Seletor) const {
+  Exigir(Secao, Seletor);
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor informado sem a chave " + std::string(Seletor) + ", que diz se ele cabe; o evento não foi carregado.")));
+}
+
 void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string& Fim) const {
   std::string msg = "Evento ";
   msg += FEvento;
@@ -417,6 +446,17 @@ void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string
   msg += "]: a lista terminou antes, na seção [";
   msg += Fim;
   msg += "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
+  throw EConvertError(ConverterTextoNativo(msg));
+}
+
+void TLeitorIniEvento::ItemAposOFim(const std::string& Secao, const std::string& Ordinal) const {
+  std::string msg = "Evento ";
+  msg += FEvento;
+  msg += ", seção [";
+  msg += Secao;
+  msg += "]: a lista terminou antes, no item ";
+  msg += Ordinal;
+  msg += " (ausente); a seção não seria lida e o evento não foi carregado.";
   throw EConvertError(ConverterTextoNativo(msg));
 }
 

@@ -204,7 +204,8 @@ private:
 };
 
 // Where each required key is written:
-//   raiz    the event's root element;
+//   raiz    the event's root element; "*" for a key of the header every event writes at the same
+//           path (a row of the event itself comes first);
 //   secao   the INI section (numbered sections by their name without the number);
 //   chave   the key;
 //   caminho the element's path from the event's root element, one name per level, the root itself
@@ -228,6 +229,106 @@ struct Exigencia {
 };
 
 const Exigencia kExigencias[] = {
+    {"*", "ideEvento", "verProc", "ideEvento/verProc"},
+    {"*", "ideEvento", "perApur", "ideEvento/perApur"},
+    // The table events, the employer's data and the exclusion.
+    {"evtInfoEmpregador", "idePeriodo", "iniValid", "infoEmpregador/inclusao/idePeriodo/iniValid|infoEmpregador/alteracao/idePeriodo/iniValid|infoEmpregador/exclusao/idePeriodo/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtInfoEmpregador", "novaValidade", "iniValid", "infoEmpregador/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabEstab", "ideEstab", "nrInsc", "infoEstab/inclusao/ideEstab/nrInsc|infoEstab/alteracao/ideEstab/nrInsc|infoEstab/exclusao/ideEstab/nrInsc", "inclusao|alteracao|exclusao"},
+    {"evtTabEstab", "ideEstab", "iniValid", "infoEstab/inclusao/ideEstab/iniValid|infoEstab/alteracao/ideEstab/iniValid|infoEstab/exclusao/ideEstab/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabEstab", "novaValidade", "iniValid", "infoEstab/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabRubrica", "ideRubrica", "codRubr", "infoRubrica/inclusao/ideRubrica/codRubr|infoRubrica/alteracao/ideRubrica/codRubr|infoRubrica/exclusao/ideRubrica/codRubr", "inclusao|alteracao|exclusao"},
+    {"evtTabRubrica", "ideRubrica", "ideTabRubr", "infoRubrica/inclusao/ideRubrica/ideTabRubr|infoRubrica/alteracao/ideRubrica/ideTabRubr|infoRubrica/exclusao/ideRubrica/ideTabRubr", "inclusao|alteracao|exclusao"},
+    {"evtTabRubrica", "ideRubrica", "iniValid", "infoRubrica/inclusao/ideRubrica/iniValid|infoRubrica/alteracao/ideRubrica/iniValid|infoRubrica/exclusao/ideRubrica/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabRubrica", "novaValidade", "iniValid", "infoRubrica/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabLotacao", "ideLotacao", "codLotacao", "infoLotacao/inclusao/ideLotacao/codLotacao|infoLotacao/alteracao/ideLotacao/codLotacao|infoLotacao/exclusao/ideLotacao/codLotacao", "inclusao|alteracao|exclusao"},
+    {"evtTabLotacao", "ideLotacao", "iniValid", "infoLotacao/inclusao/ideLotacao/iniValid|infoLotacao/alteracao/ideLotacao/iniValid|infoLotacao/exclusao/ideLotacao/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabLotacao", "novaValidade", "iniValid", "infoLotacao/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabCargo", "ideCargo", "codCargo", "infoCargo/inclusao/ideCargo/codCargo|infoCargo/alteracao/ideCargo/codCargo|infoCargo/exclusao/ideCargo/codCargo", "inclusao|alteracao|exclusao"},
+    {"evtTabCargo", "ideCargo", "iniValid", "infoCargo/inclusao/ideCargo/iniValid|infoCargo/alteracao/ideCargo/iniValid|infoCargo/exclusao/ideCargo/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabCargo", "novaValidade", "iniValid", "infoCargo/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabCarreira", "ideCarreira", "codCarreira", "infoCarreira/inclusao/ideCarreira/codCarreira|infoCarreira/alteracao/ideCarreira/codCarreira|infoCarreira/exclusao/ideCarreira/codCarreira", "inclusao|alteracao|exclusao"},
+    {"evtTabCarreira", "ideCarreira", "iniValid", "infoCarreira/inclusao/ideCarreira/iniValid|infoCarreira/alteracao/ideCarreira/iniValid|infoCarreira/exclusao/ideCarreira/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabCarreira", "novaValidade", "iniValid", "infoCarreira/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabFuncao", "ideFuncao", "codFuncao", "infoFuncao/inclusao/ideFuncao/codFuncao|infoFuncao/alteracao/ideFuncao/codFuncao|infoFuncao/exclusao/ideFuncao/codFuncao", "inclusao|alteracao|exclusao"},
+    {"evtTabFuncao", "ideFuncao", "iniValid", "infoFuncao/inclusao/ideFuncao/iniValid|infoFuncao/alteracao/ideFuncao/iniValid|infoFuncao/exclusao/ideFuncao/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabFuncao", "novaValidade", "iniValid", "infoFuncao/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabHorTur", "ideHorContratual", "codHorContrat", "infoHorContratual/inclusao/ideHorContratual/codHorContrat|infoHorContratual/alteracao/ideHorContratual/codHorContrat|infoHorContratual/exclusao/ideHorContratual/codHorContrat", "inclusao|alteracao|exclusao"},
+    {"evtTabHorTur", "ideHorContratual", "iniValid", "infoHorContratual/inclusao/ideHorContratual/iniValid|infoHorContratual/alteracao/ideHorContratual/iniValid|infoHorContratual/exclusao/ideHorContratual/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabHorTur", "novaValidade", "iniValid", "infoHorContratual/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabAmbiente", "ideAmbiente", "codAmb", "infoAmbiente/inclusao/ideAmbiente/codAmb|infoAmbiente/alteracao/ideAmbiente/codAmb|infoAmbiente/exclusao/ideAmbiente/codAmb", "inclusao|alteracao|exclusao"},
+    {"evtTabAmbiente", "ideAmbiente", "iniValid", "infoAmbiente/inclusao/ideAmbiente/iniValid|infoAmbiente/alteracao/ideAmbiente/iniValid|infoAmbiente/exclusao/ideAmbiente/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabAmbiente", "novaValidade", "iniValid", "infoAmbiente/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabProcesso", "ideProcesso", "nrProc", "infoProcesso/inclusao/ideProcesso/nrProc|infoProcesso/alteracao/ideProcesso/nrProc|infoProcesso/exclusao/ideProcesso/nrProc", "inclusao|alteracao|exclusao"},
+    {"evtTabProcesso", "ideProcesso", "iniValid", "infoProcesso/inclusao/ideProcesso/iniValid|infoProcesso/alteracao/ideProcesso/iniValid|infoProcesso/exclusao/ideProcesso/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabProcesso", "novaValidade", "iniValid", "infoProcesso/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtTabOperPort", "ideOperPortuario", "cnpjOpPortuario", "infoOperPortuario/inclusao/ideOperPortuario/cnpjOpPortuario|infoOperPortuario/alteracao/ideOperPortuario/cnpjOpPortuario|infoOperPortuario/exclusao/ideOperPortuario/cnpjOpPortuario", "inclusao|alteracao|exclusao"},
+    {"evtTabOperPort", "ideOperPortuario", "iniValid", "infoOperPortuario/inclusao/ideOperPortuario/iniValid|infoOperPortuario/alteracao/ideOperPortuario/iniValid|infoOperPortuario/exclusao/ideOperPortuario/iniValid", "inclusao|alteracao|exclusao"},
+    {"evtTabOperPort", "novaValidade", "iniValid", "infoOperPortuario/alteracao/novaValidade/iniValid", "novaValidade"},
+    {"evtInfoEmpregador", "infoCadastro", "nmRazao", "infoEmpregador/inclusao/infoCadastro/nmRazao|infoEmpregador/alteracao/infoCadastro/nmRazao", "inclusao|alteracao"},
+    {"evtInfoEmpregador", "infoCadastro", "indCoop", "infoEmpregador/inclusao/infoCadastro/indCoop|infoEmpregador/alteracao/infoCadastro/indCoop", "inclusao|alteracao",
+     "S-1.0: preenchimento exclusivo e obrigatório para PJ"},
+    {"evtInfoEmpregador", "infoCadastro", "indConstr", "infoEmpregador/inclusao/infoCadastro/indConstr|infoEmpregador/alteracao/infoCadastro/indConstr", "inclusao|alteracao",
+     "S-1.0: preenchimento exclusivo e obrigatório para PJ"},
+    {"evtInfoEmpregador", "dadosIsencao", "ideMinLei", "infoEmpregador/inclusao/infoCadastro/dadosIsencao/ideMinLei|infoEmpregador/alteracao/infoCadastro/dadosIsencao/ideMinLei", "dadosIsencao"},
+    {"evtInfoEmpregador", "dadosIsencao", "nrCertif", "infoEmpregador/inclusao/infoCadastro/dadosIsencao/nrCertif|infoEmpregador/alteracao/infoCadastro/dadosIsencao/nrCertif", "dadosIsencao"},
+    {"evtInfoEmpregador", "dadosIsencao", "dtEmisCertif", "infoEmpregador/inclusao/infoCadastro/dadosIsencao/dtEmisCertif|infoEmpregador/alteracao/infoCadastro/dadosIsencao/dtEmisCertif", "dadosIsencao"},
+    {"evtInfoEmpregador", "dadosIsencao", "dtVencCertif", "infoEmpregador/inclusao/infoCadastro/dadosIsencao/dtVencCertif|infoEmpregador/alteracao/infoCadastro/dadosIsencao/dtVencCertif", "dadosIsencao"},
+    {"evtInfoEmpregador", "contato", "nmCtt", "infoEmpregador/inclusao/infoCadastro/contato/nmCtt|infoEmpregador/alteracao/infoCadastro/contato/nmCtt", "inclusao|alteracao"},
+    {"evtInfoEmpregador", "contato", "cpfCtt", "infoEmpregador/inclusao/infoCadastro/contato/cpfCtt|infoEmpregador/alteracao/infoCadastro/contato/cpfCtt", "inclusao|alteracao"},
+    {"evtInfoEmpregador", "infoEFR", "ideEFR", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEFR/ideEFR|infoEmpregador/alteracao/infoCadastro/infoOP/infoEFR/ideEFR", "infoEFR"},
+    {"evtInfoEmpregador", "infoEnte", "nmEnte", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEnte/nmEnte|infoEmpregador/alteracao/infoCadastro/infoOP/infoEnte/nmEnte", "infoEnte"},
+    {"evtInfoEmpregador", "infoEnte", "vrSubteto", "infoEmpregador/inclusao/infoCadastro/infoOP/infoEnte/vrSubteto|infoEmpregador/alteracao/infoCadastro/infoOP/infoEnte/vrSubteto", "infoEnte"},
+    {"evtInfoEmpregador", "softwareHouse", "nmRazao", "infoEmpregador/inclusao/infoCadastro/softwareHouse/nmRazao|infoEmpregador/alteracao/infoCadastro/softwareHouse/nmRazao", "softwareHouse"},
+    {"evtInfoEmpregador", "softwareHouse", "nmCont", "infoEmpregador/inclusao/infoCadastro/softwareHouse/nmCont|infoEmpregador/alteracao/infoCadastro/softwareHouse/nmCont", "softwareHouse"},
+    {"evtInfoEmpregador", "softwareHouse", "telefone", "infoEmpregador/inclusao/infoCadastro/softwareHouse/telefone|infoEmpregador/alteracao/infoCadastro/softwareHouse/telefone", "softwareHouse"},
+    {"evtTabEstab", "dadosEstab", "cnaePrep", "infoEstab/inclusao/dadosEstab/cnaePrep|infoEstab/alteracao/dadosEstab/cnaePrep", "inclusao|alteracao"},
+    {"evtTabEstab", "procAdmJudRat", "tpProc", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudRat/tpProc|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudRat/tpProc", "procAdmJudRat"},
+    {"evtTabEstab", "procAdmJudRat", "nrProc", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudRat/nrProc|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudRat/nrProc", "procAdmJudRat"},
+    {"evtTabEstab", "procAdmJudRat", "codSusp", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudRat/codSusp|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudRat/codSusp", "procAdmJudRat"},
+    {"evtTabEstab", "procAdmJudFap", "tpProc", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/tpProc|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudFap/tpProc", "procAdmJudFap"},
+    {"evtTabEstab", "procAdmJudFap", "nrProc", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/nrProc|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudFap/nrProc", "procAdmJudFap"},
+    {"evtTabEstab", "procAdmJudFap", "codSusp", "infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/codSusp|infoEstab/alteracao/dadosEstab/aliqGilrat/procAdmJudFap/codSusp", "procAdmJudFap"},
+    {"evtTabEstab", "infoPCD", "nrProcJud", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/nrProcJud|infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/nrProcJud", "infoPCD"},
+    {"evtTabRubrica", "dadosRubrica", "dscRubr", "infoRubrica/inclusao/dadosRubrica/dscRubr|infoRubrica/alteracao/dadosRubrica/dscRubr", "inclusao|alteracao"},
+    {"evtTabRubrica", "dadosRubrica", "natRubr", "infoRubrica/inclusao/dadosRubrica/natRubr|infoRubrica/alteracao/dadosRubrica/natRubr", "inclusao|alteracao"},
+    {"evtTabRubrica", "ideProcessoCP", "nrProc", "infoRubrica/inclusao/dadosRubrica/ideProcessoCP/nrProc|infoRubrica/alteracao/dadosRubrica/ideProcessoCP/nrProc", "ideProcessoCP"},
+    {"evtTabRubrica", "ideProcessoCP", "codSusp", "infoRubrica/inclusao/dadosRubrica/ideProcessoCP/codSusp|infoRubrica/alteracao/dadosRubrica/ideProcessoCP/codSusp", "ideProcessoCP"},
+    {"evtTabRubrica", "ideProcessoIRRF", "codSusp", "infoRubrica/inclusao/dadosRubrica/ideProcessoIRRF/codSusp|infoRubrica/alteracao/dadosRubrica/ideProcessoIRRF/codSusp", "ideProcessoIRRF"},
+    {"evtTabLotacao", "dadosLotacao", "tpLotacao", "infoLotacao/inclusao/dadosLotacao/tpLotacao|infoLotacao/alteracao/dadosLotacao/tpLotacao", "inclusao|alteracao"},
+    {"evtTabLotacao", "fpasLotacao", "fpas", "infoLotacao/inclusao/dadosLotacao/fpasLotacao/fpas|infoLotacao/alteracao/dadosLotacao/fpasLotacao/fpas", "inclusao|alteracao"},
+    {"evtTabLotacao", "fpasLotacao", "codTercs", "infoLotacao/inclusao/dadosLotacao/fpasLotacao/codTercs|infoLotacao/alteracao/dadosLotacao/fpasLotacao/codTercs", "inclusao|alteracao"},
+    {"evtTabLotacao", "procJudTerceiro", "nrProcJud", "infoLotacao/inclusao/dadosLotacao/fpasLotacao/infoProcJudTerceiros/procJudTerceiro/nrProcJud|infoLotacao/alteracao/dadosLotacao/fpasLotacao/infoProcJudTerceiros/procJudTerceiro/nrProcJud", "procJudTerceiro"},
+    {"evtTabLotacao", "procJudTerceiro", "codSusp", "infoLotacao/inclusao/dadosLotacao/fpasLotacao/infoProcJudTerceiros/procJudTerceiro/codSusp|infoLotacao/alteracao/dadosLotacao/fpasLotacao/infoProcJudTerceiros/procJudTerceiro/codSusp", "procJudTerceiro"},
+    {"evtTabLotacao", "infoEmprParcial", "tpInscContrat", "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/tpInscContrat|infoLotacao/alteracao/dadosLotacao/infoEmprParcial/tpInscContrat", "infoEmprParcial"},
+    {"evtTabLotacao", "infoEmprParcial", "nrInscContrat", "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/nrInscContrat|infoLotacao/alteracao/dadosLotacao/infoEmprParcial/nrInscContrat", "infoEmprParcial"},
+    {"evtTabLotacao", "infoEmprParcial", "nrInscProp", "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/nrInscProp|infoLotacao/alteracao/dadosLotacao/infoEmprParcial/nrInscProp", "infoEmprParcial",
+     "S-1.0: preenchimento obrigatório se tpInscProp for informado"},
+    {"evtTabLotacao", "dadosOpPort", "aliqRat", "infoLotacao/inclusao/dadosLotacao/dadosOpPort/aliqRat|infoLotacao/alteracao/dadosLotacao/dadosOpPort/aliqRat", "dadosOpPort"},
+    {"evtTabLotacao", "dadosOpPort", "fap", "infoLotacao/inclusao/dadosLotacao/dadosOpPort/fap|infoLotacao/alteracao/dadosLotacao/dadosOpPort/fap", "dadosOpPort"},
+    {"evtTabCargo", "dadosCargo", "nmCargo", "infoCargo/inclusao/dadosCargo/nmCargo|infoCargo/alteracao/dadosCargo/nmCargo", "inclusao|alteracao"},
+    {"evtTabCargo", "cargoPublico", "acumCargo", "infoCargo/inclusao/dadosCargo/cargoPublico/acumCargo|infoCargo/alteracao/dadosCargo/cargoPublico/acumCargo", "cargoPublico"},
+    {"evtTabCargo", "leiCargo", "nrLei", "infoCargo/inclusao/dadosCargo/cargoPublico/leiCargo/nrLei|infoCargo/alteracao/dadosCargo/cargoPublico/leiCargo/nrLei", "cargoPublico"},
+    {"evtTabCargo", "leiCargo", "dtLei", "infoCargo/inclusao/dadosCargo/cargoPublico/leiCargo/dtLei|infoCargo/alteracao/dadosCargo/cargoPublico/leiCargo/dtLei", "cargoPublico"},
+    {"evtTabCarreira", "dadosCarreira", "dscCarreira", "infoCarreira/inclusao/dadosCarreira/dscCarreira|infoCarreira/alteracao/dadosCarreira/dscCarreira", "inclusao|alteracao"},
+    {"evtTabCarreira", "dadosCarreira", "dtleiCarr", "infoCarreira/inclusao/dadosCarreira/dtLeiCarr|infoCarreira/alteracao/dadosCarreira/dtLeiCarr", "inclusao|alteracao"},
+    {"evtTabFuncao", "dadosFuncao", "dscFuncao", "infoFuncao/inclusao/dadosFuncao/dscFuncao|infoFuncao/alteracao/dadosFuncao/dscFuncao", "inclusao|alteracao"},
+    {"evtTabHorTur", "dadosHorContratual", "hrEntr", "infoHorContratual/inclusao/dadosHorContratual/hrEntr|infoHorContratual/alteracao/dadosHorContratual/hrEntr", "inclusao|alteracao"},
+    {"evtTabHorTur", "dadosHorContratual", "hrSaida", "infoHorContratual/inclusao/dadosHorContratual/hrSaida|infoHorContratual/alteracao/dadosHorContratual/hrSaida", "inclusao|alteracao"},
+    {"evtTabHorTur", "dadosHorContratual", "durJornada", "infoHorContratual/inclusao/dadosHorContratual/durJornada|infoHorContratual/alteracao/dadosHorContratual/durJornada", "inclusao|alteracao"},
+    {"evtTabHorTur", "horarioIntervalo", "durInterv", "infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/durInterv|infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo/durInterv", "horarioIntervalo"},
+    {"evtTabAmbiente", "dadosAmbiente", "nmAmb", "infoAmbiente/inclusao/dadosAmbiente/nmAmb|infoAmbiente/alteracao/dadosAmbiente/nmAmb", "inclusao|alteracao"},
+    {"evtTabAmbiente", "dadosAmbiente", "dscAmb", "infoAmbiente/inclusao/dadosAmbiente/dscAmb|infoAmbiente/alteracao/dadosAmbiente/dscAmb", "inclusao|alteracao"},
+    {"evtTabProcesso", "dadosProcJud", "UfVara", "infoProcesso/inclusao/dadosProc/dadosProcJud/ufVara|infoProcesso/alteracao/dadosProc/dadosProcJud/ufVara", "dadosProcJud"},
+    {"evtTabProcesso", "dadosProcJud", "codMunic", "infoProcesso/inclusao/dadosProc/dadosProcJud/codMunic|infoProcesso/alteracao/dadosProc/dadosProcJud/codMunic", "dadosProcJud"},
+    {"evtTabProcesso", "dadosProcJud", "idVara", "infoProcesso/inclusao/dadosProc/dadosProcJud/idVara|infoProcesso/alteracao/dadosProc/dadosProcJud/idVara", "dadosProcJud"},
+    {"evtTabProcesso", "infoSusp", "dtDecisao", "infoProcesso/inclusao/dadosProc/infoSusp/dtDecisao|infoProcesso/alteracao/dadosProc/infoSusp/dtDecisao", "infoSusp"},
+    {"evtTabOperPort", "dadosOperPortuario", "fap", "infoOperPortuario/inclusao/dadosOperPortuario/fap|infoOperPortuario/alteracao/dadosOperPortuario/fap", "inclusao|alteracao"},
+    {"evtTabOperPort", "dadosOperPortuario", "aliqRatAjust", "infoOperPortuario/inclusao/dadosOperPortuario/aliqRatAjust|infoOperPortuario/alteracao/dadosOperPortuario/aliqRatAjust", "inclusao|alteracao"},
+    {"evtExclusao", "infoExclusao", "tpEvento", "infoExclusao/tpEvento"},
+    {"evtExclusao", "infoExclusao", "nrRecEvt", "infoExclusao/nrRecEvt"},
+    {"evtExclusao", "ideTrabalhador", "cpfTrab", "infoExclusao/ideTrabalhador/cpfTrab", "ideTrabalhador"},
+    {"evtExclusao", "ideFolhaPagto", "perApur", "infoExclusao/ideFolhaPagto/perApur", "ideFolhaPagto"},
     {"evtAdmPrelim", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtAdmPrelim", "infoRegCTPS", "tpContr", "infoRegPrelim/infoRegCTPS/tpContr", "infoRegCTPS"},
     {"evtAdmPrelim", "infoRegCTPS", "undSalFixo", "infoRegPrelim/infoRegCTPS/undSalFixo", "infoRegCTPS"},
@@ -525,6 +626,9 @@ const Exigencia* Procurar(std::span<const Exigencia> Tabela, const std::string& 
   const std::string s = SemNumero(secao);
   for (const Exigencia& e : Tabela)
     if (raiz == e.raiz && SameText(s, e.secao) && SameText(chave, e.chave)) return &e;
+  // The header every event shares, at the same path in each.
+  for (const Exigencia& e : Tabela)
+    if (std::string_view(e.raiz) == "*" && SameText(s, e.secao) && SameText(chave, e.chave)) return &e;
   return nullptr;
 }
 
