@@ -421,11 +421,7 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
        }},
       {"SoRemunPerApur", "[remunPerApur0010012]\nmatricula=M2\n",
        [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev[0]->infoPerApur().ideEstabLot[0]->remunPerApur.Count(), 1); }},
-      {"DemonstrativoSemPrimeiro", "[dmDev003]\nideDmDev=DM3\n", [](TEvtRemun& ev) { EXPECT_EQ(ev.dmDev.Count(), 1); }},
-      {"InstrumentoFim", "[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n",
-       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
-      {"InstrumentoVazio", "[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n",
-       [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
+      {"InstrumentoFim", "[ideADC0011]\ndtAcConv=FIM\n", [](TEvtRemun& ev) { EXPECT_FALSE(ev.dmDev[0]->infoPerAntInst()); }},
       {"InfoMVSemIndicador", "[infoMV]\nindMV=\n[remunOutrEmpr01]\nnrInsc=11222333000181\n",
        [](TEvtRemun& ev) { EXPECT_FALSE(ev.ideTrabalhador.infoMVInst()); }},
       {"SucessaoSemNome", "[sucessaoVinc]\ncnpjEmpregAnt=11222333000181\ndtAdm=02/01/2020\n",
@@ -448,6 +444,21 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
     TEvtRemun ev(c.get());
     Ler(ev, kIniMinimo + k.acrescimo);
     k.confere(ev);
+  }
+  // A section numbered after its list's end (a gap, "FIM", an empty first key) would never be read:
+  // refused naming it and where the list ended.
+  const struct {
+    std::string acrescimo, secao, fim;
+  } depois[] = {
+      {"[dmDev003]\nideDmDev=DM3\n", "dmDev003", "dmDev002"},
+      {"[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n", "ideADC0012", "ideADC0011"},
+      {"[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n", "ideADC0012", "ideADC0011"},
+  };
+  for (const auto& k : depois) {
+    TEvtRemun ev(c.get());
+    EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(kIniMinimo + k.acrescimo); }),
+              "Evento evtRemun, seção [" + k.secao + "]: a lista terminou antes, na seção [" + k.fim +
+                  "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
 }
 

@@ -215,7 +215,6 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
                             "[detPlano0101010101]\ntpDep=01\nnmDep=SEM CPF\ndtNascto=01/02/2010\nvlrPgDep=5\n"
                             "[detPlano0101010102]\ntpDep=01\ncpfDep=\nnmDep=CPF VAZIO\ndtNascto=01/02/2010\nvlrPgDep=5\n"
                             "[detPlano0101010103]\ncpfDep=FIM\n"
-                            "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n"
                             "[ideADC011]\ndtLei=01/03/2022\nnrLei=LEI1\n"
                             "[idePeriodo011001]\nperRef=2023-01\n"
                             "[ideEstab01100101]\ntpInsc=1\nnrInsc=12345678000190\n"
@@ -233,6 +232,15 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
   EXPECT_EQ(anterior.matricula, "M9");
   EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
   EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key: 2.x does not write it
+
+  // A dependant numbered after "FIM" would never be read: refused naming it.
+  TEvtRemunRPPS depois(c.get());
+  const std::string fim = "[detPlano0101010103]\ncpfDep=FIM\n";
+  EXPECT_EQ(esocialtest::MensagemDe([&] {
+              depois.LerArqIni(SubstituirTexto(texto, fim, fim + "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n", 0));
+            }),
+            "Evento evtRmnRPPS, seção [detPlano0101010104]: a lista terminou antes, na seção [detPlano0101010103] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 }
 
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {

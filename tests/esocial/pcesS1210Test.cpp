@@ -366,7 +366,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"PagamentoFolhaSemPeriodo",
        "[detPgtoFl01001]\nperRef=\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[detPgtoFl01002]\nperRef=2023-12\nideDmDev=B\n"
        "indPgtoTt=N\nvrLiq=1\n"
-       "[detPgtoFl01003]\nperRef=FIM\n[detPgtoFl01004]\nperRef=2023-11\n",
+       "[detPgtoFl01003]\nperRef=FIM\n",
        [](TEvtPgtos& ev) {
          auto& l = ev.IdeBenef.InfoPgto[0]->detPgtoFl;
          ASSERT_EQ(l.Count(), 2);
@@ -388,8 +388,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"DeducaoVazia", "[deps]\nvrDedDep=\n", [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.depsInst()); }},
       {"ExteriorSemPais", "[idePgtoExt01]\nnmCid=LISBOA\n",
        [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto[0]->IdePgtoExt.endExt.nmCid, ""); }},
-      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
-       [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
+      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n", [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
       {"MatriculaDoPagamentoParcial",
        "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n"
        "[retPgtoTot0100101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\nmatricula=NAO\n"
@@ -408,6 +407,22 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
     TEvtPgtos ev(c.get());
     Ler(ev, kIniMinimo + k.acrescimo);
     k.confere(ev);
+  }
+  // A section numbered after its list's end ("FIM", an empty first key) would never be read:
+  // refused naming it and where the list ended.
+  const struct {
+    std::string acrescimo, secao, fim;
+  } depois[] = {
+      {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[detPgtoFl01002]\nperRef=FIM\n"
+       "[detPgtoFl01003]\nperRef=2023-11\n",
+       "detPgtoFl01003", "detPgtoFl01002"},
+      {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", "infoPgto03", "infoPgto02"},
+  };
+  for (const auto& k : depois) {
+    TEvtPgtos ev(c.get());
+    EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(kIniMinimo + k.acrescimo); }),
+              "Evento evtPgtos, seção [" + k.secao + "]: a lista terminou antes, na seção [" + k.fim +
+                  "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
 }
 

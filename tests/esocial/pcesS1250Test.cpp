@@ -180,8 +180,13 @@ protected:
 };
 
 TEST_F(S1250Ini, KindsStopAtAGapAndAKindWithoutProducersIsStillWritten) {
+  // A kind numbered after a gap would never be read: refused naming it.
+  TEvtAqProd lacuna(&c);
+  EXPECT_EQ(MensagemDe([&] { Ler(lacuna, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n[tpAquis3]\nindAquis=3\n"); }),
+            "Evento evtAqProd, seção [tpAquis3]: a lista terminou antes, na seção [tpAquis2] (ausente, vazia ou com "
+            "\"FIM\"); a seção não seria lida e o evento não foi carregado.");
   TEvtAqProd ev(&c);
-  const std::string xml = Ler(ev, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n[tpAquis3]\nindAquis=3\n");
+  const std::string xml = Ler(ev, "[tpAquis1]\nindAquis=2\nvlrTotAquis=10\n");
   ASSERT_EQ(ev.InfoAquisProd.IdeEstabAdquir.TpAquis.Count(), 1);
   EXPECT_NE(xml.find("<tpAquis indAquis=\"2\" vlrTotAquis=\"10.00\"></tpAquis></ideEstabAdquir>"), std::string::npos)
       << xml;
@@ -194,17 +199,30 @@ TEST_F(S1250Ini, KindsStopAtAGapAndAKindWithoutProducersIsStillWritten) {
 }
 
 TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
-  TEvtAqProd ev(&c);
-  Ler(ev,
+  const std::string primeiro =
       "[tpAquis1]\nindAquis=1\n"
       "[ideProdutor100001]\ntpInscProd=2\nnrInscProd=52998224725\nvlrBruto=10\nindOpcCP=1\n"
       // An invoice without series is an invoice; FIM ends the list.
       "[nfs1000010001]\nnrDocto=1\ndtEmisNF=10/01/2024\n[nfs1000010002]\nserie=\nnrDocto=2\ndtEmisNF=11-01-2024\n"
-      "[nfs1000010003]\nserie=FIM\nnrDocto=3\n[nfs1000010004]\nserie=B\nnrDocto=4\n"
+      "[nfs1000010003]\nserie=FIM\nnrDocto=3\n";
+  const std::string resto =
       "[infoProcJud10000101]\nnrProcJud=123\ncodSusp=12345678901234\nvrCPNRet=1,5\n"
       "[ideProdutor100002]\ntpInscProd=1\nnrInscProd=11222333000181\nindOpcCP=1\n"
-      "[nfs1000020002]\nserie=X\nnrDocto=9\n"  // the list starts at 0001
-      "[ideProdutor100003]\ntpInscProd=2\nnrInscProd=52998224725\nindOpcCP=2\n");
+      "[ideProdutor100003]\ntpInscProd=2\nnrInscProd=52998224725\nindOpcCP=2\n";
+  // An invoice numbered after "FIM" or after a gap (the list starts at 0001) would never be read:
+  // refused naming it.
+  const struct {
+    std::string acrescimo, secao, fim;
+  } depois[] = {{"[nfs1000010004]\nserie=B\nnrDocto=4\n", "nfs1000010004", "nfs1000010003"},
+                {"[nfs1000020002]\nserie=X\nnrDocto=9\n", "nfs1000020002", "nfs1000020001"}};
+  for (const auto& k : depois) {
+    TEvtAqProd ruim(&c);
+    EXPECT_EQ(MensagemDe([&] { Ler(ruim, primeiro + resto + k.acrescimo); }),
+              "Evento evtAqProd, seção [" + k.secao + "]: a lista terminou antes, na seção [" + k.fim +
+                  "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
+  }
+  TEvtAqProd ev(&c);
+  Ler(ev, primeiro + resto);
   const TIdeProdutorColecao& prods = ev.InfoAquisProd.IdeEstabAdquir.TpAquis[0]->IdeProdutor;
   ASSERT_EQ(prods.Count(), 3);
   ASSERT_EQ(prods[0]->Nfs.Count(), 2);

@@ -30,13 +30,18 @@ TEST(S1270, ASectionWithOnlyTheInscriptionKindWritesEveryAmountAsZero) {
                      "</evtContratAvNP></eSocial>"),
             std::string::npos)
       << xml;
-  // No section, no group; a second section whose tpInsc is FIM ends the list.
+  // No section, no group; a second section whose tpInsc is FIM ends the list, and a section numbered
+  // after it would never be read: refused naming it.
   TEvtContratAvNP nenhum(&c);
   EXPECT_EQ(LerSemAssinar(nenhum, IniCabecalho("evtContratAvNP")).find("remunAvNP"), std::string::npos);
+  const std::string comFim = IniCabecalho("evtContratAvNP") + "[remunAvNP001]\ntpInsc=1\n[remunAvNP002]\ntpInsc=FIM\n";
   TEvtContratAvNP um(&c);
-  LerSemAssinar(um, IniCabecalho("evtContratAvNP") + "[remunAvNP001]\ntpInsc=1\n[remunAvNP002]\ntpInsc=FIM\n"
-                                                      "[remunAvNP003]\ntpInsc=1\n");
+  LerSemAssinar(um, comFim);
   EXPECT_EQ(um.remunAvNp.Count(), 1);
+  TEvtContratAvNP depois(&c);
+  EXPECT_EQ(esocialtest::MensagemDe([&] { LerSemAssinar(depois, comFim + "[remunAvNP003]\ntpInsc=1\n"); }),
+            "Evento evtContratAvNP, seção [remunAvNP003]: a lista terminou antes, na seção [remunAvNP002] (ausente, "
+            "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 }
 
 TEST(S1270, ReceiptOnlyForARectificationAndNoIndApuracaoInS1_0) {

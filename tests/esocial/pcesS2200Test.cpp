@@ -427,10 +427,12 @@ TEST_F(S2200Ini, WeeklyHoursReadAsDecimalNumbers) {
 }
 
 TEST_F(S2200Ini, NumberedSectionsEndAtGapsAtFimAndAtTheLastNumber) {
-  {  // dependente01, 02, 04: two.
+  {  // dependente01, 02, 04: the fourth would never be read, refused naming it.
     TEvtAdmissao ev(c.get());
-    Ler(ev, base + "\n[dependente04]\ntpDep=03\nnmDep=OUTRO\ndtNascto=01/01/2015\n");
-    EXPECT_EQ(ev.Trabalhador.Dependente.Count(), 2);
+    EXPECT_EQ(esocialtest::MensagemDe(
+                  [&] { ev.LerArqIni(base + "\n[dependente04]\ntpDep=03\nnmDep=OUTRO\ndtNascto=01/01/2015\n"); }),
+              "Evento evtAdmissao, seção [dependente04]: a lista terminou antes, na seção [dependente03] (ausente, "
+              "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
   {  // tpDep=FIM ends the list.
     TEvtAdmissao ev(c.get());

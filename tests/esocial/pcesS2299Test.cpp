@@ -254,21 +254,24 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
   EXPECT_EQ(ev.InfoDeslig.consigFGTS.Count(), 2);
   EXPECT_EQ(ev.InfoDeslig.QtdDiasInterm, 5);
 
-  // No establishment 01: no earlier periods, though [ideADC01011] is there.
+  // A section numbered after a gap would never be read: refused naming it (no establishment 01 with
+  // a second one; a third statement without the second).
+  auto aposOFim = [](const std::string& secao, const std::string& fim) {
+    return "Evento evtDeslig, seção [" + secao + "]: a lista terminou antes, na seção [" + fim +
+           "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
+  };
   std::string texto = SubstituirTexto(base, "[ideEstabLot0101]", "[outra0101]", 0);
-  texto = SubstituirTexto(texto, "[ideEstabLot0201]", "[outra0201]", 0);
-  TEvtDeslig& semEstab = Ler(texto);
-  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerAntInst());
-  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerApurInst());
-
-  // A gap ends the list; "fim" is data; infoMV, ProcCS, quarentena only with their guard key.
+  EXPECT_EQ(esocialtest::MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(texto); }), aposOFim("ideEstabLot0102", "ideEstabLot0101"));
   texto = SubstituirTexto(base, "[dmDev02]\nideDmDev=D2", "[dmDev03]\nideDmDev=D3", 0);
-  texto = SubstituirTexto(texto, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
+  EXPECT_EQ(esocialtest::MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(texto); }), aposOFim("dmDev03", "dmDev02"));
+
+  // "fim" is data; infoMV, ProcCS, quarentena only with their guard key.
+  texto = SubstituirTexto(base, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
   texto = SubstituirTexto(texto, "indMV=2", "indMVx=2", 0);
   texto = SubstituirTexto(texto, "[ProcCS]\nnrProcJud=", "[ProcCS]\nnrProcJud=\nx=", 0);
   texto = SubstituirTexto(texto, "dtFimQuar=", "dtFimQuarx=", 0);
   TEvtDeslig& lacuna = Ler(texto);
-  ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 1);
+  ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 2);
   EXPECT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev[0]->ideDmDev, "fim");
   EXPECT_FALSE(lacuna.InfoDeslig.VerbasResc().infoMVInst());
   EXPECT_TRUE(lacuna.InfoDeslig.VerbasResc().ProcCS.nrProcJud.empty());

@@ -118,11 +118,13 @@ TEST_F(S2399, SectionsNumberedByPaymentItemAndTheHighestItemDecides) {
   EXPECT_EQ(e.infoAgNocivo().grauExp, ge4);
   EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNenhum);
 
-  // Without the item's section its numbered groups are not read.
-  TEvtTSVTermino& sem = Ler(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0));
-  EXPECT_EQ(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot.Count(), 2);
-  EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoSaudeColetInst());
-  EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoAgNocivoInst());
+  // Without the first item's section the items after it would never be read: refused naming the
+  // first of them.
+  TEvtTSVTermino semPrimeiro(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { semPrimeiro.LerArqIni(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0)); }),
+            "Evento evtTSVTermino, seção [detVerbas0101002]: a lista terminou antes, na seção [detVerbas0101001] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 }
 
 TEST_F(S2399, HundredStatementsWithOneAlertAndValuesThatDoNotConvert) {
