@@ -1323,9 +1323,11 @@ void TFrmEsocialGerador::GravarLogErro(const std::string& Texto, const std::stri
   }
 }
 
-void TFrmEsocialGerador::LimparPastaDocs(const std::vector<std::string>& Manter) {
+void TFrmEsocialGerador::LimparPastaDocs(const std::vector<std::string>& Arquivos) {
+  // The road that saves these files goes on to send them: it empties Docs after the send.
+  if (DocsAposEnvio) return;
   const std::string docs = PastaPrograma() + "Docs";
-  const int removidos = EsvaziarPastaExceto(docs, Manter);
+  const int removidos = EsvaziarPastaExceto(docs, ProtegidosDaLimpezaDeDocs(Arquivos));
   if (removidos > 0)
     memoLog->appendPlainText(Q("Limpeza da pasta " + docs + ": " + std::to_string(removidos) +
                                (removidos == 1 ? " item removido" : " itens removidos")));

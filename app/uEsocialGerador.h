@@ -85,14 +85,26 @@ public:
   // cannot be written never raises: the failure is added to memoLog and shown, beside the
   // caller's own message.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
-  // Empties the folder "Docs" beside the program (created again when missing) except the files of
-  // Manter and the folders and links that lead to them (EsvaziarPastaExceto); the Log says how many
-  // entries went. Never fails.
-  void LimparPastaDocs(const std::vector<std::string>& Manter) override;
+  // "Limpar Pasta Docs": empties the folder "Docs" beside the program (created again when missing)
+  // except what ProtegidosDaLimpezaDeDocs keeps around the run's files (Arquivos), and the folders
+  // and links that lead to it (EsvaziarPastaExceto); the Log says how many entries went. Every road
+  // calls it once its run succeeded: after its files were saved, or after its lot was sent and its
+  // files written; a run that failed never calls it. While a road that goes on to a send is saving
+  // its files (DocsAposEnvio), a call from the generate step waits for that send: nothing is
+  // removed then. Never fails.
+  void LimparPastaDocs(const std::vector<std::string>& Arquivos) override;
   void LimparPastaDocs() { LimparPastaDocs(std::vector<std::string>{}); }
-  // What an emptying of Docs keeps for a send: the files given and the event files beside them
-  // (ArquivosAManterNaLimpeza), and the event files of "Pasta Arquivos 50 Eventos".
+  // The one rule of what an emptying of Docs keeps: the run's files and the event files beside them
+  // (ArquivosAManterNaLimpeza); the event files of "Pasta Arquivos 50 Eventos"; and, whole, every
+  // folder the program saves into that lies in Docs or is Docs: the component's save folder and its
+  // eSocial folder (with their monthly, CNPJ and literal sub-folders: lots, receipts, answers and
+  // the event files of every month and employer), the protocol folder and the error files' folder.
+  // A folder that holds Docs is no reason to keep Docs. In the save folder only the purge of the
+  // employer's older event files (LimparArquivosDeEventos) removes anything.
   std::vector<std::string> ProtegidosDaLimpezaDeDocs(const std::vector<std::string>& Arquivos) const;
+  // True while the two-step road builds and saves the events it is about to send: the emptying of
+  // Docs then waits until the send succeeded.
+  bool DocsAposEnvio = false;
   // Deletes the files listed in lbCompactados, in order (links are removed, never followed; a file
   // that cannot be deleted is named in memoLog), then empties the list.
   void ApagarCompactados();
@@ -241,6 +253,10 @@ public:
   // Sends the events the component holds as one lot (the lot send); false when refused for a
   // missing employer number. A failure raises.
   bool EnviarLote(bool LimparDocs = true);
+  // "Limpar Pasta Docs" at the end of a road that sent a lot: Docs is emptied (LimparPastaDocs with
+  // the files sent) when the lot was received by eSocial; a lot it did not receive leaves Docs as it
+  // was and the Log says so. Nothing when the box is not ticked.
+  void LimparDocsAposEnvio(const std::vector<std::string>& Arquivos, bool Recebido);
   // Shows the send-lot answer: MemoResp the raw answer, MemoDados the readable one. ComNrInsc:
   // the hidden direct command's form (employer number before each occurrence, protocol kept).
   void ExibirRetornoEnvio(bool ComNrInsc);

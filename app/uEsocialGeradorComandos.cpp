@@ -172,6 +172,33 @@ void TFrmEsocialGerador::DefinirAmbiente() {
   ROZodIvavuv1->Configuracoes()->WebServices()->Ambiente = rgTipoAmb->ItemIndex() == 0 ? taProducao : taHomologacao;
 }
 
+namespace {
+
+// The folder as the file system resolves it (links, ".", ".." and a final "/" alike).
+std::filesystem::path Resolvida(const std::string& pasta) {
+  std::error_code ec;
+  const std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(platform::ExcludeTrailingPathDelimiter(pasta), ec), ec);
+  return ec ? std::filesystem::path() : p;
+}
+
+// Whether the folder a holds the folder b (both resolved), a itself excluded.
+bool ContemOutra(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a.empty() || b.empty() || a == b) return false;
+  auto ib = b.begin();
+  for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib)
+    if (ib == b.end() || *ia != *ib) return false;
+  return true;
+}
+
+// Whether the last lot sent was received by eSocial for processing.
+bool LoteRecebido(TROZodIvavuv& c) {
+  const int codigo = c.WebServices()->EnvioLote()->RetEnvioLote()->Status.cdResposta;
+  return codigo == 201 || codigo == 202;
+}
+
+}  // namespace
+
 std::vector<std::string> TFrmEsocialGerador::ProtegidosDaLimpezaDeDocs(
     const std::vector<std::string>& Arquivos) const {
   std::vector<std::string> manter = ArquivosAManterNaLimpeza(Arquivos);
@@ -179,6 +206,25 @@ std::vector<std::string> TFrmEsocialGerador::ProtegidosDaLimpezaDeDocs(
   if (!pasta.empty())
     for (const std::string& nome : platform::ListFiles(pasta, "*"))
       if (EhArquivoDeEvento(nome)) manter.push_back(platform::IncludeTrailingPathDelimiter(pasta) + nome);
+  // The folders the program saves into are kept whole when they are Docs or lie in it: the lot,
+  // receipt and answer files, every month's and every employer's event files, the protocol and
+  // error files. A folder that holds Docs (the program's folder) keeps nothing of it.
+  TArquivosConfeSocial& arquivos = *ROZodIvavuv1->Configuracoes()->Arquivos();
+  const std::filesystem::path docs = Resolvida(PastaPrograma() + "Docs");
+  const std::string pastas[] = {arquivos.PathSalvar(),
+                                arquivos.PatheSocial,
+                                S(edtPathLogs->text()),
+                                S(edtPatheSocial->text()),
+                                std::filesystem::path(PastaProtocolo()).parent_path().string(),
+                                Juntar(PastaErro.empty() ? PastaPrograma() : PastaErro, "ArquivosEnviados"),
+                                Juntar(PastaErro.empty() ? PastaPrograma() : PastaErro, "EnviosCompactados"),
+                                PastaPrograma() + "XMLEmpresas"};
+  for (const std::string& p : pastas) {
+    if (Aparado(p).empty()) continue;
+    const std::filesystem::path r = Resolvida(Aparado(p));
+    // As spelled: the links on the way to it stay too.
+    if (!r.empty() && !ContemOutra(r, docs)) manter.push_back(Aparado(p));
+  }
   return manter;
 }
 
@@ -261,8 +307,6 @@ bool TFrmEsocialGerador::EnviarLote(bool LimparDocs) {
   }
   LimparCompactados();
   DefinirAmbiente();
-  if (LimparDocs && chkClear->isChecked())
-    LimparPastaDocs(ProtegidosDaLimpezaDeDocs(std::vector<std::string>(ListaEnvio.begin(), ListaEnvio.end())));
   try {
     if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1))
       throw Exception("O envio do lote falhou (veja o log)");
@@ -276,7 +320,21 @@ bool TFrmEsocialGerador::EnviarLote(bool LimparDocs) {
   }
   ROZodIvavuv1->Eventos()->Clear();
   LimparSelecaoEventos();
+  // Docs only once the lot was sent, received and its files written.
+  if (LimparDocs)
+    LimparDocsAposEnvio(std::vector<std::string>(ListaEnvio.begin(), ListaEnvio.end()), LoteRecebido(*ROZodIvavuv1));
   return true;
+}
+
+void TFrmEsocialGerador::LimparDocsAposEnvio(const std::vector<std::string>& Arquivos, bool Recebido) {
+  if (!chkClear->isChecked()) return;
+  if (!Recebido) {
+    memoLog->appendPlainText(
+        Q("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote (código " +
+          std::to_string(ROZodIvavuv1->WebServices()->EnvioLote()->RetEnvioLote()->Status.cdResposta) + ")"));
+    return;
+  }
+  LimparPastaDocs(Arquivos);
 }
 
 std::string TFrmEsocialGerador::PastaProtocolo() const {
@@ -370,10 +428,8 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     memoLog->appendPlainText(Q("Erro: " + msg));
     return false;
   }
-  // "Limpar Pasta Docs" empties Docs once, before the first lot, and never of the files being sent
-  // (however their folder is spelled) nor of the event files beside them.
-  if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs(Arquivos));
   int lotesRespondidos = 0;
+  bool todosRecebidos = true;
   auto falhou = [this, &lotesRespondidos](std::string msg) {
     // The answers of the lots sent before the failure are kept in the protocol file all the same.
     if (lotesRespondidos > 0) {
@@ -391,10 +447,11 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
   std::vector<std::string> lote;
   // A lot whose send failed may still have reached the authority: its events are named so that
   // they are checked in the eSocial portal before being sent again.
-  auto enviar = [this, &lote] {
+  auto enviar = [this, &lote, &todosRecebidos] {
     std::string falha;
     try {
       if (!EnviarLote(false)) return false;
+      todosRecebidos = todosRecebidos && LoteRecebido(*ROZodIvavuv1);
       lote.clear();
       return true;
     } catch (const std::exception& e) {
@@ -432,6 +489,9 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     // by the error handling below).
     lotesRespondidos = 0;
     GravarArquivoProtocolo();
+    // "Limpar Pasta Docs" once every lot was sent and received and the protocol file written, never
+    // of the files sent (however their folder is spelled) nor of what the program saved.
+    LimparDocsAposEnvio(Arquivos, todosRecebidos);
     return true;
   } catch (const std::exception& e) {
     ROZodIvavuv1->Eventos()->Clear();
@@ -451,31 +511,49 @@ void TFrmEsocialGerador::btnCarregarArquivosClick() { Folha->btnCarregarArquivos
 
 void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {
   if (chEnviaEventos->isChecked()) {
-    // Direct road: one lot of every built event, to the environment chosen in rgTipoAmb.
-    if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs({}));
+    // Direct road: one lot of every built event, to the environment chosen in rgTipoAmb. A failure
+    // is reported as the generate step reports it; Docs is emptied only after the lot was sent.
     DefinirAmbiente();
+    auto falhou = [this](const std::string& msg) {
+      ROZodIvavuv1->Eventos()->Clear();
+      GravarLogErro(msg, PastaErro, "Erro Envio");
+      FDialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
+      memoLog->appendPlainText(Q("Erro: " + msg));
+    };
     try {
       GerarEventosSelecionados();
       ROZodIvavuv1->AssinarEventos();
       if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1)) throw Exception("O envio do lote falhou (veja o log)");
       ExibirRetornoEnvio(false);
       pgWebservice->setCurrentIndex(kPaginaResposta);
+    } catch (const std::exception& e) {
+      falhou(MensagemDe(e));
+      return;
     } catch (...) {
-      ROZodIvavuv1->Eventos()->Clear();
-      throw;
+      falhou(kErroDesconhecido);
+      return;
     }
     ROZodIvavuv1->Eventos()->Clear();
+    LimparDocsAposEnvio({}, LoteRecebido(*ROZodIvavuv1));
     return;
   }
-  // Two steps: the files, then the lot load; a step that failed or was refused ends the road.
+  // Two steps: the files, then the lot load; a step that failed or was refused ends the road. Docs
+  // waits for the send: the generate step does not empty it.
   ArquivosDaRodada.clear();
   bool ok;
-  if (!chGeraReg1210GFerias->isChecked() && !chGeraReg1210Recisao->isChecked())
-    ok = GerarArquivos();
-  else if (chGeraReg1210GFerias->isChecked())
-    ok = GerarS1210Ferias();
-  else
-    ok = GerarS1210Recisao();
+  {
+    struct Adiar {
+      bool& b;
+      explicit Adiar(bool& x) : b(x) { b = true; }
+      ~Adiar() { b = false; }
+    } adiar(DocsAposEnvio);
+    if (!chGeraReg1210GFerias->isChecked() && !chGeraReg1210Recisao->isChecked())
+      ok = GerarArquivos();
+    else if (chGeraReg1210GFerias->isChecked())
+      ok = GerarS1210Ferias();
+    else
+      ok = GerarS1210Recisao();
+  }
   // The send step takes the files this run saved, and only those, whatever else their folder holds.
   if (ok) EnviarArquivos(ArquivosDaRodada, S(edtPath50Evento->text()));
 }
@@ -496,9 +574,9 @@ void TFrmEsocialGerador::btnGerarEnviarClick() {
   auto falhou = [this](const std::string& msg) {
     GravarLogErro(msg, PastaErro, "Erro Envio");
     FDialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
+    memoLog->appendPlainText(Q("Erro: " + msg));
   };
   try {
-    if (chkClear->isChecked()) LimparPastaDocs(ProtegidosDaLimpezaDeDocs({}));
     GerarEventosSelecionados();
     ROZodIvavuv1->AssinarEventos();
     if (!ROZodIvavuv1->Enviar(rdgGrupo->ItemIndex() + 1)) throw Exception("O envio do lote falhou (veja o log)");
@@ -506,6 +584,8 @@ void TFrmEsocialGerador::btnGerarEnviarClick() {
     ExibirRetornoEnvio(true);
     ApagarCompactados();
     pgWebservice->setCurrentIndex(kPaginaLog);
+    // Docs only once the lot was sent and its files written.
+    LimparDocsAposEnvio({}, LoteRecebido(*ROZodIvavuv1));
   } catch (const std::exception& e) {
     falhou(MensagemDe(e));
   } catch (...) {

@@ -164,6 +164,14 @@ std::vector<TBlocoPem> BlocosPem(const std::string& dados) {
   return blocos;
 }
 
+// The pass-phrase callback of the CA file reader: a root certificate needs no pass phrase, so none
+// is ever asked for (OpenSSL's own callback would wait for it on the terminal or on standard input).
+// It notes that one was asked for and refuses.
+int RecusarSenha(char* /*buf*/, int /*tamanho*/, int /*gravando*/, void* pediu) {
+  if (pediu) *static_cast<bool*>(pediu) = true;
+  return -1;
+}
+
 bool TipoDeConfianca(const std::string& tipo) {
   return tipo == "CERTIFICATE" || tipo == "X509 CERTIFICATE" || tipo == "TRUSTED CERTIFICATE" || tipo == "X509 CRL";
 }
@@ -194,7 +202,8 @@ int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo, std::
     if (!bloco.Fechado) return recusar(qual + " não termina: falta a linha \"-----END " + bloco.Tipo + "-----\"");
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(
         BIO_new_mem_buf(bloco.Texto.data(), static_cast<int>(bloco.Texto.size())), BIO_free);
-    STACK_OF(X509_INFO)* infos = bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr;
+    bool cifrado = false;
+    STACK_OF(X509_INFO)* infos = bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, RecusarSenha, &cifrado) : nullptr;
     bool lido = false;
     for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
       X509_INFO* info = sk_X509_INFO_value(infos, i);
@@ -210,6 +219,11 @@ int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo, std::
       }
     }
     if (infos) sk_X509_INFO_pop_free(infos, X509_INFO_free);
+    if (cifrado)
+      return recusar("o bloco " + std::to_string(bloco.Numero) + " do arquivo " + Arquivo + " está cifrado (linha " +
+                     std::to_string(bloco.Linha) + ", \"-----BEGIN " + bloco.Tipo +
+                     "-----\"): um certificado raiz não tem senha e este não pôde ser lido; nenhum certificado do "
+                     "arquivo foi usado");
     if (!lido) return recusar(qual + " está danificado e não pôde ser lido; nenhum certificado do arquivo foi usado");
   }
   if (blocos.empty() && !dados.empty()) {

@@ -51,5 +51,7 @@ bool ConferirAssinatura(EVP_MD_CTX* Ctx, EVP_PKEY* ChavePublica, const std::stri
 // file gave; 0 when it is a folder, cannot be read, holds no certificate or has a certificate or
 // CRL block that cannot be read (one damaged block refuses the whole file: nothing is added then).
 // With Erro given, a refusal leaves there, in Portuguese, why: the path, and for a damaged block
-// its number in the file (from 1) and the line of its "-----BEGIN" (from 1).
+// its number in the file (from 1) and the line of its "-----BEGIN" (from 1). A block encrypted
+// with a pass phrase ("Proc-Type: 4,ENCRYPTED") is refused as such, at once: no pass phrase is ever
+// asked for, on the terminal or on standard input.
 int AdicionarCertificadosCA(X509_STORE* Store, const std::string& Arquivo, std::string* Erro = nullptr);

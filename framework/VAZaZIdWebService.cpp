@@ -90,6 +90,7 @@ bool TDFeWebService::Executar() {
     DefinirEnvelopeSoap();
     GravarEnvio();
 
+    FPArquivosDaFalha.clear();
     try {
       try {
         TransmitirEnvelope();
@@ -107,7 +108,13 @@ bool TDFeWebService::Executar() {
       RegistrarResposta();
     } catch (const std::exception& E) {
       resultado = false;
-      GerarException(GerarMsgErro(E), &E);
+      if (FPArquivosDaFalha.empty()) {
+        GerarException(GerarMsgErro(E), &E);
+      } else {
+        // The message names the files that hold what the failed request received.
+        const EVAZaZIdException comArquivos(std::string(E.what()) + "\r\n" + NotaDaFalha());
+        GerarException(GerarMsgErro(E), &comArquivos);
+      }
     }
   } catch (...) {
     FinalizarServico();
@@ -226,15 +233,35 @@ void TDFeWebService::GravarRetorno() {
 }
 
 void TDFeWebService::GravarRetornoDaFalha() {
+  FPArquivosDaFalha.clear();
   // Nothing received, nothing to keep: the error says so.
-  if (FPRetornoWS.empty()) return;
+  if (FPRetornoWS.empty() || FPArqResp.empty() || !FPDFeOwner || !FPConfiguracoes) return;
   try {
-    GravarRetorno();
+    // The answer files under their usual names (what came is kept as it came: nothing of it could
+    // be taken out); each one written is named in the failure's message.
+    const std::string prefixo = GerarPrefixoArquivo();
+    const std::string pasta = IncluirBarraFinal(FPConfiguracoes->Arquivos()->PastaArquivos());
+    if (FPConfiguracoes->Geral()->Salvar) {
+      const std::string nome = FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + ".xml");
+      if (FPDFeOwner->GravarComoRecebido(nome, FPRetornoWS)) FPArquivosDaFalha.push_back(pasta + nome);
+    }
+    if (FPConfiguracoes->WebServices()->Salvar) {
+      const std::string nome = FPDFeOwner->NomeArquivoNaoGravado(prefixo + "-" + FPArqResp + "-soap.xml");
+      if (FPDFeOwner->Gravar(nome, FPRetornoWS, "", true)) FPArquivosDaFalha.push_back(pasta + nome);
+    }
   } catch (const std::exception& e) {
     // The failed send is what the caller reports; the file that could not be written is logged.
     FazerLog(ConverterTextoNativo("Resposta recebida não gravada: ") + e.what(), false);
   } catch (...) {
   }
+}
+
+std::string TDFeWebService::NotaDaFalha() const {
+  if (FPArquivosDaFalha.empty()) return "";
+  std::string arquivos;
+  for (const std::string& a : FPArquivosDaFalha) arquivos += (arquivos.empty() ? "" : " e em ") + a;
+  return ConverterTextoNativo("O que a requisição que falhou recebeu (") + std::to_string(FPRetornoWS.size()) +
+         ConverterTextoNativo(" bytes), possivelmente incompleto, foi gravado em ") + arquivos;
 }
 
 void TDFeWebService::TransmitirPeloIntegrador() {

@@ -102,9 +102,14 @@ protected:
   virtual void TransmitirEnvelope();
   virtual bool TratarResposta();
   virtual void GravarRetorno();
-  // After a failed transmission: the answer files of what was received (GravarRetorno), when
-  // anything was; a file that cannot be written is logged, never raised over the send's failure.
+  // After a failed transmission: the answer files of what was received, when anything was, under
+  // the names GravarRetorno gives them (the answer file as received); a file that cannot be written
+  // is logged, never raised over the send's failure. The files written are named in the failure's
+  // message (NotaDaFalha).
   void GravarRetornoDaFalha();
+  // "O que a requisição que falhou recebeu (<n> bytes), possivelmente incompleto, foi gravado em
+  // <file>" (" e em <file>" for a second one); empty when no file was written.
+  std::string NotaDaFalha() const;
   virtual void FinalizarServico();
   virtual void ExigirRetornoWS();
   virtual std::string GerarNameSpaceWsdl();
@@ -141,6 +146,7 @@ protected:
   TVAZaZId* FPDFeOwner = nullptr;
   std::string FPArqEnv;
   std::string FPArqResp;
+  std::vector<std::string> FPArquivosDaFalha;  // the files written by GravarRetornoDaFalha
   std::string FPServico;
   std::string FPSoapAction;
   std::string FPMimeType;

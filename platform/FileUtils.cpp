@@ -112,8 +112,8 @@ std::string SysErrorMessage(int code) {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
-  while (!name.empty() && name.front() == kPathDelim) name.remove_prefix(1);
   if (folder.empty()) return std::string(name);
+  while (!name.empty() && name.front() == kPathDelim) name.remove_prefix(1);
   return IncludeTrailingPathDelimiter(folder) + std::string(name);
 }
 

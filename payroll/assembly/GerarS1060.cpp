@@ -48,11 +48,12 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
     ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, 3);
   if (!r.dadosAmbienteTpInsc.empty())
     ia.dadosAmbiente().tpInsc = Ordinal<tpTpInsc>("dadosAmbienteTpInsc", r.dadosAmbienteTpInsc, 6);
-  else if (ia.dadosAmbienteInst())
+  else if (ia.dadosAmbienteInst()) {
     // No kind given is no kind sent (the component would write a CNPJ): 2.05.00 leaves it out, the
     // 2.04.x layouts require it.
     if (leiaute204) ErroCampo("dadosAmbienteTpInsc", r.dadosAmbienteTpInsc, "tipo de inscrição do ambiente não informado");
     else ia.dadosAmbiente().tpInscInformado = false;
+  }
   if (!r.dadosAmbienteNrInsc.empty()) ia.dadosAmbiente().nrInsc = r.dadosAmbienteNrInsc;
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return ia.novaValidade(); }, r);

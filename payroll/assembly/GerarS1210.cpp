@@ -1,14 +1,13 @@
-// The S-1210 builder from records: each beneficiary of VetorTS1210 into one payment event. Payroll
-// details go under the payment they follow in the file and rubrics paid in total under the detail
-// they follow; the employer is identified by CPF when the company has a CAEPF in FPTABEMP.
+// The S-1210 builder from records: each beneficiary of VetorTS1210 into one payment event. Every
+// child goes under the parent the reader linked it to (a payroll detail under its payment, a rubric
+// paid in total under its payroll detail); the employer is identified by CPF when the company has a
+// CAEPF in FPTABEMP.
 //
-// A vacation payment (tpPgto 7, layouts 2.x) carries the record's vacation detail: its vacation
-// details ("[detPgtoFer01n]", of the file's vacation payment), their rubrics ("[detRubrFer011nn]",
-// of the first vacation detail) and the alimony of each rubric ("[penAlim01101nn]", under the
-// rubric whose code it names, or the one of the alimony before it). A vacation payment without
-// vacation detail, vacation detail without a vacation payment, and any vacation payment in layout
-// S-1.0 (which has no such payment) are errors of the record: nothing is sent that would be refused
-// or lose an amount.
+// A vacation payment (tpPgto 7, layouts 2.x) carries its vacation details, each its vacation
+// rubrics and each rubric its alimony groups, by the same links. A vacation payment without vacation
+// detail, a vacation detail without rubric or under a payment that is not the vacation payment, and
+// any vacation payment in layout S-1.0 (which has no such payment) are errors of the record: nothing
+// is sent that would be refused or lose an amount.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS1210.h"
@@ -25,28 +24,6 @@ using namespace folhaconstrutor;
 
 // The ordinal text of tpPgtoFerias, as the reader stores payment type 7.
 const std::string kTpPgtoFerias = IntToStr(tpPgtoFerias);
-
-// The rubric of ListadetRubrFer each alimony item goes under, in the order of ListapenAlim02.
-std::vector<int> RubricasDasPensoes(const TS1210& r) {
-  std::vector<int> rubricas;
-  std::string codigo;
-  for (int i = 0; i < r.ListapenAlim02.Count(); ++i) {
-    const TSpenAlim02& a = *r.ListapenAlim02[i];
-    if (!a.CodigoRubrFer.empty()) codigo = a.CodigoRubrFer;
-    const std::string qual = "pensão alimentícia " + IntToStr(i + 1) + " (penAlim)";
-    if (codigo.empty()) throw Exception(qual + " sem rubrica de férias (CodigoRubrFer vazio e nenhuma pensão antes)");
-    int achada = -1;
-    for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
-      if (r.ListadetRubrFer[k]->codRubr != codigo) continue;
-      if (achada >= 0)
-        throw Exception(qual + " da rubrica de férias " + codigo + ", que aparece mais de uma vez no registro");
-      achada = k;
-    }
-    if (achada < 0) throw Exception(qual + " da rubrica de férias " + codigo + ", que o registro não tem (detRubrFer)");
-    rubricas.push_back(achada);
-  }
-  return rubricas;
-}
 
 // The vacation payment of the record (-1: none), after the checks that keep its detail whole.
 int PagamentoDeFerias(const TS1210& r, TVersaoeSocial Versao) {
@@ -69,12 +46,25 @@ int PagamentoDeFerias(const TS1210& r, TVersaoeSocial Versao) {
   if (ferias >= 0 && r.ListadetRubrFer.Count() == 0)
     throw Exception("pagamento " + IntToStr(ferias + 1) + " (infoPgto) de férias (tpPgto 7) sem rubrica de férias "
                     "(detRubrFer)");
+  ConferirPais(r.ListadetPgtoFer, &TSdetPgtoFer::infoPgto, r.ListainfoPgto, "detPgtoFer", "infoPgto");
+  ConferirPais(r.ListadetRubrFer, &TSdetRubrFer::detPgtoFer, r.ListadetPgtoFer, "detRubrFer", "detPgtoFer");
+  ConferirPais(r.ListapenAlim02, &TSpenAlim02::detRubrFer, r.ListadetRubrFer, "penAlim", "detRubrFer");
+  for (int i = 0; i < r.ListadetPgtoFer.Count(); ++i) {
+    const TSdetPgtoFer* f = r.ListadetPgtoFer[i];
+    const std::string qual = "detalhamento de férias " + IntToStr(i + 1) + " (detPgtoFer)";
+    if (f->infoPgto != r.ListainfoPgto[ferias])
+      throw Exception(qual + " sob o pagamento " + IntToStr(r.ListainfoPgto.IndexOf(f->infoPgto) + 1) +
+                      " (infoPgto), que não é o pagamento de férias (tpPgto 7)");
+    bool comRubrica = false;
+    for (int k = 0; k < r.ListadetRubrFer.Count() && !comRubrica; ++k) comRubrica = r.ListadetRubrFer[k]->detPgtoFer == f;
+    if (!comRubrica) throw Exception(qual + " sem rubrica de férias (detRubrFer)");
+  }
   return ferias;
 }
 
-// The vacation detail of the record under its vacation payment: every vacation detail, the rubrics
-// under the first one, each alimony item under its rubric.
-void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>& RubricaDaPensao) {
+// The vacation detail of the record under its vacation payment: every vacation detail, each with its
+// rubrics, each rubric with its alimony groups.
+void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
   for (int i = 0; i < r.ListadetPgtoFer.Count(); ++i) {
     const TSdetPgtoFer& f = *r.ListadetPgtoFer[i];
     TDetPgtoFerItem& fer = *pg.detPgtoFer().New();
@@ -83,9 +73,9 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>&
     if (!f.dtIniGoz.empty()) fer.dtIniGoz = Data("dtIniGoz", f.dtIniGoz);
     if (!f.qtDias.empty()) fer.qtDias = Inteiro32("qtDias", f.qtDias);
     if (!f.vrLiq.empty()) fer.vrLiq = Decimal("detPgtoFer vrLiq", f.vrLiq);
-    if (i > 0) continue;
     for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
       const TSdetRubrFer& t = *r.ListadetRubrFer[k];
+      if (t.detPgtoFer != &f) continue;
       TRubricasComPensaoItem& rb = *fer.detRubrFer.New();
       if (!t.codRubr.empty()) rb.codRubr = t.codRubr;
       if (!t.ideTabRubr.empty()) rb.ideTabRubr = t.ideTabRubr;
@@ -93,9 +83,9 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r, const std::vector<int>&
       if (!t.fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t.fatorRubr);
       if (!t.vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t.vrUnit);
       if (!t.vrRubr.empty()) rb.vrRubr = Decimal("vrRubr", t.vrRubr);
-      for (size_t j = 0; j < RubricaDaPensao.size(); ++j) {
-        if (RubricaDaPensao[j] != k) continue;
-        const TSpenAlim02& a = *r.ListapenAlim02[static_cast<int>(j)];
+      for (int j = 0; j < r.ListapenAlim02.Count(); ++j) {
+        const TSpenAlim02& a = *r.ListapenAlim02[j];
+        if (a.detRubrFer != &t) continue;
         TPensaoAlimCollectionItem& pa = *rb.penAlim().New();
         if (!a.cpfBenef.empty()) pa.cpfBenef = a.cpfBenef;
         if (!a.dtNasctoBenef.empty()) pa.dtNasctoBenef = Data("dtNasctoBenef", a.dtNasctoBenef);
@@ -138,7 +128,6 @@ void TFolha::GerarS1210() {
       ConferirPais(r.ListadetPgtoFl, &TSdetPgtoFl::infoPgto, r.ListainfoPgto, "detPgtoFl", "infoPgto");
       ConferirPais(r.ListaretPgtoTot, &TSretPgtoTot::detPgtoFl, r.ListadetPgtoFl, "retPgtoTot", "detPgtoFl");
       const int ferias = PagamentoDeFerias(r, versao);
-      const std::vector<int> rubricaDaPensao = RubricasDasPensoes(r);
       TEvtPgtos& ev = *item.evtPgtos();
       ev.Sequencial = contador++;
       ev.Id = IntToStr(contador);
@@ -164,7 +153,7 @@ void TFolha::GerarS1210() {
         if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
         pg.TpPgto = TipoDoPagamento(p, k, versao);
         if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
-        if (k == ferias) PreencherFerias(pg, r, rubricaDaPensao);
+        if (k == ferias) PreencherFerias(pg, r);
 
         // S-1.0 writes one payment per payroll detail, each with its reference period whatever the
         // payment's kind; 2.x declares the period of the remuneration payments only.

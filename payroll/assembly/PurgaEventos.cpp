@@ -62,9 +62,50 @@ bool Contem(const fs::path& a, const fs::path& b) {
   return true;
 }
 
-// Whether the path is one of the files to keep or a folder above one.
-bool LevaA(const fs::path& p, const std::vector<fs::path>& manter) {
-  return std::any_of(manter.begin(), manter.end(), [&p](const fs::path& m) { return Contem(p, m); });
+// What an emptying keeps: the paths to keep as the file system resolves them (a folder among them
+// is kept with everything in it), and every entry met on the way to them as their names spell it,
+// links and the links they lead through included, each as the entry's name in its resolved folder.
+struct TGuardados {
+  std::vector<fs::path> Alvos;
+  std::set<fs::path> Caminho;
+};
+
+// Walks the path as the file system does, from the root, noting each entry met (a link is
+// followed through its own text, so that a link to a link is noted too); returns the path
+// resolved. Links nested deeper than the system allows are not followed further.
+fs::path Percorrer(const fs::path& caminho, TGuardados& g, int profundidade = 0) {
+  std::error_code ec;
+  fs::path atual = caminho.root_path();
+  for (const fs::path& parte : caminho.relative_path()) {
+    if (parte.empty() || parte == ".") continue;
+    if (parte == "..") {
+      atual = atual.parent_path();
+      continue;
+    }
+    const fs::path entrada = atual / parte;
+    g.Caminho.insert(entrada);
+    const fs::file_status st = fs::symlink_status(entrada, ec);
+    if (!ec && fs::is_symlink(st) && profundidade < 40) {
+      fs::path alvo = fs::read_symlink(entrada, ec);
+      if (ec) {
+        atual = fs::weakly_canonical(entrada, ec);
+        continue;
+      }
+      if (alvo.is_relative()) alvo = atual / alvo;
+      atual = Percorrer(alvo, g, profundidade + 1);
+    } else {
+      atual = entrada;
+    }
+  }
+  return atual;
+}
+
+// Whether the entry is kept: a path to keep, inside one, or a folder above one.
+bool Guardado(const fs::path& p, const TGuardados& g) {
+  return std::any_of(g.Alvos.begin(), g.Alvos.end(), [&p](const fs::path& a) { return Contem(a, p); });
+}
+bool LevaA(const fs::path& p, const TGuardados& g) {
+  return std::any_of(g.Alvos.begin(), g.Alvos.end(), [&p](const fs::path& a) { return Contem(p, a); });
 }
 
 bool Remover(const fs::path& p) {
@@ -75,8 +116,8 @@ bool Remover(const fs::path& p) {
   }
 }
 
-// The content of the folder (resolved) except what leads to the files to keep.
-int EsvaziarConteudo(const fs::path& pasta, const std::vector<fs::path>& manter) {
+// The content of the folder (resolved) except what is kept or leads to it.
+int EsvaziarConteudo(const fs::path& pasta, const TGuardados& g) {
   int removidos = 0;
   std::error_code ec;
   std::vector<fs::path> entradas;
@@ -84,19 +125,19 @@ int EsvaziarConteudo(const fs::path& pasta, const std::vector<fs::path>& manter)
     entradas.push_back(it->path());
   for (const fs::path& p : entradas) {
     const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec) continue;
+    if (ec || Guardado(p, g)) continue;
     if (fs::is_symlink(st)) {
-      // A link stays when a file to keep is reached through it; otherwise the link itself goes.
+      // A link stays when a kept path is reached through it; otherwise the link itself goes.
+      if (g.Caminho.count(p)) continue;
       const fs::path alvo = fs::weakly_canonical(p, ec);
-      if ((ec || !LevaA(alvo, manter)) && Remover(p)) ++removidos;
+      if ((ec || !LevaA(alvo, g)) && Remover(p)) ++removidos;
     } else if (fs::is_directory(st)) {
-      if (std::find(manter.begin(), manter.end(), p) != manter.end()) continue;
-      if (LevaA(p, manter))
-        removidos += EsvaziarConteudo(p, manter);
+      if (g.Caminho.count(p) || LevaA(p, g))
+        removidos += EsvaziarConteudo(p, g);
       else if (Remover(p))
         ++removidos;
-    } else if (std::find(manter.begin(), manter.end(), p) == manter.end()) {
-      if (Remover(p)) ++removidos;
+    } else if (Remover(p)) {
+      ++removidos;
     }
   }
   return removidos;
@@ -109,22 +150,24 @@ int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>
   try {
     const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
     if (nome.empty()) return 0;
-    std::vector<fs::path> manter;
+    TGuardados g;
     for (const std::string& m : Manter) {
       std::error_code ec;
       if (Trim(m).empty()) continue;
-      const fs::path p = fs::weakly_canonical(fs::absolute(platform::ExcludeTrailingPathDelimiter(m), ec), ec);
-      if (!ec) manter.push_back(p);
+      const fs::path absoluto = fs::absolute(platform::ExcludeTrailingPathDelimiter(m), ec);
+      if (ec) continue;
+      const fs::path p = Percorrer(absoluto, g);
+      if (!p.empty()) g.Alvos.push_back(p);
     }
     struct stat st;
     if (::lstat(nome.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      // Docs itself a link: kept when it leads to a file to keep, else the link goes (never what
-      // it points at) and a folder takes its place.
+      // Docs itself a link: kept when it leads to a kept path, else the link goes (never what it
+      // points at) and a folder takes its place.
       const fs::path alvo = Canonica(nome);
-      if ((alvo.empty() || !LevaA(alvo, manter)) && ::unlink(nome.c_str()) == 0) ++removidos;
+      if ((alvo.empty() || !(LevaA(alvo, g) || Guardado(alvo, g))) && ::unlink(nome.c_str()) == 0) ++removidos;
     } else {
       const fs::path raiz = Canonica(nome);
-      if (!raiz.empty()) removidos = EsvaziarConteudo(raiz, manter);
+      if (!raiz.empty() && !Guardado(raiz, g)) removidos = EsvaziarConteudo(raiz, g);
     }
   } catch (...) {
   }

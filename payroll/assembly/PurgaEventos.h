@@ -47,12 +47,14 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId);
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
 
-// Empties the folder (Docs) except the files named in Manter: every other file, link and
-// sub-folder inside it goes, links removed themselves and never followed; a sub-folder that holds a
-// file to keep stays with that file (its other content goes), and so does a link through which a
-// file to keep is reached. Paths are compared as the file system resolves them (links, ".", ".."
-// and relative parts). The folder is created when missing. Never raises; returns how many entries
-// were removed.
+// Empties the folder (Docs) except the paths named in Manter: every other file, link and
+// sub-folder inside it goes, links removed themselves and never followed. A file to keep stays; a
+// folder to keep stays with everything in it; a sub-folder that leads to a path to keep stays with
+// that path (its other content goes). Every entry on the way to a path to keep, as Manter spells
+// it, stays too: a link through which it is reached, wherever that link lies, and the links a link
+// leads through, so that the path keeps resolving. Paths are compared as the file system resolves
+// them (links, ".", ".." and relative parts). The folder is created when missing. Never raises;
+// returns how many entries were removed.
 int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter);
 
 // What an emptying of Docs keeps around the files of a run or a lot: the files themselves and the
@@ -65,10 +67,11 @@ std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>
 // (Docs included) and the result is empty. Otherwise: the events are written, signed and validated
 // (TEventos::GerarXMLs); the folder they go to is checked (ConferirPastaDeEventos) before anything
 // is saved; the events are saved (TEventos::SaveToFiles: a save that fails ends the run with
-// nothing emptied or removed); "Limpar Pasta Docs" then empties Docs except the files just saved
-// and the event files beside them (ArquivosAManterNaLimpeza); then, from each folder the files went
-// to, the older event files of the employers of this run are removed (LimparArquivosDeEventos,
-// keeping the files just saved) and the Log says how many.
+// nothing emptied or removed); "Limpar Pasta Docs" then asks the window to empty Docs keeping the
+// files just saved (IJanelaFolha::LimparPastaDocs with those files: the window decides what else
+// stays, and when the run goes on to a send it empties Docs only after that send); then, from each
+// folder the files went to, the older event files of the employers of this run are removed
+// (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many.
 // edtPath50Evento shows the folder of the files (the component's eSocial folder of now when none
 // was saved). Returns the paths of the files saved, in the order they were saved.
 std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela);

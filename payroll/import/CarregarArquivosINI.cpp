@@ -217,6 +217,13 @@ std::vector<std::string> TFolha::CarregarArquivosINI() {
     throw;
   }
 
+  // A folder without any export file imports nothing: said, naming the folder.
+  if (!pasta.empty() && conhecidos.empty() && !ArquivosIni.empty()) {
+    const std::string msg = "Nenhum arquivo de exportação da folha (" + ArquivosIni.front().Arquivo + " a " +
+                            ArquivosIni.back().Arquivo + ") na pasta \"" + pasta + "\"; nada foi carregado";
+    FJanela.AdicionarLog(msg);
+    FJanela.MostrarMensagem(msg);
+  }
   for (const std::string& aviso : ausentes) FJanela.AdicionarLog(aviso);
   for (const std::string& caixa : caixas) FJanela.SetMarcado(caixa, true);
   FJanela.SetHabilitado("btnGerarEnviar", arquivos > 0);

@@ -10,6 +10,8 @@
 //  - a group whose keys were read but whose closing key never came (another section starts, the
 //    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
 //    pass into the next group), and the counter moves on, so the next group is read;
+//  - a parent group (AoDescartar) whose section, in sequence, ended without any key of the group
+//    read is dropped the same way (its children then name a parent not included);
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
 //    memoLog;
 //  - except for a group that carries an amount (Montante): a section of it out of sequence or
@@ -18,6 +20,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,10 +72,12 @@ public:
   // without its closing key, are import errors naming file, line and section.
   void Montante() { FMontante = true; }
 
-  // Told (with the section as the file writes it) when a group is dropped for want of its closing
-  // key: a parent group registers itself as not included, so that its children are not handed to
-  // the parent before it.
-  void AoDescartar(std::function<void(const std::string& Secao)> Descartado) { FDescartado = std::move(Descartado); }
+  // Told (with the section as the file writes it and the line of its section) when a group is dropped for want of its closing
+  // key, or when a section of it in sequence ended without any key of the group: a parent group
+  // registers itself as not included, so that its children are not handed to the parent before it.
+  void AoDescartar(std::function<void(const std::string& Secao, int Linha)> Descartado) {
+    FDescartado = std::move(Descartado);
+  }
 
   // Whether the upper-cased section is one of this group: the prefix, one or more digits, "]".
   bool DoGrupo(std::string_view Secao) const {
@@ -88,8 +93,17 @@ public:
     if (leitor.LinhaDeSecao()) {
       // The section takes effect from the next line: an open group is left here.
       if (FAberto) Descartar(&L);
+      else if (FVista) DescartarVazia(&L);
       const std::string& secao = leitor.SecaoDaLinhaAtual();
       FSecaoIgnorada.clear();
+      if (DoGrupo(secao) && EmSequencia(secao) && FDescartado) {
+        // A parent's section: until one of its keys comes it is a group that adds nothing.
+        FVista = true;
+        FLinhaAberta = leitor.Indice();
+        FSecaoAberta = SemBrancosNasPontasTexto(leitor.Linha());
+        FArquivo = L.Arquivo;
+        FJanela = &L.Janela;
+      }
       if (DoGrupo(secao) && !EmSequencia(secao)) {
         if (FMontante)
           throw Exception(L.Arquivo + ", linha " + IntToStr(leitor.Indice() + 1) + ": seção " +
@@ -114,6 +128,8 @@ public:
     }
     if (!FAberto) {
       FAberto = true;
+      FLinhaSecaoAberta = FVista ? FLinhaAberta : leitor.Indice();
+      FVista = false;
       FLinhaAberta = leitor.Indice();
       FSecaoAberta = leitor.SecaoEscrita();
       FArquivo = L.Arquivo;
@@ -131,6 +147,7 @@ public:
   // with nothing pending and the counter at 1.
   void FimRegistro(const TLinhaIni* L) {
     if (FAberto) Descartar(L);
+    else if (FVista) DescartarVazia(L);
     Reiniciar(1);
     FSecaoIgnorada.clear();
   }
@@ -147,6 +164,7 @@ private:
   void Reiniciar(int Contador) {
     FContador = Contador;
     FAberto = false;
+    FVista = false;
     for (std::string& v : FValores) v.clear();
   }
 
@@ -161,7 +179,17 @@ private:
     AvisarLinha(*FJanela, FArquivo, FLinhaAberta,
                 "grupo sem a chave " + FFechamento + " (terminou " + onde + ") ignorado; seus valores foram descartados",
                 "", FSecaoAberta);
-    if (FDescartado) FDescartado(FSecaoAberta);
+    if (FDescartado) FDescartado(FSecaoAberta, FLinhaSecaoAberta);
+    Reiniciar(FContador + 1);
+  }
+
+  // The parent's section seen at FLinhaAberta ended without any key of the group: it adds nothing
+  // and the next group of the kind is expected.
+  void DescartarVazia(const TLinhaIni* L) {
+    const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
+    AvisarLinha(*FJanela, FArquivo, FLinhaAberta, "seção sem a chave " + FFechamento + " (terminou " + onde +
+                ") ignorada", "", FSecaoAberta);
+    FDescartado(FSecaoAberta, FLinhaAberta);
     Reiniciar(FContador + 1);
   }
 
@@ -170,7 +198,7 @@ private:
   std::function<bool(const std::string&)> FAceitaPara;
   std::function<std::string()> FEsperadaPara;
   bool FMontante = false;
-  std::function<void(const std::string&)> FDescartado;
+  std::function<void(const std::string&, int)> FDescartado;  // the section and its line (index from 0)
   std::string FFixo;
   std::vector<std::string> FChaves;
   std::vector<std::string> FChavesMaiusculas;
@@ -180,6 +208,8 @@ private:
   std::vector<std::string> FValores;
   int FContador = 1;
   bool FAberto = false;
+  bool FVista = false;  // a parent's section in sequence read, none of its keys yet
+  int FLinhaSecaoAberta = -1;  // the line of the open group's section (when seen), else of its first key
   int FLinhaAberta = -1;
   std::string FSecaoAberta;
   std::string FArquivo;
@@ -206,15 +236,21 @@ private:
 //       first parent's digits, the payroll's own numbering), under the parent it follows; when the
 //       first parent then ended with no child (of any kind) and the first child follows a later
 //       parent, the file cannot tell which parent they belong to: an import error naming both;
-//     - otherwise the children that name another parent tell how the file counts: "record" when
-//       each one's number is its position among the kind's children of the record, "parent" when
-//       it is its position among the children naming its parent (both may hold). The child goes
-//       under the first parent when its number is the next of a count so read (record: its
-//       position; parent: the first parent's children so far + 1), else under the parent it
-//       follows;
-//     - when those children follow neither count and the child's number is the next of the
-//       record's or of the first parent's count, the file cannot tell where it belongs: an import
-//       error naming the child and the parent it follows, never a guess.
+//     - otherwise the file numbers children by their parents' digits (a child of this kind, or
+//       of another kind under the same kind of parent, names another parent than the first), and
+//       the children that name another parent tell how it counts: "record" when each one's number
+//       is its position among the kind's children of the record, "parent" when it is its position
+//       among the children naming its parent (both may hold). The child goes under the first
+//       parent, which its digits name, when its number is the next of a count so read (record:
+//       its position; parent: the first parent's children so far + 1);
+//     - else, when no child names the parent it follows by its digits (that parent's children
+//       are written in the payroll's numbering), under the parent it follows;
+//     - else (the parent it follows has children named by its digits) the file cannot tell where
+//       it belongs: an import error naming the child and the parent it follows, never a guess.
+//       So is a child whose number continues the record's or the first parent's count while the
+//       other children follow neither.
+// A child that added nothing (its group dropped or without values) only counts: it is placed as the
+// others for the numbers of the children after it, and is never an error.
 // A child naming a parent the record lacks, or one that added no entry (left empty or dropped), is
 // an import error naming both sections.
 template <class P>
@@ -234,11 +270,6 @@ public:
         FFilho(std::move(Filho)),
         FDoPai(std::move(DoPai)) {}
 
-  // Children go under the parent they follow whatever their digits (placed by the reader, in file
-  // order): their digits may then name only the first parent or that one, never another, whose
-  // child they would not become.
-  void SoPeloSeguido() { FSoSeguido = true; }
-
   // A parent group closed: its digits and its entry (null: it added none; for P void, any pointer
   // not null tells that it added one).
   void Pai(const std::string& Digitos, P* Entrada) {
@@ -251,19 +282,6 @@ public:
   void Descartado(const std::string& Digitos, const std::string& Motivo) {
     FPais.push_back({Digitos, nullptr, 0, false, Motivo});
     FFilhosDoSeguido = 0;
-  }
-
-  // For a reader that places each child under the parent it follows as it reads (SoPeloSeguido):
-  // the child read last, when the parent it follows added no entry, is an import error naming both
-  // (Arquivo and Registro, from 1, for the message).
-  void ConferirSeguido(const std::string& Arquivo, int Registro) const {
-    if (FFilhos.empty() || FFilhos.back().Seguido < 0) return;
-    const TFilho& f = FFilhos.back();
-    const TPai& p = FPais[static_cast<size_t>(f.Seguido)];
-    if (p.Entrada) return;
-    throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + ", registro " + IntToStr(Registro) + ": " + FFilho +
-                    " " + f.Secao + " é " + FDoPai + " " + SecaoPai(p.Digitos) + ", que não foi incluído (" +
-                    p.Motivo + ")");
   }
 
   // Whether a section of the child kind with these digits comes in sequence.
@@ -300,32 +318,52 @@ public:
     FFilhos.push_back(std::move(f));
   }
 
+  // A child group dropped or without values, at the section of line Linha: it adds nothing, and
+  // counts among the children of its kind.
+  void FilhoVazio(const std::string& Digitos, int Linha) {
+    Filho(Digitos, Linha, nullptr);
+    FFilhos.back().SoConta = true;
+  }
+
   // A child of another kind read under the last parent: that parent did not end empty.
   void FilhoDeOutroTipo() {
     if (!FPais.empty()) FPais.back().ComFilho = true;
   }
 
+  // The digits of the parents other than the first that children of the kind name: when any, the
+  // file numbers this kind by its parents' digits.
+  std::set<std::string> PaisNomeados() const {
+    std::set<std::string> r;
+    for (const TFilho& f : FFilhos)
+      if (f.Pai != FPrimeiro) r.insert(f.Pai);
+    return r;
+  }
+
   // The record ended: every child to its parent (Arquivo and Registro, from 1, for messages); then
-  // nothing is kept.
-  void Colocar(const std::string& Arquivo, int Registro) {
+  // nothing is kept. NosIrmaos: PaisNomeados of the other kinds under the same kind of parent, asked
+  // before any is placed: they tell as well that the file numbers by parents' digits, and which
+  // parents it names so.
+  void Colocar(const std::string& Arquivo, int Registro, const std::set<std::string>& NosIrmaos = {}) {
     const std::string onde = ", registro " + IntToStr(Registro) + ": ";
     int primeiro = -1;
     for (size_t i = 0; i < FPais.size() && primeiro < 0; ++i)
       if (FPais[i].Digitos == FPrimeiro) primeiro = static_cast<int>(i);
     // How the children that name another parent than the first count their own numbers.
-    bool outroPai = false;
+    std::set<std::string> nomeados = NosIrmaos;
+    for (const std::string& d : PaisNomeados()) nomeados.insert(d);
+    const bool outroPai = !nomeados.empty();
     bool contaDoRegistro = FLargura > 0;
     bool contaDoPai = FLargura > 0;
     std::map<std::string, int> porPai;
     for (size_t i = 0; i < FFilhos.size(); ++i) {
       const TFilho& f = FFilhos[i];
       if (f.Pai == FPrimeiro) continue;
-      outroPai = true;
       contaDoRegistro = contaDoRegistro && f.Numero == static_cast<int>(i) + 1;
       contaDoPai = contaDoPai && f.Numero == ++porPai[f.Pai];
     }
+    // (A first child after a parent not included is that parent's error, below.)
     if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
-        FFilhos[0].Seguido > primeiro) {
+        FFilhos[0].Seguido > primeiro && FPais[static_cast<size_t>(FFilhos[0].Seguido)].Entrada) {
       const TFilho& f = FFilhos[0];
       throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[static_cast<size_t>(primeiro)].Digitos) +
                       " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f.Secao + ", depois de " +
@@ -336,6 +374,14 @@ public:
     for (size_t i = 0; i < FFilhos.size(); ++i) {
       const TFilho& f = FFilhos[i];
       int pai = -1;
+      if (f.SoConta) {
+        // Placed for the count only: by its digits, else under the parent it follows.
+        pai = f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai ? f.Seguido
+              : f.Pai != FPrimeiro                                                  ? Nomeado(f)
+                                                                                    : f.Seguido;
+        if (pai >= 0) ++FPais[static_cast<size_t>(pai)].Filhos;
+        continue;
+      }
       if (f.Seguido >= 0 && FPais[static_cast<size_t>(f.Seguido)].Digitos == f.Pai) {
         pai = f.Seguido;
       } else if (f.Pai != FPrimeiro) {
@@ -352,14 +398,28 @@ public:
         const bool doPrimeiro = f.Numero == FPais[static_cast<size_t>(primeiro)].Filhos + 1;
         if ((contaDoRegistro && doRegistro) || (contaDoPai && doPrimeiro)) {
           pai = primeiro;
-        } else if (!contaDoRegistro && !contaDoPai && (doRegistro || doPrimeiro)) {
+        } else if (!nomeados.count(FPais[static_cast<size_t>(f.Seguido)].Digitos) &&
+                   (contaDoRegistro || contaDoPai || (!doRegistro && !doPrimeiro))) {
+          pai = f.Seguido;
+        } else if (!contaDoRegistro && !contaDoPai) {
           throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao +
                           ", depois de " + SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) +
                           ", tem os números " + FDoPai + " " + SecaoPai(FPrimeiro) + ", mas as outras seções " +
                           FTipoFilho + "...] não numeram nem pela contagem do registro nem pela de cada pai: não se "
                           "sabe de qual dos dois é (numere-a pelo seu pai)");
         } else {
-          pai = f.Seguido;
+          throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + FFilho + " " + f.Secao +
+                          ", depois de " + SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) +
+                          ", tem os números " + FDoPai + " " + SecaoPai(FPrimeiro) + ", mas o número " +
+                          Numero(f.Numero) +
+                          (!doRegistro && !doPrimeiro
+                               ? std::string(" não continua nenhuma contagem")
+                               : " não continua a contagem " +
+                                     std::string(contaDoRegistro && contaDoPai ? "do registro nem a de cada pai"
+                                                 : contaDoRegistro            ? "do registro"
+                                                                              : "de cada pai") +
+                                     " que as outras seções " + FTipoFilho + "...] seguem") +
+                          ": não se sabe de qual dos dois é (numere-a pelo seu pai)");
         }
       }
       if (pai < 0 && (f.Pai != FPrimeiro || !FOrfao))
@@ -397,6 +457,7 @@ private:
     std::string Secao;
     int Linha = -1;
     int Seguido = -1;  // the parent it follows (index into FPais; -1: none)
+    bool SoConta = false;  // it added nothing (FilhoVazio)
     std::function<void(P*)> Ligar;
   };
 
@@ -410,7 +471,6 @@ private:
 
   bool PaiConhecido(const std::string& d) const {
     if (d == FPrimeiro) return true;
-    if (FSoSeguido) return !FPais.empty() && FPais.back().Digitos == d;
     if (FPaiDepois) return true;
     for (const TPai& p : FPais)
       if (p.Digitos == d) return true;
@@ -457,7 +517,6 @@ private:
   std::string FTipoPai, FTipoFilho, FPrimeiro;
   int FLargura;
   bool FPaiDepois, FOrfao;
-  bool FSoSeguido = false;
   std::string FFilho, FDoPai;
   std::vector<TPai> FPais;
   std::vector<TFilho> FFilhos;

@@ -291,6 +291,7 @@ void TGruposIni::FecharAberto(TGrupoIni& g, const std::string& Onde) {
 void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
   // Every section line ends the group of the section before it.
   const std::string& nova = Leitor.SecaoDaLinhaAtual();
+  TerminarVisto();
   for (TGrupoIni& g : Grupos)
     if (g.Aberto) FecharAberto(g, "na linha " + IntToStr(Leitor.Indice() + 1));
   FSecaoFechada.clear();
@@ -303,7 +304,15 @@ void TGruposIni::LinhaDeSecao(const TLeitorLinhasIni& Leitor, int Registro) {
     for (const std::string& t : g.Tipos)
       doTipo = doTipo || (nova.rfind(t, 0) == 0 && nova.size() > t.size() && nova[t.size()] >= '0' &&
                           nova[t.size()] <= '9');
-    if (!doTipo || g.Aceita(nova, g.Numero)) continue;
+    if (!doTipo) continue;
+    if (g.Aceita(nova, g.Numero)) {
+      if (g.SemValores && FGrupoVisto < 0) {
+        FGrupoVisto = static_cast<int>(&g - Grupos.data());
+        FSecaoVista = std::string(SemBrancosNasPontas(Leitor.Linha()));
+        FLinhaVista = Leitor.Indice();
+      }
+      continue;
+    }
     // A group placed under the parent its section names: a section naming a parent the record
     // does not have cannot be placed, and its amounts are not dropped without a word.
     if (g.Esperada || g.Montante)
@@ -354,6 +363,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
   }
   Guardou = true;
+  if (!valores[c->second].empty() && FGrupoVisto == FGrupoCache) FGrupoVisto = -1;
   if (!valores[c->second].empty() && !g.Aberto) {
     g.Aberto = true;
     g.LinhaAberta = Leitor.Indice();
@@ -361,6 +371,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
   }
   const std::vector<std::string>& fechamentos = FFechamentos[static_cast<size_t>(FGrupoCache)];
   if (std::find(fechamentos.begin(), fechamentos.end(), c->first) != fechamentos.end()) {
+    if (FGrupoVisto == FGrupoCache) FGrupoVisto = -1;
     FSecaoFechada = secao;
     FGrupoFechado = FGrupoCache;
     g.Fechar(valores);
@@ -373,6 +384,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
 
 void TGruposIni::Fim(const TLeitorLinhasIni& Leitor, int Registro) {
   (void)Registro;
+  TerminarVisto();
   for (TGrupoIni& g : Grupos)
     if (g.Aberto)
       FecharAberto(g, Leitor.FimDoArquivo() ? std::string("no fim do arquivo") : "na linha " + IntToStr(Leitor.Indice() + 1));
@@ -387,6 +399,19 @@ void TGruposIni::Reiniciar() {
   FSecaoFechada.clear();
   FGrupoFechado = -1;
   FCacheValido = false;
+  FGrupoVisto = -1;
+}
+
+void TGruposIni::TerminarVisto() {
+  if (FGrupoVisto < 0) return;
+  TGrupoIni& g = Grupos[static_cast<size_t>(FGrupoVisto)];
+  FGrupoVisto = -1;
+  if (g.Aberto) return;
+  FSecaoFechada = Maiusculas(FSecaoVista);
+  FLinhaSecao = FLinhaVista;
+  g.SemValores();
+  FSecaoFechada.clear();
+  if (g.Numerado) ++g.Numero;
 }
 
 void TLinhaIni::Avisar(const std::string& Motivo) const {

@@ -375,6 +375,10 @@ struct TGrupoIni {
   // parent group registers itself as not included, so that its children are not handed to the
   // parent before it.
   std::function<void()> Descartado;
+  // Told when a section of the group, in sequence, ended without any value read (SecaoFechada is
+  // its section, LinhaDaSecao its line): a parent group registers itself as not included, as when
+  // dropped, and a child group as a child that added nothing. The group's number then moves on.
+  std::function<void()> SemValores;
   // The collected values; groups of two kinds may share them.
   std::shared_ptr<std::vector<std::string>> Valores;
   // Whether the group has a running number (else its section name is fixed).
@@ -431,6 +435,13 @@ private:
   std::string FSecaoFechada;  // upper-cased section of the group closed last, until the next section
   int FGrupoFechado = -1;     // and that group
   int FLinhaSecao = -1;       // the index of the last section line
+  // The group whose section (as written) is the current one, while none of its values came (-1:
+  // none): its SemValores is told when the section ends so.
+  int FGrupoVisto = -1;
+  std::string FSecaoVista;
+  int FLinhaVista = -1;
+  // A group seen empty (FGrupoVisto) ended.
+  void TerminarVisto();
   std::vector<std::vector<std::string>> FFechamentos;  // upper-cased closing keys of each group
   // The group of the section last looked up (-1: none), and whether it had closed there.
   bool FCacheValido = false;

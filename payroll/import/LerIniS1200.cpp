@@ -98,8 +98,17 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                                    "a exposição", "da remuneração");
   folhaini::TAninhamento<TSremunPerApur> operadorasDe("[remunPerApur", "[detOper", kRemunFixo, 2, false, true,
                                                       "a operadora", "da remuneração");
+  // Items, exposures and operators share their parents: the digits of any of them tell how the
+  // file numbers the items and operators (the exposure, without a number of its own, keeps its
+  // rule).
   auto colocar = [&] {
-    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Colocar(arquivo, registro);
+    std::set<std::string> itens = itensDe.PaisNomeados(), operadoras = operadorasDe.PaisNomeados();
+    const std::set<std::string> nocivos = nocivosDe.PaisNomeados();
+    itens.insert(nocivos.begin(), nocivos.end());
+    operadoras.insert(nocivos.begin(), nocivos.end());
+    itensDe.Colocar(arquivo, registro, operadoras);
+    nocivosDe.Colocar(arquivo, registro);
+    operadorasDe.Colocar(arquivo, registro, itens);
     remuns.Colocar(arquivo, registro);
     estabs.Colocar(arquivo, registro);
   };
@@ -185,6 +194,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   };
   // A statement dropped: the establishments that name it or follow it are not handed to another.
   dm.Descartado = [&] { estabs.Descartado(fechada("[DMDEV"), "grupo sem a chave codCateg"); };
+  // A parent's section without any value: its children are not handed to another parent either.
+  dm.SemValores = [&] { estabs.Descartado(fechada("[DMDEV"), "seção sem valores"); };
   grupos.push_back(std::move(dm));
 
   // Establishments: "[ideEstabLot" with the digits of a statement and a number of three digits.
@@ -207,6 +218,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                : nullptr);
     remuns.Pai(d, e);
     Limpar(v);
+  };
+  est.SemValores = [&] {
+    estabs.FilhoVazio(fechada("[IDEESTABLOT"), linha());
+    remuns.Descartado(fechada("[IDEESTABLOT"), "seção sem valores");
   };
   grupos.push_back(std::move(est));
 
@@ -234,6 +249,10 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                    : nullptr);
     for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Pai(d, p);
     Limpar(v);
+  };
+  rem.SemValores = [&] {
+    remuns.FilhoVazio(fechada("[REMUNPERAPUR"), linha());
+    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Descartado(fechada("[REMUNPERAPUR"), "seção sem valores");
   };
   grupos.push_back(std::move(rem));
 

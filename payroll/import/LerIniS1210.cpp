@@ -1,7 +1,6 @@
 // The reader of "S1210.ini": one payment record per beneficiary into VetorTS1210, with its payments,
 // payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups; each
-// payroll detail linked to the payment it follows in the file, each rubric paid in total to the
-// payroll detail it follows.
+// child linked to its parent by the digits of its section and its place in the file.
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
 #include "payroll/import/GruposIni.h"
@@ -83,28 +82,38 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   R* atual = nullptr;
   int registro = 0;
-  // The payment and the payroll detail the next children follow (-1: none).
-  int pagamento = -1;
-  int detalhe = -1;
-  // The vacation detail the next vacation rubrics follow: its entry (-1: none or not included) and
-  // its digits.
-  int ferias = -1;
-  std::string digitosFerias;
   std::vector<TGrupoIni> grupos;
   folhaini::TGruposIni* lidos = nullptr;  // the groups as read, once they are in place
-  // The groups that carry an amount come in sequence when their number continues the record's
-  // count of their kind or their parent's count, after the digits of the first parent ("01" the
+  // Each child group goes under its parent by the digits of its section and its place in the file
+  // (see TAninhamento), at the end of its record: payroll details and vacation details under
+  // payments, rubrics paid in total under payroll details, vacation rubrics under vacation details,
+  // alimony groups under vacation rubrics. Their digits are those of the first parent ("01" the
   // first payment, "01001" its first payroll detail, "011" its first vacation detail, "01101" that
-  // one's first vacation rubric) or of the parent they follow. They go under the parent they follow
-  // in the file, whatever their digits say; one that follows a parent not included (dropped for want
-  // of its closing key, or without values) stops the import naming both, so that it is never handed
-  // to another parent.
-  using TSequencia = folhaini::TAninhamento<void>;
-  TSequencia seqFl("[infoPgto", "[detPgtoFl", "01", 3, false, true, "o detalhamento", "do pagamento");
-  TSequencia seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica", "do detalhamento");
-  TSequencia seqRubFer("[detPgtoFer", "[detRubrFer", "011", 2, false, true, "a rubrica de férias", "do detalhamento");
-  TSequencia seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão", "da rubrica de férias");
-  for (TSequencia* s : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) s->SoPeloSeguido();
+  // one's first vacation rubric) or of their own parent, and their number continues the record's
+  // count of their kind or their parent's. One before any parent is left unlinked (the builder
+  // reports it); one whose parent was not included (dropped for want of its closing key, or without
+  // values) stops the import naming both, so that it is never handed to another parent.
+  folhaini::TAninhamento<TSinfoPgto> seqFl("[infoPgto", "[detPgtoFl", "01", 3, false, true, "o detalhamento",
+                                           "do pagamento");
+  folhaini::TAninhamento<TSinfoPgto> seqFer("[infoPgto", "[detPgtoFer", "01", 1, false, true,
+                                            "o detalhamento de férias", "do pagamento");
+  folhaini::TAninhamento<TSdetPgtoFl> seqTot("[detPgtoFl", "[retPgtoTot", "01001", 2, false, true, "a rubrica",
+                                             "do detalhamento");
+  folhaini::TAninhamento<TSdetPgtoFer> seqRubFer("[detPgtoFer", "[detRubrFer", "011", 2, false, true,
+                                                 "a rubrica de férias", "do detalhamento");
+  folhaini::TAninhamento<TSdetRubrFer> seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão",
+                                               "da rubrica de férias");
+  // Payroll details and vacation details share their parents: the digits of either kind tell how
+  // the file numbers both.
+  auto colocar = [&] {
+    const std::set<std::string> fl = seqFl.PaisNomeados();
+    const std::set<std::string> fer = seqFer.PaisNomeados();
+    seqAlim.Colocar(arquivo, registro);
+    seqRubFer.Colocar(arquivo, registro);
+    seqTot.Colocar(arquivo, registro);
+    seqFer.Colocar(arquivo, registro, fl);
+    seqFl.Colocar(arquivo, registro, fer);
+  };
   // The digits of the section of the group closing now ("[DETPGTOFL01001]" of "[DETPGTOFL" gives "01001").
   auto fechada = [&](const char* Tipo) { return folhaini::DigitosDaSecao(lidos->SecaoFechada(), Tipo); };
   // A group that gives an amount but none of the keys that make it an entry would be left out with
@@ -118,8 +127,8 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
                         IntToStr(registro) + ": o grupo [" + nome + fechada(("[" + folhaini::Maiusculas(nome)).c_str()) +
                         "] tem " + Chaves[i] + "=" + v[i] + " mas não tem " + Faltam + ": o valor não seria enviado");
   };
-  // A group of an amount: its sections checked by Sequencia, told of each one closed.
-  auto emSequencia = [](TGrupoIni& g, TSequencia& Sequencia, const char* Tipo) {
+  // A child group: its sections checked by its nesting, as they come.
+  auto emSequencia = [](TGrupoIni& g, auto& Sequencia, const char* Tipo) {
     const std::string tipo = Tipo;
     g.Numerado = false;
     g.Montante = true;
@@ -147,16 +156,18 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     return folhaini::SemBrancos(v);
   };
   pgto.Fechar = [&](std::vector<std::string>& v) {
-    pagamento = AlgumDe(v, {0, 1, 2}) ? atual->AdicionarinfoPgto(IntToStr(registro - 1), v[0], v[1], v[2]) : -1;
-    detalhe = -1;
-    seqFl.Pai(fechada("[INFOPGTO"), pagamento < 0 ? nullptr : atual->ListainfoPgto[pagamento]);
+    TSinfoPgto* p = nullptr;
+    if (AlgumDe(v, {0, 1, 2})) p = atual->ListainfoPgto[atual->AdicionarinfoPgto("", v[0], v[1], v[2])];
+    for (auto* q : {&seqFl, &seqFer}) q->Pai(fechada("[INFOPGTO"), p);
     v.assign(v.size(), std::string());
   };
-  // A payment dropped: the details that follow it are no longer the payment's before it.
+  // A payment dropped, or its section without values: the details that name it or follow it are
+  // not handed to another payment.
   pgto.Descartado = [&] {
-    pagamento = -1;
-    detalhe = -1;
-    seqFl.Descartado(fechada("[INFOPGTO"), "grupo sem a chave IndResBr");
+    for (auto* q : {&seqFl, &seqFer}) q->Descartado(fechada("[INFOPGTO"), "grupo sem a chave IndResBr");
+  };
+  pgto.SemValores = [&] {
+    for (auto* q : {&seqFl, &seqFer}) q->Descartado(fechada("[INFOPGTO"), "seção sem valores");
   };
   grupos.push_back(std::move(pgto));
 
@@ -170,17 +181,24 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     return folhaini::SemBrancos(v);
   };
   fl.Fechar = [&](std::vector<std::string>& v) {
-    detalhe = -1;
+    TSdetPgtoFl* d = nullptr;
     if (!AlgumDe(v, {0, 1, 2}))
       conferirValor("detPgtoFl", v, {"perRef", "ideDmDev", "indPagtoTt", "vrLiq"}, {3}, "perRef, ideDmDev nem indPagtoTt");
-    if (AlgumDe(v, {0, 1, 2})) {
-      detalhe = atual->AdicionardetPgtoFl("", pagamento < 0 ? "" : IntToStr(pagamento), v[0], v[1], v[2], v[3], v[4]);
-      if (pagamento >= 0) atual->ListadetPgtoFl[detalhe]->infoPgto = atual->ListainfoPgto[pagamento];
-    }
-    seqFl.Filho(fechada("[DETPGTOFL"), lidos->LinhaDaSecao(), nullptr);
-    seqFl.ConferirSeguido(arquivo, registro);
-    seqTot.Pai(fechada("[DETPGTOFL"), detalhe < 0 ? nullptr : atual->ListadetPgtoFl[detalhe]);
+    if (AlgumDe(v, {0, 1, 2})) d = atual->ListadetPgtoFl[atual->AdicionardetPgtoFl("", "", v[0], v[1], v[2], v[3], v[4])];
+    seqFl.Filho(fechada("[DETPGTOFL"), lidos->LinhaDaSecao(),
+                d ? std::function<void(TSinfoPgto*)>([d](TSinfoPgto* p) {
+                  d->infoPgto = p;
+                  d->codinfoPgto = p ? p->codinfoPgto : std::string();
+                })
+                  : nullptr);
+    seqFer.FilhoDeOutroTipo();
+    seqTot.Pai(fechada("[DETPGTOFL"), d);
     v.assign(v.size(), std::string());
+  };
+  fl.SemValores = [&] {
+    seqFl.FilhoVazio(fechada("[DETPGTOFL"), lidos->LinhaDaSecao());
+    seqFer.FilhoDeOutroTipo();
+    seqTot.Descartado(fechada("[DETPGTOFL"), "seção sem valores");
   };
   grupos.push_back(std::move(fl));
 
@@ -195,51 +213,61 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   tot.Valores = valoresRubrica;
   emSequencia(tot, seqTot, "[RETPGTOTOT");
   tot.Fechar = [&](std::vector<std::string>& v) {
+    TSretPgtoTot* t = nullptr;
     if (!AlgumDe(v, {0, 2, 3})) conferirValor("retPgtoTot", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
-    if (AlgumDe(v, {0, 2, 3})) {
-      const int i = atual->AdicionarretPgtoTot("", detalhe < 0 ? "" : IntToStr(detalhe), v[0], v[1], v[2], v[3],
-                                               v[4], v[5]);
-      if (detalhe >= 0) atual->ListaretPgtoTot[i]->detPgtoFl = atual->ListadetPgtoFl[detalhe];
-    }
-    seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(), nullptr);
-    seqTot.ConferirSeguido(arquivo, registro);
+    if (AlgumDe(v, {0, 2, 3}))
+      t = atual->ListaretPgtoTot[atual->AdicionarretPgtoTot("", "", v[0], v[1], v[2], v[3], v[4], v[5])];
+    seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(),
+                 t ? std::function<void(TSdetPgtoFl*)>([t](TSdetPgtoFl* d) {
+                   t->detPgtoFl = d;
+                   t->coddetPgtoFl = d ? d->coddetPgtoFl : std::string();
+                 })
+                   : nullptr);
     for (size_t i : {0, 2, 3, 4, 5}) v[i].clear();
   };
   grupos.push_back(std::move(tot));
 
+  // Vacation details: "[detPgtoFer" with the digits of a payment and a number ("[detPgtoFer011]").
   TGrupoIni fer = Grupo("detPgtoFer", "[detPgtoFer01", 1,
                         {"codCateg", "matricula", "dtIniGoz", "qtDias", "vrLiq"});
+  emSequencia(fer, seqFer, "[DETPGTOFER");
+  // Its closing key is its amount: one without it adds nothing and is told in memoLog.
+  fer.Montante = false;
   fer.Fechar = [&](std::vector<std::string>& v) {
-    ferias = AlgumDe(v, {0, 2, 3, 4}) ? atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4]) : -1;
-    digitosFerias = fechada("[DETPGTOFER");
-    seqRubFer.Pai(digitosFerias, ferias < 0 ? nullptr : atual->ListadetPgtoFer[ferias]);
+    TSdetPgtoFer* f = nullptr;
+    if (AlgumDe(v, {0, 2, 3, 4})) f = atual->ListadetPgtoFer[atual->AdicionardetPgtoFer(v[0], v[1], v[2], v[3], v[4])];
+    seqFer.Filho(fechada("[DETPGTOFER"), lidos->LinhaDaSecao(),
+                 f ? std::function<void(TSinfoPgto*)>([f](TSinfoPgto* p) { f->infoPgto = p; }) : nullptr);
+    seqFl.FilhoDeOutroTipo();
+    seqRubFer.Pai(fechada("[DETPGTOFER"), f);
     v.assign(v.size(), std::string());
   };
-  fer.Descartado = [&] {
-    ferias = -1;
-    digitosFerias = fechada("[DETPGTOFER");
-    seqRubFer.Descartado(digitosFerias, "grupo sem a chave vrLiq");
+  // A vacation detail dropped, or its section without values: it counts among its payment's
+  // children, and its rubrics are not handed to another detail.
+  auto ferDescartado = [&](const std::string& Motivo) {
+    seqFer.FilhoVazio(fechada("[DETPGTOFER"), lidos->LinhaDaSecao());
+    seqFl.FilhoDeOutroTipo();
+    seqRubFer.Descartado(fechada("[DETPGTOFER"), Motivo);
   };
+  fer.Descartado = [ferDescartado] { ferDescartado("grupo sem a chave vrLiq"); };
+  fer.SemValores = [ferDescartado] { ferDescartado("seção sem valores"); };
   grupos.push_back(std::move(fer));
 
   TGrupoIni rubFer = Grupo("detRubrFer", "[detRubrFer011", 2, rubrica);
   rubFer.Valores = valoresRubrica;
   emSequencia(rubFer, seqRubFer, "[DETRUBRFER");
   rubFer.Fechar = [&](std::vector<std::string>& v) {
-    void* f = nullptr;
+    TSdetRubrFer* f = nullptr;
     if (!AlgumDe(v, {0, 2, 3})) conferirValor("detRubrFer", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
     if (AlgumDe(v, {0, 2, 3})) f = atual->ListadetRubrFer[atual->AdicionardetRubrFer(v[0], v[1], v[2], v[3], v[4], v[5])];
-    seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(), nullptr);
-    seqRubFer.ConferirSeguido(arquivo, registro);
-    // The vacation rubrics are sent under the record's first vacation detail: one read under another
-    // would be sent under a detail it does not belong to.
-    if (ferias > 0)
-      throw Exception(arquivo + ", linha " + IntToStr(lidos->LinhaDaSecao() + 1) + ", registro " + IntToStr(registro) +
-                      ": a rubrica de férias [detRubrFer" + fechada("[DETRUBRFER") + "] é do detalhamento [detPgtoFer" +
-                      digitosFerias + "], mas só o primeiro detalhamento de férias do registro leva rubricas (ela "
-                      "seria enviada sob outro)");
+    seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(),
+                    f ? std::function<void(TSdetPgtoFer*)>([f](TSdetPgtoFer* d) { f->detPgtoFer = d; }) : nullptr);
     seqAlim.Pai(fechada("[DETRUBRFER"), f);
     for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
+  };
+  rubFer.SemValores = [&] {
+    seqRubFer.FilhoVazio(fechada("[DETRUBRFER"), lidos->LinhaDaSecao());
+    seqAlim.Descartado(fechada("[DETRUBRFER"), "seção sem valores");
   };
   grupos.push_back(std::move(rubFer));
 
@@ -251,9 +279,10 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   alim.Fechar = [&](std::vector<std::string>& v) {
     // Only the first alimony group after a vacation rubric carries the rubric's code.
     std::string& codRubr = (*valoresRubrica)[0];
-    if (AlgumDe(v, {0, 2, 3})) atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3]);
-    seqAlim.Filho(fechada("[PENALIM"), lidos->LinhaDaSecao(), nullptr);
-    seqAlim.ConferirSeguido(arquivo, registro);
+    TSpenAlim02* a = nullptr;
+    if (AlgumDe(v, {0, 2, 3})) a = atual->ListapenAlim02[atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3])];
+    seqAlim.Filho(fechada("[PENALIM"), lidos->LinhaDaSecao(),
+                  a ? std::function<void(TSdetRubrFer*)>([a](TSdetRubrFer* r) { a->detRubrFer = r; }) : nullptr);
     v.assign(v.size(), std::string());
     codRubr.clear();
   };
@@ -261,15 +290,18 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
 
   folhaini::TGruposIni estado(FJanela, arquivo, std::move(grupos));
   lidos = &estado;
-  return folhaini::LerArquivoIniGrupos<R>(
+  const int n = folhaini::LerArquivoIniGrupos<R>(
       FJanela, Caminho, esquema, estado, atual,
       [&] {
+        if (registro > 0) colocar();
         ++registro;
-        pagamento = -1;
-        detalhe = -1;
-        ferias = -1;
-        digitosFerias.clear();
-        for (TSequencia* q : {&seqFl, &seqTot, &seqRubFer, &seqAlim}) q->Reiniciar();
+        seqAlim.Reiniciar();
+        seqRubFer.Reiniciar();
+        seqTot.Reiniciar();
+        seqFer.Reiniciar();
+        seqFl.Reiniciar();
       },
       VetorTS1210);
+  colocar();
+  return n;
 }

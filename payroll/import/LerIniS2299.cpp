@@ -72,6 +72,10 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
         }
         estabs.Pai(Numero(n, 2), d);
       });
+  // A statement whose section ended without its key: its establishments are not handed to another.
+  dmDev.AoDescartar([&](const std::string& Secao, int) {
+    estabs.Descartado(Digitos(folhaini::Maiusculas(Secao), "[DMDEV"), "grupo sem a chave ideDmDev");
+  });
   // Establishments: '[ideEstabLot0101]' ..., closed by "codLotacao".
   TGrupoNumerado<T> estab(
       "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "",
@@ -91,8 +95,11 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
         verbasDe.Pai(d, e);
         exposicoesDe.Pai(d, e);
       });
-  estab.AoDescartar([&](const std::string& Secao) {
+  // An establishment dropped, or its section without its key: it counts among its statement's
+  // children, and its lines are not handed to another establishment.
+  estab.AoDescartar([&](const std::string& Secao, int Linha) {
     const std::string d = Digitos(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
+    estabs.FilhoVazio(d, Linha);
     verbasDe.Descartado(d, "grupo sem a chave codLotacao");
     exposicoesDe.Descartado(d, "grupo sem a chave codLotacao");
   });
@@ -158,7 +165,9 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   // naming both.
   const auto ligar = [&] {
     estabs.Colocar(arquivo, registro);
-    verbasDe.Colocar(arquivo, registro);
+    // Rubric lines and exposures share their parents: an exposure's digits tell how the file
+    // numbers the rubric lines (the exposure, without a number of its own, keeps its rule).
+    verbasDe.Colocar(arquivo, registro, exposicoesDe.PaisNomeados());
     exposicoesDe.Colocar(arquivo, registro);
     ++registro;
   };

@@ -2,10 +2,12 @@
 // The payment record of "S1210.ini" (event S-1210): one TS1210 per beneficiary, its repeated groups
 // in owned lists in file order. Values are texts as the reader stored them.
 //
-// Nesting: the lists are flat, and each child keeps a plain pointer to the entry it follows in the
-// file (a payroll detail to its payment, a rubric paid in total to its payroll detail), with the
-// parent's index as its parent code. The pointer is null (and the code empty) when no such entry
-// came before it, or when the group just before it held no value and added nothing.
+// Nesting: the lists are flat, and each child keeps a plain pointer to its parent entry, placed by
+// the reader from the digits of its section and its place in the file (a payroll detail or a
+// vacation detail to its payment, a rubric paid in total to its payroll detail, a vacation rubric to
+// its vacation detail, an alimony group to its vacation rubric); the payroll details and rubrics
+// paid in total also keep the parent's index as their parent code. The pointer is null (and the
+// code empty) when the child came before any parent of its kind.
 #include <string>
 
 #include "framework/ZODaZeze.h"
@@ -18,30 +20,36 @@ public:
 class TSdetPgtoFl {
 public:
   std::string coddetPgtoFl, codinfoPgto, perRef, ideDmDev, indPagtoTt, vrLiq, nrRecArq;
-  // The payment this detail follows in the file.
+  // The payment of this detail.
   TSinfoPgto* infoPgto = nullptr;
 };
 
 class TSretPgtoTot {
 public:
   std::string codretPgtoTot, coddetPgtoFl, codRubr, ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr;
-  // The payroll detail this rubric follows in the file.
+  // The payroll detail of this rubric.
   TSdetPgtoFl* detPgtoFl = nullptr;
 };
 
 class TSdetPgtoFer {
 public:
   std::string codCateg, matricula, dtIniGoz, qtDias, vrLiq;
+  // The payment of this vacation detail.
+  TSinfoPgto* infoPgto = nullptr;
 };
 
 class TSdetRubrFer {
 public:
   std::string codRubr, ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr;
+  // The vacation detail of this rubric.
+  TSdetPgtoFer* detPgtoFer = nullptr;
 };
 
 class TSpenAlim02 {
 public:
   std::string CodigoRubrFer, cpfBenef, dtNasctoBenef, nmBenefic, vlrPensao;
+  // The vacation rubric of this alimony group.
+  TSdetRubrFer* detRubrFer = nullptr;
 };
 
 class TSinfoPgtoParc {

@@ -206,7 +206,7 @@ TEST_F(Configuracao, SalvarEscreveAsCincoSecoesNaOrdemEReiniciarRestauraTudo) {
 }
 
 // A CA file is checked where it is typed: one that is missing, a folder, holds no certificate or
-// has a damaged block (named by its number and line) is refused with the field's name and nothing
+// has a damaged or encrypted block (named by its number and line) is refused with the field's name and nothing
 // is saved; a PEM or a DER certificate is saved.
 TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
   TFrmEsocialGerador& j = Abrir();
@@ -226,6 +226,11 @@ TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
   const std::string inicio = "\"-----BEGIN CERTIFICATE-----\"";
   // Good bundles: another kind of block between the roots is passed over; Windows line breaks.
   WriteFile(pasta + "com-chave.pem", pem + "-----BEGIN PRIVATE KEY-----\nnada\n-----END PRIVATE KEY-----\n" + pem);
+  // A block encrypted with a pass phrase: refused at once, never asked for on the terminal.
+  WriteFile(pasta + "cifrado.pem", pem +
+                                       "-----BEGIN CERTIFICATE-----\nProc-Type: 4,ENCRYPTED\n"
+                                       "DEK-Info: AES-128-CBC,00112233445566778899AABBCCDDEEFF\n\n"
+                                       "q83vASNFZ4mrze8BI0VniavN7wEjRWeJq83vASNFZ4k=\n-----END CERTIFICATE-----\n");
   std::string crlf;
   for (char c : pem + pem) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   WriteFile(pasta + "crlf.pem", crlf);
@@ -242,6 +247,11 @@ TEST_F(Configuracao, ArquivoCAConferidoAoSalvar) {
       {pasta + "vazio.pem", "o arquivo " + pasta + "vazio.pem não é um certificado PEM ou DER"},
       {pasta + "pacote.pem", "o bloco 2 do arquivo " + pasta + "pacote.pem (linha " + linhaDoSegundo + ", " + inicio +
                                  ") está danificado e não pôde ser lido; nenhum certificado do arquivo foi usado"},
+      {pasta + "cifrado.pem", "o bloco 2 do arquivo " + pasta + "cifrado.pem está cifrado (linha " +
+                                  std::to_string(std::count(pem.begin(), pem.end(), '\n') + 1) +
+                                  ", " + inicio +
+                                  "): um certificado raiz não tem senha e este não pôde ser lido; nenhum certificado "
+                                  "do arquivo foi usado"},
       {pasta, "o caminho " + pasta + " é uma pasta, não um arquivo"},
       {pasta + "Logs", "o caminho " + pasta + "Logs é uma pasta, não um arquivo"},
       {pasta + "raiz.pem", ""},

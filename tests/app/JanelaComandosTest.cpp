@@ -485,9 +485,10 @@ TEST_F(JanelaComandos, GerarEEnviarEnviaExatamenteOsEventosDestaRodada) {
   EXPECT_EQ(Arquivos(PastaPrograma() + "protocolos/202103", ".txt").size(), 1u);
 }
 
-// "Limpar Pasta Docs" empties Docs after the save: with the save folder inside Docs (however it is
-// spelled) the run's files and another employer's unsent event file stay, the employer's older
-// event file goes by the purge, everything else of Docs goes; exactly this run's events are sent.
+// "Limpar Pasta Docs" empties Docs after the send: with the save folder inside Docs (however it is
+// spelled) the run's files, another employer's unsent event file and the user's file there stay,
+// the employer's older event file goes by the purge, everything else of Docs goes; exactly this
+// run's events are sent.
 TEST_F(JanelaComandos, PastaDeGravacaoDentroDeDocsGuardaOsEventosDeOutroEmpregador) {
   TFrmEsocialGerador& j = J();
   j.chEnviaEventos->setChecked(false);
@@ -521,7 +522,7 @@ TEST_F(JanelaComandos, PastaDeGravacaoDentroDeDocsGuardaOsEventosDeOutroEmpregad
     for (const std::string& a : j.ArquivosDaRodada) EXPECT_TRUE(platform::FileExists(a)) << a;
     EXPECT_EQ(testing_support::ReadFile(alheio), "de outro empregador, não enviado");
     EXPECT_FALSE(fs::exists(antigo));
-    EXPECT_FALSE(fs::exists(salvos + "nota.txt"));
+    EXPECT_TRUE(fs::exists(salvos + "nota.txt"));
     EXPECT_FALSE(fs::exists(docs + "anterior.txt"));
     EXPECT_FALSE(fs::exists(docs + "sub"));
     ASSERT_EQ(Servidor->Pedidos().size(), ++pedidos);
@@ -719,6 +720,11 @@ TEST_F(JanelaComandos, RespostaCortadaOuComErroHttpGuardadaEMensagemComOsIds) {
     } else {
       ASSERT_EQ(respostas.size(), 1u);
       EXPECT_EQ(testing_support::ReadFile(salvar + respostas[0]), c.guardada);
+      // The message names that file as what the failed request received, with its size.
+      EXPECT_NE(msg.find("O que a requisição que falhou recebeu (" + std::to_string(c.guardada.size()) +
+                         " bytes), possivelmente incompleto, foi gravado em " + salvar + respostas[0]),
+                std::string::npos)
+          << msg;
       // The error file holds it too (its lines end in CR LF there).
       EXPECT_NE(textoErro.find(c.guardada.substr(0, c.guardada.find('\n'))), std::string::npos) << textoErro;
     }
@@ -951,6 +957,257 @@ TEST_F(JanelaComandos, ComandoDiretoOcultoGuardaProtocoloEApagaOsIni) {
   j.btnGerarEnviar->setEnabled(true);
   j.btnGerarEnviar->click();
   EXPECT_EQ(Contar(Dados(), " NrInsc: \n Ocorrencia "), 2);
+}
+
+// --------------------------------------------------------------------------------------------------
+// "Limpar Pasta Docs" on every road
+
+enum class Via { Direta, DuasEtapas, Oculta, Gerar, EnviarLote, CarregarXML };
+
+struct CasoVia {
+  const char* nome;
+  Via via;
+  bool constroi;  // builds events: its build can fail
+  bool envia;     // sends a lot: its send can fail
+  bool purga;     // removes the employer's older event files of the folder its files go to
+};
+
+const CasoVia kVias[] = {
+    {"direta", Via::Direta, true, true, false},        {"duas etapas", Via::DuasEtapas, true, true, true},
+    {"comando oculto", Via::Oculta, true, true, false}, {"gerar", Via::Gerar, true, false, true},
+    {"enviar lote", Via::EnviarLote, false, true, false}, {"carregar XML", Via::CarregarXML, false, true, false},
+};
+
+class LimparDocsPorVia : public JanelaComandos {
+protected:
+  std::string Docs() const { return PastaPrograma() + "Docs/"; }
+  std::string Lote() const { return PastaPrograma() + "lote"; }
+
+  // Runs the road with "Limpar Pasta Docs" ticked; with falharConstrucao its build throws. The lot
+  // roads send one event file written in Lote() (or in pastaLote).
+  void Acionar(const CasoVia& v, bool falharConstrucao = false, const std::string& pastaLote = "") {
+    TFrmEsocialGerador& j = J();
+    j.chkClear->setChecked(true);
+    Dialogos.Mensagens.clear();
+    if (v.constroi) {
+      UsarConstrutorS1000(1);
+      if (falharConstrucao)
+        Folha().Construtores[0].Construtor = [](TFolha&) { throw Exception("construção recusada"); };
+    }
+    const std::string lote = pastaLote.empty() ? Lote() : pastaLote;
+    if (!v.constroi) {
+      for (const std::string& a : Arquivos(lote, "-0.xml")) fs::remove(lote + "/" + a);
+    }
+    switch (v.via) {
+      case Via::Direta:
+        j.chEnviaEventos->setChecked(true);
+        j.btnGeradoCarregadorEnvio->click();
+        break;
+      case Via::DuasEtapas:
+        j.chEnviaEventos->setChecked(false);
+        j.btnGeradoCarregadorEnvio->click();
+        break;
+      case Via::Oculta:
+        j.btnGerarEnviar->click();
+        break;
+      case Via::Gerar:
+        j.btnGerar->click();
+        break;
+      case Via::EnviarLote: {
+        const std::vector<std::string> arquivos = EscreverEventos(lote, 1);
+        j.ListaEnvio.Clear();
+        j.ListaEnvio.Add(arquivos[0]);
+        j.ROZodIvavuv1->Eventos()->LoadFromFile(arquivos[0]);
+        j.btnEnviar->click();
+        break;
+      }
+      case Via::CarregarXML:
+        EscreverEventos(lote, 1);
+        j.edtPath50Evento->setText(QString::fromStdString(lote));
+        j.btnCarregarXML->click();
+        break;
+    }
+  }
+  void RespostaAceita() {
+    Servidor->Responder(kEnviarLoteEventos, Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-201.xml")));
+  }
+};
+
+// A road whose build or send fails, or whose lot eSocial does not receive, deletes nothing in Docs:
+// another employer's unsent event file, the user's file and a sub-folder with its file stay, and
+// the Log never says Docs was emptied. The failure leaves its message, error file and Log line.
+TEST_F(LimparDocsPorVia, FalhaDaConstrucaoOuDoEnvioNaoApagaNadaDeDocs) {
+  TFrmEsocialGerador& j = J();
+  const std::vector<std::string> guardados = {Docs() + "199988877000000" "2021030410000000001-S-1000-0.xml",
+                                              Docs() + "notas.txt", Docs() + "sub/arquivo.txt"};
+  enum class Falha_ { Construcao, Envio, LoteRecusado };
+  const std::string erro = PastaPrograma() + "ArquivosEnviados/";
+  for (const CasoVia& v : kVias) {
+    for (Falha_ f : {Falha_::Construcao, Falha_::Envio, Falha_::LoteRecusado}) {
+      if ((f == Falha_::Construcao && !v.constroi) || (f != Falha_::Construcao && !v.envia)) continue;
+      SCOPED_TRACE(std::string(v.nome) + (f == Falha_::Construcao ? ", construção" : f == Falha_::Envio ? ", envio" : ", lote recusado"));
+      for (const std::string& g : guardados) {
+        fs::create_directories(fs::path(g).parent_path());
+        testing_support::WriteFile(g, "guardado");
+      }
+      fs::remove_all(erro);
+      j.memoLog->clear();
+      if (f == Falha_::Envio) Servidor->Responder(kEnviarLoteEventos, Falha("servidor fora do ar"));
+      if (f == Falha_::LoteRecusado)
+        Servidor->Responder(kEnviarLoteEventos,
+                            Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-erros.xml")));
+
+      Acionar(v, f == Falha_::Construcao);
+
+      for (const std::string& g : guardados) EXPECT_EQ(testing_support::ReadFile(g), "guardado") << g;
+      EXPECT_EQ(Log().find("Limpeza da pasta " + PastaPrograma() + "Docs"), std::string::npos) << Log();
+      if (f == Falha_::LoteRecusado) {
+        EXPECT_NE(Log().find("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote "
+                             "(código 401)"),
+                  std::string::npos)
+            << Log();
+      } else {
+        ASSERT_FALSE(Dialogos.Mensagens.empty());
+        if (v.via != Via::EnviarLote) {
+          EXPECT_NE(Log().find("Erro: "), std::string::npos) << Log();
+          EXPECT_EQ(Arquivos(erro, ".txt").size(), 1u);
+        }
+      }
+      if (v.via == Via::Direta && f != Falha_::LoteRecusado) {
+        // The direct road reports as the two-step road does.
+        EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
+        EXPECT_EQ(Arquivos(erro, ".txt"), std::vector<std::string>{"Erro Envio_05032021_143015.txt"});
+        const std::string msg = Dialogos.Mensagens.back().substr(std::string("Erro Ao Validar o Envio: ").size());
+        EXPECT_NE(Log().find("Erro: " + msg.substr(0, msg.find_first_of("\r\n"))), std::string::npos) << Log();
+      }
+      RespostaAceita();
+    }
+  }
+}
+
+// A run that succeeds, with the save folder being Docs (as the default settings have it) or lying
+// in it with "Criar Pastas Mensalmente": run after run, every lot, receipt and protocol file, every
+// earlier month, the user's file in the save folder and other employers' event files stay; there
+// only the employer's older event files go, by the purge of the roads that save events. What lies
+// in Docs outside the folders the program saves into is emptied, after the run.
+TEST_F(LimparDocsPorVia, SucessoGuardaOHistoricoDaPastaDeGravacao) {
+  TFrmEsocialGerador& j = J();
+  TArquivosConfeSocial& arquivos = *j.ROZodIvavuv1->Configuracoes()->Arquivos();
+  const std::string docs = Docs();
+  struct Caso {
+    const char* nome;
+    std::string salvar;  // the save folder
+    bool mensal;
+  };
+  const Caso casos[] = {{"Docs é a pasta de gravação", docs, false},
+                        {"pasta de gravação em Docs, mensal", docs + "envios/", true}};
+  for (const Caso& c : casos) {
+    for (const CasoVia& v : kVias) {
+      SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
+      fs::remove_all(docs);
+      arquivos.SetPathSalvar(c.salvar);
+      arquivos.PatheSocial.clear();
+      arquivos.SetSepararPorMes(c.mensal);
+      arquivos.OrdenacaoPath().Clear();
+      arquivos.SalvarNaPastaeSocial = true;
+      j.ROZodIvavuv1->Configuracoes()->Geral()->Salvar = true;
+      j.edtLocalArquivosINI->setText(QString::fromStdString(docs + "protocolos"));
+      const std::string atual = c.salvar + (c.mensal ? "202103/" : "");
+      const std::string anterior = c.salvar + "202102/";
+      const std::string velho = atual + kEmpregador + "2021030410000000001-S-1000-0.xml";
+      const std::vector<std::string> historico = {
+          anterior + "210215100000-env-lot.xml",
+          anterior + "210215100000-rec.xml",
+          anterior + kEmpregador + "2021021510000000001-S-1000-0.xml",
+          atual + "210304100000-env-lot.xml",
+          atual + "210304100000-rec.xml",
+          atual + "199988877000000" "2021030410000000001-S-1000-0.xml",
+          c.salvar + "leiame.txt",
+          docs + "protocolos/202102/ProtocoloDeEnvioEmpregador 11222333000181_15022021_100000.txt"};
+      for (const std::string& h : historico) {
+        fs::create_directories(fs::path(h).parent_path());
+        testing_support::WriteFile(h, "guardado");
+      }
+      testing_support::WriteFile(velho, "velho");
+      // Outside the save folder (when it is not Docs itself).
+      const std::vector<std::string> soltos = {docs + "notas.txt", docs + "sub/arquivo.txt"};
+      for (const std::string& a : soltos) {
+        fs::create_directories(fs::path(a).parent_path());
+        testing_support::WriteFile(a, "solto");
+      }
+      std::vector<std::string> salvosAntes;
+      for (int rodada = 1; rodada <= 2; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Acionar(v);
+        ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+        for (const std::string& h : historico) EXPECT_EQ(testing_support::ReadFile(h), "guardado") << h;
+        EXPECT_EQ(platform::FileExists(velho), !v.purga);
+        for (const std::string& a : soltos) EXPECT_EQ(platform::FileExists(a), c.salvar == docs) << a;
+        if (v.constroi && v.via != Via::Direta && v.via != Via::Oculta) {
+          ASSERT_EQ(j.ArquivosDaRodada.size(), 1u);
+          EXPECT_TRUE(platform::FileExists(j.ArquivosDaRodada[0]));
+          EXPECT_EQ(platform::ExtractFilePath(j.ArquivosDaRodada[0]), atual);
+        }
+        // Every lot sent and every answer received stay, the earlier run's too.
+        std::vector<std::string> salvos;
+        for (const std::string& a : Arquivos(atual, ".xml"))
+          if (a.find("-env-lot") != std::string::npos || a.find("-rec") != std::string::npos) salvos.push_back(a);
+        for (const std::string& a : salvosAntes) EXPECT_NE(std::find(salvos.begin(), salvos.end(), a), salvos.end()) << a;
+        EXPECT_EQ(salvos.size(), 2u + (v.envia ? 2u * rodada : 0u));
+        salvosAntes = salvos;
+        // The lot load writes its protocol file (one name within the second).
+        const bool protocolo = v.via == Via::DuasEtapas || v.via == Via::CarregarXML;
+        EXPECT_EQ(Arquivos(docs + "protocolos/202103", ".txt").size(), protocolo ? 1u : 0u);
+      }
+      EXPECT_TRUE(platform::DirectoryExists(docs));
+    }
+  }
+}
+
+// A save folder reached through links that lie in Docs (a link in a sub-folder, a link to a link)
+// keeps resolving after Docs is emptied: the paths the run saved its files under still lead to
+// them, and the lot load reads the files by those paths. The rest of Docs goes.
+TEST_F(LimparDocsPorVia, PastaDeGravacaoPorLinksContinuaAResolver) {
+  TFrmEsocialGerador& j = J();
+  const std::string docs = Docs();
+  const std::string fora = PastaPrograma() + "fora/";
+  struct Caso {
+    const char* nome;
+    std::string pasta;  // the save folder (or the lot folder), as typed
+  };
+  const Caso casos[] = {{"link numa subpasta de Docs", docs + "sub/atalho/"}, {"link para link", docs + "a/"}};
+  const Via vias[] = {Via::DuasEtapas, Via::Gerar, Via::CarregarXML};
+  for (const Caso& c : casos) {
+    for (const Via via : vias) {
+      const CasoVia& v = *std::find_if(std::begin(kVias), std::end(kVias), [via](const CasoVia& k) { return k.via == via; });
+      SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
+      fs::remove_all(docs);
+      fs::remove_all(fora);
+      fs::create_directories(fora + "envios");
+      fs::create_directories(docs + "sub");
+      fs::create_symlink(fora + "envios", docs + "sub/atalho");
+      fs::create_symlink("b", docs + "a");
+      fs::create_symlink(fora + "envios", docs + "b");
+      testing_support::WriteFile(docs + "notas.txt", "solto");
+      testing_support::WriteFile(docs + "sub/outro.txt", "solto");
+      j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = c.pasta;
+
+      Acionar(v, false, platform::ExcludeTrailingPathDelimiter(c.pasta));
+
+      ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+      const std::vector<std::string> usados =
+          v.constroi ? j.ArquivosDaRodada : std::vector<std::string>(j.ListaEnvio.begin(), j.ListaEnvio.end());
+      ASSERT_EQ(usados.size(), 1u);
+      EXPECT_EQ(usados[0].rfind(c.pasta, 0), 0u) << usados[0];
+      EXPECT_TRUE(platform::FileExists(usados[0])) << usados[0];
+      EXPECT_TRUE(platform::DirectoryExists(c.pasta));
+      EXPECT_FALSE(fs::exists(docs + "notas.txt"));
+      EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
+      if (v.envia) {
+        EXPECT_EQ(Contar(Servidor->Pedidos().back().documento, "<evento "), 1);
+      }
+    }
+  }
 }
 
 // --------------------------------------------------------------------------------------------------

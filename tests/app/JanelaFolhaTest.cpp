@@ -89,6 +89,30 @@ TEST_F(JanelaFolha, CarregarArquivoComPastaEmpresasSemBarraFinal) {
   EXPECT_EQ(j.PainelStatus(5), "1 para envio");
 }
 
+// A folder without any export file (the user's other files, a sub-folder) imports nothing, and the
+// box and the Log say so, naming the folder; an earlier import does not stay ticked.
+TEST_F(JanelaFolha, CarregarArquivoDePastaSemArquivoDeExportacaoAvisaComAPasta) {
+  TFrmEsocialGerador& j = *Janela;
+  Dialogos.RespostasPasta = {PastaIni()};
+  j.btnCarregarArquivos->click();
+  ASSERT_TRUE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  const std::string vazia = PastaPrograma() + "outra exportacao";
+  platform::ForceDirectories(vazia + "/S1000");
+  testing_support::WriteFile(vazia + "/leiame.txt", "x");
+  testing_support::WriteFile(vazia + "/S1000.ini.bak", "x");
+  j.edtLocalArquivosINI->setText(QString::fromStdString(vazia));
+  Dialogos.RespostasPasta = {vazia + "/"};
+  j.btnCarregarArquivos->click();
+  const std::string msg = "Nenhum arquivo de exportação da folha (S1000.ini a S2299.ini) na pasta \"" + vazia +
+                          "\"; nada foi carregado";
+  EXPECT_EQ(Dialogos.Mensagens, std::vector<std::string>{msg});
+  EXPECT_TRUE(j.memoLog->toPlainText().toStdString().find(msg) != std::string::npos) << j.memoLog->toPlainText().toStdString();
+  EXPECT_EQ(Dialogos.PedidosPasta.back().second, vazia);
+  EXPECT_FALSE(j.findChild<QCheckBox*>("cbS1000")->isChecked());
+  EXPECT_FALSE(j.btnGeradoCarregadorEnvio->isEnabled());
+  EXPECT_EQ(j.PainelStatus(5), "0 para envio");
+}
+
 TEST_F(JanelaFolha, CarregarArquivoPeloPeriodoHabilitaGerarEEnviar) {
   TFrmEsocialGerador& j = *Janela;
   j.chGeraReg1210GFerias->setChecked(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -313,6 +314,37 @@ TEST_F(WebServiceTest, OnTransmitStandsForTheSend) {
 
   comp.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
                         std::string&, int&, int& interno) { interno = 5; };
+  EXPECT_EQ(MensagemDe([&] { servico.Executar(); }), "Falha no TServicoTeste\r\nErro ao Transmitir");
+}
+
+// What a failed request received is kept under the answer files' names, and the failure's message
+// names those files and says how many bytes came and that they may be incomplete. Nothing kept,
+// nothing named.
+TEST_F(WebServiceTest, AFailedRequestNamesTheFilesHoldingWhatItReceived) {
+  comp.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                        std::string& resposta, int&, int& interno) {
+    resposta = "<resposta parcial";
+    interno = 5;
+  };
+  comp.Configuracoes()->Geral()->Salvar = true;
+  comp.Configuracoes()->WebServices()->Salvar = true;
+  const std::string msg = MensagemDe([&] { servico.Executar(); });
+  std::vector<std::string> nomes;
+  for (const auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename().string().find("-ret-teste") != std::string::npos) nomes.push_back(e.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  ASSERT_EQ(nomes.size(), 2u);
+  EXPECT_EQ(nomes[0].substr(14), "-ret-teste-soap.xml");
+  EXPECT_EQ(nomes[1].substr(14), "-ret-teste.xml");
+  const std::string pasta = IncluirBarraFinal(dir.Path());
+  EXPECT_EQ(testing_support::ReadFile(pasta + nomes[1]), "<resposta parcial");
+  EXPECT_EQ(msg, "Falha no TServicoTeste\r\nErro ao Transmitir\r\nO que a requisição que falhou recebeu (17 bytes), "
+                 "possivelmente incompleto, foi gravado em " + pasta + nomes[1] + " e em " + pasta + nomes[0]);
+  EXPECT_EQ(log.back(), "ERRO: " + msg);
+
+  // Without the answer files nothing is named.
+  comp.Configuracoes()->Geral()->Salvar = false;
+  comp.Configuracoes()->WebServices()->Salvar = false;
   EXPECT_EQ(MensagemDe([&] { servico.Executar(); }), "Falha no TServicoTeste\r\nErro ao Transmitir");
 }
 

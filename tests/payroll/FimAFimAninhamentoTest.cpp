@@ -219,6 +219,20 @@ const L kCabecalho2299 = {"[evTdeslig]", "sequencial=1", "[ideEvento]", "indReti
 
 const L kCabecalhoPagamento = {"[evtPagto]", "sequencial=1", "[ideEvento]", "indRetif=1", "perApur=2024/01",
                                "VerProc=", "[idebenef]", "cpfbenef=52998224725"};
+L Pagamento1210(const std::string& n, const std::string& Dia) {
+  return {"[infoPgto" + n + "]", "DtPgto=" + Dia + "/02/2024", "TpPgto=1", "IndResBr=S"};
+}
+L DetalhePgto(const std::string& Secao, const std::string& vrLiq) {
+  return {"[detPgtoFl" + Secao + "]", "perRef=2024/01", "ideDmDev=DM" + Secao, "indPagtoTt=0", "vrLiq=" + vrLiq,
+          "nrRecArq="};
+}
+const char* const kArvore1210 =
+    " infoPgto{ dtPgto=2024-02-05 detPgtoFl{ vrLiq=100.00 } detPgtoFl{ vrLiq=300.00 } }"
+    " infoPgto{ dtPgto=2024-02-20 detPgtoFl{ vrLiq=200.00 } }";
+// S-1.0: one payment per payroll detail, on its payment's date.
+const char* const kArvore1210S10 =
+    " infoPgto{ dtPgto=2024-02-05 vrLiq=100.00 } infoPgto{ dtPgto=2024-02-05 vrLiq=300.00 }"
+    " infoPgto{ dtPgto=2024-02-20 vrLiq=200.00 }";
 
 struct CasoNumeracao {
   const char* nome;
@@ -227,6 +241,7 @@ struct CasoNumeracao {
   std::string arvore;  // the event's statements and amounts; empty: an import error
   std::string erro;    // the error's message, "<line>" standing for the line of the section Secao
   std::string secao;
+  std::string arvoreS10 = "";  // the event's tree in S-1.0 when it differs (S-1210: a payment per detail)
 };
 
 void PrintTo(const CasoNumeracao& c, std::ostream* os) { *os << c.nome; }
@@ -357,6 +372,49 @@ const CasoNumeracao kNumeracoes[] = {
      "S1210.ini, linha <line>, registro 1: o detalhamento [detPgtoFl01001] é do pagamento [infoPgto01], que não foi "
      "incluído (grupo sem a chave IndResBr)",
      "[detPgtoFl01001]"},
+    // Payroll details numbered by their payment's digits: the 300.00 of payment 01, after payment
+    // 02's detail, is payment 01's, counted by its payment or by the record.
+    {"PaymentDetailsByTheirPaymentsDigitsEachPaymentsCount", "S1210.ini",
+     kCabecalhoPagamento + Pagamento1210("01", "05") + DetalhePgto("01001", "100.00") + Pagamento1210("02", "20") +
+         DetalhePgto("02001", "200.00") + DetalhePgto("01002", "300.00"),
+     kArvore1210, "", "", kArvore1210S10},
+    {"PaymentDetailsByTheirPaymentsDigitsRecordsCount", "S1210.ini",
+     kCabecalhoPagamento + Pagamento1210("01", "05") + DetalhePgto("01001", "100.00") + Pagamento1210("02", "20") +
+         DetalhePgto("02002", "200.00") + DetalhePgto("01003", "300.00"),
+     kArvore1210, "", "", kArvore1210S10},
+    // A statement whose section gives no key (or not its own) never hands its establishment and
+    // amounts to the statement before it.
+    {"TerminationStatementWithoutKeys", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + L{"[dmDev02]"} + Estab2299("0102", "L2") +
+         Verba("0102001", "2222.02"),
+     "",
+     "S2299.ini, linha <line>, registro 1: o estabelecimento [ideEstabLot0102] é do demonstrativo [dmDev02], que não "
+     "foi incluído (grupo sem a chave ideDmDev)",
+     "[ideEstabLot0102]"},
+    {"TerminationStatementWithoutIdeDmDev", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + L{"[dmDev02]", "codCateg=101"} +
+         Estab2299("0102", "L2") + Verba("0102001", "2222.02"),
+     "",
+     "S2299.ini, linha <line>, registro 1: o estabelecimento [ideEstabLot0102] é do demonstrativo [dmDev02], que não "
+     "foi incluído (grupo sem a chave ideDmDev)",
+     "[ideEstabLot0102]"},
+    {"RemunerationEmptyStatementBeforeItsEstablishment", "S1200.ini",
+     kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + L{"[dmDev02]"} +
+         FeriasPagas("01002", "010012", "010011"),
+     "",
+     "S1200.ini, linha <line>, registro 1: o estabelecimento [ideEstabLot01002] é do demonstrativo [dmDev02], que não "
+     "foi incluído (seção sem valores)",
+     "[ideEstabLot01002]"},
+    // Establishment 02002 keeps the record's count; 01002, after it, names the first statement but
+    // continues only that statement's own count: neither statement is guessed.
+    {"RemunerationFirstStatementsDigitsContinuingNoCountOfTheFile", "S1200.ini",
+     kCabecalho1200 + kMensal + EstabComItem("01001", "L1", "1100.01") + kFerias1200 +
+         EstabComItem("02002", "L2", "2200.01") + EstabComItem("01002", "L3", "1300.01"),
+     "",
+     "S1200.ini, linha <line>, registro 1: o estabelecimento [ideEstabLot01002], depois de [dmDev02], tem os números "
+     "do demonstrativo [dmDev01], mas o número 002 não continua a contagem do registro que as outras seções "
+     "[ideEstabLot...] seguem: não se sabe de qual dos dois é (numere-a pelo seu pai)",
+     "[ideEstabLot01002]"},
 };
 
 class Numeracoes : public PastaAninhada,
@@ -383,6 +441,11 @@ TEST_P(Numeracoes, EachAmountOnceUnderItsParentOrAnErrorNamingBothSections) {
   }
   ASSERT_EQ(erro, "");
   ASSERT_EQ(documentos.size(), 1u) << Mensagens();
+  if (arquivo == "S1210.ini") {
+    EXPECT_EQ(Arvore(documentos[0], {"infoPgto", "dtPgto", "detPgtoFl", "vrLiq"}),
+              std::get<1>(GetParam()) == veS01_00_00 && !c.arvoreS10.empty() ? c.arvoreS10 : c.arvore);
+    return;
+  }
   EXPECT_EQ(Arvore(documentos[0], s1200 ? std::set<std::string>{"dmDev", "ideDmDev", "infoPerApur", "ideEstabLot",
                                                                   "codLotacao", "remunPerApur", "itensRemun", "vrRubr"}
                                         : std::set<std::string>{"dmDev", "ideDmDev", "ideEstabLot", "codLotacao",
@@ -413,9 +476,9 @@ const L kRubricasFerias = {
     "dtNasctoBenef=02/02/2012", "nmBenefic=Rui", "vlrPensao=200.00", "[detRubrFer01102]", "codRubr=1000",
     "ideTabRubr=TAB01",  "qtdRubr=",             "fatorRubr=",       "vrUnit=",           "vrRubr=1333.33",
     "[penAlim0110103]",  "cpfBenef=86288366757", "dtNasctoBenef=03/03/2014", "nmBenefic=Eva", "vlrPensao=100.00"};
-L Remuneracao(int n) {
+L Remuneracao(int n, const std::string& Detalhe = "01001") {
   return {"[infoPgto0" + std::to_string(n) + "]", "DtPgto=06/02/2024", "TpPgto=1", "IndResBr=S",
-          "[detPgtoFl01001]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
+          "[detPgtoFl" + Detalhe + "]", "perRef=2024/01", "ideDmDev=DM1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=",
           "[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
           "vrRubr=850.00"};
 }
@@ -473,18 +536,20 @@ TEST_P(FeriasIncompletas, AreErrorsOfTheirRecord) {
 }
 
 const CasoFerias kFeriasIncompletas[] = {
-    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2),
+    // The remuneration payment's detail names its payment (in the payroll's numbering, after a
+    // payment left without children, it could be either's).
+    {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2, "02001"),
      "pagamento 1 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
     {"VacationPaymentInLayoutS10", veS01_00_00, kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias,
      "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são pagas "
      "como remuneração (tpPgto 1) do demonstrativo do S-1200"},
     {"VacationDetailWithoutVacationPayment", ve02_05_00, kCabecalho1210 + Remuneracao(1) + kDetalheFerias + kRubricasFerias,
      "detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)"},
-    {"AlimonyBeforeAnyVacationRubric", ve02_05_00,
-     kCabecalho1210 + kFerias + kDetalheFerias +
-         L{"[penAlim0110101]", "cpfBenef=11144477735", "nmBenefic=Ana", "vlrPensao=1.00", "[detRubrFer01101]",
-           "codRubr=3000", "ideTabRubr=TAB01", "vrRubr=1.00"},
-     "pensão alimentícia 1 (penAlim) sem rubrica de férias (CodigoRubrFer vazio e nenhuma pensão antes)"},
+    // Each vacation detail carries rubrics of its own: none of the first one's is lent to a second.
+    {"SecondVacationDetailWithoutRubric", ve02_05_00,
+     kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias +
+         L{"[detPgtoFer012]", "codCateg=101", "matricula=MAT01", "dtIniGoz=10/03/2024", "qtDias=5", "vrLiq=10.00"},
+     "detalhamento de férias 2 (detPgtoFer) sem rubrica de férias (detRubrFer)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(S1210, FeriasIncompletas, ::testing::ValuesIn(kFeriasIncompletas),

@@ -1,6 +1,6 @@
 // The S-1210 builder from records: numbering, the employer from FPTABEMP, the payment groups nested
 // by the parent each follows in the file, the vacation payment with its vacation detail and the
-// alimony under the rubric it names, and the error path.
+// alimony under the rubric its digits name, and the error path.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,15 +163,15 @@ TEST_F(ConstrucaoS1210, PaymentDetailsRubricsAndAlimony) {
   EXPECT_EQ(rf.penAlim()[1]->dtNasctoBenef, 0);
 }
 
-// Each alimony item goes under the vacation rubric its code names; an item without a code under the
-// rubric of the item before it. None twice, none left out.
+// Each alimony item goes under the vacation rubric its section's digits name: one of the first
+// rubric's after the second rubric (the record's count) is the first rubric's. None twice, none left
+// out.
 TEST_F(ConstrucaoS1210, AlimonyUnderTheVacationRubricItNames) {
-  Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Ferias(1) + kPensoes);
-  TS1210& r = Registro(0);
-  r.AdicionardetRubrFer("548", "TAB01", "", "", "", "20");
-  r.AdicionarpenAlim02("548", "11144477735", "", "Eva", "1.00");
-  r.AdicionarpenAlim02("", "39053344705", "", "Ivo", "2.00");
-  r.AdicionarpenAlim02("511", "86288366757", "", "Lia", "3.00");
+  Ler("S1210.ini", Beneficiario(folhatest::kCpfComum) + Ferias(1) + kPensoes +
+                       L{"[detRubrFer01102]", "codRubr=548", "ideTabRubr=TAB01", "vrRubr=20", "[penAlim0110203]",
+                         "cpfBenef=11144477735", "nmBenefic=Eva", "vlrPensao=1.00", "[penAlim0110204]",
+                         "cpfBenef=39053344705", "nmBenefic=Ivo", "vlrPensao=2.00", "[penAlim0110105]",
+                         "cpfBenef=86288366757", "nmBenefic=Lia", "vlrPensao=3.00"});
   ASSERT_EQ(Gerar(), 1) << Mensagens();
   std::string arvore;
   for (TRubricasComPensaoItem* rb : Evento(0).IdeBenef.InfoPgto[0]->detPgtoFer()[0]->detRubrFer) {
@@ -180,7 +180,7 @@ TEST_F(ConstrucaoS1210, AlimonyUnderTheVacationRubricItNames) {
       for (TPensaoAlimCollectionItem* a : rb->penAlim()) arvore += a->nmBenefic + " ";
     arvore += "}";
   }
-  EXPECT_EQ(arvore, "511{ANA RUI Lia }548{Eva Ivo }");
+  EXPECT_EQ(arvore, "511{ANA RUI LIA }548{EVA IVO }");
 }
 
 // The period of each payroll detail is declared in 2.x for payments of remuneration events only;
@@ -267,12 +267,20 @@ const CasoErroS1210 kErros[] = {
      "pagamento 3 (infoPgto) de férias (tpPgto 7): o registro já tem o pagamento de férias 2"},
     {"VacationDetailWithoutVacationPayment", [](TS1210& r) { r.ListainfoPgto[1]->TpPgto = "0"; },
      "detalhamento de férias (detPgtoFer, detRubrFer ou penAlim) sem pagamento de férias (tpPgto 7)"},
-    {"AlimonyOfARubricTheRecordLacks", [](TS1210& r) { r.ListapenAlim02[0]->CodigoRubrFer = "999"; },
-     "pensão alimentícia 1 (penAlim) da rubrica de férias 999, que o registro não tem (detRubrFer)"},
-    {"AlimonyOfARubricGivenTwice", [](TS1210& r) { r.AdicionardetRubrFer("511", "TAB02", "", "", "", "1"); },
-     "pensão alimentícia 1 (penAlim) da rubrica de férias 511, que aparece mais de uma vez no registro"},
-    {"FirstAlimonyWithoutRubric", [](TS1210& r) { r.ListapenAlim02[0]->CodigoRubrFer = ""; },
-     "pensão alimentícia 1 (penAlim) sem rubrica de férias"},
+    {"AlimonyWithoutVacationRubric", [](TS1210& r) { r.ListapenAlim02[0]->detRubrFer = nullptr; },
+     "grupo penAlim 1 sem detRubrFer antes dele no arquivo (o registro tem 1 grupo detRubrFer)"},
+    {"VacationRubricWithoutVacationDetail", [](TS1210& r) { r.ListadetRubrFer[0]->detPgtoFer = nullptr; },
+     "grupo detRubrFer 1 sem detPgtoFer antes dele no arquivo (o registro tem 1 grupo detPgtoFer)"},
+    {"VacationDetailWithoutPayment", [](TS1210& r) { r.ListadetPgtoFer[0]->infoPgto = nullptr; },
+     "grupo detPgtoFer 1 sem infoPgto antes dele no arquivo (o registro tem 2 grupos infoPgto)"},
+    {"VacationDetailUnderAnotherPayment", [](TS1210& r) { r.ListadetPgtoFer[0]->infoPgto = r.ListainfoPgto[0]; },
+     "detalhamento de férias 1 (detPgtoFer) sob o pagamento 1 (infoPgto), que não é o pagamento de férias (tpPgto 7)"},
+    {"SecondVacationDetailWithoutRubric",
+     [](TS1210& r) {
+       r.ListadetPgtoFer[r.AdicionardetPgtoFer("101", "MAT01", "01/03/2024", "5", "1.00")]->infoPgto =
+           r.ListainfoPgto[1];
+     },
+     "detalhamento de férias 2 (detPgtoFer) sem rubrica de férias (detRubrFer)"},
     {"VacationDaysUnreadable", [](TS1210& r) { r.ListadetPgtoFer[0]->qtDias = "trinta"; },
      "campo qtDias, valor \"trinta\""},
     {"PaymentDateNotADate", [](TS1210& r) { r.ListainfoPgto[0]->DtPgto = "32/01/2024"; },

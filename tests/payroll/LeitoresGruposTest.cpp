@@ -161,8 +161,9 @@ TEST_F(Grupos, AGroupClosesOnce) {
   EXPECT_NE(janela.Log[0].find("vrRubr=6"), std::string::npos);
 }
 
-// Each payroll detail keeps the payment it follows (pointer and index code), each rubric the detail
-// it follows; a new payment starts with no detail.
+// Each payroll detail keeps its payment (pointer and index code), each rubric its detail: in the
+// payroll's numbering (the first parent's digits) the one they follow; a rubric whose digits name
+// the first detail, after the second payment and before its detail, is the first detail's.
 TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
   Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
                     "nrRecArq=1", "[retPgtoTot0100101]", "codRubr=A", "vrRubr=1", "[infoPgto02]", "TpPgto=2",
@@ -180,8 +181,8 @@ TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
   }
   EXPECT_EQ(r.ListaretPgtoTot[0]->detPgtoFl, r.ListadetPgtoFl[0]);
   EXPECT_EQ(r.ListaretPgtoTot[0]->coddetPgtoFl, "0");
-  EXPECT_EQ(r.ListaretPgtoTot[1]->detPgtoFl, nullptr);  // after the second payment, before its detail
-  EXPECT_EQ(r.ListaretPgtoTot[1]->coddetPgtoFl, "");
+  EXPECT_EQ(r.ListaretPgtoTot[1]->detPgtoFl, r.ListadetPgtoFl[0]);
+  EXPECT_EQ(r.ListaretPgtoTot[1]->coddetPgtoFl, "0");
   EXPECT_EQ(r.ListaretPgtoTot[2]->detPgtoFl, r.ListadetPgtoFl[2]);
   EXPECT_EQ(r.ListaretPgtoTot[2]->coddetPgtoFl, "2");
 }
@@ -254,13 +255,6 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
         "[detRubrFer01101]", "codRubr=3000", "vrRubr=1"},
        "S1210.ini, linha 8, registro 1: a rubrica de férias [detRubrFer01101] é do detalhamento [detPgtoFer011], que "
        "não foi incluído (grupo sem a chave vrLiq)"},
-      // The vacation rubrics go under the first vacation detail only: one of the second is refused.
-      {"S1210.ini",
-       {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "qtDias=30", "vrLiq=1",
-        "[detRubrFer01101]", "codRubr=3000", "vrRubr=1", "[detPgtoFer012]", "qtDias=5", "vrLiq=2",
-        "[detRubrFer01201]", "codRubr=3001", "vrRubr=2"},
-       "S1210.ini, linha 14, registro 1: a rubrica de férias [detRubrFer01201] é do detalhamento [detPgtoFer012], mas "
-       "só o primeiro detalhamento de férias do registro leva rubricas (ela seria enviada sob outro)"},
       // A group that gives an amount but none of the keys that make it an entry is refused, never
       // left out with its amount.
       {"S1210.ini",
@@ -282,15 +276,33 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
     const std::string erro = Erro(c.arquivo, c.linhas);
     EXPECT_NE(erro.find(c.erro), std::string::npos) << c.arquivo << ": " << erro;
   }
-  // An S-1210 detail goes under the payment it follows: digits naming another payment are refused,
-  // never placed under the one it follows.
-  const std::string outro =
-      Erro("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
-                         "DtPgto=02/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
-                         "nrRecArq=1", "[infoPgto03]", "DtPgto=03/01/2024", "TpPgto=1", "IndResBr=S",
-                         "[detPgtoFl02002]", "perRef=2024/01", "nrRecArq=2"});
-  EXPECT_NE(outro.find("linha 17"), std::string::npos) << outro;
-  EXPECT_NE(outro.find("[detPgtoFl02002] fora de sequência"), std::string::npos) << outro;
+  // An S-1210 child goes under the parent its digits name, wherever it stands: a detail naming
+  // payment 02 after payment 03 is payment 02's, and then (the record's count) the one before it
+  // with the first payment's digits is payment 01's; the rubrics of a second vacation detail are
+  // that detail's.
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[infoPgto02]",
+                    "DtPgto=02/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
+                    "nrRecArq=1", "[infoPgto03]", "DtPgto=03/01/2024", "TpPgto=1", "IndResBr=S",
+                    "[detPgtoFl02002]", "perRef=2024/01", "nrRecArq=2"});
+  {
+    const TS1210& r = *folha.VetorTS1210[0];
+    ASSERT_EQ(r.ListadetPgtoFl.Count(), 2);
+    EXPECT_EQ(r.ListadetPgtoFl[0]->infoPgto, r.ListainfoPgto[0]);
+    EXPECT_EQ(r.ListadetPgtoFl[1]->infoPgto, r.ListainfoPgto[1]);
+    EXPECT_EQ(r.ListadetPgtoFl[1]->codinfoPgto, "1");
+  }
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "qtDias=30", "vrLiq=1",
+                    "[detRubrFer01101]", "codRubr=3000", "vrRubr=1", "[detPgtoFer012]", "qtDias=5", "vrLiq=2",
+                    "[detRubrFer01201]", "codRubr=3001", "vrRubr=2", "[penAlim0120101]", "cpfBenef=1", "vlrPensao=3"});
+  {
+    const TS1210& r = *folha.VetorTS1210[0];
+    ASSERT_EQ(r.ListadetRubrFer.Count(), 2);
+    EXPECT_EQ(r.ListadetPgtoFer[1]->infoPgto, r.ListainfoPgto[0]);
+    EXPECT_EQ(r.ListadetRubrFer[0]->detPgtoFer, r.ListadetPgtoFer[0]);
+    EXPECT_EQ(r.ListadetRubrFer[1]->detPgtoFer, r.ListadetPgtoFer[1]);
+    ASSERT_EQ(r.ListapenAlim02.Count(), 1);
+    EXPECT_EQ(r.ListapenAlim02[0]->detRubrFer, r.ListadetRubrFer[1]);
+  }
 
   // What was kept of those files.
   Ler("S1200.ini", {"[evtRemun]", "[infoComplem]", "nmTrab=Ana", "[dmDev01]", "ideDmDev=1", "codCateg=101"});

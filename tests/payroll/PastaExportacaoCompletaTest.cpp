@@ -331,6 +331,12 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
       // handed to the first statement.
       {"S1200.ini", "[dmDev02]", "codCateg", nullptr,
        "[ideEstabLot01002] é do demonstrativo [dmDev02], que não foi incluído"},
+      // A statement whose section is left without keys: its establishment is named, never handed
+      // to the statement before it.
+      {"S1200.ini", "[dmDev02]", "ideDmDev", nullptr,
+       "[ideEstabLot01002] é do demonstrativo [dmDev02], que não foi incluído (seção sem valores)", {"codCateg"}},
+      {"S2299.ini", "[dmDev02]", "ideDmDev", nullptr,
+       "[ideEstabLot0102] é do demonstrativo [dmDev02], que não foi incluído (grupo sem a chave ideDmDev)"},
       // A payroll detail left with its amount only: never left out with it.
       {"S1210.ini", "[detPgtoFl01001]", "perRef", nullptr,
        "o grupo [detPgtoFl01001] tem vrLiq=2500,00 mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "

@@ -183,4 +183,53 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
   EXPECT_TRUE(fs::is_directory(dir.File("nova/Docs")));
 }
 
+// A folder to keep stays with everything in it; a path to keep reached through links keeps
+// resolving: a link in a sub-folder of Docs, a link to a link (relative or not), a link that lies
+// in Docs and leads back into it. Docs that is itself a folder to keep loses nothing.
+TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
+  const std::string docs = dir.File("Docs/");
+  const std::string fora = dir.File("fora/");
+  const struct {
+    const char* nome;
+    std::vector<std::string> links;  // "link=target" pairs, created in order
+    std::string manter;              // as spelled
+    std::string arquivo;             // a file behind it, as spelled
+  } casos[] = {
+      {"pasta inteira", {}, docs + "envios", docs + "envios/202102/lote-env-lot.xml"},
+      {"link numa subpasta", {"sub/atalho=" + fora + "envios"}, docs + "sub/atalho/", docs + "sub/atalho/a.xml"},
+      {"link para link", {"b=" + fora + "envios", "a=b"}, docs + "a", docs + "a/202103/a.xml"},
+      {"link de fora para link de Docs", {"c=" + fora + "envios"}, dir.File("de-fora/x"), dir.File("de-fora/x/a.xml")},
+      {"link de Docs para Docs", {"d=real", "e=d/."}, docs + "e/lote", docs + "e/lote/a.xml"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(docs);
+    fs::remove_all(fora);
+    fs::remove_all(dir.File("de-fora"));
+    fs::create_directories(fora + "envios");
+    fs::create_directories(docs + "real/lote");
+    for (const std::string& l : c.links) {
+      const std::string nome = l.substr(0, l.find('=')), alvo = l.substr(l.find('=') + 1);
+      fs::create_directories(fs::path(docs + nome).parent_path());
+      fs::create_symlink(alvo, docs + nome);
+    }
+    if (std::string(c.nome) == "link de fora para link de Docs") {
+      fs::create_directories(dir.File("de-fora"));
+      fs::create_symlink(docs + "c", dir.File("de-fora/x"));
+    }
+    Escrever(c.arquivo, "guardado");
+    Escrever(docs + "solto.txt");
+    Escrever(docs + "sub/outro.txt");
+    EsvaziarPastaExceto(docs, {c.manter});
+    EXPECT_EQ(testing_support::ReadFile(c.arquivo), "guardado") << c.arquivo;
+    EXPECT_FALSE(fs::exists(docs + "solto.txt"));
+    EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
+  }
+
+  // Docs being the folder to keep: nothing goes.
+  Escrever(docs + "solto.txt");
+  EXPECT_EQ(EsvaziarPastaExceto(docs, {docs}), 0);
+  EXPECT_TRUE(fs::exists(docs + "solto.txt"));
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ TEST(FileUtils, JoinPathPutsOneSeparatorBetweenFolderAndName) {
       {"//servidor/folha", "0001/", "//servidor/folha/0001/"},
       {"/", "Docs", "/Docs"},
       {"", "Docs", "Docs"},
+      {"", "/etc/x", "/etc/x"},
+      {"", "//servidor/x", "//servidor/x"},
       {"relativa", "", "relativa/"},
   };
   for (const auto& c : casos) EXPECT_EQ(JoinPath(c.pasta, c.nome), c.esperado) << c.pasta << " + " << c.nome;

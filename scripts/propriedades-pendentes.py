@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes tests/esocial/PropriedadesPendentes.h from the INI properties' report.
+
+The report is what test_esocial appends to the file named by ESOCIAL_PROPRIEDADES_RELATORIO: one
+violation a line, tab-separated: property, fixture, layout, section, key, pass, class, status, what
+changed. Without --relatorio the script runs the property tests of the given build folder (a
+Release build: the sanitizers' build runs a subset) in --jobs shards and reads their report.
+
+  scripts/propriedades-pendentes.py                       # runs build/release, writes the header
+  scripts/propriedades-pendentes.py --build build/x -j 8
+  scripts/propriedades-pendentes.py --relatorio /tmp/r.tsv   # from a report already written
+  scripts/propriedades-pendentes.py --relatorio /tmp/r.tsv --manter  # also keep it (runs first)
+"""
+import argparse
+import collections
+import os
+import subprocess
+import sys
+import tempfile
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CABECALHO = os.path.join(RAIZ, "tests", "esocial", "PropriedadesPendentes.h")
+LEIAUTES = ["2.04.01", "2.04.02", "2.05.00", "S-1.0"]
+INICIO = "    // BEGIN-PENDENTES\n"
+FIM = "    // END-PENDENTES\n"
+
+
+def rodar(build, jobs, relatorio):
+    programa = os.path.join(build, "tests", "test_esocial")
+    if not os.path.exists(programa):
+        sys.exit("sem o programa de testes: " + programa)
+    if os.path.exists(relatorio):
+        os.remove(relatorio)
+    processos = []
+    for i in range(jobs):
+        env = dict(os.environ, ESOCIAL_PROPRIEDADES_RELATORIO=relatorio, GTEST_TOTAL_SHARDS=str(jobs),
+                   GTEST_SHARD_INDEX=str(i))
+        processos.append(subprocess.Popen([programa, "--gtest_filter=Fixtures/PropriedadeIni.*", "--gtest_brief=1"],
+                                          env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    for p in processos:
+        p.wait()
+
+
+def ler(relatorio):
+    grupos = collections.defaultdict(set)
+    with open(relatorio, encoding="utf-8") as f:
+        for linha in f:
+            c = linha.rstrip("\n").split("\t")
+            if len(c) < 9:
+                continue
+            propriedade, fixture, leiaute, secao, chave, _passagem, classe = c[:7]
+            grupos[(propriedade, fixture, secao, chave, classe)].add(leiaute)
+    return grupos
+
+
+def c_texto(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def escrever(grupos):
+    with open(CABECALHO, encoding="utf-8") as f:
+        texto = f.read()
+    a = texto.index(INICIO) + len(INICIO)
+    b = texto.index(FIM)
+    linhas = []
+    for (propriedade, fixture, secao, chave, classe), leiautes in sorted(grupos.items()):
+        l = " ".join(x for x in LEIAUTES if x in leiautes)
+        linhas.append("    {%s, %s, %s, %s, %s, %s},\n" % tuple(map(c_texto, (propriedade, fixture, secao, chave, l, classe))))
+    with open(CABECALHO, "w", encoding="utf-8") as f:
+        f.write(texto[:a] + "".join(linhas) + texto[b:])
+    return len(linhas)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(RAIZ, "build", "release"))
+    p.add_argument("-j", "--jobs", type=int, default=4)
+    p.add_argument("--relatorio", help="the report to read (run the tests into it with --manter)")
+    p.add_argument("--manter", action="store_true", help="run the tests into --relatorio and keep it")
+    a = p.parse_args()
+    if a.relatorio and not a.manter:
+        relatorio = a.relatorio
+    else:
+        relatorio = a.relatorio or os.path.join(tempfile.mkdtemp(), "propriedades.tsv")
+        rodar(a.build, a.jobs, relatorio)
+    if not os.path.exists(relatorio):
+        open(relatorio, "w").close()
+    grupos = ler(relatorio)
+    n = escrever(grupos)
+    por = collections.Counter()
+    with open(relatorio, encoding="utf-8") as f:
+        for linha in f:
+            c = linha.rstrip("\n").split("\t")
+            if len(c) >= 9:
+                por[(c[0], c[5], c[6])] += 1
+    for (prop, passagem, classe), k in sorted(por.items()):
+        print("%s %-13s %-8s %6d" % (prop, passagem, classe, k))
+    print("%d linhas em %s (relatório: %s)" % (n, os.path.relpath(CABECALHO, RAIZ), relatorio))
+
+
+if __name__ == "__main__":
+    main()

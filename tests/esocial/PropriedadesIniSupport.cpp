@@ -1,0 +1,666 @@
+#include "tests/esocial/PropriedadesIniSupport.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+
+#include "esocial/ROZodIvavuvEventos.h"
+#include "esocial/pcesIniciais.h"
+#include "esocial/pcesNaoPeriodicos.h"
+#include "esocial/pcesPeriodicos.h"
+#include "esocial/pcesTabelas.h"
+#include "framework/VAZaZIdXsLibXml2.h"
+#include "platform/StrUtils.h"
+#include "support/SchemaOficial.h"
+
+namespace propriedades {
+
+// ---- The INI text ----
+
+TTextoIni::TTextoIni(const std::string& Texto) : FTexto(Texto) {
+  size_t i = 0;
+  std::string secao;
+  while (i < Texto.size()) {
+    size_t fim = Texto.find('\n', i);
+    fim = fim == std::string::npos ? Texto.size() : fim + 1;
+    FLinhas.push_back(Texto.substr(i, fim - i));
+    i = fim;
+    std::string limpa = Trim(FLinhas.back());
+    if (limpa.rfind("\xEF\xBB\xBF", 0) == 0) limpa = Trim(limpa.substr(3));
+    if (limpa.empty() || limpa[0] == ';' || limpa[0] == '#') continue;
+    if (limpa.front() == '[' && limpa.back() == ']') {
+      secao = Trim(limpa.substr(1, limpa.size() - 2));
+      continue;
+    }
+    const size_t igual = limpa.find('=');
+    if (igual == std::string::npos || secao.empty()) continue;
+    FChaves.push_back({secao, Trim(limpa.substr(0, igual)), Trim(limpa.substr(igual + 1)), FLinhas.size() - 1});
+  }
+}
+
+std::string TTextoIni::Sem(size_t Indice) const {
+  std::string r;
+  r.reserve(FTexto.size());
+  for (size_t i = 0; i < FLinhas.size(); ++i)
+    if (i != FChaves[Indice].linha) r += FLinhas[i];
+  return r;
+}
+
+std::string TTextoIni::Com(size_t Indice, const std::string& Valor) const {
+  std::string r;
+  r.reserve(FTexto.size() + Valor.size());
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    if (i != FChaves[Indice].linha) {
+      r += FLinhas[i];
+      continue;
+    }
+    const std::string& l = FLinhas[i];
+    const size_t fimLinha = l.find_first_of("\r\n");
+    r += FChaves[Indice].chave + "=" + Valor + (fimLinha == std::string::npos ? "" : l.substr(fimLinha));
+  }
+  return r;
+}
+
+std::string LerFixture(const std::string& Nome) {
+  return LerArquivoTextoEventos(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/" + Nome);
+}
+
+std::vector<std::string> FixturesIni() {
+  std::vector<std::string> r;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial"))
+    if (e.path().extension() == ".ini") r.push_back(e.path().filename().string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+std::string NomeLeiaute(TVersaoeSocial v) {
+  switch (v) {
+    case ve02_04_01: return "2.04.01";
+    case ve02_04_02: return "2.04.02";
+    case ve02_05_00: return "2.05.00";
+    default: return "S-1.0";
+  }
+}
+
+// ---- The event as a tree ----
+
+namespace {
+
+size_t Misturar(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+std::string Nome(xmlNodePtr n) { return reinterpret_cast<const char*>(n->name); }
+
+void Montar(xmlNodePtr Elemento, TNo& r) {
+  r.nome = Nome(Elemento);
+  for (xmlAttrPtr a = Elemento->properties; a; a = a->next) {
+    const std::string nome = reinterpret_cast<const char*>(a->name);
+    if (nome == "Id") continue;
+    xmlChar* v = xmlNodeListGetString(Elemento->doc, a->children, 1);
+    r.atributos.emplace_back(nome, v ? reinterpret_cast<const char*>(v) : "");
+    xmlFree(v);
+  }
+  std::sort(r.atributos.begin(), r.atributos.end());
+  bool temFilho = false;
+  for (xmlNodePtr f = Elemento->children; f; f = f->next)
+    if (f->type == XML_ELEMENT_NODE && Nome(f) != "Signature") {
+      temFilho = true;
+      r.filhos.emplace_back();
+      Montar(f, r.filhos.back());
+    }
+  if (!temFilho) {
+    xmlChar* c = xmlNodeGetContent(Elemento);
+    r.texto = c ? reinterpret_cast<const char*>(c) : "";
+    xmlFree(c);
+  }
+  const std::hash<std::string> h;
+  size_t x = h(r.nome);
+  for (const auto& [n, v] : r.atributos) x = Misturar(Misturar(x, h(n)), h(v));
+  x = Misturar(x, h(r.texto));
+  for (const TNo& f : r.filhos) {
+    x = Misturar(x, f.hash);
+    r.tamanho += f.tamanho;
+  }
+  r.hash = x;
+}
+
+bool Iguais(const TNo& a, const TNo& b) {
+  if (a.hash != b.hash || a.nome != b.nome || a.texto != b.texto || a.atributos != b.atributos ||
+      a.filhos.size() != b.filhos.size())
+    return false;
+  for (size_t i = 0; i < a.filhos.size(); ++i)
+    if (!Iguais(a.filhos[i], b.filhos[i])) return false;
+  return true;
+}
+
+// The name of child i among its siblings: with its position when a sibling has the same name.
+std::string NomeNaLista(const std::vector<TNo>& irmaos, size_t i) {
+  size_t n = 0, pos = 0;
+  for (size_t k = 0; k < irmaos.size(); ++k)
+    if (irmaos[k].nome == irmaos[i].nome) {
+      ++n;
+      if (k <= i) ++pos;
+    }
+  return n > 1 ? irmaos[i].nome + "[" + std::to_string(pos) + "]" : irmaos[i].nome;
+}
+
+void CompararNo(const TNo& a, const TNo& b, const std::string& caminho, TDiferencas& r);
+
+void CompararFilhos(const TNo& a, const TNo& b, const std::string& caminho, TDiferencas& r) {
+  const std::vector<TNo>& x = a.filhos;
+  const std::vector<TNo>& y = b.filhos;
+  const auto sub = [&](const std::string& nome) { return caminho.empty() ? nome : caminho + "/" + nome; };
+  // Equal subtrees matched in order (longest common subsequence).
+  const size_t n = x.size(), m = y.size();
+  std::vector<std::vector<unsigned>> lcs(n + 1, std::vector<unsigned>(m + 1, 0));
+  for (size_t i = n; i-- > 0;)
+    for (size_t j = m; j-- > 0;)
+      lcs[i][j] = Iguais(x[i], y[j]) ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+  std::vector<std::pair<size_t, size_t>> ancoras;
+  for (size_t i = 0, j = 0; i < n && j < m;) {
+    if (Iguais(x[i], y[j])) {
+      ancoras.emplace_back(i, j);
+      ++i;
+      ++j;
+    } else if (lcs[i + 1][j] >= lcs[i][j + 1]) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  ancoras.emplace_back(n, m);
+  // Between two anchors: the elements paired by name in order, the rest removed or added.
+  size_t i0 = 0, j0 = 0;
+  for (const auto& [ia, ja] : ancoras) {
+    std::vector<bool> usadoY(ja - j0, false);
+    for (size_t i = i0; i < ia; ++i) {
+      bool par = false;
+      for (size_t j = j0; j < ja; ++j) {
+        if (usadoY[j - j0] || y[j].nome != x[i].nome) continue;
+        usadoY[j - j0] = true;
+        par = true;
+        CompararNo(x[i], y[j], sub(NomeNaLista(x, i)), r);
+        break;
+      }
+      if (!par) r.push_back({TDiferenca::Removido, sub(NomeNaLista(x, i)), &x[i], "", "", ""});
+    }
+    for (size_t j = j0; j < ja; ++j)
+      if (!usadoY[j - j0]) r.push_back({TDiferenca::Acrescentado, sub(NomeNaLista(y, j)), &y[j], "", "", ""});
+    i0 = ia + 1;
+    j0 = ja + 1;
+  }
+}
+
+void CompararNo(const TNo& a, const TNo& b, const std::string& caminho, TDiferencas& r) {
+  if (Iguais(a, b)) return;
+  // Attributes.
+  for (const auto& [n, v] : a.atributos) {
+    const auto it =
+        std::find_if(b.atributos.begin(), b.atributos.end(), [&, n = n](const auto& p) { return p.first == n; });
+    if (it == b.atributos.end())
+      r.push_back({TDiferenca::Valor, caminho, &b, n, v, "(ausente)"});
+    else if (it->second != v)
+      r.push_back({TDiferenca::Valor, caminho, &b, n, v, it->second});
+  }
+  for (const auto& [n, v] : b.atributos)
+    if (std::none_of(a.atributos.begin(), a.atributos.end(), [&, n = n](const auto& p) { return p.first == n; }))
+      r.push_back({TDiferenca::Valor, caminho, &b, n, "(ausente)", v});
+  if (a.filhos.empty() && b.filhos.empty()) {
+    if (a.texto != b.texto) r.push_back({TDiferenca::Valor, caminho, &b, "", a.texto, b.texto});
+    return;
+  }
+  CompararFilhos(a, b, caminho, r);
+}
+
+}  // namespace
+
+std::optional<TNo> Arvore(const std::string& Xml) {
+  xmlDocPtr doc = xmlReadMemory(Xml.data(), static_cast<int>(Xml.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS);
+  if (!doc) return std::nullopt;
+  TNo r;
+  if (xmlNodePtr raiz = xmlDocGetRootElement(doc)) Montar(raiz, r);
+  xmlFreeDoc(doc);
+  return r;
+}
+
+TDiferencas Comparar(const TNo& Antes, const TNo& Depois) {
+  TDiferencas r;
+  // From the eSocial element: paths start at the event's root element.
+  if (Antes.nome != Depois.nome) {
+    r.push_back({TDiferenca::Removido, Antes.nome, &Antes, "", "", ""});
+    r.push_back({TDiferenca::Acrescentado, Depois.nome, &Depois, "", "", ""});
+    return r;
+  }
+  CompararFilhos(Antes, Depois, "", r);
+  return r;
+}
+
+std::string Resumo(const TDiferencas& d, size_t Maximo) {
+  std::string r;
+  for (const TDiferenca& x : d) {
+    std::string s;
+    const bool folha = x.no && x.no->filhos.empty();
+    switch (x.tipo) {
+      case TDiferenca::Removido:
+      case TDiferenca::Acrescentado:
+        s = (x.tipo == TDiferenca::Removido ? "-" : "+") + x.caminho +
+            (folha ? "='" + x.no->texto + "'" : " (" + std::to_string(x.no->tamanho) + " elementos)");
+        break;
+      case TDiferenca::Valor:
+        s = "~" + x.caminho + (x.atributo.empty() ? "" : "/@" + x.atributo) + ": '" + x.antes + "' -> '" + x.depois + "'";
+        break;
+    }
+    if (!r.empty()) r += "; ";
+    if (r.size() + s.size() > Maximo) {
+      r += "...";
+      break;
+    }
+    r += s;
+  }
+  return r;
+}
+
+// ---- Building ----
+
+namespace {
+
+// A signature of the shape the official schemas require: the schema checks the event, not the
+// signature, and the harness does not sign.
+const char kAssinaturaFicticia[] =
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+    "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+    "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/>"
+    "<Reference URI=\"\"><Transforms>"
+    "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+    "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
+    "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue>"
+    "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue>"
+    "<KeyInfo><X509Data><X509Certificate>AAAA</X509Certificate></X509Data></KeyInfo></Signature>";
+
+struct TSchemaLido {
+  xmlSchemaPtr schema = nullptr;
+};
+
+std::mutex gTravaSchemas;
+std::map<std::string, TSchemaLido>& SchemasLidos() {
+  static std::map<std::string, TSchemaLido> m;
+  return m;
+}
+
+xmlSchemaPtr SchemaDe(const std::string& Arquivo) {
+  std::lock_guard<std::mutex> trava(gTravaSchemas);
+  auto it = SchemasLidos().find(Arquivo);
+  if (it != SchemasLidos().end()) return it->second.schema;
+  xmlSchemaPtr s = nullptr;
+  if (std::filesystem::exists(Arquivo)) {
+    InicializarLibXml2();
+    xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(Arquivo.c_str());
+    if (p) {
+      xmlSchemaSetParserStructuredErrors(p, [](void*, xmlErrorPtr) {}, nullptr);
+      s = xmlSchemaParse(p);
+      xmlSchemaFreeParserCtxt(p);
+    }
+  }
+  SchemasLidos()[Arquivo].schema = s;  // kept for the program's life
+  return s;
+}
+
+void ErroDeSchema(void* ctx, xmlErrorPtr e) {
+  auto* r = static_cast<std::string*>(ctx);
+  if (r->size() > 600) return;
+  std::string m = e && e->message ? e->message : "?";
+  while (!m.empty() && (m.back() == '\n' || m.back() == '\r')) m.pop_back();
+  if (!r->empty()) r->append(" | ");
+  r->append(m);
+}
+
+}  // namespace
+
+std::string ValidarNoSchema(xmlDocPtr Documento, TVersaoeSocial Versao, const std::string& Raiz) {
+  const std::string arquivo = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(Versao) + "/" +
+                              Raiz + ".xsd";
+  xmlSchemaPtr s = SchemaDe(arquivo);
+  if (!s) return "sem schema " + arquivo;
+  std::string erros;
+  xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(s);
+  xmlSchemaSetValidStructuredErrors(v, &ErroDeSchema, &erros);
+  const int r = xmlSchemaValidateDoc(v, Documento);
+  xmlSchemaFreeValidCtxt(v);
+  if (r == 0) return "";
+  // Without the namespaces: "Element 'codCBO': [facet 'pattern'] ...".
+  std::string curto;
+  for (size_t i = 0; i < erros.size(); ++i) {
+    if (erros[i] == '{') {
+      const size_t f = erros.find('}', i);
+      if (f != std::string::npos) {
+        i = f;
+        continue;
+      }
+    }
+    curto += erros[i];
+  }
+  return curto.empty() ? "inválido" : curto;
+}
+
+const std::string& TConstrucao::EsquemaErro() const {
+  if (!FEsquemaErro) {
+    if (!construido)
+      FEsquemaErro = "não construído";
+    else if (!documento)
+      FEsquemaErro = "XML ilegível";
+    else
+      FEsquemaErro = ValidarNoSchema(documento.get(), versao, TipoEventoToTag(tipo));
+  }
+  return *FEsquemaErro;
+}
+
+TConstrutorIni::TConstrutorIni(TVersaoeSocial Versao) : FVersao(Versao), FC(std::make_unique<TROZodIvavuv>()) {
+  TConfiguracoeseSocial& conf = *FC->Configuracoes();
+  conf.Geral()->VersaoDF = Versao;
+  conf.Geral()->ExibirErroSchema = false;
+  conf.Arquivos()->Salvar = false;
+  FTipoEmpregador = conf.Geral()->TipoEmpregador;
+}
+
+TConstrutorIni::~TConstrutorIni() = default;
+
+namespace {
+
+const char kSemAssinatura[] = "Necessário DigestMethod Algorithm SHA256";
+
+template <class TEvento>
+void LerEvento(TEvento* ev, const std::string& texto, TConstrucao& r) {
+  try {
+    ev->LerArqIni(texto);
+    r.erro = "o evento foi assinado sem biblioteca de assinatura";
+  } catch (const std::exception& e) {
+    const std::string m = e.what();
+    if (m.rfind(kSemAssinatura, 0) == 0) {
+      r.construido = true;
+      r.xml = ev->XML();
+    } else {
+      r.erro = m;
+    }
+  }
+}
+
+}  // namespace
+
+TConstrucao TConstrutorIni::Construir(const std::string& Texto) {
+  TConstrucao r;
+  FC->Eventos()->Clear();
+  FC->Configuracoes()->Geral()->TipoEmpregador =
+      Texto.find("[infoOP]") != std::string::npos ? teOrgaoPublico : FTipoEmpregador;
+  bool achou = false;
+  r.tipo = IniToTipoEvento(achou, Texto);
+  if (!achou) {
+    r.erro = "tipo de evento não identificado";
+    return r;
+  }
+  TEventos& ev = *FC->Eventos();
+#define PROPRIEDADES_LER(grupo, tipo, colecao, propriedade)              \
+  case tipo:                                                             \
+    LerEvento(ev.grupo()->colecao()->New()->propriedade(), Texto, r);    \
+    break;
+  switch (r.tipo) {
+#define PROPRIEDADES_INICIAIS(tipo, colecao, propriedade, classe, tag, schema) PROPRIEDADES_LER(Iniciais, tipo, colecao, propriedade)
+#define PROPRIEDADES_TABELAS(tipo, colecao, propriedade, classe, tag, schema) PROPRIEDADES_LER(Tabelas, tipo, colecao, propriedade)
+#define PROPRIEDADES_NAOPERIODICOS(tipo, colecao, propriedade, classe, tag, schema) PROPRIEDADES_LER(NaoPeriodicos, tipo, colecao, propriedade)
+#define PROPRIEDADES_PERIODICOS(tipo, colecao, propriedade, classe, tag, schema) PROPRIEDADES_LER(Periodicos, tipo, colecao, propriedade)
+    ROZODIVAVUV_TIPOS_INICIAIS(PROPRIEDADES_INICIAIS)
+    ROZODIVAVUV_TIPOS_TABELAS(PROPRIEDADES_TABELAS)
+    ROZODIVAVUV_TIPOS_NAOPERIODICOS(PROPRIEDADES_NAOPERIODICOS)
+    ROZODIVAVUV_TIPOS_PERIODICOS(PROPRIEDADES_PERIODICOS)
+#undef PROPRIEDADES_INICIAIS
+#undef PROPRIEDADES_TABELAS
+#undef PROPRIEDADES_NAOPERIODICOS
+#undef PROPRIEDADES_PERIODICOS
+    default:
+      r.erro = "tipo de evento sem leitor INI: " + TipoEventoToStr(r.tipo);
+      return r;
+  }
+#undef PROPRIEDADES_LER
+  if (!r.construido) return r;
+  return ConstrucaoDeXml(r.xml, FVersao, r.tipo);
+}
+
+TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipoEvento Tipo) {
+  TConstrucao r;
+  r.construido = true;
+  r.xml = Xml;
+  r.versao = Versao;
+  r.tipo = Tipo;
+  // One parse for the tree and the schema, with a signature where the schema wants one.
+  std::string texto = Xml;
+  const size_t fim = texto.rfind("</eSocial>");
+  if (fim != std::string::npos) texto.insert(fim, kAssinaturaFicticia);
+  xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS);
+  if (!doc) return r;
+  r.documento = std::shared_ptr<_xmlDoc>(doc, xmlFreeDoc);
+  r.arvore.emplace();
+  if (xmlNodePtr raiz = xmlDocGetRootElement(doc)) Montar(raiz, *r.arvore);
+  return r;
+}
+
+// ---- The verdicts ----
+
+const char* NomePassagem(TPassagem p) {
+  switch (p) {
+    case TPassagem::Removida: return "removida";
+    case TPassagem::Esvaziada: return "esvaziada";
+    default: return "fora-da-lista";
+  }
+}
+
+const char* NomeClasse(TClasse c) {
+  switch (c) {
+    case TClasse::Padrao: return "default";
+    case TClasse::Queda: return "drop";
+    case TClasse::Codigo: return "code";
+    case TClasse::Esquema: return "schema";
+    default: return "other";
+  }
+}
+
+std::string ErroChaveAusente(const std::string& Raiz, const std::string& Secao, const std::string& Chave) {
+  return "Evento " + Raiz + ", seção [" + Secao + "], chave " + Chave + ": valor não informado.";
+}
+
+bool MesmoNome(const std::string& a, const std::string& b) { return SameText(a, b); }
+
+namespace {
+
+// The INI keys whose element has another name: the key, then its element's name. A key may name
+// other elements in some sections (the successor's inscription of S-2299 is read from nrInsc and
+// tpInsc of [sucessaoVinc]); it is taken as either.
+const std::pair<const char*, const char*> kOutrosNomes[] = {
+    {"tpTpContribSind", "tpContribSind"}, {"tpInscAnt", "tpInsc"},       {"cnpjEmpregAnt", "nrInsc"},
+    {"cnpjOrigem", "nrInsc"},             {"tpTpRegPrev", "tpRegPrev"},  {"tpTpRegTrab", "tpRegTrab"},
+    {"nrBenefic", "nrBeneficio"},         {"justContr", "justProrr"},    {"tpAso", "tpExameOcup"},
+    {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
+};
+
+}  // namespace
+
+std::string NomeDoElemento(const std::string& Chave) {
+  for (const auto& [chave, elemento] : kOutrosNomes)
+    if (SameText(Chave, chave)) return elemento;
+  return Chave;
+}
+
+bool ElementoDaChave(const std::string& Elemento, const std::string& Chave) {
+  if (SameText(Elemento, Chave)) return true;
+  for (const auto& [chave, elemento] : kOutrosNomes)
+    if (SameText(Chave, chave) && SameText(Elemento, elemento)) return true;
+  return false;
+}
+
+bool ContemElementoDaChave(const TNo& No, const std::string& Chave) {
+  if (ElementoDaChave(No.nome, Chave)) return true;
+  for (const auto& [n, v] : No.atributos)
+    if (ElementoDaChave(n, Chave)) return true;
+  for (const TNo& f : No.filhos)
+    if (ContemElementoDaChave(f, Chave)) return true;
+  return false;
+}
+
+bool TocaAChave(const TDiferencas& d, const std::string& Chave) {
+  for (const TDiferenca& x : d) {
+    if (x.tipo != TDiferenca::Valor && x.no && ContemElementoDaChave(*x.no, Chave)) return true;
+    if (x.tipo == TDiferenca::Valor) {
+      std::string u = x.atributo.empty() ? x.caminho.substr(x.caminho.rfind('/') + 1) : x.atributo;
+      if (ElementoDaChave(u.substr(0, u.find('[')), Chave)) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+std::string Minusculo(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Whether an element of the complete event may be missing once the key is gone: the key's own
+// element, or a group left with nothing but such elements.
+bool Removivel(const TNo& n, const std::string& Chave) {
+  if (ElementoDaChave(n.nome, Chave)) return true;
+  if (n.filhos.empty()) return false;
+  for (const TNo& f : n.filhos)
+    if (!Removivel(f, Chave)) return false;
+  return true;
+}
+
+bool UltimoPasso(const std::string& caminho, const std::string& Chave) {
+  std::string u = caminho.substr(caminho.rfind('/') == std::string::npos ? 0 : caminho.rfind('/') + 1);
+  const size_t colchete = u.find('[');
+  if (colchete != std::string::npos) u.erase(colchete);
+  return ElementoDaChave(u, Chave);
+}
+
+// Digits-only texts compare as numbers ("09" is "9").
+bool MesmoValor(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const auto digitos = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digitos(a) || !digitos(b)) return false;
+  const auto semZeros = [](const std::string& s) {
+    const size_t p = s.find_first_not_of('0');
+    return p == std::string::npos ? std::string("0") : s.substr(p);
+  };
+  return semZeros(a) == semZeros(b);
+}
+
+}  // namespace
+
+bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
+                  const std::string& Chave) {
+  return SameText(Erro, ErroChaveAusente(Raiz, Secao, Chave));
+}
+
+std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TConstrucao& Sem, const std::string& Raiz,
+                                         const TChaveIni& Chave, const std::function<bool()>& Escrito) {
+  if (!Sem.construido) {
+    if (EErroDaChave(Sem.erro, Raiz, Chave.secao, Chave.chave)) return std::nullopt;
+    return TViolacao{TClasse::Outra, "erro: " + Sem.erro};
+  }
+  if (!Sem.arvore || !Completo.arvore) return TViolacao{TClasse::Outra, "XML ilegível"};
+  const TDiferencas d = Comparar(*Completo.arvore, *Sem.arvore);
+  if (d.empty()) {
+    // The same event: the key's value is not written (a key the layout does not write), or a
+    // default equal to the given value was written for it.
+    if (Escrito && Escrito())
+      return TViolacao{TClasse::Padrao, "evento inalterado: um padrão igual ao valor dado '" + Chave.valor +
+                                            "' foi escrito (outro valor muda o evento)"};
+    return std::nullopt;
+  }
+  bool queda = false, padrao = false, outra = false;
+  for (const TDiferenca& x : d) {
+    switch (x.tipo) {
+      case TDiferenca::Removido:
+        if (!Removivel(*x.no, Chave.chave)) queda = true;
+        break;
+      case TDiferenca::Acrescentado:
+        outra = true;
+        break;
+      case TDiferenca::Valor:
+        if (x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : ElementoDaChave(x.atributo, Chave.chave)) {
+          // Written empty is written without a value: as if left out, the schema judges it.
+          if (x.depois != "(ausente)" && !x.depois.empty()) padrao = true;
+        } else {
+          outra = true;
+        }
+        break;
+    }
+  }
+  if (queda) return TViolacao{TClasse::Queda, Resumo(d)};
+  if (padrao) return TViolacao{TClasse::Padrao, Resumo(d)};
+  if (outra) return TViolacao{TClasse::Outra, Resumo(d)};
+  // Only the key's element (and groups it alone filled) is gone: the layout must let it go.
+  if (!Sem.EsquemaErro().empty()) return TViolacao{TClasse::Esquema, Sem.EsquemaErro() + " [" + Resumo(d) + "]"};
+  return std::nullopt;
+}
+
+std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const TConstrucao& Fora,
+                                            const TChaveIni& Chave, const std::string& Estranho,
+                                            const std::function<bool()>& Escrito) {
+  if (!Fora.construido) {
+    // A refusal naming the key and quoting the value.
+    const std::string e = Minusculo(Fora.erro);
+    if (e.find("chave " + Minusculo(Chave.chave)) != std::string::npos &&
+        Fora.erro.find("\"" + Estranho + "\"") != std::string::npos)
+      return std::nullopt;
+    return TViolacao{TClasse::Outra, "erro: " + Fora.erro};
+  }
+  if (!Fora.arvore || !Completo.arvore) return TViolacao{TClasse::Outra, "XML ilegível"};
+  const TDiferencas d = Comparar(*Completo.arvore, *Fora.arvore);
+  if (d.empty()) {
+    if (Escrito && Escrito())
+      return TViolacao{TClasse::Codigo, "evento inalterado: o valor '" + Estranho + "' foi enviado como '" +
+                                            Chave.valor + "'"};
+    return std::nullopt;
+  }
+  bool exato = false, codigo = false, queda = false, outra = false;
+  for (const TDiferenca& x : d) {
+    const bool daChave = x.atributo.empty() ? UltimoPasso(x.caminho, Chave.chave) : ElementoDaChave(x.atributo, Chave.chave);
+    switch (x.tipo) {
+      case TDiferenca::Removido:
+        if (ElementoDaChave(x.no->nome, Chave.chave))
+          codigo = true;
+        else if (Removivel(*x.no, Chave.chave))
+          codigo = true;  // the code's group went with it
+        else
+          queda = true;
+        break;
+      case TDiferenca::Acrescentado:
+        if (ElementoDaChave(x.no->nome, Chave.chave) && MesmoValor(x.no->texto, Estranho))
+          exato = true;
+        else
+          outra = true;
+        break;
+      case TDiferenca::Valor:
+        if (daChave && MesmoValor(x.depois, Estranho))
+          exato = true;
+        else if (daChave)
+          codigo = true;
+        else
+          outra = true;
+        break;
+    }
+  }
+  if (queda) return TViolacao{TClasse::Queda, Resumo(d)};
+  if (codigo) return TViolacao{TClasse::Codigo, Resumo(d)};
+  if (outra) return TViolacao{TClasse::Outra, Resumo(d)};
+  if (exato) return std::nullopt;
+  return TViolacao{TClasse::Outra, Resumo(d)};
+}
+
+}  // namespace propriedades

@@ -1,0 +1,186 @@
+#pragma once
+// The harness of the properties of the INI road: an INI text taken apart into its key lines (one
+// key removed, emptied or given another value), the event built from a text in one layout without
+// signing it and checked against the layout's official schema, two events compared as trees, and
+// the verdict of one changed text against the event of the complete text.
+//
+//   TTextoIni texto(LerFixture("S1200-completo.ini"));
+//   TConstrutorIni construtor(ve02_05_00);
+//   const TConstrucao completo = construtor.Construir(texto.Texto());
+//   const TConstrucao sem = construtor.Construir(texto.Sem(3));
+//   TDiferencas d = Comparar(completo.arvore, sem.arvore);
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <libxml/tree.h>
+
+#include "esocial/ROZodIvavuv.h"
+#include "esocial/pcesConversaoeSocial.h"
+
+namespace propriedades {
+
+// ---- The INI text ----
+
+// One key line of an INI text: its section and key as written, its value (trimmed) and the line.
+struct TChaveIni {
+  std::string secao, chave, valor;
+  size_t linha = 0;
+};
+
+class TTextoIni {
+public:
+  explicit TTextoIni(const std::string& Texto);
+  const std::string& Texto() const { return FTexto; }
+  const std::vector<TChaveIni>& Chaves() const { return FChaves; }
+  // The text without the key line Indice (of Chaves()).
+  std::string Sem(size_t Indice) const;
+  // The text with the key line Indice set to Valor.
+  std::string Com(size_t Indice, const std::string& Valor) const;
+
+private:
+  std::string FTexto;
+  std::vector<std::string> FLinhas;  // each with its line end
+  std::vector<TChaveIni> FChaves;
+};
+
+// A fixture of tests/fixtures/esocial as the program reads the file (decoded to UTF-8).
+std::string LerFixture(const std::string& Nome);
+// Every *.ini file name of tests/fixtures/esocial, sorted.
+std::vector<std::string> FixturesIni();
+
+// The layout's name as the reports write it ("2.05.00", "S-1.0") and back.
+std::string NomeLeiaute(TVersaoeSocial v);
+
+// ---- The event as a tree ----
+
+// One element: its local name, its attributes (the event's Id left out), its text when it has no
+// child element, its child elements; a hash of the whole subtree to find equal subtrees fast.
+struct TNo {
+  std::string nome;
+  std::vector<std::pair<std::string, std::string>> atributos;
+  std::string texto;
+  std::vector<TNo> filhos;
+  size_t hash = 0;
+  size_t tamanho = 1;  // elements in the subtree
+};
+
+// The tree of an XML text from its eSocial element (the signature left out); nullopt when the text
+// is no XML.
+std::optional<TNo> Arvore(const std::string& Xml);
+
+// One difference between two trees: an element of the first missing from the second (Removido), an
+// element of the second missing from the first (Acrescentado), or a text or attribute that differs
+// (Valor; atributo names the attribute). Caminho: the element's path from the event's root
+// element, with the position among equal siblings ("dmDev[2]/infoPerApur").
+struct TDiferenca {
+  enum TTipo { Removido, Acrescentado, Valor } tipo;
+  std::string caminho;
+  const TNo* no = nullptr;  // the element removed, added, or (Valor) the element of the second tree
+  std::string atributo;
+  std::string antes, depois;
+};
+using TDiferencas = std::vector<TDiferenca>;
+
+// The differences that turn Antes into Depois: equal subtrees are matched in order first, the
+// elements left between them are paired by name, the rest removed or added.
+TDiferencas Comparar(const TNo& Antes, const TNo& Depois);
+// The differences as one short line ("-a/b (3 elementos); ~a/c: '1' -> '2'; +a/d=5").
+std::string Resumo(const TDiferencas& d, size_t Maximo = 400);
+
+// Whether the subtree holds the key's element or attribute.
+bool ContemElementoDaChave(const TNo& No, const std::string& Chave);
+// Whether a difference is the key's element (its value, or a subtree that holds it).
+bool TocaAChave(const TDiferencas& d, const std::string& Chave);
+
+// ---- Building an event from an INI text ----
+
+// What one INI text gives in a layout: the reader's refusal (erro), or the event built, its tree
+// and, asked for, its official schema's verdict (EsquemaErro() empty when valid).
+struct TConstrucao {
+  bool construido = false;
+  std::string erro;
+  std::string xml;
+  std::optional<TNo> arvore;
+  TTipoEvento tipo = teS1000;
+  TVersaoeSocial versao = ve02_05_00;
+  std::shared_ptr<_xmlDoc> documento;  // the event with a placeholder signature, for the schema
+  const std::string& EsquemaErro() const;
+
+private:
+  mutable std::optional<std::string> FEsquemaErro;
+};
+
+// A component of one layout that reads INI texts as the program does (the event's LerArqIni) and
+// builds the event, but does not sign it: the component has no cryptographic library, so the
+// reader's text setter stops at the signature, after the event was read and generated. The text
+// generated is then checked against the layout's official schema with a placeholder signature.
+class TConstrutorIni {
+public:
+  explicit TConstrutorIni(TVersaoeSocial Versao);
+  ~TConstrutorIni();
+  TConstrutorIni(const TConstrutorIni&) = delete;
+  TConstrutorIni& operator=(const TConstrutorIni&) = delete;
+  TVersaoeSocial Versao() const { return FVersao; }
+  TConstrucao Construir(const std::string& Texto);
+
+private:
+  TVersaoeSocial FVersao;
+  std::unique_ptr<TROZodIvavuv> FC;
+  TEmpregador FTipoEmpregador;
+};
+
+// An event text generated elsewhere, as Construir gives it.
+TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipoEvento Tipo);
+
+// The official schema's verdict on an event document: "" when valid, else the first errors (the
+// namespaces left out).
+std::string ValidarNoSchema(xmlDocPtr Documento, TVersaoeSocial Versao, const std::string& Raiz);
+
+// ---- The verdicts ----
+
+enum class TPassagem { Removida, Esvaziada, ForaDaLista };
+const char* NomePassagem(TPassagem p);  // "removida", "esvaziada", "fora-da-lista"
+
+// The classes of a violation: a value written for a missing key (default), a group dropped with
+// other given keys (drop), a given code sent as nothing or as another code (code), another change
+// (other), and the key's element left out or empty where the layout's schema requires it: the
+// event would be refused by the schema step, never by the required-key error (schema).
+enum class TClasse { Padrao, Queda, Codigo, Outra, Esquema };
+const char* NomeClasse(TClasse c);  // "default", "drop", "code", "other", "schema"
+
+struct TViolacao {
+  TClasse classe;
+  std::string detalhe;
+};
+
+// The required-key error the reader gives for a missing or blank key.
+std::string ErroChaveAusente(const std::string& Raiz, const std::string& Secao, const std::string& Chave);
+// Whether Erro is that error for the key (section and key without regard to letter case).
+bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
+                  const std::string& Chave);
+
+// Whether the names are equal without regard to letter case (keys are named after their elements).
+bool MesmoNome(const std::string& a, const std::string& b);
+// The element an INI key is read into: the key's own name, but for the keys named otherwise.
+std::string NomeDoElemento(const std::string& Chave);
+// Whether Elemento (or attribute) is the key's element (letter case aside).
+bool ElementoDaChave(const std::string& Elemento, const std::string& Chave);
+
+// P1: the verdict on the event of the text without the key (or with it emptied), given the
+// complete text's event. Escrito answers, only when asked (the event came out unchanged), whether
+// the key's value is written at all: the text with another value gives another event.
+std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TConstrucao& Sem, const std::string& Raiz,
+                                         const TChaveIni& Chave, const std::function<bool()>& Escrito);
+
+// P2: the verdict on the event of the text with the key's value set to Estranho (no code of its
+// table), given the complete text's event.
+std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const TConstrucao& Fora,
+                                            const TChaveIni& Chave, const std::string& Estranho,
+                                            const std::function<bool()>& Escrito);
+
+}  // namespace propriedades
