@@ -96,6 +96,11 @@ bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const {
 
 void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,
                                              const std::string& Fim) const {
+  const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, Ultimo);
+  if (!depois.empty()) SecaoAposOFim(depois, Fim);
+}
+
+std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const {
   TStringList secoes;
   FIni.ReadSections(secoes);
   for (int i = 0; i < secoes.Count(); ++i) {
@@ -104,8 +109,9 @@ void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largu
     if (!SameText(s.substr(0, Prefixo.size()), Prefixo)) continue;
     const std::string digitos = s.substr(Prefixo.size());
     if (!std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    if (std::stoll(digitos) > Ultimo) SecaoAposOFim(s, Fim);
+    if (std::stoll(digitos) > Ultimo) return s;
   }
+  return {};
 }
 
 std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero, int Largura) {
@@ -185,6 +191,11 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     return true;
   });
   if (!cheia) {
+    // A section present at the end that is neither "FIM" nor the end of the text (later items
+    // follow) is an item whose first key was left out: that key's missing-key error.
+    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM" &&
+        !SecaoAposOFimExistente(Prefixo, Largura, lidos + 1).empty())
+      ChaveAusente(fim, PrimeiraChave);
     RecusarSecoesAposOFim(Prefixo, Largura, lidos + 1, fim);
     return;
   }
@@ -304,7 +315,7 @@ tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_vie
 }
 
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
-  ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");
+  ideEmpregador.NrInsc = TextoObrigatorio("ideEmpregador", "nrInsc");  // the employer is never assumed
   // The employer is a company or a person: the kind follows from the number when not given.
   ideEmpregador.TpInsc = TipoInscricao("ideEmpregador", "tpInsc", ideEmpregador.NrInsc, true);
   ideEmpregador.OrgaoPublico = TipoEmpregador == teOrgaoPublico;

@@ -159,7 +159,9 @@ public:
   //  flSecaoAusenteOuFim: the list of an optional first key: at a missing section or a first key
   //  "FIM"; a present section is an item even with its first key empty or missing.
   // In every mode a section of the list numbered after its end (after a gap, or after "FIM") is
-  // refused naming it (SecaoAposOFim): it would not be read.
+  // refused naming it (SecaoAposOFim): it would not be read. Where the list ends at a present
+  // section without its first key (not "FIM") and later items follow, that section is an item
+  // whose key was left out: the key's missing-key error (flFimOuVazio, flSomenteFim).
   enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
@@ -318,6 +320,8 @@ public:
   // Refuses (SecaoAposOFim) a section Prefixo + Largura digits numbered above Ultimo, the last item
   // read; Fim names where the list ended.
   void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim) const;
+  // The first section Prefixo + Largura digits numbered above Ultimo; empty when there is none.
+  std::string SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const;
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {

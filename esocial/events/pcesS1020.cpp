@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1020.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
@@ -30,6 +31,13 @@ bool TipoComInscricao(const std::string& tpLotacao) {
     return false;
   const int tipo = std::stoi(t);
   return tipo >= 2 && tipo <= 9;
+}
+
+// The lotation kinds of the layouts' table: 01 to 10, 21, 24, 90, 91 and 92.
+bool TipoDeLotacao(const std::string& t) {
+  static const char* const kTipos[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                       "10", "21", "24", "90", "91", "92"};
+  return std::any_of(std::begin(kTipos), std::end(kTipos), [&](const char* k) { return t == k; });
 }
 
 }  // namespace
@@ -140,6 +148,8 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
     sec = "dadosLotacao";
     const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
     d.tpLotacao = ini.TextoObrigatorio(sec, "tpLotacao");
+    // A kind outside the table would be sent with its inscription dropped: refused quoting it.
+    if (!TipoDeLotacao(d.tpLotacao)) ini.ValorInvalido(sec, "tpLotacao", d.tpLotacao);
     // The kinds 02 to 09 are identified by an inscription, which every layout then requires (its
     // table of lotation kinds): number and kind are never assumed. Elsewhere the number is optional;
     // given, its kind is never assumed either.
@@ -169,11 +179,9 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
       parcial.NrInscContrat = ini.TextoObrigatorio(sec, "nrInscContrat");
       const bool tipoProp = !ini.Texto(sec, "tpInscProp").empty();
       parcial.nrInscProp = ini.TextoObrigatorioSe(v2x || tipoProp, sec, "nrInscProp");
-      // The owner is a company or a person: a missing kind follows from the number, never assumed.
-      if (tipoProp)
-        parcial.tpInscProp = ini.Codigo(sec, "tpInscProp", "", StrToTpInscProp);
-      else if (!parcial.nrInscProp.empty())
-        parcial.tpInscProp = ini.TipoInscricao(sec, "tpInscProp", parcial.nrInscProp, true) == tiCPF ? tpCPF : tpCNPJ;
+      // The owner's kind (a company or a person) is required beside its number: never assumed.
+      if (tipoProp || !parcial.nrInscProp.empty())
+        parcial.tpInscProp = ini.CodigoObrigatorio(sec, "tpInscProp", StrToTpInscProp);
     }
 
     // The port operator's rates, written by S-1.0: given by any value of the section, both required.

@@ -94,8 +94,10 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
       THorarioIntervaloCollectionItem* h = d.horarioIntervalo.New();
       h->tpInterv = tipo;
       h->durInterv = ini.Inteiro32Obrigatorio(secao, "durInterv");  // no length of the break is assumed
-      h->iniInterv = ini.Texto(secao, "iniInterv");
-      h->termInterv = ini.Texto(secao, "termInterv");
+      // A fixed break is written with its start and end, then required: never an empty time.
+      const bool fixo = tipo == tinHorarioFixo;
+      h->iniInterv = ini.TextoObrigatorioSe(fixo, secao, "iniInterv");
+      h->termInterv = ini.TextoObrigatorioSe(fixo, secao, "termInterv");
     });
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))

@@ -83,6 +83,13 @@ struct Exigencia {
 const Exigencia kExigencias[] = {
     {"*", "ideEvento", "verProc", "ideEvento/verProc"},
     {"*", "ideEvento", "perApur", "ideEvento/perApur"},
+    {"*", "ideEmpregador", "nrInsc", "ideEmpregador/nrInsc"},
+    {"evtTabLotacao", "infoEmprParcial", "tpInscProp", "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/tpInscProp|infoLotacao/alteracao/dadosLotacao/infoEmprParcial/tpInscProp", "infoEmprParcial",
+     "S-1.0: preenchimento obrigatório quando o proprietário não for encontrado no CNO (ao lado de nrInscProp)"},
+    {"evtTabHorTur", "horarioIntervalo", "iniInterv", "infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/iniInterv|infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo/iniInterv", "horarioIntervalo",
+     "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo)"},
+    {"evtTabHorTur", "horarioIntervalo", "termInterv", "infoHorContratual/inclusao/dadosHorContratual/horarioIntervalo/termInterv|infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo/termInterv", "horarioIntervalo",
+     "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo)"},
     // The table events, the employer's data and the exclusion.
     {"evtInfoEmpregador", "idePeriodo", "iniValid", "infoEmpregador/inclusao/idePeriodo/iniValid|infoEmpregador/alteracao/idePeriodo/iniValid|infoEmpregador/exclusao/idePeriodo/iniValid", "inclusao|alteracao|exclusao"},
     {"evtInfoEmpregador", "novaValidade", "iniValid", "infoEmpregador/alteracao/novaValidade/iniValid", "novaValidade"},

@@ -232,10 +232,18 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
   }
 }
 
-// The owner of a partly contracted work (written by 2.x): a person by the CPF.
-TEST_F(IniChavesDoLeiaute, AMissingOwnerKindFollowsTheOwnersNumber) {
+// The owner of a partly contracted work: its kind is required beside its number, never taken from it.
+TEST_F(IniChavesDoLeiaute, AnOwnersKindIsRequiredBesideItsNumber) {
+  for (TVersaoeSocial v : kLeiautes)
+    EXPECT_EQ(Carregar(v,
+                       Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n",
+                              "nrInscProp=12345678909\n"),
+                       "S-1020")
+                  .erro,
+              Falta("evtTabLotacao", "infoEmprParcial", "tpInscProp"));
   const Resultado r = Carregar(
-      ve02_05_00, Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", "nrInscProp=12345678909\n"),
+      ve02_05_00,
+      Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", "tpInscProp=2\nnrInscProp=12345678909\n"),
       "S-1020");
   ASSERT_EQ(r.erro, "");
   EXPECT_EQ(Valor(r.xml, "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/tpInscProp"), "2");

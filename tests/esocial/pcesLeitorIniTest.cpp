@@ -124,8 +124,6 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   } depois[] = {
       {"[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "item03",
        "item02"},
-      {"[item01]\nchave=a\n[item02]\nchave=\n[item03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "item03",
-       "item02"},
       {"[item01]\nchave=a\n[item03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "item03", "item02"},
       {"[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", TLeitorIniEvento::flSomenteFim, "item03",
        "item02"},
@@ -136,8 +134,11 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
 
   // A section that gives values with its first key missing or blank is an item without that key:
   // the required-key error, never the end of the list with its values dropped.
+  // So is a present section whose first key was left out while later items follow.
   for (const char* texto : {"[item01]\nchave=a\n[item02]\nvalor=10.00\n",
-                            "[item01]\nchave=a\n[item02]\nchave=\nvalor=10.00\n"})
+                            "[item01]\nchave=a\n[item02]\nchave=\nvalor=10.00\n",
+                            "[item01]\nchave=a\n[item02]\nchave=\n[item03]\nchave=c\n",
+                            "[item01]\nchave=a\n[item02]\nx=\n[item03]\nchave=c\n"})
     EXPECT_EQ(MensagemDe([&] { ler(texto, 2); }), "Evento evtTeste, seção [item02], chave chave: valor não informado.")
         << texto;
   // Where the first key is optional the section is an item by its presence; where only "FIM" ends

@@ -452,7 +452,6 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
   } depois[] = {
       {"[dmDev003]\nideDmDev=DM3\n", "dmDev003", "dmDev002"},
       {"[ideADC0011]\ndtAcConv=FIM\n[ideADC0012]\ndtAcConv=01/05/2023\n", "ideADC0012", "ideADC0011"},
-      {"[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n", "ideADC0012", "ideADC0011"},
   };
   for (const auto& k : depois) {
     TEvtRemun ev(c.get());
@@ -460,6 +459,12 @@ TEST_F(S1200Ini, RemunerationItemsWithoutEndKeyAndOtherEndRules) {
               "Evento evtRemun, seção [" + k.secao + "]: a lista terminou antes, na seção [" + k.fim +
                   "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
+  // A present section whose first key was left out while later ones follow: that key is named.
+  TEvtRemun vazio(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe([&] {
+              vazio.LerArqIni(kIniMinimo + "[ideADC0011]\ndtAcConv=\n[ideADC0012]\ndtAcConv=01/05/2023\n");
+            }),
+            "Evento evtRemun, seção [ideADC0011], chave dtAcConv: valor não informado.");
 }
 
 TEST_F(S1200Ini, NineRemunerationItemsEndTheOneDigitList) {

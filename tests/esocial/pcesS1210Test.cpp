@@ -416,7 +416,6 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[detPgtoFl01002]\nperRef=FIM\n"
        "[detPgtoFl01003]\nperRef=2023-11\n",
        "detPgtoFl01003", "detPgtoFl01002"},
-      {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", "infoPgto03", "infoPgto02"},
   };
   for (const auto& k : depois) {
     TEvtPgtos ev(c.get());
@@ -424,6 +423,11 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
               "Evento evtPgtos, seção [" + k.secao + "]: a lista terminou antes, na seção [" + k.fim +
                   "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   }
+  // A present section whose first key was left out while later ones follow: that key is named.
+  TEvtPgtos vazio(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { vazio.LerArqIni(kIniMinimo + "[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n"); }),
+            "Evento evtPgtos, seção [infoPgto02], chave dtPgto: valor não informado.");
 }
 
 TEST_F(S1210Ini, TheFixtureUsesEveryNumberedSectionAtItsWidth) {
