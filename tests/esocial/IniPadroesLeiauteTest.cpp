@@ -65,7 +65,10 @@ const TPadrao kPadroes[] = {
      "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indConstr"},
     {"S1000-S10-completo.ini", "infoCadastro", "indConstr", kS10, Erro,
      Msg("evtInfoEmpregador", "infoCadastro", "indConstr")},
-    // The header every table event shares: the program's version and the start of the validity.
+    // The header every table event shares: the employer, the program's version and the start of
+    // the validity.
+    {"S1000-utf8.ini", "ideEmpregador", "nrInsc", k2x, Erro, Msg("evtInfoEmpregador", "ideEmpregador", "nrInsc")},
+    {"S3000-completo.ini", "ideEmpregador", "nrInsc", kS10, Erro, Msg("evtExclusao", "ideEmpregador", "nrInsc")},
     {"S1000-utf8.ini", "ideEvento", "verProc", k2x, Erro, Msg("evtInfoEmpregador", "ideEvento", "verProc")},
     {"S1000-S10-completo.ini", "ideEvento", "verProc", kS10, Erro, Msg("evtInfoEmpregador", "ideEvento", "verProc")},
     {"S1000-utf8.ini", "idePeriodo", "iniValid", k2x, Erro, Msg("evtInfoEmpregador", "idePeriodo", "iniValid")},
@@ -119,6 +122,9 @@ const TPadrao kPadroes[] = {
     // never ended there with the break dropped ----
     {"S1050-completo.ini", "horarioIntervalo01", "tpInterv", k2x, Erro,
      Msg("evtTabHorTur", "horarioIntervalo01", "tpInterv")},
+    // A fixed break's start: required where it is written.
+    {"S1050-completo.ini", "horarioIntervalo01", "iniInterv", k2x, Erro,
+     Msg("evtTabHorTur", "horarioIntervalo01", "iniInterv")},
     // A required number: never 0.
     {"S1050-completo.ini", "dadosHorContratual", "durJornada", k2x, Erro,
      Msg("evtTabHorTur", "dadosHorContratual", "durJornada")},
