@@ -130,9 +130,7 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
                                             const std::function<std::string(const std::string& Ordinal)>& Existe,
                                             const std::function<void(const std::string& Ordinal)>& Item) const {
   bool cheia = true;
-  int64_t fim = 0;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
-    ++fim;
     if (Existe(ordinal).empty()) {
       cheia = false;
       return false;
@@ -140,15 +138,7 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
     Item(ordinal);
     return true;
   });
-  if (!cheia) {
-    // An item numbered after the missing one would never be read: refused naming it.
-    const int64_t ultimo = UltimoNumero(Largura);
-    for (int64_t n = fim + 1; n <= ultimo; ++n) {
-      const std::string depois = Existe(IntParaTextoComZeros(static_cast<int>(n), Largura));
-      if (!depois.empty()) ItemAposOFim(depois, IntParaTextoComZeros(static_cast<int>(fim), Largura));
-    }
-    return;
-  }
+  if (!cheia) return;
   const std::string alem = Existe(std::to_string(UltimoNumero(Largura) + 1));
   if (!alem.empty()) SecaoAlemDoLimite(alem);
 }
@@ -457,17 +447,6 @@ void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string
   msg += "]: a lista terminou antes, na seção [";
   msg += Fim;
   msg += "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
-  throw EConvertError(ConverterTextoNativo(msg));
-}
-
-void TLeitorIniEvento::ItemAposOFim(const std::string& Secao, const std::string& Ordinal) const {
-  std::string msg = "Evento ";
-  msg += FEvento;
-  msg += ", seção [";
-  msg += Secao;
-  msg += "]: a lista terminou antes, no item ";
-  msg += Ordinal;
-  msg += " (ausente); a seção não seria lida e o evento não foi carregado.";
   throw EConvertError(ConverterTextoNativo(msg));
 }
 

@@ -176,8 +176,8 @@ public:
   // gives the name of a present section of the item ("" when the item is not there), Item reads it.
   // Walks the ordinals "1", "2", ... (Largura digits) until an item is missing. When every number the
   // width can write is taken and the item numbered past them has a section, the load fails naming it
-  // (SecaoAlemDoLimite) instead of the list being cut without a word; an item numbered after the
-  // missing one (after a gap) fails naming its section (ItemAposOFim).
+  // (SecaoAlemDoLimite) instead of the list being cut without a word. The readers refuse the
+  // sections of their items numbered after the missing one themselves (RecusarSecoesAposOFim).
   void ParaCadaItemNumerado(int Largura, const std::function<std::string(const std::string& Ordinal)>& Existe,
                             const std::function<void(const std::string& Ordinal)>& Item) const;
 
@@ -309,9 +309,6 @@ public:
   // value tells whether it has a place, missing or blank: the key given is never dropped, nor the
   // event sent as if the selector had its default.
   [[noreturn]] void DependenteSemSeletor(std::string_view Secao, std::string_view Chave, std::string_view Seletor) const;
-  // EConvertError naming the event, a section of an item numbered after its list ended, and the
-  // ordinal of the missing item where it ended.
-  [[noreturn]] void ItemAposOFim(const std::string& Secao, const std::string& Ordinal) const;
   // EConvertError naming the event and a numbered section past the last number its list can hold.
   [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
   // EConvertError naming the event, a numbered section present after its list ended, and the

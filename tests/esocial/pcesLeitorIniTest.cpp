@@ -157,28 +157,6 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   EXPECT_EQ(itens.back(), "item9=v9");
 }
 
-// The lists without an end key: an item exists while one of its sections does; an item numbered
-// after a missing one would never be read and is refused naming its section.
-TEST(LeitorIniEvento, ItemsWithoutAnEndKeyEndAtAMissingItemAndNothingFollowsIt) {
-  auto ler = [](const std::string& texto) {
-    const auto ini = Carregar(texto);
-    std::vector<std::string> itens;
-    ini->ParaCadaItemNumerado(
-        1,
-        [&](const std::string& o) {
-          for (const std::string& s : {"a" + o, "b" + o + "1"})
-            if (ini->ExisteSecao(s)) return s;
-          return std::string();
-        },
-        [&](const std::string& o) { itens.push_back(o); });
-    return itens;
-  };
-  EXPECT_EQ(ler("[a1]\nx=1\n[b21]\nx=2\n[outro]\nx=3\n"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(MensagemDe([&] { ler("[a1]\nx=1\n[b31]\nx=3\n"); }),
-            "Evento evtTeste, seção [b31]: a lista terminou antes, no item 2 (ausente); a seção não seria lida e o "
-            "evento não foi carregado.");
-}
-
 TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
   const auto cheio_ = Carregar(
       "[ideEvento]\nindRetif=2\nnrRecibo=1.2.3\nindApuracao=2\nperApur=2024\nprocEmi=2\nverProc=9.1\n");

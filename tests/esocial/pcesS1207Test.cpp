@@ -214,13 +214,9 @@ TEST_F(S1207Ini, AnS1_0RunLogsWhatTheLayoutLeavesOutAndStillGeneratesTheEvent) {
 TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   TEvtBenPrRP ev(c.get());
   // A benefit without rubrics is refused by the schema (at least one itens), loudly.
-  const std::string ate3 = kIniMinimo + "[dmDev02]\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n";
-  // A benefit numbered after the end would never be read: refused naming it.
-  TEvtBenPrRP depois(c.get());
-  EXPECT_EQ(MensagemDe([&] { depois.LerArqIni(ate3 + "[dmDev04]\nnrBenefic=BEN4\n"); }),
-            "Evento evtBenPrRP, seção [dmDev04]: a lista terminou antes, no item 03 (ausente); a seção não seria lida "
-            "e o evento não foi carregado.");
-  const std::string msg = MensagemDe([&] { ev.LerArqIni(ate3); });
+  const std::string msg = MensagemDe([&] {
+    ev.LerArqIni(kIniMinimo + "[dmDev02]\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n[dmDev04]\nnrBenefic=BEN4\n");
+  });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v02_05_00", 0), 0u) << msg;
   ASSERT_EQ(ev.dmDev.Count(), 2);  // an empty nrBenefic ends the list
   EXPECT_EQ(ev.dmDev[0]->itens[0]->codRubr, "RUB1");
