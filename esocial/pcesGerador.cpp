@@ -271,8 +271,21 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEven
     case ve02_05_00: leiaute = "2.05.00"; break;
     case veS01_00_00: leiaute = "S-1.0"; break;
   }
-  const std::string mensagem = ConverterTextoNativo(evento + ": " + std::string(Grupo) + " não cabe no leiaute " +
-                                                    leiaute + " e não será enviado");
+  AlertarDadoNaoEnviado(Grupo, evento + ": " + std::string(Grupo) + " não cabe no leiaute " + leiaute +
+                                   " e não será enviado",
+                        UmaPorEvento);
+}
+
+void TeSocialEvento::AlertarDadoSemEfeito(std::string_view Grupo, std::string_view Motivo) {
+  bool achou = false;
+  const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
+  const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
+  AlertarDadoNaoEnviado(Grupo, evento + ": " + std::string(Grupo) + " " + std::string(Motivo) + " e não será enviado",
+                        true);
+}
+
+void TeSocialEvento::AlertarDadoNaoEnviado(std::string_view Grupo, const std::string& Texto, bool UmaPorEvento) {
+  const std::string mensagem = ConverterTextoNativo(Texto);
   if (UmaPorEvento)
     for (int i = 0; i < FAlertasLeiaute.Count(); ++i)
       if (FAlertasLeiaute[i].find(mensagem) != std::string::npos) return;

@@ -166,6 +166,8 @@ private:
   // FXML := Value, keeping the signed text once (see XMLAssinado).
   void GuardarXML(std::string Value);
   static const std::string& TextoVazio();
+  // The alert Texto under the tag Grupo, kept in AlertasLeiaute (once per writing with UmaPorEvento).
+  void AlertarDadoNaoEnviado(std::string_view Grupo, const std::string& Texto, bool UmaPorEvento);
   std::shared_ptr<const std::string> FXMLAssinado;
   // The signer's tree of the signed text, from the signature to the first validation.
   TArvoreAssinada FArvoreAssinada;
@@ -201,6 +203,9 @@ protected:
   // The event is still written without it. UmaPorEvento: a field of list items, alerted once per
   // writing of the event (at its first item) however many items give it.
   void AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento = false);
+  // Data given that another value of the event leaves without a place: one alert per writing of the
+  // event, "<event code>: <Grupo> <Motivo> e não será enviado", kept in AlertasLeiaute as well.
+  void AlertarDadoSemEfeito(std::string_view Grupo, std::string_view Motivo);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);

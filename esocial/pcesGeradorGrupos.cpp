@@ -14,6 +14,7 @@
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/CodePage.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ void TeSocialEvento::GerarIdeEvento2(const TIdeEvento2& pEvt, bool GeraGrupo, bo
   if (GeraGrupo) Gerador.wGrupo("ideEvento");
   const std::string indRetif = IndRetificacaoToStr(pEvt.indRetif);
   if (GeraRetif) Gerador.wCampo(tcStr, "", "indRetif", 1, 1, 1, indRetif);
-  if (indRetif == "2") Gerador.wCampo(tcStr, "", "nrRecibo", 1, 40, 0, pEvt.NrRecibo);
+  if (indRetif == "2")
+    Gerador.wCampo(tcStr, "", "nrRecibo", 1, 40, 0, pEvt.NrRecibo);
+  else if (GeraRetif && !Trim(pEvt.NrRecibo).empty())
+    AlertarDadoSemEfeito("nrRecibo", "informado com indRetif " + indRetif + " (evento original)");
   if (GeraGrupo) {
     GerarIdeEvento(pEvt, false);
     Gerador.wGrupo("/ideEvento");

@@ -97,6 +97,11 @@ bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const {
 
 void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,
                                              const std::string& Fim) const {
+  const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, Ultimo);
+  if (!depois.empty()) SecaoAposOFim(depois, Fim);
+}
+
+std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const {
   TStringList secoes;
   FIni.ReadSections(secoes);
   for (int i = 0; i < secoes.Count(); ++i) {
@@ -105,8 +110,9 @@ void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largu
     if (!SameText(s.substr(0, Prefixo.size()), Prefixo)) continue;
     const std::string digitos = s.substr(Prefixo.size());
     if (!std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    if (std::stoll(digitos) > Ultimo) SecaoAposOFim(s, Fim);
+    if (std::stoll(digitos) > Ultimo) return s;
   }
+  return {};
 }
 
 std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero, int Largura) {
@@ -148,14 +154,16 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
       valor = Texto(secao, PrimeiraChave);
       return valor != "FIM";
     }
-    valor = Texto(secao, PrimeiraChave, "FIM");
-    if (valor.empty() && Fim == flFimOuVazio) {
-      // A section that gives other values is an item whose first key is missing: those values are
-      // never dropped with a list cut short.
+    const bool dada = FIni.ValueExists(secao, PrimeiraChave);
+    valor = dada ? Texto(secao, PrimeiraChave) : std::string();
+    if (valor == "FIM") return false;
+    if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
+      // A section that gives other values is an item whose first key is missing (or, where the key
+      // is required, blank): those values are never dropped with a list cut short.
       if (SecaoComValor(secao)) ChaveAusente(secao, PrimeiraChave);
       return false;
     }
-    return valor != "FIM";
+    return true;
   };
   bool cheia = true;
   int64_t lidos = 0;
@@ -174,6 +182,11 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     return true;
   });
   if (!cheia) {
+    // A section present at the end that is neither "FIM" nor the end of the text (later items
+    // follow) is an item whose first key was left out: that key's missing-key error.
+    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM" &&
+        !SecaoAposOFimExistente(Prefixo, Largura, lidos + 1).empty())
+      ChaveAusente(fim, PrimeiraChave);
     RecusarSecoesAposOFim(Prefixo, Largura, lidos + 1, fim);
     return;
   }
@@ -231,12 +244,21 @@ TModoLancamento TLeitorIniEvento::ModoLancamento() const {
 
 void TLeitorIniEvento::LerIdeEvento(TIdeEvento& ideEvento) const {
   ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
-  ideEvento.VerProc = Texto("ideEvento", "verProc");
+  // Required by every layout: no version of the sending program is made up.
+  ideEvento.VerProc = TextoObrigatorio("ideEvento", "verProc");
 }
 
 void TLeitorIniEvento::LerIdeEvento2(TIdeEvento2& ideEvento) const {
-  ideEvento.indRetif = Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
-  ideEvento.NrRecibo = Texto("ideEvento", "nrRecibo");
+  const std::string_view sec = "ideEvento";
+  // A receipt says the event retifies another: without indRetif it is never sent as an original
+  // with the receipt dropped. With an explicit original ("1") the receipt has no place and the
+  // writer leaves it out, telling the log.
+  ideEvento.NrRecibo = Texto(sec, "nrRecibo");
+  if (!ideEvento.NrRecibo.empty() && Texto(sec, "indRetif").empty())
+    DependenteSemSeletor(sec, "nrRecibo", "indRetif");
+  ideEvento.indRetif = Codigo(sec, "indRetif", "1", StrToIndRetificacao);
+  // A retification names the receipt of the event it replaces (the layouts' rule for nrRecibo).
+  if (ideEvento.indRetif == ireRetificacao && ideEvento.NrRecibo.empty()) ChaveAusente(sec, "nrRecibo");
   LerIdeEvento(ideEvento);
 }
 
@@ -254,14 +276,14 @@ void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao
     LerIdeEvento(ideEvento);
   // Monthly or annual (13th salary) payroll is a fact of the text: never assumed.
   ideEvento.IndApuracao = CodigoObrigatorioSe(ComIndApuracao, "ideEvento", "indApuracao", StrToIndApuracao);
-  ideEvento.perApur = Texto("ideEvento", "perApur");
+  ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");  // the period is never assumed
 }
 
 void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
   ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
-  ideEvento.perApur = Texto("ideEvento", "perApur");
+  ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");
   ideEvento.ProcEmi = Codigo("ideEvento", "procEmi", "1", StrToProcEmi);
-  ideEvento.VerProc = Texto("ideEvento", "verProc");
+  ideEvento.VerProc = TextoObrigatorio("ideEvento", "verProc");
 }
 
 void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
@@ -286,14 +308,14 @@ tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_vie
 }
 
 void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const {
-  ideEmpregador.NrInsc = Texto("ideEmpregador", "nrInsc");
+  ideEmpregador.NrInsc = TextoObrigatorio("ideEmpregador", "nrInsc");  // the employer is never assumed
   // The employer is a company or a person: the kind follows from the number when not given.
   ideEmpregador.TpInsc = TipoInscricao("ideEmpregador", "tpInsc", ideEmpregador.NrInsc, true);
   ideEmpregador.OrgaoPublico = TipoEmpregador == teOrgaoPublico;
 }
 
 void TLeitorIniEvento::LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const {
-  idePeriodo.IniValid = Texto(Secao, "iniValid");
+  idePeriodo.IniValid = TextoObrigatorio(Secao, "iniValid");  // the start of a validity is never assumed
   idePeriodo.FimValid = Texto(Secao, "fimValid");
 }
 
@@ -421,6 +443,14 @@ void TLeitorIniEvento::PadraoInvalido(std::string_view Secao, std::string_view C
 void TLeitorIniEvento::ChaveAusente(std::string_view Secao, std::string_view Chave) const {
   Exigir(Secao, Chave);
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, Chave, "valor não informado.")));
+}
+
+void TLeitorIniEvento::DependenteSemSeletor(std::string_view Secao, std::string_view Chave,
+                                            std::string_view Seletor) const {
+  Exigir(Secao, Seletor);
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor informado sem a chave " + std::string(Seletor) + ", que diz se ele cabe; o evento não foi carregado.")));
 }
 
 void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string& Fim) const {

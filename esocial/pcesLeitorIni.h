@@ -154,11 +154,14 @@ public:
   //  section, at a section that gives no value, or at a first key "FIM"; a section that gives any
   //  other key with its first key missing or blank is that key's missing-key error, never the end
   //  of the list with the section's values dropped;
-  //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an item;
+  //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an
+  //  item; a section that gives other keys without the first one is that key's missing-key error;
   //  flSecaoAusenteOuFim: the list of an optional first key: at a missing section or a first key
   //  "FIM"; a present section is an item even with its first key empty or missing.
   // In every mode a section of the list numbered after its end (after a gap, or after "FIM") is
-  // refused naming it (SecaoAposOFim): it would not be read.
+  // refused naming it (SecaoAposOFim): it would not be read. Where the list ends at a present
+  // section without its first key (not "FIM") and later items follow, that section is an item
+  // whose key was left out: the key's missing-key error (flFimOuVazio, flSomenteFim).
   enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
@@ -173,7 +176,8 @@ public:
   // gives the name of a present section of the item ("" when the item is not there), Item reads it.
   // Walks the ordinals "1", "2", ... (Largura digits) until an item is missing. When every number the
   // width can write is taken and the item numbered past them has a section, the load fails naming it
-  // (SecaoAlemDoLimite) instead of the list being cut without a word.
+  // (SecaoAlemDoLimite) instead of the list being cut without a word. The readers refuse the
+  // sections of their items numbered after the missing one themselves (RecusarSecoesAposOFim).
   void ParaCadaItemNumerado(int Largura, const std::function<std::string(const std::string& Ordinal)>& Existe,
                             const std::function<void(const std::string& Ordinal)>& Item) const;
 
@@ -196,16 +200,19 @@ public:
   void LerIdentificacao(TeSocial& Ev) const;
   // [Evento] ModoLancamento of a table event ("inclusao", "alteracao", "exclusao"; default "inclusao").
   TModoLancamento ModoLancamento() const;
-  // [ideEvento] of table events: procEmi (default "1"), verProc.
+  // [ideEvento] of table events: procEmi (default "1"), verProc (required).
   void LerIdeEvento(TIdeEvento& ideEvento) const;
   // [ideEvento] of non-periodic events: indRetif (default "1"), nrRecibo, procEmi (default "1"), verProc.
+  // nrRecibo is required with indRetif "2"; given with indRetif missing or blank, the load fails
+  // naming both (DependenteSemSeletor); given with an explicit "1", it is kept and the writer
+  // leaves it out with an alert for the log.
   void LerIdeEvento2(TIdeEvento2& ideEvento) const;
   // The first sections of a non-periodic event: [Evento] (Id, Sequencial), [ideEvento] (as
   // LerIdeEvento2) and [ideEmpregador] (as LerIdeEmpregador).
   void LerCabecalhoNaoPeriodico(TeSocial& Ev, TIdeEvento2& ideEvento, TIdeEmpregador& ideEmpregador,
                                 TEmpregador TipoEmpregador) const;
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
-  // (ComRetificacao), indApuracao, perApur, procEmi (default "1"), verProc. indApuracao (monthly or
+  // (ComRetificacao), indApuracao, perApur (required), procEmi (default "1"), verProc. indApuracao (monthly or
   // annual payroll) is required where the layout writes it (ComIndApuracao); elsewhere a missing key
   // is no error and a given one is still converted.
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true, bool ComIndApuracao = true) const;
@@ -220,7 +227,7 @@ public:
   // [ideEmpregador]: nrInsc, tpInsc (from the number's length when missing: TipoInscricao);
   // OrgaoPublico := TipoEmpregador is teOrgaoPublico.
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
-  // iniValid and fimValid of a validity section ([idePeriodo], [novaValidade]).
+  // iniValid (required) and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
 
   // ---- Payments by establishment (terminations) ----
@@ -313,6 +320,10 @@ public:
   [[noreturn]] void PadraoInvalido(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const;
   // EConvertError naming the event, the section and the key whose value the layout requires.
   [[noreturn]] void ChaveAusente(std::string_view Secao, std::string_view Chave) const;
+  // EConvertError naming the event, the section, a key given (Chave) and the key (Seletor) whose
+  // value tells whether it has a place, missing or blank: the key given is never dropped, nor the
+  // event sent as if the selector had its default.
+  [[noreturn]] void DependenteSemSeletor(std::string_view Secao, std::string_view Chave, std::string_view Seletor) const;
   // EConvertError naming the event and a numbered section past the last number its list can hold.
   [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
   // EConvertError naming the event, a numbered section present after its list ended, and the
@@ -321,6 +332,8 @@ public:
   // Refuses (SecaoAposOFim) a section Prefixo + Largura digits numbered above Ultimo, the last item
   // read; Fim names where the list ended.
   void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim) const;
+  // The first section Prefixo + Largura digits numbered above Ultimo; empty when there is none.
+  std::string SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const;
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {

@@ -177,16 +177,22 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
 
     TInfoCadastro& ic = infoEmpregador.infoCadastro();
     std::string_view sec = "infoCadastro";
-    ic.NmRazao = ini.Texto(sec, "nmRazao");
+    const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
+    ic.NmRazao = ini.TextoObrigatorioSe(v2x, sec, "nmRazao");  // 2.x writes the name, required
     // Required by every layout: no tax classification, payroll relief or electronic registration
     // is assumed.
     ic.ClassTrib = ini.CodigoObrigatorio(sec, "classTrib", StrToClassTrib);
     ic.NatJurid = ini.Texto(sec, "natJurid");
-    // Optional: a missing key declares neither a cooperative nor a building company.
-    ic.IndCoop = ini.Texto(sec, "indCoop").empty() ? TInfoCadastro::IndCoopNaoInformado
-                                                   : ini.Codigo(sec, "indCoop", "", StrToIndCoop);
-    ic.IndConstr = ini.Texto(sec, "indConstr").empty() ? TInfoCadastro::IndConstrNaoInformado
-                                                       : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
+    // S-1.0 requires both of a legal entity ("exclusivo e obrigatório para PJ"): neither a
+    // cooperative nor a building company is assumed. Elsewhere optional: a missing key declares
+    // neither. A natural person has no place for them (the writer leaves them out).
+    const bool pjS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00 && ideEmpregador.TpInsc == tiCNPJ;
+    ic.IndCoop = pjS10                              ? ini.CodigoObrigatorio(sec, "indCoop", StrToIndCoop)
+                 : ini.Texto(sec, "indCoop").empty() ? TInfoCadastro::IndCoopNaoInformado
+                                                     : ini.Codigo(sec, "indCoop", "", StrToIndCoop);
+    ic.IndConstr = pjS10                                ? ini.CodigoObrigatorio(sec, "indConstr", StrToIndConstr)
+                   : ini.Texto(sec, "indConstr").empty() ? TInfoCadastro::IndConstrNaoInformado
+                                                         : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
     ic.IndDesFolha = ini.CodigoObrigatorio(sec, "indDesFolha", StrToIndDesFolha);
     // Optional: a missing key is no option (icpNenhum, not written).
     ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
@@ -202,22 +208,25 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
     ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
 
+    // The exemption is given by any value of its section; its law, certificate and dates are then
+    // required.
     sec = "dadosIsencao";
-    if (!ini.Texto(sec, "ideMinLei").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TDadosIsencao& d = ic.DadosIsencao();
-      d.IdeMinLei = ini.Texto(sec, "ideMinLei");
-      d.NrCertif = ini.Texto(sec, "nrCertif");
-      d.DtEmisCertif = ini.Data(sec, "dtEmisCertif");
-      d.DtVencCertif = ini.Data(sec, "dtVencCertif");
+      d.IdeMinLei = ini.TextoObrigatorio(sec, "ideMinLei");
+      d.NrCertif = ini.TextoObrigatorio(sec, "nrCertif");
+      d.DtEmisCertif = ini.DataObrigatoria(sec, "dtEmisCertif");
+      d.DtVencCertif = ini.DataObrigatoria(sec, "dtVencCertif");
       d.NrProtRenov = ini.Texto(sec, "nrProtRenov");
       d.DtProtRenov = ini.Data(sec, "dtProtRenov");
       d.DtDou = ini.Data(sec, "dtDou");
       d.PagDou = ini.Texto(sec, "pagDou");
     }
 
+    // 2.x requires the contact person, with name and CPF.
     sec = "contato";
-    ic.Contato.NmCtt = ini.Texto(sec, "nmCtt");
-    ic.Contato.CpfCtt = ini.Texto(sec, "cpfCtt");
+    ic.Contato.NmCtt = ini.TextoObrigatorioSe(v2x, sec, "nmCtt");
+    ic.Contato.CpfCtt = ini.TextoObrigatorioSe(v2x, sec, "cpfCtt");
     ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
     ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
     ic.Contato.Email = ini.Texto(sec, "email");
@@ -230,22 +239,24 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     const bool opEscrito = !s10 && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico;
     TInfoOP& op = ic.InfoOp;
     op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
+    // Each group is given by any value of its section; where it is written its first key is then
+    // required, never the group dropped with what it gave.
     sec = "infoEFR";
-    if (!ini.Texto(sec, "ideEFR").empty()) {
+    if (ini.SecaoComValor(sec)) {
       op.infoEFR.Informado = true;
-      op.infoEFR.ideEFR = ini.Codigo(sec, "ideEFR", "S", StrToSimNao);
+      op.infoEFR.ideEFR = ini.CodigoObrigatorioSe(opEscrito, sec, "ideEFR", StrToSimNao);
       op.infoEFR.cnpjEFR = ini.Texto(sec, "cnpjEFR");
     }
     sec = "infoEnte";
-    if (!ini.Texto(sec, "nmEnte").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TInfoEnte& e = op.infoEnte;
-      e.nmEnte = ini.Texto(sec, "nmEnte");
+      e.nmEnte = ini.TextoObrigatorioSe(opEscrito, sec, "nmEnte");
       e.uf = ini.TextoObrigatorioSe(opEscrito, sec, "uf");
       e.codMunic = ini.Inteiro(sec, "codMunic", 0);
       // Both required in the group: neither an own pension regime nor a branch is assumed.
       e.indRPPS = ini.CodigoObrigatorioSe(opEscrito, sec, "indRPPS", StrToSimNao);
       e.subteto = ini.CodigoObrigatorioSe(opEscrito, sec, "subteto", StrToIdeSubteto);
-      e.vrSubteto = ini.Decimal(sec, "vrSubteto");
+      e.vrSubteto = ini.DecimalObrigatorioSe(opEscrito, sec, "vrSubteto");
     }
     if (opEscrito && op.nrSiafi.empty() && (op.infoEFR.Informado || !op.infoEnte.nmEnte.empty()))
       ini.ChaveAusente("infoOP", "nrSiafi");
@@ -259,9 +270,10 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                               [&](const std::string& secao, const std::string& cnpj) {
                                 TSoftwareHouseCollectionItem* s = ic.SoftwareHouse.New();
                                 s->CnpjSoftHouse = cnpj;
-                                s->NmRazao = ini.Texto(secao, "nmRazao");
-                                s->NmCont = ini.Texto(secao, "nmCont");
-                                s->Telefone = ini.Texto(secao, "telefone");
+                                // Written by 2.x only, where each is required.
+                                s->NmRazao = ini.TextoObrigatorioSe(v2x, secao, "nmRazao");
+                                s->NmCont = ini.TextoObrigatorioSe(v2x, secao, "nmCont");
+                                s->Telefone = ini.TextoObrigatorioSe(v2x, secao, "telefone");
                                 s->email = ini.Texto(secao, "email");
                               });
 
@@ -271,6 +283,7 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     if (!ini.Texto(sec, "indSitPF").empty())
       ic.InfoComplementares.SituacaoPF().IndSitPF = ini.Codigo(sec, "indSitPF", "0", StrToIndSitPF);
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoEmpregador.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", infoEmpregador.novaValidade());
   });
 }

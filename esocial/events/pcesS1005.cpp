@@ -109,31 +109,33 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideEstab";
     TIdeEstab& ide = infoEstab.IdeEstab;
-    ide.nrInsc = ini.Texto(sec, "nrInsc");
+    // The establishment and the start of its validity are never assumed.
+    ide.nrInsc = ini.TextoObrigatorio(sec, "nrInsc");
     ide.tpInsc = ini.TipoInscricao(sec, "tpInsc", ide.nrInsc, false);
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     TDadosEstab& d = infoEstab.DadosEstab();
-    d.cnaePrep = ini.Texto("dadosEstab", "cnaePrep");
+    d.cnaePrep = ini.TextoObrigatorio("dadosEstab", "cnaePrep");
 
     sec = "aliqGilrat";
     // The rate is written in 2.x, and in S-1.0 beside a process about it: there it is required and
     // never assumed; elsewhere it is not written.
-    const bool aliqRatEscrita = Configuracoes().Geral()->VersaoDF != veS01_00_00 ||
-                                (!ini.Texto("procAdmJudRat", "tpProc").empty() && !ini.Texto("procAdmJudRat", "nrProc").empty());
+    const bool aliqRatEscrita = Configuracoes().Geral()->VersaoDF != veS01_00_00 || ini.SecaoComValor("procAdmJudRat");
     d.aliqGilrat.AliqRat = ini.CodigoObrigatorioSe(aliqRatEscrita, sec, "aliqRat", StrToAliqRat);
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
 
+    // A process is given by any value of its section; its kind, number and suspension code are then
+    // required: the process is never dropped with what it gave.
     const auto lerProcesso = [&](std::string_view secao, auto& proc) {
-      proc.tpProc = ini.Codigo(secao, "tpProc", "1", StrToTpProc);
-      proc.nrProc = ini.Texto(secao, "nrProc");
-      proc.codSusp = ini.Texto(secao, "codSusp");
+      proc.tpProc = ini.CodigoObrigatorio(secao, "tpProc", StrToTpProc);
+      proc.nrProc = ini.TextoObrigatorio(secao, "nrProc");
+      proc.codSusp = ini.TextoObrigatorio(secao, "codSusp");
     };
-    if (!ini.Texto("procAdmJudRat", "tpProc").empty()) lerProcesso("procAdmJudRat", d.aliqGilrat.ProcAdmJudRat());
-    if (!ini.Texto("procAdmJudFap", "tpProc").empty()) lerProcesso("procAdmJudFap", d.aliqGilrat.ProcAdmJudFap());
+    if (ini.SecaoComValor("procAdmJudRat")) lerProcesso("procAdmJudRat", d.aliqGilrat.ProcAdmJudRat());
+    if (ini.SecaoComValor("procAdmJudFap")) lerProcesso("procAdmJudFap", d.aliqGilrat.ProcAdmJudFap());
 
     sec = "infoCaepf";
     if (!ini.Texto(sec, "tpCaepf").empty()) d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);
@@ -160,13 +162,15 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     // Read when the section is present: S-1.0 has no contPCD, and its judicial process alone must not
     // be lost. Where contPCD is written (2.x) it is required: no kind of hiring is assumed.
+    // S-1.0 writes the group for its judicial process, then required.
     sec = "infoPCD";
-    if (ini.ExisteSecao(sec)) {
+    if (ini.SecaoComValor(sec)) {
       TInfoPCD& pcd = d.infoTrab.infoPCD();
-      pcd.contPCD = ini.CodigoObrigatorioSe(Layout2x(Configuracoes().Geral()->VersaoDF), sec, "contPCD", StrToContPCD);
-      pcd.nrProcJud = ini.Texto(sec, "nrProcJud");
+      pcd.contPCD = ini.CodigoObrigatorioSe(v2x, sec, "contPCD", StrToContPCD);
+      pcd.nrProcJud = ini.TextoObrigatorioSe(!v2x, sec, "nrProcJud");
     }
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoEstab.NovaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", infoEstab.NovaValidade());
   });
 }

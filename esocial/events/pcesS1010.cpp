@@ -89,16 +89,17 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideRubrica";
     TIdeRubrica& ide = InfoRubrica.ideRubrica;
-    ide.CodRubr = ini.Texto(sec, "codRubr");
-    ide.ideTabRubr = ini.Texto(sec, "ideTabRubr");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The rubric, its table and the start of its validity are never assumed.
+    ide.CodRubr = ini.TextoObrigatorio(sec, "codRubr");
+    ide.ideTabRubr = ini.TextoObrigatorio(sec, "ideTabRubr");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     TDadosRubrica& d = InfoRubrica.DadosRubrica();
     sec = "dadosRubrica";
-    d.dscRubr = ini.Texto(sec, "dscRubr");
-    d.natRubr = ini.Inteiro(sec, "natRubr", 0);
+    d.dscRubr = ini.TextoObrigatorio(sec, "dscRubr");
+    d.natRubr = ini.InteiroObrigatorio(sec, "natRubr");  // no nature of the rubric is assumed
     d.tpRubr = ini.CodigoObrigatorio(sec, "tpRubr", StrToTpRubr);  // required: no kind assumed
     // The incidences are required: "00" (no base) is never assumed for a rubric the text does not
     // describe. codIncSIND is written by 2.x only.
@@ -113,14 +114,14 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("ideProcessoCP", 2, "tpProc", [&](const std::string& secao, const std::string&) {
       TIdeProcessoCPCollectionItem* p = d.IdeProcessoCP().New();
       p->tpProc = ini.Codigo(secao, "tpProc", "1", StrToTpProc);
-      p->nrProc = ini.Texto(secao, "nrProc");
+      p->nrProc = ini.TextoObrigatorio(secao, "nrProc");
       p->ExtDecisao = ini.CodigoObrigatorio(secao, "extDecisao", StrToExtDecisao);  // required: never assumed
-      p->codSusp = ini.Texto(secao, "codSusp");
+      p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
     });
     ini.ParaCadaSecaoNumerada("ideProcessoIRRF", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
       TProcesso* p = d.IdeProcessoIRRF().New();
       p->nrProc = nr;
-      p->codSusp = ini.Texto(secao, "codSusp");
+      p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
     });
     // The FGTS and union-dues sections carry no codSusp.
     ini.ParaCadaSecaoNumerada("ideProcessoFGTS", 2, "nrProc", [&](const std::string&, const std::string& nr) {
@@ -130,6 +131,7 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
       d.IdeProcessoSIND().New()->nrProc = nr;
     });
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoRubrica.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoRubrica.novaValidade());
   });
 }

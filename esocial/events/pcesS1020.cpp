@@ -1,6 +1,7 @@
 #include "esocial/events/pcesS1020.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
@@ -30,6 +31,13 @@ bool TipoComInscricao(const std::string& tpLotacao) {
     return false;
   const int tipo = std::stoi(t);
   return tipo >= 2 && tipo <= 9;
+}
+
+// The lotation kinds of the layouts' table: 01 to 10, 21, 24, 90, 91 and 92.
+bool TipoDeLotacao(const std::string& t) {
+  static const char* const kTipos[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                       "10", "21", "24", "90", "91", "92"};
+  return std::any_of(std::begin(kTipos), std::end(kTipos), [&](const char* k) { return t == k; });
 }
 
 }  // namespace
@@ -77,7 +85,8 @@ void TevtTabLotacao::GerarDadosLotacao() {
     Gerador.wGrupo("infoEmprParcial");
     Gerador.wCampo(tcStr, "", "tpInscContrat", 1, 1, 1, TpInscContratanteToStr(parcial.tpInscContrat));
     Gerador.wCampo(tcStr, "", "nrInscContrat", 1, 14, 1, parcial.NrInscContrat);
-    if (Layout2x(VersaoDF)) {
+    // Required by 2.x; optional in S-1.0, written there when the owner is given.
+    if (Layout2x(VersaoDF) || !parcial.nrInscProp.empty()) {
       Gerador.wCampo(tcStr, "", "tpInscProp", 1, 1, 1, TpInscPropToStr(parcial.tpInscProp));
       Gerador.wCampo(tcStr, "", "nrInscProp", 1, 14, 1, parcial.nrInscProp);
     }
@@ -129,14 +138,18 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideLotacao";
     TIdeLotacao& ide = infoLotacao.ideLotacao;
-    ide.codLotacao = ini.Texto(sec, "codLotacao");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The lotation and the start of its validity are never assumed.
+    ide.codLotacao = ini.TextoObrigatorio(sec, "codLotacao");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     TDadosLotacao& d = infoLotacao.dadosLotacao();
     sec = "dadosLotacao";
-    d.tpLotacao = ini.Texto(sec, "tpLotacao");
+    const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
+    d.tpLotacao = ini.TextoObrigatorio(sec, "tpLotacao");
+    // A kind outside the table would be sent with its inscription dropped: refused quoting it.
+    if (!TipoDeLotacao(d.tpLotacao)) ini.ValorInvalido(sec, "tpLotacao", d.tpLotacao);
     // The kinds 02 to 09 are identified by an inscription, which every layout then requires (its
     // table of lotation kinds): number and kind are never assumed. Elsewhere the number is optional;
     // given, its kind is never assumed either.
@@ -145,36 +158,40 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
     if (!d.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty()) d.tpInsc = ini.TipoInscricao(sec, "tpInsc", d.nrInsc, false);
 
     sec = "fpasLotacao";
-    d.fPasLotacao.Fpas = ini.Texto(sec, "fpas");
-    d.fPasLotacao.codTercs = ini.Texto(sec, "codTercs");
+    d.fPasLotacao.Fpas = ini.TextoObrigatorio(sec, "fpas");
+    d.fPasLotacao.codTercs = ini.TextoObrigatorio(sec, "codTercs");
     d.fPasLotacao.codTercsSusp = ini.Texto(sec, "codTercsSusp");
     // The sections carry no prefix of their parent groups; the first one creates the group.
     ini.ParaCadaSecaoNumerada("procJudTerceiro", 2, "codTerc", [&](const std::string& secao, const std::string& cod) {
       TProcJudTerceiroCollectionItem* p = d.fPasLotacao.infoProcJudTerceiros().procJudTerceiro.New();
       p->codTerc = cod;
-      p->nrProcJud = ini.Texto(secao, "nrProcJud");
-      p->codSusp = ini.Texto(secao, "codSusp");
+      p->nrProcJud = ini.TextoObrigatorio(secao, "nrProcJud");
+      p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
     });
 
+    // The partial contract is given by any value of its section: the contractor is then required,
+    // and the owner where the layout requires it (2.x). In S-1.0 the owner is optional, and its
+    // number required once its kind is given.
     sec = "infoEmprParcial";
-    if (!ini.Texto(sec, "tpInscContrat").empty()) {
+    if (ini.SecaoComValor(sec)) {
       pcesS1020::TInfoEmprParcial& parcial = d.infoEmprParcial;
-      parcial.tpInscContrat = ini.Codigo(sec, "tpInscContrat", "1", StrToTpInscContratante);
-      parcial.NrInscContrat = ini.Texto(sec, "nrInscContrat");
-      parcial.nrInscProp = ini.Texto(sec, "nrInscProp");
-      // The owner is a company or a person: a missing kind follows from the number, never assumed.
-      if (!ini.Texto(sec, "tpInscProp").empty())
-        parcial.tpInscProp = ini.Codigo(sec, "tpInscProp", "", StrToTpInscProp);
-      else
-        parcial.tpInscProp = ini.TipoInscricao(sec, "tpInscProp", parcial.nrInscProp, true) == tiCPF ? tpCPF : tpCNPJ;
+      parcial.tpInscContrat = ini.CodigoObrigatorio(sec, "tpInscContrat", StrToTpInscContratante);
+      parcial.NrInscContrat = ini.TextoObrigatorio(sec, "nrInscContrat");
+      const bool tipoProp = !ini.Texto(sec, "tpInscProp").empty();
+      parcial.nrInscProp = ini.TextoObrigatorioSe(v2x || tipoProp, sec, "nrInscProp");
+      // The owner's kind (a company or a person) is required beside its number: never assumed.
+      if (tipoProp || !parcial.nrInscProp.empty())
+        parcial.tpInscProp = ini.CodigoObrigatorio(sec, "tpInscProp", StrToTpInscProp);
     }
 
+    // The port operator's rates, written by S-1.0: given by any value of the section, both required.
     sec = "dadosOpPort";
-    if (!ini.Texto(sec, "aliqRat").empty()) {
-      d.dadosOpPort.aliqRat = ini.Codigo(sec, "aliqRat", "", StrToAliqRat);
-      d.dadosOpPort.fap = ini.Decimal(sec, "fap");
+    if (ini.SecaoComValor(sec)) {
+      d.dadosOpPort.aliqRat = ini.CodigoObrigatorioSe(!v2x, sec, "aliqRat", StrToAliqRat);
+      d.dadosOpPort.fap = ini.DecimalObrigatorioSe(!v2x, sec, "fap");
     }
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoLotacao.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", infoLotacao.novaValidade());
   });
 }

@@ -66,28 +66,32 @@ bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideCargo";
     TIdeCargo& ide = InfoCargo.IdeCargo;
-    ide.CodCargo = ini.Texto(sec, "codCargo");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The job position and the start of its validity are never assumed.
+    ide.CodCargo = ini.TextoObrigatorio(sec, "codCargo");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     TDadosCargo& d = InfoCargo.DadosCargo();
     sec = "dadosCargo";
-    d.nmCargo = ini.Texto(sec, "nmCargo");
+    d.nmCargo = ini.TextoObrigatorio(sec, "nmCargo");
     d.codCBO = ini.TextoObrigatorio(sec, "codCBO");  // required: no occupation is assumed
 
+    // The public position is given by any value of its sections; each of its keys is then required,
+    // the group never dropped with what it gave.
     sec = "cargoPublico";
-    if (!ini.Texto(sec, "acumCargo").empty()) {
+    if (ini.SecaoComValor(sec) || ini.SecaoComValor("leiCargo")) {
       TCargoPublico& cp = d.cargoPublico();
-      cp.acumCargo = ini.Codigo(sec, "acumCargo", "1", StrToAcumCargo);
+      cp.acumCargo = ini.CodigoObrigatorio(sec, "acumCargo", StrToAcumCargo);
       cp.contagemEsp = ini.CodigoObrigatorio(sec, "contagemEsp", StrToContagemEsp);  // required: never assumed
       cp.dedicExcl = ini.CodigoObrigatorio(sec, "dedicExcl", StrToSimNao);  // required: never assumed
       sec = "leiCargo";
-      cp.leiCargo.nrLei = ini.Texto(sec, "nrLei");
-      cp.leiCargo.dtLei = ini.Data(sec, "dtLei");
+      cp.leiCargo.nrLei = ini.TextoObrigatorio(sec, "nrLei");
+      cp.leiCargo.dtLei = ini.DataObrigatoria(sec, "dtLei");
       cp.leiCargo.sitCargo = ini.CodigoObrigatorio(sec, "sitCargo", StrToSitCargo);  // required: never assumed
     }
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoCargo.NovaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoCargo.NovaValidade());
   });
 }

@@ -55,18 +55,20 @@ bool TEvtTabCarreira::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideCarreira";
     TIdeCarreira& ide = InfoCarreira.ideCarreira;
-    ide.codCarreira = ini.Texto(sec, "codCarreira");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The career and the start of its validity are never assumed.
+    ide.codCarreira = ini.TextoObrigatorio(sec, "codCarreira");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     sec = "dadosCarreira";
     TDadosCarreira& d = InfoCarreira.dadosCarreira;
-    d.dscCarreira = ini.Texto(sec, "dscCarreira");
+    d.dscCarreira = ini.TextoObrigatorio(sec, "dscCarreira");
     d.leiCarr = ini.Texto(sec, "leiCarr");
-    d.dtLeiCarr = ini.Data(sec, "dtleiCarr");  // the key is spelled with a lower-case l
+    d.dtLeiCarr = ini.DataObrigatoria(sec, "dtleiCarr");  // the key is spelled with a lower-case l
     d.sitCarr = ini.CodigoObrigatorio(sec, "sitCarr", StrToSitCarr);  // required: never assumed
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoCarreira.NovaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoCarreira.NovaValidade());
   });
 }

@@ -56,16 +56,18 @@ bool TEvtTabFuncao::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideFuncao";
     TIdeFuncao& ide = InfoFuncao.IdeFuncao;
-    ide.codFuncao = ini.Texto(sec, "codFuncao");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The function and the start of its validity are never assumed.
+    ide.codFuncao = ini.TextoObrigatorio(sec, "codFuncao");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     sec = "dadosFuncao";
     TDadosFuncao& d = InfoFuncao.DadosFuncao();
-    d.dscFuncao = ini.Texto(sec, "dscFuncao");
+    d.dscFuncao = ini.TextoObrigatorio(sec, "dscFuncao");
     d.codCBO = ini.TextoObrigatorio(sec, "codCBO");  // required: no occupation is assumed
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoFuncao.NovaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoFuncao.NovaValidade());
   });
 }

@@ -73,16 +73,18 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideHorContratual";
     TideHorContratual& ide = InfoHorContratual.ideHorContratual;
-    ide.codHorContrat = ini.Texto(sec, "codHorContrat");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The working hours and the start of their validity are never assumed.
+    ide.codHorContrat = ini.TextoObrigatorio(sec, "codHorContrat");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     sec = "dadosHorContratual";
     TDadosHorContratual& d = InfoHorContratual.dadosHorContratual();
-    d.hrEntr = ini.Texto(sec, "hrEntr");
-    d.hrSaida = ini.Texto(sec, "hrSaida");
-    d.durJornada = ini.Inteiro(sec, "durJornada", 0);
+    // Entry, exit and length are required: no hours are assumed.
+    d.hrEntr = ini.TextoObrigatorio(sec, "hrEntr");
+    d.hrSaida = ini.TextoObrigatorio(sec, "hrSaida");
+    d.durJornada = ini.InteiroObrigatorio(sec, "durJornada");
     d.perHorFlexivel = ini.CodigoObrigatorio(sec, "perHorFlexivel", StrToSimNao);  // required: never assumed
 
     // Appended to the list; every key is read whatever the kind of break.
@@ -91,11 +93,14 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
       const tpTpIntervalo tipo = ini.Codigo(secao, "tpInterv", {}, StrToTpIntervalo);
       THorarioIntervaloCollectionItem* h = d.horarioIntervalo.New();
       h->tpInterv = tipo;
-      h->durInterv = ini.Inteiro32(secao, "durInterv", 0);
-      h->iniInterv = ini.Texto(secao, "iniInterv");
-      h->termInterv = ini.Texto(secao, "termInterv");
+      h->durInterv = ini.Inteiro32Obrigatorio(secao, "durInterv");  // no length of the break is assumed
+      // A fixed break is written with its start and end, then required: never an empty time.
+      const bool fixo = tipo == tinHorarioFixo;
+      h->iniInterv = ini.TextoObrigatorioSe(fixo, secao, "iniInterv");
+      h->termInterv = ini.TextoObrigatorioSe(fixo, secao, "termInterv");
     });
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoHorContratual.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoHorContratual.novaValidade());
   });
 }

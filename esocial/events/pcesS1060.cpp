@@ -88,15 +88,17 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideAmbiente";
     TIdeAmbiente& ide = infoAmbiente.ideAmbiente;
-    ide.codAmb = ini.Texto(sec, "codAmb");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The environment and the start of its validity are never assumed.
+    ide.codAmb = ini.TextoObrigatorio(sec, "codAmb");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     sec = "dadosAmbiente";
     TDadosAmbiente& d = infoAmbiente.dadosAmbiente();
-    d.nmAmb = ini.Texto(sec, "nmAmb");
-    d.dscAmb = ini.Texto(sec, "dscAmb");
+    // The name is written (and required) from 2.05.00 on, the description by every layout.
+    d.nmAmb = ini.TextoObrigatorioSe(Configuracoes().Geral()->VersaoDF == ve02_05_00, sec, "nmAmb");
+    d.dscAmb = ini.TextoObrigatorio(sec, "dscAmb");
     d.localAmb = ini.CodigoObrigatorio(sec, "localAmb", StrToLocalAmb);  // written in every layout: never assumed
     // The inscription is required by the 2.04.x layouts and optional in 2.05.00, where a text without
     // it writes neither element. Beside a number its kind is never assumed (a CAEPF or CNO is possible).
@@ -114,7 +116,8 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     if (!d.fatorRiscoInst() && (versao == ve02_04_01 || versao == ve02_04_02))
       ini.ChaveAusente("fatorRisco001", "codFatRis");
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", infoAmbiente.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", infoAmbiente.novaValidade());
   });
 }
 

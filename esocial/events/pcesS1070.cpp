@@ -82,8 +82,8 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
     std::string_view sec = "ideProcesso";
     TIdeProcesso& ide = InfoProcesso.ideProcesso;
     ide.tpProc = ini.CodigoObrigatorio(sec, "tpProc", StrToTpProc);  // required: no kind of process assumed
-    ide.nrProc = ini.Texto(sec, "nrProc");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    ide.nrProc = ini.TextoObrigatorio(sec, "nrProc");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
@@ -94,19 +94,20 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
         ini.CodigoObrigatorioSe(InfoProcesso.ideProcesso.tpProc == tpJudicial, sec, "indAutoria", StrToIndAutoria);
     d.indMatProc = ini.CodigoObrigatorio(sec, "indMatProc", StrToIndMatProc);
 
-    // The court's state is read under the key "UfVara", the section's guard.
+    // The court (state under the key "UfVara", city, court number) is given by any value of its
+    // section; each is then required, the group never dropped with what it gave.
     sec = "dadosProcJud";
-    if (!ini.Texto(sec, "UfVara").empty()) {
+    if (ini.SecaoComValor(sec)) {
       TDadosProcJud& jud = d.DadosProcJud();
-      jud.UfVara = ini.Texto(sec, "UfVara");
-      jud.codMunic = ini.Inteiro(sec, "codMunic", 0);
-      jud.idVara = ini.Texto(sec, "idVara");
+      jud.UfVara = ini.TextoObrigatorio(sec, "UfVara");
+      jud.codMunic = ini.InteiroObrigatorio(sec, "codMunic");
+      jud.idVara = ini.TextoObrigatorio(sec, "idVara");
     }
 
     ini.ParaCadaSecaoNumerada("infoSusp", 2, "codSusp", [&](const std::string& secao, const std::string& codSusp) {
       // Required, and no default may state a suspension's kind nor a deposit.
       const tpIndSusp indSusp = ini.CodigoObrigatorio(secao, "indSusp", StrToIndSusp);
-      const TDateTime dtDecisao = ini.Data(secao, "dtDecisao");
+      const TDateTime dtDecisao = ini.DataObrigatoria(secao, "dtDecisao");
       const tpSimNao indDeposito = ini.CodigoObrigatorio(secao, "indDeposito", StrToSimNao);
       TInfoSuspCollectionItem* s = d.infoSusp().New();
       s->codSusp = codSusp;
@@ -115,6 +116,7 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
       s->indDeposito = indDeposito;
     });
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoProcesso.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoProcesso.novaValidade());
   });
 }

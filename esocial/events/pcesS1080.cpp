@@ -54,18 +54,21 @@ bool TEvtTabOperPort::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideOperPortuario";
     TIdeOperPortuario& ide = InfoOperPortuario.ideOperPortuario;
-    ide.cnpjOpPortuario = ini.Texto(sec, "cnpjOpPortuario");
-    ide.iniValid = ini.Texto(sec, "iniValid");
+    // The operator and the start of its validity are never assumed.
+    ide.cnpjOpPortuario = ini.TextoObrigatorio(sec, "cnpjOpPortuario");
+    ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;
 
     sec = "dadosOperPortuario";
     TDadosOperPortuario& d = InfoOperPortuario.dadosOperPortuario();
     d.aliqRat = ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat);  // required: no rate assumed
-    // "." or "," as decimal separator; a text that is no number is refused.
-    d.fap = ini.Decimal(sec, "fap");
-    d.aliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
+    // "." or "," as decimal separator; a text that is no number is refused. Both required: no
+    // factor nor adjusted rate is assumed.
+    d.fap = ini.DecimalObrigatorio(sec, "fap");
+    d.aliqRatAjust = ini.DecimalObrigatorio(sec, "aliqRatAjust");
 
-    if (ModoLancamento == mlAlteracao) ini.LerIdePeriodo("novaValidade", InfoOperPortuario.novaValidade());
+    if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
+      ini.LerIdePeriodo("novaValidade", InfoOperPortuario.novaValidade());
   });
 }

@@ -46,14 +46,14 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "infoExclusao";
-    const std::string tipo = ini.Texto(sec, "tpEvento");
-    if (tipo.empty()) ini.ValorInvalido(sec, "tpEvento", tipo);  // never an exclusion of S-1000 by default
-    InfoExclusao.tpEvento = ini.Codigo(sec, "tpEvento", "", StrToTipoEvento);
-    InfoExclusao.nrRecEvt = ini.Texto(sec, "nrRecEvt");
+    // The event excluded and its receipt are never assumed (never an exclusion of S-1000 by default).
+    InfoExclusao.tpEvento = ini.CodigoObrigatorio(sec, "tpEvento", StrToTipoEvento);
+    InfoExclusao.nrRecEvt = ini.TextoObrigatorio(sec, "nrRecEvt");
 
+    // The worker is given by any value of the section; the CPF is then required.
     sec = "ideTrabalhador";
-    if (!ini.Texto(sec, "cpfTrab").empty()) {
-      InfoExclusao.IdeTrabalhador.cpfTrab = ini.Texto(sec, "cpfTrab");
+    if (ini.SecaoComValor(sec)) {
+      InfoExclusao.IdeTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
       InfoExclusao.IdeTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
     }
     sec = "ideFolhaPagto";
@@ -66,7 +66,7 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
                            t == teS1207 || t == teS1280 || t == teS1300;
       TIdeFolhaPagto& f = InfoExclusao.IdeFolhaPagto;
       f.indApuracao = ini.CodigoObrigatorioSe(exigido, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
-      f.perApur = ini.Texto(sec, "perApur");
+      f.perApur = ini.TextoObrigatorio(sec, "perApur");
     }
     // An S-1210 is excluded by its period alone in S-1.0: the period is read without indApuracao too.
     if (InfoExclusao.tpEvento == teS1210) InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");

@@ -212,7 +212,7 @@ protected:
   std::string texto;
 };
 
-TEST_P(ModosIni, ExclusionReadsNoDataAndAlterationWithoutNewValidityStillWritesIt) {
+TEST_P(ModosIni, ExclusionReadsNoDataAndAlterationWithoutNewValidityWritesNone) {
   const CasoModo& k = GetParam();
   const std::string ruim = SubstituirTexto(texto, k.antes, k.depois, 0);
   ASSERT_NE(ruim, texto);
@@ -230,16 +230,16 @@ TEST_P(ModosIni, ExclusionReadsNoDataAndAlterationWithoutNewValidityStillWritesI
   EXPECT_EQ(MensagemDe([&] { Lista().CarregarIni(ruim); }), k.erro);
   EXPECT_EQ(Lista().Count(), 1);
 
-  // Alteration without [novaValidade]: the group is written all the same, with its empty start.
+  // Alteration without [novaValidade]: the group is optional, none is written (never an empty start).
   const std::string semNova = texto.substr(0, texto.find("[novaValidade]"));
-  c->Configuracoes()->Geral()->ExibirErroSchema = false;
-  const std::string msg = MensagemDe([&] { Lista().CarregarIni(semNova); });
-  EXPECT_NE(msg.find("/iniValid() - Nenhum valor informado."), std::string::npos) << msg;
-  EXPECT_EQ(Lista().Count(), 1);
+  TeSocialEvento& alteracao = *Lista().CarregarIni(semNova);
+  EXPECT_NE(alteracao.XML().find("</alteracao>"), std::string::npos) << alteracao.XML();
+  EXPECT_EQ(alteracao.XML().find("novaValidade"), std::string::npos) << alteracao.XML();
+  EXPECT_EQ(Lista().Count(), 2);
   TeSocialEvento& nova = *Lista().CarregarIni(
       SubstituirTexto(semNova, "ModoLancamento=alteracao", "ModoLancamento=inclusao", 0));
   EXPECT_EQ(nova.XML().find("novaValidade"), std::string::npos);
-  ASSERT_EQ(Lista().Count(), 2);
+  ASSERT_EQ(Lista().Count(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "esocial/ROZodIvavuv.h"
@@ -233,14 +234,89 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
   }
 }
 
-// The owner of a partly contracted work (written by 2.x): a person by the CPF.
-TEST_F(IniChavesDoLeiaute, AMissingOwnerKindFollowsTheOwnersNumber) {
+// The owner of a partly contracted work: its kind is required beside its number, never taken from it.
+TEST_F(IniChavesDoLeiaute, AnOwnersKindIsRequiredBesideItsNumber) {
+  for (TVersaoeSocial v : kLeiautes)
+    EXPECT_EQ(Carregar(v,
+                       Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n",
+                              "nrInscProp=12345678909\n"),
+                       "S-1020")
+                  .erro,
+              Falta("evtTabLotacao", "infoEmprParcial", "tpInscProp"));
   const Resultado r = Carregar(
-      ve02_05_00, Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", "nrInscProp=12345678909\n"),
+      ve02_05_00,
+      Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", "tpInscProp=2\nnrInscProp=12345678909\n"),
       "S-1020");
   ASSERT_EQ(r.erro, "");
   EXPECT_EQ(Valor(r.xml, "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/tpInscProp"), "2");
   EXPECT_EQ(Valor(r.xml, "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/nrInscProp"), "12345678909");
+}
+
+// The owner of a partly contracted work is optional in S-1.0: written there when given, never dropped.
+TEST_F(IniChavesDoLeiaute, AGivenOwnerIsWrittenInS10Too) {
+  const std::string parcial = "infoLotacao/inclusao/dadosLotacao/infoEmprParcial/";
+  const Resultado r = Carregar(veS01_00_00, Fixture("S1020-completo.ini"), "S-1020");
+  ASSERT_EQ(r.erro, "");
+  EXPECT_EQ(Valor(r.xml, parcial + "tpInscProp"), "1");
+  EXPECT_EQ(Valor(r.xml, parcial + "nrInscProp"), "22333444000155");
+  const Resultado sem = Carregar(
+      veS01_00_00, Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n", ""), "S-1020");
+  ASSERT_EQ(sem.erro, "");
+  EXPECT_EQ(sem.xml.find("InscProp"), std::string::npos);
+  EXPECT_EQ(Valor(sem.xml, parcial + "nrInscContrat"), "11222333000181");
+  // A kind given without the number it qualifies: the number is named.
+  EXPECT_EQ(Carregar(veS01_00_00, Trocar(Fixture("S1020-completo.ini"), "nrInscProp=22333444000155\n", ""), "S-1020").erro,
+            Falta("evtTabLotacao", "infoEmprParcial", "nrInscProp"));
+}
+
+// S-1.0 requires the cooperative and building-company flags of a legal entity and has no place for
+// them for a natural person; 2.x leaves a missing one out.
+TEST_F(IniChavesDoLeiaute, TheCooperativeAndBuildingFlagsAreRequiredOfALegalEntityInS10) {
+  const std::string cad = "infoEmpregador/inclusao/infoCadastro/";
+  const std::string pj = Fixture("S1000-S10-completo.ini");
+  for (const char* chave : {"indCoop", "indConstr"})
+    EXPECT_EQ(Carregar(veS01_00_00, Trocar(pj, std::string(chave) + "=1\n", ""), "S-1000").erro,
+              Falta("evtInfoEmpregador", "infoCadastro", chave));
+  const Resultado dado = Carregar(veS01_00_00, pj, "S-1000");
+  ASSERT_EQ(dado.erro, "");
+  EXPECT_EQ(Valor(dado.xml, cad + "indCoop"), "1");
+  EXPECT_EQ(Valor(dado.xml, cad + "indConstr"), "1");
+  // A natural person: neither required nor written.
+  const std::string pf = Trocar(Trocar(pj, "tpInsc=1\nnrInsc=12345678000190", "tpInsc=2\nnrInsc=12345678909"),
+                                "indCoop=1\nindConstr=1\n", "");
+  const Resultado pessoa = Carregar(veS01_00_00, pf, "S-1000", tePessoaFisica);
+  ASSERT_EQ(pessoa.erro, "");
+  EXPECT_EQ(pessoa.xml.find("<indCoop>"), std::string::npos);
+  EXPECT_EQ(pessoa.xml.find("<indConstr>"), std::string::npos);
+  // 2.x: optional, left out when missing.
+  const Resultado x2 = Carregar(ve02_05_00, Trocar(Fixture("S1000-utf8.ini"), "indCoop=0\n", ""), "S-1000");
+  ASSERT_EQ(x2.erro, "");
+  EXPECT_EQ(x2.xml.find("<indCoop>"), std::string::npos);
+  EXPECT_EQ(Valor(x2.xml, cad + "indConstr"), "0");
+}
+
+// A receipt beside an explicit original is not sent (an original has none): the log says so. Beside a
+// missing indRetif the text is refused naming both keys, never sent as an original without it.
+TEST_F(IniChavesDoLeiaute, AReceiptBesideAnOriginalIsLeftOutWithALogLine) {
+  const std::pair<TVersaoeSocial, const char*> textos[] = {{ve02_05_00, "S2230-completo.ini"},
+                                                            {veS01_00_00, "S2230-S10-completo.ini"}};
+  for (const auto& [v, fixture] : textos) {
+    SCOPED_TRACE(fixture);
+    const std::string base = Fixture(fixture);
+    const Resultado original = Carregar(v, Trocar(base, "indRetif=2\n", "indRetif=1\n"), "S-2230");
+    ASSERT_EQ(original.erro, "");
+    EXPECT_EQ(Valor(original.xml, "ideEvento/indRetif"), "1");
+    EXPECT_EQ(original.xml.find("nrRecibo"), std::string::npos);
+    EXPECT_EQ(original.semLugar,
+              std::vector<std::string>{"S-2230: nrRecibo informado com indRetif 1 (evento original) e não será enviado"});
+    EXPECT_EQ(Carregar(v, Trocar(base, "indRetif=2\n", ""), "S-2230").erro,
+              "Evento evtAfastTemp, seção [ideEvento], chave nrRecibo: valor informado sem a chave indRetif, que diz se "
+              "ele cabe; o evento não foi carregado.");
+    const Resultado retificacao = Carregar(v, base, "S-2230");
+    ASSERT_EQ(retificacao.erro, "");
+    EXPECT_EQ(Valor(retificacao.xml, "ideEvento/nrRecibo"), "1.1.1234567890123456789");
+    EXPECT_EQ(retificacao.semLugar, std::vector<std::string>{});
+  }
 }
 
 // The place of an environment is required where the layout writes it (the 2.x table of environments),

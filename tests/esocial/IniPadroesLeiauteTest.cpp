@@ -58,13 +58,29 @@ const TPadrao kPadroes[] = {
      Msg("evtInfoEmpregador", "infoCadastro", "indOptRegEletron")},
     {"S1000-S10-completo.ini", "infoCadastro", "indOptRegEletron", kS10, Erro,
      Msg("evtInfoEmpregador", "infoCadastro", "indOptRegEletron")},
+    // Optional in 2.x; S-1.0 requires both of a legal entity (the fixture's).
     {"S1000-utf8.ini", "infoCadastro", "indCoop", k2x, Ausente, "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indCoop"},
-    {"S1000-S10-completo.ini", "infoCadastro", "indCoop", kS10, Ausente,
-     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indCoop"},
+    {"S1000-S10-completo.ini", "infoCadastro", "indCoop", kS10, Erro, Msg("evtInfoEmpregador", "infoCadastro", "indCoop")},
     {"S1000-utf8.ini", "infoCadastro", "indConstr", k2x, Ausente,
      "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indConstr"},
-    {"S1000-S10-completo.ini", "infoCadastro", "indConstr", kS10, Ausente,
-     "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indConstr"},
+    {"S1000-S10-completo.ini", "infoCadastro", "indConstr", kS10, Erro,
+     Msg("evtInfoEmpregador", "infoCadastro", "indConstr")},
+    // The header every table event shares: the employer, the program's version and the start of
+    // the validity.
+    {"S1000-utf8.ini", "ideEmpregador", "nrInsc", k2x, Erro, Msg("evtInfoEmpregador", "ideEmpregador", "nrInsc")},
+    {"S3000-completo.ini", "ideEmpregador", "nrInsc", kS10, Erro, Msg("evtExclusao", "ideEmpregador", "nrInsc")},
+    {"S1000-utf8.ini", "ideEvento", "verProc", k2x, Erro, Msg("evtInfoEmpregador", "ideEvento", "verProc")},
+    {"S1000-S10-completo.ini", "ideEvento", "verProc", kS10, Erro, Msg("evtInfoEmpregador", "ideEvento", "verProc")},
+    {"S1000-utf8.ini", "idePeriodo", "iniValid", k2x, Erro, Msg("evtInfoEmpregador", "idePeriodo", "iniValid")},
+    {"S1010-S10-completo.ini", "ideRubrica", "iniValid", kS10, Erro, Msg("evtTabRubrica", "ideRubrica", "iniValid")},
+    // A new validity that gives its end only: its start is required, never the group dropped.
+    {"S1050-completo.ini", "novaValidade", "iniValid", k2x, Erro, Msg("evtTabHorTur", "novaValidade", "iniValid")},
+    {"S1010-S10-completo.ini", "novaValidade", "iniValid", kS10, Erro, Msg("evtTabRubrica", "novaValidade", "iniValid")},
+    // A group given by other keys of its section: its opening key is required, never the group
+    // (with what it gave) dropped.
+    {"S1000-S10-completo.ini", "dadosIsencao", "ideMinLei", kS10, Erro,
+     Msg("evtInfoEmpregador", "dadosIsencao", "ideMinLei")},
+    {"S1070-completo.ini", "dadosProcJud", "UfVara", k2x, Erro, Msg("evtTabProcesso", "dadosProcJud", "UfVara")},
     // classTrib 08: the option would be written; missing, there is none (no longer "1").
     {"S1000-S10-completo.ini", "infoCadastro", "indOpcCP", kS10, Ausente,
      "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indOpcCP"},
@@ -80,6 +96,8 @@ const TPadrao kPadroes[] = {
     // ---- S-1005 ----
     {"S1005-completo.ini", "infoTrab", "regPt", k2x, Erro, Msg("evtTabEstab", "infoTrab", "regPt")},
     {"S1005-completo.ini", "infoApr", "contApr", k2x, Erro, Msg("evtTabEstab", "infoApr", "contApr")},
+    {"S1005-completo.ini", "procAdmJudRat", "tpProc", k2x, Erro, Msg("evtTabEstab", "procAdmJudRat", "tpProc")},
+    {"S1005-S10-completo.ini", "procAdmJudRat", "tpProc", kS10, Erro, Msg("evtTabEstab", "procAdmJudRat", "tpProc")},
 
     // ---- S-1010 ----
     {"S1010-completo.ini", "dadosRubrica", "codIncCP", k2x, Erro, Msg("evtTabRubrica", "dadosRubrica", "codIncCP")},
@@ -100,9 +118,16 @@ const TPadrao kPadroes[] = {
     {"S1020-completo.ini", "dadosLotacao", "nrInsc", kTodos, Erro, Msg("evtTabLotacao", "dadosLotacao", "nrInsc")},
     {"S1020-completo.ini", "dadosLotacao", "tpInsc", kTodos, Erro, Msg("evtTabLotacao", "dadosLotacao", "tpInsc")},
 
-    // ---- S-1050: a missing tpInterv ends the break list (the marker) ----
-    {"S1050-completo.ini", "horarioIntervalo01", "tpInterv", k2x, Ausente,
-     "evtTabHorTur/infoHorContratual/alteracao/dadosHorContratual/horarioIntervalo"},
+    // ---- S-1050: a break that gives its length without its kind: the kind is required, the list
+    // never ended there with the break dropped ----
+    {"S1050-completo.ini", "horarioIntervalo01", "tpInterv", k2x, Erro,
+     Msg("evtTabHorTur", "horarioIntervalo01", "tpInterv")},
+    // A fixed break's start: required where it is written.
+    {"S1050-completo.ini", "horarioIntervalo01", "iniInterv", k2x, Erro,
+     Msg("evtTabHorTur", "horarioIntervalo01", "iniInterv")},
+    // A required number: never 0.
+    {"S1050-completo.ini", "dadosHorContratual", "durJornada", k2x, Erro,
+     Msg("evtTabHorTur", "dadosHorContratual", "durJornada")},
 
     // ---- S-1060: the environment's inscription, required in 2.04.x, optional in 2.05.00 ----
     {"S1060-completo.ini", "dadosAmbiente", "nrInsc", {ve02_04_01, ve02_04_02}, Erro,
@@ -112,6 +137,22 @@ const TPadrao kPadroes[] = {
 
     // ---- S-1070 ----
     {"S1070-completo.ini", "ideProcesso", "tpProc", kTodos, Erro, Msg("evtTabProcesso", "ideProcesso", "tpProc")},
+
+    // ---- S-1080: a required amount, never 0.00 ----
+    {"S1080-completo.ini", "dadosOperPortuario", "fap", k2x, Erro, Msg("evtTabOperPort", "dadosOperPortuario", "fap")},
+
+    // ---- S-3000: the event excluded is never assumed ----
+    {"S3000-completo.ini", "infoExclusao", "tpEvento", kTodos, Erro, Msg("evtExclusao", "infoExclusao", "tpEvento")},
+
+    // ---- The period of the periodic events: never assumed ----
+    {"S1200-completo.ini", "ideEvento", "perApur", k2x, Erro, Msg("evtRemun", "ideEvento", "perApur")},
+    {"S1298-completo.ini", "ideEvento", "perApur", kTodos, Erro, Msg("evtReabreEvPer", "ideEvento", "perApur")},
+    // A retification's receipt: required with indRetif "2"; given without indRetif, refused naming
+    // both keys (never sent as an original without it).
+    {"S1300-completo.ini", "ideEvento", "nrRecibo", k2x, Erro, Msg("evtContrSindPatr", "ideEvento", "nrRecibo")},
+    {"S1300-completo.ini", "ideEvento", "indRetif", k2x, Erro,
+     "Evento evtContrSindPatr, seção [ideEvento], chave nrRecibo: valor informado sem a chave indRetif, que diz se "
+     "ele cabe; o evento não foi carregado."},
 
     // ---- The period's kind (monthly or annual) of the periodic events ----
     {"S1200-completo.ini", "ideEvento", "indApuracao", k2x, Erro, Msg("evtRemun", "ideEvento", "indApuracao")},

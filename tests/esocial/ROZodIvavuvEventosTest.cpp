@@ -385,14 +385,15 @@ TEST_F(EventosAssinados, IniTextOrFileNameAndWhatIsLoadedFromIt) {
 TEST_F(EventosAssinados, AnIniEventThatCannotBeReadDoesNotStayInItsList) {
   const std::string texto = testpki::ReadFileBytes(Fixture("S1000-utf8.ini"));
   ASSERT_TRUE(E().LoadFromStringINI(texto));
-  const std::string dataRuim = SubstituirTexto(texto, "[contato]", "[dadosIsencao]\nideMinLei=MIN\ndtEmisCertif=31/02/2020\n[contato]", 0);
+  const std::string dataRuim = SubstituirTexto(
+      texto, "[contato]", "[dadosIsencao]\nideMinLei=MIN\nnrCertif=123\ndtEmisCertif=31/02/2020\n[contato]", 0);
   EXPECT_EQ(MensagemDe([&] { E().LoadFromStringINI(dataRuim); }),
             "Evento evtInfoEmpregador, seção [dadosIsencao], chave dtEmisCertif: valor \"31/02/2020\" inválido.");
   EXPECT_EQ(E().Count(), 1);
-  // A schema failure, the same.
-  const std::string semNome = SubstituirTexto(texto, "nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=", 0);
-  EXPECT_THROW(E().LoadFromStringINI(semNome), EROZodIvavuvException);
-  EXPECT_THROW(E().Iniciais()->LoadFromIni(semNome), EROZodIvavuvException);
+  // A schema failure, the same (a contact's CPF the schema refuses).
+  const std::string cpfRuim = SubstituirTexto(texto, "cpfCtt=52998224725", "cpfCtt=123", 0);
+  EXPECT_THROW(E().LoadFromStringINI(cpfRuim), EROZodIvavuvException);
+  EXPECT_THROW(E().Iniciais()->LoadFromIni(cpfRuim), EROZodIvavuvException);
   EXPECT_EQ(E().Count(), 1);
   EXPECT_TRUE(XMLContemAssinatura(E().Iniciais()->S1000()->GetItem(0)->evtInfoEmpregador()->XML()));
 }

@@ -180,14 +180,16 @@ TEST_P(TabelaTipo, ExclusionWritesTheIdentificationOnlyAndReadsNothingElse) {
   EXPECT_EQ(lido->XML(), xml);
 }
 
-TEST_P(TabelaTipo, AlterationWithoutNewValiditySectionWritesAnEmptyOne) {
+TEST_P(TabelaTipo, AlterationWithoutNewValiditySectionWritesNone) {
+  // The new validity is optional: without its section none is written, never an empty start.
   TeSocialEvento* ev = Tipo().vazio(*c);
-  const std::string msg = MensagemDe([&] { Tipo().lerIni(ev, Modo("alteracao")); });
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: " + std::string(Tipo().raiz) + "-v02_05_00", 0), 0u) << msg;
-  ASSERT_TRUE(ev->GerarXML());  // the text as written, before signing
-  EXPECT_NE(ev->XML().find("<novaValidade><iniValid/></novaValidade></alteracao>"), std::string::npos) << ev->XML();
-  EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("/iniValid() - Nenhum valor informado"), std::string::npos)
-      << ev->Gerador.ListaDeAlertas.Text();
+  ASSERT_NO_THROW(Tipo().lerIni(ev, Modo("alteracao"))) << ev->ErroValidacaoCompleto();
+  EXPECT_NE(ev->XML().find("</alteracao>"), std::string::npos) << ev->XML();
+  EXPECT_EQ(ev->XML().find("novaValidade"), std::string::npos) << ev->XML();
+  // Given by its end alone, its start is named.
+  TeSocialEvento* fim = Tipo().vazio(*c);
+  EXPECT_EQ(MensagemDe([&] { Tipo().lerIni(fim, Modo("alteracao") + "\n[novaValidade]\nfimValid=2025-12\n"); }),
+            "Evento " + std::string(Tipo().raiz) + ", seção [novaValidade], chave iniValid: valor não informado.");
 
   // In inclusion the section is not read.
   TeSocialEvento* inc = Tipo().vazio(*c);

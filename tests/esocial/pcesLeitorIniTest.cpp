@@ -94,21 +94,59 @@ TEST(LeitorIniEvento, MissingEmptyAndDefaultValuesKeepTheDocumentedResult) {
 }
 
 TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrite) {
-  auto ler = [](const std::string& texto, int largura) {
+  auto ler = [](const std::string& texto, int largura,
+                TLeitorIniEvento::TFimLista fim = TLeitorIniEvento::flFimOuVazio) {
     std::vector<std::string> itens;
-    Carregar(texto)->ParaCadaSecaoNumerada("item", largura, "chave",
-                                           [&](const std::string& secao, const std::string& valor) {
-                                             itens.push_back(secao + "=" + valor);
-                                           });
+    Carregar(texto)->ParaCadaSecaoNumerada(
+        "item", largura, fim == TLeitorIniEvento::flSecaoAusenteOuFim ? "" : "chave",
+        [&](const std::string& secao, const std::string& valor) { itens.push_back(secao + "=" + valor); }, fim);
     return itens;
   };
   EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=b\n[item03]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a", "item02=b", "item03=c"}));
-  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", 2),
+  // The list ends at "FIM", at a section that gives no value, or at a missing section.
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=FIM\n[outro]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a"}));
-  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=\n[item03]\nchave=c\n", 2),
-            (std::vector<std::string>{"item01=a"}));
-  EXPECT_EQ(ler("[item01]\nchave=a\n[item03]\nchave=c\n", 2), (std::vector<std::string>{"item01=a"}));
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=\n", 2), (std::vector<std::string>{"item01=a"}));
+  EXPECT_EQ(ler("[item01]\nchave=a\n", 2), (std::vector<std::string>{"item01=a"}));
+
+  // A section of the list numbered after its end would never be read: the text is refused naming
+  // it and where the list ended, in every mode.
+  auto aposOFim = [](const std::string& secao, const std::string& fim) {
+    return "Evento evtTeste, seção [" + secao + "]: a lista terminou antes, na seção [" + fim +
+           "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
+  };
+  const struct {
+    const char* texto;
+    TLeitorIniEvento::TFimLista fim;
+    const char* secao;
+    const char* termino;
+  } depois[] = {
+      {"[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "item03",
+       "item02"},
+      {"[item01]\nchave=a\n[item03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "item03", "item02"},
+      {"[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", TLeitorIniEvento::flSomenteFim, "item03",
+       "item02"},
+      {"[item01]\nx=a\n[item04]\nx=c\n", TLeitorIniEvento::flSecaoAusenteOuFim, "item04", "item02"},
+  };
+  for (const auto& k : depois)
+    EXPECT_EQ(MensagemDe([&] { ler(k.texto, 2, k.fim); }), aposOFim(k.secao, k.termino)) << k.texto;
+
+  // A section that gives values with its first key missing or blank is an item without that key:
+  // the required-key error, never the end of the list with its values dropped.
+  // So is a present section whose first key was left out while later items follow.
+  for (const char* texto : {"[item01]\nchave=a\n[item02]\nvalor=10.00\n",
+                            "[item01]\nchave=a\n[item02]\nchave=\nvalor=10.00\n",
+                            "[item01]\nchave=a\n[item02]\nchave=\n[item03]\nchave=c\n",
+                            "[item01]\nchave=a\n[item02]\nx=\n[item03]\nchave=c\n"})
+    EXPECT_EQ(MensagemDe([&] { ler(texto, 2); }), "Evento evtTeste, seção [item02], chave chave: valor não informado.")
+        << texto;
+  // Where the first key is optional the section is an item by its presence; where only "FIM" ends
+  // the list a present empty key is an item.
+  EXPECT_EQ(ler("[item01]\nx=a\n[item02]\n", 2, TLeitorIniEvento::flSecaoAusenteOuFim),
+            (std::vector<std::string>{"item01=", "item02="}));
+  EXPECT_EQ(ler("[item01]\nchave=\n[item02]\nchave=b\n[item03]\nchave=FIM\n", 2, TLeitorIniEvento::flSomenteFim),
+            (std::vector<std::string>{"item01=", "item02=b"}));
 
   // Every number a width of one digit can write is present: the list stops at 9 instead of
   // reading item1 again for 10 (padded 10 cut to one digit is "1").
@@ -150,7 +188,7 @@ TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
   // Defaults: original event, the employer's own application. The period's kind (monthly or
   // annual) is never assumed: missing, it is the required-key error where the layout writes it,
   // and no error where it does not.
-  const auto vazio_ = Carregar("[ideEvento]\nperApur=2024-05\n");
+  const auto vazio_ = Carregar("[ideEvento]\nperApur=2024-05\nverProc=1.0\n");
   const TLeitorIniEvento& vazio = *vazio_;
   const std::string semApuracao = "Evento evtTeste, seção [ideEvento], chave indApuracao: valor não informado.";
   TIdeEvento3 d3;
@@ -170,6 +208,69 @@ TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
   const auto ruim_ = Carregar("[ideEvento]\nindApuracao=7\n");
   EXPECT_THROW(ruim_->LerIdeEvento4(e4), EConvertError);
   EXPECT_THROW(ruim_->LerIdeEvento3(d3, true, false), EConvertError);
+}
+
+TEST(LeitorIniEvento, TheHeaderNeverAssumesAValueNorDropsAGivenReceipt) {
+  auto erro = [](const std::string& texto, const std::function<void(const TLeitorIniEvento&)>& ler) {
+    const auto ini = Carregar(texto);
+    return MensagemDe([&] { ler(*ini); });
+  };
+  const auto le2 = [](const TLeitorIniEvento& ini) {
+    TIdeEvento2 e;
+    ini.LerIdeEvento2(e);
+  };
+  const auto le3 = [](const TLeitorIniEvento& ini) {
+    TIdeEvento3 e;
+    ini.LerIdeEvento3(e);
+  };
+  const auto le4 = [](const TLeitorIniEvento& ini) {
+    TIdeEvento4 e;
+    ini.LerIdeEvento4(e);
+  };
+  const auto periodo = [](const TLeitorIniEvento& ini) {
+    TIdePeriodo p;
+    ini.LerIdePeriodo("novaValidade", p);
+  };
+  const std::string semSeletor =
+      "Evento evtTeste, seção [ideEvento], chave nrRecibo: valor informado sem a chave indRetif, que diz se ele cabe; "
+      "o evento não foi carregado.";
+  auto falta = [](const char* secao, const char* chave) {
+    return std::string("Evento evtTeste, seção [") + secao + "], chave " + chave + ": valor não informado.";
+  };
+  const struct {
+    std::string texto;
+    std::function<void(const TLeitorIniEvento&)> ler;
+    std::string mensagem;
+  } casos[] = {
+      // A receipt with its selector missing or blank: refused naming both, in every reader of it.
+      {"[ideEvento]\nnrRecibo=1.2.3\nverProc=1\n", le2, semSeletor},
+      {"[ideEvento]\nindRetif=\nnrRecibo=1.2.3\nverProc=1\n", le2, semSeletor},
+      {"[ideEvento]\nnrRecibo=1.2.3\nindApuracao=1\nperApur=2024-01\nverProc=1\n", le3, semSeletor},
+      // A retification names the receipt it replaces.
+      {"[ideEvento]\nindRetif=2\nverProc=1\n", le2, falta("ideEvento", "nrRecibo")},
+      {"[ideEvento]\nindRetif=2\nnrRecibo=\nindApuracao=1\nperApur=2024-01\nverProc=1\n", le3,
+       falta("ideEvento", "nrRecibo")},
+      // The program's version, the period and the start of a validity are required.
+      {"[ideEvento]\nindRetif=1\n", le2, falta("ideEvento", "verProc")},
+      {"[ideEvento]\nindApuracao=1\nverProc=1\n", le3, falta("ideEvento", "perApur")},
+      {"[ideEvento]\nindApuracao=1\nperApur=\nverProc=1\n", le4, falta("ideEvento", "perApur")},
+      {"[novaValidade]\nfimValid=2024-12\n", periodo, falta("novaValidade", "iniValid")},
+  };
+  for (const auto& k : casos) EXPECT_EQ(erro(k.texto, k.ler), k.mensagem) << k.texto;
+
+  // With an explicit original the receipt is kept for the writer, which leaves it out (and says so).
+  const auto original = Carregar("[ideEvento]\nindRetif=1\nnrRecibo=1.2.3\nverProc=1\n");
+  TIdeEvento2 e;
+  original->LerIdeEvento2(e);
+  EXPECT_EQ(e.indRetif, ireOriginal);
+  EXPECT_EQ(e.NrRecibo, "1.2.3");
+  // Neither key: an original event.
+  const auto nenhum = Carregar("[ideEvento]\nverProc=1\n");
+  TIdeEvento2 n;
+  n.indRetif = ireRetificacao;
+  nenhum->LerIdeEvento2(n);
+  EXPECT_EQ(n.indRetif, ireOriginal);
+  EXPECT_EQ(n.NrRecibo, "");
 }
 
 TEST(LeitorIniEvento, SharedSectionsOfTableEvents) {

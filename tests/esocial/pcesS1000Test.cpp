@@ -439,14 +439,21 @@ TEST_F(S1000Ini, SoftwareHousesEndAtFimAndExemptionNeedsItsGuard) {
   EXPECT_EQ(l[2]->CnpjSoftHouse, "33444555000166");
   EXPECT_EQ(l[2]->Telefone, "11999997777");
 
+  // "FIM" ends the list; a house numbered after it would never be read: refused naming it.
+  const std::string comFim = SubstituirTexto(casas, "cnpjSoftHouse=22333444000155", "cnpjSoftHouse=FIM", 0);
   TevtInfoEmpregador fim(c.get());
-  ASSERT_TRUE(fim.LerArqIni(base + SubstituirTexto(casas, "cnpjSoftHouse=22333444000155", "cnpjSoftHouse=FIM", 0)));
+  ASSERT_TRUE(fim.LerArqIni(base + comFim.substr(0, comFim.find("[softwareHouse03]"))));
   EXPECT_EQ(fim.infoEmpregador.infoCadastro().SoftwareHouse.Count(), 1);
+  TevtInfoEmpregador depois(c.get());
+  EXPECT_EQ(MensagemDe([&] { depois.LerArqIni(base + comFim); }),
+            "Evento evtInfoEmpregador, seção [softwareHouse03]: a lista terminou antes, na seção [softwareHouse02] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 
-  // [dadosIsencao] without ideMinLei is not read; with it, the dates left at "0" are not written.
+  // [dadosIsencao] without ideMinLei is its required-key error, never the exemption dropped; with
+  // it, the dates left at "0" are not written.
   TevtInfoEmpregador sem(c.get());
-  ASSERT_TRUE(sem.LerArqIni(base + "\n[dadosIsencao]\nnrCertif=123\ndtEmisCertif=31/02/2020\n"));
-  EXPECT_FALSE(sem.infoEmpregador.infoCadastro().dadosIsencaoInst());
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(base + "\n[dadosIsencao]\nnrCertif=123\ndtEmisCertif=31/02/2020\n"); }),
+            "Evento evtInfoEmpregador, seção [dadosIsencao], chave ideMinLei: valor não informado.");
   TevtInfoEmpregador com(c.get());
   ASSERT_TRUE(com.LerArqIni(base + "\n[dadosIsencao]\nideMinLei=MINISTERIO\nnrCertif=123\ndtEmisCertif=10/01/2023\n"
                                    "dtVencCertif=10-01-2026\ndtProtRenov=0\n"))
@@ -490,7 +497,7 @@ TEST_F(S1000Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
       {"tpInsc=1", "tpInsc=7", "Evento evtInfoEmpregador, seção [ideEmpregador], chave tpInsc: valor \"7\" inválido."},
       {"classTrib=99", "classTrib=5X", "Evento evtInfoEmpregador, seção [infoCadastro], chave classTrib: valor \"5X\" inválido."},
       {"Sequencial=1", "Sequencial=um", "Evento evtInfoEmpregador, seção [evtInfoEmpregador], chave Sequencial: valor \"um\" inválido."},
-      {"[contato]", "[dadosIsencao]\nideMinLei=MIN\ndtEmisCertif=31/02/2020\n[contato]",
+      {"[contato]", "[dadosIsencao]\nideMinLei=MIN\nnrCertif=123\ndtEmisCertif=31/02/2020\n[contato]",
        "Evento evtInfoEmpregador, seção [dadosIsencao], chave dtEmisCertif: valor \"31/02/2020\" inválido."},
   };
   for (const Caso& k : casos) {
@@ -554,17 +561,17 @@ TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {
   EsquecerIdentificadoresGerados();                   // ... free of the numbers earlier tests took
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TevtInfoEmpregador ev(c.get());
-  const std::string msg = MensagemDe([&] { ev.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
+  const std::string msg = MensagemDe([&] { ev.LerArqIni(Com("cpfCtt=52998224725", "cpfCtt=123")); });
   const std::string inicio = "Falha na validação dos dados do evento: evtInfoEmpregador-v02_05_00\r\n";
   ASSERT_EQ(msg.rfind(inicio, 0), 0u) << msg;
-  EXPECT_NE(msg.find("/nmRazao() - Nenhum valor informado."), std::string::npos) << msg;
+  EXPECT_NE(msg.find("/cpfCtt() - Tamanho menor que o mínimo permitido"), std::string::npos) << msg;
   EXPECT_EQ(msg, ev.ErroValidacao());
   EXPECT_EQ(ev.Alertas(), ev.Gerador.ListaDeAlertas.Text());
 
   c->Configuracoes()->Geral()->ExibirErroSchema = true;
   EsquecerIdentificadoresGerados();  // a number already given would move on to the next free one
   TevtInfoEmpregador completo(c.get());
-  const std::string longa = MensagemDe([&] { completo.LerArqIni(Com("nmRazao=PADARIA AÇÚCAR E CIA LTDA", "nmRazao=")); });
+  const std::string longa = MensagemDe([&] { completo.LerArqIni(Com("cpfCtt=52998224725", "cpfCtt=123")); });
   EXPECT_EQ(longa.rfind(msg + "\r\n", 0), 0u);
   EXPECT_GT(longa.size(), msg.size() + 2);  // the validator's message follows
 }

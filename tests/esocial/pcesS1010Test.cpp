@@ -107,8 +107,14 @@ TEST_F(S1010Ini, UnionDuesAreReadInS1_0Too) {
 }
 
 TEST_F(S1010Ini, FimInTheFirstProcessSectionEndsTheListAndFgtsHasNoSuspensionCode) {
+  const std::string comFim = SubstituirTexto(base, "[ideProcessoCP01]\ntpProc=2", "[ideProcessoCP01]\ntpProc=FIM", 0);
+  // A process numbered after "FIM" would never be read: refused naming it.
+  TEvtTabRubrica depois(c.get());
+  EXPECT_EQ(MensagemDe([&] { depois.LerArqIni(comFim); }),
+            "Evento evtTabRubrica, seção [ideProcessoCP02]: a lista terminou antes, na seção [ideProcessoCP01] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   TEvtTabRubrica ev(c.get());
-  ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(base, "[ideProcessoCP01]\ntpProc=2", "[ideProcessoCP01]\ntpProc=FIM", 0) +
+  ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(comFim, "[ideProcessoCP02]", "[outroProcesso02]", 0) +
                            "\n[ideProcessoFGTS03]\nnrProc=32345678901234567893\ncodSusp=9\n"))
       << ev.ErroValidacaoCompleto();
   TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();

@@ -88,11 +88,16 @@ TEST_F(S1020Escrita, PartialContractAndPortOperatorByLayout) {
   EXPECT_NE(xml.find("<infoEmprParcial><tpInscContrat>1</tpInscContrat><nrInscContrat>11222333000181</nrInscContrat>"
                      "<tpInscProp>1</tpInscProp><nrInscProp>22333444000155</nrInscProp></infoEmprParcial></dadosLotacao>"),
             std::string::npos);
+  // S-1.0: the owner is optional, written when given.
   xml = Gerar(veS01_00_00);
   EXPECT_NE(xml.find("<infoEmprParcial><tpInscContrat>1</tpInscContrat><nrInscContrat>11222333000181</nrInscContrat>"
-                     "</infoEmprParcial><dadosOpPort><aliqRat>1</aliqRat><fap>0.5000</fap></dadosOpPort></dadosLotacao>"),
+                     "<tpInscProp>1</tpInscProp><nrInscProp>22333444000155</nrInscProp></infoEmprParcial>"
+                     "<dadosOpPort><aliqRat>1</aliqRat><fap>0.5000</fap></dadosOpPort></dadosLotacao>"),
             std::string::npos)
       << xml;
+  D().infoEmprParcial.nrInscProp.clear();
+  xml = Gerar(veS01_00_00);
+  EXPECT_NE(xml.find("<nrInscContrat>11222333000181</nrInscContrat></infoEmprParcial>"), std::string::npos) << xml;
   D().dadosOpPort.fap = 0;
   D().infoEmprParcial.NrInscContrat.clear();
   xml = Gerar(veS01_00_00);

@@ -34,18 +34,27 @@ protected:
 };
 
 TEST_F(S1030Ini, PublicOfficeOnlyWithItsAccumulationKey) {
+  // A public office given by its other keys: the accumulation is required, the office never dropped.
   TEvtTabCargo sem(c.get());
-  ASSERT_TRUE(sem.LerArqIni(base + "[cargoPublico]\ncontagemEsp=2\ndedicExcl=N\n[leiCargo]\nnrLei=L1\n"))
-      << sem.ErroValidacaoCompleto();
-  EXPECT_FALSE(sem.InfoCargo.DadosCargo().cargoPublicInst());
-  EXPECT_EQ(sem.XML().find("cargoPublico"), std::string::npos);
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(base + "[cargoPublico]\ncontagemEsp=2\ndedicExcl=N\n[leiCargo]\nnrLei=L1\n"); }),
+            "Evento evtTabCargo, seção [cargoPublico], chave acumCargo: valor não informado.");
+  // Without any of its sections there is no public office.
+  TEvtTabCargo nenhum(c.get());
+  ASSERT_TRUE(nenhum.LerArqIni(base)) << nenhum.ErroValidacaoCompleto();
+  EXPECT_FALSE(nenhum.InfoCargo.DadosCargo().cargoPublicInst());
+  EXPECT_EQ(nenhum.XML().find("cargoPublico"), std::string::npos);
 
   TEvtTabCargo com(c.get());
-  const std::string xml = Escrito(com, base + "[cargoPublico]\nacumCargo=3\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\nsitCargo=1\n");
+  const std::string xml = Escrito(
+      com, base + "[cargoPublico]\nacumCargo=3\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\nnrLei=L1\ndtLei=10/05/2020\nsitCargo=1\n");
   EXPECT_NE(xml.find("<cargoPublico><acumCargo>3</acumCargo><contagemEsp>1</contagemEsp><dedicExcl>N</dedicExcl>"
-                     "<leiCargo><nrLei/><dtLei/><sitCargo>1</sitCargo></leiCargo></cargoPublico></dadosCargo>"),
+                     "<leiCargo><nrLei>L1</nrLei><dtLei>2020-05-10</dtLei><sitCargo>1</sitCargo></leiCargo></cargoPublico></dadosCargo>"),
             std::string::npos)
       << xml;
+  // The law's number and date are required in the group: neither is assumed.
+  TEvtTabCargo semLei(c.get());
+  EXPECT_EQ(MensagemDe([&] { semLei.LerArqIni(base + "[cargoPublico]\nacumCargo=3\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\nsitCargo=1\n"); }),
+            "Evento evtTabCargo, seção [leiCargo], chave nrLei: valor não informado.");
 
   // Exclusive dedication is required and never assumed.
   TEvtTabCargo semDedicacao(c.get());
@@ -62,7 +71,7 @@ TEST_F(S1030Ini, AMissingOccupationCodeIsTheRequiredKeyError) {
 
 TEST_F(S1030Ini, AnImpossibleLawDateNamesItsKey) {
   TEvtTabCargo ev(c.get());
-  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\ndtLei=30/02/2020\n"); }),
+  EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(base + "[cargoPublico]\nacumCargo=1\ncontagemEsp=1\ndedicExcl=N\n[leiCargo]\nnrLei=L1\ndtLei=30/02/2020\n"); }),
             "Evento evtTabCargo, seção [leiCargo], chave dtLei: valor \"30/02/2020\" inválido.");
 }
 

@@ -60,17 +60,15 @@ TEST_F(S1035Ini, TheLawDateKeyIsSpelledWithALowerCaseLAndTheSituationIsRequired)
             "Evento evtTabCarreira, seção [dadosCarreira], chave sitCarr: valor não informado.");
 }
 
-TEST_F(S1035Ini, WithoutTheLawDateTheSchemaFailureListsTheAlert) {
-  TEvtTabCarreira ev(c.get());
-  const std::string msg = MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "dtleiCarr=01/03/2019\n", "", 0)); });
-  const std::string inicio = "Falha na validação dos dados do evento: evtTabCarreira-v02_05_00\r\n";
-  ASSERT_EQ(msg.rfind(inicio, 0), 0u) << msg;
-  // One of the listed lines ends with the alert of the missing date.
-  const std::string fim = "/dtLeiCarr() - Nenhum valor informado.";
-  const size_t p = msg.find(fim);
-  ASSERT_NE(p, std::string::npos) << msg;
-  const std::string resto = msg.substr(p + fim.size());
-  EXPECT_TRUE(resto.empty() || resto.rfind("\r\n", 0) == 0) << msg;
+TEST_F(S1035Ini, WithoutTheLawDateTheRequiredKeyErrorNamesIt) {
+  // Required in the layout: never the zero date, never an empty element left to the schema check.
+  for (const char* depois : {"", "dtleiCarr=\n", "dtleiCarr=0\n"}) {
+    TEvtTabCarreira ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, "dtleiCarr=01/03/2019\n", depois, 0)); }),
+              "Evento evtTabCarreira, seção [dadosCarreira], chave dtleiCarr: valor não informado.")
+        << depois;
+    EXPECT_TRUE(ev.XML().empty());
+  }
 }
 
 TEST_F(S1035Ini, AnImpossibleDateNamesItsKey) {

@@ -75,24 +75,25 @@ TEST_F(S1050, AHundredBreaksAreAllWrittenWithOneAlert) {
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);
 }
 
-TEST_F(S1050, BreakSectionsEndAtTheFirstGapAndMissingKeysTakeTheirDefaults) {
-  std::string texto = SubstituirTexto(base, "[horarioIntervalo02]", "[horarioIntervalo03]", 0);
-  texto = SubstituirTexto(texto, "durJornada=480\n", "", 0);
-  TEvtTabHorTur ev(c.get());
-  ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
-  TDadosHorContratual& d = ev.InfoHorContratual.dadosHorContratual();
-  ASSERT_EQ(d.horarioIntervalo.Count(), 1);
-  EXPECT_EQ(d.durJornada, 0);
-  EXPECT_NE(ev.XML().find("<durJornada>0</durJornada><perHorFlexivel>N</perHorFlexivel><horarioIntervalo>"),
-            std::string::npos);
-  // Flexible hours are required and never assumed.
-  TEvtTabHorTur semFlexivel(c.get());
-  EXPECT_EQ(esocialtest::MensagemDe([&] { semFlexivel.LerArqIni(SubstituirTexto(texto, "perHorFlexivel=N\n", "", 0)); }),
-            "Evento evtTabHorTur, seção [dadosHorContratual], chave perHorFlexivel: valor não informado.");
+TEST_F(S1050, BreakSectionsEndAtFimAndNothingIsReadAfterTheEnd) {
+  // A break numbered after a gap would never be read: refused naming it.
+  const std::string texto = SubstituirTexto(base, "[horarioIntervalo02]", "[horarioIntervalo03]", 0);
+  TEvtTabHorTur lacuna(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe([&] { lacuna.LerArqIni(texto); }),
+            "Evento evtTabHorTur, seção [horarioIntervalo03]: a lista terminou antes, na seção [horarioIntervalo02] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
+  // The length of the day, flexible hours and each break's length are required and never assumed.
+  for (const char* chave : {"durJornada=480\n", "perHorFlexivel=N\n"}) {
+    TEvtTabHorTur sem(c.get());
+    EXPECT_EQ(esocialtest::MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, chave, "", 0)); }),
+              "Evento evtTabHorTur, seção [dadosHorContratual], chave " +
+                  std::string(chave).substr(0, std::string(chave).find('=')) + ": valor não informado.");
+  }
 
-  // Every key of a variable break is read; a tpInterv of "FIM" ends the list.
+  // Every key of a variable break is read; a tpInterv of "FIM" ends the list (nothing numbered after).
   TEvtTabHorTur fim(c.get());
-  ASSERT_TRUE(fim.LerArqIni(SubstituirTexto(base, "tpInterv=1", "tpInterv=FIM", 0)));
+  const std::string comFim = SubstituirTexto(base, "tpInterv=1", "tpInterv=FIM", 0);
+  ASSERT_TRUE(fim.LerArqIni(SubstituirTexto(comFim, "[horarioIntervalo02]", "[outroIntervalo02]", 0)));
   EXPECT_EQ(fim.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0);
   TEvtTabHorTur ambos(c.get());
   ASSERT_TRUE(ambos.LerArqIni(base));

@@ -63,10 +63,18 @@ TEST_F(S1070, TheCourtIsReadUnderUfVaraAndNeedsIt) {
   EXPECT_NE(ev.XML().find("<dadosProcJud><ufVara>SP</ufVara><codMunic>3550308</codMunic><idVara>12</idVara>"
                           "</dadosProcJud>"),
             std::string::npos);
+  // The court given by its other keys: the state is required, the court never dropped.
   TEvtTabProcesso sem(c.get());
-  ASSERT_TRUE(sem.LerArqIni(SubstituirTexto(base, "UfVara=SP\n", "", 0))) << sem.ErroValidacaoCompleto();
-  EXPECT_FALSE(sem.InfoProcesso.dadosProc().dadosProcJudInst());
-  EXPECT_EQ(sem.XML().find("dadosProcJud"), std::string::npos);
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, "UfVara=SP\n", "", 0)); }),
+            "Evento evtTabProcesso, seção [dadosProcJud], chave UfVara: valor não informado.");
+  EXPECT_EQ(MensagemDe([&] { TEvtTabProcesso(c.get()).LerArqIni(SubstituirTexto(base, "codMunic=3550308\n", "", 0)); }),
+            "Evento evtTabProcesso, seção [dadosProcJud], chave codMunic: valor não informado.");
+  // Without the section there is no court.
+  TEvtTabProcesso nenhum(c.get());
+  ASSERT_TRUE(nenhum.LerArqIni(SubstituirTexto(base, "[dadosProcJud]\nUfVara=SP\ncodMunic=3550308\nidVara=12\n", "", 0)))
+      << nenhum.ErroValidacaoCompleto();
+  EXPECT_FALSE(nenhum.InfoProcesso.dadosProc().dadosProcJudInst());
+  EXPECT_EQ(nenhum.XML().find("dadosProcJud"), std::string::npos);
 }
 
 TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyIsRefused) {
@@ -81,13 +89,16 @@ TEST_F(S1070, SuspensionsEndAtFimAndASectionWithItsCodeOnlyIsRefused) {
   EXPECT_EQ(MensagemDe([&] { so.LerArqIni(texto); }),
             "Evento evtTabProcesso, seção [infoSusp01], chave indSusp: valor não informado.");
   TEvtTabProcesso semDeposito(c.get());
-  const std::string xml = LidoEGerado(semDeposito, texto + "indSusp=01\nindDeposito=N\n");
-  EXPECT_NE(xml.find("<infoSusp><codSusp>77</codSusp><indSusp>01</indSusp><dtDecisao/><indDeposito>N</indDeposito>"
-                     "</infoSusp></dadosProc>"),
+  const std::string xml = LidoEGerado(semDeposito, texto + "indSusp=01\ndtDecisao=01/03/2024\nindDeposito=N\n");
+  EXPECT_NE(xml.find("<infoSusp><codSusp>77</codSusp><indSusp>01</indSusp><dtDecisao>2024-03-01</dtDecisao>"
+                     "<indDeposito>N</indDeposito></infoSusp></dadosProc>"),
             std::string::npos)
       << xml;
-  EXPECT_EQ(MensagemDe([&] { TEvtTabProcesso(c.get()).LerArqIni(texto + "indSusp=01\n"); }),
+  EXPECT_EQ(MensagemDe([&] { TEvtTabProcesso(c.get()).LerArqIni(texto + "indSusp=01\ndtDecisao=01/03/2024\n"); }),
             "Evento evtTabProcesso, seção [infoSusp01], chave indDeposito: valor não informado.");
+  // The decision's date too: never the zero date.
+  EXPECT_EQ(MensagemDe([&] { TEvtTabProcesso(c.get()).LerArqIni(texto + "indSusp=01\nindDeposito=N\n"); }),
+            "Evento evtTabProcesso, seção [infoSusp01], chave dtDecisao: valor não informado.");
 
   TEvtTabProcesso nenhuma(c.get());
   EXPECT_EQ(LidoEGerado(nenhuma, base.substr(0, base.find("[infoSusp01]"))).find("infoSusp"), std::string::npos);

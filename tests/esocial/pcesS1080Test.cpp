@@ -23,8 +23,6 @@ TEST(S1080, RatesReadWithEitherSeparatorAndTheRateRequired) {
       {"fap=1,5", "fap=0,5", "<aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
       {"fap=1,5", "fap=0.5", "<aliqRat>2</aliqRat><fap>0.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
       {"aliqRat=2\n", "aliqRat=3\n", "<aliqRat>3</aliqRat><fap>1.5000</fap><aliqRatAjust>3.0000</aliqRatAjust>", true},
-      // Without fap, 0 is written (the element is required), which the 2.05.00 schema refuses.
-      {"fap=1,5\n", "", "<aliqRat>2</aliqRat><fap>0.0000</fap><aliqRatAjust>3.0000</aliqRatAjust>", false},
   };
   for (const auto& k : casos) {
     TEvtTabOperPort ev(c.get());
@@ -38,27 +36,33 @@ TEST(S1080, RatesReadWithEitherSeparatorAndTheRateRequired) {
     EXPECT_NE(ev.XML().find("<dadosOperPortuario>" + k.dados + "</dadosOperPortuario>"), std::string::npos)
         << k.depois << ev.XML();
   }
-  // No rate is assumed.
-  TEvtTabOperPort sem(c.get());
-  EXPECT_EQ(esocialtest::MensagemDe([&] { sem.LerArqIni(SubstituirTexto(base, "aliqRat=2\n", "", 0)); }),
-            "Evento evtTabOperPort, seção [dadosOperPortuario], chave aliqRat: valor não informado.");
+  // No rate, factor nor adjusted rate is assumed (never 0 written).
+  for (const std::string chave : {"aliqRat", "fap", "aliqRatAjust"}) {
+    TEvtTabOperPort sem(c.get());
+    const size_t p = base.find("\n" + chave + "=");
+    ASSERT_NE(p, std::string::npos) << chave;
+    const std::string texto = base.substr(0, p + 1) + base.substr(base.find('\n', p + 1) + 1);
+    EXPECT_EQ(esocialtest::MensagemDe([&] { sem.LerArqIni(texto); }),
+              "Evento evtTabOperPort, seção [dadosOperPortuario], chave " + chave + ": valor não informado.");
+  }
 }
 
-TEST(S1080, AnAlterationWithoutItsNewValiditySectionStillWritesTheGroup) {
+TEST(S1080, AnAlterationWithoutItsNewValiditySectionWritesNoneAndAnEndAloneNamesTheStart) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   const std::string base = testpki::ReadFileBytes(esocialtest::FixtureCompleta(teS1080));
+  // The new validity is optional in an alteration: without its section none is written.
   TEvtTabOperPort ev(c.get());
-  // The empty start of the new validity is refused by the schema, with the writer's alert.
-  const std::string msg = esocialtest::MensagemDe([&] { ev.LerArqIni(base.substr(0, base.find("[novaValidade]"))); });
-  EXPECT_NE(msg.find("<alteracao><novaValidade> ID:/iniValid() - Nenhum valor informado."), std::string::npos) << msg;
-  ASSERT_TRUE(ev.InfoOperPortuario.novaValidadeInst());
-  ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("</dadosOperPortuario><novaValidade><iniValid/></novaValidade></alteracao>"),
-            std::string::npos)
-      << ev.XML();
+  ASSERT_TRUE(ev.LerArqIni(base.substr(0, base.find("[novaValidade]")))) << ev.ErroValidacaoCompleto();
+  EXPECT_FALSE(ev.InfoOperPortuario.novaValidadeInst());
+  EXPECT_NE(ev.XML().find("</dadosOperPortuario></alteracao>"), std::string::npos) << ev.XML();
+  // Given by its end alone, its start is required: never an empty one written.
+  TEvtTabOperPort soFim(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe(
+                [&] { soFim.LerArqIni(base.substr(0, base.find("[novaValidade]")) + "[novaValidade]\nfimValid=2025-12\n"); }),
+            "Evento evtTabOperPort, seção [novaValidade], chave iniValid: valor não informado.");
 }
 
 }  // namespace

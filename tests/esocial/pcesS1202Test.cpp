@@ -232,6 +232,15 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
   EXPECT_EQ(anterior.matricula, "M9");
   EXPECT_EQ(anterior.itensRemun[0]->codRubr, "RUB9");
   EXPECT_EQ(ev.dmDev[0]->remunOrgSuc, tpNao);  // missing key: 2.x does not write it
+
+  // A dependant numbered after "FIM" would never be read: refused naming it.
+  TEvtRemunRPPS depois(c.get());
+  const std::string fim = "[detPlano0101010103]\ncpfDep=FIM\n";
+  EXPECT_EQ(esocialtest::MensagemDe([&] {
+              depois.LerArqIni(SubstituirTexto(texto, fim, fim + "[detPlano0101010104]\nnmDep=DEPOIS DO FIM\n", 0));
+            }),
+            "Evento evtRmnRPPS, seção [detPlano0101010104]: a lista terminou antes, na seção [detPlano0101010103] "
+            "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 }
 
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {

@@ -21,6 +21,7 @@ void PreencherPequeno(TEvtAqProd& ev) {
   PreencherEmpregador(ev, ev.IdeEmpregador);
   PreencherIdeEvento(ev.IdeEvento);
   ev.IdeEvento.indRetif = ireOriginal;
+  ev.IdeEvento.NrRecibo.clear();  // an original has no receipt (one given would be logged and left out)
   TIdeEstabAdquir& estab = ev.InfoAquisProd.IdeEstabAdquir;
   estab.nrInscAdq = kCnpj;
   TTpAquisItem* tp = estab.TpAquis.New();

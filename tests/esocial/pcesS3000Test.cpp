@@ -113,12 +113,17 @@ TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
 TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TEvtExclusao sem(c.get());
-  // S-2200 without period: ideTrabalhador, here without cpfTrab (section not read): the schema refuses it.
+  // S-2200 without period: ideTrabalhador, here without cpfTrab beside the NIS: the CPF is named,
+  // never the worker's section dropped; without the section at all the schema refuses it.
   const std::string semCpf = SubstituirTexto(SubstituirTexto(base, "cpfTrab=52998224725\n", "", 0), "tpEvento=S-1200",
                                              "tpEvento=S-2200", 0);
-  EXPECT_THROW(sem.LerArqIni(SubstituirTexto(semCpf, "indApuracao=1\nperApur=2024-03\n", "", 0)),
+  const std::string semPeriodo = SubstituirTexto(semCpf, "indApuracao=1\nperApur=2024-03\n", "", 0);
+  EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(semPeriodo); }),
+            "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado.");
+  TEvtExclusao semTrabalhador(c.get());
+  EXPECT_THROW(semTrabalhador.LerArqIni(SubstituirTexto(semPeriodo, "nisTrab=12345678901\n", "", 0)),
                EROZodIvavuvException);
-  EXPECT_TRUE(sem.InfoExclusao.IdeTrabalhador.nisTrab.empty());
+  EXPECT_TRUE(semTrabalhador.InfoExclusao.IdeTrabalhador.nisTrab.empty());
 
   const struct {
     std::string antes, depois, valor;
@@ -130,8 +135,10 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   };
   for (const auto& k : casos) {
     TEvtExclusao ev(c.get());
+    // Missing or blank: the required-key error; a text that is no kind: refused quoting it.
     EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }),
-              "Evento evtExclusao, seção [infoExclusao], chave tpEvento: valor \"" + k.valor + "\" inválido.");
+              "Evento evtExclusao, seção [infoExclusao], chave tpEvento: " +
+                  (k.valor.empty() ? std::string("valor não informado.") : "valor \"" + k.valor + "\" inválido."));
     EXPECT_TRUE(ev.XML().empty());
   }
   TEvtExclusao ev(c.get());
