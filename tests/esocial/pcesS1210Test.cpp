@@ -420,9 +420,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n", ausente("detPgtoBenPr01", "perRef")},
       {"[idePgtoExt01]\nnmCid=LISBOA\n", ausente("idePgtoExt01", "codPais")},
       {"[infoPgto02]\ndtPgto=\ntpPgto=1\n", ausente("infoPgto02", "dtPgto")},
-      {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n",
-       "Evento evtPgtos, seção [infoPgto03]: a lista terminou antes, na seção [infoPgto02] (ausente, vazia ou com "
-       "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
+      {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", ausente("infoPgto02", "dtPgto")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\n", ausente("detPgtoFl01001", "vrLiq")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[retPgtoTot0100101]\ncodRubr=R1\nvrRubr=1\n",
        ausente("retPgtoTot0100101", "ideTabRubr")},

@@ -265,7 +265,7 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
   EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerAntInst());
   EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerApurInst());
 
-  // A section after a gap is refused naming it; "fim" is data; infoMV, ProcCS, quarentena only with
+  // A section after a gap is refused naming it; "fim" is data; ProcCS and quarentena only with
   // their guard key.
   EXPECT_EQ(MensagemDe([&] {
               TEvtDeslig(c.get()).LerArqIni(SubstituirTexto(base, "[dmDev02]\nideDmDev=D2", "[dmDev03]\nideDmDev=D3", 0));
@@ -273,15 +273,17 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
             "Evento evtDeslig, seção [dmDev03]: a lista terminou antes, na seção [dmDev02] (ausente, vazia ou com "
             "\"FIM\"); a seção não seria lida e o evento não foi carregado.");
   texto = SubstituirTexto(base, "[dmDev01]\nideDmDev=D1", "[dmDev01]\nideDmDev=fim", 0);
-  texto = SubstituirTexto(texto, "indMV=2", "indMVx=2", 0);
   texto = SubstituirTexto(texto, "[ProcCS]\nnrProcJud=", "[ProcCS]\nnrProcJud=\nx=", 0);
   texto = SubstituirTexto(texto, "dtFimQuar=", "dtFimQuarx=", 0);
   TEvtDeslig& lacuna = Ler(texto);
   ASSERT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev.Count(), 2);
   EXPECT_EQ(lacuna.InfoDeslig.VerbasResc().dmDev[0]->ideDmDev, "fim");
-  EXPECT_FALSE(lacuna.InfoDeslig.VerbasResc().infoMVInst());
   EXPECT_TRUE(lacuna.InfoDeslig.VerbasResc().ProcCS.nrProcJud.empty());
   EXPECT_EQ(lacuna.InfoDeslig.Quarentena.dtFimQuar, 0);
+
+  // infoMV giving its other employers without its guard key is that key's error, never dropped.
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(SubstituirTexto(base, "indMV=2", "indMVx=2", 0)); }),
+            "Evento evtDeslig, seção [infoMV], chave indMV: valor não informado.");
 
   // Without any payment section the tree stays untouched; without qtdDiasInterm the days stay -1.
   TEvtDeslig& nada = Ler(SubstituirTexto(SemPagamentos(), "qtdDiasInterm=5\n", "", 0));
