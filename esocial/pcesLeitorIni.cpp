@@ -182,10 +182,10 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     return true;
   });
   if (!cheia) {
-    // A section present at the end that is neither "FIM" nor the end of the text (later items
-    // follow) is an item whose first key was left out: that key's missing-key error.
-    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM" &&
-        !SecaoAposOFimExistente(Prefixo, Largura, lidos + 1).empty())
+    // A section present at the end that is not "FIM" is an item whose first key was left out
+    // (its own values, later items or the sections numbered under it would be dropped with it):
+    // that key's missing-key error. A list ends at a missing section or at "FIM".
+    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
       ChaveAusente(fim, PrimeiraChave);
     RecusarSecoesAposOFim(Prefixo, Largura, lidos + 1, fim);
     return;

@@ -104,10 +104,13 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   };
   EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=b\n[item03]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a", "item02=b", "item03=c"}));
-  // The list ends at "FIM", at a section that gives no value, or at a missing section.
+  // The list ends at "FIM" or at a missing section; a section written without its first key (blank,
+  // or none at all) is that key's error, never the end of the list with what it holds dropped.
   EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=FIM\n[outro]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a"}));
-  EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=\n", 2), (std::vector<std::string>{"item01=a"}));
+  for (const char* texto : {"[item01]\nchave=a\n[item02]\nchave=\n", "[item01]\nchave=a\n[item02]\n"})
+    EXPECT_EQ(MensagemDe([&] { ler(texto, 2); }), "Evento evtTeste, seção [item02], chave chave: valor não informado.")
+        << texto;
   EXPECT_EQ(ler("[item01]\nchave=a\n", 2), (std::vector<std::string>{"item01=a"}));
 
   // A section of the list numbered after its end would never be read: the text is refused naming

@@ -386,7 +386,6 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
          EXPECT_FALSE(p.detPgtoBenPr().retPgtoTotInst());
        }},
       {"DeducaoVazia", "[deps]\nvrDedDep=\n", [](TEvtPgtos& ev) { EXPECT_FALSE(ev.IdeBenef.depsInst()); }},
-      {"PagamentoSemData", "[infoPgto02]\ndtPgto=\n", [](TEvtPgtos& ev) { EXPECT_EQ(ev.IdeBenef.InfoPgto.Count(), 1); }},
       {"MatriculaDoPagamentoParcial",
        "[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n"
        "[retPgtoTot0100101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\nmatricula=NAO\n"
@@ -420,6 +419,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n", ausente("detPgtoBenPr01", "perRef")},
       {"[idePgtoExt01]\nnmCid=LISBOA\n", ausente("idePgtoExt01", "codPais")},
       {"[infoPgto02]\ndtPgto=\ntpPgto=1\n", ausente("infoPgto02", "dtPgto")},
+      {"[infoPgto02]\ndtPgto=\n", ausente("infoPgto02", "dtPgto")},
       {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", ausente("infoPgto02", "dtPgto")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\n", ausente("detPgtoFl01001", "vrLiq")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[retPgtoTot0100101]\ncodRubr=R1\nvrRubr=1\n",
