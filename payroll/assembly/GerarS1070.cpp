@@ -27,6 +27,9 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
   if (!fimValid.empty()) ip.ideProcesso.fimValid = fimValid;
 
   const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
+  // Who brought a judicial process is always stated: never assumed to be the employer.
+  if (indAutoria.empty() && !r.IdeProcessotpProc.empty() && ip.ideProcesso.tpProc == tpJudicial)
+    ErroCampo("DadosProcIndAutoria", r.DadosProcIndAutoria, "autoria da ação judicial não informada");
   if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("DadosProcIndAutoria", indAutoria, 2);
   const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
   // Once the process's data are written, their subject is required.

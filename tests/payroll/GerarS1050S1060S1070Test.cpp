@@ -340,6 +340,9 @@ const CasoS1070 kCasosS1070[] = {
        EXPECT_EQ(e.InfoProcesso.dadosProc().infoSusp()[0]->dtDecisao, 0);
      }},
     // Whether the amount is deposited is never assumed.
+    // Who brought a judicial process is never assumed.
+    {"JudicialProcessWithoutAuthorship", [](TS1070& r) { r.DadosProcIndAutoria = ""; }, nullptr,
+     "campo DadosProcIndAutoria, valor \"\": autoria da ação judicial não informada"},
     {"SuspensionWithoutDeposit", [](TS1070& r) { r.infoSuspindDeposito = ""; }, nullptr,
      "campo infoSuspindDeposito, valor \"\": depósito não informado"},
     {"AdministrativeProcessWithoutCourtNorData",
