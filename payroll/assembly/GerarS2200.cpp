@@ -309,7 +309,9 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
   if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
-  if (!r.CodCateg.empty()) {
+  // The worker's category is required: never 0.
+  if (r.CodCateg.empty()) ErroCampo("[infoContrato] CodCateg", r.CodCateg, "categoria do trabalhador não informada");
+  {
     // The payroll writes the first category (101) as 1.
     const int categoria = Inteiro32("[infoContrato] CodCateg", r.CodCateg);
     c.CodCateg = categoria == 1 ? 101 : categoria;
@@ -317,6 +319,9 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
+  // A salary unit given without the salary: the remuneration is never dropped.
+  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, "salário base não informado");
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
     c.Remuneracao.UndSalFixo =

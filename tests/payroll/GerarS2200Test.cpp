@@ -182,11 +182,12 @@ protected:
     return *folha.VetorTS2200.back();
   }
   // A new record with only what the layouts always send and the file must state: the race, the
-  // regimes, the FGTS option of a CLT worker, the part-time kind, the admission indicator and the
+  // category, the regimes, the FGTS option of a CLT worker, the part-time kind, the admission indicator and the
   // contract kind.
   TS2200& Minimo() {
     TS2200& r = Novo();
     r.RacaCor = "1";
+    r.CodCateg = "101";
     r.TpRegTrab = "1";
     r.TpRegPrev = "1";
     r.FGTSOpcFGTS = "0";
@@ -452,7 +453,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.hipLeg, 0);
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.IdeTrabSubstituido.Count(), 0);
   EXPECT_EQ(v.infoContrato.nmCargo, "");
-  EXPECT_EQ(v.infoContrato.CodCateg, 0);
+  EXPECT_EQ(v.infoContrato.CodCateg, 101);
   EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, snfNada);
   EXPECT_EQ(v.infoContrato.HorContratual.horario.Count(), 0);
   EXPECT_EQ(v.infoContrato.FiliacaoSindical.Count(), 0);
@@ -744,6 +745,7 @@ TEST_F(ConstrucaoS2200, RequiredKeysAndTheKeysOfTheirGroupsAreNeverAssumed) {
     const char* erro;
   } casos[] = {
       {[](TS2200& r) { r.RacaCor = ""; }, "campo [trabalhador] RacaCor, valor \"\": raça/cor não informada"},
+      {[](TS2200& r) { r.CodCateg = ""; }, "campo [infoContrato] CodCateg, valor \"\": categoria do trabalhador não informada"},
       {[](TS2200& r) { r.TpRegTrab = ""; }, "campo [vinculo] TpRegTrab, valor \"\": regime trabalhista não informado"},
       {[](TS2200& r) { r.TpRegPrev = ""; }, "campo [vinculo] TpRegPrev, valor \"\": regime previdenciário não informado"},
       {[](TS2200& r) { r.FGTSOpcFGTS = ""; }, "campo [FGTS] OpcFGTS, valor \"\": opção pelo FGTS não informada"},
@@ -853,11 +855,14 @@ TEST_F(ConstrucaoS2200, AdmissionDateAndInitialRegistration) {
 }
 
 TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
-  // The fixed pay: "." read as the decimal separator; its unit and description only with it.
+  // The fixed pay: "." read as the decimal separator; its unit and description only with it, and a
+  // unit given without it is refused naming the pay.
   TEvtAdmissao* e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = "1,5"; });
   ASSERT_NE(e, nullptr);
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 1.5);
-  e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = ""; });
+  EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = ""; },
+              "campo [remuneracao] VrSalFx, valor \"\": salário base não informado");
+  e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 0);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.UndSalFixo, sfPorHora);
