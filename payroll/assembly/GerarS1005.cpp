@@ -81,12 +81,19 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
       ev.infoEstab.DadosEstab().aliqGilrat.procAdmJudRatInst())
     ErroCampo("[procAdmJudRat] tpProc", r.ProcAdmJudRattpProc, "tipo do processo não informado");
 
-  // The FAP process only with its kind and its number.
-  if (!r.ProcAdmJudFaptpProc.empty() && !r.ProcAdmJudFapnrProc.empty()) {
+  // The FAP process: kind, number and suspension code together. One given without another is
+  // refused naming the missing key, never dropped.
+  if (!r.ProcAdmJudFaptpProc.empty() || !r.ProcAdmJudFapnrProc.empty() || !r.ProcAdmJudFapcodSusp.empty()) {
+    if (r.ProcAdmJudFaptpProc.empty())
+      ErroCampo("[procAdmJudFap] tpProc", r.ProcAdmJudFaptpProc, "tipo do processo do FAP não informado");
+    if (r.ProcAdmJudFapnrProc.empty())
+      ErroCampo("[procAdmJudFap] nrProc", r.ProcAdmJudFapnrProc, "número do processo do FAP não informado");
+    if (r.ProcAdmJudFapcodSusp.empty())
+      ErroCampo("[procAdmJudFap] codSusp", r.ProcAdmJudFapcodSusp, "código da suspensão do FAP não informado");
     TProcAdmJudFap& fap = ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudFap();
     fap.tpProc = TpProcesso("[procAdmJudFap] tpProc", r.ProcAdmJudFaptpProc);
     fap.nrProc = r.ProcAdmJudFapnrProc;
-    if (!r.ProcAdmJudFapcodSusp.empty()) fap.codSusp = r.ProcAdmJudFapcodSusp;
+    fap.codSusp = r.ProcAdmJudFapcodSusp;
   }
 
   if (!r.infoCaepftpCaepf.empty())

@@ -29,7 +29,14 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
   if (!r.dadosHorContratualperHorFlexivel.empty())
     hc.dadosHorContratual().perHorFlexivel =
         SimNao("dadosHorContratualperHorFlexivel", r.dadosHorContratualperHorFlexivel);
-  if (!r.horarioIntervalotpInterv.empty() && !r.horarioIntervalodurInterv.empty()) {
+  // An interval is written with its kind and its length: one of its keys given without either is
+  // refused naming the missing key, never dropped.
+  if (!r.horarioIntervalotpInterv.empty() || !r.horarioIntervalodurInterv.empty() ||
+      !r.horarioIntervaloiniInterv.empty() || !r.horarioIntervalotermInterv.empty()) {
+    if (r.horarioIntervalotpInterv.empty())
+      ErroCampo("horarioIntervalotpInterv", r.horarioIntervalotpInterv, "tipo do intervalo não informado");
+    if (r.horarioIntervalodurInterv.empty())
+      ErroCampo("horarioIntervalodurInterv", r.horarioIntervalodurInterv, "duração do intervalo não informada");
     THorarioIntervaloCollectionItem& intervalo = *hc.dadosHorContratual().horarioIntervalo.New();
     intervalo.tpInterv = Ordinal<tpTpIntervalo>("horarioIntervalotpInterv", r.horarioIntervalotpInterv, 2);
     intervalo.durInterv = Inteiro32("horarioIntervalodurInterv", r.horarioIntervalodurInterv);

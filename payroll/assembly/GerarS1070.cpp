@@ -27,6 +27,9 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
   if (!fimValid.empty()) ip.ideProcesso.fimValid = fimValid;
 
   const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
+  // Who brought a judicial process is always stated: never assumed to be the employer.
+  if (indAutoria.empty() && !r.IdeProcessotpProc.empty() && ip.ideProcesso.tpProc == tpJudicial)
+    ErroCampo("DadosProcIndAutoria", r.DadosProcIndAutoria, "autoria da ação judicial não informada");
   if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("DadosProcIndAutoria", indAutoria, 2);
   const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
   // Once the process's data are written, their subject is required.
@@ -37,11 +40,16 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
     ip.dadosProc().DadosProcJud().codMunic = Inteiro("DadosProcJudcodMunic", r.DadosProcJudcodMunic);
   if (!r.DadosProcJudIdVara.empty()) ip.dadosProc().DadosProcJud().idVara = r.DadosProcJudIdVara;
 
-  if (!r.infoSuspcodSusp.empty() && !r.infoSuspindSusp.empty()) {
+  // A suspension is written with its code and its kind: one of its keys given without either is
+  // refused naming the missing key, never dropped.
+  if (!r.infoSuspcodSusp.empty() || !r.infoSuspindSusp.empty() || !SemBrancos(r.infoSuspdtDecisao).empty() ||
+      !SemBrancos(r.infoSuspindDeposito).empty()) {
+    if (r.infoSuspcodSusp.empty()) ErroCampo("infoSuspcodSusp", r.infoSuspcodSusp, "código da suspensão não informado");
+    const std::string indSusp = SemBrancos(r.infoSuspindSusp);
+    if (indSusp.empty()) ErroCampo("infoSuspindSusp", r.infoSuspindSusp, "indicativo da suspensão não informado");
     TInfoSuspCollectionItem& susp = *ip.dadosProc().infoSusp().New();
     susp.codSusp = r.infoSuspcodSusp;
-    const std::string indSusp = SemBrancos(r.infoSuspindSusp);
-    if (!indSusp.empty()) susp.indSusp = Ordinal<tpIndSusp>("infoSuspindSusp", indSusp, 14);
+    susp.indSusp = Ordinal<tpIndSusp>("infoSuspindSusp", indSusp, 14);
     // A decision date that does not read is an error, never the day of the build.
     const std::string dtDecisao = SemBrancos(r.infoSuspdtDecisao);
     if (!dtDecisao.empty()) susp.dtDecisao = Data("infoSuspdtDecisao", dtDecisao);

@@ -91,8 +91,13 @@ void TFolha::GerarS1200() {
               ErroCampo("remunOutrEmpr tpInsc", o->tpInsc, "tipo de inscrição do outro empregador não informado");
             oe.tpInsc = TpInscDoArquivo("remunOutrEmpr tpInsc", o->tpInsc, versao, {1, 2}, "remunOutrEmpr");
             if (!o->nrInsc.empty()) oe.nrInsc = o->nrInsc;
-            if (!o->codCateg.empty()) oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
-            if (!o->vlrRemunOE.empty()) oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
+            // The category and the remuneration at the other employer are required: never 0.
+            if (o->codCateg.empty())
+              ErroCampo("remunOutrEmpr codCateg", o->codCateg, "categoria no outro empregador não informada");
+            oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
+            if (o->vlrRemunOE.empty())
+              ErroCampo("vlrRemunOE", o->vlrRemunOE, "remuneração no outro empregador não informada");
+            oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
           }
           for (const TSinfoComplem* i : r.ListainfoComplem) {
             pcesS1200::TInfoComplem& ic = trab.infoComplem();
@@ -118,7 +123,9 @@ void TFolha::GerarS1200() {
             TDMDevCollectionItemS1200& dm = *ev.dmDev.New();
             if (!d->ideDmDev.empty()) dm.ideDmDev = d->ideDmDev;
             if (!d->codCateg.empty()) categoria = Inteiro32("dmDev codCateg", d->codCateg);
-            if (categoria != 0) dm.codCateg = categoria;
+            // The first statement has no earlier one to take it from.
+            if (categoria == 0) ErroCampo("dmDev codCateg", d->codCateg, "categoria do demonstrativo não informada");
+            dm.codCateg = categoria;
 
             for (const US1200::TSideEstabLot* e :
                  FilhosDe(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, d, "ideEstabLot", "dmDev")) {

@@ -68,11 +68,15 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
   for (int i = 0; i < r.ListadetPgtoFer.Count(); ++i) {
     const TSdetPgtoFer& f = *r.ListadetPgtoFer[i];
     TDetPgtoFerItem& fer = *pg.detPgtoFer().New();
+    const std::string qual = " (detalhamento de férias " + IntToStr(i + 1) + ", detPgtoFer)";
     if (!f.codCateg.empty()) fer.codCateg = Inteiro32("detPgtoFer codCateg", f.codCateg);
     if (!f.matricula.empty()) fer.matricula = f.matricula;
     if (!f.dtIniGoz.empty()) fer.dtIniGoz = Data("dtIniGoz", f.dtIniGoz);
-    if (!f.qtDias.empty()) fer.qtDias = Inteiro32("qtDias", f.qtDias);
-    if (!f.vrLiq.empty()) fer.vrLiq = Decimal("detPgtoFer vrLiq", f.vrLiq);
+    // The days and the net amount are required: never 0.
+    if (f.qtDias.empty()) ErroCampo("qtDias", f.qtDias, "dias de férias não informados" + qual);
+    fer.qtDias = Inteiro32("qtDias", f.qtDias);
+    if (f.vrLiq.empty()) ErroCampo("vrLiq", f.vrLiq, "valor líquido não informado" + qual);
+    fer.vrLiq = Decimal("detPgtoFer vrLiq", f.vrLiq);
     for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
       const TSdetRubrFer& t = *r.ListadetRubrFer[k];
       if (t.detPgtoFer != &f) continue;
@@ -82,7 +86,9 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
       if (!t.qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t.qtdRubr);
       if (!t.fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t.fatorRubr);
       if (!t.vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t.vrUnit);
-      if (!t.vrRubr.empty()) rb.vrRubr = Decimal("vrRubr", t.vrRubr);
+      if (t.vrRubr.empty())
+        ErroCampo("vrRubr", t.vrRubr, "valor da rubrica não informado (rubrica de férias " + IntToStr(k + 1) + ", detRubrFer)");
+      rb.vrRubr = Decimal("vrRubr", t.vrRubr);
       for (int j = 0; j < r.ListapenAlim02.Count(); ++j) {
         const TSpenAlim02& a = *r.ListapenAlim02[j];
         if (a.detRubrFer != &t) continue;
@@ -90,7 +96,9 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
         if (!a.cpfBenef.empty()) pa.cpfBenef = a.cpfBenef;
         if (!a.dtNasctoBenef.empty()) pa.dtNasctoBenef = Data("dtNasctoBenef", a.dtNasctoBenef);
         if (!a.nmBenefic.empty()) pa.nmBenefic = a.nmBenefic;
-        if (!a.vlrPensao.empty()) pa.vlrPensao = Decimal("vlrPensao", a.vlrPensao);
+        if (a.vlrPensao.empty())
+          ErroCampo("vlrPensao", a.vlrPensao, "valor da pensão não informado (pensão " + IntToStr(j + 1) + ", penAlim)");
+        pa.vlrPensao = Decimal("vlrPensao", a.vlrPensao);
       }
     }
   }
@@ -152,6 +160,9 @@ void TFolha::GerarS1210() {
         TInfoPgtoItem& pg = *ev.IdeBenef.InfoPgto.New();
         if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
         pg.TpPgto = TipoDoPagamento(p, k, versao);
+        // Whether the beneficiary lives in Brazil is required by the 2.x layouts: never assumed.
+        if (p.IndResBr.empty() && versao != veS01_00_00)
+          ErroCampo("IndResBr", p.IndResBr, "residência no Brasil não informada (pagamento " + IntToStr(k + 1) + ", infoPgto)");
         if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
         if (k == ferias) PreencherFerias(pg, r);
 
@@ -162,7 +173,9 @@ void TFolha::GerarS1210() {
           if (!d->perRef.empty() && (versao == veS01_00_00 || PagamentoComPeriodo(p.TpPgto))) fl.perRef = d->perRef;
           if (!d->ideDmDev.empty()) fl.ideDmDev = d->ideDmDev;
           if (!d->indPagtoTt.empty()) fl.indPagtoTt = Ordinal<tpSimNao>("indPagtoTt", d->indPagtoTt, 2);
-          if (!d->vrLiq.empty()) fl.vrLiq = Decimal("vrLiq", d->vrLiq);
+          if (d->vrLiq.empty())
+            ErroCampo("vrLiq", d->vrLiq, "valor líquido não informado (pagamento " + IntToStr(k + 1) + ", detPgtoFl)");
+          fl.vrLiq = Decimal("vrLiq", d->vrLiq);
           if (!d->nrRecArq.empty()) fl.nrRecArq = d->nrRecArq;
 
           for (const TSretPgtoTot* t :
@@ -173,7 +186,9 @@ void TFolha::GerarS1210() {
             if (!t->qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);
             if (!t->fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t->fatorRubr);
             if (!t->vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t->vrUnit);
-            if (!t->vrRubr.empty()) rb.vrRubr = Decimal("vrRubr", t->vrRubr);
+            if (t->vrRubr.empty())
+              ErroCampo("vrRubr", t->vrRubr, "valor da rubrica não informado (pagamento " + IntToStr(k + 1) + ", retPgtoTot)");
+            rb.vrRubr = Decimal("vrRubr", t->vrRubr);
           }
         }
       }

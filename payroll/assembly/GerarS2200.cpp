@@ -127,11 +127,22 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
   if (Contrato.CBOCargo.empty()) Folha.Janela().MostrarMensagem(kCboVazio);
 }
 
+// A group of keys written only with its identifying key: values given without it are refused naming
+// it, never dropped with the group.
+void ExigirSeHouver(std::string_view Campo, const std::string& Valor, std::initializer_list<const std::string*> Outros,
+                    const std::string& Motivo) {
+  if (!Valor.empty()) return;
+  for (const std::string* o : Outros)
+    if (!o->empty()) ErroCampo(Campo, Valor, Motivo);
+}
+
 void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(t.CpfTrab, r.CpfTrab);
   CopiarSe(t.NisTrab, r.NisTrab);
   CopiarSe(t.NmTrab, r.NmTrab);
   CopiarSe(t.Sexo, r.Sexo);
+  // Required by every layout: never a default race.
+  if (r.RacaCor.empty()) ErroCampo("[trabalhador] RacaCor", r.RacaCor, "raça/cor não informada");
   InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
   t.EstCiv = CodigoOpcional("[trabalhador] EstCiv", r.EstCiv, 5);
   CopiarSe(t.GrauInstr, r.GrauInstr);
@@ -148,6 +159,13 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(n.NmPai, r.NascimentoNmPai);
 
   TDocumentos& d = t.Documentos;
+  ExigirSeHouver("[CTPS] NrCtps", r.CTPSNrCtps, {&r.CTPSSerieCtps, &r.CTPSUfCtps},
+                 "a CTPS tem outros dados mas não tem o número");
+  ExigirSeHouver("[RG] NrRg", r.RGNrRg, {&r.RGOrgaoEmissor, &r.RGDtExped}, "o RG tem outros dados mas não tem o número");
+  ExigirSeHouver("[CNH] nrRegCnh", r.CNHnrRegCnh,
+                 {&r.CNHcategoriaCnh, &r.CNHDtExped, &r.CNHufCnh, &r.CNHDtValid, &r.CNHdtPriHab},
+                 "a CNH tem outros dados mas não tem o número de registro");
+  ExigirSeHouver("[CNH] categoriaCnh", r.CNHcategoriaCnh, {&r.CNHnrRegCnh}, "categoria da CNH não informada");
   CopiarSe(d.CTPS.NrCtps, r.CTPSNrCtps);
   CopiarSe(d.CTPS.SerieCtps, r.CTPSSerieCtps);
   CopiarSe(d.CTPS.UfCtps, r.CTPSUfCtps);
@@ -178,6 +196,10 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(b.Complemento, r.BrasilComplemento);
   CopiarSe(b.Bairro, r.BrasilBairro);
   CopiarSe(b.Cep, r.BrasilCep);
+  ExigirSeHouver("[enderecoBrasil] codMunic", r.BrasilcodMunic,
+                 {&r.BrasilTpLograd, &r.BrasilDscLograd, &r.BrasilNrLograd, &r.BrasilComplemento, &r.BrasilBairro,
+                  &r.BrasilCep, &r.Brasiluf},
+                 "município do endereço não informado");
   InteiroSe(b.CodMunic, "[enderecoBrasil] codMunic", r.BrasilcodMunic);
   MaiusculasSe(b.UF, r.Brasiluf);
   TExterior& e = t.Endereco.Exterior;
@@ -254,6 +276,10 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   }
   c.dtBase = CodigoOpcional("[infoCeletista] dtBase", r.dtBase, 12);
   CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
+  // The 2.x layouts require the FGTS option of every CLT worker: never "optant".
+  if (r.FGTSOpcFGTS.empty() && Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 &&
+      Trim(r.TpRegTrab) == "1")
+    ErroCampo("[FGTS] OpcFGTS", r.FGTSOpcFGTS, "opção pelo FGTS não informada");
   CodigoDoArquivoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
   DataSe(c.FGTS.DtOpcFGTS, "[FGTS] DtOpcFGTS", r.FGTSDtOpcFGTS);
 
@@ -283,7 +309,9 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
   if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
-  if (!r.CodCateg.empty()) {
+  // The worker's category is required: never 0.
+  if (r.CodCateg.empty()) ErroCampo("[infoContrato] CodCateg", r.CodCateg, "categoria do trabalhador não informada");
+  {
     // The payroll writes the first category (101) as 1.
     const int categoria = Inteiro32("[infoContrato] CodCateg", r.CodCateg);
     c.CodCateg = categoria == 1 ? 101 : categoria;
@@ -291,6 +319,9 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
+  // A salary unit given without the salary: the remuneration is never dropped.
+  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, "salário base não informado");
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
     c.Remuneracao.UndSalFixo =
@@ -302,6 +333,11 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
 
   TLocalTrabGeral& geral = c.LocalTrabalho.LocalTrabGeral;
+  // The place of work is identified by its inscription's kind and number together.
+  ExigirSeHouver("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc, {&r.LocalTrabGeralNrInsc, &r.LocalTrabGeralDescComp},
+                 "tipo de inscrição do local de trabalho não informado");
+  ExigirSeHouver("[LocalTrabGeral] NrInsc", r.LocalTrabGeralNrInsc, {&r.LocalTrabGeralTpInsc, &r.LocalTrabGeralDescComp},
+                 "número de inscrição do local de trabalho não informado");
   if (!r.LocalTrabGeralTpInsc.empty())
     geral.TpInsc = TpInscDoArquivo("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc,
                                    Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF, {1, 3, 4},
@@ -358,7 +394,10 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 
 void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarSql) {
   CopiarSe(v.matricula, r.Matricula);
-  if (!r.TpRegTrab.empty()) v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
+  // The regimes are required by every layout: never assumed.
+  if (r.TpRegTrab.empty()) ErroCampo("[vinculo] TpRegTrab", r.TpRegTrab, "regime trabalhista não informado");
+  v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
+  if (r.TpRegPrev.empty()) ErroCampo("[vinculo] TpRegPrev", r.TpRegPrev, "regime previdenciário não informado");
   CodigoDoArquivoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
   CopiarSe(v.nrRecInfPrelim, r.NrRecInfPrelim);
 

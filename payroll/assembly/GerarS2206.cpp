@@ -52,6 +52,11 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
+  // The place of work is identified by its inscription's kind and number together.
+  if (r.localTrabGeraltpInsc.empty() != r.localTrabGeralnrInsc.empty() ||
+      (r.localTrabGeraltpInsc.empty() && !r.descComp.empty()))
+    ErroCampo(r.localTrabGeraltpInsc.empty() ? "localTrabGeral.tpInsc" : "localTrabGeral.nrInsc", "",
+              "o local de trabalho precisa do tipo e do número de inscrição");
   if (!r.localTrabGeraltpInsc.empty()) geral.TpInsc = Ordinal<tpTpInsc>("localTrabGeral.tpInsc", r.localTrabGeraltpInsc, 6);
   if (!r.localTrabGeralnrInsc.empty()) geral.NrInsc = r.localTrabGeralnrInsc;
   if (!r.descComp.empty()) geral.DescComp = r.descComp;

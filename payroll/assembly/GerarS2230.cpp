@@ -39,6 +39,9 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
                          {r.VerProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
+  // A leave's reason given without its start date: the start is never dropped.
+  if (r.DtIniAfast.empty() && !r.CodMotAfast.empty())
+    ErroCampo("DtIniAfast", r.DtIniAfast, "data de início do afastamento não informada");
   if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
   // A leave states its reason: none is assumed for it.
   if (!r.CodMotAfast.empty())

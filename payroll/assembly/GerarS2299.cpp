@@ -55,7 +55,9 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
     if (!v->qtdRubr.empty()) item.qtdRubr = Decimal("qtdRubr", v->qtdRubr);
     if (!v->fatorRubr.empty()) item.fatorRubr = Decimal("fatorRubr", v->fatorRubr);
     if (!v->vrUnit.empty()) item.vrUnit = Decimal("vrUnit", v->vrUnit);
-    if (!v->vrRubr.empty()) item.vrRubr = Decimal("vrRubr", v->vrRubr);
+    // The amount is required: never 0.00.
+    if (v->vrRubr.empty()) ErroCampo("vrRubr", v->vrRubr, "valor da rubrica não informado (detVerbas)");
+    item.vrRubr = Decimal("vrRubr", v->vrRubr);
     item.indApurIR = tiaiNormal;
   }
   // One degree of exposure per establishment: the last one given stands.
@@ -71,7 +73,8 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Ve
                "ideEstabLot");
   for (const auto& dm : r.ListadmDev) {
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
-    if (!dm->ideDmDev.empty()) dmDev.ideDmDev = dm->ideDmDev;
+    if (dm->ideDmDev.empty()) ErroCampo("ideDmDev", dm->ideDmDev, "identificador do demonstrativo não informado (dmDev)");
+    dmDev.ideDmDev = dm->ideDmDev;
     for (const US2299::TSideEstabLot* e :
          FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm.get()))
       PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r, Versao);
@@ -85,7 +88,9 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   TInfoDeslig& d = ev.InfoDeslig;
   if (!r.mtvDeslig.empty()) d.mtvDeslig = r.mtvDeslig;
   if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
-  if (!r.indPagtoAPI.empty()) d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
+  // Whether the notice period is paid as compensation is required: never "no".
+  if (r.indPagtoAPI.empty()) ErroCampo("indPagtoAPI", r.indPagtoAPI, "indicativo de aviso prévio indenizado não informado");
+  d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
   if (!r.dtProjFimAPI.empty()) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
   // Required in 2.x: an indicator the file does not state is never "no alimony". S-1.0 requires it
   // of a CLT worker only (the authority's check: the record does not carry the regime), so there an

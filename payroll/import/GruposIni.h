@@ -72,6 +72,10 @@ public:
   // without its closing key, are import errors naming file, line and section.
   void Montante() { FMontante = true; }
 
+  // A group whose closing key identifies it: one left without that key is an import error naming
+  // file, line, section and the key, never dropped with the values it gives.
+  void FechamentoExigido() { FFechamentoExigido = true; }
+
   // Told (with the section as the file writes it and the line of its section) when a group is dropped for want of its closing
   // key, or when a section of it in sequence ended without any key of the group: a parent group
   // registers itself as not included, so that its children are not handed to the parent before it.
@@ -172,7 +176,7 @@ private:
   // are dropped and the next group of the kind is expected.
   void Descartar(const TLinhaIni* L) {
     const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
-    if (FMontante)
+    if (FMontante || FFechamentoExigido)
       throw Exception(FArquivo + ", linha " + IntToStr(FLinhaAberta + 1) + ", seção " + FSecaoAberta +
                       ": grupo sem a chave " + FFechamento + " (terminou " + onde +
                       "); seus valores não podem ser deixados de fora");
@@ -198,6 +202,7 @@ private:
   std::function<bool(const std::string&)> FAceitaPara;
   std::function<std::string()> FEsperadaPara;
   bool FMontante = false;
+  bool FFechamentoExigido = false;
   std::function<void(const std::string&, int)> FDescartado;  // the section and its line (index from 0)
   std::string FFixo;
   std::vector<std::string> FChaves;
@@ -531,7 +536,7 @@ private:
 // record's index is set by the reader once the records are final.
 template <class R>
 TGrupoNumerado<R> GrupoHorarios() {
-  return TGrupoNumerado<R>(
+  TGrupoNumerado<R> g(
       "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
       "codHorContrat",
       [](size_t i, std::string_view v) -> std::string {
@@ -542,6 +547,9 @@ TGrupoNumerado<R> GrupoHorarios() {
       [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
         r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
       });
+  // A day's schedule without its code is refused, never dropped.
+  g.FechamentoExigido();
+  return g;
 }
 
 }  // namespace folhaini

@@ -72,10 +72,6 @@ int TFolha::LerIniS1005(const std::string& Caminho) {
       Campo("[novaValidade]", "IniValid", &TS1005::NovaValidadeIniValid, trBarraParaHifen),
       Campo("[novaValidade]", "FimValid", &TS1005::NovaValidadeFimValid, trBarraParaHifen),
   };
-  const int n = folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS1005);
-  // The FAP process group is sent whole or not at all.
-  for (auto& r : VetorTS1005)
-    if (r->ProcAdmJudFaptpProc.empty() || r->ProcAdmJudFapnrProc.empty() || r->ProcAdmJudFapcodSusp.empty())
-      r->ProcAdmJudFaptpProc.clear(), r->ProcAdmJudFapnrProc.clear(), r->ProcAdmJudFapcodSusp.clear();
-  return n;
+  // The FAP process is kept as read: the builder refuses one without its kind, number or suspension.
+  return folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS1005);
 }

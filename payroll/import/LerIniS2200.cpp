@@ -242,12 +242,16 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         return std::string(v);
       },
       [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        if (p[0].empty() || p[1].empty() || p[3].empty()) {
-          l.Avisar("dependente sem tpDep, nmDep ou cpfDep não incluído");
-          return;
-        }
+        // A dependant without its kind, name or CPF is refused naming the key: never dropped.
+        for (size_t i : {0, 1, 3})
+          if (p[i].empty())
+            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(),
+                                i == 0 ? "tpDep" : i == 1 ? "nmDep" : "cpfDep", "",
+                                "dependente sem " + std::string(i == 0 ? "tpDep" : i == 1 ? "nmDep" : "cpfDep") +
+                                    ": não pode ser deixado de fora");
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });
+  dependentes.FechamentoExigido();
   TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>();
 
   folhaini::TEsquemaIni<TS2200> esquema;

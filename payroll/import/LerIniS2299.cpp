@@ -63,14 +63,12 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       "[DMDEV", [](int n) { return "[DMDEV" + Numero(n, 2) + "]"; }, "", {"ideDmDev"}, "ideDmDev",
       [](size_t, std::string_view v) { return std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
-        US2299::TSdmDev* d = nullptr;
-        if (p[0].empty()) {
-          l.Avisar("demonstrativo sem ideDmDev não incluído");
-        } else {
-          r.AdicionarDmDev(p[0]);
-          d = r.ListadmDev.back().get();
-        }
-        estabs.Pai(Numero(n, 2), d);
+        // A statement is identified by its key: an empty one is refused, never dropped with what it holds.
+        if (folhaini::SemBrancosNasPontas(p[0]).empty())
+          folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), "ideDmDev", p[0],
+                              "identificador do demonstrativo não informado");
+        r.AdicionarDmDev(p[0]);
+        estabs.Pai(Numero(n, 2), r.ListadmDev.back().get());
       });
   // A statement whose section ended without its key: its establishments are not handed to another.
   dmDev.AoDescartar([&](const std::string& Secao, int) {

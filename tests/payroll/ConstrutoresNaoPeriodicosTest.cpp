@@ -81,7 +81,10 @@ const Tipo kTipos[] = {
              &TS2250CollectionItem::EvtAvPrevio),
     NovoTipo("S2299", "evtDeslig", &TFolha::VetorTS2299, &TS2299::verProc, &TNaoPeriodicos::S2299,
              &TS2299CollectionItem::EvtDeslig,
-             std::function<void(TS2299&)>([](TS2299& r) { r.pensAlim = "0"; })),
+             std::function<void(TS2299&)>([](TS2299& r) {
+               r.pensAlim = "0";
+               r.indPagtoAPI = "1";
+             })),
 };
 
 std::string NomeTipo(const ::testing::TestParamInfo<Tipo>& i) { return i.param.nome; }

@@ -88,8 +88,11 @@ const CasoS1050 kCasosS1050[] = {
     // The schedule's data require the flexibility: an empty text is never a yes.
     {"ScheduleWithoutFlexibility", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = ""; }, nullptr,
      "campo dadosHorContratualperHorFlexivel, valor \"\": valor não informado"},
-    {"BreakTypeWithoutLengthAddsNoBreak", [](TS1050& r) { r.horarioIntervalodurInterv.clear(); },
-     [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0); }},
+    // A break lacking its kind or its length is refused naming the key, never dropped.
+    {"BreakTypeWithoutLength", [](TS1050& r) { r.horarioIntervalodurInterv.clear(); }, nullptr,
+     "campo horarioIntervalodurInterv, valor \"\": duração do intervalo não informada"},
+    {"BreakLengthWithoutType", [](TS1050& r) { r.horarioIntervalotpInterv.clear(); }, nullptr,
+     "campo horarioIntervalotpInterv, valor \"\": tipo do intervalo não informado"},
     {"BreakWithoutTimes",
      [](TS1050& r) { r.horarioIntervaloiniInterv = r.horarioIntervalotermInterv = ""; },
      [](TEvtTabHorTur& e) {
@@ -325,8 +328,11 @@ TEST_F(ConstrucaoS1070, EveryMappingRow) {
 using CasoS1070 = CasoConstrucao<TS1070, TEvtTabProcesso>;
 
 const CasoS1070 kCasosS1070[] = {
-    {"SuspensionCodeWithoutKindAddsNoSuspension", [](TS1070& r) { r.infoSuspindSusp.clear(); },
-     [](TEvtTabProcesso& e) { EXPECT_FALSE(e.InfoProcesso.dadosProc().infoSuspInst()); }},
+    // A suspension lacking its code or its kind is refused naming the key, never dropped.
+    {"SuspensionCodeWithoutKind", [](TS1070& r) { r.infoSuspindSusp.clear(); }, nullptr,
+     "campo infoSuspindSusp, valor \"\": indicativo da suspensão não informado"},
+    {"SuspensionKindWithoutCode", [](TS1070& r) { r.infoSuspcodSusp.clear(); }, nullptr,
+     "campo infoSuspcodSusp, valor \"\": código da suspensão não informado"},
     {"SuspensionWithoutDate",
      [](TS1070& r) { r.infoSuspdtDecisao = ""; },
      [](TEvtTabProcesso& e) {
@@ -334,6 +340,9 @@ const CasoS1070 kCasosS1070[] = {
        EXPECT_EQ(e.InfoProcesso.dadosProc().infoSusp()[0]->dtDecisao, 0);
      }},
     // Whether the amount is deposited is never assumed.
+    // Who brought a judicial process is never assumed.
+    {"JudicialProcessWithoutAuthorship", [](TS1070& r) { r.DadosProcIndAutoria = ""; }, nullptr,
+     "campo DadosProcIndAutoria, valor \"\": autoria da ação judicial não informada"},
     {"SuspensionWithoutDeposit", [](TS1070& r) { r.infoSuspindDeposito = ""; }, nullptr,
      "campo infoSuspindDeposito, valor \"\": depósito não informado"},
     {"AdministrativeProcessWithoutCourtNorData",
@@ -341,6 +350,7 @@ const CasoS1070 kCasosS1070[] = {
        r.IdeProcessotpProc = "0";
        r.DadosProcIndAutoria = r.DadosProcindMatProc = r.DadosProcJudUfVara = r.DadosProcJudcodMunic = "";
        r.DadosProcJudIdVara = r.infoSuspcodSusp = r.infoSuspindSusp = "";
+       r.infoSuspdtDecisao = r.infoSuspindDeposito = "";
      },
      [](TEvtTabProcesso& e) {
        EXPECT_EQ(e.InfoProcesso.ideProcesso.tpProc, tpAdministrativo);

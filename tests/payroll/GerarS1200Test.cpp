@@ -311,6 +311,14 @@ const CasoErroS1200 kErros[] = {
     {"PayItemAmountUnreadable", [](TS1200& r) { r.ListaitensRemun[0]->vrRubr = "3.000,00"; },
      "campo vrRubr, valor \"3.000,00\""},
     {"CategoryNotANumber", [](TS1200& r) { r.ListadmDev[0]->codCateg = "1O1"; }, "campo dmDev codCateg, valor \"1O1\""},
+    // What the layout requires is never written as 0: the first statement's category, and the
+    // category and remuneration at another employer.
+    {"FirstStatementWithoutCategory", [](TS1200& r) { r.ListadmDev[0]->codCateg = ""; },
+     "campo dmDev codCateg, valor \"\": categoria do demonstrativo não informada"},
+    {"OtherEmployerWithoutCategory", [](TS1200& r) { r.ListaremunOutrEmpr[0]->codCateg = ""; },
+     "campo remunOutrEmpr codCateg, valor \"\": categoria no outro empregador não informada"},
+    {"OtherEmployerWithoutRemuneration", [](TS1200& r) { r.ListaremunOutrEmpr[0]->vlrRemunOE = ""; },
+     "campo vlrRemunOE, valor \"\": remuneração no outro empregador não informada"},
     // A second statement: the establishment that came before any statement belongs to neither.
     {"EstablishmentBeforeAnyOfTwoStatements",
      [](TS1200& r) {

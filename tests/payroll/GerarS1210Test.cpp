@@ -294,6 +294,21 @@ const CasoErroS1210 kErros[] = {
      "campo vrLiq, valor \"2.500,00\""},
     {"RubricAmountUnreadable", [](TS1210& r) { r.ListaretPgtoTot[0]->vrRubr = "abc"; },
      "campo vrRubr, valor \"abc\""},
+    // The amounts, the days and the residence the layout requires are never written as 0 or "no".
+    {"NetValueNotGiven", [](TS1210& r) { r.ListadetPgtoFl[0]->vrLiq = ""; },
+     "campo vrLiq, valor \"\": valor líquido não informado (pagamento 1, detPgtoFl)"},
+    {"RubricAmountNotGiven", [](TS1210& r) { r.ListaretPgtoTot[0]->vrRubr = ""; },
+     "campo vrRubr, valor \"\": valor da rubrica não informado (pagamento 1, retPgtoTot)"},
+    {"VacationDaysNotGiven", [](TS1210& r) { r.ListadetPgtoFer[0]->qtDias = ""; },
+     "campo qtDias, valor \"\": dias de férias não informados (detalhamento de férias 1, detPgtoFer)"},
+    {"VacationNetValueNotGiven", [](TS1210& r) { r.ListadetPgtoFer[0]->vrLiq = ""; },
+     "campo vrLiq, valor \"\": valor líquido não informado (detalhamento de férias 1, detPgtoFer)"},
+    {"VacationRubricAmountNotGiven", [](TS1210& r) { r.ListadetRubrFer[0]->vrRubr = ""; },
+     "campo vrRubr, valor \"\": valor da rubrica não informado (rubrica de férias 1, detRubrFer)"},
+    {"AlimonyAmountNotGiven", [](TS1210& r) { r.ListapenAlim02[0]->vlrPensao = ""; },
+     "campo vlrPensao, valor \"\": valor da pensão não informado (pensão 1, penAlim)"},
+    {"ResidenceNotGiven", [](TS1210& r) { r.ListainfoPgto[0]->IndResBr = ""; },
+     "campo IndResBr, valor \"\": residência no Brasil não informada (pagamento 1, infoPgto)"},
 };
 
 class ErrosS1210 : public ConstrucaoS1210, public ::testing::WithParamInterface<CasoErroS1210> {};

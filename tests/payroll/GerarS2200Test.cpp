@@ -181,6 +181,21 @@ protected:
     folha.VetorTS2200.push_back(NovoRegistroFolha<TS2200>());
     return *folha.VetorTS2200.back();
   }
+  // A new record with only what the layouts always send and the file must state: the race, the
+  // category, the regimes, the FGTS option of a CLT worker, the part-time kind, the admission indicator and the
+  // contract kind.
+  TS2200& Minimo() {
+    TS2200& r = Novo();
+    r.RacaCor = "1";
+    r.CodCateg = "101";
+    r.TpRegTrab = "1";
+    r.TpRegPrev = "1";
+    r.FGTSOpcFGTS = "0";
+    r.HorContratualtmpParc = "0";
+    r.IndAdmissao = "1";
+    r.DuracaoTpContr = "1";
+    return r;
+  }
   TS2200Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2200(); }
   TEvtAdmissao& Evento(int i) { return *Lista()[i]->EvtAdmissao(); }
   std::string Mensagem() const { return janela.Mensagens.empty() ? "" : janela.Mensagens.back(); }
@@ -413,12 +428,8 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
 }
 
 TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
-  // Only what the layout always sends and the file must state is given: the part-time kind, the
-  // admission indicator and the contract kind.
-  TS2200& r = Novo();
-  r.HorContratualtmpParc = "0";
-  r.IndAdmissao = "1";
-  r.DuracaoTpContr = "1";
+  // Only what the layout always sends and the file must state is given.
+  Minimo();
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 1) << Mensagem();
   EXPECT_TRUE(janela.Mensagens.empty());  // no job lookup, no CBO box
@@ -426,7 +437,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(e.IdeEvento.VerProc, "1.0");
   EXPECT_EQ(e.IdeEvento.indRetif, ireOriginal);
   EXPECT_EQ(e.Trabalhador.CpfTrab, "");
-  EXPECT_EQ(e.Trabalhador.RacaCor, 0);
+  EXPECT_EQ(e.Trabalhador.RacaCor, 1);
   EXPECT_EQ(e.Trabalhador.Nascimento.dtNascto, 0);
   EXPECT_EQ(e.Trabalhador.Documentos.CNH.categoriaCnh, cnA);
   EXPECT_EQ(e.Trabalhador.Dependente.Count(), 0);
@@ -442,7 +453,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.hipLeg, 0);
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.TrabTemporario.IdeTrabSubstituido.Count(), 0);
   EXPECT_EQ(v.infoContrato.nmCargo, "");
-  EXPECT_EQ(v.infoContrato.CodCateg, 0);
+  EXPECT_EQ(v.infoContrato.CodCateg, 101);
   EXPECT_EQ(v.infoContrato.HorContratual.horNoturno, snfNada);
   EXPECT_EQ(v.infoContrato.HorContratual.horario.Count(), 0);
   EXPECT_EQ(v.infoContrato.FiliacaoSindical.Count(), 0);
@@ -452,12 +463,9 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
 
 TEST_F(ConstrucaoS2200, EveryRecordIsNumberedWithoutIdAndTheRecordsStayAsRead) {
   for (const char* versao : {" 2 . 5 ", "", "3.0"}) {
-    TS2200& r = Novo();
+    TS2200& r = Minimo();
     r.sequencial = "9";
     r.IdeEventoVerProc = versao;
-    r.HorContratualtmpParc = "0";
-    r.IndAdmissao = "1";
-    r.DuracaoTpContr = "1";
   }
   folha.VetorTS2200[1]->CpfTrab = "";  // no CPF test
   for (int vez = 0; vez < 2; ++vez) {
@@ -728,6 +736,41 @@ TEST_F(ConstrucaoS2200, DateRows) {
   EsperarErro([](TS2200& r) { r.ListaDependentes[1]->DtNascto = ""; }, "campo [dependente02] DtNascto, valor \"\"");
 }
 
+// What the layout requires, and the key that identifies a group of documents or places, is never
+// assumed nor dropped with its group: the record is refused naming the key.
+TEST_F(ConstrucaoS2200, RequiredKeysAndTheKeysOfTheirGroupsAreNeverAssumed) {
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  const struct {
+    std::function<void(TS2200&)> ajustar;
+    const char* erro;
+  } casos[] = {
+      {[](TS2200& r) { r.RacaCor = ""; }, "campo [trabalhador] RacaCor, valor \"\": raça/cor não informada"},
+      {[](TS2200& r) { r.CodCateg = ""; }, "campo [infoContrato] CodCateg, valor \"\": categoria do trabalhador não informada"},
+      {[](TS2200& r) { r.TpRegTrab = ""; }, "campo [vinculo] TpRegTrab, valor \"\": regime trabalhista não informado"},
+      {[](TS2200& r) { r.TpRegPrev = ""; }, "campo [vinculo] TpRegPrev, valor \"\": regime previdenciário não informado"},
+      {[](TS2200& r) { r.FGTSOpcFGTS = ""; }, "campo [FGTS] OpcFGTS, valor \"\": opção pelo FGTS não informada"},
+      {[](TS2200& r) { r.BrasilcodMunic = ""; },
+       "campo [enderecoBrasil] codMunic, valor \"\": município do endereço não informado"},
+      {[](TS2200& r) { r.CTPSNrCtps = ""; }, "campo [CTPS] NrCtps, valor \"\": a CTPS tem outros dados"},
+      {[](TS2200& r) { r.RGNrRg = ""; }, "campo [RG] NrRg, valor \"\": o RG tem outros dados"},
+      {[](TS2200& r) { r.CNHnrRegCnh = ""; }, "campo [CNH] nrRegCnh, valor \"\": a CNH tem outros dados"},
+      {[](TS2200& r) { r.LocalTrabGeralTpInsc = ""; }, "campo [LocalTrabGeral] TpInsc, valor \"\""},
+      {[](TS2200& r) { r.LocalTrabGeralNrInsc = ""; }, "campo [LocalTrabGeral] NrInsc, valor \"\""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.erro);
+    EsperarErro(c.ajustar, c.erro);
+  }
+  // A group not given at all is no error: it is left out.
+  TEvtAdmissao* e = Um([](TS2200& r) {
+    r.CTPSNrCtps = r.CTPSSerieCtps = r.CTPSUfCtps = "";
+    r.RGNrRg = r.RGOrgaoEmissor = r.RGDtExped = "";
+  });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  EXPECT_EQ(e->Trabalhador.Documentos.CTPS.NrCtps, "");
+  EXPECT_EQ(e->Trabalhador.Documentos.RG.NrRg, "");
+}
+
 TEST_F(ConstrucaoS2200, OwnRules) {
   // Night work as the file states it, in any case; nothing stated sends nothing; another text is refused.
   for (const auto& [texto, valor] : {std::pair{"", snfNada}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"s", snfSim}}) {
@@ -745,7 +788,8 @@ TEST_F(ConstrucaoS2200, OwnRules) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Trabalhador.Aposentadoria.TrabAposent, valor);
   }
-  // The nine driving-licence categories in any case; another one is an error, none leaves it.
+  // The nine driving-licence categories in any case; another one is an error, and so is none for a
+  // licence that has its number.
   const char* categorias[] = {"a", "B", "c", "D", "e", "Ab", "AC", "ad", "AE"};
   for (int i = 0; i <= cnAE; ++i) {
     TEvtAdmissao* e = Um([&](TS2200& r) { r.CNHcategoriaCnh = categorias[i]; });
@@ -753,12 +797,10 @@ TEST_F(ConstrucaoS2200, OwnRules) {
     EXPECT_EQ(e->Trabalhador.Documentos.CNH.categoriaCnh, static_cast<tpCnh>(i)) << categorias[i];
   }
   EsperarErro([](TS2200& r) { r.CNHcategoriaCnh = "F"; }, "campo [CNH] categoriaCnh, valor \"F\"");
-  TEvtAdmissao* e = Um([](TS2200& r) { r.CNHcategoriaCnh = ""; });
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Trabalhador.Documentos.CNH.categoriaCnh, cnA);
+  EsperarErro([](TS2200& r) { r.CNHcategoriaCnh = ""; }, "campo [CNH] categoriaCnh, valor \"\": categoria da CNH não informada");
 
   // Upper-case rows.
-  e = Um([](TS2200& r) { r.CNHufCnh = r.Brasiluf = r.LocalTrabDomUf = "sç"; });
+  TEvtAdmissao* e = Um([](TS2200& r) { r.CNHufCnh = r.Brasiluf = r.LocalTrabDomUf = "sç"; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Trabalhador.Documentos.CNH.ufCnh, "Sç");
   EXPECT_EQ(e->Trabalhador.Endereco.Brasil.UF, "Sç");
@@ -801,12 +843,9 @@ TEST_F(ConstrucaoS2200, AdmissionDateAndInitialRegistration) {
   platform::ScopedFormatSettings regional(us);
   folha.VetorTS2200.clear();
   for (const char* dtAdm : {"09/15/2018", "10/02/2018"}) {
-    TS2200& r = Novo();
+    TS2200& r = Minimo();
     r.DtAdm = dtAdm;
     r.cadIni = "1";
-    r.HorContratualtmpParc = "0";
-    r.IndAdmissao = "1";
-    r.DuracaoTpContr = "1";
   }
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 2) << Mensagem();
@@ -816,11 +855,14 @@ TEST_F(ConstrucaoS2200, AdmissionDateAndInitialRegistration) {
 }
 
 TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
-  // The fixed pay: "." read as the decimal separator; its unit and description only with it.
+  // The fixed pay: "." read as the decimal separator; its unit and description only with it, and a
+  // unit given without it is refused naming the pay.
   TEvtAdmissao* e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = "1,5"; });
   ASSERT_NE(e, nullptr);
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 1.5);
-  e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = ""; });
+  EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = ""; },
+              "campo [remuneracao] VrSalFx, valor \"\": salário base não informado");
+  e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 0);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.UndSalFixo, sfPorHora);

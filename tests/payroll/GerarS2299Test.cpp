@@ -62,7 +62,7 @@ protected:
     r.AdicionarideEstabLot("3", "11444777000161", "LOT2");
     r.AdicionardetVerbas("R001", "TAB1", "1.5", "2", "10", "1234.56");
     r.AdicionardetVerbas("R002", "TAB2", "", "", "", "20,5");
-    r.AdicionardetVerbas("R003", "", "", "", "", "");
+    r.AdicionardetVerbas("R003", "", "", "", "", "7");
     r.AdicionarinfoAgNocivo("0");
     r.AdicionarinfoAgNocivo("2");
     Ligar(r);
@@ -238,6 +238,13 @@ const CasoS2299 kCasos[] = {
     {"AlimonyAmountUnreadable", [](TS2299& r) { r.vrAlim = "1.234,56"; }, nullptr, "campo vrAlim, valor \"1.234,56\""},
     {"RubricAmountUnreadable", [](TS2299& r) { r.ListadetVerbas[1]->vrRubr = "1.234,5,6"; }, nullptr,
      "campo vrRubr, valor \"1.234,5,6\""},
+    // The required amounts and indicators are never assumed.
+    {"RubricAmountNotGiven", [](TS2299& r) { r.ListadetVerbas[2]->vrRubr = ""; }, nullptr,
+     "campo vrRubr, valor \"\": valor da rubrica não informado"},
+    {"StatementIdNotGiven", [](TS2299& r) { r.ListadmDev[1]->ideDmDev = ""; }, nullptr,
+     "campo ideDmDev, valor \"\": identificador do demonstrativo não informado"},
+    {"NoticePaidNotGiven", [](TS2299& r) { r.indPagtoAPI = ""; }, nullptr,
+     "campo indPagtoAPI, valor \"\": indicativo de aviso prévio indenizado não informado"},
     {"RubricQuantityUnreadable", [](TS2299& r) { r.ListadetVerbas[0]->qtdRubr = "x"; }, nullptr,
      "campo qtdRubr, valor \"x\""},
     // The file's code 5 (stored 4) is named as the file writes it.

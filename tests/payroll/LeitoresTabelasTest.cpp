@@ -89,8 +89,10 @@ const Chave kChaves[] = {
     {P(VetorTS1005, 1, Sequencial), "12"},
     {P(VetorTS1005, 1, IdeEstabNrInsc), "98765432000110"},
     {P(VetorTS1005, 1, aliqGilratAliqRat), "2"},
-    {P(VetorTS1005, 1, ProcAdmJudFaptpProc), ""},
-    {P(VetorTS1005, 1, ProcAdmJudFapnrProc), ""},
+    // A FAP process without its suspension is kept as read: the builder refuses it naming codSusp.
+    {P(VetorTS1005, 1, ProcAdmJudFaptpProc), "1"},
+    {P(VetorTS1005, 1, ProcAdmJudFapnrProc), "SOFAP"},
+    {P(VetorTS1005, 1, ProcAdmJudFapcodSusp), ""},
     {P(VetorTS1005, 1, NrInsc), ""},
     // S-1010.
     {P(VetorTS1010, 0, Sequencial), "21"},

@@ -393,18 +393,33 @@ TEST_F(LeituraS2200, RootsAndUnknownKeys) {
 }
 
 TEST_F(LeituraS2200, DependantGroups) {
-  // Without "nmDep" the dependant is listed, not added, and the next group is read; the tenth
-  // group is '[dependente010]'.
-  std::string texto = "[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n";
-  for (int n = 2; n <= 10; ++n)
+  // Ten dependants are read; the tenth group is '[dependente010]'.
+  std::string texto;
+  for (int n = 1; n <= 10; ++n)
     texto += "[dependente0" + std::to_string(n) + "]\ntpDep=1\nnmDep=D" + std::to_string(n) + "\ncpfDep=" +
              std::to_string(n) + "\nincTrab=N\n";
   ASSERT_EQ(folha.LerIniS2200(Um(texto)), 1);
-  ASSERT_EQ(R().ListaDependentes.size(), 9u);
-  EXPECT_EQ(R().ListaDependentes[0]->nmDep, "D2");
-  EXPECT_EQ(R().ListaDependentes[8]->nmDep, "D10");
-  ASSERT_EQ(janela.Log.size(), 1u);
-  EXPECT_EQ(janela.Log[0], "S2200.ini, linha 6: dependente sem tpDep, nmDep ou cpfDep não incluído em [dependente01]: incTrab=N");
+  ASSERT_EQ(R().ListaDependentes.size(), 10u);
+  EXPECT_EQ(R().ListaDependentes[1]->nmDep, "D2");
+  EXPECT_EQ(R().ListaDependentes[9]->nmDep, "D10");
+  EXPECT_TRUE(janela.Log.empty());
+  // A dependant without its kind, name or CPF stops the import naming the key, the section and the
+  // line of its closing key: never dropped.
+  const struct {
+    const char* texto;
+    const char* erro;
+  } casos[] = {
+      {"[dependente01]\nnmDep=A\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 6, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep"},
+      {"[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 6, seção [dependente01], chave nmDep, valor \"\": dependente sem nmDep"},
+      {"[dependente01]\ntpDep=3\nnmDep=A\nincTrab=N\n",
+       "S2200.ini, linha 6, seção [dependente01], chave cpfDep, valor \"\": dependente sem cpfDep"},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+    EXPECT_NE(erro.find(c.erro), std::string::npos) << c.texto << ": " << erro;
+  }
 }
 
 TEST_F(LeituraS2200, ANewAdmissionStartsItsGroupsAfresh) {
@@ -422,9 +437,9 @@ TEST_F(LeituraS2200, ANewAdmissionStartsItsGroupsAfresh) {
   EXPECT_EQ(R(1).ListaHorarios[0]->Dia, "2");
 }
 
-// A group out of sequence, or cut before its closing key, adds nothing: one memoLog line names file,
-// line and section, its values never pass into the next group, and the file goes on being read.
-TEST_F(LeituraS2200, GroupsOutOfSequenceOrUnclosedAreDroppedWithAWarning) {
+// A group out of sequence adds nothing: one memoLog line names file, line and section, its values
+// never pass into the next group, and the file goes on being read.
+TEST_F(LeituraS2200, GroupsOutOfSequenceAreDroppedWithAWarning) {
   const struct {
     const char* texto;
     size_t dependentes, horarios;
@@ -434,14 +449,6 @@ TEST_F(LeituraS2200, GroupsOutOfSequenceOrUnclosedAreDroppedWithAWarning) {
        {"S2200.ini, linha 3: seção fora de sequência ignorada (esperada [DEPENDENTE01]): [dependente02]"}},
       {"[horario01]\ndia=1\ncodHorContrat=A\n[horario03]\ndia=1\ncodHorContrat=C\n", 0, 1,
        {"S2200.ini, linha 6: seção fora de sequência ignorada (esperada [HORARIO02]): [horario03]"}},
-      // The unclosed first dependant lends nothing to the second, which is read.
-      {"[dependente01]\ntpDep=1\nnmDep=A\n[dependente02]\ncpfDep=2\nincTrab=N\n", 0, 0,
-       {"S2200.ini, linha 4: grupo sem a chave incTrab (terminou na linha 6) ignorado; seus valores foram "
-        "descartados: [dependente01]",
-        "S2200.ini, linha 8: dependente sem tpDep, nmDep ou cpfDep não incluído em [dependente02]: incTrab=N"}},
-      {"[horario01]\ndia=1\n", 0, 0,
-       {"S2200.ini, linha 4: grupo sem a chave codHorContrat (terminou no fim do arquivo) ignorado; seus valores "
-        "foram descartados: [horario01]"}},
   };
   for (const auto& c : casos) {
     janela.Log.clear();
@@ -449,6 +456,24 @@ TEST_F(LeituraS2200, GroupsOutOfSequenceOrUnclosedAreDroppedWithAWarning) {
     EXPECT_EQ(R().ListaDependentes.size(), c.dependentes) << c.texto;
     EXPECT_EQ(R().ListaHorarios.size(), c.horarios) << c.texto;
     EXPECT_EQ(janela.Log, c.log) << c.texto;
+  }
+}
+
+// A group cut before its closing key (the key that identifies it) stops the import naming file,
+// line, section and that key: its values are never dropped nor lent to the next group.
+TEST_F(LeituraS2200, UnclosedGroupsStopTheImportNamingTheirClosingKey) {
+  const struct {
+    const char* texto;
+    const char* erro;
+  } casos[] = {
+      {"[dependente01]\ntpDep=1\nnmDep=A\n[dependente02]\ncpfDep=2\nincTrab=N\n",
+       "S2200.ini, linha 4, seção [dependente01]: grupo sem a chave incTrab (terminou na linha 6)"},
+      {"[horario01]\ndia=1\n",
+       "S2200.ini, linha 4, seção [horario01]: grupo sem a chave codHorContrat (terminou no fim do arquivo)"},
+  };
+  for (const auto& c : casos) {
+    const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
+    EXPECT_NE(erro.find(c.erro), std::string::npos) << c.texto << ": " << erro;
   }
 }
 

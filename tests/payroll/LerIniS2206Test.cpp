@@ -135,16 +135,20 @@ TEST_F(LeituraS2206, CodesAndErrors) {
             std::string::npos)
       << erro;
 
-  // Broken schedules are dropped with one memoLog line each.
+  // A schedule out of sequence is dropped with one memoLog line; one without its code stops the
+  // import naming file, line, section and the key.
   janela.Log.clear();
-  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=1\ncodHorContrat=1\n[horario03]\ndia=2\ncodHorContrat=3\n"
-                                 "[horario02]\ndia=2\n")),
-            1);
+  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=1\ncodHorContrat=1\n[horario03]\ndia=2\ncodHorContrat=3\n")), 1);
   ASSERT_EQ(R().ListaHorarios.size(), 1u);
   EXPECT_EQ(janela.Log, (std::vector<std::string>{
-                            "S2206.ini, linha 6: seção fora de sequência ignorada (esperada [HORARIO02]): [horario03]",
-                            "S2206.ini, linha 10: grupo sem a chave codHorContrat (terminou no fim do arquivo) "
-                            "ignorado; seus valores foram descartados: [horario02]"}));
+                            "S2206.ini, linha 6: seção fora de sequência ignorada (esperada [HORARIO02]): [horario03]"}));
+  const std::string semCodigo = Erro([&] {
+    folha.LerIniS2206(Um("[horario01]\ndia=1\ncodHorContrat=1\n[horario02]\ndia=2\n"));
+  });
+  EXPECT_NE(semCodigo.find("S2206.ini, linha 7, seção [horario02]: grupo sem a chave codHorContrat (terminou no fim do "
+                           "arquivo)"),
+            std::string::npos)
+      << semCodigo;
 }
 
 }  // namespace

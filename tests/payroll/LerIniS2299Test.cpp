@@ -149,25 +149,30 @@ TEST_F(LeituraS2299, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
 }
 
 TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
-  // An empty statement is listed and the next one read; a rubric line of "vrUnit" and an empty
-  // "vrRubr" is added. Each group is linked to the parent its section names, wherever it stands.
-  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n"
+  // A rubric line of "vrUnit" and an empty "vrRubr" is added (the builder refuses it). Each group is
+  // linked to the parent its section names, wherever it stands.
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[dmDev02]\nideDmDev=B\n"
                                  "[detVerbas0201001]\nvrUnit=3\nvrRubr=\n[ideEstabLot0201]\ncodLotacao=L21\n"
                                  "[ideEstabLot0202]\ncodLotacao=L22\n[infoAgNocivo0202]\ngrauExp=2\n"
                                  "[detVerbas0201002]\nvrRubr=2\n")),
             1);
-  ASSERT_EQ(R().ListadmDev.size(), 1u);
-  EXPECT_EQ(R().ListadmDev[0]->ideDmDev, "B");
+  ASSERT_EQ(R().ListadmDev.size(), 2u);
+  EXPECT_EQ(R().ListadmDev[1]->ideDmDev, "B");
   ASSERT_EQ(R().ListaideEstabLot.size(), 2u);
-  for (const auto& e : R().ListaideEstabLot) EXPECT_EQ(e->dmDev, R().ListadmDev[0].get());
+  for (const auto& e : R().ListaideEstabLot) EXPECT_EQ(e->dmDev, R().ListadmDev[1].get());
   ASSERT_EQ(R().ListadetVerbas.size(), 2u);
   EXPECT_EQ(R().ListadetVerbas[0]->vrUnit, "3");
   EXPECT_EQ(R().ListadetVerbas[0]->vrRubr, "");
   for (const auto& v : R().ListadetVerbas) EXPECT_EQ(v->ideEstabLot, R().ListaideEstabLot[0].get());
   ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
   EXPECT_EQ(R().ListainfoAgNocivo[0]->ideEstabLot, R().ListaideEstabLot[1].get());
-  ASSERT_EQ(janela.Log.size(), 1u);
-  EXPECT_EQ(janela.Log[0], "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=");
+  EXPECT_TRUE(janela.Log.empty());
+  // An empty statement identifier stops the import naming file, line, section and key.
+  const std::string erro = Erro([&] { folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n")); });
+  EXPECT_NE(erro.find("S2299.ini, linha 4, seção [dmDev01], chave ideDmDev, valor \"\": identificador do "
+                      "demonstrativo não informado"),
+            std::string::npos)
+      << erro;
 }
 
 TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
