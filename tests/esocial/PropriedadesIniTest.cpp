@@ -45,13 +45,11 @@
 #include "tests/esocial/PropriedadesPendentes.h"
 #include "tests/esocial/SchemaEventoSupport.h"
 
-// The sanitizers' build (ESOCIAL_SANITIZE, or AddressSanitizer found by the compiler) runs a subset.
-#if defined(ESOCIAL_SANITIZE) || defined(__SANITIZE_ADDRESS__)
+#include "support/Sanitizadores.h"
+
+// The sanitizers' build runs a subset.
+#ifdef ESOCIAL_TESTE_SANITIZADO
 #define PROPRIEDADES_SUBCONJUNTO 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PROPRIEDADES_SUBCONJUNTO 1
-#endif
 #endif
 
 namespace propriedades {

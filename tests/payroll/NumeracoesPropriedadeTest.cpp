@@ -42,12 +42,11 @@
 #include "esocial/events/pcesS2299.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
 
-#if defined(ESOCIAL_SANITIZE) || defined(__SANITIZE_ADDRESS__)
+#include "support/Sanitizadores.h"
+
+// The sanitizers' build runs a subset.
+#ifdef ESOCIAL_TESTE_SANITIZADO
 #define NUMERACOES_SANITIZE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NUMERACOES_SANITIZE 1
-#endif
 #endif
 
 namespace {

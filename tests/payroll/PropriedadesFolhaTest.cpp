@@ -40,12 +40,11 @@
 #include "tests/payroll/RemuneracaoTestSupport.h"
 #include "tests/payroll/ViolacoesConhecidasFolha.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "support/Sanitizadores.h"
+
+// The sanitizers' build runs a subset.
+#ifdef ESOCIAL_TESTE_SANITIZADO
 #define PROPRIEDADES_SUBCONJUNTO 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PROPRIEDADES_SUBCONJUNTO 1
-#endif
 #endif
 
 namespace {
