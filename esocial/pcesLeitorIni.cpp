@@ -62,20 +62,17 @@ TDateTime TLeitorIniEvento::Data(std::string_view Secao, std::string_view Chave)
 }
 
 double TLeitorIniEvento::DecimalObrigatorio(std::string_view Secao, std::string_view Chave) const {
-  Exigir(Secao, Chave);
-  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  TextoObrigatorio(Secao, Chave);  // missing or blank: the missing-key error
   return Decimal(Secao, Chave);
 }
 
 int64_t TLeitorIniEvento::InteiroObrigatorio(std::string_view Secao, std::string_view Chave) const {
-  Exigir(Secao, Chave);
-  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  TextoObrigatorio(Secao, Chave);  // missing or blank: the missing-key error
   return Inteiro(Secao, Chave);
 }
 
 int TLeitorIniEvento::Inteiro32Obrigatorio(std::string_view Secao, std::string_view Chave) const {
-  Exigir(Secao, Chave);
-  if (Texto(Secao, Chave).empty()) ChaveAusente(Secao, Chave);
+  TextoObrigatorio(Secao, Chave);  // missing or blank: the missing-key error
   return Inteiro32(Secao, Chave);
 }
 
@@ -428,6 +425,17 @@ std::string MensagemDaChave(std::string_view Evento, std::string_view Secao, std
   return msg;
 }
 
+// "Evento S-1200, seção [dmDev03]: " + the fault.
+std::string MensagemDaSecao(std::string_view Evento, std::string_view Secao, std::string_view Falta) {
+  std::string msg = "Evento ";
+  msg += Evento;
+  msg += ", seção [";
+  msg += Secao;
+  msg += "]: ";
+  msg += Falta;
+  return msg;
+}
+
 }  // namespace
 
 void TLeitorIniEvento::ValorInvalido(std::string_view Secao, std::string_view Chave, std::string_view Valor) const {
@@ -454,23 +462,15 @@ void TLeitorIniEvento::DependenteSemSeletor(std::string_view Secao, std::string_
 }
 
 void TLeitorIniEvento::SecaoAposOFim(const std::string& Secao, const std::string& Fim) const {
-  std::string msg = "Evento ";
-  msg += FEvento;
-  msg += ", seção [";
-  msg += Secao;
-  msg += "]: a lista terminou antes, na seção [";
-  msg += Fim;
-  msg += "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.";
-  throw EConvertError(ConverterTextoNativo(msg));
+  throw EConvertError(ConverterTextoNativo(MensagemDaSecao(
+      FEvento, Secao,
+      "a lista terminou antes, na seção [" + Fim +
+          "] (ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.")));
 }
 
 void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
-  std::string msg = "Evento ";
-  msg += FEvento;
-  msg += ", seção [";
-  msg += Secao;
-  msg += "]: número acima do último que a lista aceita; o evento não foi carregado.";
-  throw EConvertError(ConverterTextoNativo(msg));
+  throw EConvertError(ConverterTextoNativo(
+      MensagemDaSecao(FEvento, Secao, "número acima do último que a lista aceita; o evento não foi carregado.")));
 }
 
 bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
