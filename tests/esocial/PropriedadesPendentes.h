@@ -20,14 +20,6 @@ struct TPendente {
 
 inline const std::vector<TPendente> kPendentes = {
     // BEGIN-PENDENTES
-    {"P1", "S1000-S10-completo.ini", "evtInfoEmpregador", "ModoLancamento", "S-1.0", "default"},
-    {"P1", "S1000-cp1252.ini", "evtInfoEmpregador", "ModoLancamento", "2.04.01 2.04.02 2.05.00 S-1.0", "default"},
-    {"P1", "S1000-utf8-bom.ini", "evtInfoEmpregador", "ModoLancamento", "2.04.01 2.04.02 2.05.00 S-1.0", "default"},
-    {"P1", "S1000-utf8.ini", "evtInfoEmpregador", "ModoLancamento", "2.04.01 2.04.02 2.05.00 S-1.0", "default"},
-    {"P1", "S1020-completo.ini", "evtTabLotacao", "ModoLancamento", "2.04.01 2.04.02 2.05.00 S-1.0", "default"},
-    {"P1", "S1030-completo.ini", "evtTabCargo", "ModoLancamento", "2.04.01 2.04.02 2.05.00", "default"},
-    {"P1", "S1035-completo.ini", "evtTabCarreira", "ModoLancamento", "2.04.01 2.04.02 2.05.00", "default"},
-    {"P1", "S1040-completo.ini", "evtTabFuncao", "ModoLancamento", "2.04.01 2.04.02 2.05.00", "default"},
     {"P1", "S1207-S10-completo.ini", "dmDev01", "nrBeneficio", "S-1.0", "other"},
     {"P1", "S2200-S10-completo.ini", "duracao", "objDet", "S-1.0", "schema"},
     {"P1", "S2200-S10-completo.ini", "ideEstabVinc", "tpInsc", "S-1.0", "default"},
