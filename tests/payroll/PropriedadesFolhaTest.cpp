@@ -256,10 +256,12 @@ bool MesmoValor(const std::string& Escrito, const std::string& Dado) {
   return !Dado.empty() && !*fim && e == d;
 }
 
-// The code of P2 for a coded value ("" when the value is no short code).
+// The code of P2 for a coded value ("" when the value is no short code): "88" for one or two digits,
+// as many 8s for three or four (categories, FPAS, third-party codes), "Q" for a letter.
 std::string ForaDaLista(const std::string& v) {
-  if (v.empty() || v.size() > 2) return "";
-  if (v.find_first_not_of("0123456789") == std::string::npos) return "88";
+  if (v.empty() || v.size() > 4) return "";
+  if (v.find_first_not_of("0123456789") == std::string::npos) return v.size() <= 2 ? "88" : std::string(v.size(), '8');
+  if (v.size() > 2) return "";
   if (v.size() == 1 && ((v[0] >= 'A' && v[0] <= 'Z') || (v[0] >= 'a' && v[0] <= 'z'))) return "Q";
   return "";
 }
