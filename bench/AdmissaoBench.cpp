@@ -22,7 +22,7 @@ std::string IniS2200Grande() {
   std::string t = s.str();
   for (int i = 3; i <= 99; ++i) {
     const std::string n = IntParaTextoComZeros(i, 2);
-    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\n";
+    t += "\n[dependente" + n + "]\ntpDep=03\nnmDep=FILHO " + n + "\ndtNascto=01/01/2015\ndepIRRF=N\ndepSF=N\nincTrab=N\n";
     t += "[horario" + n + "]\ndia=3\ncodHorContrat=H" + n + "\n";
     t += "[observacoes" + n + "]\nobservacao=OBSERVACAO " + n + "\n";
   }

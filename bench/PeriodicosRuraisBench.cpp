@@ -46,8 +46,8 @@ void Preencher(TEvtAqProd& ev) {
 
 std::string Ini() {
   std::string t =
-      "[evtAqProd]\nId=ID1123456780000002024031510203000001\n[ideEvento]\nperApur=2024-01\nverProc=1.0\n"
-      "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n[ideEstabAdquir]\nnrInscAdq=12345678000190\n"
+      "[evtAqProd]\nId=ID1123456780000002024031510203000001\n[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
+      "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n[ideEstabAdquir]\ntpInscAdq=1\nnrInscAdq=12345678000190\n"
       "[tpAquis1]\nindAquis=1\nvlrTotAquis=1234567.89\n";
   for (int j = 1; j <= kProdutores; ++j) {
     const std::string nj = "1" + IntParaTextoComZeros(j, 5);

@@ -23,7 +23,11 @@ int64_t UltimoNumero(int Largura) {
 
 }  // namespace
 
-void TLeitorIniEvento::Carregar(const std::string& AIniString) { CarregarIniTextoOuArquivo(AIniString, FIni); }
+void TLeitorIniEvento::Carregar(const std::string& AIniString) {
+  CarregarIniTextoOuArquivo(AIniString, FIni);
+  FNumeradas.clear();
+  FNumeradasProntas = false;
+}
 
 std::string TLeitorIniEvento::Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
   return FIni.ReadString(Secao, Chave, Padrao);
@@ -99,16 +103,35 @@ void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largu
 }
 
 std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const {
-  TStringList secoes;
-  FIni.ReadSections(secoes);
-  for (int i = 0; i < secoes.Count(); ++i) {
-    const std::string& s = secoes[i];
-    if (s.size() != Prefixo.size() + static_cast<size_t>(Largura)) continue;
-    if (!SameText(s.substr(0, Prefixo.size()), Prefixo)) continue;
-    const std::string digitos = s.substr(Prefixo.size());
-    if (!std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    if (std::stoll(digitos) > Ultimo) return s;
+  auto chave = [](std::string_view Nome, size_t Largura) {
+    std::string k = LowerCase(Nome);
+    k += '\x1f';
+    k += std::to_string(Largura);
+    return k;
+  };
+  if (!FNumeradasProntas) {
+    TStringList secoes;
+    FIni.ReadSections(secoes);
+    for (int i = 0; i < secoes.Count(); ++i) {
+      const std::string& s = secoes[i];
+      // Every split of the trailing digits: "detVerbas01002" is detVerbas01 + 002, detVerbas + 01002, ...
+      size_t digitos = 0;
+      while (digitos < s.size() && s[s.size() - 1 - digitos] >= '0' && s[s.size() - 1 - digitos] <= '9') ++digitos;
+      for (size_t w = 1; w <= digitos; ++w) {
+        // Past 18 digits the number is above any list's last.
+        const int64_t n = w > 18 ? std::numeric_limits<int64_t>::max() : std::stoll(s.substr(s.size() - w));
+        TNumeradas& e = FNumeradas[chave(std::string_view(s).substr(0, s.size() - w), w)];
+        e.Maior = std::max(e.Maior, n);
+        e.Secoes.emplace_back(n, s);
+      }
+    }
+    FNumeradasProntas = true;
   }
+  if (Largura <= 0) return {};
+  const auto it = FNumeradas.find(chave(Prefixo, static_cast<size_t>(Largura)));
+  if (it == FNumeradas.end() || it->second.Maior <= Ultimo) return {};
+  for (const auto& [n, s] : it->second.Secoes)
+    if (n > Ultimo) return s;
   return {};
 }
 

@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
@@ -342,6 +344,15 @@ private:
   std::string FEvento;
   TVersaoeSocial FVersao = veS01_00_00;
   TMemIniFile FIni;
+  // The numbered sections by their prefix (lower case) and width, in the file's order, built at the
+  // first question after loading: a list end asks once per list, and a file of thousands of sections
+  // must not be read through once per list.
+  struct TNumeradas {
+    int64_t Maior = 0;
+    std::vector<std::pair<int64_t, std::string>> Secoes;
+  };
+  mutable std::unordered_map<std::string, TNumeradas> FNumeradas;
+  mutable bool FNumeradasProntas = false;
 };
 
 // The frame of every event's LerArqIni: the INI loaded, Ler fills the event, then the event's

@@ -131,9 +131,15 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
       {"[item01]\nchave=a\n[item02]\nchave=FIM\n[item03]\nchave=c\n", TLeitorIniEvento::flSomenteFim, "item03",
        "item02"},
       {"[item01]\nx=a\n[item04]\nx=c\n", TLeitorIniEvento::flSecaoAusenteOuFim, "item04", "item02"},
+      // Section names are compared without regard to case.
+      {"[item01]\nchave=a\n[ITEM03]\nchave=c\n", TLeitorIniEvento::flFimOuVazio, "ITEM03", "item02"},
   };
   for (const auto& k : depois)
     EXPECT_EQ(MensagemDe([&] { ler(k.texto, 2, k.fim); }), aposOFim(k.secao, k.termino)) << k.texto;
+
+  // Sections of another width, or of more digits than a number holds, are no items of the list.
+  EXPECT_EQ(ler("[item01]\nchave=a\n[item003]\nchave=c\n[item123456789012345678901234]\nchave=d\n", 2),
+            (std::vector<std::string>{"item01=a"}));
 
   // A section that gives values with its first key missing or blank is an item without that key:
   // the required-key error, never the end of the list with its values dropped.
