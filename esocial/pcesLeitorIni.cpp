@@ -308,7 +308,12 @@ void TLeitorIniEvento::LerIdeEvento4(TIdeEvento4& ideEvento) const {
 
 void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const {
   ideVinculo.cpfTrab = TextoObrigatorio("ideVinculo", "cpfTrab");  // every layout writes it
-  if (Campos & cvNisTrab) ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
+  // For the events whose 2.x schemas require the NIS a missing one is that key's error there, never
+  // an empty element; S-1.0 has no such element.
+  if (Campos & cvNisTrabObrigatorio)
+    ideVinculo.nisTrab = TextoObrigatorioSe(FVersao != veS01_00_00, "ideVinculo", "nisTrab");
+  else if (Campos & cvNisTrab)
+    ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
   ideVinculo.matricula = TextoObrigatorioSe((Campos & cvMatricula) != 0, "ideVinculo", "matricula");
   if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);  // optional: 0 not written
 }
@@ -531,7 +536,7 @@ void TLeitorIniEvento::LerPensaoAlim(std::string_view Secao, tpPensaoAlim pensAl
 void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador& o) const {
   std::string_view sec = o.Secao;
   if (o.CpfTrab) t.CpfTrab = TextoObrigatorio(sec, "cpfTrab");
-  t.NisTrab = Texto(sec, "nisTrab");
+  t.NisTrab = TextoObrigatorioSe(o.NisTrabObrigatorio, sec, "nisTrab");
   t.NmTrab = TextoObrigatorio(sec, "nmTrab");
   t.Sexo = TextoObrigatorio(sec, "sexo");
   // The race and the schooling are required; the marital status is optional: missing or 0 states
@@ -702,7 +707,11 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
   c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
   c.Duracao.dtTerm = Data(sec, "dtTerm");
   if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
-  c.Duracao.objDet = Texto(sec, "objDet");
+  // The object of a contract for a determined fact (tpContr 3): required there where the layout has
+  // the element (from 2.05.00 on), never written empty.
+  const bool objDetEscrito = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato &&
+                             (FVersao == ve02_05_00 || FVersao == veS01_00_00);
+  c.Duracao.objDet = TextoObrigatorioSe(objDetEscrito, sec, "objDet");
 
   // The workplaces: each read when its section gives any value, its required keys then required
   // (no kind of registration assumed, no group dropped for its first key missing).

@@ -222,9 +222,11 @@ public:
   // procEmi (default "1"), verProc.
   void LerIdeEvento4(TIdeEvento4& ideEvento) const;
   // Which optional keys of [ideVinculo] an event reads.
-  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2, cvMatricula = 4 };
+  enum TCamposVinculo { cvNisTrab = 1, cvCodCateg = 2, cvMatricula = 4, cvNisTrabObrigatorio = 8 };
   // [ideVinculo] of the worker's events: cpfTrab (required), matricula (required with cvMatricula)
-  // and, as Campos says, nisTrab and codCateg (integer, default 0).
+  // and, as Campos says, nisTrab and codCateg (integer, default 0). With cvNisTrabObrigatorio
+  // nisTrab is read as required where the layout writes it (2.x), for the events whose schema
+  // requires the element there; with cvNisTrab alone it is optional.
   void LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos = cvNisTrab) const;
   // [ideEmpregador]: nrInsc, tpInsc (from the number's length when missing: TipoInscricao);
   // OrgaoPublico := TipoEmpregador is teOrgaoPublico.
@@ -271,6 +273,7 @@ public:
   struct TOpcoesTrabalhador {
     std::string_view Secao = "trabalhador";  // the identity section
     bool CpfTrab = true;                     // cpfTrab read from it
+    bool NisTrabObrigatorio = false;         // nisTrab required (admission in 2.x)
     bool IndPriEmpr = false;                 // indPriEmpr (not informed when missing) after grauInstr (admission)
     bool PaisNac = false;                    // paisNac after nmSoc (registration change)
     bool Aposentadoria = false;              // [aposentadoria] read
@@ -287,7 +290,7 @@ public:
   // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). A workplace or the working
   // hours are read when their section gives any value; their required keys are then required
   // (tpJornada and tmpParc never assumed). [duracao] reads clauAssec (not informed when missing)
-  // when ClauAssec is set, objDet always. qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
+  // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on). qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
   // horNoturno is not informed when missing.
   void LerContrato(TInfoContrato& Contrato, bool ClauAssec) const;
 

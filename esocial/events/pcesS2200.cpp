@@ -41,6 +41,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     opcoes.Aposentadoria = true;
     opcoes.Em2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
     opcoes.InfoCotaObrigatoria = opcoes.Em2x;
+    opcoes.NisTrabObrigatorio = opcoes.Em2x;  // the 2.x admission requires the worker's NIS
     ini.LerTrabalhador(Trabalhador, opcoes);
 
     std::string_view sec = "vinculo";
@@ -89,12 +90,12 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
                                                : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
     sec = "ideEstabVinc";
-    // Read when it gives a value (S-1.0 writes it in every temporary work): its number is then
-    // required, and the kind of a number alone follows from it.
+    // Read when it gives a value (S-1.0 writes it in every temporary work): its number and kind
+    // are then required, the kind never taken from the number.
     if (ini.SecaoComValor(sec) || (temporario && !opcoes.Em2x)) {
       TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
       e.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
-      e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, true);  // a company or a person
+      e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, false);
     }
     ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
       temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;

@@ -140,7 +140,7 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
     TAltContratual& a = AltContratual;
     std::string_view sec = "altContratual";

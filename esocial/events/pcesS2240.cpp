@@ -278,15 +278,24 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             const std::string secEpi = "epi" + ambAg + IntParaTextoComZeros(n, n < 100 ? 2 : 3);
             const std::string ca = ini.Texto(secEpi, "caEPI", "FIM");
             const std::string doc = ini.Texto(secEpi, "docAval");
-            if ((ca.empty() || ca == "FIM") && doc.empty()) break;
+            // 2.x: an item has its CA or its document. S-1.0 opens each item with its document,
+            // required where the item is written: a section that gives any value is an item (its
+            // document then required), unless its CA or document says "FIM".
+            const bool item = s10 ? ini.SecaoComValor(secEpi) && ini.Texto(secEpi, "caEPI") != "FIM" && doc != "FIM"
+                                  : !((ca.empty() || ca == "FIM") && doc.empty());
+            if (!item) break;
             if (n == 100) ini.SecaoAlemDoLimite(secEpi);  // two digits hold 99 items
             TEpiCollectionItem* i = e.epi().New();
             i->caEPI = ini.Texto(secEpi, "caEPI");
-            i->docAval = doc;
+            i->docAval = ini.TextoObrigatorioSe(s10 && epcEpiEscrito, secEpi, "docAval");
             i->dscEPI = ini.Texto(secEpi, "dscEPI");
-            // Required for each item in 2.x; in S-1.0 the informed items make the agent's value.
-            i->eficEpi = s10 ? ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo)
-                             : ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo);
+            // Required for each item in 2.x. In S-1.0 the informed items make the agent's value,
+            // which the layout requires of an agent whose individual protection is used
+            // (utilizEPI 2): there each item's efficacy is required, never assumed from the others.
+            // Where S-1.0 writes no equipment (09.01.001) neither is required.
+            i->eficEpi = !s10 || (epcEpiEscrito && e.utilizEPI == uEPIUtilizado)
+                             ? ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo)
+                             : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
             LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
           }
 

@@ -50,7 +50,7 @@ bool TEvtAvPrevio::GerarXML() {
 bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
     std::string sec = "detAvPrevio";
     // The notice or its cancellation: each read when its section gives any value, its required

@@ -42,7 +42,7 @@ bool TEvtConvInterm::GerarXML() {
 bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
     TInfoConvInterm& i = InfoConvInterm;
     std::string sec = "infoConvInterm";

@@ -201,7 +201,7 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvMatricula);
+    ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
     TInfoDeslig& i = InfoDeslig;
     std::string sec = "infoDeslig";

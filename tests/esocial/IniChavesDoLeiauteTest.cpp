@@ -99,6 +99,9 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
     const char* chave;
     const char* caminho;  // an element of the same group, written in S-1.0
     const char* valor;
+    // Keys added to [ideVinculo] for the 2.05.00 load: an S-1.0 text gives no NIS, which the 2.x
+    // bond events require first.
+    const char* ideVinculo2x = "";
   };
   const Caso casos[] = {
       {"burden of a ceded worker's pay", "S2300-utf8.ini", "S-2300", "tpRegPrev=2\ninfOnus=1\n", "tpRegPrev=2\n",
@@ -118,12 +121,19 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
       // would otherwise have to state).
       {"alimony indicator of a termination", "S2299-S10-completo.ini", "S-2299",
        "pensAlim=3\npercAliment=10,5\nvrAlim=250,00\n", "", "evtDeslig",
-       "infoDeslig", "pensAlim", "infoDeslig/indPagtoAPI", "S"},
+       "infoDeslig", "pensAlim", "infoDeslig/indPagtoAPI", "S", "nisTrab=12345678901\n"},
+      // The worker's NIS: required by the 2.x schemas of the bond's events, absent from S-1.0.
+      {"NIS of a reinstated worker", "S2298-tpReint1.ini", "S-2298", "nisTrab=12345678901\n", "", "evtReintegr",
+       "ideVinculo", "nisTrab", "ideVinculo/cpfTrab", "52998224725"},
+      {"NIS of an admitted worker", "S2200-utf8.ini", "S-2200", "nisTrab=12345678901\n", "nisTrab=\n",
+       "evtAdmissao", "trabalhador", "nisTrab", "trabalhador/cpfTrab", "12345678909"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     const std::string texto = Trocar(Fixture(k.fixture), k.antes, k.depois);
-    EXPECT_EQ(Carregar(ve02_05_00, texto, k.tipo).erro, Falta(k.evento, k.secao, k.chave));
+    const std::string texto2x =
+        *k.ideVinculo2x ? Trocar(texto, "[ideVinculo]\n", std::string("[ideVinculo]\n") + k.ideVinculo2x) : texto;
+    EXPECT_EQ(Carregar(ve02_05_00, texto2x, k.tipo).erro, Falta(k.evento, k.secao, k.chave));
     const Resultado s10 = Carregar(veS01_00_00, texto, k.tipo);
     ASSERT_EQ(s10.erro, "");
     EXPECT_EQ(Valor(s10.xml, k.caminho), k.valor);
@@ -218,14 +228,10 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
                        "S-1000")
                   .erro,
               Falta("evtInfoEmpregador", "ideEmpregador", "tpInsc"));
-    // The establishment a temporary worker is bound to gives only its number: a company's.
-    const Resultado vinc =
-        Carregar(v, Trocar(Fixture("S2200-utf8.ini"), "[ideEstabVinc]\ntpInsc=1\n", "[ideEstabVinc]\n"), "S-2200");
-    ASSERT_EQ(vinc.erro, "");
-    const std::string estabVinc = std::string("vinculo/infoRegimeTrab/infoCeletista/trabTemporario/") +
-                                  (v == veS01_00_00 ? "" : "ideTomadorServ/") + "ideEstabVinc/";
-    EXPECT_EQ(Valor(vinc.xml, estabVinc + "tpInsc"), "1");
-    EXPECT_EQ(Valor(vinc.xml, estabVinc + "nrInsc"), "11222333000262");
+    // The establishment a temporary worker is bound to: its kind is never taken from the number.
+    EXPECT_EQ(
+        Carregar(v, Trocar(Fixture("S2200-utf8.ini"), "[ideEstabVinc]\ntpInsc=1\n", "[ideEstabVinc]\n"), "S-2200").erro,
+        Falta("evtAdmissao", "ideEstabVinc", "tpInsc"));
     // An establishment may be a CAEPF or a CNO.
     EXPECT_EQ(Carregar(v, Trocar(Fixture("S1005-completo.ini"), "[ideEstab]\ntpInsc=1\n", "[ideEstab]\n"),
                        "S-1005")
@@ -387,7 +393,9 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
 // the group, the keys it requires are named when missing instead of the bond being left out.
 TEST_F(IniChavesDoLeiaute, AStatutoryBondIsWrittenOrItsMissingKeyNamed) {
   const std::string s10 = Fixture("S2200-S10-estatutario.ini");
-  EXPECT_EQ(Carregar(ve02_05_00, s10, "S-2200").erro, Falta("evtAdmissao", "infoEstatutario", "indProvim"));
+  // With the NIS 2.x requires (the S-1.0 text has none).
+  const std::string comNis = Trocar(s10, "cpfTrab=12345678909\n", "cpfTrab=12345678909\nnisTrab=12345678901\n");
+  EXPECT_EQ(Carregar(ve02_05_00, comNis, "S-2200").erro, Falta("evtAdmissao", "infoEstatutario", "indProvim"));
   const std::string semExercicio = Trocar(s10, "dtExercicio=15/01/2024\n", "");
   EXPECT_EQ(Carregar(veS01_00_00, semExercicio, "S-2200").erro, Falta("evtAdmissao", "infoEstatutario", "dtExercicio"));
   const Resultado r = Carregar(veS01_00_00, s10, "S-2200");

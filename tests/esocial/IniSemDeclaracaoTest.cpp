@@ -377,7 +377,6 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
       {"eficEpi=S\n", "eficEpi=S\n", "<utilizEPI>2</utilizEPI><eficEpi>S</eficEpi><epi>", false},
       {"eficEpi=S\n", "eficEpi=N\n", "<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>", true},
       {"eficEpi=N\n", "eficEpi=N\n", "<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>", false},
-      {"", "", "<utilizEPI>2</utilizEPI><epi>", false},  // none given: none declared
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.primeira + k.segunda);
@@ -395,6 +394,14 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
     for (const std::string& l : Ultimo(teS2240)->Gerador.ListaDeAlertas) alertas += l + "\n";
     EXPECT_EQ(Tem(alertas, "EPIs do agente nocivo 01.01.001 com eficácias diferentes: informado \"N\""), k.alerta)
         << alertas;
+  }
+  // The agent uses its EPIs (utilizEPI 2), for which the layout requires the efficacy: an EPI that
+  // gives none is that key's error, never an efficacy taken from the other EPIs nor none declared.
+  for (const std::string& epi : {std::string("[epi0100101]"), std::string("[epi0100102]")}) {
+    Novo(veS01_00_00);
+    std::string t = Texto("S2240-completo.ini");
+    t.erase(t.find("eficEpi=S\n", t.find(epi)), 10);
+    EXPECT_EQ(Erro(t, teS2240), "Evento evtExpRisco, seção " + epi + ", chave eficEpi: valor não informado.");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "esocial/events/pcesS2200.h"
 #include "framework/ZIDiUtil.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -391,6 +392,64 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   }
 }
 
+// Keys whose element one layout or one kind of contract requires: the worker's NIS (2.x), the object
+// of a contract for a determined fact (tpContr 3, from 2.05.00 on) and the kind of the temporary
+// worker's establishment (wherever its group is written). Missing or empty: that key's error, never
+// an empty element for the schema to refuse nor a kind taken from the number. Where the element has
+// no place, the text loads without it.
+TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
+  const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
+  auto trocar = [](const std::string& texto, const std::string& antes, const std::string& depois) {
+    EXPECT_NE(texto.find(antes), std::string::npos) << antes;
+    return esocialtest::TrocarLinha(texto, antes, depois);
+  };
+  const std::string nis = "nisTrab=12345678901\n";
+  const std::string objDet = "objDet=OBRA DO EDIFÍCIO CENTRAL\n";
+  const std::string estab = "[ideEstabVinc]\ntpInsc=1\n";
+  const struct {
+    TVersaoeSocial versao;
+    std::string antes, depois, chave;
+  } recusados[] = {
+      {ve02_05_00, nis, "", "[trabalhador], chave nisTrab"},
+      {ve02_05_00, nis, "nisTrab=\n", "[trabalhador], chave nisTrab"},
+      {ve02_05_00, objDet, "", "[duracao], chave objDet"},
+      {veS01_00_00, objDet, "objDet=\n", "[duracao], chave objDet"},
+      {ve02_05_00, estab, "[ideEstabVinc]\n", "[ideEstabVinc], chave tpInsc"},
+      {veS01_00_00, estab, "[ideEstabVinc]\n", "[ideEstabVinc], chave tpInsc"},
+      {veS01_00_00, estab, "[ideEstabVinc]\ntpInsc=\n", "[ideEstabVinc], chave tpInsc"},
+  };
+  for (const auto& k : recusados) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(trocar(k.versao == veS01_00_00 ? s10 : base, k.antes, k.depois)); }),
+              "Evento evtAdmissao, seção " + k.chave + ": valor não informado.")
+        << k.antes << " -> " << k.depois;
+  }
+
+  const std::string estabTemp = "vinculo/infoRegimeTrab/infoCeletista/trabTemporario/";
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto, caminho, valor;
+  } lidos[] = {
+      {ve02_05_00, base, "trabalhador/nisTrab", "12345678901"},
+      {veS01_00_00, base, "trabalhador/nisTrab", ""},  // S-1.0 has no NIS
+      {ve02_05_00, base, "vinculo/infoContrato/duracao/objDet", "OBRA DO EDIFICIO CENTRAL"},
+      {veS01_00_00, s10, "vinculo/infoContrato/duracao/objDet", "OBRA DO EDIFICIO CENTRAL"},
+      // Another kind of contract has no object: none required, none written.
+      {ve02_05_00, trocar(trocar(base, objDet, ""), "tpContr=3", "tpContr=2"), "vinculo/infoContrato/duracao/objDet", ""},
+      {veS01_00_00, trocar(trocar(s10, objDet, ""), "tpContr=3", "tpContr=2"), "vinculo/infoContrato/duracao/objDet", ""},
+      {ve02_05_00, base, estabTemp + "ideTomadorServ/ideEstabVinc/tpInsc", "1"},
+      {veS01_00_00, s10, estabTemp + "ideEstabVinc/tpInsc", "1"},
+      {veS01_00_00, trocar(s10, estab + "nrInsc=11222333000262", "[ideEstabVinc]\ntpInsc=2\nnrInsc=52998224725"),
+       estabTemp + "ideEstabVinc/nrInsc", "52998224725"},
+  };
+  for (const auto& k : lidos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    EXPECT_EQ(folhatest::Valor(Ler(ev, k.texto), "evtAdmissao", k.caminho), k.valor) << k.caminho;
+  }
+}
+
 TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
@@ -502,16 +561,20 @@ TEST_F(S2200Ini, AdmissionKind7IsWrittenInS10) {
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   const std::string inicio = "Falha na validação dos dados do evento: evtAdmissao-v02_05_00\r\n";
-  TEvtAdmissao semNis(c.get());
+  // A social name longer than the layout takes: the schema refuses it, the writer's alert is listed.
+  TEvtAdmissao longo(c.get());
+  const std::string nmSoc(71, 'A');
   const std::string msg =
-      MensagemDe([&] { semNis.LerArqIni(esocialtest::TrocarLinha(base, "nisTrab=12345678901", "nisTrab=")); });
+      MensagemDe([&] { longo.LerArqIni(esocialtest::TrocarLinha(base, "nmSoc=JOANA DA SILVA", "nmSoc=" + nmSoc)); });
   EXPECT_EQ(msg.rfind(inicio, 0), 0u) << msg;
-  EXPECT_NE(msg.find("/nisTrab() - Nenhum valor informado."), std::string::npos) << msg;
+  EXPECT_NE(msg.find("/nmSoc() - Tamanho maior que o máximo permitido [" + nmSoc + "]."), std::string::npos) << msg;
   // Required values the writer would leave out or write empty (no admission date: no CLT group;
-  // 2.x without tpInclContr; no name): the reader's required-key error, before any schema.
+  // 2.x without tpInclContr; no name; no NIS in 2.x): the reader's required-key error, before any
+  // schema.
   for (const auto& troca : {std::pair<std::string, std::string>{"dtAdm=15/01/2024", "dtAdm="},
                             std::pair<std::string, std::string>{"tpinclContr=1", "tpinclContr="},
-                            std::pair<std::string, std::string>{"nmTrab=JOÃO DA SILVA", "nmTrab="}}) {
+                            std::pair<std::string, std::string>{"nmTrab=JOÃO DA SILVA", "nmTrab="},
+                            std::pair<std::string, std::string>{"nisTrab=12345678901", "nisTrab="}}) {
     const std::string chave = troca.first.substr(0, troca.first.find('='));
     TEvtAdmissao ev(c.get());
     const std::string m =

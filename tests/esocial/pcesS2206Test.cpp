@@ -5,6 +5,7 @@
 
 #include "esocial/events/pcesS2206.h"
 #include "tests/esocial/TrabalhadorTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -208,6 +209,59 @@ TEST(S2206Ini, GuardsAndKeys) {
                             "</indAbonoPerm></infoEstatutario>"),
               std::string::npos);
     EXPECT_NE(ev.XML().find("<objDet>OBRA DO EDIFICIO CENTRAL</objDet>"), std::string::npos);
+  }
+}
+
+// The worker's NIS (required by the 2.x schemas, absent from S-1.0) and the object of a contract for
+// a determined fact (tpContr 3, from 2.05.00 on): missing or empty, that key's error, never an empty
+// element for the schema to refuse; where the element has no place the text loads without it.
+TEST(S2206Ini, KeysRequiredByLayoutAndByKindOfContract) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  const std::string v25 = esocialtest::LerFixture("S2206-utf8.ini");
+  const std::string s10 = esocialtest::LerFixture("S2206-S10-completo.ini");
+  auto trocar = [](const std::string& texto, const std::string& antes, const std::string& depois) {
+    EXPECT_NE(texto.find(antes), std::string::npos) << antes;
+    return esocialtest::TrocarLinha(texto, antes, depois);
+  };
+  const std::string nis = "nisTrab=12345678901\n";
+  const std::string objDet = "objDet=OBRA DO EDIFÍCIO CENTRAL\n";
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto, erro;
+  } recusados[] = {
+      {ve02_05_00, trocar(v25, nis, ""), "[ideVinculo], chave nisTrab"},
+      {ve02_05_00, trocar(v25, nis, "nisTrab=\n"), "[ideVinculo], chave nisTrab"},
+      {ve02_05_00, trocar(v25, objDet, ""), "[duracao], chave objDet"},
+      {veS01_00_00, trocar(s10, objDet, "objDet=\n"), "[duracao], chave objDet"},
+      {veS01_00_00, trocar(v25, objDet, ""), "[duracao], chave objDet"},
+  };
+  for (const auto& k : recusados) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAltContratual ev(c.get());
+    EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(k.texto); }),
+              "Evento evtAltContratual, seção " + k.erro + ": valor não informado.");
+  }
+  const std::string duracao25 = "altContratual/infoContrato/duracao/", duracao10 = "altContratual/vinculo/infoContrato/duracao/";
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto, caminho, valor;
+  } lidos[] = {
+      {ve02_05_00, v25, "ideVinculo/nisTrab", "12345678901"},
+      {veS01_00_00, trocar(v25, nis, ""), "ideVinculo/cpfTrab", "12345678909"},  // S-1.0 has no NIS
+      {ve02_05_00, v25, duracao25 + "objDet", "OBRA DO EDIFICIO CENTRAL"},
+      {veS01_00_00, s10, duracao10 + "objDet", "OBRA DO EDIFICIO CENTRAL"},
+      // Another kind of contract has no object: none required, none written.
+      {ve02_05_00, trocar(trocar(v25, objDet, ""), "tpContr=3", "tpContr=2"), duracao25 + "tpContr", "2"},
+      {veS01_00_00, trocar(trocar(s10, objDet, ""), "tpContr=3", "tpContr=1"), duracao10 + "tpContr", "1"},
+  };
+  for (const auto& k : lidos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAltContratual ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(k.texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtAltContratual", k.caminho), k.valor) << k.caminho;
+    EXPECT_EQ(ev.XML().find("<objDet>") != std::string::npos, k.texto.find("objDet=") != std::string::npos);
+    EXPECT_EQ(ev.XML().find("<nisTrab>") != std::string::npos, k.versao != veS01_00_00);
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
 }
 
 TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
-  const std::string epi = "[epi0100101]\ncaEPI=12341\n[epi0100201]\ndocAval=CA 1\n";
+  const std::string epi = "[epi0100101]\ncaEPI=12341\ndocAval=CA 2\n[epi0100201]\ndocAval=CA 1\n";
   const std::string compl2 =
       "[epiCompl01002]\nmedProtecao=N\ncondFuncto=N\nusoInint=N\nprzValid=N\nperiodicTroca=N\nhigienizacao=N\n";
   TEvtExpRisco ev(c.get());
@@ -80,11 +80,56 @@ TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
   EXPECT_EQ(Contar(xml, "<epiCompl>"), 1) << xml;
   EXPECT_NE(xml.find("<epi><docAval>CA 1</docAval></epi><epiCompl><medProtecao>N</medProtecao>"), std::string::npos)
       << xml;
-  // caEPI alone makes an item, whose S-1.0 document has nothing to write; without its efficacy the
-  // agent declares none.
-  EXPECT_NE(xml.find("<utilizEPI>0</utilizEPI><epi></epi></epcEpi></agNoc>"), std::string::npos) << xml;
+  // The S-1.0 item writes its document; without its efficacy an agent that does not use the
+  // equipment (utilizEPI 0) declares none.
+  EXPECT_NE(xml.find("<utilizEPI>0</utilizEPI><epi><docAval>CA 2</docAval></epi></epcEpi></agNoc>"), std::string::npos)
+      << xml;
   EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "12341");
   EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->eficEpi, snfNada);
+}
+
+// S-1.0 opens each protective item with its document (docAval, required in the item) and writes the
+// efficacy once per agent, from its items: an agent whose individual protection is used (utilizEPI
+// 2) requires each item's efficacy, never taken from the other items; another agent leaves it out
+// when no item gives it. Missing or empty: that key's error, never an item without its document for
+// the schema to refuse.
+TEST_F(S2240, TheItemsDocumentAndEfficacyInS10) {
+  const std::string item1 = "[epi0100101]\ncaEPI=12341\ndocAval=CA 12341\ndscEPI=Protetor auricular\neficEpi=S\n";
+  const std::string item2 = "[epi0100102]\ncaEPI=12342\ndocAval=CA 12342\ndscEPI=Luva térmica\neficEpi=S\n";
+  ASSERT_NE(base.find(item1), std::string::npos);
+  ASSERT_NE(base.find(item2), std::string::npos);
+  auto trocar = [&](const std::string& antes, const std::string& depois) {
+    return SubstituirTexto(base, antes, depois, 0);
+  };
+  const struct {
+    std::string texto, chave;
+  } recusados[] = {
+      {trocar("Protetor auricular\neficEpi=S\n", "Protetor auricular\n"), "[epi0100101], chave eficEpi"},
+      {trocar("Luva térmica\neficEpi=S\n", "Luva térmica\neficEpi=\n"), "[epi0100102], chave eficEpi"},
+      {trocar("docAval=CA 12341\n", ""), "[epi0100101], chave docAval"},
+      {trocar("docAval=CA 12342\n", "docAval=\n"), "[epi0100102], chave docAval"},
+      // A section that gives other keys is an item: its document is required, the item never dropped.
+      {trocar("caEPI=12341\ndocAval=CA 12341\n", ""), "[epi0100101], chave docAval"},
+  };
+  for (const auto& k : recusados) {
+    TEvtExpRisco ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), "Evento evtExpRisco, seção " + k.chave + ": valor não informado.");
+  }
+
+  const std::string eficEpi = "infoExpRisco/agNoc/epcEpi/eficEpi";
+  TEvtExpRisco completo(c.get());
+  EXPECT_EQ(folhatest::Valor(LidoEGerado(completo, base), "evtExpRisco", eficEpi), "S|S|S|S");
+  EXPECT_EQ(folhatest::Valor(completo.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi/epi/docAval"),
+            "CA 12341|CA 12342|CA 12341|CA 12342|CA 12341|CA 12342|CA 12341|CA 12342");
+  // The first agent does not use the equipment (utilizEPI 1) and its items give no efficacy: none is
+  // written for it, none assumed.
+  std::string semUso = trocar("utilizEPI=2\n", "utilizEPI=1\n");
+  semUso = SubstituirTexto(semUso, "Protetor auricular\neficEpi=S\n", "Protetor auricular\n", 0);
+  semUso = SubstituirTexto(semUso, "Luva térmica\neficEpi=S\n", "Luva térmica\n", 0);
+  TEvtExpRisco ev(c.get());
+  ASSERT_EQ(MensagemDe([&] { ev.LerArqIni(semUso); }), "<nenhum erro>");
+  EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi/utilizEPI"), "1|2|2|2");
+  EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", eficEpi), "S|S|S");
 }
 
 TEST_F(S2240, NumberedSectionsFillTheirWidthAndOnePastItIsAnError) {

@@ -5,6 +5,7 @@
 
 #include "platform/FormatSettings.h"
 #include "tests/esocial/EventosDesligamentoSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -160,6 +161,58 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
                                       "</ideVinculo>");
   EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(SubstituirTexto(base, "tpReint=1", "tpReint=6", 0)); }),
             "Evento evtReintegr, seção [infoReintegr], chave tpReint: valor \"6\" inválido.");
+}
+
+// The worker's NIS in [ideVinculo] of the bond's events whose 2.x schemas require it: missing or
+// empty, that key's error in every 2.x layout (never an empty element for the schema to refuse);
+// S-1.0 has no such element and loads the text without it.
+TEST_F(Avisos, TheWorkersNisIsRequiredWhereTheLayoutRequiresIt) {
+  struct Caso {
+    TTipoEvento tipo;
+    std::string variante, evento;
+    std::vector<TVersaoeSocial> leiautes;
+  };
+  const Caso casos[] = {
+      {teS2250, "aviso", "evtAvPrevio", {ve02_04_01, ve02_04_02, ve02_05_00}},
+      {teS2260, "completo", "evtConvInterm", {ve02_04_01, ve02_04_02, ve02_05_00}},
+      {teS2298, "tpReint1", "evtReintegr", {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}},
+      {teS2299, "10", "evtDeslig", {ve02_04_02, ve02_05_00, veS01_00_00}},
+  };
+  // The text read in the layout as its kind: the load's message and the event written.
+  auto lido = [&](TTipoEvento tipo, const std::string& texto, TVersaoeSocial v, std::string* xml) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    auto ler = [&](auto&& ev) {
+      const std::string m = MensagemDe([&] { ev.LerArqIni(texto); });
+      *xml = ev.XML();
+      return m;
+    };
+    switch (tipo) {
+      case teS2250: return ler(TEvtAvPrevio(c.get()));
+      case teS2260: return ler(TEvtConvInterm(c.get()));
+      case teS2298: return ler(TEvtReintegr(c.get()));
+      default: return ler(TEvtDeslig(c.get()));
+    }
+  };
+  const std::string nis = "nisTrab=12345678901\n";
+  for (const Caso& k : casos) {
+    const std::string texto = Fixture(k.tipo, k.variante);
+    ASSERT_NE(texto.find(nis), std::string::npos) << k.evento;
+    for (TVersaoeSocial v : k.leiautes) {
+      SCOPED_TRACE(k.evento + " " + esocialtest::PastaOficial(v));
+      std::string xml;
+      EXPECT_EQ(lido(k.tipo, texto, v, &xml), "<nenhum erro>");
+      EXPECT_EQ(folhatest::Valor(xml, k.evento, "ideVinculo/nisTrab"), v == veS01_00_00 ? "" : "12345678901");
+      for (const std::string& sem : {std::string(), std::string("nisTrab=\n")}) {
+        const std::string m = lido(k.tipo, SubstituirTexto(texto, nis, sem, 0), v, &xml);
+        if (v == veS01_00_00) {
+          EXPECT_EQ(m, "<nenhum erro>");
+          EXPECT_EQ(folhatest::Valor(xml, k.evento, "ideVinculo/cpfTrab"), "52998224725");
+        } else {
+          EXPECT_EQ(m, "Evento " + k.evento + ", seção [ideVinculo], chave nisTrab: valor não informado.");
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
