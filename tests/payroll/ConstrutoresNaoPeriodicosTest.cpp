@@ -71,6 +71,7 @@ const Tipo kTipos[] = {
                r.tpContr = "1";  // and the contract its kind
                // The regime, the salary and the working day are the file's to state.
                r.tpRegPrev = r.tpRegJor = r.natAtividade = "1";
+               r.codCateg = "101";  // and the worker's category
                r.vrSalFx = "1000,00";
                r.undSalFixo = "4";
                r.tpJornada = "2";
@@ -78,7 +79,11 @@ const Tipo kTipos[] = {
     NovoTipo("S2230", "evtAfastTemp", &TFolha::VetorTS2230, &TS2230::VerProc, &TNaoPeriodicos::S2230,
              &TS2230CollectionItem::EvtAfastTemp),
     NovoTipo("S2250", "evtAvPrevio", &TFolha::VetorTS2250, &TS2250::VerProc, &TNaoPeriodicos::S2250,
-             &TS2250CollectionItem::EvtAvPrevio),
+             &TS2250CollectionItem::EvtAvPrevio, std::function<void(TS2250&)>([](TS2250& r) {
+               // The notice or its cancellation: a cancellation and its reason.
+               r.dtCancAvPrv = "10/06/2021";
+               r.mtvCancAvPrevio = "1";
+             })),
     NovoTipo("S2299", "evtDeslig", &TFolha::VetorTS2299, &TS2299::verProc, &TNaoPeriodicos::S2299,
              &TS2299CollectionItem::EvtDeslig,
              std::function<void(TS2299&)>([](TS2299& r) {
