@@ -410,7 +410,8 @@ void TeSocialEvento::GerarEndereco(const TEndereco& pEndereco, bool pExterior) {
 
 void TeSocialEvento::GerarBrasil(const TBrasil& pBrasil, std::string_view pGroupName) {
   Gerador.wGrupo(pGroupName);
-  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, 0, pBrasil.TpLograd);
+  // The kind of street is required by the 2.x layouts, optional in S-1.0.
+  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, Em2x(VersaoDF) ? 1 : 0, pBrasil.TpLograd);
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, pBrasil.DscLograd);
   Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 1, pBrasil.NrLograd);
   Gerador.wCampo(tcStr, "", "complemento", 1, 30, 0, pBrasil.Complemento);
@@ -1139,7 +1140,7 @@ void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {
     GerarHorario(h.horario);
   } else {
     Gerador.wCampo(tcStr, "", "horNoturno", 0, 1, 0, SimNaoFacultativoToStr(h.horNoturno));
-    Gerador.wCampo(tcStr, "", "dscJorn", 0, 999, 0, h.dscJorn);
+    Gerador.wCampo(tcStr, "", "dscJorn", 1, 999, 1, h.dscJorn);  // required in S-1.0
   }
   Gerador.wGrupo("/horContratual");
 }

@@ -24,6 +24,9 @@ bool TEvtAvPrevio::GerarXML() {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true);
+    // The bond's number is required by every layout of this event.
+    if (IdeVinculo.matricula.empty())
+      Gerador.wAlerta("", "matricula", "", ConverterTextoNativo("Nenhum valor informado"));
 
     Gerador.wGrupo("infoAvPrevio");
     const TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;

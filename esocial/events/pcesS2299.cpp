@@ -44,6 +44,9 @@ bool TEvtDeslig::GerarXML() {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, false);
+    // The bond's number is required by every layout of this event.
+    if (IdeVinculo.matricula.empty())
+      Gerador.wAlerta("", "matricula", "", ConverterTextoNativo("Nenhum valor informado"));
     GerarInfoDeslig();
   });
 }

@@ -101,8 +101,10 @@ bool MesmoNumero(std::string_view a, std::string_view b) {
 
 // The job title and CBO of a job code. The payroll's query selects every code that contains the
 // code; of its rows the one taken is the first whose trimmed code equals the code, else the first
-// that is the same number ("0012" for "12"), so that code 12 never takes the job of 112 or 120. No
-// such row, or a row without CBO, asks the user to fill the CBO in; the event is built all the same.
+// that is the same number ("0012" for "12"), so that code 12 never takes the job of 112 or 120. A
+// row without CBO asks the user to fill the CBO in; the event is built all the same. A code of no
+// row is refused naming it where the layout sends the job's name (S-1.0); in 2.x, which sends
+// neither name nor CBO, the user is told which code was not found and the event is built.
 void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Contrato, bool MostrarSql) {
   platform::TVfpQuery& qry = Folha.Banco.qryFuncao;
   qry.Close();
@@ -112,15 +114,25 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
 
   const std::string codigo = Trim(CodCargo);
   std::string nome, cbo;
-  bool mesmoNumero = false;
+  bool mesmoNumero = false, achou = false;
   for (qry.First(); !qry.Eof(); qry.Next()) {
     const std::string c = Trim(qry.FieldByName("codigo").AsString());
     const bool igual = c == codigo;
     if (!igual && (mesmoNumero || !MesmoNumero(c, codigo))) continue;
     nome = qry.FieldByName("nome").AsString();
     cbo = qry.FieldByName("cbono").AsString();
+    achou = true;
     if (igual) break;
     mesmoNumero = true;
+  }
+  if (!achou) {
+    const char* campo = "[infoContrato] CodCargo";
+    const std::string motivo = "cargo não encontrado na tabela de cargos (fptabfun)";
+    if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00)
+      ErroCampo(campo, CodCargo, motivo + ": o leiaute S-1.0 exige o nome do cargo");
+    Folha.Janela().MostrarMensagem("Arquivo S2200.ini: campo " + std::string(campo) + ", valor \"" + CodCargo +
+                                   "\": " + motivo + "\r" + kCboVazio);
+    return;
   }
   Contrato.nmCargo = Trim(nome);
   Contrato.CBOCargo = Trim(cbo);
@@ -146,7 +158,8 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
   t.EstCiv = CodigoOpcional("[trabalhador] EstCiv", r.EstCiv, 5);
   CopiarSe(t.GrauInstr, r.GrauInstr);
-  t.IndPriEmpr = SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr);
+  // Optional in the event: a file that is silent states no first job either way.
+  t.IndPriEmpr = r.IndPriEmpr.empty() ? snfNada : SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr);
   CopiarSe(t.nmSoc, r.nmSoc);
 
   TNascimento& n = t.Nascimento;
@@ -270,6 +283,13 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   if (r.IndAdmissao.empty())
     ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, "indicativo de admissão não informado");
   CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
+  // The CLT group is written with its union's CNPJ; the workday regime is required in it (never the
+  // first regime, nor the activity left unset for it).
+  if (r.cnpjSindCategProf.empty() && Trim(r.TpRegTrab) == "1")
+    ErroCampo("[infoCeletista] cnpjSindCategProf", r.cnpjSindCategProf,
+              "CNPJ do sindicato da categoria profissional não informado (o grupo do celetista exige)");
+  if (r.TpRegJor.empty() && !r.cnpjSindCategProf.empty())
+    ErroCampo("[infoCeletista] TpRegJor", r.TpRegJor, "regime de jornada não informado");
   if (!r.TpRegJor.empty()) {
     CodigoDoArquivoSe<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>(c.TpRegJor, "[infoCeletista] TpRegJor", r.TpRegJor);
     c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
@@ -307,6 +327,11 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 }
 
 void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
+  // S-1.0 sends the job's name (required but for a commissioned servant, which the payroll does not
+  // export): without the job's code there is none to send.
+  if (r.CodCargo.empty() && Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 &&
+      Trim(r.TpRegTrab) != "2")
+    ErroCampo("[infoContrato] CodCargo", r.CodCargo, "código do cargo não informado: o leiaute S-1.0 exige o nome do cargo");
   if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
   // The worker's category is required: never 0.
@@ -358,13 +383,16 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // The weekly hours are read as the regional settings write them: "44,5", never "44.5".
   if (!r.HorContratualQtdHrsSem.empty())
     h.qtdHrsSem = DecimalRegional("[HorContratual] QtdHrsSem", r.HorContratualQtdHrsSem);
+  // The journey's kind is required wherever the working hours are sent: never the first kind.
+  const bool comHorario = r.TpRegJor.empty() || r.TpRegJor == "0";
+  if (comHorario && r.HorContratualTpJornada.empty())
+    ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada, "tipo de jornada não informado");
   if (!r.HorContratualTpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
                                                tjDemaisTiposJornada + 1, "1 a 7, 9");
   CopiarSe(h.dscTpJorn, r.HorContratualDscTpJorn);
   // The part-time kind is sent wherever the working hours are (a worker under a schedule): one the
   // file does not state is never "not part-time".
-  const bool comHorario = r.TpRegJor.empty() || r.TpRegJor == "0";
   if (comHorario && r.HorContratualtmpParc.empty())
     ErroCampo("[HorContratual] tmpParc", r.HorContratualtmpParc,
               "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
@@ -379,6 +407,9 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     else if (!noturno.empty()) ErroCampo("[HorContratual] horNoturno", r.HorContratualhorNoturno, "esperado S ou N");
     else h.horNoturno = snfNada;
   }
+  if (comHorario && r.HorContratualdscJorn.empty() &&
+      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00)
+    ErroCampo("[HorContratual] dscJorn", r.HorContratualdscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
   for (const auto& horario : r.ListaHorarios) {
@@ -409,6 +440,8 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
     celetista.DtAdm = Data("[infoCeletista] DtAdm", folhaini::HifenParaBarra(folhaini::SemBrancos(r.DtAdm)));
     if (celetista.DtAdm < kInicioCadastroInicial) cadIni = "0";
   }
+  // Required by every layout: an initial registration is never assumed.
+  if (cadIni.empty()) ErroCampo("[vinculo] cadIni", r.cadIni, "indicativo de carga inicial não informado");
   EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
   PreencherCeletista(Folha, celetista, r);
 

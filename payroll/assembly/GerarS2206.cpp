@@ -36,7 +36,9 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
 void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Versao, bool ComHorario) {
   if (!r.codCargo.empty()) k.CodCargo = r.codCargo;
   if (!r.codFuncao.empty()) k.CodFuncao = r.codFuncao;
-  if (!r.codCateg.empty()) k.CodCateg = Inteiro32("codCateg", r.codCateg);
+  // The worker's category is required: never 0.
+  if (r.codCateg.empty()) ErroCampo("codCateg", r.codCateg, "categoria do trabalhador não informada");
+  k.CodCateg = Inteiro32("codCateg", r.codCateg);
   if (!r.codCarreira.empty()) k.codCarreira = r.codCarreira;
   if (!r.dtIngrCarr.empty()) k.dtIngrCarr = Data("dtIngrCarr", r.dtIngrCarr);
 

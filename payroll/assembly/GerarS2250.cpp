@@ -16,7 +16,10 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
   PreencherCabecaVinculo(Folha, ev.IdeEvento, ev.IdeEmpregador, ev.IdeVinculo,
                          {r.VerProc, r.indRetif, r.NrRecibo, r.CpfTrab, r.NisTrab, r.Matricula});
 
-  // A record with both dates is a notice: the cancellation of a notice is a record of its own.
+  // A record with both dates is a notice: the cancellation of a notice is a record of its own. A
+  // record with neither has nothing to send: the notice's date is then missing.
+  if (r.dtAvPrv.empty() && r.dtCancAvPrv.empty())
+    ErroCampo("dtAvPrv", r.dtAvPrv, "data do aviso prévio não informada (nem a do seu cancelamento)");
   if (!r.dtAvPrv.empty()) {
     TDetAvPrevio& d = ev.InfoAvPrevio.DetAvPrevio;
     d.dtAvPrv = Data("dtAvPrv", r.dtAvPrv);

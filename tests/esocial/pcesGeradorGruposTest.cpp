@@ -1532,6 +1532,7 @@ TEST(GruposTexto, FreeTextIsEscapedInEveryField) {
       {"address and observations", ve02_05_00,
        [](TEventoGrupos& e) {
          TBrasil b;
+         b.TpLograd = "R";
          b.DscLograd = "Rua A & B <C> \"D\"";
          b.NrLograd = "S/N";
          b.Cep = "01001000";
@@ -1542,9 +1543,39 @@ TEST(GruposTexto, FreeTextIsEscapedInEveryField) {
          o.New()->observacao = "Ação  <urgente>";
          e.GerarObservacoes(o);
        },
-       "<brasil><dscLograd>Rua A &amp; B &lt;C&gt; &quot;D&quot;</dscLograd><nrLograd>S/N</nrLograd><cep>01001000"
-       "</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil><observacoes><observacao>Acao &lt;urgente&gt;"
-       "</observacao></observacoes>"},
+       "<brasil><tpLograd>R</tpLograd><dscLograd>Rua A &amp; B &lt;C&gt; &quot;D&quot;</dscLograd><nrLograd>S/N"
+       "</nrLograd><cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil><observacoes><observacao>"
+       "Acao &lt;urgente&gt;</observacao></observacoes>"},
+  });
+}
+
+// Elements a layout requires and another leaves optional: missing, the required one is the writer's
+// "Nenhum valor informado" alert (what the payroll builders turn into the key's error); the optional
+// one is left out without a word.
+TEST(GruposTexto, ElementsRequiredInOneLayoutOnly) {
+  auto endereco = [](TEventoGrupos& e) {
+    TBrasil b;
+    b.DscLograd = "Rua A";
+    b.NrLograd = "1";
+    b.Cep = "01001000";
+    b.CodMunic = 3550308;
+    b.UF = "SP";
+    e.GerarBrasil(b, "brasil");
+  };
+  const std::string resto = "<dscLograd>Rua A</dscLograd><nrLograd>1</nrLograd><cep>01001000</cep><codMunic>3550308"
+                            "</codMunic><uf>SP</uf></brasil>";
+  auto jornada = [](TEventoGrupos& e) {
+    THorContratual h;
+    h.tpJornada = tjDemaisTiposJornada;
+    e.GerarHorContratual(h);
+  };
+  VerificarCasos({
+      {"kind of street in 2.05.00: required", ve02_05_00, endereco, "<brasil><tpLograd/>" + resto,
+       {"/tpLograd() - Nenhum valor informado"}},
+      {"kind of street in S-1.0: optional", veS01_00_00, endereco, "<brasil>" + resto},
+      {"journey description in S-1.0: required", veS01_00_00, jornada,
+       "<horContratual><tpJornada>9</tpJornada><tmpParc>0</tmpParc><dscJorn/></horContratual>",
+       {"/dscJorn() - Nenhum valor informado"}},
   });
 }
 

@@ -14,6 +14,7 @@
 #include "payroll/records/US2230.h"
 #include "payroll/records/US2250.h"
 #include "payroll/records/US2299.h"
+#include "platform/StrUtils.h"
 #include "tests/payroll/NaoPeriodicosTestSupport.h"
 
 namespace {
@@ -71,14 +72,20 @@ const Tipo kTipos[] = {
                r.tpContr = "1";  // and the contract its kind
                // The regime, the salary and the working day are the file's to state.
                r.tpRegPrev = r.tpRegJor = r.natAtividade = "1";
+               r.codCateg = "101";  // and the worker's category
                r.vrSalFx = "1000,00";
                r.undSalFixo = "4";
                r.tpJornada = "2";
+               r.dscJorn = "Segunda a sexta";  // S-1.0 describes it
              })),
     NovoTipo("S2230", "evtAfastTemp", &TFolha::VetorTS2230, &TS2230::VerProc, &TNaoPeriodicos::S2230,
              &TS2230CollectionItem::EvtAfastTemp),
     NovoTipo("S2250", "evtAvPrevio", &TFolha::VetorTS2250, &TS2250::VerProc, &TNaoPeriodicos::S2250,
-             &TS2250CollectionItem::EvtAvPrevio),
+             &TS2250CollectionItem::EvtAvPrevio, std::function<void(TS2250&)>([](TS2250& r) {
+               // The notice or its cancellation: a cancellation and its reason.
+               r.dtCancAvPrv = "10/06/2021";
+               r.mtvCancAvPrevio = "1";
+             })),
     NovoTipo("S2299", "evtDeslig", &TFolha::VetorTS2299, &TS2299::verProc, &TNaoPeriodicos::S2299,
              &TS2299CollectionItem::EvtDeslig,
              std::function<void(TS2299&)>([](TS2299& r) {
@@ -127,6 +134,35 @@ TEST_P(CabecaNaoPeriodicos, RunningNumberVersionIdentificationAndProgress) {
     EXPECT_EQ(janela.ProgressoPos, 0);
   }
   EXPECT_EQ(janela.Compactados, (std::vector<std::string>{"/exp/" + t.arquivo, "/exp/" + t.arquivo}));
+}
+
+// For the records of a file the last import listed, the writer's required elements are checked: the
+// bond's number is required by every layout of S-2206, S-2250 and S-2299 (S-2230 leaves it out, as
+// for a worker without a bond).
+TEST_P(CabecaNaoPeriodicos, TheBondNumberIsRequiredWhereEveryLayoutRequiresIt) {
+  const Tipo& t = GetParam();
+  folha.ArquivosListados[UpperCase(t.arquivo)] = t.arquivo;
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_05_00, veS01_00_00}) {
+    if (versao == veS01_00_00 && t.nome == "S2250") continue;  // no notice event in S-1.0
+    SCOPED_TRACE(versao);
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = versao;
+    folha.VetorTS2206.clear();
+    folha.VetorTS2230.clear();
+    folha.VetorTS2250.clear();
+    folha.VetorTS2299.clear();
+    janela.Mensagens.clear();
+    t.novoRegistro(folha, "1.0");  // a record without its worker's identification
+    folha.GerarEventosSelecionados();
+    ASSERT_EQ(janela.Mensagens.size(), 1u);
+    const std::string& m = janela.Mensagens[0];
+    EXPECT_EQ(m.rfind("Erro Arquivo " + t.arquivo + ": Gerar" + t.nome + ", registro 1: campo", 0), 0u) << m;
+    EXPECT_NE(m.find("valor não informado no arquivo; o leiaute " + NomeLeiaute(versao) + " exige o elemento"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(m.find(" matricula,") != std::string::npos || m.find(" matricula:") != std::string::npos,
+              t.nome != "S2230")
+        << m;
+  }
 }
 
 TEST_P(CabecaNaoPeriodicos, NoRecordStillListsTheFile) {

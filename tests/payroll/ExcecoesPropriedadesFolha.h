@@ -82,6 +82,9 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S2230.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2250.ini", "[ideEvento]", "VerProc", 1, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2299.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
+    // E4: the payroll leaves the country blank for a Brazilian; its reader's table makes it 105 (Brazil).
+    {"S2200.ini", "[Nascimento]", "PaisNascto", 3, "E4", "blank: Brazil (105), as the payroll's reader table says"},
+    {"S2200.ini", "[Nascimento]", "PaisNac", 3, "E4", "blank: Brazil (105), as the payroll's reader table says"},
     // E2: indRetif left blank with no nrRecibo stays an original (the payroll's table row).
     {"S1200.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
     {"S1210.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},

@@ -12,6 +12,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
 #include "tests/payroll/AdmissaoTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -182,15 +183,22 @@ protected:
     return *folha.VetorTS2200.back();
   }
   // A new record with only what the layouts always send and the file must state: the race, the
-  // category, the regimes, the FGTS option of a CLT worker, the part-time kind, the admission indicator and the
-  // contract kind.
+  // category, the regimes, the initial-registration flag, the FGTS option and the union of a CLT
+  // worker, the workday regime and the activity, the journey and part-time kinds, the admission
+  // indicator and the contract kind.
   TS2200& Minimo() {
     TS2200& r = Novo();
     r.RacaCor = "1";
     r.CodCateg = "101";
     r.TpRegTrab = "1";
     r.TpRegPrev = "1";
+    r.cadIni = "0";
+    r.cnpjSindCategProf = "11222333000262";
+    r.TpAdmissao = "0";
+    r.TpRegJor = "0";
+    r.NatAtividade = "1";
     r.FGTSOpcFGTS = "0";
+    r.HorContratualTpJornada = "0";
     r.HorContratualtmpParc = "0";
     r.IndAdmissao = "1";
     r.DuracaoTpContr = "1";
@@ -441,12 +449,13 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   EXPECT_EQ(e.Trabalhador.Nascimento.dtNascto, 0);
   EXPECT_EQ(e.Trabalhador.Documentos.CNH.categoriaCnh, cnA);
   EXPECT_EQ(e.Trabalhador.Dependente.Count(), 0);
-  // A file that says nothing states no disability, no first job and no retirement.
+  // A file that says nothing states no disability and no retirement, and leaves the first job out.
   const TInfoDeficiencia& def = e.Trabalhador.InfoDeficiencia;
   for (tpSimNao f : {def.DefFisica, def.DefVisual, def.DefAuditiva, def.DefMental, def.DefIntelectual,
                      def.ReabReadap, e.Trabalhador.Aposentadoria.TrabAposent})
     EXPECT_EQ(f, tpNao);
-  for (tpSimNaoFacultativo f : {def.infoCota, e.Trabalhador.IndPriEmpr}) EXPECT_EQ(f, snfNao);
+  EXPECT_EQ(def.infoCota, snfNao);
+  EXPECT_EQ(e.Trabalhador.IndPriEmpr, snfNada);
   const TVinculo& v = e.Vinculo;
   EXPECT_EQ(v.cadIni, tpSim);
   EXPECT_EQ(v.infoRegimeTrab.InfoCeletista.DtAdm, 0);
@@ -771,6 +780,90 @@ TEST_F(ConstrucaoS2200, RequiredKeysAndTheKeysOfTheirGroupsAreNeverAssumed) {
   EXPECT_EQ(e->Trabalhador.Documentos.RG.NrRg, "");
 }
 
+// Per layout: a key whose element the layout requires, missing from the record, is the error naming it
+// (the builder's own, or the writer's required element); one the layout makes optional is left out of
+// the document, never written as a value the file did not give.
+TEST_F(ConstrucaoS2200, EachLayoutRequiresItsKeysAndLeavesOutItsOptionalOnes) {
+  const TVersaoeSocial ambos[] = {ve02_05_00, veS01_00_00};
+  const struct {
+    std::vector<TVersaoeSocial> versoes;
+    std::function<void(TS2200&)> ajustar;
+    const char* erro;
+  } casos[] = {
+      {{ve02_05_00, veS01_00_00}, [](TS2200& r) { r.cadIni = ""; },
+       "campo [vinculo] cadIni, valor \"\": indicativo de carga inicial não informado"},
+      {{ve02_05_00, veS01_00_00}, [](TS2200& r) { r.cnpjSindCategProf = ""; },
+       "campo [infoCeletista] cnpjSindCategProf, valor \"\": CNPJ do sindicato da categoria profissional não informado"},
+      {{ve02_05_00, veS01_00_00}, [](TS2200& r) { r.TpRegJor = ""; },
+       "campo [infoCeletista] TpRegJor, valor \"\": regime de jornada não informado"},
+      {{ve02_05_00, veS01_00_00},
+       [](TS2200& r) {
+         r.TpRegJor = "0";
+         r.HorContratualTpJornada = "";
+       },
+       "campo [HorContratual] TpJornada, valor \"\": tipo de jornada não informado"},
+      {{veS01_00_00},
+       [](TS2200& r) {
+         r.TpRegJor = "0";
+         r.HorContratualdscJorn = "";
+       },
+       "campo [HorContratual] dscJorn, valor \"\": a descrição da jornada é obrigatória no leiaute S-1.0"},
+      {{veS01_00_00}, [](TS2200& r) { r.CodCargo = ""; },
+       "campo [infoContrato] CodCargo, valor \"\": código do cargo não informado: o leiaute S-1.0 exige o nome do cargo"},
+      {{veS01_00_00}, [](TS2200& r) { r.CodCargo = "99"; },
+       "campo [infoContrato] CodCargo, valor \"99\": cargo não encontrado na tabela de cargos (fptabfun)"},
+  };
+  for (const auto& c : casos)
+    for (TVersaoeSocial v : c.versoes) {
+      SCOPED_TRACE(std::string(c.erro) + (v == veS01_00_00 ? " S-1.0" : " 2.05.00"));
+      janela.Componente().Configuracoes()->Geral()->VersaoDF = v;
+      EsperarErro(c.ajustar, c.erro);
+    }
+
+  // The writer's required elements, checked for the records of a file the last import listed: the
+  // kind of street is required in 2.05.00 only. (An undetermined-term contract, and the dependants
+  // named: nothing else is missing for the writer.)
+  folha.ArquivosListados["S2200.INI"] = "S2200.ini";
+  auto semTpLograd = [](TS2200& r) {
+    r.IndPriEmpr = r.BrasilTpLograd = "";
+    r.DuracaoTpContr = "0";
+    for (auto& d : r.ListaDependentes) d->nmDep = "Dependente";
+  };
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  EsperarErro(semTpLograd, "campo tpLograd: valor não informado no arquivo; o leiaute 2.05.00 exige o elemento");
+  for (TVersaoeSocial v : ambos) {
+    SCOPED_TRACE(v == veS01_00_00 ? "S-1.0" : "2.05.00");
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = v;
+    // The first job, optional: not stated, not sent (2.05.00 sends it with cadIni N only).
+    TEvtAdmissao* e = Um(semTpLograd);
+    ASSERT_EQ(v == veS01_00_00, e != nullptr) << Mensagem();
+    if (!e) continue;
+    ASSERT_TRUE(e->GerarXML());
+    EXPECT_EQ(e->Trabalhador.IndPriEmpr, snfNada);
+    EXPECT_EQ(folhatest::Valor(e->XML(), "evtAdmissao", "trabalhador/endereco/brasil/tpLograd"), "");  // optional in S-1.0
+    EXPECT_EQ(folhatest::Valor(e->XML(), "evtAdmissao", "trabalhador/endereco/brasil/dscLograd"), "Rua Avila");
+    EXPECT_EQ(e->XML().find("<indPriEmpr>"), std::string::npos);
+  }
+  folha.ArquivosListados.clear();
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtAdmissao* e = Um([](TS2200& r) { r.IndPriEmpr = ""; });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  ASSERT_TRUE(e->GerarXML());
+  EXPECT_EQ(folhatest::Valor(e->XML(), "evtAdmissao", "vinculo/cadIni"), "N");
+  EXPECT_EQ(e->XML().find("<indPriEmpr>"), std::string::npos);
+  e = Um([](TS2200& r) { r.IndPriEmpr = "S"; });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  ASSERT_TRUE(e->GerarXML());
+  EXPECT_EQ(folhatest::Valor(e->XML(), "evtAdmissao", "trabalhador/indPriEmpr"), "S");
+  // 2.05.00 sends neither the job's name nor its CBO: a code of no row is named to the user and the
+  // event is built.
+  e = Um([](TS2200& r) { r.CodCargo = "99"; });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  EXPECT_EQ(janela.Mensagens, std::vector<std::string>{"Arquivo S2200.ini: campo [infoContrato] CodCargo, valor \"99\": cargo "
+                                                       "não encontrado na tabela de cargos (fptabfun)\rCBONO VAZIO\rFAVOR "
+                                                       "INFORMAR O MESMO"});
+}
+
 TEST_F(ConstrucaoS2200, OwnRules) {
   // Night work as the file states it, in any case; nothing stated sends nothing; another text is refused.
   for (const auto& [texto, valor] : {std::pair{"", snfNada}, {"N", snfNao}, {"n", snfNao}, {"S", snfSim}, {"s", snfSim}}) {
@@ -879,14 +972,13 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.HorContratual.qtdHrsSem, 44.5);
   EsperarErro([](TS2200& r) { r.HorContratualQtdHrsSem = "44.5"; }, "campo [HorContratual] QtdHrsSem, valor \"44.5\"");
 
-  // The activity's nature goes with the journey regime, and is then required.
+  // The activity's nature goes with the journey regime, and is then required; the regime is required
+  // in the CLT group: missing, it is never the first regime with the activity unset.
   EsperarErro([](TS2200& r) { r.NatAtividade = ""; }, "campo [infoCeletista] NatAtividade, valor \"\"");
-  e = Um([](TS2200& r) {
+  EsperarErro([](TS2200& r) {
     r.TpRegJor = "";
     r.NatAtividade = "2";
-  });
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Vinculo.infoRegimeTrab.InfoCeletista.NatAtividade, navNaoInformar);
+  }, "campo [infoCeletista] TpRegJor, valor \"\": regime de jornada não informado");
 }
 
 TEST_F(ConstrucaoS2200, RegimeTemporaryWorkAndApprentice) {
@@ -989,8 +1081,11 @@ TEST_F(ConstrucaoS2200, AJobWithoutCboAsksForItOncePerRecordAndTheEventsStay) {
   }
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 3);
-  EXPECT_EQ(janela.Mensagens,
-            (std::vector<std::string>{"CBONO VAZIO\rFAVOR INFORMAR O MESMO", "CBONO VAZIO\rFAVOR INFORMAR O MESMO"}));
+  // A code of no row names itself (2.05.00 builds the event: it sends neither name nor CBO).
+  EXPECT_EQ(janela.Mensagens, (std::vector<std::string>{"CBONO VAZIO\rFAVOR INFORMAR O MESMO",
+                                                        "Arquivo S2200.ini: campo [infoContrato] CodCargo, valor \"99\": "
+                                                        "cargo não encontrado na tabela de cargos (fptabfun)\rCBONO VAZIO\r"
+                                                        "FAVOR INFORMAR O MESMO"}));
   EXPECT_EQ(Evento(0).Vinculo.infoContrato.nmCargo, "SEM CBO");
   EXPECT_EQ(Evento(0).Vinculo.infoContrato.CBOCargo, "");
   EXPECT_EQ(Evento(1).Vinculo.infoContrato.nmCargo, "");  // no row

@@ -251,6 +251,8 @@ const CasoS2206 kCasos[] = {
      ""},
     {"HoursWithAFraction", [](TS2206& r) { r.qtdHrsSem = "44,5"; }, nullptr, "campo qtdHrsSem, valor \"44,5\""},
     {"CategoryNotANumber", [](TS2206& r) { r.codCateg = "10A"; }, nullptr, "campo codCateg, valor \"10A\""},
+    {"CategoryMissingIsNeverZero", [](TS2206& r) { r.codCateg = ""; }, nullptr,
+     "campo codCateg, valor \"\": categoria do trabalhador não informada"},
     {"SalaryUnreadable", [](TS2206& r) { r.vrSalFx = "2.345,67"; }, nullptr, "campo vrSalFx, valor \"2.345,67\""},
     {"SalaryUnitOutOfRange", [](TS2206& r) { r.undSalFixo = "7"; }, nullptr, "campo undSalFixo, valor \"7\""},
     {"ContractKindOutOfRange", [](TS2206& r) { r.tpContr = "3"; }, nullptr, "campo tpContr, valor \"3\""},

@@ -101,14 +101,10 @@ const CasoS2250 kCasos[] = {
        EXPECT_EQ(e.InfoAvPrevio.DetAvPrevio.dtAvPrv, 0);
      },
      ""},
-    {"NeitherDateGivesIdentificationOnly", SemAviso,
-     [](TEvtAvPrevio& e) {
-       EXPECT_EQ(e.InfoAvPrevio.DetAvPrevio.dtAvPrv, 0);
-       EXPECT_EQ(e.InfoAvPrevio.DetAvPrevio.observacao, "");
-       EXPECT_EQ(e.InfoAvPrevio.CancAvPrevio.dtCancAvPrv, 0);
-       EXPECT_EQ(e.IdeVinculo.cpfTrab, "52998224725");
-     },
-     ""},
+    // Neither the notice nor its cancellation: the event would carry neither; the notice's date is
+    // what is missing.
+    {"NeitherDateIsTheNoticeDateMissing", SemAviso, nullptr,
+     "campo dtAvPrv, valor \"\": data do aviso prévio não informada (nem a do seu cancelamento)"},
     {"EmptyNoteCopied", [](TS2250& r) { r.observacao = ""; },
      [](TEvtAvPrevio& e) { EXPECT_EQ(e.InfoAvPrevio.DetAvPrevio.observacao, ""); }, ""},
     {"IndRetifZeroIsOriginal", [](TS2250& r) { r.indRetif = "0"; },

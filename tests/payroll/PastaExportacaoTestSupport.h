@@ -299,6 +299,8 @@ inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   p.TrocarValor("S2299.ini", "[infoAgNocivo0101]", "grauExp", "1");
   p.TrocarValor("S2200.ini", "[duracao]", "TpContr", "1");
   p.TrocarValor("S2200.ini", "[infoContrato]", "CodCargo", "12");  // a job of the payroll's job table
+  // The import test's RG date is no date (read as none): here a real one, so that its key is sent.
+  p.TrocarValor("S2200.ini", "[RG]", "DtExped", "01-02-2010");
   p.TrocarValor("S2206.ini", "[horContratual]", "dscTpJorn", "Jornada semanal");
   p.TrocarValor("S2200.ini", "[FGTS]", "OpcFGTS", "1");
   p.TrocarValor("S1210.ini", "[idebenef]", "cpfbenef", "52998224725");

@@ -275,6 +275,7 @@ const struct {
   const char* elemento;
 } kElementosDasChaves[] = {
     {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
+    {"S2200.ini", "dscJornada", "dscjorn"},      // read by its beginning: "dscJorn" and what follows
 };
 
 struct Violacao {
