@@ -966,7 +966,7 @@ void TeSocialEvento::GerarProcAdmJudRat(const TProcAdmJudRat& pProcAdmJudRat) {
   Gerador.wGrupo("procAdmJudRat");
   Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 1, TpProcToStr(pProcAdmJudRat.tpProc));
   Gerador.wCampo(tcStr, "", "nrProc", 1, 20, 1, pProcAdmJudRat.nrProc);
-  Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 0, pProcAdmJudRat.codSusp);
+  Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 1, pProcAdmJudRat.codSusp);  // required by every layout
   Gerador.wGrupo("/procAdmJudRat");
 }
 
@@ -974,7 +974,7 @@ void TeSocialEvento::GerarProcAdmJudFap(const TProcAdmJudFap& pProcAdmJudFap) {
   Gerador.wGrupo("procAdmJudFap");
   Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 1, TpProcToStr(pProcAdmJudFap.tpProc));
   Gerador.wCampo(tcStr, "", "nrProc", 1, 20, 1, pProcAdmJudFap.nrProc);
-  Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 0, pProcAdmJudFap.codSusp);
+  Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 1, pProcAdmJudFap.codSusp);  // required by every layout
   Gerador.wGrupo("/procAdmJudFap");
 }
 

@@ -56,15 +56,17 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   Gerador.wCampo(tcStr, "", "indOptRegEletron", 1, 1, 1, IndOptRegEletronToStr(ic.IndOptRegEletron));
   if (v2x) {
     if (cnpj) Gerador.wCampo(tcStr, "", "indEntEd", 0, 1, 0, SimNaoFacultativoToStr(ic.IndEntEd));
-    Gerador.wCampo(tcStr, "", "indEtt", 0, 1, 0, SimNaoFacultativoToStr(ic.IndEtt));
+    // Required by every 2.x layout: one not given is written empty, with its alert.
+    Gerador.wCampo(tcStr, "", "indEtt", 1, 1, 1, SimNaoFacultativoToStr(ic.IndEtt));
     Gerador.wCampo(tcStr, "", "nrRegEtt", 0, 30, 0, ic.nrRegEtt);
   } else if (!ic.cnpjEFR.empty()) {
     // S-1.0 places cnpjEFR right after indOptRegEletron, before dadosIsencao.
     Gerador.wCampo(tcStr, "", "cnpjEFR", 14, 14, 0, ic.cnpjEFR);
   }
   if (ic.dadosIsencaoInst()) GerarDadosIsencao(ic.DadosIsencao());
-  if (v2x && (!ic.Contato.NmCtt.empty() || VersaoDF == ve02_04_01 || VersaoDF == ve02_04_02))
-    GerarContatoEmpregador(ic.Contato);
+  // Every 2.x layout requires the contact group: a contact without a name is written with its
+  // name empty (and its alert), never left out.
+  if (v2x) GerarContatoEmpregador(ic.Contato);
   // A public body always declares its group: a missing SIAFI number (required inside it) is then
   // reported by the schema check instead of the group being left out without a word.
   if (v2x && ic.infoOpInst() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)

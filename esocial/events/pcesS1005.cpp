@@ -60,15 +60,17 @@ void TEvtTabEstab::GerarDadosEstab() {
 void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
   const bool v2x = Layout2x(VersaoDF);
   // S-1.0 keeps infoApr for a judicial process or for the educational entities through which the
-  // apprentices come, and infoPCD for a judicial process; 2.x always writes both groups it has.
-  bool apr = infoTrab.infoAprInst();
+  // apprentices come, and infoPCD for a judicial process; 2.x requires regPt and infoApr (written
+  // empty, with their alerts, when not given) and writes infoPCD when it has it.
+  bool apr = v2x || infoTrab.infoAprInst();
   if (apr && !v2x) apr = !infoTrab.infoApr().nrProcJud.empty() || infoTrab.infoApr().infoEntEduc.Count() > 0;
   bool pcd = infoTrab.infoPCDInst();
   if (pcd && !v2x) pcd = !infoTrab.infoPCD().nrProcJud.empty();
   if (!v2x && !apr && !pcd) return;
 
   Gerador.wGrupo("infoTrab");
-  if (v2x && infoTrab.regPtInformado()) Gerador.wCampo(tcInt, "", "regPt", 1, 1, 1, RegPtToStr(infoTrab.regPt));
+  if (v2x)
+    Gerador.wCampo(tcStr, "", "regPt", 1, 1, 1, infoTrab.regPtInformado() ? RegPtToStr(infoTrab.regPt) : std::string());
   if (apr) GerarInfoApr(infoTrab.infoApr());
   if (pcd) GerarInfoPCD(infoTrab.infoPCD());
   Gerador.wGrupo("/infoTrab");
@@ -79,7 +81,7 @@ void TEvtTabEstab::GerarInfoApr(TInfoApr& infoApr) {
   Gerador.wGrupo("infoApr");
   if (v2x) Gerador.wCampo(tcStr, "", "contApr", 1, 1, 1, ContAprToStr(infoApr.contApr));
   Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 0, infoApr.nrProcJud);
-  if (v2x && infoApr.contApr != caDispensado && infoApr.contEntEd != snfNada)
+  if (v2x && infoApr.contAprInformado() && infoApr.contApr != caDispensado && infoApr.contEntEd != snfNada)
     Gerador.wCampo(tcStr, "", "contEntEd", 0, 1, 0, SimNaoFacultativoToStr(infoApr.contEntEd));
   for (const TInfoEntEducCollectionItem* e : infoApr.infoEntEduc) {
     Gerador.wGrupo("infoEntEduc");

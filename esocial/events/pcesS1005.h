@@ -41,7 +41,10 @@ class TInfoEntEducCollection : public TeSocialRecordList<TInfoEntEducCollectionI
 
 class TInfoApr {
 public:
-  tpContApr contApr{};
+  // Starts as "not set" (no value of the enumeration): 2.x then writes it empty, with its alert.
+  static constexpr tpContApr ContAprNaoInformado = static_cast<tpContApr>(-1);
+  tpContApr contApr = ContAprNaoInformado;
+  bool contAprInformado() const { return contApr >= caDispensado && contApr <= caObrigado; }
   std::string nrProcJud;
   tpSimNaoFacultativo contEntEd{};
   TInfoEntEducCollection infoEntEduc;

@@ -32,8 +32,8 @@ void TEvtTabRubrica::GerarIdeRubrica() {
   const TIdeRubrica& ide = InfoRubrica.ideRubrica;
   Gerador.wGrupo("ideRubrica");
   Gerador.wCampo(tcStr, "", "codRubr", 1, 30, 1, ide.CodRubr);
-  // Required in S-1.0 (an empty one is written, with its alert); 2.x writes it only when given.
-  Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, Layout2x(VersaoDF) ? 0 : 1, ide.ideTabRubr);
+  // Required by every layout: an empty one is written, with its alert.
+  Gerador.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, ide.ideTabRubr);
   Gerador.wCampo(tcStr, "", "iniValid", 7, 7, 1, ide.iniValid);
   Gerador.wCampo(tcStr, "", "fimValid", 7, 7, 0, ide.fimValid);
   Gerador.wGrupo("/ideRubrica");

@@ -42,6 +42,8 @@ bool TipoDeLotacao(const std::string& t) {
 
 }  // namespace
 
+bool TDadosLotacao::TipoDaTabela(const std::string& tpLotacao) { return TipoDeLotacao(tpLotacao); }
+
 TevtTabLotacao::TevtTabLotacao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TevtTabLotacao::~TevtTabLotacao() = default;

@@ -70,6 +70,9 @@ public:
 
 class TDadosLotacao {
 public:
+  // Whether a two-digit code is a lotation kind of the layouts' table (01 to 10, 21, 24, 90 to 92).
+  static bool TipoDaTabela(const std::string& tpLotacao);
+
   std::string tpLotacao;  // the two-digit code as text
   tpTpInsc tpInsc{};
   std::string nrInsc;

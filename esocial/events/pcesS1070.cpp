@@ -39,10 +39,10 @@ void TEvtTabProcesso::GerarIdeProcesso() {
 void TEvtTabProcesso::GerarDadosProc() {
   TDadosProc& d = InfoProcesso.dadosProc();
   Gerador.wGrupo("dadosProc");
-  // The codes are written as integers (tcInt). Who brought the process is told for judicial
-  // processes only.
+  // Who brought the process is told for judicial processes only; not given, it is written empty
+  // (with its alert), never as the employer.
   if (InfoProcesso.ideProcesso.tpProc == tpJudicial)
-    Gerador.wCampo(tcInt, "", "indAutoria", 1, 1, 1, IndAutoriaToStr(d.indAutoria));
+    Gerador.wCampo(tcStr, "", "indAutoria", 1, 1, 1, IndAutoriaToStr(d.indAutoria));
   Gerador.wCampo(tcInt, "", "indMatProc", 1, 2, 1, IndMatProcToStr(d.indMatProc));
   if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.observacao);
   if (d.dadosProcJudInst()) GerarDadosProcJud(d.DadosProcJud());
@@ -53,7 +53,7 @@ void TEvtTabProcesso::GerarDadosProc() {
 void TEvtTabProcesso::GerarDadosProcJud(const TDadosProcJud& jud) {
   Gerador.wGrupo("dadosProcJud");
   Gerador.wCampo(tcStr, "", "ufVara", 2, 2, 1, jud.UfVara);
-  Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 1, std::to_string(jud.codMunic));
+  Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 1, jud.codMunic > 0 ? std::to_string(jud.codMunic) : std::string());
   Gerador.wCampo(tcStr, "", "idVara", 1, 4, 1, jud.idVara);
   Gerador.wGrupo("/dadosProcJud");
 }

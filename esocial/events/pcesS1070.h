@@ -17,7 +17,9 @@
 
 class TIdeProcesso {
 public:
-  tpTpProc tpProc{};
+  // Starts as "not set" (no value of the enumeration): written empty, with its alert.
+  static constexpr tpTpProc TpProcNaoInformado = static_cast<tpTpProc>(-1);
+  tpTpProc tpProc = TpProcNaoInformado;
   std::string nrProc;
   std::string iniValid;
   std::string fimValid;
@@ -26,7 +28,7 @@ public:
 class TDadosProcJud {
 public:
   std::string UfVara;  // state of the court (element ufVara)
-  int64_t codMunic = 0;
+  int64_t codMunic = 0;  // 0: not given (written empty, with its alert)
   std::string idVara;
 };
 
@@ -42,7 +44,9 @@ class TInfoSuspCollection : public TeSocialRecordList<TInfoSuspCollectionItem> {
 
 class TDadosProc {
 public:
-  tpindAutoria indAutoria{};
+  // Starts as "not set": a judicial process without it is written empty, with its alert.
+  static constexpr tpindAutoria IndAutoriaNaoInformada = static_cast<tpindAutoria>(-1);
+  tpindAutoria indAutoria = IndAutoriaNaoInformada;
   tpIndMatProc indMatProc{};
   std::string observacao;  // filled by the builders only: the INI format has no key for it
 

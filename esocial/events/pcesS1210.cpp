@@ -28,6 +28,9 @@ std::string Numero(int Indice, size_t Largura) {
   return n;
 }
 
+// A worker's category; 0 (not given) is written empty, with its alert, never as "0".
+std::string Categoria(int codCateg) { return codCateg > 0 ? std::to_string(codCateg) : std::string(); }
+
 void EscreverRubrica(TGerador& g, const TRubricaCollectionItem& r) {
   g.wCampo(tcStr, "", "codRubr", 1, 30, 1, r.codRubr);
   g.wCampo(tcStr, "", "ideTabRubr", 1, 8, 1, r.ideTabRubr);
@@ -114,7 +117,7 @@ void TEvtPgtos::EscreverPagamentoS10(const TInfoPgtoItem& p, const std::string& 
   Gerador.wGrupo("infoPgto");
   Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
   Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
-  Gerador.wCampo(tcStr, "", "perRef", 7, 7, 0, perRef);
+  Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, perRef);  // required by S-1.0
   Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, ideDmDev);
   Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, vrLiq);
   Gerador.wGrupo("/infoPgto");
@@ -203,7 +206,7 @@ void TEvtPgtos::GerarDetPgtoBenPr(TDetPgtoBenPr& b) {
 void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
   for (TDetPgtoFerItem* f : lista) {
     Gerador.wGrupo("detPgtoFer");
-    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, f->codCateg);
+    Gerador.wCampo(tcStr, "", "codCateg", 1, 3, 1, Categoria(f->codCateg));
     if (VersaoDF != ve02_04_01)
       Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
     else if (!f->matricula.empty())
@@ -230,7 +233,7 @@ void TEvtPgtos::GerarRubricasComPensao(TRubricasComPensaoCollection& lista, cons
 void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
   for (TDetPgtoAntItem* a : lista) {
     Gerador.wGrupo("detPgtoAnt");
-    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, a->codCateg);
+    Gerador.wCampo(tcStr, "", "codCateg", 1, 3, 1, Categoria(a->codCateg));
     for (const TInfoPgtoAntItem* i : a->infoPgtoAnt) {
       Gerador.wGrupo("infoPgtoAnt");
       Gerador.wCampo(tcStr, "", "tpBcIRRF", 2, 2, 1, CodIncIRRFToStr(i->tpBcIRRF));

@@ -41,6 +41,14 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   TDadosLotacao& dados = info.dadosLotacao();
   const std::string tpLotacao = SemBrancos(r.DadosLotacaotpLotacao);
   if (!tpLotacao.empty()) dados.tpLotacao = tpLotacao.size() == 1 ? "0" + tpLotacao : tpLotacao;
+  // The kind is required (the writer would stop on an empty one without naming it), and one outside
+  // the table would go out without the inscription and third-party rules its kind sets: both refused
+  // naming the key. An exclusion writes no allocation data.
+  if (ev.ModoLancamento != mlExclusao && tpLotacao.empty())
+    ErroCampo("[dadosLotacao] tpLotacao", r.DadosLotacaotpLotacao, "tipo de lotação não informado");
+  if (!tpLotacao.empty() && !TDadosLotacao::TipoDaTabela(dados.tpLotacao))
+    ErroCampo("[dadosLotacao] tpLotacao", r.DadosLotacaotpLotacao,
+              "tipo de lotação fora da tabela (01 a 10, 21, 24, 90, 91 e 92)");
   const std::string tpInsc = SemBrancos(r.DadosLotacaoTpInsc);
   if (!tpInsc.empty()) {
     dados.tpInsc = TpInscLotacao(tpInsc, r.DadosLotacaoNrInsc);

@@ -110,21 +110,27 @@ void TFolha::GerarS1200() {
           if (CategoriaDaFolha(Banco, r.cpfTrab) == "111") trab.infoInterm().New()->qtdDiasInterm = 30;
           for (const TSsucessaoVinc* s : r.ListaSucessaoVinc) {
             pcesS1200::TSucessaoVinc& sv = trab.infoComplem().sucessaoVinc();
-            if (!s->cnpjEmpregAnt.empty()) sv.cnpjEmpregAnt = s->cnpjEmpregAnt;
+            // The former employer identifies the succession (cnpjEmpregAnt in 2.x, nrInsc in S-1.0):
+            // required by every layout once the group is written.
+            if (s->cnpjEmpregAnt.empty())
+              ErroCampo("cnpjEmpregAnt", s->cnpjEmpregAnt, "inscrição do empregador anterior (sucessaoVinc) não informada");
+            sv.cnpjEmpregAnt = s->cnpjEmpregAnt;
             if (!s->matricAnt.empty()) sv.matricAnt = s->matricAnt;
             if (!s->dtAdm.empty()) sv.dtAdm = Data("dtAdm", s->dtAdm);
             if (!s->observacao.empty()) sv.observacao = s->observacao;
           }
 
-          // A statement without its own category keeps (and declares) the one of the statement
-          // before it.
-          int categoria = 0;
+          // Each statement states its own category (required by every layout): an empty one is
+          // refused, never taken from the statement before it.
+          int numero = 0;
           for (const US1200::TSdmDev* d : r.ListadmDev) {
+            ++numero;
             TDMDevCollectionItemS1200& dm = *ev.dmDev.New();
             if (!d->ideDmDev.empty()) dm.ideDmDev = d->ideDmDev;
-            if (!d->codCateg.empty()) categoria = Inteiro32("dmDev codCateg", d->codCateg);
-            // The first statement has no earlier one to take it from.
-            if (categoria == 0) ErroCampo("dmDev codCateg", d->codCateg, "categoria do demonstrativo não informada");
+            const int categoria = d->codCateg.empty() ? 0 : Inteiro32("dmDev codCateg", d->codCateg);
+            if (categoria == 0)
+              ErroCampo("dmDev codCateg", d->codCateg,
+                        "categoria do demonstrativo não informada (demonstrativo " + IntToStr(numero) + ", dmDev)");
             dm.codCateg = categoria;
 
             for (const US1200::TSideEstabLot* e :

@@ -1213,11 +1213,16 @@ Escritor AliqGilRat(tpTpInsc tpEmpregador, tpTpInsc tpEstab, const char* rat, co
     a.AliqRat = arat2;
     a.Fap = 1.2345;
     a.AliqRatAjust = 2.469;
+    // A process given by its number comes with its suspension code.
     if (rat) {
       a.ProcAdmJudRat().tpProc = tpJudicial;
       a.ProcAdmJudRat().nrProc = rat;
+      if (*rat) a.ProcAdmJudRat().codSusp = "7";
     }
-    if (fap) a.ProcAdmJudFap().nrProc = fap;
+    if (fap) {
+      a.ProcAdmJudFap().nrProc = fap;
+      if (*fap) a.ProcAdmJudFap().codSusp = "8";
+    }
     e.GerarAliqGilRat(emp, tpEstab, a);
   };
 }
@@ -1230,21 +1235,22 @@ TEST(GruposRemuneracao, RatFapRatesByLayoutEmployerAndProcesses) {
       {"S-1.0, CNO establishment: fap without aliqRat", veS01_00_00, AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr),
        "<aliqGilrat><fap>1.2345</fap></aliqGilrat>"},
       {"S-1.0, RAT process: aliqRat and the process", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, "12345", nullptr),
-       "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc></procAdmJudRat>"
+       "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc><codSusp>7</codSusp></procAdmJudRat>"
        "</aliqGilrat>"},
       {"S-1.0, FAP process: fap and the process", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, "999"),
-       "<aliqGilrat><fap>1.2345</fap><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc></procAdmJudFap>"
+       "<aliqGilrat><fap>1.2345</fap><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc><codSusp>8</codSusp></procAdmJudFap>"
        "</aliqGilrat>"},
       {"S-1.0, CPF employer with a FAP process: no fap", veS01_00_00, AliqGilRat(tiCPF, tiCNO, nullptr, "999"),
-       "<aliqGilrat><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc></procAdmJudFap></aliqGilrat>"},
+       "<aliqGilrat><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc><codSusp>8</codSusp></procAdmJudFap></aliqGilrat>"},
       {"2.x, CPF employer: aliqRat only", ve02_05_00, AliqGilRat(tiCPF, tiCNPJ, nullptr, nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat></aliqGilrat>"},
       {"2.x, CNPJ employer: aliqRat, fap and aliqRatAjust", ve02_04_01, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat><fap>1.2345</fap><aliqRatAjust>2.4690</aliqRatAjust></aliqGilrat>"},
-      {"2.x, RAT process created without number: written with its alert", ve02_05_00,
+      {"2.x, RAT process created without number nor code: written with their alerts", ve02_05_00,
        AliqGilRat(tiCPF, tiCNPJ, "", nullptr),
-       "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc/></procAdmJudRat></aliqGilrat>",
-       {"/nrProc" + kNenhum}},
+       "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc/><codSusp/></procAdmJudRat>"
+       "</aliqGilrat>",
+       {"/nrProc" + kNenhum, "/codSusp" + kNenhum}},
   });
 }
 

@@ -218,9 +218,11 @@ TEST_F(S1000Escrita, LayoutS1_0LeavesOutTheGroupsOfLayout2) {
   EXPECT_NE(v25.find("<infoOP><nrSiafi>123456</nrSiafi></infoOP>"), std::string::npos);
 }
 
-TEST_F(S1000Escrita, ContactWithoutNameIn2_04AndLeftOutFrom2_05) {
+// Every 2.x layout requires the contact group and the temporary-work flag: without them they are
+// written empty with their alerts (never left out, never a value nobody gave); S-1.0 has neither.
+TEST_F(S1000Escrita, ContactWithoutNameAndNoTemporaryWorkFlagWrittenEmptyIn2x) {
   ev.infoEmpregador.infoCadastro().Contato = TContato();
-  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02}) {
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00}) {
     const std::string xml = Gerar(v);
     EXPECT_NE(xml.find("<contato><nmCtt/><cpfCtt/></contato>"), std::string::npos) << xml;
     const std::vector<std::string> alertas = Alertas();
@@ -228,8 +230,17 @@ TEST_F(S1000Escrita, ContactWithoutNameIn2_04AndLeftOutFrom2_05) {
     EXPECT_NE(alertas[0].find("/nmCtt("), std::string::npos) << alertas[0];
     EXPECT_NE(alertas[0].find("Nenhum valor informado"), std::string::npos);
   }
-  EXPECT_EQ(Gerar(ve02_05_00).find("<contato"), std::string::npos);
-  EXPECT_TRUE(Alertas().empty());
+  ev.infoEmpregador.infoCadastro().IndEtt = snfNada;
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00}) {
+    const std::string xml = Gerar(v);
+    EXPECT_NE(xml.find("<indEtt/>"), std::string::npos) << xml;
+    const std::vector<std::string> alertas = Alertas();
+    ASSERT_EQ(alertas.size(), 3u);
+    EXPECT_NE(alertas[0].find("/indEtt() - Nenhum valor informado"), std::string::npos) << alertas[0];
+  }
+  const std::string s10 = Gerar(veS01_00_00);
+  EXPECT_EQ(s10.find("<contato"), std::string::npos);
+  EXPECT_EQ(s10.find("indEtt"), std::string::npos);
 }
 
 TEST_F(S1000Escrita, GeneratingAgainGivesTheSameAlertsWithTheSamePath) {

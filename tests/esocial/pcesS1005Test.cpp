@@ -95,7 +95,17 @@ TEST_F(S1005Escrita, TimeKeepingAndEducationalEntitiesFlag) {
   novo.infoEstab.DadosEstab().cnaePrep = "4721102";
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   ASSERT_TRUE(novo.GerarXML());
-  EXPECT_NE(novo.XML().find("<infoTrab></infoTrab>"), std::string::npos);  // regPt never set: not written
+  // 2.x requires the time-keeping system and the apprentices' quota: never set, they are written
+  // empty with their alerts (never a code nobody gave); S-1.0 has neither.
+  EXPECT_NE(novo.XML().find("<infoTrab><regPt/><infoApr><contApr/></infoApr></infoTrab>"), std::string::npos)
+      << novo.XML();
+  const std::string alertas = novo.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "/regPt() - Nenhum valor informado"), 1) << alertas;
+  EXPECT_EQ(Contar(alertas, "/contApr() - Nenhum valor informado"), 1) << alertas;
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ASSERT_TRUE(novo.GerarXML());
+  EXPECT_EQ(novo.XML().find("infoTrab"), std::string::npos) << novo.XML();
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
 
   TInfoApr& apr = D().infoTrab.infoApr();
   apr.contEntEd = snfNao;

@@ -30,16 +30,19 @@ protected:
   TEvtTabRubrica ev{&c};
 };
 
-TEST_F(S1010Escrita, EmptyTableIdAndSuspensionCodeRequiredInS1_0Only) {
+// The table's id is required by every layout (written empty with its alert); the suspension code of
+// a contribution process by S-1.0 only.
+TEST_F(S1010Escrita, EmptyTableIdRequiredEverywhereAndSuspensionCodeInS1_0Only) {
   ev.InfoRubrica.ideRubrica.ideTabRubr.clear();
   D().IdeProcessoCP()[0]->codSusp.clear();
   D().IdeProcessoIRRF()[0]->codSusp.clear();
   D().natRubr = 0;
   std::string xml = Gerar(ve02_05_00);
-  EXPECT_NE(xml.find("<codRubr>R001</codRubr><iniValid>"), std::string::npos);
+  EXPECT_NE(xml.find("<codRubr>R001</codRubr><ideTabRubr/><iniValid>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<extDecisao>1</extDecisao></ideProcessoCP>"), std::string::npos);
   EXPECT_NE(xml.find("<natRubr>0</natRubr>"), std::string::npos);
-  EXPECT_EQ(Alertas(), "");
+  EXPECT_EQ(Contar(Alertas(), "Nenhum valor informado"), 1) << Alertas();
+  EXPECT_NE(Alertas().find("/ideTabRubr() - Nenhum valor informado"), std::string::npos);
 
   xml = Gerar(veS01_00_00);
   EXPECT_NE(xml.find("<codRubr>R001</codRubr><ideTabRubr/><iniValid>"), std::string::npos) << xml;

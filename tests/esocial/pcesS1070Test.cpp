@@ -57,6 +57,35 @@ TEST_F(S1070, AuthorshipForJudicialProcessesAndTheNoteFromLayout2_04_02) {
   EXPECT_EQ(Gerar(ev).find("observacao"), std::string::npos);
 }
 
+// What nobody set is written empty with its alert (the builders' required-key check names it),
+// never as a code: no kind of process, no author of a judicial one, no municipality 0.
+TEST_F(S1070, KindAuthorAndMunicipalityNobodySetAreWrittenEmptyWithTheirAlerts) {
+  TEvtTabProcesso ev(c.get());
+  PreencherS1070(ev, mlInclusao);
+  ev.InfoProcesso.dadosProc().indAutoria = TDadosProc::IndAutoriaNaoInformada;
+  ev.InfoProcesso.dadosProc().DadosProcJud().codMunic = 0;
+  std::string xml = Gerar(ev);
+  EXPECT_NE(xml.find("<dadosProc><indAutoria/><indMatProc>1</indMatProc>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<ufVara>SP</ufVara><codMunic/><idVara>12</idVara>"), std::string::npos) << xml;
+  std::string alertas = ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "Nenhum valor informado"), 2) << alertas;
+  EXPECT_NE(alertas.find("/indAutoria() - Nenhum valor informado"), std::string::npos) << alertas;
+  EXPECT_NE(alertas.find("/codMunic() - Nenhum valor informado"), std::string::npos) << alertas;
+
+  TEvtTabProcesso novo(c.get());
+  PreencherS1070(novo, mlInclusao);
+  novo.InfoProcesso.ideProcesso.tpProc = TIdeProcesso::TpProcNaoInformado;
+  xml = Gerar(novo);
+  // Not a judicial process that anybody stated: no author either.
+  EXPECT_NE(xml.find("<ideProcesso><tpProc/><nrProc>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<dadosProc><indMatProc>1</indMatProc>"), std::string::npos) << xml;
+  alertas = novo.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "Nenhum valor informado"), 1) << alertas;
+  EXPECT_NE(alertas.find("/tpProc() - Nenhum valor informado"), std::string::npos) << alertas;
+  EXPECT_EQ(TEvtTabProcesso(c.get()).InfoProcesso.ideProcesso.tpProc, TIdeProcesso::TpProcNaoInformado);
+  EXPECT_EQ(TEvtTabProcesso(c.get()).InfoProcesso.dadosProc().indAutoria, TDadosProc::IndAutoriaNaoInformada);
+}
+
 TEST_F(S1070, TheCourtIsReadUnderUfVaraAndNeedsIt) {
   TEvtTabProcesso ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();

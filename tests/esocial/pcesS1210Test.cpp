@@ -251,6 +251,26 @@ TEST_F(S1210Escrita, Layout2xWritesTheDetailOfEachPayment) {
   EXPECT_EQ(Grupo(Gerar(veS01_00_00), "ideBenef").find("deps"), std::string::npos);
 }
 
+// What the layouts require and nobody set is written empty with its alert (the builders'
+// required-key check names it): a category never "0", an S-1.0 payment's period never left out.
+TEST_F(S1210Escrita, CategoryAndPeriodNobodySetAreWrittenEmptyWithTheirAlerts) {
+  TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
+  p.detPgtoFer()[0]->codCateg = 0;
+  p.detPgtoAnt()[1]->codCateg = 0;
+  std::string xml = Gerar(ve02_05_00);
+  EXPECT_EQ(Contar(xml, "<detPgtoFer><codCateg/><matricula>MATFER1</matricula>"), 1) << xml;
+  EXPECT_EQ(Contar(xml, "<detPgtoAnt><codCateg/>"), 1) << xml;
+  EXPECT_EQ(Contar(xml, "<codCateg>0</codCateg>"), 0);
+  std::string alertas = ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(Contar(alertas, "/codCateg() - Nenhum valor informado"), 2) << alertas;
+
+  p.perRef.clear();
+  xml = Gerar(veS01_00_00);
+  EXPECT_NE(xml.find("<tpPgto>1</tpPgto><perRef/><ideDmDev>DM1</ideDmDev>"), std::string::npos) << xml;
+  alertas = ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_NE(alertas.find("/perRef() - Nenhum valor informado"), std::string::npos) << alertas;
+}
+
 TEST_F(S1210Escrita, PayrollDetailsGivenAreWrittenWhateverThePaymentKind) {
   // The 2.x payment has a place for them in every kind, a vacation payment's beside its vacation detail.
   ev.IdeBenef.InfoPgto.Delete(1);

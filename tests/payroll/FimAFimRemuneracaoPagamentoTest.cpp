@@ -32,7 +32,7 @@ const L kS1200 = {
     "[itensRemun010011001]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
     "vrRubr=850.00", "[remunPerApur010012]", "matricula=MAT03", "indSimples=", "[itensRemun010011001]",
     "codRubr=1002", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=0.01", "[dmDev02]",
-    "ideDmDev=DM2", "codCateg=", "[ideEstabLot01002]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=LOT02",
+    "ideDmDev=DM2", "codCateg=101", "[ideEstabLot01002]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=LOT02",
     "qtdDiasAv=", "[remunPerApur010013]", "matricula=MAT02", "indSimples=", "[itensRemun010011001]",
     "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=1234.56"};
 

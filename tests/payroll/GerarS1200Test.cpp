@@ -196,8 +196,8 @@ TEST_F(ConstrucaoS1200, EstablishmentsOfACompanyWithACaepf) {
   }
 }
 
-// The category of a statement decides the registration and the harmful agents of its
-// remunerations; a statement without a category keeps the one before it.
+// The category of each statement (its own: an empty one is refused, see kErros) decides the
+// registration and the harmful agents of its remunerations.
 TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
   const struct {
     const char* primeira;
@@ -205,10 +205,11 @@ TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
     bool matricula[2];
     bool agente[2];
   } casos[] = {
-      {"721", "", {false, false}, {false, false}},
-      {"722", "", {true, true}, {false, false}},
+      {"721", "722", {false, true}, {false, false}},
+      {"722", "721", {true, false}, {false, false}},
       {"901", "101", {false, true}, {false, true}},
-      {"101", "", {true, true}, {true, true}},
+      {"101", "901", {true, false}, {true, false}},
+      {"101", "101", {true, true}, {true, true}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.primeira) + "/" + c.segunda);
@@ -228,7 +229,8 @@ TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
         EXPECT_EQ(r.infoAgNocivo().grauExp, d == 0 ? ge2 : ge3);
       }
     }
-    EXPECT_EQ(ev.dmDev[1]->codCateg, std::stoi(std::string(c.segunda).empty() ? c.primeira : c.segunda));
+    EXPECT_EQ(ev.dmDev[0]->codCateg, std::stoi(c.primeira));
+    EXPECT_EQ(ev.dmDev[1]->codCateg, std::stoi(c.segunda));
   }
 }
 
@@ -314,7 +316,14 @@ const CasoErroS1200 kErros[] = {
     // What the layout requires is never written as 0: the first statement's category, and the
     // category and remuneration at another employer.
     {"FirstStatementWithoutCategory", [](TS1200& r) { r.ListadmDev[0]->codCateg = ""; },
-     "campo dmDev codCateg, valor \"\": categoria do demonstrativo não informada"},
+     "campo dmDev codCateg, valor \"\": categoria do demonstrativo não informada (demonstrativo 1, dmDev)"},
+    // A later statement states its own: never the one of the statement before it.
+    {"SecondStatementWithoutCategory", [](TS1200& r) { r.AdicionarDmDev("D2", ""); },
+     "campo dmDev codCateg, valor \"\": categoria do demonstrativo não informada (demonstrativo 2, dmDev)"},
+    {"StatementCategoryZero", [](TS1200& r) { r.ListadmDev[0]->codCateg = "000"; },
+     "campo dmDev codCateg, valor \"000\": categoria do demonstrativo não informada (demonstrativo 1, dmDev)"},
+    {"SuccessionWithoutFormerEmployer", [](TS1200& r) { r.ListaSucessaoVinc[0]->cnpjEmpregAnt = ""; },
+     "campo cnpjEmpregAnt, valor \"\": inscrição do empregador anterior (sucessaoVinc) não informada"},
     {"OtherEmployerWithoutCategory", [](TS1200& r) { r.ListaremunOutrEmpr[0]->codCateg = ""; },
      "campo remunOutrEmpr codCateg, valor \"\": categoria no outro empregador não informada"},
     {"OtherEmployerWithoutRemuneration", [](TS1200& r) { r.ListaremunOutrEmpr[0]->vlrRemunOE = ""; },

@@ -701,6 +701,37 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S1010.ini", {{"[ideRubrica]", "CodRubr", ""}}, 1, nullptr,
      "GerarS1010, registro 1: campo codRubr: valor não informado no arquivo; o leiaute 2.05.00 exige o elemento e o "
      "evento não foi gerado"},
+    // Elements a layout requires, their keys left empty: the required-key error, in that layout.
+#define FALTA(CODIGO, CAMPO, LEIAUTE)                                                                 \
+  "Gerar" CODIGO ", registro 1: campo " CAMPO ": valor não informado no arquivo; o leiaute " LEIAUTE \
+  " exige o elemento e o evento não foi gerado"
+    {"S1000.ini", {{"[infoCadastro]", "IndEtt", ""}}, 1, nullptr, FALTA("S1000", "indEtt", "2.05.00")},
+    {"S1000.ini", {{"[contato]", "NmCtt", ""}}, 1, nullptr, FALTA("S1000", "nmCtt", "2.05.00")},
+    {"S1005.ini", {{"[InfoTrab]", "regPt", ""}}, 1, nullptr, FALTA("S1005", "regPt", "2.05.00")},
+    {"S1005.ini", {{"[infoApr]", "contApr", ""}}, 1, nullptr, FALTA("S1005", "contApr", "2.05.00")},
+    {"S1005.ini", {{"[procAdmJudRat]", "codSusp", ""}}, 1, nullptr, FALTA("S1005", "codSusp", "2.05.00")},
+    {"S1005.ini", {{"[procAdmJudRat]", "codSusp", ""}}, 2, nullptr, FALTA("S1005", "codSusp", "S-1.0")},
+    {"S1010.ini", {{"[ideRubrica]", "ideTabRubr", ""}}, 1, nullptr, FALTA("S1010", "ideTabRubr", "2.05.00")},
+    {"S1010.ini", {{"[ideRubrica]", "ideTabRubr", ""}}, 2, nullptr, FALTA("S1010", "ideTabRubr", "S-1.0")},
+    {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 1, nullptr, FALTA("S1070", "tpProc", "2.05.00")},
+    {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 2, nullptr, FALTA("S1070", "tpProc", "S-1.0")},
+    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 1, nullptr, FALTA("S1070", "codMunic", "2.05.00")},
+    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 2, nullptr, FALTA("S1070", "codMunic", "S-1.0")},
+    {"S1210.ini", {{"[detPgtoFer011]", "codCateg", ""}}, 1, nullptr, FALTA("S1210", "codCateg", "2.05.00")},
+    {"S1210.ini", {{"[detPgtoFl01001]", "perRef", ""}}, 2, nullptr, FALTA("S1210", "perRef", "S-1.0")},
+#undef FALTA
+    {"S1020.ini", {{"[dadosLotacao]", "tpLotacao", ""}}, 3, nullptr,
+     "GerarS1020, registro 1: campo [dadosLotacao] tpLotacao, valor \"\": tipo de lotação não informado"},
+    {"S1020.ini", {{"[dadosLotacao]", "tpLotacao", "88"}}, 3, nullptr,
+     "GerarS1020, registro 1: campo [dadosLotacao] tpLotacao, valor \"88\": tipo de lotação fora da tabela (01 a 10, "
+     "21, 24, 90, 91 e 92)"},
+    {"S1200.ini", {{"[sucessaoVinc]", "cnpjEmpregAnt", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo cnpjEmpregAnt, valor \"\": inscrição do empregador anterior (sucessaoVinc) não "
+     "informada"},
+    // A later statement states its own category: never the one of the statement before it.
+    {"S1200.ini", {{"[dmDev02]", "codCateg", ""}}, 3, nullptr,
+     "GerarS1200, registro 1: campo dmDev codCateg, valor \"\": categoria do demonstrativo não informada "
+     "(demonstrativo 2, dmDev)"},
     {"S1020.ini", {{"[dadosLotacao]", "tpLotacao", "03"}, {"[dadosLotacao]", "TpInsc", ""}}, 3, nullptr,
      "GerarS1020, registro 1: campo [dadosLotacao] TpInsc, valor \"\": tipo de inscrição não informado; o tipo de "
      "lotação 03 exige a inscrição"},
