@@ -92,7 +92,8 @@ void TEvtBenPrRP::GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista) {
 }
 
 // INI, two digits per ordinal unless said otherwise:
-//  [dmDevDD] (end key nrBenefic, or nrBeneficio when nrBenefic is absent): tpBenef, ideDmDev;
+//  [dmDevDD] (end key nrBenefic, or nrBeneficio, its S-1.0 element's name: both given must agree):
+//  tpBenef, ideDmDev;
 //  2.x: [itensDDMM] (end key codRubr): ideTabRubr, vrRubr;
 //  S-1.0, the period: [ideEstabDDEE] (end key nrInsc): tpInsc; [itensRemunDDEEIII] (end key codRubr):
 //  ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR (required);

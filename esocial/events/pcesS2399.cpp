@@ -139,12 +139,10 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
       ini.LerPensaoAlim(sec, i.pensAlim, i.percAliment, i.vrAlim);
     } else if (VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00) {
       // The layout writes the alimony of the categories that have one only: given for another
-      // category (or for none), it is refused naming both keys, never left out.
-      for (const char* chave : {"pensAlim", "percAliment", "vrAlim"}) {
-        if (ini.Texto(sec, chave).empty()) continue;
-        if (categoria.empty()) ini.DependenteSemSeletorEm(sec, chave, "ideTrabSemVinculo", "codCateg");
-        ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
-      }
+      // category (the category is given here: required, or S-1.0 would write the alimony), it is
+      // refused naming both keys, never left out.
+      for (const char* chave : {"pensAlim", "percAliment", "vrAlim"})
+        if (!ini.Texto(sec, chave).empty()) ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
     }
     // The new CPF belongs to the reason "07", the payments to every other: a group given for a
     // reason that does not take it is refused naming both, never left out.
