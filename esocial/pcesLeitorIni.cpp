@@ -521,6 +521,44 @@ void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_vi
           "\", que não o admite.")));
 }
 
+void TLeitorIniEvento::DependenteSemLugarEm(std::string_view Secao, std::string_view Chave,
+                                            std::string_view SecaoSeletor, std::string_view Seletor,
+                                            std::string_view ValorSeletor) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor \"" + Texto(Secao, Chave) + "\" informado com a chave " + std::string(Seletor) + " \"" +
+          std::string(ValorSeletor) + "\" da seção [" + std::string(SecaoSeletor) +
+          "], que não o admite; o evento não foi carregado.")));
+}
+
+void TLeitorIniEvento::DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
+                                              std::string_view SecaoSeletor, std::string_view Seletor) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor informado sem a chave " + std::string(Seletor) + " da seção [" + std::string(SecaoSeletor) +
+          "], que diz se ele cabe; o evento não foi carregado.")));
+}
+
+void TLeitorIniEvento::ChaveAusenteOu(std::string_view Secao, std::string_view Chave, std::string_view Outra) const {
+  Exigir(Secao, Chave);
+  std::string chaves(Chave);
+  chaves += " (ou chave ";
+  chaves += Outra;
+  chaves += ")";
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(FEvento, Secao, chaves, "valor não informado.")));
+}
+
+std::string TLeitorIniEvento::TextoDeDoisNomes(std::string_view Secao, std::string_view Chave,
+                                               std::string_view Outra) const {
+  const std::string a = Texto(Secao, Chave), b = Texto(Secao, Outra);
+  if (!a.empty() && !b.empty() && a != b)
+    throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+        FEvento, Secao, Chave,
+        "valor \"" + a + "\" diferente do da chave " + std::string(Outra) + " \"" + b +
+            "\", outro nome do mesmo dado; o evento não foi carregado.")));
+  return a.empty() ? b : a;
+}
+
 void TLeitorIniEvento::LerPensaoAlim(std::string_view Secao, tpPensaoAlim pensAlim, double& percAliment,
                                      double& vrAlim) const {
   const bool comPercentual =

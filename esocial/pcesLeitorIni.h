@@ -312,6 +312,20 @@ public:
   [[noreturn]] void DependenteSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Seletor,
                                        std::string_view ValorSeletor) const;
 
+  // The same where the selector (Seletor, in SecaoSeletor) lies in another section than the key given.
+  [[noreturn]] void DependenteSemLugarEm(std::string_view Secao, std::string_view Chave, std::string_view SecaoSeletor,
+                                         std::string_view Seletor, std::string_view ValorSeletor) const;
+  // A key given (Chave) whose place is told by a key of another section (Seletor in SecaoSeletor,
+  // an element the layout has optional) that is missing or blank: EConvertError naming both.
+  [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
+                                           std::string_view SecaoSeletor, std::string_view Seletor) const;
+  // A value given under either of two names of one element (Chave, and Outra, its name in another
+  // layout or an older text): the one given; both given with different values raise EConvertError
+  // naming both keys and values, neither value taken over the other.
+  std::string TextoDeDoisNomes(std::string_view Secao, std::string_view Chave, std::string_view Outra) const;
+  // The missing-key error of a value that has two names (TextoDeDoisNomes): names both keys.
+  [[noreturn]] void ChaveAusenteOu(std::string_view Secao, std::string_view Chave, std::string_view Outra) const;
+
   // Told of every key a reader requires (Evento, section, key), given or not, before it is read;
   // and of every missing key reported by ChaveAusente. Tests check the requirements against the
   // layouts' schemas; empty in the program.

@@ -92,7 +92,8 @@ void TEvtBenPrRP::GerarIdeEstab(pcesS1207::TIdeEstabCollection& lista) {
 }
 
 // INI, two digits per ordinal unless said otherwise:
-//  [dmDevDD] (end key nrBenefic, or nrBeneficio when nrBenefic is absent): tpBenef, ideDmDev;
+//  [dmDevDD] (end key nrBenefic, or nrBeneficio, its S-1.0 element's name: both given must agree):
+//  tpBenef, ideDmDev;
 //  2.x: [itensDDMM] (end key codRubr): ideTabRubr, vrRubr;
 //  S-1.0, the period: [ideEstabDDEE] (end key nrInsc): tpInsc; [itensRemunDDEEIII] (end key codRubr):
 //  ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR (required);
@@ -129,21 +130,22 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     // A statement exists while its benefit number is given: nrBenefic, or nrBeneficio (the element's
     // name in S-1.0).
+    // Both names given must agree (TextoDeDoisNomes); "FIM" under either ends the list.
     auto numeroDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
-      std::string nrBenefic = ini.Texto(sd, "nrBenefic", "FIM");
-      if (nrBenefic == "FIM") nrBenefic = ini.Texto(sd, "nrBeneficio", "FIM");
-      return nrBenefic == "FIM" ? std::string() : nrBenefic;
+      if (ini.Texto(sd, "nrBenefic") == "FIM" || ini.Texto(sd, "nrBeneficio") == "FIM") return std::string();
+      if (!ini.Ini().ValueExists(sd, "nrBenefic") && !ini.Ini().ValueExists(sd, "nrBeneficio")) return std::string();
+      return ini.TextoDeDoisNomes(sd, "nrBenefic", "nrBeneficio");
     };
     // The number is required: a statement section that gives other values without it is its
-    // missing-key error, never a statement dropped with the list cut short.
-    // The error names the key the section left blank, else the usual one (nrBeneficio is taken too).
-    const char* chaveNumero = "nrBenefic";
+    // missing-key error naming both names, never a statement dropped with the list cut short.
     auto secaoDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       if (!numeroDoBeneficio(D).empty()) return sd;
-      if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.SecaoComValor(sd))
-        ini.ChaveAusente(sd, ini.Ini().ValueExists(sd, "nrBeneficio") ? "nrBeneficio" : chaveNumero);
+      if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.SecaoComValor(sd)) {
+        if (s10) ini.ChaveAusenteOu(sd, "nrBeneficio", "nrBenefic");
+        ini.ChaveAusenteOu(sd, "nrBenefic", "nrBeneficio");
+      }
       return std::string();
     };
     int lidos = 0;

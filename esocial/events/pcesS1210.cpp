@@ -391,6 +391,10 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
 
       const std::string se = "idePgtoExt" + I;
       if (GrupoInformado(ini, se, "codPais")) {
+        // The foreign payment belongs to a beneficiary not resident in Brazil: given with a
+        // residence in Brazil it is refused naming both keys, never left out.
+        if (p->IndResBr == tpSim && !ini.Texto(sp, "indResBr").empty())
+          ini.DependenteSemLugarEm(se, "codPais", sp, "indResBr", ini.Texto(sp, "indResBr"));
         TIdePais& pais = p->IdePgtoExt.idePais;
         pais.codPais = ini.Texto(se, "codPais");
         // Required where written (2.x, for a beneficiary not resident in Brazil): whether the

@@ -31,6 +31,14 @@ bool ComSucessora(const std::string& mtv) {
   }
 }
 
+// A code of the authority's table of termination reasons in the layout: two digits from 01 to the
+// table's last code (40 in the 2.x layouts, 47 in S-1.0).
+bool MotivoDaTabela(const std::string& mtv, TVersaoeSocial v) {
+  if (mtv.size() != 2 || mtv.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int n = (mtv[0] - '0') * 10 + (mtv[1] - '0');
+  return n >= 1 && n <= (Em2x(v) ? 40 : 47);
+}
+
 }  // namespace
 
 TEvtDeslig::TEvtDeslig(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -210,6 +218,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     std::string sec = "infoDeslig";
     const bool v2x = Em2x(Configuracoes().Geral()->VersaoDF);
     i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
+    // The reason decides which of the groups given are written: one outside the table is refused,
+    // never sent with the groups of the reason the text meant left out.
+    if (!MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF)) ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed

@@ -10,6 +10,9 @@ constexpr const char* kEvento = "evtTSVInicio";
 bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 bool Informada(TDateTime d) { return d >= 1; }
 Variant Data(TDateTime d) { return Variant::DataHora(d); }
+// The FGTS group is written with its date, or (2.x, where the option is its required element) when
+// it was given without one.
+bool ComFgts(const pcesS2300::TinfoComplementares& ic) { return Informada(ic.Fgts.DtOpcFGTS) || ic.FgtsInformado; }
 std::string ChaveMandElet(const std::string& chave) { return "seção [infoMandElet], chave " + chave; }
 
 }  // namespace
@@ -42,7 +45,7 @@ void TEvtTSVInicio::GerarInfoTSVInicio() {
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(i.natAtividade));
   // The group is written when something inside it is written in the layout.
   if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 ||
-      ic.Remuneracao.UndSalFixo == sfNaoaplicavel || Informada(ic.Fgts.DtOpcFGTS) || ic.infoDirSind.categOrig > 0 ||
+      ic.Remuneracao.UndSalFixo == sfNaoaplicavel || ComFgts(ic) || ic.infoDirSind.categOrig > 0 ||
       Informada(ic.infoTrabCedido.dtAdmCed) || Informada(ic.infoEstagiario.dtPrevTerm) ||
       (!em2x && (ic.infoMandElet.Informado || ic.infoMandElet.indRemunCargo != snfNada)))
     GerarInfoComplementares(ic);
@@ -62,7 +65,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
   GerarCargoFuncao(ic.cargoFuncao);
   if (ic.Remuneracao.VrSalFx > 0 || ic.Remuneracao.UndSalFixo == sfNaoaplicavel)
     GerarRemuneracaoSemVinculo(ic.Remuneracao);
-  if (Informada(ic.Fgts.DtOpcFGTS)) {
+  if (ComFgts(ic)) {
     // The group is spelled fgts in 2.x and FGTS in S-1.0.
     Gerador.wGrupo(em2x ? "fgts" : "FGTS");
     if (em2x) Gerador.wCampo(tcStr, "", "opcFGTS", 1, 1, 1, OpcFGTSToStr(ic.Fgts.OpcFGTS));
@@ -158,9 +161,15 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
 
     sec = "FGTS";
     ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
-    // In 2.x the group carries the option, required: a date without it never declares an option.
-    if (opcoes.Em2x && Informada(ic.Fgts.DtOpcFGTS)) ic.Fgts.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
-    else if (!ini.Texto(sec, "opcFGTS").empty()) ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+    // In 2.x the group is given when its section gives any value, and carries the option, required
+    // (a date without it never declares an option); the date is optional there. S-1.0 has the date
+    // alone, which opens the group.
+    if (opcoes.Em2x && ini.SecaoComValor(sec)) {
+      ic.Fgts.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
+      ic.FgtsInformado = true;
+    } else if (!ini.Texto(sec, "opcFGTS").empty()) {
+      ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+    }
 
     // The groups below are read when their section gives any value; their required keys are then
     // required (a group is never dropped for its first key missing).
@@ -168,16 +177,16 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     if (ini.SecaoComValor(sec)) {
       pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
       ds.categOrig = ini.Inteiro32Obrigatorio(sec, "categOrig");
-      ds.cnpjOrigem() = ini.Texto(sec, "cnpjOrigem");
+      // The origin's number under its 2.x name (cnpjOrigem) or its S-1.0 name (nrInsc): both given
+      // must agree.
+      ds.nrInsc = ini.TextoDeDoisNomes(sec, "nrInsc", "cnpjOrigem");
       ds.dtAdmOrig = ini.Data(sec, "dtAdmOrig");
       ds.matricOrig = ini.Texto(sec, "matricOrig");
-      // nrInsc (the S-1.0 name of the same number) replaces cnpjOrigem only when it is given.
-      const std::string nrInsc = ini.Texto(sec, "nrInsc");
-      if (!nrInsc.empty()) ds.nrInsc = nrInsc;
       // The origin is a company or a person; without a number no kind is needed.
       if (!opcoes.Em2x && (!ds.nrInsc.empty() || !ini.Texto(sec, "tpInsc").empty())) {
-        // S-1.0 writes the kind with its number: a kind given without one is that key's error.
-        if (ds.nrInsc.empty()) ini.ChaveAusente(sec, "nrInsc");
+        // S-1.0 writes the kind with its number: a kind given without one is the number's error,
+        // under either name.
+        if (ds.nrInsc.empty()) ini.ChaveAusenteOu(sec, "nrInsc", "cnpjOrigem");
         ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, false);
       }
       else

@@ -64,6 +64,8 @@ class TinfoComplementares {
   TcargoFuncao cargoFuncao;
   TRemuneracao Remuneracao;
   TFGTS Fgts;
+  // The FGTS group was given without its date (2.x: the option alone): written all the same.
+  bool FgtsInformado = false;
   TinfoDirSind infoDirSind;
   TinfoTrabCedido infoTrabCedido;
   TinfoEstagiario infoEstagiario;

@@ -9,16 +9,43 @@ constexpr const char* kEvento = "evtTSVTermino";
 
 bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 
+// A code of the authority's table of workers' categories.
+bool CategoriaDaTabela(int c) {
+  static constexpr int kCategorias[] = {101, 102, 103, 104, 105, 106, 107, 108, 111, 201, 202, 301, 302, 303, 304, 305,
+                                        306, 307, 308, 309, 310, 311, 312, 313, 401, 410, 501, 701, 711, 712, 721, 722,
+                                        723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903, 904, 905, 906};
+  for (int k : kCategorias)
+    if (k == c) return true;
+  return false;
+}
+
+// A code of the authority's table of reasons for the end of a worker without employment bond: 01
+// to 07 and 99.
+bool MotivoDaTabela(const std::string& m) { return m == "99" || (m.size() == 2 && m[0] == '0' && m[1] >= '1' && m[1] <= '7'); }
+
+// The first key of Secao that holds a value; empty when none does.
+std::string PrimeiraChaveComValor(const TLeitorIniEvento& ini, const std::string& Secao) {
+  TStringList chaves;
+  ini.Ini().ReadSection(Secao, chaves);
+  for (int i = 0; i < chaves.Count(); ++i)
+    if (!ini.Texto(Secao, chaves[i]).empty()) return chaves[i];
+  return {};
+}
+
 }  // namespace
 
 TEvtTSVTermino::TEvtTSVTermino(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TEvtTSVTermino::~TEvtTSVTermino() = default;
 
-// Alimony exists for the categories 201, 202 and 721, from layout 2.05.00 on.
+// Alimony exists for the categories 201, 202 and 721, from layout 2.05.00 on. S-1.0 identifies a
+// worker by the registration number alone: without a category given, the one registered decides
+// (the authority's check), and the alimony given is written.
 bool TEvtTSVTermino::ComPensaoAlim() const {
+  if (VersaoDF != ve02_05_00 && VersaoDF != veS01_00_00) return false;
   const int c = IdeTrabSemVInc.codCateg;
-  return (c == 201 || c == 202 || c == 721) && (VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00);
+  if (VersaoDF == veS01_00_00 && c == 0 && !IdeTrabSemVInc.matricula.empty()) return true;
+  return c == 201 || c == 202 || c == 721;
 }
 
 // ---- XML writer ------------------------------------------------------------------------------------
@@ -94,18 +121,41 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
     IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
+    // The category decides whether the alimony is written: one outside the table is refused.
+    const std::string categoria = ini.Texto(sec, "codCateg");
+    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg)) ini.ValorInvalido(sec, "codCateg", categoria);
 
     TInfoTSVTermino& i = InfoTSVTermino;
     sec = "infoTSVTermino";
     i.dtTerm = ini.DataObrigatoria(sec, "dtTerm");
+    // Optional; given, it decides between the payments and the new CPF: one outside the table is
+    // refused.
     i.mtvDesligTSV = ini.Texto(sec, "mtvDesligTSV");
+    if (!i.mtvDesligTSV.empty() && !MotivoDaTabela(i.mtvDesligTSV)) ini.ValorInvalido(sec, "mtvDesligTSV", i.mtvDesligTSV);
     if (ComPensaoAlim()) {
       // Optional: missing, none is written, unless its percentage or amount is given.
       const bool pensaoDada = !ini.Texto(sec, "percAliment").empty() || !ini.Texto(sec, "vrAlim").empty();
       i.pensAlim = ini.CodigoObrigatorioSe(pensaoDada, sec, "pensAlim", StrToPensaoAlim, &i.pensAlimInformado);
       ini.LerPensaoAlim(sec, i.pensAlim, i.percAliment, i.vrAlim);
+    } else if (VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00) {
+      // The layout writes the alimony of the categories that have one only: given for another
+      // category (the category is given here: required, or S-1.0 would write the alimony), it is
+      // refused naming both keys, never left out.
+      for (const char* chave : {"pensAlim", "percAliment", "vrAlim"})
+        if (!ini.Texto(sec, chave).empty()) ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
     }
+    // The new CPF belongs to the reason "07", the payments to every other: a group given for a
+    // reason that does not take it is refused naming both, never left out.
     i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
+    if (!i.mudancaCPF.novoCPF.empty() && i.mtvDesligTSV != "07") {
+      if (i.mtvDesligTSV.empty()) ini.DependenteSemSeletorEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV");
+      ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV", i.mtvDesligTSV);
+    }
+    if (i.mtvDesligTSV == "07")
+      for (const char* grupo : {"dmDev01", "procJudTrab01", "infoMV"}) {
+        const std::string chave = PrimeiraChaveComValor(ini, grupo);
+        if (!chave.empty()) ini.DependenteSemLugarEm(grupo, chave, sec, "mtvDesligTSV", i.mtvDesligTSV);
+      }
 
     // Establishments by pay statement; their health-plan, harmful-agent and simplified-tax
     // sections carry the number of a payment item.

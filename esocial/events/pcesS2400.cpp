@@ -110,7 +110,7 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
 
     // The plan, written in every layout, from its own key. Texts written for the old reading carry
     // it under "dtTerm": a plan code there is taken, and the Log says so. Otherwise no plan is
-    // assumed: the required-key error.
+    // assumed: the required-key error, naming both keys.
     sec = "infoBeneficio";
     bool ok = false;
     const std::string antigo = ini.Texto(sec, "dtTerm");
@@ -120,6 +120,8 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
       ROZodIvavuv()->FazerLog("Evento " + std::string(kEvento) + ", seção [infoBeneficio], chave tpPlanRP: valor não "
                               "informado; usado o plano \"" + antigo + "\" da chave dtTerm.");
     } else {
+      // Missing under both names: the error names both, the text may be of either reading.
+      if (ini.Texto(sec, "tpPlanRP").empty()) ini.ChaveAusenteOu(sec, "tpPlanRP", "dtTerm");
       infoBeneficio.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
     }
 

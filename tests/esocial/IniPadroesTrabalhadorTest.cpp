@@ -188,7 +188,7 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
        "Evento evtTSVAltContr, seção [infoEstagiario], chave nivEstagio: valor não informado.", ""},
       // S-2400: the plan and the reason a benefit ends.
       {"S2400-completo.ini", "infoBeneficio", "tpPlanRP", {v0401, v0402, v0500}, Erro,
-       "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP: valor não informado.", ""},
+       "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP (ou chave dtTerm): valor não informado.", ""},
       {"S2400-completo.ini", "fimBeneficio", "mtvFim", {v0401, v0402, v0500}, Erro,
        "Evento evtCdBenPrRP, seção [fimBeneficio], chave mtvFim: valor não informado.", ""},
 
@@ -344,7 +344,7 @@ TEST_F(IniPadroesTrabalhador, S2400SendsThePlanTheTextGivesOrTheOneAnOlderTextKe
       Novo(versao);
       std::string erro;
       Carregar(SubstituirTexto(base, "tpPlanRP=2", dtTerm, 0), &erro);
-      EXPECT_EQ(erro, "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP: valor não informado.");
+      EXPECT_EQ(erro, "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP (ou chave dtTerm): valor não informado.");
     }
   }
 }

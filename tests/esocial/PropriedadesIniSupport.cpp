@@ -587,7 +587,19 @@ bool MesmoValor(const std::string& a, const std::string& b) {
 
 bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
                   const std::string& Chave) {
-  return SameText(Erro, ErroChaveAusente(Raiz, Secao, Chave));
+  if (SameText(Erro, ErroChaveAusente(Raiz, Secao, Chave))) return true;
+  // A value read under two names (an element's name in another layout, or in older texts): the
+  // required-key error names both, "chave <one> (ou chave <other>)", the key among them.
+  const std::string inicio = "Evento " + Raiz + ", seção [" + Secao + "], chave ";
+  const std::string fim = "): valor não informado.";
+  if (Erro.size() <= inicio.size() + fim.size() || !SameText(Erro.substr(0, inicio.size()), inicio) ||
+      !SameText(Erro.substr(Erro.size() - fim.size()), fim))
+    return false;
+  const std::string chaves = Erro.substr(inicio.size(), Erro.size() - inicio.size() - fim.size());
+  const std::string ou = " (ou chave ";
+  const size_t p = chaves.find(ou);
+  if (p == std::string::npos) return false;
+  return SameText(chaves.substr(0, p), Chave) || SameText(chaves.substr(p + ou.size()), Chave);
 }
 
 std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TConstrucao& Sem, const std::string& Raiz,

@@ -167,7 +167,9 @@ struct TViolacao {
 
 // The required-key error the reader gives for a missing or blank key.
 std::string ErroChaveAusente(const std::string& Raiz, const std::string& Secao, const std::string& Chave);
-// Whether Erro is that error for the key (section and key without regard to letter case).
+// Whether Erro is that error for the key (section and key without regard to letter case), or the
+// error of a value read under two names that names the key as one of them ("chave nrInsc (ou chave
+// cnpjOrigem): valor não informado.").
 bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
                   const std::string& Chave);
 

@@ -699,6 +699,18 @@ TEST(PropriedadesIniVeredito, EachChangeOfTheEventGetsItsClass) {
        {"infoCadastro", "classTrib", "99"}, false, std::nullopt},
       {"erro de outra chave", recusa(ErroChaveAusente("evtInfoEmpregador", "infoCadastro", "classTrib")),
        {"infoCadastro", "natJurid", "2062"}, false, TClasse::Outra},
+      {"erro da chave de dois nomes, primeiro",
+       recusa("Evento evtInfoEmpregador, seção [infoCadastro], chave classTrib (ou chave natJurid): valor não informado."),
+       {"infoCadastro", "classTrib", "99"}, false, std::nullopt},
+      {"erro da chave de dois nomes, segundo",
+       recusa("Evento evtInfoEmpregador, seção [infoCadastro], chave natJurid (ou chave classTrib): valor não informado."),
+       {"infoCadastro", "classTrib", "99"}, false, std::nullopt},
+      {"erro de dois nomes sem a chave",
+       recusa("Evento evtInfoEmpregador, seção [infoCadastro], chave natJurid (ou chave indCoop): valor não informado."),
+       {"infoCadastro", "classTrib", "99"}, false, TClasse::Outra},
+      {"dois nomes noutra seção",
+       recusa("Evento evtInfoEmpregador, seção [contato], chave classTrib (ou chave natJurid): valor não informado."),
+       {"infoCadastro", "classTrib", "99"}, false, TClasse::Outra},
   };
   for (const auto& c : p1) {
     const std::optional<TViolacao> v =

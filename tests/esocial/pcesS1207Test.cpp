@@ -237,7 +237,13 @@ TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
     std::string acrescimo, mensagem;
   } erros[] = {
       {"[dmDev02]\nnrBenefic=BEN2\nideDmDev=DM2\n", ausente("dmDev02", "tpBenef")},
-      {"[dmDev02]\ntpBenef=1\nideDmDev=DM2\n", ausente("dmDev02", "nrBenefic")},
+      // The number has two names (nrBeneficio, its S-1.0 element's): the error names both, and both
+      // given must agree.
+      {"[dmDev02]\ntpBenef=1\nideDmDev=DM2\n", ausente("dmDev02", "nrBenefic (ou chave nrBeneficio)")},
+      {"[dmDev02]\ntpBenef=1\nnrBeneficio=\nideDmDev=DM2\n", ausente("dmDev02", "nrBenefic (ou chave nrBeneficio)")},
+      {"[dmDev02]\ntpBenef=1\nnrBenefic=BEN2\nnrBeneficio=BEN3\nideDmDev=DM2\n",
+       "Evento evtBenPrRP, seção [dmDev02], chave nrBenefic: valor \"BEN2\" diferente do da chave nrBeneficio \"BEN3\", "
+       "outro nome do mesmo dado; o evento não foi carregado."},
       {"[dmDev02]\ntpBenef=1\nnrBenefic=BEN2\n", ausente("dmDev02", "ideDmDev")},
       {"[itens0102]\ncodRubr=R2\nideTabRubr=T\n", ausente("itens0102", "vrRubr")},
       {"[dmDev03]\ntpBenef=1\nnrBenefic=BEN3\nideDmDev=DM3\n",
@@ -249,6 +255,17 @@ TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
     TEvtBenPrRP e(c.get());
     EXPECT_EQ(MensagemDe([&] { e.LerArqIni(kIniMinimo + k.acrescimo); }), k.mensagem);
   }
+  // Both names with one number: one statement of that number; S-1.0 names its element's name first.
+  TEvtBenPrRP dois(c.get());
+  const std::string mesmo = "[dmDev02]\ntpBenef=2\nnrBenefic=BEN2\nnrBeneficio=BEN2\nideDmDev=DM2\n"
+                            "[itens0201]\ncodRubr=RUB2\nideTabRubr=TAB01\nvrRubr=1\n";
+  ASSERT_TRUE(dois.LerArqIni(kIniMinimo + mesmo)) << dois.ErroValidacaoCompleto();
+  ASSERT_EQ(dois.dmDev.Count(), 2);
+  EXPECT_EQ(dois.dmDev[1]->nrBenefic, "BEN2");
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtBenPrRP s10(c.get());
+  EXPECT_EQ(MensagemDe([&] { s10.LerArqIni(kIniMinimo + "[dmDev02]\ntpBenef=1\nideDmDev=DM2\n"); }),
+            ausente("dmDev02", "nrBeneficio (ou chave nrBenefic)"));
 }
 
 TEST_F(S1207Ini, NinetyNineBenefitsAreReadAndTheLimitsAlert) {

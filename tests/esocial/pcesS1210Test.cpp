@@ -98,6 +98,7 @@ void PreencherS1210(TEvtPgtos& ev) {
         x->vrBcIRRF = 100.1 * k;
       }
     }
+    if (p->IndResBr != tpNao) continue;  // the foreign payment is a non-resident's only
     p->IdePgtoExt.idePais.codPais = "105";
     p->IdePgtoExt.idePais.indNIF = infDispensadoNIF;
     p->IdePgtoExt.idePais.nifBenef = "NIF123";
@@ -181,6 +182,7 @@ std::string IniS1210(TEvtPgtos& ev, TVersaoeSocial Versao = ve02_05_00) {
         }
       }
     const TPgtoExt& x = p.IdePgtoExt;
+    if (x.idePais.codPais.empty()) continue;
     t.Secao("idePgtoExt" + I).Chave("codPais", x.idePais.codPais).Chave("indNIF", IndNIFToStr(x.idePais.indNIF));
     t.Chave("nifBenef", x.idePais.nifBenef).Chave("dscLograd", x.endExt.dscLograd).Chave("nrLograd", x.endExt.nrLograd);
     t.Chave("complem", x.endExt.complem).Chave("bairro", x.endExt.bairro).Chave("nmCid", x.endExt.nmCid);
@@ -438,6 +440,10 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
       {"[detPgtoBenPr01]\nideDmDev=X\n", ausente("detPgtoBenPr01", "perRef")},
       {"[infoPgtoParc0101]\ncodRubr=R1\nideTabRubr=T\nvrRubr=1\n", ausente("detPgtoBenPr01", "perRef")},
       {"[idePgtoExt01]\nnmCid=LISBOA\n", ausente("idePgtoExt01", "codPais")},
+      // The foreign payment given for a beneficiary resident in Brazil: refused naming both keys.
+      {"[idePgtoExt01]\ncodPais=105\nindNIF=2\ndscLograd=MAIN STREET\nnmCid=LISBOA\n",
+       "Evento evtPgtos, seção [idePgtoExt01], chave codPais: valor \"105\" informado com a chave indResBr \"S\" da "
+       "seção [infoPgto01], que não o admite; o evento não foi carregado."},
       {"[infoPgto02]\ndtPgto=\ntpPgto=1\n", ausente("infoPgto02", "dtPgto")},
       {"[infoPgto02]\ndtPgto=\n", ausente("infoPgto02", "dtPgto")},
       {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", ausente("infoPgto02", "dtPgto")},

@@ -396,6 +396,12 @@ TEST_F(S2299, ValuesThatDoNotConvertNameSectionKeyAndValueAndNothingStays) {
        "Evento evtDeslig, seção [infoDeslig], chave indCumprParc: valor \"7\" inválido."},
       {"[detPlano01010101]\ntpDep=01", "[detPlano01010101]\ntpDep=05",
        "Evento evtDeslig, seção [detPlano01010101], chave tpDep: valor \"05\" inválido."},
+      // The reason decides which groups are written: one outside the layout's table is refused.
+      {"mtvDeslig=17", "mtvDeslig=97", "Evento evtDeslig, seção [infoDeslig], chave mtvDeslig: valor \"97\" inválido."},
+      {"mtvDeslig=17", "mtvDeslig=00", "Evento evtDeslig, seção [infoDeslig], chave mtvDeslig: valor \"00\" inválido."},
+      {"mtvDeslig=17", "mtvDeslig=7", "Evento evtDeslig, seção [infoDeslig], chave mtvDeslig: valor \"7\" inválido."},
+      {"mtvDeslig=17", "mtvDeslig=017", "Evento evtDeslig, seção [infoDeslig], chave mtvDeslig: valor \"017\" inválido."},
+      {"mtvDeslig=17", "mtvDeslig=41", "Evento evtDeslig, seção [infoDeslig], chave mtvDeslig: valor \"41\" inválido."},
   };
   TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
   for (const auto& k : casos) {
@@ -404,6 +410,11 @@ TEST_F(S2299, ValuesThatDoNotConvertNameSectionKeyAndValueAndNothingStays) {
     EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(ruim); }), k.mensagem);
     EXPECT_EQ(g.S2299()->Count(), 0);
   }
+  // The last codes of each layout's table are read as given.
+  EXPECT_EQ(Ler(SubstituirTexto(base, "mtvDeslig=17", "mtvDeslig=40", 0)).InfoDeslig.mtvDeslig, "40");
+  EXPECT_TRUE(Tem(Ler(SubstituirTexto(base, "mtvDeslig=17", "mtvDeslig=47", 0), veS01_00_00).XML(),
+                  "<mtvDeslig>47</mtvDeslig>"));
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtDeslig ev(c.get());
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(""); }), "String INI informada não é válida.");
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni("<evtDeslig>"); }), "String INI informada não é válida.");

@@ -204,12 +204,55 @@ TEST_F(S2300Ini, KeysUnlikeTheirElementsAndDefaults) {
     EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, "codMotAfast=03\n", "")); }),
               "Evento evtTSVInicio, seção [afastamento], chave codMotAfast: valor não informado.");
   }
-  {  // nrInsc given replaces cnpjOrigem.
-    TEvtTSVInicio ev(c.get());
-    ASSERT_TRUE(ev.LerArqIni(
-        esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab", "tpInsc=1\nnrInsc=11444777000161\ntpTpRegTrab")))
-        << ev.ErroValidacaoCompleto();
-    EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11444777000161");
+  {  // The origin's number under either name (nrInsc is its S-1.0 element's); both given must agree,
+     // neither taken over the other; missing under both, the error names both.
+    const std::string comNrInsc = esocialtest::TrocarLinha(base, "cnpjOrigem=11222333000181\n", "nrInsc=11444777000161\n");
+    for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+      c->Configuracoes()->Geral()->VersaoDF = v;
+      TEvtTSVInicio ev(c.get());
+      ASSERT_TRUE(ev.LerArqIni(comNrInsc)) << ev.ErroValidacaoCompleto();
+      EXPECT_EQ(ev.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11444777000161");
+      EXPECT_NE(ev.XML().find(v == veS01_00_00 ? "<tpInsc>1</tpInsc><nrInsc>11444777000161</nrInsc>"
+                                               : "<cnpjOrigem>11444777000161</cnpjOrigem>"),
+                std::string::npos)
+          << ev.XML();
+      TEvtTSVInicio igual(c.get());
+      ASSERT_TRUE(igual.LerArqIni(
+          esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab", "tpInsc=1\nnrInsc=11222333000181\ntpTpRegTrab")))
+          << igual.ErroValidacaoCompleto();
+      EXPECT_EQ(igual.infoTSVInicio.infoComplementares.infoDirSind.nrInsc, "11222333000181");
+      TEvtTSVInicio outro(c.get());
+      EXPECT_EQ(MensagemDe([&] {
+                  outro.LerArqIni(esocialtest::TrocarLinha(base, "tpInsc=1\ntpTpRegTrab",
+                                                           "tpInsc=1\nnrInsc=11444777000161\ntpTpRegTrab"));
+                }),
+                "Evento evtTSVInicio, seção [infoDirigenteSindical], chave nrInsc: valor \"11444777000161\" diferente do "
+                "da chave cnpjOrigem \"11222333000181\", outro nome do mesmo dado; o evento não foi carregado.");
+    }
+    TEvtTSVInicio sem(c.get());
+    EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(esocialtest::TrocarLinha(base, "cnpjOrigem=11222333000181\n", "")); }),
+              "Evento evtTSVInicio, seção [infoDirigenteSindical], chave nrInsc (ou chave cnpjOrigem): valor não "
+              "informado.");
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  {  // 2.x: the FGTS group is given by any of its keys: the option (required) alone is written
+     // without the date (optional), and the date without the option is the option's error. S-1.0
+     // has the date alone.
+    for (TVersaoeSocial v : {ve02_04_01, ve02_05_00}) {
+      c->Configuracoes()->Geral()->VersaoDF = v;
+      TEvtTSVInicio ev(c.get());
+      ASSERT_TRUE(ev.LerArqIni(esocialtest::TrocarLinha(base, "dtOpcFGTS=01/02/2024\n", "")))
+          << ev.ErroValidacaoCompleto();
+      EXPECT_NE(ev.XML().find("<fgts><opcFGTS>1</opcFGTS></fgts>"), std::string::npos) << ev.XML();
+      TEvtTSVInicio semOpcao(c.get());
+      EXPECT_EQ(MensagemDe([&] { semOpcao.LerArqIni(esocialtest::TrocarLinha(base, "opcFGTS=1\n", "")); }),
+                "Evento evtTSVInicio, seção [FGTS], chave opcFGTS: valor não informado.");
+    }
+    c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    TEvtTSVInicio s10(c.get());
+    ASSERT_TRUE(s10.LerArqIni(esocialtest::TrocarLinha(base, "opcFGTS=1\n", ""))) << s10.ErroValidacaoCompleto();
+    EXPECT_NE(s10.XML().find("<FGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></FGTS>"), std::string::npos) << s10.XML();
+    c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
   {  // The mandate without indRemunCargo (optional) is written all the same, without it.
     TEvtTSVInicio ev(c.get());

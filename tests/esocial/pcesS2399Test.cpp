@@ -48,7 +48,7 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
     TVersaoeSocial v;
     bool pensao;
   } casos[] = {{"201", ve02_05_00, true}, {"202", veS01_00_00, true}, {"721", ve02_05_00, true},
-               {"721", ve02_04_02, false}, {"201", ve02_04_01, false}, {"101", veS01_00_00, false}};
+               {"721", ve02_04_02, false}, {"201", ve02_04_01, false}};
   for (const auto& k : casos) {
     TEvtTSVTermino& ev = Ler(SubstituirTexto(base, "codCateg=201", "codCateg=" + k.categoria, 0), k.v);
     SCOPED_TRACE(k.categoria + " " + VersaoeSocialToStr(k.v));
@@ -67,6 +67,22 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
       Ler(SubstituirTexto(base, "pensAlim=3\npercAliment=10,5\nvrAlim=250,00\n", "", 0), veS01_00_00);
   EXPECT_EQ(sem.InfoTSVTermino.percAliment, 0);
   EXPECT_TRUE(Tem(sem.XML(), "<mtvDesligTSV>01</mtvDesligTSV><verbasResc>")) << sem.XML();
+  // Alimony given for a category that has none is refused naming both keys, never left out; S-1.0
+  // identifies by the registration number alone: without a category given, the registered one
+  // decides (the authority's check) and the alimony given is written.
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
+    EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "codCateg=201", "codCateg=101", 0), v); }),
+              "Evento evtTSVTermino, seção [infoTSVTermino], chave pensAlim: valor \"3\" informado com a chave codCateg "
+              "\"101\" da seção [ideTrabSemVinculo], que não o admite; o evento não foi carregado.");
+  TEvtTSVTermino& registrada = Ler(SubstituirTexto(base, "codCateg=201\n", "", 0), veS01_00_00);
+  EXPECT_TRUE(Tem(registrada.XML(), "<mtvDesligTSV>01</mtvDesligTSV><pensAlim>3</pensAlim><percAliment>10.50</percAliment>"
+                                    "<vrAlim>250.00</vrAlim>"))
+      << registrada.XML();
+  EXPECT_EQ(MensagemDe([&] {
+              Ler(SubstituirTexto(SubstituirTexto(base, "codCateg=201\n", "", 0), "matricula=MAT-0002\n", "", 0),
+                  veS01_00_00);
+            }),
+            "Evento evtTSVTermino, seção [ideTrabSemVinculo], chave codCateg: valor não informado.");
   // A percentage given with a kind that has none (2: amount only) is refused naming both keys.
   EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "pensAlim=3", "pensAlim=2", 0), veS01_00_00); }),
             "Evento evtTSVTermino, seção [infoTSVTermino], chave percAliment: valor \"10,5\" informado com pensAlim "
@@ -93,6 +109,57 @@ TEST_F(S2399, ReasonSevenAndWhenPaymentsAreWritten) {
   ASSERT_TRUE(v.infoMVInst());
   EXPECT_FALSE(Tem(Gerar(outro), "verbasResc"));
   EXPECT_FALSE(Tem(outro.XML(), "mudancaCPF"));
+}
+
+// The reason decides between the payments and the new CPF: a reason or a category outside its
+// table, a group given for a reason that does not take it, and the new CPF without a reason are
+// refused naming the keys; the groups the reason takes are written.
+TEST_F(S2399, ReasonsAndCategoriesOutsideTheirTablesAndGroupsOfAnotherReasonAreRefused) {
+  const std::string sete = testpki::ReadFileBytes(FixtureDesligamento(teS2399, "07"));
+  const std::string semMotivo = SubstituirTexto(sete, "mtvDesligTSV=07\n", "", 0);
+  const std::string evento = "Evento evtTSVTermino, seção ";
+  const struct {
+    std::string texto, mensagem;
+  } casos[] = {
+      {SubstituirTexto(base, "mtvDesligTSV=01", "mtvDesligTSV=97", 0),
+       evento + "[infoTSVTermino], chave mtvDesligTSV: valor \"97\" inválido."},
+      {SubstituirTexto(base, "mtvDesligTSV=01", "mtvDesligTSV=1", 0),
+       evento + "[infoTSVTermino], chave mtvDesligTSV: valor \"1\" inválido."},
+      {SubstituirTexto(base, "codCateg=201", "codCateg=997", 0),
+       evento + "[ideTrabSemVinculo], chave codCateg: valor \"997\" inválido."},
+      {SubstituirTexto(base, "mtvDesligTSV=01", "mtvDesligTSV=07", 0),
+       evento + "[dmDev01], chave ideDmDev: valor \"D1\" informado com a chave mtvDesligTSV \"07\" da seção "
+                "[infoTSVTermino], que não o admite; o evento não foi carregado."},
+      {sete + "\n[procJudTrab01]\ntpTrib=1\nnrProcJud=00012345620248260101\n",
+       evento + "[procJudTrab01], chave tpTrib: valor \"1\" informado com a chave mtvDesligTSV \"07\" da seção "
+                "[infoTSVTermino], que não o admite; o evento não foi carregado."},
+      {sete + "\n[infoMV]\nindMV=2\n",
+       evento + "[infoMV], chave indMV: valor \"2\" informado com a chave mtvDesligTSV \"07\" da seção "
+                "[infoTSVTermino], que não o admite; o evento não foi carregado."},
+      {base + "\n[mudancaCPF]\nnovoCPF=11144477735\n",
+       evento + "[mudancaCPF], chave novoCPF: valor \"11144477735\" informado com a chave mtvDesligTSV \"01\" da "
+                "seção [infoTSVTermino], que não o admite; o evento não foi carregado."},
+      {semMotivo,
+       evento + "[mudancaCPF], chave novoCPF: valor informado sem a chave mtvDesligTSV da seção [infoTSVTermino], que "
+                "diz se ele cabe; o evento não foi carregado."},
+  };
+  for (TVersaoeSocial v : {ve02_04_01, ve02_05_00, veS01_00_00})
+    for (const auto& k : casos) {
+      SCOPED_TRACE(VersaoeSocialToStr(v) + ": " + k.mensagem);
+      EXPECT_EQ(MensagemDe([&] { Ler(k.texto, v); }), k.mensagem);
+    }
+
+  // "07": the new CPF where the layout has it, no payments; without a reason (optional) and
+  // without the new CPF, the payments the text gives are written.
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    const std::string xml = Ler(sete, v).XML();
+    EXPECT_TRUE(Tem(xml, "<mtvDesligTSV>07</mtvDesligTSV>")) << xml;
+    EXPECT_TRUE(Tem(xml, "<mudancaCPF><novoCPF>11144477735</novoCPF></mudancaCPF><quarentena>")) << xml;
+    EXPECT_FALSE(Tem(xml, "verbasResc"));
+    const std::string sem = Ler(SubstituirTexto(base, "mtvDesligTSV=01\n", "", 0), v).XML();
+    EXPECT_FALSE(Tem(sem, "mtvDesligTSV"));
+    EXPECT_EQ(Contar(sem, "<dmDev>"), 2) << sem;
+  }
 }
 
 TEST_F(S2399, HealthPlanAndHarmfulAgentsOnlyWhereTheLayoutHasRoom) {
