@@ -87,13 +87,15 @@ TDateTime TLeitorIniEvento::DataObrigatoria(std::string_view Secao, std::string_
   return Data(Secao, Chave);
 }
 
-bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const {
-  if (!ExisteSecao(Secao)) return false;
+bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const { return !PrimeiraChaveComValor(Secao).empty(); }
+
+std::string TLeitorIniEvento::PrimeiraChaveComValor(std::string_view Secao) const {
+  if (!ExisteSecao(Secao)) return {};
   TStringList chaves;
   FIni.ReadSection(Secao, chaves);
   for (int i = 0; i < chaves.Count(); ++i)
-    if (!Texto(Secao, chaves[i]).empty()) return true;
-  return false;
+    if (!Texto(Secao, chaves[i]).empty()) return chaves[i];
+  return {};
 }
 
 void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,

@@ -83,6 +83,8 @@ public:
   }
   // Whether the section exists and gives at least one key with a value.
   bool SecaoComValor(std::string_view Secao) const;
+  // The first key of the section that holds a value; empty when none does (or no such section).
+  std::string PrimeiraChaveComValor(std::string_view Secao) const;
   // A code by its table's reverse converter; Padrao is the key's default text, a code of the table
   // that states no fact the text did not give (a marker, or a value the layout does not write), or
   // empty. A text that does not convert is refused, the default included: a default that is no code

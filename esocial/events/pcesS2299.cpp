@@ -31,6 +31,14 @@ bool ComSucessora(const std::string& mtv) {
   }
 }
 
+// The death certificate belongs to a death (09, 10), the labour lawsuit's number to a termination
+// by court decision (17), the substitute holder to 34, the new CPF to 36: the writer and the reader
+// of the text share these conditions, so nothing the reader keeps is dropped by the writer.
+bool ComCertObito(const std::string& mtv) { return mtv == "09" || mtv == "10"; }
+bool ComProcTrab(const std::string& mtv) { return mtv == "17"; }
+bool ComTransfTit(const std::string& mtv) { return mtv == "34"; }
+bool ComMudancaCPF(const std::string& mtv) { return mtv == "36"; }
+
 // A code of the authority's table of termination reasons in the layout: two digits from 01 to the
 // table's last code (40 in the 2.x layouts, 47 in S-1.0).
 bool MotivoDaTabela(const std::string& mtv, TVersaoeSocial v) {
@@ -73,8 +81,8 @@ void TEvtDeslig::GerarInfoDeslig() {
     Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
   Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
   Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
-  if (v2x && (mtv == "09" || mtv == "10")) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
-  if (mtv == "17") Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
+  if (v2x && ComCertObito(mtv)) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
+  if (ComProcTrab(mtv)) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
   if (v2x) Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
   if ((VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) && (i.QtdDiasInterm > 0 || i.CodCateg == 111))
     Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, i.QtdDiasInterm);
@@ -92,13 +100,13 @@ void TEvtDeslig::GerarInfoDeslig() {
   else
     GerarObservacoes(i.observacoes);
   if (ComSucessora(mtv)) GerarSucessora(i.SucessaoVinc);
-  if (mtv == "34" && !i.transfTit.cpfSubstituto.empty()) {
+  if (ComTransfTit(mtv) && !i.transfTit.cpfSubstituto.empty()) {
     Gerador.wGrupo("transfTit");
     Gerador.wCampo(tcStr, "", "cpfSubstituto", 11, 11, 1, i.transfTit.cpfSubstituto);
     Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(i.transfTit.dtNascto));
     Gerador.wGrupo("/transfTit");
   }
-  if (mtv == "36") GerarMudancaCPF3(i.mudancaCPF);
+  if (ComMudancaCPF(mtv)) GerarMudancaCPF3(i.mudancaCPF);
   if (i.verbasRescInst() && !SemVerbasResc(mtv)) GerarVerbasResc(i.VerbasResc());
   GerarQuarentena(i.Quarentena);
   GerarConsigFGTS(i.consigFGTS);
@@ -209,6 +217,38 @@ void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
 
 // ---- INI reader ------------------------------------------------------------------------------------
 
+namespace {
+
+// The groups written for some reasons only (the writer's conditions above): one given with a reason
+// that does not take it is refused naming its key and the reason, never left out. A group the
+// layout has no place for whatever the reason (nrCertObito in S-1.0, mudancaCPF before 2.05.00,
+// procCS in 2.04.01) is the layout's, not the reason's, and is not refused here.
+void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial versao, const std::string& mtv) {
+  const std::string sec = "infoDeslig";
+  if (Em2x(versao) && !ComCertObito(mtv) && !ini.Texto(sec, "nrCertObito").empty())
+    ini.DependenteSemLugar(sec, "nrCertObito", "mtvDeslig", mtv);
+  if (!ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
+    ini.DependenteSemLugar(sec, "nrProcTrab", "mtvDeslig", mtv);
+  const auto recusar = [&](const std::string& grupo, bool cabe) {
+    if (cabe) return;
+    const std::string chave = ini.PrimeiraChaveComValor(grupo);
+    if (!chave.empty()) ini.DependenteSemLugarEm(grupo, chave, sec, "mtvDeslig", mtv);
+  };
+  recusar("sucessaoVinc", ComSucessora(mtv));
+  recusar("transfTit", ComTransfTit(mtv));
+  if ((versao == ve02_05_00 || versao == veS01_00_00) && !ComMudancaCPF(mtv) &&
+      !ini.Texto("mudancaCPF", "novoCPF").empty())
+    ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDeslig", mtv);
+  // The payments: the first section of each of their lists, and the state contribution's process
+  // where the layout has it.
+  const bool comVerbas = !SemVerbasResc(mtv);
+  for (const char* grupo : {"dmDev01", "procJudTrab01", "infoMV", "remunOutrEmpr01"}) recusar(grupo, comVerbas);
+  if (versao != ve02_04_01 && !comVerbas && !ini.Texto("ProcCS", "nrProcJud").empty())
+    ini.DependenteSemLugarEm("ProcCS", "nrProcJud", sec, "mtvDeslig", mtv);
+}
+
+}  // namespace
+
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
@@ -235,6 +275,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     ini.LerPensaoAlim(sec, i.pensAlim, i.percAliment, i.vrAlim);
     i.nrCertObito = ini.Texto(sec, "nrCertObito");
     i.nrProcTrab = ini.Texto(sec, "nrProcTrab");
+    RecusarGruposDeOutroMotivo(ini, Configuracoes().Geral()->VersaoDF, i.mtvDeslig);
     // Required where written (2.x): the notice is never assumed worked in full. S-1.0 has no place for it.
     i.indCumprParc = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, sec, "indCumprParc",
                                              StrToCumprParcialAviso);

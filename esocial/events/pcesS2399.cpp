@@ -23,15 +23,6 @@ bool CategoriaDaTabela(int c) {
 // to 07 and 99.
 bool MotivoDaTabela(const std::string& m) { return m == "99" || (m.size() == 2 && m[0] == '0' && m[1] >= '1' && m[1] <= '7'); }
 
-// The first key of Secao that holds a value; empty when none does.
-std::string PrimeiraChaveComValor(const TLeitorIniEvento& ini, const std::string& Secao) {
-  TStringList chaves;
-  ini.Ini().ReadSection(Secao, chaves);
-  for (int i = 0; i < chaves.Count(); ++i)
-    if (!ini.Texto(Secao, chaves[i]).empty()) return chaves[i];
-  return {};
-}
-
 }  // namespace
 
 TEvtTSVTermino::TEvtTSVTermino(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -153,7 +144,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     }
     if (i.mtvDesligTSV == "07")
       for (const char* grupo : {"dmDev01", "procJudTrab01", "infoMV"}) {
-        const std::string chave = PrimeiraChaveComValor(ini, grupo);
+        const std::string chave = ini.PrimeiraChaveComValor(grupo);
         if (!chave.empty()) ini.DependenteSemLugarEm(grupo, chave, sec, "mtvDesligTSV", i.mtvDesligTSV);
       }
 

@@ -29,6 +29,12 @@ protected:
   }
   // The fixture's text from its first payment section on replaced by Cauda.
   std::string SemPagamentos(const std::string& Cauda = "") const { return base.substr(0, base.find("[dmDev01]")) + Cauda; }
+  // Texto (a text of the fixture) with the reason Motivo, less the lawsuit's number that belongs to
+  // the fixture's reason 17 only.
+  static std::string ComMotivo(const std::string& Texto, const std::string& Motivo) {
+    const std::string t = SubstituirTexto(Texto, "nrProcTrab=00012345620248260100\n", "", 0);
+    return SubstituirTexto(t, "mtvDeslig=17", "mtvDeslig=" + Motivo, 0);
+  }
   std::string base;
 };
 
@@ -69,6 +75,88 @@ TEST_F(S2299, TheReasonDecidesSuccessorSubstituteNewCpfAndPayments) {
   xml = Gerar(cpf, ve02_04_02);
   EXPECT_FALSE(Tem(xml, "mudancaCPF"));
   EXPECT_FALSE(Tem(xml, "verbasResc"));
+}
+
+// A group the writer writes for some reasons only, given in the text with a reason that does not
+// take it: refused naming the group's key and the reason, never left out; with a reason that takes
+// it, written.
+TEST_F(S2299, AGroupGivenForAReasonThatDoesNotTakeItIsRefusedNamingBothKeys) {
+  const std::string com = "\" informado com a chave mtvDeslig \"";
+  const std::string fim = "\" da seção [infoDeslig], que não o admite; o evento não foi carregado.";
+  const struct {
+    std::string grupo;      // keys of [infoDeslig] ("chave=valor\n"), or sections appended to the text
+    std::string cabe, naoCabe;
+    std::vector<TVersaoeSocial> leiautes;
+    std::string recusa;     // the message up to the reason's value
+    std::string fimRecusa;  // after it
+    std::string escrito;    // in the XML with the reason that takes it; "" not checked
+  } casos[] = {
+      {"nrCertObito=12345678901234567890123456789012\n", "09", "17", {ve02_04_02, ve02_05_00},
+       "Evento evtDeslig, seção [infoDeslig], chave nrCertObito: valor \"12345678901234567890123456789012\" "
+       "informado com mtvDeslig \"",
+       "\", que não o admite.", "<nrCertObito>12345678901234567890123456789012</nrCertObito>"},
+      {"nrProcTrab=00012345620248260100\n", "17", "10", {ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [infoDeslig], chave nrProcTrab: valor \"00012345620248260100\" informado com "
+       "mtvDeslig \"",
+       "\", que não o admite.", "<nrProcTrab>00012345620248260100</nrProcTrab>"},
+      {"[sucessaoVinc]\ntpInsc=1\nnrInsc=12345678000199\n", "11", "34", {ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [sucessaoVinc], chave tpInsc: valor \"1" + com, fim, "12345678000199</"},
+      {"[sucessaoVinc]\nnrInsc=12345678000199\n", "30", "17", {ve02_04_02},
+       "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc: valor \"12345678000199" + com, fim,
+       "<sucessaoVinc><cnpjSucessora>12345678000199</cnpjSucessora></sucessaoVinc>"},
+      {"[transfTit]\ncpfSubstituto=11144477735\ndtNascto=15/01/2000\n", "34", "36", {ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [transfTit], chave cpfSubstituto: valor \"11144477735" + com, fim,
+       "<transfTit><cpfSubstituto>11144477735</cpfSubstituto><dtNascto>2000-01-15</dtNascto></transfTit>"},
+      {"[mudancaCPF]\nnovoCPF=11144477735\n", "36", "11", {ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [mudancaCPF], chave novoCPF: valor \"11144477735" + com, fim,
+       "<mudancaCPF><novoCPF>11144477735</novoCPF></mudancaCPF>"},
+      {"[dmDev01]\nideDmDev=D1\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=12345678000190\ncodLotacao=LOT01\n"
+       "[detVerbas0101001]\ncodRubr=R001\nideTabRubr=TAB1\nvrRubr=1500,00\n",
+       "10", "11", {ve02_04_02, ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [dmDev01], chave ideDmDev: valor \"D1" + com, fim,
+       "<verbasResc><dmDev><ideDmDev>D1</ideDmDev>"},
+      {"[procJudTrab01]\ntpTrib=1\nnrProcJud=00012345620248260101\ncodSusp=1\n", "17", "34",
+       {ve02_05_00, veS01_00_00}, "Evento evtDeslig, seção [procJudTrab01], chave tpTrib: valor \"1" + com, fim,
+       "<procJudTrab><tpTrib>1</tpTrib><nrProcJud>00012345620248260101</nrProcJud>"},
+      {"[infoMV]\nindMV=2\n[remunOutrEmpr01]\ntpInsc=1\nnrInsc=11222333000181\ncodCateg=101\nvlrRemunOE=2000,00\n",
+       "02", "36", {ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [infoMV], chave indMV: valor \"2" + com, fim, "<infoMV><indMV>2</indMV>"},
+      // The other employments without their guard key: still the reason's refusal.
+      {"[remunOutrEmpr01]\ntpInsc=1\nnrInsc=11222333000181\ncodCateg=101\nvlrRemunOE=2000,00\n", "", "12",
+       {ve02_05_00, veS01_00_00}, "Evento evtDeslig, seção [remunOutrEmpr01], chave tpInsc: valor \"1" + com, fim, ""},
+      {"[ProcCS]\nnrProcJud=00012345620248260199\n", "17", "13", {ve02_04_02, ve02_05_00, veS01_00_00},
+       "Evento evtDeslig, seção [ProcCS], chave nrProcJud: valor \"00012345620248260199" + com, fim,
+       "<procCS><nrProcJud>00012345620248260199</nrProcJud></procCS></verbasResc>"},
+  };
+  // The text of a reason with the group given.
+  const auto texto = [&](const std::string& grupo, const std::string& mtv) {
+    const std::string t = ComMotivo(SemPagamentos(), mtv);
+    if (grupo[0] == '[') return t + grupo;
+    return SubstituirTexto(t, "[infoDeslig]\n", "[infoDeslig]\n" + grupo, 0);
+  };
+  TNaoPeriodicos& g = *c->Eventos()->NaoPeriodicos();
+  for (const auto& k : casos)
+    for (TVersaoeSocial v : k.leiautes) {
+      SCOPED_TRACE(k.grupo.substr(0, 16) + " " + VersaoeSocialToStr(v));
+      c->Configuracoes()->Geral()->VersaoDF = v;
+      EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(texto(k.grupo, k.naoCabe)); }), k.recusa + k.naoCabe + k.fimRecusa);
+      EXPECT_EQ(g.S2299()->Count(), 0);
+      if (k.escrito.empty()) continue;
+      const std::string xml = Ler(texto(k.grupo, k.cabe), v).XML();
+      EXPECT_TRUE(Tem(xml, k.escrito)) << xml;
+    }
+
+  // A group the layout has no place for whatever the reason is the layout's: the death certificate
+  // in S-1.0, the new CPF before 2.05.00, the state contribution's process in 2.04.01.
+  const std::string obito = Ler(texto("nrCertObito=123\n", "17"), veS01_00_00).XML();
+  EXPECT_TRUE(Tem(obito, "<mtvDeslig>17</mtvDeslig>")) << obito;
+  EXPECT_FALSE(Tem(obito, "nrCertObito"));
+  const std::string cpf = Ler(texto("[mudancaCPF]\nnovoCPF=11144477735\n", "17"), ve02_04_02).XML();
+  EXPECT_TRUE(Tem(cpf, "<mtvDeslig>17</mtvDeslig>")) << cpf;
+  EXPECT_FALSE(Tem(cpf, "mudancaCPF"));
+  const std::string procCS = Ler(texto("[ProcCS]\nnrProcJud=00012345620248260199\n", "11"), ve02_04_01).XML();
+  EXPECT_TRUE(Tem(procCS, "<mtvDeslig>11</mtvDeslig>")) << procCS;
+  EXPECT_FALSE(Tem(procCS, "procCS"));
 }
 
 TEST_F(S2299, DeathCertificateAndNoticeFieldsByReasonAndLayout) {
@@ -293,13 +381,8 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
 }
 
 TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
-  const std::string resto = SemPagamentos();
-  const auto com = [&](const std::string& chaves) {
-    const size_t i = resto.find("[sucessaoVinc]");
-    const size_t f = resto.find("[transfTit]");
-    std::string t = resto.substr(0, i) + "[sucessaoVinc]\n" + chaves + "\n" + resto.substr(f);
-    return SubstituirTexto(t, "mtvDeslig=17", "mtvDeslig=11", 0);
-  };
+  const std::string resto = ComMotivo(SemPagamentos(), "11");
+  const auto com = [&](const std::string& chaves) { return resto + "[sucessaoVinc]\n" + chaves + "\n"; };
   TEvtDeslig& velhas = Ler(com("tpInscSuc=1\ncnpjSucessora=12345678000199"));
   EXPECT_TRUE(Tem(velhas.XML(), "<sucessaoVinc><tpInscSuc>1</tpInscSuc><cnpjSucessora>12345678000199</cnpjSucessora>"));
   TEvtDeslig& ambas = Ler(com("tpInscSuc=2\ncnpjSucessora=11111111111111\ntpInsc=1\nnrInsc=12345678000199"));
@@ -411,9 +494,8 @@ TEST_F(S2299, ValuesThatDoNotConvertNameSectionKeyAndValueAndNothingStays) {
     EXPECT_EQ(g.S2299()->Count(), 0);
   }
   // The last codes of each layout's table are read as given.
-  EXPECT_EQ(Ler(SubstituirTexto(base, "mtvDeslig=17", "mtvDeslig=40", 0)).InfoDeslig.mtvDeslig, "40");
-  EXPECT_TRUE(Tem(Ler(SubstituirTexto(base, "mtvDeslig=17", "mtvDeslig=47", 0), veS01_00_00).XML(),
-                  "<mtvDeslig>47</mtvDeslig>"));
+  EXPECT_EQ(Ler(ComMotivo(base, "40")).InfoDeslig.mtvDeslig, "40");
+  EXPECT_TRUE(Tem(Ler(ComMotivo(base, "47"), veS01_00_00).XML(), "<mtvDeslig>47</mtvDeslig>"));
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtDeslig ev(c.get());
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(""); }), "String INI informada não é válida.");
