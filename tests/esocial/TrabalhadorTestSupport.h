@@ -212,6 +212,13 @@ inline std::string TrocarLinha(std::string t, const std::string& antes, const st
   return t.replace(p, antes.size(), depois);
 }
 
+// The same for a line the text must hold: a line not found is the test's failure, never a case that
+// tests nothing.
+inline std::string TrocarLinhaPresente(const std::string& t, const std::string& antes, const std::string& depois) {
+  EXPECT_NE(t.find(antes), std::string::npos) << antes;
+  return TrocarLinha(t, antes, depois);
+}
+
 // Runs the event's GerarXML in a layout, gives its text to the XML setter (signed, validated by the
 // program's schemas) and checks it with xmlsec1 and with xmllint against the official schema. The
 // only alerts allowed are those of data the layout leaves out (their texts are checked apart).

@@ -399,10 +399,7 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
 // no place, the text loads without it.
 TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
   const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
-  auto trocar = [](const std::string& texto, const std::string& antes, const std::string& depois) {
-    EXPECT_NE(texto.find(antes), std::string::npos) << antes;
-    return esocialtest::TrocarLinha(texto, antes, depois);
-  };
+  const auto trocar = esocialtest::TrocarLinhaPresente;
   const std::string nis = "nisTrab=12345678901\n";
   const std::string objDet = "objDet=OBRA DO EDIFÍCIO CENTRAL\n";
   const std::string estab = "[ideEstabVinc]\ntpInsc=1\n";

@@ -220,10 +220,7 @@ TEST(S2206Ini, KeysRequiredByLayoutAndByKindOfContract) {
   auto c = ComponentePronto(dir.Path());
   const std::string v25 = esocialtest::LerFixture("S2206-utf8.ini");
   const std::string s10 = esocialtest::LerFixture("S2206-S10-completo.ini");
-  auto trocar = [](const std::string& texto, const std::string& antes, const std::string& depois) {
-    EXPECT_NE(texto.find(antes), std::string::npos) << antes;
-    return esocialtest::TrocarLinha(texto, antes, depois);
-  };
+  const auto trocar = esocialtest::TrocarLinhaPresente;
   const std::string nis = "nisTrab=12345678901\n";
   const std::string objDet = "objDet=OBRA DO EDIFÍCIO CENTRAL\n";
   const struct {
