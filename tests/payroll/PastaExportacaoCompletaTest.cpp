@@ -713,6 +713,10 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S1005.ini", {{"[procAdmJudRat]", "codSusp", ""}}, 2, nullptr, FALTA("S1005", "codSusp", "S-1.0")},
     {"S1010.ini", {{"[ideRubrica]", "ideTabRubr", ""}}, 1, nullptr, FALTA("S1010", "ideTabRubr", "2.05.00")},
     {"S1010.ini", {{"[ideRubrica]", "ideTabRubr", ""}}, 2, nullptr, FALTA("S1010", "ideTabRubr", "S-1.0")},
+    // The suspension codes of the contribution and income-tax processes: required by every layout.
+    {"S1010.ini", {{"[ideProcessoCP01]", "codSusp", ""}}, 1, nullptr, FALTA("S1010", "codSusp", "2.05.00")},
+    {"S1010.ini", {{"[IdeProcessoIRRF01]", "codSusp", ""}}, 1, nullptr, FALTA("S1010", "codSusp", "2.05.00")},
+    {"S1010.ini", {{"[IdeProcessoIRRF01]", "codSusp", ""}}, 2, nullptr, FALTA("S1010", "codSusp", "S-1.0")},
     {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 1, nullptr, FALTA("S1070", "tpProc", "2.05.00")},
     {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 2, nullptr, FALTA("S1070", "tpProc", "S-1.0")},
     {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 1, nullptr, FALTA("S1070", "codMunic", "2.05.00")},
