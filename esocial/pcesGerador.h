@@ -208,7 +208,9 @@ protected:
   void AlertarDadoSemEfeito(std::string_view Grupo, std::string_view Motivo);
   void GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador, bool GeraGrupo = true);
   void GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo = true);
-  void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true);
+  // pNisTrabOpcional: the event's 2.x schema has nisTrab optional: a missing one is left out, never
+  // written empty; otherwise it is required but for the categories without a NIS of their own.
+  void GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg = true, bool pNisTrabOpcional = false);
   void GerarIdeFolhaPagto(const TIdeFolhaPagto& pIdeFolhaPagto);
   void GerarIdeFolhaPagto2(const TIdeFolhaPagto& pIdeFolhaPagto);
   void GerarIdeRespInf(const TIdeRespInf& pIdeRespInf);
@@ -289,7 +291,10 @@ protected:
                        std::string_view GroupName = "aliqGilrat");
   void GerarProcAdmJudRat(const TProcAdmJudRat& pProcAdmJudRat);
   void GerarProcAdmJudFap(const TProcAdmJudFap& pProcAdmJudFap);
-  void GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso);
+  // CodSusp: the suspension code's occurrence (0 optional, 1 required), or cpSemCodSusp where the
+  // group has no such element (a code held is then never written).
+  static constexpr int cpSemCodSusp = -1;
+  void GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso, int CodSusp = 0);
   void GerarEndExt(const TEndExt& pEndExt);
   void GerarIdePais(const TIdePais& pIdePais);
 

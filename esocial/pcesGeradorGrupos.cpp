@@ -226,11 +226,12 @@ void TeSocialEvento::GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhado
   if (GeraGrupo) Gerador.wGrupo("/ideTrabalhador");
 }
 
-void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg) {
+void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg, bool pNisTrabOpcional) {
   Gerador.wGrupo("ideVinculo");
   Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, pIdeVinculo.cpfTrab);
   if (Em2x(VersaoDF))
-    Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, CategoriaSemNIS(pIdeVinculo.codCateg) ? 0 : 1, pIdeVinculo.nisTrab);
+    Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, pNisTrabOpcional || CategoriaSemNIS(pIdeVinculo.codCateg) ? 0 : 1,
+                   pIdeVinculo.nisTrab);
   Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, pIdeVinculo.matricula);
   if (pGeraCodCateg) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 0, pIdeVinculo.codCateg);
   Gerador.wGrupo("/ideVinculo");
@@ -978,10 +979,10 @@ void TeSocialEvento::GerarProcAdmJudFap(const TProcAdmJudFap& pProcAdmJudFap) {
   Gerador.wGrupo("/procAdmJudFap");
 }
 
-void TeSocialEvento::GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso) {
+void TeSocialEvento::GerarProcesso(std::string_view GroupName, const TProcesso& pProcesso, int CodSusp) {
   Gerador.wGrupo(GroupName);
   Gerador.wCampo(tcStr, "", "nrProc", 1, 21, 1, pProcesso.nrProc);
-  Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 0, pProcesso.codSusp);
+  if (CodSusp != cpSemCodSusp) Gerador.wCampo(tcStr, "", "codSusp", 1, 14, CodSusp, pProcesso.codSusp);
   FecharGrupo(Gerador, GroupName);
 }
 

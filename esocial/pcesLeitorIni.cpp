@@ -523,6 +523,13 @@ void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_vi
           "\", que não o admite.")));
 }
 
+void TLeitorIniEvento::ChaveSemLugar(std::string_view Secao, std::string_view Chave) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor \"" + Texto(Secao, Chave) + "\" informado, mas o grupo não tem esse elemento em nenhum leiaute; "
+      "o evento não foi carregado.")));
+}
+
 void TLeitorIniEvento::DependenteSemLugarEm(std::string_view Secao, std::string_view Chave,
                                             std::string_view SecaoSeletor, std::string_view Seletor,
                                             std::string_view ValorSeletor) const {

@@ -321,6 +321,9 @@ public:
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
                                            std::string_view SecaoSeletor, std::string_view Seletor) const;
+  // EConvertError naming the event, the section and a key given (Chave, with its value) whose group
+  // has no such element in any layout: never dropped without a word.
+  [[noreturn]] void ChaveSemLugar(std::string_view Secao, std::string_view Chave) const;
   // A value given under either of two names of one element (Chave, and Outra, its name in another
   // layout or an older text): the one given; both given with different values raise EConvertError
   // naming both keys and values, neither value taken over the other.

@@ -52,29 +52,30 @@ void TEvtTabRubrica::GerarDadosRubrica() {
   if (v2x) Gerador.wCampo(tcStr, "", "codIncSIND", 2, 2, 1, CodIncSINDToStr(d.codIncSIND));
   Gerador.wCampo(tcStr, "", "observacao", 0, 255, 0, d.observacao);
   if (d.ideProcessoCPInst()) GerarIdeProcessoCP(d.IdeProcessoCP());
-  GerarProcessos("ideProcessoIRRF", d.IdeProcessoIRRF());
-  GerarProcessos("ideProcessoFGTS", d.IdeProcessoFGTS());
+  // Every layout requires the suspension code of an income-tax process and has none for the FGTS
+  // and union-dues processes.
+  GerarProcessos("ideProcessoIRRF", d.IdeProcessoIRRF(), 1);
+  GerarProcessos("ideProcessoFGTS", d.IdeProcessoFGTS(), cpSemCodSusp);
   // S-1.0 has no union-dues processes (nor codIncSIND): they are still read, and written in 2.x.
   const TIdeProcessoSindCollection& sind = d.IdeProcessoSIND();
-  if (v2x) GerarProcessos("ideProcessoSIND", sind);
+  if (v2x) GerarProcessos("ideProcessoSIND", sind, cpSemCodSusp);
   Gerador.wGrupo("/dadosRubrica");
 }
 
 void TEvtTabRubrica::GerarIdeProcessoCP(const TIdeProcessoCPCollection& lista) {
-  const int ocorrenciaCodSusp = Layout2x(VersaoDF) ? 0 : 1;
   for (const TIdeProcessoCPCollectionItem* p : lista) {
     Gerador.wGrupo("ideProcessoCP");
     Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 1, TpProcToStr(p->tpProc));
     Gerador.wCampo(tcStr, "", "nrProc", 1, 21, 1, p->nrProc);
     Gerador.wCampo(tcStr, "", "extDecisao", 1, 1, 1, ExtDecisaoToStr(p->ExtDecisao));
-    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, ocorrenciaCodSusp, p->codSusp);
+    Gerador.wCampo(tcStr, "", "codSusp", 1, 14, 1, p->codSusp);  // required by every layout
     Gerador.wGrupo("/ideProcessoCP");
   }
   AlertarExcessoOcorrencias("ideProcessoCP", "Lista de Processos", lista.Count(), kMaximoProcessos);
 }
 
-void TEvtTabRubrica::GerarProcessos(std::string_view tag, const TProcessoCollection& lista) {
-  for (const TProcesso* p : lista) GerarProcesso(tag, *p);
+void TEvtTabRubrica::GerarProcessos(std::string_view tag, const TProcessoCollection& lista, int CodSusp) {
+  for (const TProcesso* p : lista) GerarProcesso(tag, *p, CodSusp);
   AlertarExcessoOcorrencias(tag, "Lista de Processos: " + std::string(tag), lista.Count(), kMaximoProcessos);
 }
 
@@ -123,11 +124,17 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
       p->nrProc = nr;
       p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
     });
-    // The FGTS and union-dues sections carry no codSusp.
-    ini.ParaCadaSecaoNumerada("ideProcessoFGTS", 2, "nrProc", [&](const std::string&, const std::string& nr) {
+    // No layout has a suspension code for the FGTS and union-dues processes: one given is refused
+    // naming it, never dropped.
+    auto semCodSusp = [&](const std::string& secao) {
+      if (!ini.Texto(secao, "codSusp").empty()) ini.ChaveSemLugar(secao, "codSusp");
+    };
+    ini.ParaCadaSecaoNumerada("ideProcessoFGTS", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
+      semCodSusp(secao);
       d.IdeProcessoFGTS().New()->nrProc = nr;
     });
-    ini.ParaCadaSecaoNumerada("ideProcessoSIND", 2, "nrProc", [&](const std::string&, const std::string& nr) {
+    ini.ParaCadaSecaoNumerada("ideProcessoSIND", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
+      semCodSusp(secao);
       d.IdeProcessoSIND().New()->nrProc = nr;
     });
 

@@ -97,7 +97,8 @@ private:
   void GerarIdeRubrica();
   void GerarDadosRubrica();
   void GerarIdeProcessoCP(const TIdeProcessoCPCollection& lista);
-  void GerarProcessos(std::string_view tag, const TProcessoCollection& lista);
+  // CodSusp: the suspension code's occurrence, or cpSemCodSusp (GerarProcesso).
+  void GerarProcessos(std::string_view tag, const TProcessoCollection& lista, int CodSusp);
 };
 
 class TS1010CollectionItem : public TeSocialEventoItem<TEvtTabRubrica, teS1010> {

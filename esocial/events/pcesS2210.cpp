@@ -29,7 +29,7 @@ bool TEvtCAT::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     // An occupational disease has no hour: from 2.05.00 on the hour (and in S-1.0 the hours worked
     // before it) are written only when given.

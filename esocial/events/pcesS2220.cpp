@@ -21,7 +21,7 @@ bool TevtMonit::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     const bool v2x = VersaoDF != veS01_00_00;
     const TAso& aso = exMedOcup.Aso;

@@ -16,7 +16,7 @@ bool TEvtToxic::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     const TToxicologico& t = toxicologico;
     Gerador.wGrupo("toxicologico");

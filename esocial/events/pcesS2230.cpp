@@ -30,7 +30,7 @@ bool TEvtAfastTemp::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo, true);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     const TinfoAfastamento& a = infoAfastamento;
     Gerador.wGrupo("infoAfastamento");

@@ -64,7 +64,7 @@ bool TEvtExpRisco::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     TinfoExpRisco& ie = infoExpRisco;
     Gerador.wGrupo("infoExpRisco");
@@ -149,8 +149,12 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
       sim = sim || i->eficEpi == snfSim;
       nao = nao || i->eficEpi == snfNao;
     }
-    if (nao || sim) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 0, nao ? "N" : "S");
-    if (nao && sim)
+    // The layout takes it with a used individual protection (utilizEPI 2) only: elsewhere an
+    // efficacy given is told, not sent.
+    const bool usado = e.utilizEPI == uEPIUtilizado;
+    if ((nao || sim) && usado) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 0, nao ? "N" : "S");
+    if ((nao || sim) && !usado) AlertarDadoSemEfeito("eficEpi", "informado com utilizEPI diferente de 2");
+    if (nao && sim && usado)
       Gerador.wAlerta("", "eficEpi", ConverterTextoNativo("Eficácia do EPI"),
                       ConverterTextoNativo("EPIs do agente nocivo " + CodAgNoc +
                                            " com eficácias diferentes: informado \"N\""));
@@ -292,10 +296,13 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             // Required for each item in 2.x. In S-1.0 the informed items make the agent's value,
             // which the layout requires of an agent whose individual protection is used
             // (utilizEPI 2): there each item's efficacy is required, never assumed from the others.
-            // Where S-1.0 writes no equipment (09.01.001) neither is required.
-            i->eficEpi = !s10 || (epcEpiEscrito && e.utilizEPI == uEPIUtilizado)
-                             ? ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo)
-                             : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
+            // Where S-1.0 writes no equipment (09.01.001) neither is required. With another use
+            // S-1.0 has no place for it: one given is refused naming both keys, never dropped.
+            const bool eficEpiExigida = !s10 || (epcEpiEscrito && e.utilizEPI == uEPIUtilizado);
+            if (!eficEpiExigida && epcEpiEscrito && !ini.Texto(secEpi, "eficEpi").empty())
+              ini.DependenteSemLugarEm(secEpi, "eficEpi", secAg, "utilizEPI", ini.Texto(secAg, "utilizEPI"));
+            i->eficEpi = eficEpiExigida ? ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo)
+                                        : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
             LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
           }
 

@@ -18,7 +18,7 @@ bool TEvtTreiCap::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
-    GerarIdeVinculo(IdeVinculo);
+    GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
 
     Gerador.wGrupo("treiCap");
     Gerador.wCampo(tcStr, "", "codTreiCap", 1, 4, 1, treiCap.codTreiCap);

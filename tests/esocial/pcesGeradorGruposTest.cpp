@@ -30,6 +30,7 @@ public:
 
   TConfiguracoeseSocial& Config() { return *ROZodIvavuv()->Configuracoes(); }
 
+  using TeSocialEvento::cpSemCodSusp;
   using TeSocialEvento::GerarAfastamento;
   using TeSocialEvento::GerarAliqGilRat;
   using TeSocialEvento::GerarAlvaraJudicial;
@@ -317,6 +318,19 @@ TEST(GruposIdentificacao, FragmentsByLayoutAndInput) {
        "<ideVinculo><cpfTrab>12345678909</cpfTrab><nisTrab/><matricula>M-1</matricula><codCateg>101</codCateg>"
        "</ideVinculo>",
        {"/nisTrab" + kNenhum}},
+      {"ideVinculo in 2.x of an event whose schema has nisTrab optional: left out when missing", ve02_05_00,
+       [](TEventoGrupos& e) {
+         TIdeVinculo v;
+         v.cpfTrab = "12345678909";
+         v.matricula = "M-1";
+         v.codCateg = 101;
+         e.GerarIdeVinculo(v, true, true);
+         v.nisTrab = "12345678901";
+         e.GerarIdeVinculo(v, false, true);
+       },
+       "<ideVinculo><cpfTrab>12345678909</cpfTrab><matricula>M-1</matricula><codCateg>101</codCateg></ideVinculo>"
+       "<ideVinculo><cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><matricula>M-1</matricula>"
+       "</ideVinculo>"},
       {"ideVinculo in 2.x: nisTrab optional for category 903", ve02_04_02,
        [](TEventoGrupos& e) {
          TIdeVinculo v;
@@ -1138,8 +1152,15 @@ TEST(GruposRemuneracao, RubricsEstablishmentsAndOtherEmployers) {
          p.nrProc = "123";
          p.codSusp = "1";
          e.GerarProcesso("ideProcessoIRRF", p);
+         e.GerarProcesso("ideProcessoIRRF", p, 1);
+         e.GerarProcesso("ideProcessoFGTS", p, TEventoGrupos::cpSemCodSusp);
+         p.codSusp.clear();
+         e.GerarProcesso("ideProcessoIRRF", p);
        },
-       "<ideProcessoIRRF><nrProc>123</nrProc><codSusp>1</codSusp></ideProcessoIRRF>"},
+       "<ideProcessoIRRF><nrProc>123</nrProc><codSusp>1</codSusp></ideProcessoIRRF>"
+       "<ideProcessoIRRF><nrProc>123</nrProc><codSusp>1</codSusp></ideProcessoIRRF>"
+       "<ideProcessoFGTS><nrProc>123</nrProc></ideProcessoFGTS>"
+       "<ideProcessoIRRF><nrProc>123</nrProc></ideProcessoIRRF>"},
   });
 }
 

@@ -8,6 +8,7 @@
 #include "tests/esocial/ESocialTestSupport.h"
 #include "tests/esocial/EventosTestSupport.h"
 #include "tests/esocial/TabelasTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -30,27 +31,45 @@ protected:
   TEvtTabRubrica ev{&c};
 };
 
-// The table's id is required by every layout (written empty with its alert); the suspension code of
-// a contribution process by S-1.0 only.
-TEST_F(S1010Escrita, EmptyTableIdRequiredEverywhereAndSuspensionCodeInS1_0Only) {
+// The table's id and the suspension codes of the contribution and income-tax processes are required
+// by every layout: written empty, each with its alert (which the payroll builder's required check
+// refuses).
+TEST_F(S1010Escrita, EmptyTableIdAndSuspensionCodesRequiredEverywhere) {
   ev.InfoRubrica.ideRubrica.ideTabRubr.clear();
   D().IdeProcessoCP()[0]->codSusp.clear();
   D().IdeProcessoIRRF()[0]->codSusp.clear();
   D().natRubr = 0;
-  std::string xml = Gerar(ve02_05_00);
-  EXPECT_NE(xml.find("<codRubr>R001</codRubr><ideTabRubr/><iniValid>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<extDecisao>1</extDecisao></ideProcessoCP>"), std::string::npos);
-  EXPECT_NE(xml.find("<natRubr>0</natRubr>"), std::string::npos);
-  EXPECT_EQ(Contar(Alertas(), "Nenhum valor informado"), 1) << Alertas();
-  EXPECT_NE(Alertas().find("/ideTabRubr() - Nenhum valor informado"), std::string::npos);
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(static_cast<int>(versao));
+    const std::string xml = Gerar(versao);
+    EXPECT_NE(xml.find("<codRubr>R001</codRubr><ideTabRubr/><iniValid>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<natRubr>0</natRubr>"), std::string::npos);
+    EXPECT_NE(xml.find("<extDecisao>1</extDecisao><codSusp/></ideProcessoCP>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<extDecisao>1</extDecisao><codSusp>102</codSusp></ideProcessoCP>"), std::string::npos);
+    EXPECT_NE(xml.find("<ideProcessoIRRF><nrProc>22345678901234567891</nrProc><codSusp/></ideProcessoIRRF>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<nrProc>22345678901234567892</nrProc><codSusp>202</codSusp></ideProcessoIRRF>"),
+              std::string::npos);
+    EXPECT_EQ(Contar(Alertas(), "Nenhum valor informado"), 3) << Alertas();
+    EXPECT_NE(Alertas().find("/ideTabRubr() - Nenhum valor informado"), std::string::npos);
+    EXPECT_EQ(Contar(Alertas(), "/codSusp() - Nenhum valor informado"), 2) << Alertas();
+  }
+}
 
-  xml = Gerar(veS01_00_00);
-  EXPECT_NE(xml.find("<codRubr>R001</codRubr><ideTabRubr/><iniValid>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<extDecisao>1</extDecisao><codSusp/></ideProcessoCP>"), std::string::npos);
-  // The IRRF suspension code is left out in every layout.
-  EXPECT_NE(xml.find("<ideProcessoIRRF><nrProc>22345678901234567891</nrProc></ideProcessoIRRF>"), std::string::npos);
-  EXPECT_EQ(Contar(Alertas(), "Nenhum valor informado"), 2) << Alertas();
-  EXPECT_NE(Alertas().find("/ideTabRubr() - Nenhum valor informado"), std::string::npos);
+// No layout has a suspension code for the FGTS and union-dues processes: one held is never written.
+TEST_F(S1010Escrita, FgtsAndUnionProcessesNeverWriteASuspensionCode) {
+  D().IdeProcessoFGTS()[0]->codSusp = "SUSP-FGTS";
+  D().IdeProcessoSIND()[0]->codSusp = "SUSP-SIND";
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(static_cast<int>(versao));
+    const std::string xml = Gerar(versao);
+    EXPECT_NE(xml.find("<ideProcessoFGTS><nrProc>32345678901234567891</nrProc></ideProcessoFGTS>"), std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("SUSP-"), std::string::npos);
+    EXPECT_EQ(Contar(xml, "<ideProcessoSIND><nrProc>"), versao == veS01_00_00 ? 0 : 2);
+    EXPECT_EQ(Contar(xml, "<codSusp>"), 4);  // the contribution and income-tax processes' own
+  }
 }
 
 TEST_F(S1010Escrita, UnionDuesCodeAndProcessesIn2xOnly) {
@@ -67,7 +86,9 @@ TEST_F(S1010Escrita, AHundredProcessesInEachListAreAllWrittenWithOneAlertEach) {
     TIdeProcessoCPCollectionItem* cp = D().IdeProcessoCP().New();
     cp->nrProc = "12345678901234567890";
     cp->codSusp = "1";
-    D().IdeProcessoIRRF().New()->nrProc = "22345678901234567890";
+    TProcesso* irrf = D().IdeProcessoIRRF().New();
+    irrf->nrProc = "22345678901234567890";
+    irrf->codSusp = "2";
     D().IdeProcessoFGTS().New()->nrProc = "32345678901234567890";
     D().IdeProcessoSIND().New()->nrProc = "42345678901234567890";
   }
@@ -109,7 +130,7 @@ TEST_F(S1010Ini, UnionDuesAreReadInS1_0Too) {
   EXPECT_EQ(ev.XML().find("SIND"), std::string::npos);
 }
 
-TEST_F(S1010Ini, FimInTheFirstProcessSectionEndsTheListAndFgtsHasNoSuspensionCode) {
+TEST_F(S1010Ini, FimInTheFirstProcessSectionEndsTheList) {
   const std::string comFim = SubstituirTexto(base, "[ideProcessoCP01]\ntpProc=2", "[ideProcessoCP01]\ntpProc=FIM", 0);
   // A process numbered after "FIM" would never be read: refused naming it.
   TEvtTabRubrica depois(c.get());
@@ -118,18 +139,58 @@ TEST_F(S1010Ini, FimInTheFirstProcessSectionEndsTheListAndFgtsHasNoSuspensionCod
             "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
   TEvtTabRubrica ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(SubstituirTexto(comFim, "[ideProcessoCP02]", "[outroProcesso02]", 0) +
-                           "\n[ideProcessoFGTS03]\nnrProc=32345678901234567893\ncodSusp=9\n"))
+                           "\n[ideProcessoFGTS03]\nnrProc=32345678901234567893\n"))
       << ev.ErroValidacaoCompleto();
   TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
   EXPECT_FALSE(d.ideProcessoCPInst());
   ASSERT_EQ(d.IdeProcessoFGTS().Count(), 3);
-  EXPECT_EQ(d.IdeProcessoFGTS()[2]->codSusp, "");
+  EXPECT_EQ(d.IdeProcessoFGTS()[2]->nrProc, "32345678901234567893");
   EXPECT_EQ(d.IdeProcessoIRRF()[1]->codSusp, "202");
 
   TEvtTabRubrica semListas(c.get());
   std::string texto = base.substr(0, base.find("[ideProcessoCP01]"));
   ASSERT_TRUE(semListas.LerArqIni(texto));
   EXPECT_FALSE(semListas.InfoRubrica.DadosRubrica().ideProcessoCPInst());
+}
+
+// The suspension code of a contribution or income-tax process is required by every layout: missing
+// or blank, that key's error. No layout has one for the FGTS and union-dues processes: one given there
+// is refused naming the key and its section, never dropped.
+TEST_F(S1010Ini, SuspensionCodeRequiredWhereTheLayoutHasItAndRefusedWhereItHasNone) {
+  const struct {
+    std::string antes, depois, mensagem;
+  } casos[] = {
+      {"codSusp=101\n", "", "seção [ideProcessoCP01], chave codSusp: valor não informado."},
+      {"codSusp=102\n", "codSusp=\n", "seção [ideProcessoCP02], chave codSusp: valor não informado."},
+      {"codSusp=201\n", "", "seção [ideProcessoIRRF01], chave codSusp: valor não informado."},
+      {"codSusp=202\n", "codSusp= \n", "seção [ideProcessoIRRF02], chave codSusp: valor não informado."},
+      {"nrProc=32345678901234567892\n", "nrProc=32345678901234567892\ncodSusp=9\n",
+       "seção [ideProcessoFGTS02], chave codSusp: valor \"9\" informado, mas o grupo não tem esse elemento em "
+       "nenhum leiaute; o evento não foi carregado."},
+      {"nrProc=42345678901234567891\n", "nrProc=42345678901234567891\ncodSusp=77\n",
+       "seção [ideProcessoSIND01], chave codSusp: valor \"77\" informado, mas o grupo não tem esse elemento em "
+       "nenhum leiaute; o evento não foi carregado."},
+  };
+  for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    c->Configuracoes()->Geral()->VersaoDF = versao;
+    const std::string& texto = base;  // read in every layout (the union-dues sections too)
+    for (const auto& k : casos) {
+      SCOPED_TRACE(static_cast<int>(versao));
+      SCOPED_TRACE(k.depois);
+      ASSERT_NE(texto.find(k.antes), std::string::npos);
+      TEvtTabRubrica ev(c.get());
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(texto, k.antes, k.depois, 0)); }),
+                "Evento evtTabRubrica, " + k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+    }
+    // Given where the layout has it, each code is written as read.
+    TEvtTabRubrica ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabRubrica", "infoRubrica/inclusao/dadosRubrica/ideProcessoCP/codSusp"),
+              "101|102");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabRubrica", "infoRubrica/inclusao/dadosRubrica/ideProcessoIRRF/codSusp"),
+              "201|202");
+  }
 }
 
 TEST_F(S1010Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {

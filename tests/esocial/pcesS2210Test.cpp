@@ -3,6 +3,12 @@
 // and values that do not convert (the event then leaves the event set's list).
 #include "esocial/events/pcesS2210.h"
 
+#include "esocial/events/pcesS2220.h"
+#include "esocial/events/pcesS2221.h"
+#include "esocial/events/pcesS2230.h"
+#include "esocial/events/pcesS2240.h"
+#include "esocial/events/pcesS2245.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +16,7 @@
 #include "framework/ZIDiUtil.h"
 #include "tests/esocial/EventosTestSupport.h"
 #include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -245,6 +252,65 @@ TEST_F(S2210, ValuesThatDoNotConvertNameSectionKeyAndLeaveNothingInTheList) {
     EXPECT_TRUE(ev.XML().empty());
     EXPECT_EQ(MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); }), k.mensagem);
     EXPECT_EQ(c->Eventos()->NaoPeriodicos()->S2210()->Count(), 0);
+  }
+}
+
+// An INI text read by one event class: the error (or "<nenhum erro>"), the text written, its alerts
+// and its schema failure.
+struct TLido {
+  std::string mensagem, xml, alertas, erroSchema;
+};
+template <class E>
+TLido Ler(TROZodIvavuv* c, const std::string& texto) {
+  E ev(c);
+  TLido l;
+  l.mensagem = MensagemDe([&] { ev.LerArqIni(texto); });
+  l.erroSchema = ev.ErroValidacaoCompleto();
+  if (ev.XML().empty()) ev.GerarXML();  // the text as written, where the schema refused it
+  l.xml = ev.XML();
+  l.alertas = ev.Gerador.ListaDeAlertas.Text();
+  return l;
+}
+
+// The worker's NIS is optional in the 2.x schemas of the health and safety events and the leave:
+// without the key the element is left out (never an empty element, nor an alert of a missing value),
+// and the event passes its schema; given, it is written as read.
+TEST(NisTrabOpcional, LeftOutWhenMissingInTheEventsWhoseSchemaHasItOptional) {
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  const std::string nis = "nisTrab=12345678901\n";
+  const struct {
+    const char* fixture;
+    const char* evento;
+    bool lido;    // the reader takes the key
+    bool valido;  // the fixture passes the 2.05.00 schema (that of S-2240 is written for S-1.0)
+    TLido (*ler)(TROZodIvavuv*, const std::string&);
+  } casos[] = {
+      {"S2210-completo.ini", "evtCAT", true, true, &Ler<TEvtCAT>},
+      {"S2220-completo.ini", "evtMonit", false, true, &Ler<TevtMonit>},
+      {"S2221-completo.ini", "evtToxic", true, true, &Ler<TEvtToxic>},
+      {"S2230-completo.ini", "evtAfastTemp", true, true, &Ler<TEvtAfastTemp>},
+      {"S2240-completo.ini", "evtExpRisco", false, false, &Ler<TEvtExpRisco>},
+      {"S2245-completo.ini", "evtTreiCap", true, true, &Ler<TEvtTreiCap>},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fixture);
+    const std::string base = testpki::ReadFileBytes(esocialtest::Fixture(k.fixture));
+    ASSERT_EQ(base.find(nis) != std::string::npos, k.lido);
+    const TLido sem = k.ler(c.get(), SubstituirTexto(base, nis, "", 0));
+    if (k.valido) {
+      EXPECT_EQ(sem.mensagem, "<nenhum erro>");
+      EXPECT_TRUE(sem.erroSchema.empty()) << sem.erroSchema;
+    }
+    EXPECT_EQ(sem.erroSchema.find("nisTrab"), std::string::npos) << sem.erroSchema;
+    EXPECT_NE(sem.xml.find("<ideVinculo><cpfTrab>"), std::string::npos) << sem.xml;
+    EXPECT_EQ(sem.xml.find("nisTrab"), std::string::npos) << sem.xml;
+    EXPECT_EQ(sem.alertas.find("nisTrab"), std::string::npos) << sem.alertas;
+    if (!k.lido) continue;
+    const TLido com = k.ler(c.get(), base);
+    EXPECT_EQ(com.mensagem, "<nenhum erro>");
+    EXPECT_EQ(folhatest::Valor(com.xml, k.evento, "ideVinculo/nisTrab"), "12345678901");
   }
 }
 

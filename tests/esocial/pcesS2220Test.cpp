@@ -102,8 +102,8 @@ TEST_F(S2220, CodesWrittenAsIntegersNoneAssumedAndPhysicianIdentityByLayout) {
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<respMonit><nmResp>"), std::string::npos) << xml;
-  // ideVinculo: cpfTrab, matricula and codCateg; no key gives nisTrab.
-  EXPECT_NE(xml.find("<ideVinculo><cpfTrab>52998224725</cpfTrab><nisTrab/><matricula>MAT-001</matricula>"
+  // ideVinculo: cpfTrab, matricula and codCateg; no key gives nisTrab, optional in the schema: left out.
+  EXPECT_NE(xml.find("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-001</matricula>"
                      "<codCateg>101</codCateg></ideVinculo>"),
             std::string::npos)
       << xml;

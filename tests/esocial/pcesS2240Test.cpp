@@ -130,6 +130,17 @@ TEST_F(S2240, TheItemsDocumentAndEfficacyInS10) {
   ASSERT_EQ(MensagemDe([&] { ev.LerArqIni(semUso); }), "<nenhum erro>");
   EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi/utilizEPI"), "1|2|2|2");
   EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", eficEpi), "S|S|S");
+  // An item's efficacy given where the agent's use (utilizEPI 0 or 1) leaves it no place: refused
+  // naming both keys, never dropped nor sent.
+  for (const char* uso : {"0", "1"}) {
+    std::string comEficacia = trocar("utilizEPI=2\n", "utilizEPI=" + std::string(uso) + "\n");
+    comEficacia = SubstituirTexto(comEficacia, "Protetor auricular\neficEpi=S\n", "Protetor auricular\n", 0);
+    TEvtExpRisco recusado(c.get());
+    EXPECT_EQ(MensagemDe([&] { recusado.LerArqIni(comEficacia); }),
+              "Evento evtExpRisco, seção [epi0100102], chave eficEpi: valor \"S\" informado com a chave utilizEPI \"" +
+                  std::string(uso) + "\" da seção [agNoc01001], que não o admite; o evento não foi carregado.");
+    EXPECT_TRUE(recusado.XML().empty());
+  }
 }
 
 TEST_F(S2240, NumberedSectionsFillTheirWidthAndOnePastItIsAnError) {
@@ -215,6 +226,16 @@ TEST_F(S2240, EfficacyOfTheProtectiveItemsAndTheEmptyList) {
   e.epi()[0]->eficEpi = snfNao;
   EXPECT_NE(Gerar(ev).find("<utilizEPI>2</utilizEPI><eficEpi>N</eficEpi><epi>"), std::string::npos);
   EXPECT_FALSE(alertaDeEficacia());
+  // The layout takes the efficacy with a used individual protection (utilizEPI 2) only: with another
+  // use the items' efficacy is told, never sent.
+  e.utilizEPI = uEPINaoUtilizado;
+  xml = Gerar(ev);
+  EXPECT_EQ(folhatest::Valor(xml, "evtExpRisco", "infoExpRisco/agNoc/epcEpi/utilizEPI"), "1|2|2|2") << xml;
+  EXPECT_EQ(folhatest::Valor(xml, "evtExpRisco", "infoExpRisco/agNoc/epcEpi/eficEpi"), "S|S|S") << xml;
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("eficEpi informado com utilizEPI diferente de 2 e não será enviado"),
+            std::string::npos)
+      << ev.Gerador.ListaDeAlertas.Text();
+  e.utilizEPI = uEPIUtilizado;
 
   e.epi().Clear();  // exists, empty: the complement without items
   xml = Gerar(ev);
