@@ -125,17 +125,19 @@ TEST_F(Avisos, ReinstatementProcessOrLawByKindAndItsDefaults) {
     const std::string xml = Ler<TEvtReintegr>(texto).XML();
     EXPECT_EQ(Tem(xml, "<nrProcJud>00012345620248260100</nrProcJud>"), k.processo) << k.codigo;
     EXPECT_EQ(Tem(xml, "<nrLeiAnistia>LEI66831979</nrLeiAnistia>"), k.lei) << k.codigo;
-    if (!k.processo)
+    if (!k.processo) {
       EXPECT_EQ(MensagemDe([&] { g.LoadFromIni(tipo); }),
                 "Evento evtReintegr, seção [infoReintegr], chave nrProcJud: valor \"00012345620248260100\" informado "
                 "com tpReint \"" + k.codigo + "\", que não o admite.");
-    if (!k.lei)
+    }
+    if (!k.lei) {
       EXPECT_EQ(MensagemDe([&] {
                   g.LoadFromIni(SubstituirTexto(tipo, processo, std::string(k.processo ? processo : "") +
                                                                     "nrLeiAnistia=LEI66831979\n", 0));
                 }),
                 "Evento evtReintegr, seção [infoReintegr], chave nrLeiAnistia: valor \"LEI66831979\" informado com "
                 "tpReint \"" + k.codigo + "\", que não o admite.");
+    }
   }
   // Kind 2 without a law: no law is assumed, the optional element is left out and the event is valid.
   TEvtReintegr& padrao =
