@@ -288,6 +288,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             const bool item = s10 ? ini.SecaoComValor(secEpi) && ini.Texto(secEpi, "caEPI") != "FIM" && doc != "FIM"
                                   : !((ca.empty() || ca == "FIM") && doc.empty());
             if (!item) break;
+            // S-1.0 takes the items with a used individual protection (utilizEPI 2) only: given
+            // with another use they are refused naming both keys, never sent against the rule.
+            if (s10 && epcEpiEscrito && e.utilizEPI != uEPIUtilizado)
+              ini.DependenteSemLugarEm(secEpi, ini.PrimeiraChaveComValor(secEpi), secAg, "utilizEPI",
+                                       ini.Texto(secAg, "utilizEPI"));
             if (n == 100) ini.SecaoAlemDoLimite(secEpi);  // two digits hold 99 items
             TEpiCollectionItem* i = e.epi().New();
             i->caEPI = ini.Texto(secEpi, "caEPI");
@@ -295,12 +300,10 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             i->dscEPI = ini.Texto(secEpi, "dscEPI");
             // Required for each item in 2.x. In S-1.0 the informed items make the agent's value,
             // which the layout requires of an agent whose individual protection is used
-            // (utilizEPI 2): there each item's efficacy is required, never assumed from the others.
-            // Where S-1.0 writes no equipment (09.01.001) neither is required. With another use
-            // S-1.0 has no place for it: one given is refused naming both keys, never dropped.
-            const bool eficEpiExigida = !s10 || (epcEpiEscrito && e.utilizEPI == uEPIUtilizado);
-            if (!eficEpiExigida && epcEpiEscrito && !ini.Texto(secEpi, "eficEpi").empty())
-              ini.DependenteSemLugarEm(secEpi, "eficEpi", secAg, "utilizEPI", ini.Texto(secAg, "utilizEPI"));
+            // (utilizEPI 2, the only use that takes items): there each item's efficacy is required,
+            // never assumed from the others. Where S-1.0 writes no equipment (09.01.001) neither is
+            // required.
+            const bool eficEpiExigida = !s10 || epcEpiEscrito;
             i->eficEpi = eficEpiExigida ? ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo)
                                         : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
             LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
@@ -315,6 +318,10 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             e.epiComplInformado = false;
             return;
           }
+          // The same rule as the items' for the requirements they meet.
+          if (s10 && epcEpiEscrito && e.utilizEPI != uEPIUtilizado)
+            ini.DependenteSemLugarEm(secCompl, ini.PrimeiraChaveComValor(secCompl), secAg, "utilizEPI",
+                                     ini.Texto(secAg, "utilizEPI"));
           LerCondicoesEpi(ini, secCompl, e.epiCompl, true, Configuracoes().Geral()->VersaoDF);
         });
       }, s10 ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio);

@@ -69,23 +69,41 @@ TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
 }
 
 TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
-  const std::string epi = "[epi0100101]\ncaEPI=12341\ndocAval=CA 2\n[epi0100201]\ndocAval=CA 1\n";
+  const std::string epi =
+      "[epi0100101]\ncaEPI=12341\ndocAval=CA 2\neficEpi=S\n[epi0100201]\ndocAval=CA 1\neficEpi=N\n";
   const std::string compl2 =
       "[epiCompl01002]\nmedProtecao=N\ncondFuncto=N\nusoInint=N\nprzValid=N\nperiodicTroca=N\nhigienizacao=N\n";
+  auto usado = [&](const std::string& sufixo, const std::string& cod) {
+    return SubstituirTexto(Agente(sufixo, cod), "utilizEPI=0", "utilizEPI=2", 0);
+  };
   TEvtExpRisco ev(c.get());
-  const std::string xml = LidoEGerado(
-      ev, cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Agente("01002", "02.01.001") + epi + compl2 +
-              responsaveis);
+  const std::string agentes = cabecalho + Ambiente(1) + usado("01001", "01.01.001") + usado("01002", "02.01.001");
+  const std::string xml = LidoEGerado(ev, agentes + epi + compl2 + responsaveis);
   ASSERT_EQ(ev.infoExpRisco.agNoc.Count(), 2);
   EXPECT_EQ(Contar(xml, "<epiCompl>"), 1) << xml;
   EXPECT_NE(xml.find("<epi><docAval>CA 1</docAval></epi><epiCompl><medProtecao>N</medProtecao>"), std::string::npos)
       << xml;
-  // The S-1.0 item writes its document; without its efficacy an agent that does not use the
-  // equipment (utilizEPI 0) declares none.
-  EXPECT_NE(xml.find("<utilizEPI>0</utilizEPI><epi><docAval>CA 2</docAval></epi></epcEpi></agNoc>"), std::string::npos)
+  // The S-1.0 item writes its document, the agent the efficacy its items give.
+  EXPECT_NE(xml.find("<utilizEPI>2</utilizEPI><eficEpi>S</eficEpi><epi><docAval>CA 2</docAval></epi></epcEpi></agNoc>"),
+            std::string::npos)
       << xml;
   EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "12341");
-  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->eficEpi, snfNada);
+
+  // S-1.0 takes items and their requirements with a used individual protection (utilizEPI 2) only:
+  // given for an agent that does not use it, they are refused naming both keys, never sent against
+  // the rule.
+  const std::string naoUsado = cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + usado("01002", "02.01.001");
+  TEvtExpRisco itens(c.get());
+  EXPECT_EQ(MensagemDe([&] { itens.LerArqIni(naoUsado + epi + compl2 + responsaveis); }),
+            "Evento evtExpRisco, seção [epi0100101], chave caEPI: valor \"12341\" informado com a chave utilizEPI \"0\" "
+            "da seção [agNoc01001], que não o admite; o evento não foi carregado.");
+  TEvtExpRisco requisitos(c.get());
+  EXPECT_EQ(MensagemDe([&] {
+              requisitos.LerArqIni(naoUsado + "[epi0100201]\ndocAval=CA 1\neficEpi=N\n" +
+                                   SubstituirTexto(compl2, "01002", "01001", 0) + responsaveis);
+            }),
+            "Evento evtExpRisco, seção [epiCompl01001], chave medProtecao: valor \"N\" informado com a chave utilizEPI "
+            "\"0\" da seção [agNoc01001], que não o admite; o evento não foi carregado.");
 }
 
 // S-1.0 opens each protective item with its document (docAval, required in the item) and writes the
@@ -121,32 +139,30 @@ TEST_F(S2240, TheItemsDocumentAndEfficacyInS10) {
   EXPECT_EQ(folhatest::Valor(LidoEGerado(completo, base), "evtExpRisco", eficEpi), "S|S|S|S");
   EXPECT_EQ(folhatest::Valor(completo.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi/epi/docAval"),
             "CA 12341|CA 12342|CA 12341|CA 12342|CA 12341|CA 12342|CA 12341|CA 12342");
-  // The first agent does not use the equipment (utilizEPI 1) and its items give no efficacy: none is
-  // written for it, none assumed.
-  std::string semUso = trocar("utilizEPI=2\n", "utilizEPI=1\n");
-  semUso = SubstituirTexto(semUso, "Protetor auricular\neficEpi=S\n", "Protetor auricular\n", 0);
-  semUso = SubstituirTexto(semUso, "Luva térmica\neficEpi=S\n", "Luva térmica\n", 0);
-  TEvtExpRisco ev(c.get());
-  ASSERT_EQ(MensagemDe([&] { ev.LerArqIni(semUso); }), "<nenhum erro>");
-  EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", "infoExpRisco/agNoc/epcEpi/utilizEPI"), "1|2|2|2");
-  EXPECT_EQ(folhatest::Valor(ev.XML(), "evtExpRisco", eficEpi), "S|S|S");
-  // An item's efficacy given where the agent's use (utilizEPI 0 or 1) leaves it no place: refused
-  // naming both keys, never dropped nor sent.
+  // An agent that does not use the equipment (utilizEPI 0 or 1) takes no items in S-1.0, so no
+  // efficacy either: its items, with or without their efficacy, are refused naming both keys, never
+  // dropped nor sent.
   for (const char* uso : {"0", "1"}) {
-    std::string comEficacia = trocar("utilizEPI=2\n", "utilizEPI=" + std::string(uso) + "\n");
-    comEficacia = SubstituirTexto(comEficacia, "Protetor auricular\neficEpi=S\n", "Protetor auricular\n", 0);
-    TEvtExpRisco recusado(c.get());
-    EXPECT_EQ(MensagemDe([&] { recusado.LerArqIni(comEficacia); }),
-              "Evento evtExpRisco, seção [epi0100102], chave eficEpi: valor \"S\" informado com a chave utilizEPI \"" +
-                  std::string(uso) + "\" da seção [agNoc01001], que não o admite; o evento não foi carregado.");
-    EXPECT_TRUE(recusado.XML().empty());
+    std::string semUso = trocar("utilizEPI=2\n", "utilizEPI=" + std::string(uso) + "\n");
+    for (const bool comEficacia : {true, false}) {
+      const std::string texto =
+          comEficacia ? semUso : SubstituirTexto(semUso, "Protetor auricular\neficEpi=S\n", "Protetor auricular\n", 0);
+      TEvtExpRisco recusado(c.get());
+      EXPECT_EQ(MensagemDe([&] { recusado.LerArqIni(texto); }),
+                "Evento evtExpRisco, seção [epi0100101], chave caEPI: valor \"12341\" informado com a chave utilizEPI \"" +
+                    std::string(uso) + "\" da seção [agNoc01001], que não o admite; o evento não foi carregado.")
+          << uso << comEficacia;
+      EXPECT_TRUE(recusado.XML().empty());
+    }
   }
 }
 
 TEST_F(S2240, NumberedSectionsFillTheirWidthAndOnePastItIsAnError) {
   std::string texto = cabecalho + Ambiente(1);
+  // The first agent uses individual protection (utilizEPI 2), the only use that takes items.
   for (int r = 1; r <= 999; ++r) texto += Agente("01" + IntParaTextoComZeros(r, 3), "01.01.001");
-  for (int n = 1; n <= 99; ++n) texto += "[epi01001" + IntParaTextoComZeros(n, 2) + "]\ndocAval=CA\n";
+  texto = SubstituirTexto(texto, "utilizEPI=0", "utilizEPI=2", 0);
+  for (int n = 1; n <= 99; ++n) texto += "[epi01001" + IntParaTextoComZeros(n, 2) + "]\ndocAval=CA\neficEpi=S\n";
   for (int n = 3; n <= 9; ++n)
     texto += "[respReg" + std::to_string(n) + "]\ndtIni=01/03/2024\ncpfResp=52998224725\nnrOc=1\n";
   TEvtExpRisco ev(c.get());
@@ -161,7 +177,7 @@ TEST_F(S2240, NumberedSectionsFillTheirWidthAndOnePastItIsAnError) {
   } alem[] = {
       {"respReg10", "dtIni=01/03/2024\ncpfResp=52998224725\n"},
       {"agNoc011000", "codAgNoc=01.01.001\n"},
-      {"epi01001100", "docAval=CA\n"},
+      {"epi01001100", "docAval=CA\neficEpi=S\n"},
   };
   for (const auto& k : alem) {
     TEvtExpRisco lido(c.get());
