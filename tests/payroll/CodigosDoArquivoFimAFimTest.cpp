@@ -367,14 +367,8 @@ class CodigosDoArquivo : public folhatest::FolhaComBanco, public ::testing::With
 TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
   const TVersaoeSocial versao = GetParam();
   const int leiaute = versao == veS01_00_00 ? 2 : 1;
-  ConfigurarComponente(versao, tePessoaJuridica);
+  PrepararFechamento(versao);
   TROZodIvavuv& comp = janela.Componente();
-  comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
-  janela.SetIndice("cbTEmpregador", tePessoaJuridica);
-  janela.SetTexto("mskFechaPeriodico", "0324");
-  // The closing's responsible person (the company's row of geralemp).
-  testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "52998224725",
-                                            "1133334444");
   int n = 0;
   for (const CasoCodigo& c : kCasos) {
     if (!(c.leiautes & leiaute)) continue;

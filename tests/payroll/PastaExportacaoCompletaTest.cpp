@@ -503,15 +503,9 @@ protected:
   // ticked boxes, then the writing and signing of every event built. The builders' messages stay in
   // janela.Mensagens; returns the error of the writing ("" when none).
   std::string CarregarEGerar(const folhatest::TPastaExportacao& Pasta, const std::string& Nome = "exportacao") {
-    ConfigurarComponente(GetParam(), tePessoaJuridica);
+    PrepararFechamento(GetParam());
     TROZodIvavuv& comp = janela.Componente();
-    comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
     comp.OnGerarLog = [this](const std::string& l, bool&) { janela.AdicionarLog(l); };  // as the window's memoLog
-    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
-    janela.SetTexto("mskFechaPeriodico", "0324");
-    // The closing's responsible person: name, CPF, phone and e-mail of the company's row.
-    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "529.982.247-25",
-                                              "(11) 3333-4444");
     // The company folder holds more than the road reads: other tables, index files and a folder
     // named like a table.
     for (const char* outro : {"FPMOV001.DBF", "FPMOV001.CDX", "fpfuc001.bak", "FPOUTRO.FPT"})

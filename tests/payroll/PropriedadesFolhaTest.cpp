@@ -286,13 +286,7 @@ struct Violacao {
 class PropriedadesFolha : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {
 protected:
   void SetUp() override {
-    ConfigurarComponente(GetParam(), tePessoaJuridica);
-    TROZodIvavuv& comp = janela.Componente();
-    comp.Configuracoes()->WebServices()->Ambiente = taHomologacao;
-    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
-    janela.SetTexto("mskFechaPeriodico", "0324");
-    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "529.982.247-25",
-                                              "(11) 3333-4444");
+    PrepararFechamento(GetParam());
     completa = folhatest::PastaParaGerar(GetParam());
   }
 

@@ -55,6 +55,17 @@ protected:
     folha.PastaImportacao = "/exp";
   }
 
+  // The window set for a closing in homologation: the layout, a legal-entity employer, the period
+  // 03/2024 and the closing's responsible person in the company's row (name, CPF, phone, e-mail).
+  void PrepararFechamento(TVersaoeSocial Versao) {
+    ConfigurarComponente(Versao, tePessoaJuridica);
+    janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
+    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+    janela.SetTexto("mskFechaPeriodico", "0324");
+    testing_support::GravarResponsavelEmpresa(raiz + "0001/", "rh@padaria.com.br", "José Antônio", "529.982.247-25",
+                                              "(11) 3333-4444");
+  }
+
   // The lines, joined by CR LF, as <nome> in the folder "exp" of the scratch; the folder.
   std::string Escrever(const std::string& nome, const std::vector<std::string>& linhas) {
     std::string texto;
