@@ -292,8 +292,8 @@ public:
   // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). A workplace or the working
   // hours are read when their section gives any value; their required keys are then required
   // (tpJornada and tmpParc never assumed). [duracao] reads clauAssec (not informed when missing)
-  // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on). qtdHrsSem is a decimal number ("44", "44.5", "44,5"),
-  // horNoturno is not informed when missing.
+  // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on). qtdHrsSem is a
+  // decimal number ("44", "44.5", "44,5"), horNoturno is not informed when missing.
   void LerContrato(TInfoContrato& Contrato, bool ClauAssec) const;
 
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes

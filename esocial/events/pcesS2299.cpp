@@ -260,7 +260,8 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
     // The reason decides which of the groups given are written: one outside the table is refused,
     // never sent with the groups of the reason the text meant left out.
-    if (!MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF)) ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
+    if (!MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF))
+      ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed

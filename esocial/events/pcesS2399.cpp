@@ -21,7 +21,9 @@ bool CategoriaDaTabela(int c) {
 
 // A code of the authority's table of reasons for the end of a worker without employment bond: 01
 // to 07 and 99.
-bool MotivoDaTabela(const std::string& m) { return m == "99" || (m.size() == 2 && m[0] == '0' && m[1] >= '1' && m[1] <= '7'); }
+bool MotivoDaTabela(const std::string& m) {
+  return m == "99" || (m.size() == 2 && m[0] == '0' && m[1] >= '1' && m[1] <= '7');
+}
 
 }  // namespace
 
@@ -114,7 +116,8 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
     // The category decides whether the alimony is written: one outside the table is refused.
     const std::string categoria = ini.Texto(sec, "codCateg");
-    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg)) ini.ValorInvalido(sec, "codCateg", categoria);
+    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg))
+      ini.ValorInvalido(sec, "codCateg", categoria);
 
     TInfoTSVTermino& i = InfoTSVTermino;
     sec = "infoTSVTermino";
@@ -122,7 +125,8 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // Optional; given, it decides between the payments and the new CPF: one outside the table is
     // refused.
     i.mtvDesligTSV = ini.Texto(sec, "mtvDesligTSV");
-    if (!i.mtvDesligTSV.empty() && !MotivoDaTabela(i.mtvDesligTSV)) ini.ValorInvalido(sec, "mtvDesligTSV", i.mtvDesligTSV);
+    if (!i.mtvDesligTSV.empty() && !MotivoDaTabela(i.mtvDesligTSV))
+      ini.ValorInvalido(sec, "mtvDesligTSV", i.mtvDesligTSV);
     if (ComPensaoAlim()) {
       // Optional: missing, none is written, unless its percentage or amount is given.
       const bool pensaoDada = !ini.Texto(sec, "percAliment").empty() || !ini.Texto(sec, "vrAlim").empty();
@@ -133,7 +137,8 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
       // category (the category is given here: required, or S-1.0 would write the alimony), it is
       // refused naming both keys, never left out.
       for (const char* chave : {"pensAlim", "percAliment", "vrAlim"})
-        if (!ini.Texto(sec, chave).empty()) ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
+        if (!ini.Texto(sec, chave).empty())
+          ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
     }
     // The new CPF belongs to the reason "07", the payments to every other: a group given for a
     // reason that does not take it is refused naming both, never left out.

@@ -113,7 +113,8 @@ void TFolha::GerarS1200() {
             // The former employer identifies the succession (cnpjEmpregAnt in 2.x, nrInsc in S-1.0):
             // required by every layout once the group is written.
             if (s->cnpjEmpregAnt.empty())
-              ErroCampo("cnpjEmpregAnt", s->cnpjEmpregAnt, "inscrição do empregador anterior (sucessaoVinc) não informada");
+              ErroCampo("cnpjEmpregAnt", s->cnpjEmpregAnt,
+                        "inscrição do empregador anterior (sucessaoVinc) não informada");
             sv.cnpjEmpregAnt = s->cnpjEmpregAnt;
             if (!s->matricAnt.empty()) sv.matricAnt = s->matricAnt;
             if (!s->dtAdm.empty()) sv.dtAdm = Data("dtAdm", s->dtAdm);

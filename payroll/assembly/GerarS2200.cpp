@@ -331,7 +331,8 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // export): without the job's code there is none to send.
   if (r.CodCargo.empty() && Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 &&
       Trim(r.TpRegTrab) != "2")
-    ErroCampo("[infoContrato] CodCargo", r.CodCargo, "código do cargo não informado: o leiaute S-1.0 exige o nome do cargo");
+    ErroCampo("[infoContrato] CodCargo", r.CodCargo,
+              "código do cargo não informado: o leiaute S-1.0 exige o nome do cargo");
   if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
   // The worker's category is required: never 0.
@@ -409,7 +410,8 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   }
   if (comHorario && r.HorContratualdscJorn.empty() &&
       Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00)
-    ErroCampo("[HorContratual] dscJorn", r.HorContratualdscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
+    ErroCampo("[HorContratual] dscJorn", r.HorContratualdscJorn,
+              "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
   for (const auto& horario : r.ListaHorarios) {
