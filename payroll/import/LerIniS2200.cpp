@@ -242,12 +242,12 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         return std::string(v);
       },
       [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        // A dependant without its kind, name or CPF is refused naming the key: never dropped.
-        for (size_t i : {0, 1, 3})
+        // A dependant without its kind or name is refused naming the key: never dropped. The CPF is
+        // optional in every layout: a dependant without it is sent with what was given.
+        for (size_t i : {0, 1})
           if (p[i].empty())
-            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(),
-                                i == 0 ? "tpDep" : i == 1 ? "nmDep" : "cpfDep", "",
-                                "dependente sem " + std::string(i == 0 ? "tpDep" : i == 1 ? "nmDep" : "cpfDep") +
+            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), i == 0 ? "tpDep" : "nmDep", "",
+                                "dependente sem " + std::string(i == 0 ? "tpDep" : "nmDep") +
                                     ": não pode ser deixado de fora");
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });

@@ -141,6 +141,15 @@ const char* const kS2200 =
     "depIRRF=S\r\n"
     "depSF=N\r\n"
     "incTrab=N\r\n"
+    // A dependant without CPF (optional in every layout) is sent with what was given.
+    "[dependente02]\r\n"
+    "tpDep=3\r\n"
+    "nmDep=PEDRO DA CONCEICAO\r\n"
+    "DtNascto=04-05-2015\r\n"
+    "cpfDep=\r\n"
+    "depIRRF=S\r\n"
+    "depSF=S\r\n"
+    "incTrab=N\r\n"
     "[evtAdmissao]\r\n"
     "sequencial=2\r\n"
     "[ideEvento]\r\n"
@@ -195,6 +204,7 @@ struct CasoFimAFim {
   TVersaoeSocial versao;
   const char* evento;  // "S2190", "S2200", "S2300"
   const char* trecho;  // in the first event's document
+  const char* nome = "";  // told apart from another case of the same layout and event
 };
 
 void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.evento; }
@@ -267,13 +277,18 @@ std::vector<CasoFimAFim> Casos() {
   }
   r.push_back({ve02_05_00, "S2200", "<infoDeficiencia><defFisica>S</defFisica><defVisual>N</defVisual>"});
   r.push_back({veS01_00_00, "S2200", "<nmCargo>ANALISTA</nmCargo><CBOCargo>252105</CBOCargo>"});
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
+    r.push_back({v, "S2200",
+                 "<dependente><tpDep>03</tpDep><nmDep>PEDRO DA CONCEICAO</nmDep><dtNascto>2015-05-04</dtNascto>"
+                 "<depIRRF>S</depIRRF><depSF>S</depSF><incTrab>N</incTrab></dependente>",
+                 "_DependenteSemCpf"});
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimAdmissoes, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
                            return "v" + testing_support::NomeDeCaso(VersaoeSocialToStr(i.param.versao)) + "_" +
-                                  i.param.evento;
+                                  i.param.evento + i.param.nome;
                          });
 
 }  // namespace

@@ -403,7 +403,16 @@ TEST_F(LeituraS2200, DependantGroups) {
   EXPECT_EQ(R().ListaDependentes[1]->nmDep, "D2");
   EXPECT_EQ(R().ListaDependentes[9]->nmDep, "D10");
   EXPECT_TRUE(janela.Log.empty());
-  // A dependant without its kind, name or CPF stops the import naming the key, the section and the
+  // A dependant without CPF (optional in every layout) is read with what was given.
+  ASSERT_EQ(folha.LerIniS2200(Um("[dependente01]\ntpDep=3\nnmDep=A\ncpfDep=\ndepIRRF=S\nincTrab=N\n"
+                                 "[dependente02]\ntpDep=1\nnmDep=B\nincTrab=S\n")),
+            1);
+  ASSERT_EQ(R().ListaDependentes.size(), 2u);
+  EXPECT_EQ(R().ListaDependentes[0]->nmDep + "|" + R().ListaDependentes[0]->cpfDep + "|" +
+                R().ListaDependentes[0]->depIRRF + "|" + R().ListaDependentes[0]->incTrab,
+            "A||S|N");
+  EXPECT_EQ(R().ListaDependentes[1]->nmDep + "|" + R().ListaDependentes[1]->cpfDep, "B|");
+  // A dependant without its kind or name stops the import naming the key, the section and the
   // line of its closing key: never dropped.
   const struct {
     const char* texto;
@@ -413,8 +422,6 @@ TEST_F(LeituraS2200, DependantGroups) {
        "S2200.ini, linha 6, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep"},
       {"[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n",
        "S2200.ini, linha 6, seção [dependente01], chave nmDep, valor \"\": dependente sem nmDep"},
-      {"[dependente01]\ntpDep=3\nnmDep=A\nincTrab=N\n",
-       "S2200.ini, linha 6, seção [dependente01], chave cpfDep, valor \"\": dependente sem cpfDep"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
