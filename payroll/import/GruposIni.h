@@ -236,14 +236,17 @@ private:
 //  - the first parent's digits when no parent came before: under the first parent; a record with no
 //    such parent leaves the child unlinked when Orfao allows it (the builder reports it), else it
 //    is an error;
-//  - the first parent's digits while following another parent:
+//  - the first parent's digits while following another parent (the numbering is decided by the
+//    children of this kind alone, never by another kind under the same kind of parent):
 //     - when no child of the kind names another parent than the first (every child carries the
-//       first parent's digits, the payroll's own numbering), under the parent it follows; when the
-//       first parent then ended with no child (of any kind) and the first child follows a later
-//       parent, the file cannot tell which parent they belong to: an import error naming both;
-//     - otherwise the file numbers children by their parents' digits (a child of this kind, or
-//       of another kind under the same kind of parent, names another parent than the first), and
-//       the children that name another parent tell how it counts: "record" when each one's number
+//       first parent's digits, the payroll's own numbering), under the parent it follows, also
+//       when the first parent has none of the kind. Only for a kind every parent must have
+//       (Obrigatorio): when a parent (the first one, typically) ended with no child of any kind
+//       while a child follows a later parent, the file cannot tell which parent it belongs to: an
+//       import error naming both;
+//     - otherwise the file numbers children by their parents' digits (a child of this kind names
+//       another parent than the first), and the children that name another parent tell how it
+//       counts: "record" when each one's number
 //       is its position among the kind's children of the record, "parent" when it is its position
 //       among the children naming its parent (both may hold). The child goes under the first
 //       parent, which its digits name, when its number is the next of a count so read (record:
@@ -335,6 +338,11 @@ public:
     if (!FPais.empty()) FPais.back().ComFilho = true;
   }
 
+  // A kind every parent must have (the layout requires at least one under each parent): only for
+  // such a kind does a first parent left without children, in the payroll's numbering, make the
+  // file's children ambiguous (see above).
+  void Obrigatorio() { FObrigatorio = true; }
+
   // The digits of the parents other than the first that children of the kind name: when any, the
   // file numbers this kind by its parents' digits.
   std::set<std::string> PaisNomeados() const {
@@ -345,17 +353,14 @@ public:
   }
 
   // The record ended: every child to its parent (Arquivo and Registro, from 1, for messages); then
-  // nothing is kept. NosIrmaos: PaisNomeados of the other kinds under the same kind of parent, asked
-  // before any is placed: they tell as well that the file numbers by parents' digits, and which
-  // parents it names so.
-  void Colocar(const std::string& Arquivo, int Registro, const std::set<std::string>& NosIrmaos = {}) {
+  // nothing is kept.
+  void Colocar(const std::string& Arquivo, int Registro) {
     const std::string onde = ", registro " + IntToStr(Registro) + ": ";
     int primeiro = -1;
     for (size_t i = 0; i < FPais.size() && primeiro < 0; ++i)
       if (FPais[i].Digitos == FPrimeiro) primeiro = static_cast<int>(i);
     // How the children that name another parent than the first count their own numbers.
-    std::set<std::string> nomeados = NosIrmaos;
-    for (const std::string& d : PaisNomeados()) nomeados.insert(d);
+    const std::set<std::string> nomeados = PaisNomeados();
     const bool outroPai = !nomeados.empty();
     bool contaDoRegistro = FLargura > 0;
     bool contaDoPai = FLargura > 0;
@@ -367,14 +372,22 @@ public:
       contaDoPai = contaDoPai && f.Numero == ++porPai[f.Pai];
     }
     // (A first child after a parent not included is that parent's error, below.)
-    if (!outroPai && primeiro >= 0 && !FPais[static_cast<size_t>(primeiro)].ComFilho && !FFilhos.empty() &&
-        FFilhos[0].Seguido > primeiro && FPais[static_cast<size_t>(FFilhos[0].Seguido)].Entrada) {
-      const TFilho& f = FFilhos[0];
-      throw Exception(Arquivo + ", linha " + IntToStr(f.Linha + 1) + onde + SecaoPai(FPais[static_cast<size_t>(primeiro)].Digitos) +
-                      " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f.Secao + ", depois de " +
-                      SecaoPai(FPais[static_cast<size_t>(f.Seguido)].Digitos) + ", repete os números dele: não se "
-                      "sabe de qual dos dois é (numere-a pelo seu pai, como " + FTipoFilho +
-                      FPais[static_cast<size_t>(f.Seguido)].Digitos + Numero(1) + "])");
+    // A kind every parent must have, in the payroll's numbering: a parent that ended with no child
+    // (of any kind) while a child follows a later parent cannot be told from that parent's.
+    for (size_t j = 0; FObrigatorio && !outroPai && j < FPais.size(); ++j) {
+      if (FPais[j].ComFilho) continue;
+      const TFilho* f = nullptr;
+      for (const TFilho& g : FFilhos)
+        if (!f && g.Seguido > static_cast<int>(j)) f = &g;
+      if (!f || !FPais[static_cast<size_t>(f->Seguido)].Entrada) continue;
+      const std::string seguido = FPais[static_cast<size_t>(f->Seguido)].Digitos;
+      throw Exception(Arquivo + ", linha " + IntToStr(f->Linha + 1) + onde + SecaoPai(FPais[j].Digitos) +
+                      " terminou sem nenhuma seção " + FTipoFilho + "...] e " + f->Secao + ", depois de " +
+                      SecaoPai(seguido) +
+                      (static_cast<int>(j) == primeiro ? std::string(", repete os números dele")
+                                                       : ", tem os números " + FDoPai + " " + SecaoPai(FPrimeiro)) +
+                      ": não se sabe de qual dos dois é (numere-a pelo seu pai, como " + FTipoFilho + seguido +
+                      Numero(1) + "])");
     }
     for (size_t i = 0; i < FFilhos.size(); ++i) {
       const TFilho& f = FFilhos[i];
@@ -522,6 +535,7 @@ private:
   std::string FTipoPai, FTipoFilho, FPrimeiro;
   int FLargura;
   bool FPaiDepois, FOrfao;
+  bool FObrigatorio = false;
   std::string FFilho, FDoPai;
   std::vector<TPai> FPais;
   std::vector<TFilho> FFilhos;

@@ -98,17 +98,16 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                                    "a exposição", "da remuneração");
   folhaini::TAninhamento<TSremunPerApur> operadorasDe("[remunPerApur", "[detOper", kRemunFixo, 2, false, true,
                                                       "a operadora", "da remuneração");
-  // Items, exposures and operators share their parents: the digits of any of them tell how the
-  // file numbers the items and operators (the exposure, without a number of its own, keeps its
-  // rule).
+  // Every establishment has its remunerations and every remuneration its items; a statement may
+  // have no establishment, a remuneration no exposure nor operator. Each kind's numbering is told
+  // by its own sections: items in the payroll's numbering go under the remuneration they follow
+  // even when an exposure names its remuneration by its digits.
+  remuns.Obrigatorio();
+  itensDe.Obrigatorio();
   auto colocar = [&] {
-    std::set<std::string> itens = itensDe.PaisNomeados(), operadoras = operadorasDe.PaisNomeados();
-    const std::set<std::string> nocivos = nocivosDe.PaisNomeados();
-    itens.insert(nocivos.begin(), nocivos.end());
-    operadoras.insert(nocivos.begin(), nocivos.end());
-    itensDe.Colocar(arquivo, registro, operadoras);
+    itensDe.Colocar(arquivo, registro);
     nocivosDe.Colocar(arquivo, registro);
-    operadorasDe.Colocar(arquivo, registro, itens);
+    operadorasDe.Colocar(arquivo, registro);
     remuns.Colocar(arquivo, registro);
     estabs.Colocar(arquivo, registro);
   };

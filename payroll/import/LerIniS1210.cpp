@@ -103,16 +103,17 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
                                                  "a rubrica de férias", "do detalhamento");
   folhaini::TAninhamento<TSdetRubrFer> seqAlim("[detRubrFer", "[penAlim", "01101", 2, false, true, "a pensão",
                                                "da rubrica de férias");
-  // Payroll details and vacation details share their parents: the digits of either kind tell how
-  // the file numbers both.
+  // Every vacation detail has its rubrics; a payment may have no detail of either kind, a payroll
+  // detail no rubric paid in total, a vacation rubric no alimony. Each kind's numbering is told by
+  // its own sections: vacation details in the payroll's numbering go under the payment they follow
+  // even when the payroll details name their payments by their digits.
+  seqRubFer.Obrigatorio();
   auto colocar = [&] {
-    const std::set<std::string> fl = seqFl.PaisNomeados();
-    const std::set<std::string> fer = seqFer.PaisNomeados();
     seqAlim.Colocar(arquivo, registro);
     seqRubFer.Colocar(arquivo, registro);
     seqTot.Colocar(arquivo, registro);
-    seqFer.Colocar(arquivo, registro, fl);
-    seqFl.Colocar(arquivo, registro, fer);
+    seqFer.Colocar(arquivo, registro);
+    seqFl.Colocar(arquivo, registro);
   };
   // The digits of the section of the group closing now ("[DETPGTOFL01001]" of "[DETPGTOFL" gives "01001").
   auto fechada = [&](const char* Tipo) { return folhaini::DigitosDaSecao(lidos->SecaoFechada(), Tipo); };
@@ -202,10 +203,12 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   grupos.push_back(std::move(fl));
 
-  // The two rubric kinds share their values: a vacation rubric hands its code to the next alimony
-  // group. A rubric's table is its own: never taken from an earlier rubric.
+  // The two rubric kinds share their keys; every value of a rubric is its own, never taken from an
+  // earlier rubric. A vacation rubric hands its code to the next alimony group only (codRubrPensao):
+  // a rubric without codRubr is sent without it, which the builder refuses naming the key.
   const std::vector<std::string> rubrica = {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"};
   auto valoresRubrica = std::make_shared<std::vector<std::string>>(rubrica.size());
+  std::string codRubrPensao;
 
   TGrupoIni tot = Grupo("retPgtoTot", "[retPgtoTot01001", 2, rubrica);
   tot.Chaves.emplace_back("VRRUB", 5);
@@ -263,9 +266,11 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
     seqRubFer.Filho(fechada("[DETRUBRFER"), lidos->LinhaDaSecao(),
                     f ? std::function<void(TSdetPgtoFer*)>([f](TSdetPgtoFer* d) { f->detPgtoFer = d; }) : nullptr);
     seqAlim.Pai(fechada("[DETRUBRFER"), f);
-    for (size_t i : {1, 2, 3, 4, 5}) v[i].clear();
+    codRubrPensao = v[0];
+    v.assign(v.size(), std::string());
   };
   rubFer.SemValores = [&] {
+    codRubrPensao.clear();
     seqRubFer.FilhoVazio(fechada("[DETRUBRFER"), lidos->LinhaDaSecao());
     seqAlim.Descartado(fechada("[DETRUBRFER"), "seção sem valores");
   };
@@ -278,7 +283,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   };
   alim.Fechar = [&](std::vector<std::string>& v) {
     // Only the first alimony group after a vacation rubric carries the rubric's code.
-    std::string& codRubr = (*valoresRubrica)[0];
+    std::string& codRubr = codRubrPensao;
     TSpenAlim02* a = nullptr;
     if (AlgumDe(v, {0, 2, 3})) a = atual->ListapenAlim02[atual->AdicionarpenAlim02(codRubr, v[0], v[1], v[2], v[3])];
     seqAlim.Filho(fechada("[PENALIM"), lidos->LinhaDaSecao(),
@@ -295,6 +300,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       [&] {
         if (registro > 0) colocar();
         ++registro;
+        codRubrPensao.clear();
         seqAlim.Reiniciar();
         seqRubFer.Reiniciar();
         seqTot.Reiniciar();

@@ -57,16 +57,22 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
                                                          "a verba", "do estabelecimento");
   folhaini::TAninhamento<US2299::TSideEstabLot> exposicoesDe("[ideEstabLot", "[infoAgNocivo", "0101", 0, true, false,
                                                              "a exposição", "do estabelecimento");
+  // Every establishment has its rubric lines; a statement may have no establishment, an
+  // establishment no exposure. Each kind's numbering is told by its own sections.
+  verbasDe.Obrigatorio();
 
   // Payment statements: '[dmDev01]' ..., closed by "ideDmDev" itself.
   TGrupoNumerado<T> dmDev(
       "[DMDEV", [](int n) { return "[DMDEV" + Numero(n, 2) + "]"; }, "", {"ideDmDev"}, "ideDmDev",
       [](size_t, std::string_view v) { return std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
-        // A statement is identified by its key: an empty one is refused, never dropped with what it holds.
-        if (folhaini::SemBrancosNasPontas(p[0]).empty())
-          folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), "ideDmDev", p[0],
-                              "identificador do demonstrativo não informado");
+        // A statement is identified by its key: one left blank adds no entry (a template section of
+        // the payroll), and anything read under it stops the import naming it and its key.
+        if (folhaini::SemBrancosNasPontas(p[0]).empty()) {
+          l.Avisar("demonstrativo sem ideDmDev não incluído");
+          estabs.Descartado(Numero(n, 2), "chave ideDmDev sem valor");
+          return;
+        }
         r.AdicionarDmDev(p[0]);
         estabs.Pai(Numero(n, 2), r.ListadmDev.back().get());
       });
@@ -163,9 +169,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   // naming both.
   const auto ligar = [&] {
     estabs.Colocar(arquivo, registro);
-    // Rubric lines and exposures share their parents: an exposure's digits tell how the file
-    // numbers the rubric lines (the exposure, without a number of its own, keeps its rule).
-    verbasDe.Colocar(arquivo, registro, exposicoesDe.PaisNomeados());
+    verbasDe.Colocar(arquivo, registro);
     exposicoesDe.Colocar(arquivo, registro);
     ++registro;
   };

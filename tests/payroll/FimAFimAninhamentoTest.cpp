@@ -169,12 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, RemuneracaoETermino, ::testing::Values(ve02_0
 
 // The numberings the payroll writes, through the folder import, the builders and the schema: in the
 // numbering of the payroll's own export, the first parent's digits come before every child's number
-// (the record's count or its parent's) and each child goes under the parent it follows; in the
-// numbering by parents, a child's digits name its parent wherever it stands, and one with the first
-// parent's digits after another parent goes under the first when its number continues the count
-// the other children keep (the record's or their parent's). A file that cannot tell which parent a
-// child belongs to, names a parent the record lacks or one it dropped, stops the import naming
-// file, line and both sections.
+// (the record's count or its parent's) and each child goes under the parent it follows, also when
+// the first parent has none of a kind it may lack; in the numbering by parents, a child's digits
+// name its parent wherever it stands, and one with the first parent's digits after another parent
+// goes under the first when its number continues the count the other children keep (the record's
+// or their parent's). Each kind's numbering is told by its own sections. A file that cannot tell
+// which parent a child belongs to (a kind every parent must have, the first parent left without
+// one), names a parent the record lacks or one it dropped, stops the import naming file, line and
+// both sections.
 const L kCabecalho1200 = {"[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=1", "indApuracao=1",
                           "perApur=2024/01", "VerProc=", "[ideTrabalhador]", "CpfTrab=52998224725",
                           "NisTrab=10987654321"};
@@ -259,14 +261,36 @@ const CasoNumeracao kNumeracoes[] = {
      kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
          FeriasPagas("02001", "020011", "020011"),
      kArvore1200, "", ""},
-    {"RemunerationPayrollNumberingStatementsFirstCannotBeTold", "S1200.ini",
+    // A statement may have no establishment: in the payroll's numbering, establishments written
+    // after both statements are the second one's.
+    {"RemunerationPayrollNumberingStatementsFirstEstablishmentsFollowTheLast", "S1200.ini",
      kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
          FeriasPagas("01002", "010012", "010011"),
+     " dmDev{ ideDmDev=FOLHA-2024-01 }"
+     " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L1"
+     " remunPerApur{ itensRemun{ vrRubr=1100.01 } itensRemun{ vrRubr=1100.02 } } }"
+     " ideEstabLot{ codLotacao=L2 remunPerApur{ itensRemun{ vrRubr=2200.01 } } } } }",
+     "", ""},
+    // Every establishment has its remunerations: the first one left without any, the second one's
+    // in the payroll's numbering cannot be told apart.
+    {"RemunerationPayrollNumberingEstablishmentsFirstCannotBeTold", "S1200.ini",
+     kCabecalho1200 + kMensal + Estab("01001", "L1") + Estab("01002", "L2") + Remun("010011") +
+         Item("010011001", "1100.01") + Remun("010012", "MAT02") + Item("010011002", "1200.02"),
      "",
-     "S1200.ini, linha <line>, registro 1: [dmDev01] terminou sem nenhuma seção [ideEstabLot...] e "
-     "[ideEstabLot01001], depois de [dmDev02], repete os números dele: não se sabe de qual dos dois é (numere-a "
-     "pelo seu pai, como [ideEstabLot02001])",
-     "[ideEstabLot01001]"},
+     "S1200.ini, linha <line>, registro 1: [ideEstabLot01001] terminou sem nenhuma seção [remunPerApur...] e "
+     "[remunPerApur010011], depois de [ideEstabLot01002], repete os números dele: não se sabe de qual dos dois é "
+     "(numere-a pelo seu pai, como [remunPerApur010021])",
+     "[remunPerApur010011]"},
+    // Items in the payroll's numbering while the exposure names its remuneration by its digits: each
+    // item under the remuneration it follows.
+    {"RemunerationItemsInThePayrollsNumberingExposureByItsRemunerationsDigits", "S1200.ini",
+     kCabecalho1200 + kMensal + Estab("01001", "L1") + Remun("010011") + Item("010011001", "1100.01") +
+         Item("010011002", "1100.02") + Remun("010012", "MAT02") + Item("010011001", "1200.01") +
+         L{"[infoAgNocivo010012]", "grauExp=2"},
+     " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L1"
+     " remunPerApur{ itensRemun{ vrRubr=1100.01 } itensRemun{ vrRubr=1100.02 } }"
+     " remunPerApur{ itensRemun{ vrRubr=1200.01 } infoAgNocivo{ grauExp=2 } } } } }",
+     "", ""},
     {"RemunerationOfAStatementTheRecordLacks", "S1200.ini",
      kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
          FeriasPagas("03001", "030011", "030011"),
@@ -301,6 +325,10 @@ const CasoNumeracao kNumeracoes[] = {
      " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } } }"
      " dmDev{ ideDmDev=RESC-2 ideEstabLot{ codLotacao=L2 detVerbas{ vrRubr=21.01 } } }",
      "", ""},
+    // A statement left blank at the end (the payroll's template section) adds nothing.
+    {"TerminationBlankStatementAtTheEnd", "S2299.ini",
+     kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + L{"[dmDev02]", "ideDmDev="},
+     " dmDev{ ideDmDev=RESC-1 ideEstabLot{ codLotacao=L1 detVerbas{ vrRubr=11.01 } } }", "", ""},
     {"TerminationLineOfAnEstablishmentTheRecordLacks", "S2299.ini",
      kCabecalho2299 + Estab2299("0101", "L1") + Verba("0101001", "11.01") + Verba("0103001", "13.01"), "",
      "S2299.ini, linha <line>, registro 1: a verba [detVerbas0103001] é do estabelecimento [ideEstabLot0103], que o "
@@ -382,6 +410,18 @@ const CasoNumeracao kNumeracoes[] = {
      kCabecalhoPagamento + Pagamento1210("01", "05") + DetalhePgto("01001", "100.00") + Pagamento1210("02", "20") +
          DetalhePgto("02002", "200.00") + DetalhePgto("01003", "300.00"),
      kArvore1210, "", "", kArvore1210S10},
+    // A payroll detail may have no rubric paid in total: in the payroll's numbering the rubric goes
+    // under the detail it follows, the second one (S-1.0 has no rubric paid in total).
+    {"PaymentRubricPaidInTotalOfTheSecondDetailPayrollNumbering", "S1210.ini",
+     kCabecalhoPagamento + Pagamento1210("01", "05") + DetalhePgto("01001", "100.00") +
+         DetalhePgto("01002", "777.00") +
+         L{"[retPgtoTot0100101]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
+           "vrRubr=777.00"},
+     " infoPgto{ dtPgto=2024-02-05 detPgtoFl{ ideDmDev=DM01001 vrLiq=100.00 }"
+     " detPgtoFl{ ideDmDev=DM01002 vrLiq=777.00 retPgtoTot{ codRubr=1000 vrRubr=777.00 } } }",
+     "", "",
+     " infoPgto{ dtPgto=2024-02-05 ideDmDev=DM01001 vrLiq=100.00 } infoPgto{ dtPgto=2024-02-05 ideDmDev=DM01002"
+     " vrLiq=777.00 }"},
     // A statement whose section gives no key (or not its own) never hands its establishment and
     // amounts to the statement before it.
     {"TerminationStatementWithoutKeys", "S2299.ini",
@@ -442,12 +482,18 @@ TEST_P(Numeracoes, EachAmountOnceUnderItsParentOrAnErrorNamingBothSections) {
   ASSERT_EQ(erro, "");
   ASSERT_EQ(documentos.size(), 1u) << Mensagens();
   if (arquivo == "S1210.ini") {
-    EXPECT_EQ(Arvore(documentos[0], {"infoPgto", "dtPgto", "detPgtoFl", "vrLiq"}),
+    const std::set<std::string> nomes =
+        c.arvore.find("ideDmDev") == std::string::npos
+            ? std::set<std::string>{"infoPgto", "dtPgto", "detPgtoFl", "vrLiq"}
+            : std::set<std::string>{"infoPgto", "dtPgto", "detPgtoFl", "ideDmDev", "vrLiq", "retPgtoTot", "codRubr",
+                                    "vrRubr"};
+    EXPECT_EQ(Arvore(documentos[0], nomes),
               std::get<1>(GetParam()) == veS01_00_00 && !c.arvoreS10.empty() ? c.arvoreS10 : c.arvore);
     return;
   }
   EXPECT_EQ(Arvore(documentos[0], s1200 ? std::set<std::string>{"dmDev", "ideDmDev", "infoPerApur", "ideEstabLot",
-                                                                  "codLotacao", "remunPerApur", "itensRemun", "vrRubr"}
+                                                                  "codLotacao", "remunPerApur", "itensRemun", "vrRubr",
+                                                                  "infoAgNocivo", "grauExp"}
                                         : std::set<std::string>{"dmDev", "ideDmDev", "ideEstabLot", "codLotacao",
                                                                 "detVerbas", "vrRubr"}),
             c.arvore);
@@ -505,6 +551,52 @@ TEST_P(PagamentoDeFerias, CarriesItsVacationDetailAndEachAlimonyUnderItsRubric) 
                 " retPgtoTot{ codRubr=1000 vrRubr=850.00 } } }");
 }
 
+// The payroll's numbering of optional children and the mixed numbering: a first vacation rubric
+// without alimony, the second with one (the alimony is the second rubric's); payroll details named
+// by their payments' digits with the vacation detail in the payroll's numbering (the vacation
+// detail is the vacation payment's, the one it follows). S-1.0 has no vacation payment.
+TEST_P(PagamentoDeFerias, OptionalChildrenInThePayrollsNumberingGoUnderTheParentTheyFollow) {
+  const L rubricas = {"[detRubrFer01101]", "codRubr=3000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=",
+                      "vrRubr=3000.00", "[detRubrFer01102]", "codRubr=1000", "ideTabRubr=TAB01", "qtdRubr=",
+                      "fatorRubr=", "vrUnit=", "vrRubr=1333.33", "[penAlim0110101]", "cpfBenef=86288366757",
+                      "dtNasctoBenef=03/03/2014", "nmBenefic=Eva", "vlrPensao=100.00"};
+  const L ferias3 = {"[infoPgto03]", "DtPgto=07/02/2024", "TpPgto=7", "IndResBr=S"};
+  const std::set<std::string> nomes = {"infoPgto", "tpPgto", "detPgtoFer", "vrLiq", "detRubrFer", "codRubr",
+                                       "vrRubr", "penAlim", "nmBenefic", "vlrPensao", "detPgtoFl", "ideDmDev"};
+  const std::vector<std::string> s1210 =
+      Documentos("S1210.ini",
+                 kCabecalho1210 + Pagamento1210("01", "05") + DetalhePgto("01001", "100.00") +
+                     Pagamento1210("02", "06") + DetalhePgto("02001", "200.00") + ferias3 + kDetalheFerias + rubricas,
+                 "evtPgtos.xsd");
+  ASSERT_EQ(s1210.size(), 1u) << Mensagens();
+  EXPECT_EQ(Arvore(s1210[0], nomes),
+            " infoPgto{ tpPgto=1 detPgtoFl{ ideDmDev=DM01001 vrLiq=100.00 } }"
+            " infoPgto{ tpPgto=1 detPgtoFl{ ideDmDev=DM02001 vrLiq=200.00 } }"
+            " infoPgto{ tpPgto=7 detPgtoFer{ vrLiq=4000.00 detRubrFer{ codRubr=3000 vrRubr=3000.00 }"
+            " detRubrFer{ codRubr=1000 vrRubr=1333.33 penAlim{ nmBenefic=EVA vlrPensao=100.00 } } } }");
+}
+
+// A vacation rubric without its code is refused naming codRubr: never sent with the code of the
+// rubric before it.
+TEST_P(PagamentoDeFerias, AVacationRubricWithoutItsCodeIsRefusedNamingIt) {
+  const L primeira = {"[detRubrFer01101]", "codRubr=3000", "ideTabRubr=TAB01", "vrRubr=3000.00"};
+  for (const L& segunda : {L{"[detRubrFer01102]", "ideTabRubr=TAB01", "qtdRubr=2", "vrRubr=10.00"},
+                           L{"[detRubrFer01102]", "ideTabRubr=TAB01", "vrRubr=10.00"}}) {
+    janela.Mensagens.clear();
+    std::string erro;
+    std::vector<std::string> s1210;
+    try {
+      s1210 = Documentos("S1210.ini", kCabecalho1210 + kFerias + kDetalheFerias + primeira + segunda, "evtPgtos.xsd");
+    } catch (const Exception& e) {
+      erro = e.Message();
+    }
+    if (erro.empty() && !janela.Mensagens.empty()) erro = janela.Mensagens[0];
+    EXPECT_TRUE(s1210.empty()) << s1210[0];
+    EXPECT_NE(erro.find("codRubr"), std::string::npos) << erro;
+    EXPECT_EQ(erro.find("3000.00"), std::string::npos) << erro;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leiautes, PagamentoDeFerias, ::testing::Values(ve02_04_01, ve02_05_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
                            return "v" + VersaoeSocialToStr(i.param);
@@ -536,8 +628,8 @@ TEST_P(FeriasIncompletas, AreErrorsOfTheirRecord) {
 }
 
 const CasoFerias kFeriasIncompletas[] = {
-    // The remuneration payment's detail names its payment (in the payroll's numbering, after a
-    // payment left without children, it could be either's).
+    // The remuneration payment's detail names its payment: the vacation payment is left without
+    // its vacation detail.
     {"VacationPaymentWithoutDetail", ve02_05_00, kCabecalho1210 + kFerias + Remuneracao(2, "02001"),
      "pagamento 1 (infoPgto) de férias (tpPgto 7) sem detalhamento de férias (detPgtoFer)"},
     {"VacationPaymentInLayoutS10", veS01_00_00, kCabecalho1210 + kFerias + kDetalheFerias + kRubricasFerias,

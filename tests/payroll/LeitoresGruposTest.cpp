@@ -187,6 +187,38 @@ TEST_F(Grupos, PaymentChildrenKeepTheParentTheyFollow) {
   EXPECT_EQ(r.ListaretPgtoTot[2]->coddetPgtoFl, "2");
 }
 
+// A kind a parent may lack, in the payroll's numbering (every section carries the first parent's
+// digits), goes under the parent it follows, also when the first parent has none: a rubric paid in
+// total after a second payroll detail, an alimony group after a second vacation rubric, an
+// exposure after a second remuneration. A kind every parent must have stays ambiguous there.
+TEST_F(Grupos, OptionalKindsInThePayrollsNumberingGoUnderTheParentTheyFollow) {
+  Ler("S1210.ini", {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFl01001]", "perRef=2024/01",
+                    "vrLiq=1", "nrRecArq=", "[detPgtoFl01002]", "perRef=2024/01", "vrLiq=2", "nrRecArq=",
+                    "[retPgtoTot0100101]", "codRubr=A", "vrRubr=777.00", "[detPgtoFer011]", "qtDias=1", "vrLiq=3",
+                    "[detRubrFer01101]", "codRubr=F1", "vrRubr=4", "[detRubrFer01102]", "codRubr=F2", "vrRubr=5",
+                    "[penAlim0110101]", "nmBenefic=x", "vlrPensao=6"});
+  const TS1210& r = *folha.VetorTS1210[0];
+  ASSERT_EQ(r.ListaretPgtoTot.Count(), 1);
+  EXPECT_EQ(r.ListaretPgtoTot[0]->detPgtoFl, r.ListadetPgtoFl[1]);
+  ASSERT_EQ(r.ListapenAlim02.Count(), 1);
+  EXPECT_EQ(r.ListapenAlim02[0]->detRubrFer, r.ListadetRubrFer[1]);
+  EXPECT_EQ(r.ListapenAlim02[0]->CodigoRubrFer, "F2");
+
+  Ler("S1200.ini", {"[evtRemun]", "[dmDev01]", "ideDmDev=A", "codCateg=101", "[ideEstabLot01001]", "codLotacao=L1",
+                    "qtdDiasAv=", "[remunPerApur010011]", "matricula=M1", "indSimples=", "[itensRemun010011001]",
+                    "vrRubr=1", "[remunPerApur010012]", "matricula=M2", "indSimples=", "[itensRemun010011002]",
+                    "vrRubr=2", "[infoAgNocivo010011]", "grauExp=1"});
+  const TS1200& m = *folha.VetorTS1200[0];
+  ASSERT_EQ(m.ListainfoAgNocivo.Count(), 1);
+  EXPECT_EQ(m.ListainfoAgNocivo[0]->remunPerApur, m.ListaremunPerApur[1]);
+  EXPECT_EQ(m.ListaitensRemun[1]->remunPerApur, m.ListaremunPerApur[1]);
+
+  EXPECT_NE(Erro("S2299.ini", {"[evTdeslig]", "[dmDev01]", "ideDmDev=A", "[ideEstabLot0101]", "codLotacao=L1",
+                               "[ideEstabLot0102]", "codLotacao=L2", "[detVerbas0101001]", "vrRubr=1"})
+                .find("[ideEstabLot0101] terminou sem nenhuma seção [detVerbas...]"),
+            std::string::npos);
+}
+
 // Unknown and misspelled keys in a group are listed with file, line and key; the read goes on.
 TEST_F(Grupos, UnknownKeysOfAGroupAreListed) {
   Ler("S1200.ini", {"[evtRemun]", "[itensRemun010011001]", "codRub=1", "vrRubr =10", "vrRubr=11"});

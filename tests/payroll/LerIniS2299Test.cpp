@@ -167,10 +167,21 @@ TEST_F(LeituraS2299, StatementsEstablishmentsAndRubricLines) {
   ASSERT_EQ(R().ListainfoAgNocivo.size(), 1u);
   EXPECT_EQ(R().ListainfoAgNocivo[0]->ideEstabLot, R().ListaideEstabLot[1].get());
   EXPECT_TRUE(janela.Log.empty());
-  // An empty statement identifier stops the import naming file, line, section and key.
-  const std::string erro = Erro([&] { folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n")); });
-  EXPECT_NE(erro.find("S2299.ini, linha 4, seção [dmDev01], chave ideDmDev, valor \"\": identificador do "
-                      "demonstrativo não informado"),
+  // A statement left blank (a template section) with nothing under it adds no entry, with a
+  // memoLog line; the statements after it are read.
+  janela.Log.clear();
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[dmDev02]\nideDmDev=B\n[dmDev03]\nideDmDev= \n")), 1);
+  ASSERT_EQ(R().ListadmDev.size(), 1u);
+  EXPECT_EQ(R().ListadmDev[0]->ideDmDev, "B");
+  EXPECT_EQ(janela.Log, (std::vector<std::string>{
+                            "S2299.ini, linha 4: demonstrativo sem ideDmDev não incluído em [dmDev01]: ideDmDev=",
+                            "S2299.ini, linha 8: demonstrativo sem ideDmDev não incluído em [dmDev03]: ideDmDev= "}));
+  // One with an establishment under it stops the import naming both sections and the key.
+  const std::string erro = Erro([&] {
+    folha.LerIniS2299(Um("[dmDev01]\nideDmDev=\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=1\ncodLotacao=L\n"));
+  });
+  EXPECT_NE(erro.find("S2299.ini, linha 5, registro 1: o estabelecimento [ideEstabLot0101] é do demonstrativo "
+                      "[dmDev01], que não foi incluído (chave ideDmDev sem valor)"),
             std::string::npos)
       << erro;
 }

@@ -1,9 +1,12 @@
 // Property: the same amounts, whatever the numbering. Random parent/child trees (a fixed seed each)
-// of the remuneration (S-1200: statements, establishments, remunerations, items), termination
-// (S-2299: statements, establishments, rubric lines) and payment (S-1210: payments, payroll details
-// with their rubrics paid in total, vacation details with their rubrics) files are written in every
-// numbering and order the payroll uses, and through the reader, the builder, the writer and the
-// official schema each amount must come out under its own parent, once, in 2.05.00 and S-1.0:
+// of the remuneration (S-1200: statements, establishments, remunerations, items, exposures),
+// termination (S-2299: statements, establishments, rubric lines) and payment (S-1210: payments,
+// payroll details with their rubrics paid in total, vacation details with their rubrics and those
+// rubrics' alimony) files are written in every numbering and order the payroll uses, and through
+// the reader, the builder, the writer and the official schema each amount must come out under its
+// own parent, once, in 2.05.00 and S-1.0. A parent may lack children of a kind the layout makes
+// optional (a statement without establishment, a payroll detail without rubric paid in total, a
+// remuneration without exposure, a vacation rubric without alimony):
 //
 //   numbering of the children               order of the sections                     expected
 //   the parents' digits, the record's count  each parent followed by its children;     the tree
@@ -11,8 +14,17 @@
 //                                            parent after a later parent's child
 //   the parents' digits, each parent's count the same three                            the tree
 //   the first parent's digits, record count  each parent followed by its children      the tree
-//   the first parent's digits, record count  all parents first                         the error "terminou sem nenhuma
-//                                                                                      seção" when a level has two parents
+//   the first parent's digits, record count  all parents first                         see below
+//   mixed: some kinds by their parents'      each parent followed by its children;     see below
+//   digits, others the first parent's        all parents first
+//
+// The numbering is told kind by kind: a kind whose children all carry the first parent's digits is
+// read in the payroll's numbering, each child under the parent it follows in the file (so, with all
+// parents first, under the last one). For a kind every parent must have (remunerations, items,
+// rubric lines, vacation rubrics), a parent left without any child before the next parent, while a
+// child follows a later parent, makes the file ambiguous: the error "terminou sem nenhuma seção". The tree so read is the expected
+// outcome, or the builder's error where it leaves a payment without the detail it needs. A blank
+// statement section with nothing under it, at the end of the record, adds nothing.
 //
 // Damaged copies (a parent without its closing key or with no key at all followed by its child, a
 // child naming a parent the record lacks, a child with the first parent's digits after a later
@@ -82,12 +94,14 @@ struct TTipo {
   std::string Grupo;       // the element of the event for the node
   std::string Rotulo;      // the element of the group that identifies it
   std::string Montante;    // the element of its amount ("": none)
+  bool Opcional = false;   // a parent may have none of the kind (minOccurs 0 in every layout)
 };
 
 struct TLeitor {
   std::string Arquivo, Esquema, Marca;
   L Cabecalho;
   std::vector<TTipo> Tipos;
+  L Vazio;  // the keys, all blank, of a statement written as an empty template ("": none)
 };
 
 const L kValorRubrica = {"ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit="};
@@ -111,11 +125,16 @@ const TLeitor& LeitorS1200() {
         [](const std::string& i, const std::string&) {
           return L{"tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + i, "qtdDiasAv="};
         },
-        "", "ideEstabLot", "codLotacao", ""},
+        "", "ideEstabLot", "codLotacao", "", true},
        {"[remunPerApur", 1, 1, "01001",
         [](const std::string& i, const std::string&) { return L{"matricula=" + i, "indSimples="}; }, "",
         "remunPerApur", "matricula", ""},
-       {"[itensRemun", 2, 3, "010011", Rubrica, "", "itensRemun", "codRubr", "vrRubr"}}};
+       {"[itensRemun", 2, 3, "010011", Rubrica, "", "itensRemun", "codRubr", "vrRubr"},
+       // The exposure has no number of its own; its id is its degree.
+       {"[infoAgNocivo", 2, 0, "010011",
+        [](const std::string& i, const std::string&) { return L{"grauExp=" + i}; }, "", "infoAgNocivo", "grauExp",
+        "", true}},
+      {"ideDmDev=", "codCateg="}};
   return l;
 }
 
@@ -133,8 +152,9 @@ const TLeitor& LeitorS2299() {
         [](const std::string& i, const std::string&) {
           return L{"tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + i};
         },
-        "codLotacao", "ideEstabLot", "codLotacao", ""},
-       {"[detVerbas", 1, 3, "0101", Rubrica, "", "detVerbas", "codRubr", "vrRubr"}}};
+        "codLotacao", "ideEstabLot", "codLotacao", "", true},
+       {"[detVerbas", 1, 3, "0101", Rubrica, "", "detVerbas", "codRubr", "vrRubr"}},
+      {"ideDmDev="}};
   return l;
 }
 
@@ -155,14 +175,20 @@ const TLeitor& LeitorS1210() {
         [](const std::string& i, const std::string& v) {
           return L{"perRef=2024/01", "ideDmDev=" + i, "indPagtoTt=0", "vrLiq=" + v, "nrRecArq="};
         },
-        "", "detPgtoFl", "ideDmDev", "vrLiq"},
-       {"[retPgtoTot", 1, 2, "01001", Rubrica, "", "retPgtoTot", "codRubr", "vrRubr"},
+        "", "detPgtoFl", "ideDmDev", "vrLiq", true},
+       {"[retPgtoTot", 1, 2, "01001", Rubrica, "", "retPgtoTot", "codRubr", "vrRubr", true},
        {"[detPgtoFer", 0, 1, "01",
         [](const std::string& i, const std::string& v) {
           return L{"codCateg=101", "matricula=" + i, "dtIniGoz=10/02/2024", "qtDias=30", "vrLiq=" + v};
         },
-        "vrLiq", "detPgtoFer", "matricula", "vrLiq"},
-       {"[detRubrFer", 3, 2, "011", Rubrica, "", "detRubrFer", "codRubr", "vrRubr"}}};
+        "vrLiq", "detPgtoFer", "matricula", "vrLiq", true},
+       {"[detRubrFer", 3, 2, "011", Rubrica, "", "detRubrFer", "codRubr", "vrRubr"},
+       {"[penAlim", 4, 2, "01101",
+        [](const std::string& i, const std::string& v) {
+          return L{"cpfBenef=11144477735", "dtNasctoBenef=01/01/2010", "nmBenefic=" + i, "vlrPensao=" + v};
+        },
+        "", "penAlim", "nmBenefic", "vlrPensao", true}},
+      {}};
   return l;
 }
 
@@ -188,8 +214,8 @@ int Novo(TArvore& a, int Tipo, int Pai, std::string Id, std::string Valor) {
   return i;
 }
 
-// The tree of a seed: every parent with one child or more of each kind it has, distinct ids and
-// amounts.
+// The tree of a seed: distinct ids and amounts; every parent with one child or more of each kind
+// the layout requires, and none, one or more of each optional kind.
 TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
   std::mt19937 r(Semente * 7919u + static_cast<unsigned>(Leitor.Arquivo[3]));
   auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(r); };
@@ -210,7 +236,7 @@ TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
     int remuns = 0;
     for (int d = entre(1, 3), i = 0; i < d; ++i) {
       const int dm = Novo(a, 0, -1, semValor("DM"), "");
-      for (int e = entre(1, 2), j = 0; j < e; ++j) {
+      for (int e = entre(0, 2), j = 0; j < e; ++j) {
         const int es = Novo(a, 1, dm, semValor("L"), "");
         for (int m = remuns < 7 ? entre(1, 2) : 1, k = 0; k < m; ++k, ++remuns) {
           const int re = Novo(a, 2, es, semValor("M"), "");
@@ -218,13 +244,14 @@ TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
             const std::string i2 = id("R");
             Novo(a, 3, re, i2, valor());
           }
+          if (entre(0, 2) == 0) Novo(a, 4, re, std::to_string(entre(1, 4)), "");
         }
       }
     }
   } else if (Leitor.Arquivo == "S2299.ini") {
     for (int d = entre(1, 3), i = 0; i < d; ++i) {
       const int dm = Novo(a, 0, -1, semValor("RESC"), "");
-      for (int e = entre(1, 2), j = 0; j < e; ++j) {
+      for (int e = entre(0, 2), j = 0; j < e; ++j) {
         const int es = Novo(a, 1, dm, semValor("L"), "");
         for (int n = entre(1, 3), q = 0; q < n; ++q) {
           const std::string i2 = id("R");
@@ -244,7 +271,11 @@ TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
           const int fe = Novo(a, 3, pg, i1, valor());
           for (int n = entre(1, 2), q = 0; q < n; ++q) {
             const std::string i2 = id("RF");
-            Novo(a, 4, fe, i2, valor());
+            const int rf = Novo(a, 4, fe, i2, valor());
+            for (int p = entre(0, 2), u = 0; u < p; ++u) {
+              const std::string i3 = id("PA");
+              Novo(a, 5, rf, i3, valor());
+            }
           }
         }
         continue;
@@ -252,7 +283,7 @@ TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
       for (int f = entre(1, 2), j = 0; j < f; ++j) {
         const std::string i1 = id("DM");
         const int fl = Novo(a, 1, pg, i1, valor());
-        for (int n = entre(1, 2), q = 0; q < n; ++q) {
+        for (int n = entre(0, 2), q = 0; q < n; ++q) {
           const std::string i2 = id("RT");
           Novo(a, 2, fl, i2, valor());
         }
@@ -335,11 +366,14 @@ std::vector<int> Ordem(const TArvore& a, TOrdem o) {
   return r;
 }
 
-// A file written from the tree: its lines, and the line (from 1) of each node's section.
+// A file written from the tree: its lines, the line (from 1) of each node's section, the digits
+// of each node's section and the order of the nodes.
 struct TTexto {
   L Linhas;
   std::map<int, int> LinhaDe;
   std::map<int, std::string> SecaoDe;
+  std::map<int, std::string> DigitosDe;
+  std::vector<int> Ordem;
 };
 
 struct TDano {
@@ -349,7 +383,9 @@ struct TDano {
   int PelaPropriaConta = -1;  // a node numbered by its parent's count under the first parent's digits
 };
 
-TTexto EscreverArvore(const TArvore& a, const std::vector<int>& O, TNumeracao Nu, const TDano& D = {}) {
+// Nu: the numbering of each kind (by the kind's index).
+TTexto EscreverArvore(const TArvore& a, const std::vector<int>& O, const std::vector<TNumeracao>& NuPorTipo,
+                      const TDano& D = {}) {
   const TLeitor& l = *a.Leitor;
   std::map<int, std::string> digitos;
   std::map<int, int> doRegistro, doPai;  // count of each kind in the record, of each (parent, kind)
@@ -361,15 +397,19 @@ TTexto EscreverArvore(const TArvore& a, const std::vector<int>& O, TNumeracao Nu
     const TTipo& tipo = l.Tipos[static_cast<size_t>(no.Tipo)];
     const int nr = ++doRegistro[no.Tipo];
     const int np = ++porPai[{no.Pai, no.Tipo}];
+    const TNumeracao Nu = NuPorTipo[static_cast<size_t>(no.Tipo)];
     std::string d;
     if (no.Pai < 0) {
       d = Zeros(nr, 2);
     } else {
       std::string pai = Nu == nuPrimeiroRegistro ? tipo.Primeiro : digitos[no.Pai];
       if (n == D.PaiInexistente) pai = "09" + pai.substr(2);
-      d = pai + Zeros(Nu == nuPaisPai || n == D.PelaPropriaConta ? np : nr, tipo.Largura);
+      if (tipo.Largura > 0) d = pai + Zeros(Nu == nuPaisPai || n == D.PelaPropriaConta ? np : nr, tipo.Largura);
+      else d = pai;
     }
     digitos[n] = d;
+    t.DigitosDe[n] = d;
+    t.Ordem.push_back(n);
     t.SecaoDe[n] = tipo.Secao + d + "]";
     t.Linhas.push_back(t.SecaoDe[n]);
     t.LinhaDe[n] = static_cast<int>(t.Linhas.size());
@@ -378,6 +418,101 @@ TTexto EscreverArvore(const TArvore& a, const std::vector<int>& O, TNumeracao Nu
       if (n != D.Sem || k.rfind(tipo.Fechamento + "=", 0) != 0) t.Linhas.push_back(k);
   }
   return t;
+}
+
+TTexto EscreverArvore(const TArvore& a, const std::vector<int>& O, TNumeracao Nu, const TDano& D = {}) {
+  return EscreverArvore(a, O, std::vector<TNumeracao>(a.Leitor->Tipos.size(), Nu), D);
+}
+
+// The file with a blank statement section (every key present, empty) after the last section, numbered
+// as the next statement.
+TTexto ComDemonstrativoVazio(const TArvore& a, TTexto t) {
+  int raizes = 0;
+  for (const TNo& n : a.Nos) raizes += n.Pai < 0;
+  t.Linhas.push_back(a.Leitor->Tipos[0].Secao + Zeros(raizes + 1, 2) + "]");
+  t.Linhas.insert(t.Linhas.end(), a.Leitor->Vazio.begin(), a.Leitor->Vazio.end());
+  return t;
+}
+
+// ---- the outcome the rules give ------------------------------------------------------------------
+
+// The tree the import must read from the file, kind by kind: a kind whose children all carry the
+// first parent's digits is read in the payroll's numbering, each child under the parent it follows
+// (the first parent when none came before); for a kind every parent must have, a parent left
+// without any child before the next parent, with a child of the kind after a later parent, is the
+// error "terminou sem nenhuma seção". Other kinds keep the tree. Erro: the error's text, else empty.
+struct TLido {
+  TArvore Arvore;
+  std::string Erro;
+};
+
+TLido Lido(const TArvore& a, const TTexto& t) {
+  TLido r{a, ""};
+  const std::vector<TTipo>& tipos = a.Leitor->Tipos;
+  auto tipo = [&](int n) { return a.Nos[static_cast<size_t>(n)].Tipo; };
+  for (size_t k = 1; k < tipos.size(); ++k) {
+    const TTipo& tk = tipos[k];
+    bool algum = false, daFolha = true;
+    for (int n : t.Ordem) {
+      if (tipo(n) != static_cast<int>(k)) continue;
+      algum = true;
+      const std::string& d = t.DigitosDe.at(n);
+      daFolha = daFolha && d.substr(0, d.size() - static_cast<size_t>(tk.Largura)) == tk.Primeiro;
+    }
+    if (!algum || !daFolha) continue;
+    int primeiro = -1;
+    for (int n : t.Ordem)
+      if (primeiro < 0 && tipo(n) == tk.Pai && t.DigitosDe.at(n) == tk.Primeiro) primeiro = n;
+    if (!tk.Opcional) {
+      // A parent with no child of any kind under its kind before the next parent, while a child of
+      // the kind follows a later parent.
+      for (size_t i = 0; i < t.Ordem.size(); ++i) {
+        const int n = t.Ordem[i];
+        if (tipo(n) == tk.Pai) {
+          bool comFilho = false;
+          size_t j = i + 1;
+          for (; j < t.Ordem.size() && tipo(t.Ordem[j]) != tk.Pai; ++j)
+            comFilho = comFilho || tipos[static_cast<size_t>(tipo(t.Ordem[j]))].Pai == tk.Pai;
+          bool depois = false;
+          for (size_t q = j; q < t.Ordem.size(); ++q) depois = depois || tipo(t.Ordem[q]) == static_cast<int>(k);
+          if (!comFilho && depois) {
+            r.Erro = "terminou sem nenhuma seção";
+            return r;
+          }
+        }
+      }
+    }
+    int seguido = -1;  // the last parent of the kind's parent kind before each node
+    for (int n : t.Ordem) {
+      if (tipo(n) == tk.Pai) seguido = n;
+      if (tipo(n) != static_cast<int>(k)) continue;
+      r.Arvore.Nos[static_cast<size_t>(n)].Pai = seguido >= 0 ? seguido : primeiro;
+    }
+  }
+  for (TNo& n : r.Arvore.Nos) n.Filhos.clear();
+  for (int n : t.Ordem)
+    if (r.Arvore.Nos[static_cast<size_t>(n)].Pai >= 0)
+      r.Arvore.Nos[static_cast<size_t>(r.Arvore.Nos[static_cast<size_t>(n)].Pai)].Filhos.push_back(n);
+  // The remuneration builder makes no event of a worker without pay item.
+  if (a.Leitor->Arquivo == "S1200.ini") {
+    bool comItem = false;
+    for (const TNo& n : a.Nos) comItem = comItem || n.Tipo == 3;
+    if (!comItem) r.Erro = "nenhum evento";
+  }
+  // The payment builder refuses a vacation detail under a payment that is not the vacation
+  // payment, and a payment of another kind without payroll detail.
+  if (a.Leitor->Arquivo == "S1210.ini") {
+    for (const TNo& n : r.Arvore.Nos)
+      if (n.Tipo == 3 && r.Arvore.Nos[static_cast<size_t>(n.Pai)].Valor != "7")
+        r.Erro = "que não é o pagamento de férias";
+    for (const TNo& n : r.Arvore.Nos) {
+      if (!r.Erro.empty() || n.Pai >= 0 || n.Valor == "7") continue;
+      bool comDetalhe = false;
+      for (int f : n.Filhos) comDetalhe = comDetalhe || tipo(f) == 1;
+      if (!comDetalhe) r.Erro = "sem detalhamento de pagamento (detPgtoFl)";
+    }
+  }
+  return r;
 }
 
 // ---- what the event says -------------------------------------------------------------------------
@@ -561,14 +696,24 @@ protected:
     violacoes.push_back({c, Onde + ": " + Texto});
   }
 
-  // A file that must give the tree.
+  // A file that must give the tree as the rules read it (Lido), or the error they give.
   void ConferirArvore(const TArvore& a, const TTexto& t, const std::string& Onde) {
+    const TLido lido = Lido(a, t);
+    if (!lido.Erro.empty() && lido.Erro.rfind("terminou", 0) == 0)
+      return ConferirErro(a, t, "", 0, Onde, lido.Erro);
     ++casos;
     const std::string erro = Importar(*a.Leitor, t.Linhas);
     if (!erro.empty()) return Violacao(clOutra, Onde, "importação recusada: " + erro);
     for (TVersaoeSocial v : Leiautes(a)) {
       const std::string obtido = Construir(*a.Leitor, v);
-      const std::string esperado = Esperado(a, v);
+      if (!lido.Erro.empty()) {
+        // The builder's error of the tree so read.
+        if (obtido.rfind("erro: ", 0) != 0 || obtido.find(lido.Erro) == std::string::npos)
+          Violacao(obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde + " " + VersaoeSocialToStr(v),
+                   "esperado o erro \"" + lido.Erro + "\"\nobtido   " + obtido);
+        continue;
+      }
+      const std::string esperado = Esperado(lido.Arvore, v);
       if (obtido == esperado) continue;
       Violacao(obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde + " " + VersaoeSocialToStr(v),
                "esperado " + esperado + "\nobtido   " + obtido);
@@ -610,17 +755,29 @@ protected:
           ConferirArvore(a, EscreverArvore(a, Ordem(a, o), nu),
                          nome + " numeração " + std::to_string(nu) + " ordem " + std::to_string(o));
       ConferirArvore(a, EscreverArvore(a, Ordem(a, orPaiEFilhos), nuPrimeiroRegistro), nome + " numeração da folha");
-      {
-        // All parents first in the payroll's numbering: cannot be told once a level has two parents.
-        std::map<int, int> porTipo;
-        for (const TNo& n : a.Nos)
-          if (!n.Filhos.empty()) ++porTipo[n.Tipo];
-        bool doisPais = false;
-        for (auto [t, n] : porTipo) doisPais = doisPais || n > 1;
-        const TTexto t = EscreverArvore(a, Ordem(a, orPaisPrimeiro), nuPrimeiroRegistro);
-        if (doisPais) ConferirErro(a, t, "", 0, nome + " numeração da folha, pais primeiro", "terminou sem nenhuma seção");
-        else ConferirArvore(a, t, nome + " numeração da folha, pais primeiro");
-      }
+      ConferirArvore(a, EscreverArvore(a, Ordem(a, orPaisPrimeiro), nuPrimeiroRegistro),
+                     nome + " numeração da folha, pais primeiro");
+      // The mixed numberings: S-1210 payroll details (and their rubrics) by their payments' digits
+      // with the vacation details, rubrics and alimony in the payroll's numbering; S-1200
+      // establishments and remunerations by their parents' digits, items in the payroll's
+      // numbering and the exposure named by its remuneration's digits (and all in the payroll's
+      // numbering but the exposure).
+      std::vector<std::vector<TNumeracao>> mistas;
+      if (l.Arquivo == "S1210.ini")
+        mistas = {{nuPaisRegistro, nuPaisRegistro, nuPaisRegistro, nuPrimeiroRegistro, nuPrimeiroRegistro,
+                   nuPrimeiroRegistro}};
+      else if (l.Arquivo == "S1200.ini")
+        mistas = {{nuPaisRegistro, nuPaisRegistro, nuPaisRegistro, nuPrimeiroRegistro, nuPaisRegistro},
+                  {nuPaisRegistro, nuPrimeiroRegistro, nuPrimeiroRegistro, nuPrimeiroRegistro, nuPaisRegistro}};
+      for (size_t m = 0; m < mistas.size(); ++m)
+        for (TOrdem o : {orPaiEFilhos, orPaisPrimeiro})
+          ConferirArvore(a, EscreverArvore(a, Ordem(a, o), mistas[m]),
+                         nome + " numeração mista " + std::to_string(m) + " ordem " + std::to_string(o));
+      // A blank statement after the last section, in each numbering: it adds nothing.
+      if (!l.Vazio.empty())
+        for (TNumeracao nu : {nuPaisRegistro, nuPaisPai, nuPrimeiroRegistro})
+          ConferirArvore(a, ComDemonstrativoVazio(a, EscreverArvore(a, Ordem(a, orPaiEFilhos), nu)),
+                         nome + " numeração " + std::to_string(nu) + ", demonstrativo vazio no fim");
       // Damaged copies, each of a parent or child chosen by the seed.
       std::mt19937 r(static_cast<unsigned>(s) * 104729u);
       std::vector<int> pais, filhos;
@@ -630,7 +787,9 @@ protected:
       }
       const std::vector<int> dfs = Ordem(a, orPaiEFilhos);
       auto primeiroFilho = [&](int p) { return a.Nos[static_cast<size_t>(p)].Filhos.front(); };
+      // (A tree of statements without establishments has nothing to damage.)
       for (TNumeracao nu : {nuPaisRegistro, nuPrimeiroRegistro}) {
+        if (pais.empty()) break;
         const std::string qual = nu == nuPaisRegistro ? " numeração pelos pais" : " numeração da folha";
         const int p = pais[std::uniform_int_distribution<size_t>(0, pais.size() - 1)(r)];
         TDano vazio;
@@ -650,7 +809,7 @@ protected:
                        nome + qual + ", pai sem a chave de fechamento " + ts.SecaoDe.at(sem.Sem));
         }
       }
-      {
+      if (!filhos.empty()) {
         TDano inexistente;
         inexistente.PaiInexistente = filhos[std::uniform_int_distribution<size_t>(0, filhos.size() - 1)(r)];
         const TTexto t = EscreverArvore(a, dfs, nuPaisRegistro, inexistente);
