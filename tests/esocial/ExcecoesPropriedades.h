@@ -11,13 +11,28 @@
 //   E3 identity and mode: only the event's Id and the mode's group (inclusao, alteracao, exclusao)
 //      may change, or a refusal naming the key;
 //   E4 values the program supplies: only the key's own element may change (to the value the program
-//      supplies), or a refusal naming the key.
-// Keys the layout does not write (taking them away or changing them changes nothing) need no row.
+//      supplies), or a refusal naming the key;
+//   E6 a rule of the layout: the key's element is optional in the schema, but the layout's rule
+//      (quoted: the S-1.0 annotation, or for 2.x the reader's documented rule) requires it given the
+//      text's other values: a refusal naming the key;
+//   E7 a value converted: the event carries the value given converted by a table the reason quotes
+//      (every fact given is sent): the key's value is not in the event as given.
+// A key the layout has no element for in its section's place (taking it away or changing it
+// changes nothing, and its value is not in the event) needs no row; the schema decides it.
+// A test fails on a row that no fixture needs any more in one of its layouts.
 #include <vector>
 
 namespace propriedades {
 
-enum class TClasseExcecao { Nenhuma, E1Variante, E2Dependentes, E3IdentidadeModo, E4ValorDoPrograma };
+enum class TClasseExcecao {
+  Nenhuma,
+  E1Variante,
+  E2Dependentes,
+  E3IdentidadeModo,
+  E4ValorDoPrograma,
+  E6RegraDoLeiaute,
+  E7Conversao
+};
 
 struct TExcecao {
   const char* tipo;      // the event's code: "S-1200"

@@ -23,4 +23,17 @@ inline const std::vector<TPendente> kPendentes = {
     // END-PENDENTES
 };
 
+// The keys a reader reads that no INI fixture gives yet (by kind, "*" for a shared reader's key,
+// the key in lower case): each awaits a fixture that gives it. The test fails on a key read that is
+// neither given nor here, and on a row here that a fixture now gives.
+struct TChaveSemFixture {
+  const char* tipo;
+  const char* chave;
+};
+
+inline const std::vector<TChaveSemFixture> kChavesSemFixture = {
+    // BEGIN-SEM-FIXTURE
+    // END-SEM-FIXTURE
+};
+
 }  // namespace propriedades
