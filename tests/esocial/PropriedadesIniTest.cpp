@@ -518,6 +518,30 @@ std::vector<std::string> AbaixoDaRaiz(const TCandidato& c) {
   return std::vector<std::string>(c.nomes.begin() + (c.nomes.empty() ? 0 : 1), c.nomes.end());
 }
 
+// A value of each key the fixtures give (the first one), to give a key a probe needs.
+const std::map<std::string, std::string>& Amostras() {
+  static const std::map<std::string, std::string> m = [] {
+    std::map<std::string, std::string> r;
+    for (const std::string& nome : FixturesIni()) {
+      const TTextoIni t(LerFixture(nome));
+      for (const TChaveIni& k : t.Chaves())
+        if (!k.valor.empty() && SameText(k.chave, "nrRecibo")) r.emplace(k.chave, k.valor);
+    }
+    return r;
+  }();
+  return m;
+}
+
+// The text with a key line added at the start of the section.
+std::string Acrescentar(const std::string& Texto, const std::string& Secao, const std::string& Linha) {
+  const std::string cabecalho = "[" + Secao + "]";
+  const size_t p = Texto.find(cabecalho);
+  if (p == std::string::npos) return Texto;
+  const size_t fim = Texto.find('\n', p);
+  if (fim == std::string::npos) return Texto + "\n" + Linha + "\n";
+  return Texto.substr(0, fim + 1) + Linha + "\n" + Texto.substr(fim + 1);
+}
+
 struct TResultadoFixture {
   std::vector<TAchado> achados;
   std::set<std::string> leiautes;  // the layouts run
@@ -685,6 +709,7 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
       RodarP6(f, texto, completo, schema, tipo, filtro, r);
       return r;
     }
+    std::unique_ptr<esocialtest::SchemaEvento> schema2x;
     const auto& chaves = texto.Chaves();
     for (size_t i = 0; i < chaves.size(); ++i) {
       const TChaveIni& k = chaves[i];
@@ -721,7 +746,23 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
       bool unicaDoItem = !SecaoSeguinte(k.secao).empty() && TemSecao(texto, SecaoSeguinte(k.secao));
       for (const TChaveIni& o : chaves)
         if (&o != &k && SameText(o.secao, k.secao) && !o.valor.empty()) unicaDoItem = false;
-      // Whether another value of the key changes the event (asked once, when needed).
+      // The codes to probe a key with: its list in this layout or, for a key this layout does not
+      // write, the list of the element of its name in 2.05.00 (a reader may check a code the
+      // layout has no place for).
+      std::vector<std::string> sondas = lista;
+      if (sondas.empty() && !k.valor.empty() && k.valor.size() <= 4) {
+        if (!schema2x)
+          schema2x = std::make_unique<esocialtest::SchemaEvento>(
+              std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(ve02_05_00), raiz);
+        for (const std::string& onde : schema2x->OndeHa(NomeDoElemento(k.chave), true)) {
+          for (const auto& passos : schema2x->Caminhos(esocialtest::Partes(onde, '/')))
+            if (sondas.empty()) sondas = schema2x->TipoSimplesDe(passos.back().elemento).valores;
+          if (!sondas.empty()) break;
+        }
+      }
+      // Whether another value of the key changes the event (asked once, when needed). A value
+      // refused for want of another key of the section (nrRecibo of a retification) is tried
+      // again with that key given as a fixture gives it.
       std::optional<bool> escrito;
       std::string mudanca;     // what the other value changed
       bool tocaChave = false;  // ... in the key's element
@@ -729,11 +770,21 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
       const auto Escrito = [&]() {
         if (!escrito) {
           escrito = false;
+          // A key the layout has no element for anywhere: its value cannot be written (P6 checks
+          // that the event carries nothing of it), nothing to probe.
+          if (!escritoNoCompleto && schema.OndeHa(NomeDoElemento(k.chave), true).empty()) return false;
           std::string recusas;
           bool construiu = false;
-          for (const std::string& outro : OutrosValores(k.valor, lista)) {
-            const TConstrucao c = construtor.Construir(texto.Com(i, outro));
+          for (const std::string& outro : OutrosValores(k.valor, sondas)) {
+            TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
+            if (!c.construido)
+              for (const auto& [chave, amostra] : Amostras())
+                if (EErroDaChave(c.erro, raiz, k.secao, chave)) {
+                  c = construtor.Construir(Acrescentar(texto.Com(i, outro), k.secao, chave + "=" + amostra));
+                  ++r.cargas;
+                  break;
+                }
             if (!c.construido) {
               recusas += (recusas.empty() ? "" : " | ") + ("'" + outro + "': " + c.erro);
               continue;
@@ -1207,7 +1258,7 @@ std::map<std::string, std::set<std::string>> ChavesLidas() {
         else
           args.back() += c;
       }
-      const auto literal = [&](size_t i) {
+      const auto literal = [&, tipo = tipo](size_t i) {
         if (i >= args.size()) return;
         const std::string a = Trim(args[i]);
         if (a.size() > 2 && a.front() == '"' && a.back() == '"') r[tipo].insert(Minusculo(a.substr(1, a.size() - 2)));
