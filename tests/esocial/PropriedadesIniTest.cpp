@@ -710,6 +710,7 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
       return r;
     }
     std::unique_ptr<esocialtest::SchemaEvento> schema2x;
+    std::map<std::string, bool> exigidoPorAssinatura;
     const auto& chaves = texto.Chaves();
     for (size_t i = 0; i < chaves.size(); ++i) {
       const TChaveIni& k = chaves[i];
@@ -736,8 +737,21 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
       const std::function<bool()> Exigido = [&]() {
         if (!exigido) {
           exigido = false;
-          for (const TCandidato& c : candidatos.empty() ? ElementosPeloNome(*completo.Arvore(), k) : candidatos)
-            if (!completo.EsquemaSem(c.indices).empty()) exigido = true;
+          for (const TCandidato& c : candidatos.empty() ? ElementosPeloNome(*completo.Arvore(), k) : candidatos) {
+            // The verdict depends on the element's path and its siblings at each level: the items
+            // of a list written alike share it.
+            std::string assinatura;
+            const TNo* n = completo.Arvore();
+            for (size_t i : c.indices) {
+              for (const TNo& irmao : n->filhos) assinatura += irmao.nome + ",";
+              assinatura += "#" + std::to_string(&n->filhos[i] - n->filhos.data()) + "/";
+              n = &n->filhos[i];
+            }
+            auto it = exigidoPorAssinatura.find(assinatura);
+            if (it == exigidoPorAssinatura.end())
+              it = exigidoPorAssinatura.emplace(assinatura, !completo.EsquemaSem(c.indices).empty()).first;
+            if (it->second) exigido = true;
+          }
         }
         return *exigido;
       };
@@ -1072,12 +1086,24 @@ TEST_P(PropriedadeIni, P2_ACodeOutOfItsListIsRefusedOrWrittenAsGiven) {
           "info");
 }
 
+// The sanitizers' build runs P4 and P6 in S-1.0 only (their subset's cost kept small there).
+bool ForaDoSubconjuntoP4P6(const TCaso& c) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+  return c.versao != veS01_00_00;
+#else
+  (void)c;
+  return false;
+#endif
+}
+
 TEST_P(PropriedadeIni, P4_ValidVariationsOfTheTextBuild) {
+  if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
   const TResultadoFixture r = RodarP4(GetParam());
   Conferir(GetParam(), r, "P4");
 }
 
 TEST_P(PropriedadeIni, P6_EveryValueGivenIsSentOrRefused) {
+  if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
   const TResultadoFixture r = Rodar(GetParam(), TPropriedade::P6);
   Conferir(GetParam(), r, "P6");
 }
