@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes tests/esocial/PropriedadesPendentes.h from the INI properties' report.
 
-The report is what test_esocial appends to the file named by ESOCIAL_PROPRIEDADES_RELATORIO: one
-violation a line, tab-separated: property, fixture, layout, section, key, pass, class, status, what
+The report is what test_esocial appends to the file named by ESOCIAL_PROPRIEDADES_RELATORIO (the
+properties P1, P2, P4 and P6; classes default, drop, code, other, schema, refusal, refusal-gap,
+lost and the P4 variations section-removed, optional-all, template-blank, template-empty,
+no-first-key, unwritten-list): one violation a line, tab-separated: property, fixture, layout, section, key, pass, class, status, what
 changed ("info" lines, not violations, list the keys that map to no element of their name and
 the keys whose defaults could not be told apart). Without --relatorio the script runs the property tests of the given build folder (a
 Release build: the sanitizers' build runs a subset) in --jobs shards and reads their report.

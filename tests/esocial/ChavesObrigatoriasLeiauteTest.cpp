@@ -218,6 +218,7 @@ const Exigencia kExigencias[] = {
     {"evtAdmissao", "infoDeficiencia", "reabReadap", "trabalhador/infoDeficiencia/reabReadap", "infoDeficiencia"},
     {"evtAdmissao", "infoEstatutario", "dtExercicio", "vinculo/infoRegimeTrab/infoEstatutario/dtExercicio", "infoEstatutario"},
     {"evtAdmissao", "infoEstatutario", "dtNomeacao", "vinculo/infoRegimeTrab/infoEstatutario/dtNomeacao", "infoEstatutario"},
+    {"evtAdmissao", "infoEstatutario", "dtPosse", "vinculo/infoRegimeTrab/infoEstatutario/dtPosse", "infoEstatutario"},
     {"evtAdmissao", "infoEstatutario", "indProvim", "vinculo/infoRegimeTrab/infoEstatutario/indProvim", "infoEstatutario"},
     {"evtAdmissao", "localTrabDom", "uf", "vinculo/infoContrato/localTrabalho/localTrabDom/uf|vinculo/infoContrato/localTrabalho/localTempDom/uf", "localTrabDom|localTempDom"},
     {"evtAdmissao", "sucessaoVinc", "tpInscAnt", "vinculo/sucessaoVinc/tpInscAnt|vinculo/sucessaoVinc/tpInsc", "sucessaoVinc"},

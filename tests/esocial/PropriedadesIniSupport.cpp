@@ -35,6 +35,8 @@ TTextoIni::TTextoIni(const std::string& Texto) : FTexto(Texto) {
     if (limpa.empty() || limpa[0] == ';' || limpa[0] == '#') continue;
     if (limpa.front() == '[' && limpa.back() == ']') {
       secao = Trim(limpa.substr(1, limpa.size() - 2));
+      FSecoes.push_back(secao);
+      FLinhaDaSecao.push_back(FLinhas.size() - 1);
       continue;
     }
     const size_t igual = limpa.find('=');
@@ -48,6 +50,28 @@ std::string TTextoIni::Sem(size_t Indice) const {
   r.reserve(FTexto.size());
   for (size_t i = 0; i < FLinhas.size(); ++i)
     if (i != FChaves[Indice].linha) r += FLinhas[i];
+  return r;
+}
+
+std::string TTextoIni::SemSecao(const std::string& Secao) const {
+  std::string r;
+  for (size_t s = 0; s < FSecoes.size(); ++s) {
+    if (!SameText(FSecoes[s], Secao)) continue;
+    const size_t de = FLinhaDaSecao[s];
+    const size_t ate = s + 1 < FSecoes.size() ? FLinhaDaSecao[s + 1] : FLinhas.size();
+    for (size_t i = 0; i < FLinhas.size(); ++i)
+      if (i < de || i >= ate) r += FLinhas[i];
+    return r;
+  }
+  return FTexto;
+}
+
+std::string TTextoIni::SemChaves(const std::vector<size_t>& Indices) const {
+  std::vector<bool> tirar(FLinhas.size(), false);
+  for (size_t i : Indices) tirar[FChaves[i].linha] = true;
+  std::string r;
+  for (size_t i = 0; i < FLinhas.size(); ++i)
+    if (!tirar[i]) r += FLinhas[i];
   return r;
 }
 
@@ -359,6 +383,100 @@ const std::string& TConstrucao::EsquemaErro() const {
   return *FEsquemaErro;
 }
 
+namespace {
+
+// The element at Indices (element children, the signature left out) of a document's root.
+xmlNodePtr ElementoEm(xmlNodePtr Raiz, const std::vector<size_t>& Indices) {
+  xmlNodePtr n = Raiz;
+  for (size_t i : Indices) {
+    if (!n) return nullptr;
+    xmlNodePtr achado = nullptr;
+    size_t k = i;
+    for (xmlNodePtr f = n->children; f && !achado; f = f->next)
+      if (f->type == XML_ELEMENT_NODE && Nome(f) != "Signature" && k-- == 0) achado = f;
+    n = achado;
+  }
+  return n == Raiz ? nullptr : n;
+}
+
+bool TemElementoFilho(xmlNodePtr n) {
+  for (xmlNodePtr f = n->children; f; f = f->next)
+    if (f->type == XML_ELEMENT_NODE) return true;
+  return false;
+}
+
+// Takes the elements away, and every group they leave without content.
+void TirarElementos(xmlNodePtr Raiz, const std::vector<xmlNodePtr>& Elementos) {
+  std::vector<xmlNodePtr> tirados;  // listed elements freed with a subtree
+  const auto tirado = [&](xmlNodePtr n) { return std::find(tirados.begin(), tirados.end(), n) != tirados.end(); };
+  for (xmlNodePtr n : Elementos) {
+    if (tirado(n)) continue;
+    while (n && n != Raiz) {
+      xmlNodePtr pai = n->parent;
+      // The listed elements inside this subtree go with it.
+      for (xmlNodePtr m : Elementos) {
+        if (tirado(m)) continue;
+        for (xmlNodePtr a = m; a; a = a->parent)
+          if (a == n) {
+            tirados.push_back(m);
+            break;
+          }
+      }
+      xmlUnlinkNode(n);
+      xmlFreeNode(n);
+      if (!pai || pai == Raiz || TemElementoFilho(pai) || pai->properties) break;
+      n = pai;
+    }
+  }
+}
+
+}  // namespace
+
+std::string TConstrucao::EsquemaSem(const std::vector<size_t>& Indices) const {
+  std::string r;
+  if (!ArvoreSem({Indices}, r)) return r.empty() ? "XML ilegível" : r;
+  return r;
+}
+
+std::optional<TNo> TConstrucao::ArvoreSem(const std::vector<std::vector<size_t>>& Elementos, std::string& Esquema) const {
+  Ler();
+  Esquema.clear();
+  if (!FDocumento) {
+    Esquema = "XML ilegível";
+    return std::nullopt;
+  }
+  xmlDocPtr copia = xmlCopyDoc(FDocumento.get(), 1);
+  if (!copia) {
+    Esquema = "XML ilegível";
+    return std::nullopt;
+  }
+  xmlNodePtr raiz = xmlDocGetRootElement(copia);
+  std::vector<xmlNodePtr> nos;
+  for (const auto& indices : Elementos)
+    if (xmlNodePtr n = ElementoEm(raiz, indices); n && std::find(nos.begin(), nos.end(), n) == nos.end())
+      nos.push_back(n);
+  if (nos.size() != Elementos.size()) {
+    xmlFreeDoc(copia);
+    Esquema = "elemento não achado";
+    return std::nullopt;
+  }
+  // Deepest first, so a group is never freed before an element inside it.
+  std::sort(nos.begin(), nos.end(), [](xmlNodePtr a, xmlNodePtr b) {
+    const auto nivel = [](xmlNodePtr n) {
+      int k = 0;
+      for (; n; n = n->parent) ++k;
+      return k;
+    };
+    return nivel(a) > nivel(b);
+  });
+  TirarElementos(raiz, nos);
+  Esquema = ValidarNoSchema(copia, versao, TipoEventoToTag(tipo));
+  TNo r;
+  Montar(raiz, r);
+  xmlFreeDoc(copia);
+  return r;
+}
+
 const TNo* TConstrucao::Arvore() const {
   Ler();
   return FArvore ? &*FArvore : nullptr;
@@ -401,6 +519,8 @@ void LerEvento(TEvento* ev, const std::string& texto, TConstrucao& r) {
     if (m.rfind(kSemAssinatura, 0) == 0) {
       r.construido = true;
       r.xml = ev->XML();
+      const TStringList& alertas = ev->AlertasLeiaute();
+      for (int i = 0; i < alertas.Count(); ++i) r.alertas.push_back(alertas[i]);
     } else {
       r.erro = m;
     }
@@ -444,7 +564,9 @@ TConstrucao TConstrutorIni::Construir(const std::string& Texto) {
   }
 #undef PROPRIEDADES_LER
   if (!r.construido) return r;
-  return ConstrucaoDeXml(r.xml, FVersao, r.tipo);
+  TConstrucao c = ConstrucaoDeXml(r.xml, FVersao, r.tipo);
+  c.alertas = std::move(r.alertas);
+  return c;
 }
 
 TConstrucao ConstrucaoDeXml(const std::string& Xml, TVersaoeSocial Versao, TTipoEvento Tipo) {
@@ -488,6 +610,8 @@ const char* NomeClasse(TClasse c) {
     case TClasse::Queda: return "drop";
     case TClasse::Codigo: return "code";
     case TClasse::Esquema: return "schema";
+    case TClasse::Recusa: return "refusal";
+    case TClasse::Perda: return "lost";
     default: return "other";
   }
 }
@@ -602,10 +726,22 @@ bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::s
   return SameText(chaves.substr(0, p), Chave) || SameText(chaves.substr(p + ou.size()), Chave);
 }
 
+bool NomeiaAChave(const std::string& Erro, const std::string& Chave) {
+  const std::string e = Minusculo(Erro), c = "chave " + Minusculo(Chave);
+  const auto letra = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) || x == '_'; };
+  for (size_t p = e.find(c); p != std::string::npos; p = e.find(c, p + 1))
+    if (p + c.size() == e.size() || !letra(e[p + c.size()])) return true;
+  return false;
+}
+
 std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TConstrucao& Sem, const std::string& Raiz,
-                                         const TChaveIni& Chave, const std::function<bool()>& Escrito) {
+                                         const TChaveIni& Chave, const std::function<bool()>& Escrito,
+                                         const std::function<bool()>& Exigido) {
   if (!Sem.construido) {
-    if (EErroDaChave(Sem.erro, Raiz, Chave.secao, Chave.chave)) return std::nullopt;
+    if (EErroDaChave(Sem.erro, Raiz, Chave.secao, Chave.chave)) {
+      if (!Exigido || Exigido()) return std::nullopt;
+      return TViolacao{TClasse::Recusa, "recusa, mas o leiaute deixa o elemento faltar: " + Sem.erro};
+    }
     return TViolacao{TClasse::Outra, "erro: " + Sem.erro};
   }
   const bool mesmo = MesmoTexto(Completo, Sem);

@@ -41,9 +41,17 @@ public:
   std::string Sem(size_t Indice) const;
   // The text with the key line Indice set to Valor.
   std::string Com(size_t Indice, const std::string& Valor) const;
+  // The sections as written, in order.
+  const std::vector<std::string>& Secoes() const { return FSecoes; }
+  // The text without the section Secao (its header and every line up to the next header).
+  std::string SemSecao(const std::string& Secao) const;
+  // The text without several key lines (indices of Chaves()).
+  std::string SemChaves(const std::vector<size_t>& Indices) const;
 
 private:
   std::string FTexto;
+  std::vector<std::string> FSecoes;
+  std::vector<size_t> FLinhaDaSecao;  // the header's line of each section
   std::vector<std::string> FLinhas;  // each with its line end
   std::vector<TChaveIni> FChaves;
 };
@@ -107,9 +115,18 @@ struct TConstrucao {
   std::string xml;
   TTipoEvento tipo = teS1000;
   TVersaoeSocial versao = ve02_05_00;
+  // The writer's alerts of data given that the event does not carry ("... e não será enviado").
+  std::vector<std::string> alertas;
   // The event's tree (read on first need); nullptr when the text is no XML.
   const TNo* Arvore() const;
   const std::string& EsquemaErro() const;
+  // The schema's verdict on the event less one element (Indices: its position among the element
+  // children at each level from the eSocial element, as TNo holds them) and the groups left empty
+  // by it: "" when the layout lets that element go in its context.
+  std::string EsquemaSem(const std::vector<size_t>& Indices) const;
+  // The event less several elements (each as in EsquemaSem) and the groups left empty by them: its
+  // tree, and the schema's verdict on it in Esquema.
+  std::optional<TNo> ArvoreSem(const std::vector<std::vector<size_t>>& Elementos, std::string& Esquema) const;
 
 private:
   void Ler() const;
@@ -157,8 +174,10 @@ const char* NomePassagem(TPassagem p);  // "removida", "esvaziada", "fora-da-lis
 // other given keys (drop), a given code sent as nothing or as another code (code), another change
 // (other), and the key's element left out or empty where the layout's schema requires it: the
 // event would be refused by the schema step, never by the required-key error (schema).
-enum class TClasse { Padrao, Queda, Codigo, Outra, Esquema };
-const char* NomeClasse(TClasse c);  // "default", "drop", "code", "other", "schema"
+// Two more classes: a refusal naming the key where the layout lets its element go (refusal), and a
+// value given that the event does not carry where the layout has the key's element (lost).
+enum class TClasse { Padrao, Queda, Codigo, Outra, Esquema, Recusa, Perda };
+const char* NomeClasse(TClasse c);  // "default", "drop", "code", "other", "schema", "refusal", "lost"
 
 struct TViolacao {
   TClasse classe;
@@ -180,11 +199,18 @@ std::string NomeDoElemento(const std::string& Chave);
 // Whether Elemento (or attribute) is the key's element (letter case aside).
 bool ElementoDaChave(const std::string& Elemento, const std::string& Chave);
 
+// Whether the text names the key as a whole word ("chave nrInsc" is not "chave nrInscProp").
+bool NomeiaAChave(const std::string& Erro, const std::string& Chave);
+
 // P1: the verdict on the event of the text without the key (or with it emptied), given the
 // complete text's event. Escrito answers, only when asked (the event came out unchanged), whether
-// the key's value is written at all: the text with another value gives another event.
+// the key's value is written at all: the text with another value gives another event. Exigido
+// answers, only when asked (the load stopped with the key's error), whether the layout requires the
+// key's element in its context: the complete event less that element (and the groups left empty
+// by it) fails the schema. A refusal of a key the layout lets go is a violation (refusal).
 std::optional<TViolacao> AvaliarSemChave(const TConstrucao& Completo, const TConstrucao& Sem, const std::string& Raiz,
-                                         const TChaveIni& Chave, const std::function<bool()>& Escrito);
+                                         const TChaveIni& Chave, const std::function<bool()>& Escrito,
+                                         const std::function<bool()>& Exigido);
 
 // P2: the verdict on the event of the text with the key's value set to Estranho (no code of its
 // table), given the complete text's event.

@@ -1,13 +1,23 @@
 // Properties of the INI road, checked over every INI fixture in every layout it loads in: nothing
-// is sent that the text did not give.
+// is sent that the text did not give, nothing is refused that the layout accepts, and every fact
+// given is sent.
 //   P1, one key taken away: each key of each section removed (and, in a second pass, emptied):
-//       the load stops with the required-key error naming that key, or the event is the complete
-//       text's event less the key's own element (and the groups it alone filled), valid in the
-//       layout's schema. An unchanged event is checked once more with the key given another value:
-//       when that changes the event, the unchanged one carried a default equal to the given value.
+//       the load stops with the required-key error naming that key where the layout requires the
+//       key's element in its context (the complete event less that element, and the groups left
+//       empty by it, fails the schema), or the event is the complete text's event less the key's
+//       own element (and the groups it alone filled), valid in the layout's schema. An unchanged
+//       event is checked once more with the key given another value: when that changes the event,
+//       the unchanged one carried a default equal to the given value.
 //   P2, one coded value out of its list: each key whose element is a code (the schema's list, or a
 //       short code the reader converts) set to a value that is no code of it: a refusal naming the
 //       key and quoting the value, or that exact value in its element.
+//   P4, valid variations build: each section whose group the layout lets go taken away whole (the
+//       event less that group); every key the layout lets go taken away at once (an event); after
+//       the last item of each numbered list a blank template section and a section without keys
+//       (the same event); a section with values but without its list's first key (the key's error
+//       where the layout writes the list, no refusal where it does not).
+//   P6, every value given is sent: each key given whose element the layout has in its section's
+//       place (the schema decides, not the writer) is in the event, as given or converted.
 // The keys whose other outcome is right are in ExcecoesPropriedades.h; the violations still known
 // (awaiting fixes in the readers) in PropriedadesPendentes.h. With ESOCIAL_PROPRIEDADES_RELATORIO
 // naming a file, every violation found is appended to it, one line each (tab-separated: property,
@@ -23,10 +33,15 @@
 // The sanitizers' build runs a fixed subset of the cases (kLeiautesSanitizer, kChavesSanitizer).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 #include <functional>
 #include <map>
 #include <optional>
@@ -64,6 +79,8 @@ struct TFixtureLeiautes {
 const TFixtureLeiautes kFixtures[] = {
     {"S1000-S10-completo.ini", "S-1.0"},
     {"S1000-cp1252.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
+    {"S1000-orgao-publico.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
+    {"S1000-pessoa-fisica.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S1000-utf8-bom.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S1000-utf8.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S1005-S10-completo.ini", "S-1.0"},
@@ -98,10 +115,12 @@ const TFixtureLeiautes kFixtures[] = {
     {"S1298-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S1299-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S1300-completo.ini", "2.04.01 2.04.02 2.05.00"},
+    {"S1300-nome-do-elemento.ini", "2.04.01 2.04.02 2.05.00"},
     {"S2190-utf8.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2200-S10-completo.ini", "S-1.0"},
     {"S2200-S10-estatutario.ini", "S-1.0"},
     {"S2200-cp1252.ini", "2.05.00 S-1.0"},
+    {"S2200-estatutario.ini", "2.05.00 S-1.0"},
     {"S2200-utf8.ini", "2.05.00 S-1.0"},
     {"S2205-S10-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2205-utf8.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
@@ -125,6 +144,7 @@ const TFixtureLeiautes kFixtures[] = {
     {"S2298-tpReint2.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2299-10.ini", "2.04.02 2.05.00 S-1.0"},
     {"S2299-11.ini", "2.04.02 2.05.00 S-1.0"},
+    {"S2299-11-nome-do-elemento.ini", "2.04.02 2.05.00 S-1.0"},
     {"S2299-17-cp1252.ini", "2.04.02 2.05.00 S-1.0"},
     {"S2299-17.ini", "2.04.02 2.05.00 S-1.0"},
     {"S2299-34.ini", "2.04.02 2.05.00 S-1.0"},
@@ -167,6 +187,11 @@ std::vector<std::string> Palavras(const std::string& s) {
   return r;
 }
 
+std::string Minusculo(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 bool TemLeiaute(const std::string& Leiautes, const std::string& Nome) {
   for (const std::string& p : Palavras(Leiautes))
     if (p == Nome) return true;
@@ -189,15 +214,33 @@ std::vector<TVersaoeSocial> Versoes(const std::string& Leiautes, bool Subconjunt
 
 // ---- What each exception class allows ----
 
-bool NomeiaAChave(const std::string& Erro, const TChaveIni& k) {
-  std::string e = Erro, c = "chave " + k.chave;
-  for (char& x : e) x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
-  for (char& x : c) x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
-  return e.find(c) != std::string::npos;
+// Whether the mode group of a table event was swapped for another, and nothing else changed: one
+// mode group (inclusao, alteracao, exclusao) removed and another added under the same parent, the
+// added one holding only groups the removed one held (the identification, and the data but in an
+// exclusion). The event's Id is no element of the trees.
+bool SoOModo(const TDiferencas& d) {
+  const auto modo = [](const std::string& nome) {
+    return nome == "inclusao" || nome == "alteracao" || nome == "exclusao";
+  };
+  const TDiferenca* removido = nullptr;
+  const TDiferenca* acrescentado = nullptr;
+  for (const TDiferenca& x : d) {
+    if (x.tipo == TDiferenca::Valor || !x.no || !modo(x.no->nome)) return false;
+    (x.tipo == TDiferenca::Removido ? removido : acrescentado) = &x;
+  }
+  if (!removido || !acrescentado || d.size() != 2) return false;
+  const auto pai = [](const std::string& c) { return c.rfind('/') == std::string::npos ? "" : c.substr(0, c.rfind('/')); };
+  if (pai(removido->caminho) != pai(acrescentado->caminho)) return false;
+  for (const TNo& f : acrescentado->no->filhos) {
+    bool havia = false;
+    for (const TNo& g : removido->no->filhos) havia = havia || (g.hash == f.hash && g.nome == f.nome);
+    if (!havia) return false;
+  }
+  return true;
 }
 
 bool Cumpre(TClasseExcecao Classe, const TConstrucao& Completo, const TConstrucao& Mudado, const TChaveIni& k) {
-  if (!Mudado.construido) return Classe != TClasseExcecao::Nenhuma && NomeiaAChave(Mudado.erro, k);
+  if (!Mudado.construido) return Classe != TClasseExcecao::Nenhuma && NomeiaAChave(Mudado.erro, k.chave);
   if (!Mudado.EsquemaErro().empty() || !Mudado.Arvore() || !Completo.Arvore()) return false;
   const TDiferencas d = MesmoTexto(Completo, Mudado) ? TDiferencas{} : Comparar(*Completo.Arvore(), *Mudado.Arvore());
   switch (Classe) {
@@ -213,14 +256,7 @@ bool Cumpre(TClasseExcecao Classe, const TConstrucao& Completo, const TConstruca
       return removido && acrescentado && pais.size() == 1;
     }
     case TClasseExcecao::E3IdentidadeModo:
-      for (const TDiferenca& x : d) {
-        const std::string c = "/" + x.caminho + "/";
-        const bool modo = c.find("/inclusao/") != std::string::npos || c.find("/alteracao/") != std::string::npos ||
-                          c.find("/exclusao/") != std::string::npos || x.caminho.find("inclusao") != std::string::npos ||
-                          x.caminho.find("alteracao") != std::string::npos || x.caminho.find("exclusao") != std::string::npos;
-        if (!modo) return false;
-      }
-      return true;
+      return d.empty() || SoOModo(d);
     case TClasseExcecao::E4ValorDoPrograma:
       for (const TDiferenca& x : d) {
         const std::string ultimo = x.caminho.substr(x.caminho.rfind('/') + 1);
@@ -270,9 +306,11 @@ bool MapaPedido() {
 // The value a key takes when it is given another one: other codes of its schema list, or the
 // given text with one character changed (a digit for a digit, a letter for a letter).
 std::vector<std::string> OutrosValores(const std::string& v, const std::vector<std::string>& lista) {
+  // Every code of the list first (a key whose other codes are mostly refused, as indRetif with a
+  // receipt, is probed with one that loads), at most a dozen.
   std::vector<std::string> r;
   for (const std::string& x : lista)
-    if (x != v && r.size() < 2) r.push_back(x);
+    if (x != v && r.size() < 12) r.push_back(x);
   if (v.empty()) {
     r.push_back("1");
     r.push_back("S");
@@ -349,22 +387,159 @@ std::string ValorEstranho(const std::string& v, const std::vector<std::string>& 
   return "Z";
 }
 
-// A leaf of the complete event named after the key and holding its value; its path of names from
-// the event's root element (the root left out).
-bool AcharElemento(const TNo& n, const TChaveIni& k, std::vector<std::string>& caminho,
-                   std::vector<std::string>& achado) {
-  for (const TNo& f : n.filhos) {
-    caminho.push_back(f.nome);
-    if (f.filhos.empty() && ElementoDaChave(f.nome, k.chave) && !k.valor.empty() &&
-        (f.texto == k.valor || (SoDigitos(f.texto) && SoDigitos(k.valor) && f.texto.size() < 19 &&
-                                k.valor.size() < 19 && std::stoll(f.texto) == std::stoll(k.valor)))) {
-      achado = caminho;
-      return true;
-    }
-    if (AcharElemento(f, k, caminho, achado)) return true;
-    caminho.pop_back();
+// A number as the texts write it ("1500", "1500.00", "1.500,00", "1500,5"); nullopt for no number.
+std::optional<long double> Numero(const std::string& s) {
+  if (s.empty() || s.size() > 30 || s.find_first_not_of("0123456789.,-") != std::string::npos) return std::nullopt;
+  std::string t = s;
+  if (t.find(',') != std::string::npos) {
+    t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+    std::replace(t.begin(), t.end(), ',', '.');
   }
+  char* fim = nullptr;
+  const long double x = std::strtold(t.c_str(), &fim);
+  if (!fim || *fim || fim == t.c_str()) return std::nullopt;
+  return x;
+}
+
+// Whether an element's text carries the value given: the same text (letter case aside), the same
+// number, a date (dd/mm/yyyy written yyyy-mm-dd), a month (mm/yyyy written yyyy-mm) or a time
+// (hh:mm written hhmm).
+// A text without its accents (the writer may send them so), upper case.
+std::string SemAcentos(const std::string& s) {
+  static const std::pair<const char*, char> kLetras[] = {
+      {"á", 'A'}, {"à", 'A'}, {"â", 'A'}, {"ã", 'A'}, {"ä", 'A'}, {"Á", 'A'}, {"À", 'A'}, {"Â", 'A'}, {"Ã", 'A'},
+      {"Ä", 'A'}, {"é", 'E'}, {"ê", 'E'}, {"è", 'E'}, {"É", 'E'}, {"Ê", 'E'}, {"È", 'E'}, {"í", 'I'}, {"Í", 'I'},
+      {"ó", 'O'}, {"ô", 'O'}, {"õ", 'O'}, {"ö", 'O'}, {"Ó", 'O'}, {"Ô", 'O'}, {"Õ", 'O'}, {"Ö", 'O'}, {"ú", 'U'},
+      {"ü", 'U'}, {"Ú", 'U'}, {"Ü", 'U'}, {"ç", 'C'}, {"Ç", 'C'}, {"ñ", 'N'}, {"Ñ", 'N'}};
+  std::string r;
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 2, "º") == 0 || s.compare(i, 2, "ª") == 0) {  // the writer drops the ordinal signs
+      i += 2;
+      continue;
+    }
+    bool trocou = false;
+    for (const auto& [de, para] : kLetras) {
+      const size_t n = std::char_traits<char>::length(de);
+      if (s.compare(i, n, de) == 0) {
+        r += para;
+        i += n;
+        trocou = true;
+        break;
+      }
+    }
+    if (!trocou) r += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));
+  }
+  return r;
+}
+
+bool CarregaOValor(const std::string& Texto, const std::string& Dado) {
+  if (Dado.empty()) return false;
+  if (Texto == Dado || SameText(Texto, Dado) || SemAcentos(Texto) == SemAcentos(Dado)) return true;
+  const auto n = Numero(Texto), m = Numero(Dado);
+  if (n && m && *n == *m) return true;
+  if (Dado.size() == 10 && Dado[2] == '/' && Dado[5] == '/')
+    return Texto == Dado.substr(6, 4) + "-" + Dado.substr(3, 2) + "-" + Dado.substr(0, 2);
+  if (Dado.size() == 7 && Dado[2] == '/') return Texto == Dado.substr(3, 4) + "-" + Dado.substr(0, 2);
+  if (Dado.size() == 5 && Dado[2] == ':') return Texto == Dado.substr(0, 2) + Dado.substr(3, 2);
   return false;
+}
+
+// An element of the complete event that may be the key's: its names and its positions from the
+// eSocial element (the event's root first).
+struct TCandidato {
+  std::vector<std::string> nomes;
+  std::vector<size_t> indices;
+};
+
+// The leaves of the event named after the key and carrying its value.
+void AcharCandidatos(const TNo& n, const TChaveIni& k, TCandidato& atual, std::vector<TCandidato>& r) {
+  for (size_t i = 0; i < n.filhos.size(); ++i) {
+    const TNo& f = n.filhos[i];
+    atual.nomes.push_back(f.nome);
+    atual.indices.push_back(i);
+    if (f.filhos.empty() && ElementoDaChave(f.nome, k.chave) && CarregaOValor(f.texto, k.valor)) r.push_back(atual);
+    AcharCandidatos(f, k, atual, r);
+    atual.nomes.pop_back();
+    atual.indices.pop_back();
+  }
+  for (const auto& [nome, valor] : n.atributos)
+    if (ElementoDaChave(nome, k.chave) && CarregaOValor(valor, k.valor) && !atual.indices.empty()) r.push_back(atual);
+}
+
+// The section's name without its number ("dependente01" is "dependente").
+std::string BaseDaSecao(const std::string& Secao) {
+  size_t fim = Secao.size();
+  while (fim > 0 && std::isdigit(static_cast<unsigned char>(Secao[fim - 1]))) --fim;
+  return Secao.substr(0, fim);
+}
+
+bool SobASecao(const TCandidato& c, const std::string& Secao) {
+  const std::string base = BaseDaSecao(Secao);
+  for (size_t i = 0; i + 1 < c.nomes.size(); ++i)
+    if (SameText(c.nomes[i], base)) return true;
+  return false;
+}
+
+// The key's element in the complete event: the candidates under an element named after the key's
+// section when there are such, else every candidate.
+std::vector<TCandidato> ElementosDaChave(const TNo& Evento, const TChaveIni& k) {
+  std::vector<TCandidato> todos, sob;
+  TCandidato atual;
+  AcharCandidatos(Evento, k, atual, todos);
+  for (const TCandidato& c : todos)
+    if (SobASecao(c, k.secao)) sob.push_back(c);
+  return sob.empty() ? todos : sob;
+}
+
+// The elements named after the key under an element named after its section, whatever their
+// value (a value the writer converts): the key's element when the value alone finds none.
+void AcharPorNome(const TNo& n, const TChaveIni& k, bool SobSecao, TCandidato& atual, std::vector<TCandidato>& r) {
+  for (size_t i = 0; i < n.filhos.size(); ++i) {
+    const TNo& f = n.filhos[i];
+    atual.nomes.push_back(f.nome);
+    atual.indices.push_back(i);
+    const bool sob = SobSecao || SameText(f.nome, BaseDaSecao(k.secao));
+    if (sob && f.filhos.empty() && ElementoDaChave(f.nome, k.chave)) r.push_back(atual);
+    AcharPorNome(f, k, sob, atual, r);
+    atual.nomes.pop_back();
+    atual.indices.pop_back();
+  }
+}
+
+std::vector<TCandidato> ElementosPeloNome(const TNo& Evento, const TChaveIni& k) {
+  std::vector<TCandidato> r;
+  TCandidato atual;
+  AcharPorNome(Evento, k, false, atual, r);
+  return r;
+}
+
+// A candidate's names below the event's root element, as SchemaEvento walks them.
+std::vector<std::string> AbaixoDaRaiz(const TCandidato& c) {
+  return std::vector<std::string>(c.nomes.begin() + (c.nomes.empty() ? 0 : 1), c.nomes.end());
+}
+
+// A value of each key the fixtures give (the first one), to give a key a probe needs.
+const std::map<std::string, std::string>& Amostras() {
+  static const std::map<std::string, std::string> m = [] {
+    std::map<std::string, std::string> r;
+    for (const std::string& nome : FixturesIni()) {
+      const TTextoIni t(LerFixture(nome));
+      for (const TChaveIni& k : t.Chaves())
+        if (!k.valor.empty() && SameText(k.chave, "nrRecibo")) r.emplace(k.chave, k.valor);
+    }
+    return r;
+  }();
+  return m;
+}
+
+// The text with a key line added at the start of the section.
+std::string Acrescentar(const std::string& Texto, const std::string& Secao, const std::string& Linha) {
+  const std::string cabecalho = "[" + Secao + "]";
+  const size_t p = Texto.find(cabecalho);
+  if (p == std::string::npos) return Texto;
+  const size_t fim = Texto.find('\n', p);
+  if (fim == std::string::npos) return Texto + "\n" + Linha + "\n";
+  return Texto.substr(0, fim + 1) + Linha + "\n" + Texto.substr(fim + 1);
 }
 
 struct TResultadoFixture {
@@ -372,6 +547,8 @@ struct TResultadoFixture {
   std::set<std::string> leiautes;  // the layouts run
   size_t cargas = 0;
   std::vector<std::string> falhas;  // the harness could not run
+  std::set<std::pair<const TExcecao*, std::string>> excecoesUsadas;  // the rows (and layouts) that passed a violation
+  size_t chavesComLista = 0, chavesCodigo = 0;  // P2: keys whose schema type enumerates its codes
 };
 
 // One fixture in one layout.
@@ -399,9 +576,119 @@ std::vector<TCaso> Casos() {
   return r;
 }
 
-// Runs P1 (the passes removida and esvaziada) or P2 over one fixture in one layout.
-TResultadoFixture Rodar(const TCaso& f, bool P1) {
+std::string SecaoSeguinte(const std::string& Secao);
+bool TemSecao(const TTextoIni& t, const std::string& Secao);
+
+enum class TPropriedade { P1, P2, P6 };
+const char* NomePropriedade(TPropriedade p) {
+  return p == TPropriedade::P1 ? "P1" : p == TPropriedade::P2 ? "P2" : "P6";
+}
+
+// The keys one run takes, "section\tkey" in lower case (every key when empty).
+using TFiltro = std::set<std::string>;
+std::string ChaveDoFiltro(const std::string& Secao, const std::string& Chave) {
+  std::string r = Secao + "\t" + Chave;
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+bool NoFiltro(const TFiltro& f, const TChaveIni& k) { return f.empty() || f.count(ChaveDoFiltro(k.secao, k.chave)) > 0; }
+
+// The schema paths of the elements named Nome (letter case aside), from the event's root, cached.
+class TLugares {
+public:
+  explicit TLugares(const esocialtest::SchemaEvento& s) : FSchema(s) {}
+  const std::vector<std::string>& De(const std::string& Nome) {
+    auto it = FCache.find(Minusculas(Nome));
+    if (it != FCache.end()) return it->second;
+    return FCache[Minusculas(Nome)] = FSchema.OndeHa(Nome, true);
+  }
+
+private:
+  static std::string Minusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+  const esocialtest::SchemaEvento& FSchema;
+  std::map<std::string, std::vector<std::string>> FCache;
+};
+
+// P6 over one fixture: every value given is in the event (as given, or converted), or the layout
+// has no element of the key in the section's place; every section that gives a value contributes
+// to the event, or the layout has no place for it.
+void RodarP6(const TCaso& f, const TTextoIni& texto, const TConstrucao& completo, esocialtest::SchemaEvento& schema,
+             const std::string& tipo, const TFiltro& filtro, TResultadoFixture& r) {
+  const std::string leiaute = NomeLeiaute(f.versao);
+  TLugares lugares(schema);
+  const TNo& evento = *completo.Arvore();
+  // Each section's place in the event: the paths (below the event's root) of the groups its given
+  // keys are written in.
+  // Only a value the text gives once tells a place: a code or a town given in several sections
+  // would be found in another section's group.
+  std::map<std::string, int> vezes;
+  for (const TChaveIni& k : texto.Chaves())
+    if (!k.valor.empty()) ++vezes[SemAcentos(k.valor)];
+  std::map<std::string, std::set<std::string>> lugarDaSecao;
+  std::map<std::string, bool> carregada;
+  for (const TChaveIni& k : texto.Chaves()) {
+    if (k.valor.empty() || vezes[SemAcentos(k.valor)] > 1) continue;
+    for (const TCandidato& c : ElementosDaChave(evento, k)) {
+      const std::vector<std::string> n = AbaixoDaRaiz(c);
+      lugarDaSecao[k.secao].insert(esocialtest::Juntar(n, 0, n.empty() ? 0 : n.size() - 1));
+      carregada[k.secao] = true;
+    }
+  }
+  // The schema places of the elements named after the section (its group), for a section none of
+  // whose values is in the event.
+  const auto temLugarSob = [&](const std::string& Pai, const std::string& Chave) {
+    for (const std::string& c : lugares.De(NomeDoElemento(Chave))) {
+      if (Pai.empty()) {
+        if (c.find('/') == std::string::npos) return true;
+        continue;
+      }
+      // A child of the group itself.
+      if (c.size() > Pai.size() && c.compare(0, Pai.size(), Pai) == 0 && c[Pai.size()] == '/' &&
+          c.find('/', Pai.size() + 1) == std::string::npos)
+        return true;
+    }
+    return false;
+  };
+  std::set<std::string> secoesRelatadas;
+  for (const TChaveIni& k : texto.Chaves()) {
+    if (k.valor.empty()) continue;
+    if (!NoFiltro(filtro, k)) continue;
+    if (!ElementosDaChave(evento, k).empty()) continue;
+    std::string onde;  // the place where the layout has the key's element
+    if (carregada[k.secao]) {
+      for (const std::string& pai : lugarDaSecao[k.secao])
+        if (temLugarSob(pai, k.chave)) onde = pai;
+    } else {
+      // No value of the section is in the event: the layout's groups named after it.
+      for (const std::string& pai : lugares.De(BaseDaSecao(k.secao)))
+        if (temLugarSob(pai, k.chave)) onde = pai;
+    }
+    if (onde.empty()) continue;  // no element of the key there: a value the layout does not take
+    const TChaveIni* chave = &k;
+    if (const TExcecao* e = ExcecaoDe(tipo, *chave, leiaute); e && e->classe != TClasseExcecao::Nenhuma) {
+      r.excecoesUsadas.insert({e, leiaute});
+      continue;
+    }
+    std::string noEvento;  // what the event has under the key's name
+    for (const TCandidato& c : ElementosPeloNome(evento, k)) {
+      const TNo* n = &evento;
+      for (size_t i : c.indices) n = &n->filhos[i];
+      noEvento += (noEvento.empty() ? "" : ", ") + ("'" + n->texto + "'");
+    }
+    r.achados.push_back({"P6", f.fixture, leiaute, k.secao, k.chave, "dado", NomeClasse(TClasse::Perda),
+                         "'" + k.valor + "' não está no evento; o leiaute tem o elemento em " + onde +
+                             (carregada[k.secao] ? "" : " (nenhum valor da seção está no evento)") +
+                             (noEvento.empty() ? "" : "; o evento tem " + noEvento)});
+  }
+}
+
+// Runs P1 (the passes removida and esvaziada), P2 or P6 over one fixture in one layout.
+TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro& filtro = {}) {
   TResultadoFixture r;
+  const bool P1 = Propriedade == TPropriedade::P1;
   const TTextoIni texto(LerFixture(f.fixture));
   {
     const TVersaoeSocial v = f.versao;
@@ -418,21 +705,78 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
     const std::string raiz = TipoEventoToTag(completo.tipo);
     const std::string tipo = TipoEventoToStr(completo.tipo);
     esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(v), raiz);
+    if (Propriedade == TPropriedade::P6) {
+      RodarP6(f, texto, completo, schema, tipo, filtro, r);
+      return r;
+    }
+    std::unique_ptr<esocialtest::SchemaEvento> schema2x;
+    std::map<std::string, bool> exigidoPorAssinatura;
     const auto& chaves = texto.Chaves();
     for (size_t i = 0; i < chaves.size(); ++i) {
       const TChaveIni& k = chaves[i];
-      // The key's element in the complete event and the list of its schema type.
-      std::vector<std::string> caminho, achado;
-      const bool escritoNoCompleto = AcharElemento(*completo.Arvore(), k, caminho, achado);
+      if (!NoFiltro(filtro, k)) continue;
+      // The key's element in the complete event and the list of its schema type (the schema's
+      // paths run below the event's root element).
+      const std::vector<TCandidato> candidatos = ElementosDaChave(*completo.Arvore(), k);
+      const bool escritoNoCompleto = !candidatos.empty();
       std::vector<std::string> lista;
       std::string base;
       if (escritoNoCompleto)
-        for (const auto& passos : schema.Caminhos(achado)) {
+        for (const auto& passos : schema.Caminhos(AbaixoDaRaiz(candidatos.front()))) {
           const auto t = schema.TipoSimplesDe(passos.back().elemento);
           if (!t.valores.empty() && lista.empty()) lista = t.valores;
           if (base.empty()) base = t.base;
         }
-      // Whether another value of the key changes the event (asked once, when needed).
+      if (!P1 && escritoNoCompleto) {
+        ++r.chavesCodigo;
+        if (!lista.empty()) ++r.chavesComLista;
+      }
+      // Whether the layout requires the key's element where the event has it (asked once, on a
+      // refusal): the complete event less it, and the groups it leaves empty, fails the schema.
+      std::optional<bool> exigido;
+      const std::function<bool()> Exigido = [&]() {
+        if (!exigido) {
+          exigido = false;
+          for (const TCandidato& c : candidatos.empty() ? ElementosPeloNome(*completo.Arvore(), k) : candidatos) {
+            // The verdict depends on the element's path and its siblings at each level: the items
+            // of a list written alike share it.
+            std::string assinatura;
+            const TNo* n = completo.Arvore();
+            for (size_t i : c.indices) {
+              for (const TNo& irmao : n->filhos) assinatura += irmao.nome + ",";
+              assinatura += "#" + std::to_string(&n->filhos[i] - n->filhos.data()) + "/";
+              n = &n->filhos[i];
+            }
+            auto it = exigidoPorAssinatura.find(assinatura);
+            if (it == exigidoPorAssinatura.end())
+              it = exigidoPorAssinatura.emplace(assinatura, !completo.EsquemaSem(c.indices).empty()).first;
+            if (it->second) exigido = true;
+          }
+        }
+        return *exigido;
+      };
+      // The key alone gives a value in a list item followed by another: without it the item is
+      // blank, and the list would end before the next one.
+      bool unicaDoItem = !SecaoSeguinte(k.secao).empty() && TemSecao(texto, SecaoSeguinte(k.secao));
+      for (const TChaveIni& o : chaves)
+        if (&o != &k && SameText(o.secao, k.secao) && !o.valor.empty()) unicaDoItem = false;
+      // The codes to probe a key with: its list in this layout or, for a key this layout does not
+      // write, the list of the element of its name in 2.05.00 (a reader may check a code the
+      // layout has no place for).
+      std::vector<std::string> sondas = lista;
+      if (sondas.empty() && !k.valor.empty() && k.valor.size() <= 4) {
+        if (!schema2x)
+          schema2x = std::make_unique<esocialtest::SchemaEvento>(
+              std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(ve02_05_00), raiz);
+        for (const std::string& onde : schema2x->OndeHa(NomeDoElemento(k.chave), true)) {
+          for (const auto& passos : schema2x->Caminhos(esocialtest::Partes(onde, '/')))
+            if (sondas.empty()) sondas = schema2x->TipoSimplesDe(passos.back().elemento).valores;
+          if (!sondas.empty()) break;
+        }
+      }
+      // Whether another value of the key changes the event (asked once, when needed). A value
+      // refused for want of another key of the section (nrRecibo of a retification) is tried
+      // again with that key given as a fixture gives it.
       std::optional<bool> escrito;
       std::string mudanca;     // what the other value changed
       bool tocaChave = false;  // ... in the key's element
@@ -440,11 +784,21 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       const auto Escrito = [&]() {
         if (!escrito) {
           escrito = false;
+          // A key the layout has no element for anywhere: its value cannot be written (P6 checks
+          // that the event carries nothing of it), nothing to probe.
+          if (!escritoNoCompleto && schema.OndeHa(NomeDoElemento(k.chave), true).empty()) return false;
           std::string recusas;
           bool construiu = false;
-          for (const std::string& outro : OutrosValores(k.valor, lista)) {
-            const TConstrucao c = construtor.Construir(texto.Com(i, outro));
+          for (const std::string& outro : OutrosValores(k.valor, sondas)) {
+            TConstrucao c = construtor.Construir(texto.Com(i, outro));
             ++r.cargas;
+            if (!c.construido)
+              for (const auto& [chave, amostra] : Amostras())
+                if (EErroDaChave(c.erro, raiz, k.secao, chave)) {
+                  c = construtor.Construir(Acrescentar(texto.Com(i, outro), k.secao, chave + "=" + amostra));
+                  ++r.cargas;
+                  break;
+                }
             if (!c.construido) {
               recusas += (recusas.empty() ? "" : " | ") + ("'" + outro + "': " + c.erro);
               continue;
@@ -470,7 +824,8 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
         const bool e = Escrito();
         if (indeterminado && !indeterminadoRelatado) {
           indeterminadoRelatado = true;
-          Relatar({P1 ? "P1" : "P2", f.fixture, leiaute, k.secao, k.chave, "-", "indeterminado", mudanca}, "info");
+          Relatar({NomePropriedade(Propriedade), f.fixture, leiaute, k.secao, k.chave, "-", "indeterminado", mudanca},
+                  "info");
         }
         return e;
       };
@@ -480,14 +835,18 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
         Relatar({"MAPA", f.fixture, leiaute, k.secao, k.chave, "-", "sem-elemento", mudanca}, "info");
       const auto registrar = [&](TPassagem p, const TConstrucao& mudado, const std::optional<TViolacao>& viol) {
         if (!viol) return;
-        if (const TExcecao* e = ExcecaoDe(tipo, k, leiaute); e && Cumpre(e->classe, completo, mudado, k)) return;
-        r.achados.push_back({P1 ? "P1" : "P2", f.fixture, leiaute, k.secao, k.chave, NomePassagem(p),
-                             NomeClasse(viol->classe), viol->detalhe});
+        if (const TExcecao* e = ExcecaoDe(tipo, k, leiaute); e && Cumpre(e->classe, completo, mudado, k)) {
+          r.excecoesUsadas.insert({e, leiaute});
+          return;
+        }
+        const std::string classe = viol->classe == TClasse::Recusa && unicaDoItem ? "refusal-gap" : NomeClasse(viol->classe);
+        r.achados.push_back({NomePropriedade(Propriedade), f.fixture, leiaute, k.secao, k.chave, NomePassagem(p),
+                             classe, viol->detalhe});
       };
       if (P1) {
         const TConstrucao sem = construtor.Construir(texto.Sem(i));
         ++r.cargas;
-        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, EscritoNoVeredito);
+        const std::optional<TViolacao> semChave = AvaliarSemChave(completo, sem, raiz, k, EscritoNoVeredito, Exigido);
         registrar(TPassagem::Removida, sem, semChave);
         if (!k.valor.empty()) {
           const TConstrucao vazio = construtor.Construir(texto.Com(i, ""));
@@ -496,7 +855,8 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
           if (MesmoTexto(sem, vazio) || (!sem.construido && !vazio.construido && sem.erro == vazio.erro))
             registrar(TPassagem::Esvaziada, sem, semChave);
           else
-            registrar(TPassagem::Esvaziada, vazio, AvaliarSemChave(completo, vazio, raiz, k, EscritoNoVeredito));
+            registrar(TPassagem::Esvaziada, vazio,
+                      AvaliarSemChave(completo, vazio, raiz, k, EscritoNoVeredito, Exigido));
         }
         continue;
       }
@@ -512,6 +872,165 @@ TResultadoFixture Rodar(const TCaso& f, bool P1) {
       std::optional<TViolacao> viol = AvaliarForaDaLista(completo, fora, k, estranho, EscritoNoVeredito);
       if (viol) viol->detalhe = "'" + estranho + "': " + viol->detalhe;
       registrar(TPassagem::ForaDaLista, fora, viol);
+    }
+  }
+  return r;
+}
+
+// ---- P4: valid variations of a text build ----
+
+// The section's number (its trailing digits) and the next one of the same width ("dependente02"
+// gives "dependente03"); empty when the section has no number or the next one does not fit.
+std::string SecaoSeguinte(const std::string& Secao) {
+  const std::string base = BaseDaSecao(Secao);
+  const std::string numero = Secao.substr(base.size());
+  if (numero.empty() || numero.size() > 18 || base.empty()) return "";
+  std::string s = std::to_string(std::stoll(numero) + 1);
+  if (s.size() > numero.size()) return "";
+  return base + std::string(numero.size() - s.size(), '0') + s;
+}
+
+bool TemSecao(const TTextoIni& t, const std::string& Secao) {
+  for (const std::string& s : t.Secoes())
+    if (SameText(s, Secao)) return true;
+  return false;
+}
+
+// The differences of two built events as one line ("" when the same).
+std::string Diferenca(const TNo& Esperado, const TConstrucao& Obtido) {
+  if (!Obtido.construido) return "recusado: " + Obtido.erro;
+  if (!Obtido.Arvore()) return "XML ilegível";
+  const TDiferencas d = Comparar(Esperado, *Obtido.Arvore());
+  return d.empty() ? "" : Resumo(d);
+}
+
+// P4 over one fixture in one layout: each section whose group the layout lets go taken away whole
+// gives the event less that group; every key whose element the layout lets go taken away at once
+// gives an event; after the last item of each numbered list, a blank template section (its keys
+// present, empty) and a section without keys give the same event; a section that gives values
+// without its list's first key is that key's error where the layout writes the list, and no
+// refusal where it does not.
+TResultadoFixture RodarP4(const TCaso& f) {
+  TResultadoFixture r;
+  const TTextoIni texto(LerFixture(f.fixture));
+  const std::string leiaute = NomeLeiaute(f.versao);
+  r.leiautes.insert(leiaute);
+  TConstrutorIni construtor(f.versao);
+  const TConstrucao completo = construtor.Construir(texto.Texto());
+  ++r.cargas;
+  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
+    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
+                       completo.EsquemaErro());
+    return r;
+  }
+  const std::string raiz = TipoEventoToTag(completo.tipo);
+  const std::string tipo = TipoEventoToStr(completo.tipo);
+  const TNo& evento = *completo.Arvore();
+  const auto achar = [&](const std::string& Secao, const std::string& Chave, const std::string& Classe,
+                         const std::string& Detalhe) {
+    r.achados.push_back({"P4", f.fixture, leiaute, Secao, Chave, "variacao", Classe, Detalhe});
+  };
+  const auto& chaves = texto.Chaves();
+  // The element of each key given (one, or none when the event has none or several may be it).
+  std::vector<std::optional<TCandidato>> elemento(chaves.size());
+  std::map<std::string, bool> secaoEscrita;  // a value of the section is in the event
+  for (size_t i = 0; i < chaves.size(); ++i) {
+    if (chaves[i].valor.empty()) continue;
+    const std::vector<TCandidato> c = ElementosDaChave(evento, chaves[i]);
+    if (!c.empty()) secaoEscrita[Minusculo(chaves[i].secao)] = true;
+    if (c.size() == 1) elemento[i] = c.front();
+  }
+  const auto primeiraDe = [&](const std::string& Secao) -> const TChaveIni* {
+    for (const TChaveIni& k : chaves)
+      if (SameText(k.secao, Secao)) return &k;
+    return nullptr;
+  };
+  // Each section taken away whole, where the layout lets its group go and the text stays whole
+  // (the event's own section, and a list item followed by another, are left alone).
+  for (size_t s = 1; s < texto.Secoes().size(); ++s) {
+    const std::string& secao = texto.Secoes()[s];
+    const std::string seguinte = SecaoSeguinte(secao);
+    if (!seguinte.empty() && TemSecao(texto, seguinte)) continue;
+    std::vector<std::vector<size_t>> tirar;
+    bool claro = true;
+    for (size_t i = 0; i < chaves.size(); ++i) {
+      if (!SameText(chaves[i].secao, secao) || chaves[i].valor.empty()) continue;
+      if (elemento[i])
+        tirar.push_back(elemento[i]->indices);
+      else if (!ElementosDaChave(evento, chaves[i]).empty())
+        claro = false;  // several elements may be the key's
+    }
+    if (!claro) continue;
+    std::string esquema;
+    const std::optional<TNo> esperado = completo.ArvoreSem(tirar, esquema);
+    if (!esperado || !esquema.empty()) continue;  // the layout requires the group there
+    const TConstrucao sem = construtor.Construir(texto.SemSecao(secao));
+    ++r.cargas;
+    const std::string d = Diferenca(*esperado, sem);
+    if (!d.empty()) achar(secao, "-", "section-removed", d);
+  }
+  // Every key the layout lets go taken away at once (but the first key of a list item, which
+  // opens it, and the keys with a row of the exceptions table).
+  {
+    std::vector<size_t> opcionais;
+    std::vector<std::vector<size_t>> tirar;
+    for (size_t i = 0; i < chaves.size(); ++i) {
+      const TChaveIni& k = chaves[i];
+      if (!SecaoSeguinte(k.secao).empty() && primeiraDe(k.secao) == &k) continue;
+      if (ExcecaoDe(tipo, k, leiaute)) continue;
+      if (k.valor.empty()) {
+        opcionais.push_back(i);
+        continue;
+      }
+      if (!elemento[i] || !completo.EsquemaSem(elemento[i]->indices).empty()) continue;
+      opcionais.push_back(i);
+      tirar.push_back(elemento[i]->indices);
+    }
+    if (!opcionais.empty()) {
+      const TConstrucao sem = construtor.Construir(texto.SemChaves(opcionais));
+      ++r.cargas;
+      if (!sem.construido)
+        achar("-", "-", "optional-all", "recusado sem as " + std::to_string(opcionais.size()) + " chaves opcionais: " + sem.erro);
+      else if (!sem.EsquemaErro().empty())
+        achar("-", "-", "optional-all", "fora do schema: " + sem.EsquemaErro());
+    }
+  }
+  // After the last item of each numbered list.
+  for (const std::string& secao : texto.Secoes()) {
+    const std::string nova = SecaoSeguinte(secao);
+    if (nova.empty() || TemSecao(texto, nova)) continue;
+    std::string modelo = "\n[" + nova + "]\n", semPrimeira = "\n[" + nova + "]\n";
+    const TChaveIni* primeira = primeiraDe(secao);
+    bool outroValor = false;
+    for (const TChaveIni& k : chaves) {
+      if (!SameText(k.secao, secao)) continue;
+      modelo += k.chave + "=\n";
+      if (&k == primeira) continue;
+      semPrimeira += k.chave + "=" + k.valor + "\n";
+      outroValor = outroValor || !k.valor.empty();
+    }
+    for (const auto& [variante, extra] : {std::pair<const char*, std::string>{"template-blank", modelo},
+                                          {"template-empty", "\n[" + nova + "]\n"}}) {
+      const TConstrucao c = construtor.Construir(texto.Texto() + extra);
+      ++r.cargas;
+      if (MesmoTexto(completo, c)) continue;
+      const std::string d = Diferenca(evento, c);
+      if (!d.empty()) achar(nova, "-", variante, d);
+    }
+    if (!primeira || !outroValor) continue;
+    const TConstrucao c = construtor.Construir(texto.Texto() + semPrimeira);
+    ++r.cargas;
+    if (secaoEscrita[Minusculo(secao)]) {
+      // The key's error (the list's first key, or a key the reader requires of the item); built,
+      // the item must be in the event (the reader opens the list by another key), never dropped.
+      bool erroDoItem = false;
+      for (const TChaveIni& k : chaves)
+        if (SameText(k.secao, secao) && !c.construido && EErroDaChave(c.erro, raiz, nova, k.chave)) erroDoItem = true;
+      if (c.construido ? MesmoTexto(completo, c) || Diferenca(evento, c).empty() : !erroDoItem)
+        achar(nova, primeira->chave, "no-first-key",
+              c.construido ? "construído sem o item, nem erro" : "outro erro: " + c.erro);
+    } else if (!c.construido) {
+      achar(nova, primeira->chave, "unwritten-list", "recusado, mas o leiaute não escreve a lista: " + c.erro);
     }
   }
   return r;
@@ -555,13 +1074,38 @@ void Conferir(const TCaso& f, const TResultadoFixture& r, const std::string& Pro
 class PropriedadeIni : public ::testing::TestWithParam<TCaso> {};
 
 TEST_P(PropriedadeIni, P1_OneKeyTakenAwayIsItsErrorOrTheEventLessItsElement) {
-  const TResultadoFixture r = Rodar(GetParam(), true);
+  const TResultadoFixture r = Rodar(GetParam(), TPropriedade::P1);
   Conferir(GetParam(), r, "P1");
 }
 
 TEST_P(PropriedadeIni, P2_ACodeOutOfItsListIsRefusedOrWrittenAsGiven) {
-  const TResultadoFixture r = Rodar(GetParam(), false);
+  const TResultadoFixture r = Rodar(GetParam(), TPropriedade::P2);
   Conferir(GetParam(), r, "P2");
+  Relatar({"P2", GetParam().fixture, NomeLeiaute(GetParam().versao), "-", "-", "-", "listas",
+           std::to_string(r.chavesComLista) + " de " + std::to_string(r.chavesCodigo) + " chaves escritas"},
+          "info");
+}
+
+// The sanitizers' build runs P4 and P6 in S-1.0 only (their subset's cost kept small there).
+bool ForaDoSubconjuntoP4P6(const TCaso& c) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+  return c.versao != veS01_00_00;
+#else
+  (void)c;
+  return false;
+#endif
+}
+
+TEST_P(PropriedadeIni, P4_ValidVariationsOfTheTextBuild) {
+  if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
+  const TResultadoFixture r = RodarP4(GetParam());
+  Conferir(GetParam(), r, "P4");
+}
+
+TEST_P(PropriedadeIni, P6_EveryValueGivenIsSentOrRefused) {
+  if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
+  const TResultadoFixture r = Rodar(GetParam(), TPropriedade::P6);
+  Conferir(GetParam(), r, "P6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PropriedadeIni, ::testing::ValuesIn(Casos()),
@@ -647,6 +1191,146 @@ TEST(PropriedadesIniTabela, EveryExceptionIsAKeyOfAFixtureOfItsKind) {
   }
 }
 
+// Every row is still needed: in each of its layouts, some fixture of its kind that gives its key
+// meets, without the row, an outcome the row lets pass (a row the readers no longer need would
+// pass a fault that comes back). The Release build checks it; the sanitizers' build runs the
+// properties on a subset only.
+TEST(PropriedadesIniTabela, EveryExceptionIsStillNeeded) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+  GTEST_SKIP() << "verificado no build Release";
+#else
+  // The rows by kind and layout, and the fixtures of each kind.
+  std::map<std::string, std::vector<const TExcecao*>> linhas;  // "S-1200\t2.05.00"
+  for (const TExcecao& e : kExcecoes)
+    for (const std::string& l : Palavras(e.leiautes)) linhas[std::string(e.tipo) + "\t" + l].push_back(&e);
+  std::set<std::pair<const TExcecao*, std::string>> usadas;
+  for (const TFixtureLeiautes& f : kFixtures) {
+    const std::string texto = LerFixture(f.fixture);
+    bool achou = false;
+    const std::string tipo = TipoEventoToStr(IniToTipoEvento(achou, texto));
+    const TTextoIni ini(texto);
+    for (TVersaoeSocial v : Versoes(f.leiautes, false)) {
+      const auto it = linhas.find(tipo + "\t" + NomeLeiaute(v));
+      if (it == linhas.end()) continue;
+      TFiltro filtro;
+      for (const TExcecao* e : it->second)
+        for (const TChaveIni& k : ini.Chaves())
+          if (SameText(k.secao, e->secao) && SameText(k.chave, e->chave)) filtro.insert(ChaveDoFiltro(k.secao, k.chave));
+      if (filtro.empty()) continue;
+      for (TPropriedade p : {TPropriedade::P1, TPropriedade::P2, TPropriedade::P6}) {
+        const TResultadoFixture r = Rodar({f.fixture, v}, p, filtro);
+        usadas.insert(r.excecoesUsadas.begin(), r.excecoesUsadas.end());
+      }
+    }
+  }
+  for (const TExcecao& e : kExcecoes) {
+    std::string sobra;
+    for (const std::string& l : Palavras(e.leiautes))
+      if (usadas.count({&e, l}) == 0) sobra += " " + l;
+    EXPECT_TRUE(sobra.empty()) << "linha não mais necessária em" << sobra << " (tire o leiaute da linha de "
+                               << "ExcecoesPropriedades.h): " << e.tipo << " [" << e.secao << "] " << e.chave;
+  }
+#endif
+}
+
+// ---- The keys the readers read that no fixture gives ----
+
+// The keys the INI readers read, by kind: the key argument of each reading call ("ini.Texto(sec,
+// "fimValid")") in each kind's reader (esocial/events/pcesSxxxx.cpp) and, for every kind ("*"),
+// in the shared readers. A key read through a variable, not a literal, is not seen.
+std::map<std::string, std::set<std::string>> ChavesLidas() {
+  static const std::map<std::string, int> kPosicao = {
+      {"Texto", 1},         {"TextoObrigatorio", 1},    {"Codigo", 1},          {"CodigoObrigatorio", 1},
+      {"Data", 1},          {"DataObrigatoria", 1},     {"Decimal", 1},         {"DecimalObrigatorio", 1},
+      {"Inteiro", 1},       {"Inteiro32", 1},           {"Inteiro32Obrigatorio", 1}, {"InteiroObrigatorio", 1},
+      {"TipoInscricao", 1}, {"TextoDeDoisNomes", 1},    {"TextoObrigatorioSe", 2}, {"CodigoObrigatorioSe", 2},
+      {"DataObrigatoriaSe", 2}, {"DecimalObrigatorioSe", 2}, {"InteiroObrigatorioSe", 2}};
+  const std::string raiz = ESOCIAL_SOURCE_DIR;
+  std::vector<std::pair<std::string, std::string>> arquivos = {{"*", raiz + "/esocial/pcesLeitorIni.cpp"},
+                                                               {"*", raiz + "/esocial/pcesLeitorIniGrupos.h"}};
+  for (const auto& e : std::filesystem::directory_iterator(raiz + "/esocial/events")) {
+    const std::string nome = e.path().filename().string();
+    if (nome.size() == 13 && nome.rfind("pcesS", 0) == 0 && e.path().extension() == ".cpp")
+      arquivos.emplace_back("S-" + nome.substr(5, 4), e.path().string());
+  }
+  std::map<std::string, std::set<std::string>> r;
+  for (const auto& [tipo, arquivo] : arquivos) {
+    std::ifstream in(arquivo, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t p = t.find("ini."); p != std::string::npos; p = t.find("ini.", p + 4)) {
+      if (p > 0 && (std::isalnum(static_cast<unsigned char>(t[p - 1])) || t[p - 1] == '_')) continue;
+      const size_t abre = t.find('(', p);
+      if (abre == std::string::npos) break;
+      const auto it = kPosicao.find(t.substr(p + 4, abre - p - 4));
+      if (it == kPosicao.end()) continue;
+      // The arguments at the call's own level.
+      std::vector<std::string> args(1);
+      int nivel = 0;
+      for (size_t i = abre + 1; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '"' || c == '\'') {
+          // A string or character literal, escapes included.
+          size_t f = i + 1;
+          while (f < t.size() && t[f] != c) f += t[f] == '\\' ? 2 : 1;
+          if (f >= t.size()) break;
+          args.back() += t.substr(i, f - i + 1);
+          i = f;
+          continue;
+        }
+        if (c == '(' || c == '{' || c == '[') ++nivel;
+        if ((c == ')' || c == '}' || c == ']') && nivel-- == 0) break;
+        if (c == ',' && nivel == 0)
+          args.emplace_back();
+        else
+          args.back() += c;
+      }
+      const auto literal = [&, tipo = tipo](size_t i) {
+        if (i >= args.size()) return;
+        const std::string a = Trim(args[i]);
+        if (a.size() > 2 && a.front() == '"' && a.back() == '"') r[tipo].insert(Minusculo(a.substr(1, a.size() - 2)));
+      };
+      literal(static_cast<size_t>(it->second));
+      if (it->first == "TextoDeDoisNomes") literal(2);
+    }
+  }
+  return r;
+}
+
+// Every key a reader reads is given by some fixture of its kind (a shared reader's key, by some
+// fixture): a key no fixture gives is never taken away, emptied or changed by the properties. The
+// keys not given yet are listed in kChavesSemFixture (PropriedadesPendentes.h); the test fails on
+// any other, and on a listed key that a fixture now gives.
+TEST(PropriedadesIniTabela, EveryKeyAReaderReadsIsGivenByAFixture) {
+  std::map<std::string, std::set<std::string>> dadas;  // by kind, and "*" for any
+  for (const std::string& nome : FixturesIni()) {
+    const std::string texto = LerFixture(nome);
+    bool achou = false;
+    const TTipoEvento tipo = IniToTipoEvento(achou, texto);
+    if (!achou) continue;
+    const TTextoIni ini(texto);
+    for (const TChaveIni& k : ini.Chaves()) {
+      dadas[TipoEventoToStr(tipo)].insert(Minusculo(k.chave));
+      dadas["*"].insert(Minusculo(k.chave));
+    }
+  }
+  std::set<std::string> listadas;
+  for (const TChaveSemFixture& c : kChavesSemFixture) listadas.insert(std::string(c.tipo) + " " + Minusculo(c.chave));
+  size_t faltam = 0;
+  std::string novas;
+  for (const auto& [tipo, chaves] : ChavesLidas())
+    for (const std::string& chave : chaves) {
+      if (dadas[tipo].count(chave) > 0) {
+        EXPECT_EQ(listadas.count(tipo + " " + chave), 0u) << "chave já dada por uma fixture (tire-a de kChavesSemFixture): "
+                                                           << tipo << " " << chave;
+        continue;
+      }
+      ++faltam;
+      if (listadas.count(tipo + " " + chave) == 0) novas += "\n    {\"" + tipo + "\", \"" + chave + "\"},";
+    }
+  EXPECT_TRUE(novas.empty()) << "chaves lidas que nenhuma fixture dá:" << novas;
+  std::printf("[ chaves lidas sem fixture: %zu ]\n", faltam);
+}
+
 // The verdicts on one event changed by hand (the S-1000 in 2.05.00): each class told apart, a
 // clean removal passed, a removal the layout does not let go judged by the schema, an error that is
 // not the key's own never taken for it.
@@ -714,10 +1398,39 @@ TEST(PropriedadesIniVeredito, EachChangeOfTheEventGetsItsClass) {
   };
   for (const auto& c : p1) {
     const std::optional<TViolacao> v =
-        AvaliarSemChave(completo, c.mudado, "evtInfoEmpregador", c.chave, c.escrito ? escrito : naoEscrito);
+        AvaliarSemChave(completo, c.mudado, "evtInfoEmpregador", c.chave, c.escrito ? escrito : naoEscrito, escrito);
     EXPECT_EQ(std::string(v ? NomeClasse(v->classe) : "passa"), c.esperado ? NomeClasse(*c.esperado) : "passa")
         << c.caso << ": " << (v ? v->detalhe : "");
   }
+  // A refusal with the key's own error passes only where the layout requires the element there.
+  {
+    const TChaveIni foneFixo{"contato", "foneFixo", "1133334444"};
+    const TConstrucao r = recusa(ErroChaveAusente("evtInfoEmpregador", "contato", "foneFixo"));
+    const std::optional<TViolacao> v = AvaliarSemChave(completo, r, "evtInfoEmpregador", foneFixo, naoEscrito, naoEscrito);
+    EXPECT_TRUE(v && v->classe == TClasse::Recusa) << (v ? NomeClasse(v->classe) : "passa");
+    EXPECT_FALSE(AvaliarSemChave(completo, r, "evtInfoEmpregador", foneFixo, naoEscrito, escrito));
+  }
+  // The schema decides whether the layout lets an element go in its context: foneFixo (optional)
+  // yes, nmRazao (required in infoCadastro) no.
+  {
+    std::vector<size_t> fone, razao;
+    const std::function<bool(const TNo&, const std::string&, std::vector<size_t>&)> achar =
+        [&](const TNo& n, const std::string& nome, std::vector<size_t>& ix) {
+          for (size_t i = 0; i < n.filhos.size(); ++i) {
+            ix.push_back(i);
+            if (n.filhos[i].nome == nome || achar(n.filhos[i], nome, ix)) return true;
+            ix.pop_back();
+          }
+          return false;
+        };
+    ASSERT_TRUE(achar(*completo.Arvore(), "foneFixo", fone));
+    ASSERT_TRUE(achar(*completo.Arvore(), "nmRazao", razao));
+    EXPECT_EQ(completo.EsquemaSem(fone), "");
+    EXPECT_NE(completo.EsquemaSem(razao), "");
+  }
+  // Naming the key is naming it whole.
+  EXPECT_TRUE(NomeiaAChave("seção [x], chave nrInsc: valor não informado.", "nrInsc"));
+  EXPECT_FALSE(NomeiaAChave("seção [x], chave nrInscProp: valor não informado.", "nrInsc"));
   const TChaveIni indCoop{"infoCadastro", "indCoop", "0"};
   const struct {
     const char* caso;
@@ -749,6 +1462,14 @@ TEST(PropriedadesIniVeredito, EachChangeOfTheEventGetsItsClass) {
   EXPECT_TRUE(Cumpre(TClasseExcecao::E2Dependentes, completo,
                      recusa("Evento evtInfoEmpregador, seção [ideEvento], chave verProc: valor não informado."), verProc));
   EXPECT_FALSE(Cumpre(TClasseExcecao::E2Dependentes, completo, completo, verProc));
+  // E3: only the mode group swapped, never a change inside it.
+  const TChaveIni modo{"evtInfoEmpregador", "ModoLancamento", "inclusao"};
+  EXPECT_TRUE(Cumpre(TClasseExcecao::E3IdentidadeModo, completo,
+                     trocar({{"<inclusao>", "<alteracao>"}, {"</inclusao>", "</alteracao>"}}), modo));
+  EXPECT_FALSE(Cumpre(TClasseExcecao::E3IdentidadeModo, completo, trocar({{"JOSE DA CONCEICAO", "JOSE"}}), modo));
+  EXPECT_FALSE(Cumpre(TClasseExcecao::E3IdentidadeModo, completo,
+                      trocar({{"<inclusao>", "<alteracao>"}, {"</inclusao>", "</alteracao>"}, {"JOSE DA CONCEICAO", "JOSE"}}),
+                      modo));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,10 +64,11 @@ public:
     return r;
   }
 
-  // The paths from the root of every element named Nome (to help write a row).
-  std::vector<std::string> OndeHa(const std::string& Nome) const {
+  // The paths from the root of every element named Nome (to help write a row); SemCaixa: letter
+  // case aside.
+  std::vector<std::string> OndeHa(const std::string& Nome, bool SemCaixa = false) const {
     std::vector<std::string> r, atual;
-    Procurar(RaizDoEvento(), Nome, atual, r);
+    Procurar(RaizDoEvento(), Nome, SemCaixa, atual, r);
     return r;
   }
 
@@ -166,13 +168,20 @@ private:
       atual.pop_back();
     }
   }
-  void Procurar(xmlNodePtr No, const std::string& Nome, std::vector<std::string>& atual,
+  static bool MesmoNome(const std::string& a, const std::string& b, bool SemCaixa) {
+    if (!SemCaixa) return a == b;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+  }
+  void Procurar(xmlNodePtr No, const std::string& Nome, bool SemCaixa, std::vector<std::string>& atual,
                 std::vector<std::string>& r) const {
     if (!No || atual.size() > 12) return;
     for (const Passo& p : Filhos(No)) {
       atual.push_back(p.nome);
-      if (p.nome == Nome) r.push_back(Juntar(atual, 0, atual.size()));
-      Procurar(p.elemento, Nome, atual, r);
+      if (MesmoNome(p.nome, Nome, SemCaixa)) r.push_back(Juntar(atual, 0, atual.size()));
+      Procurar(p.elemento, Nome, SemCaixa, atual, r);
       atual.pop_back();
     }
   }
