@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (t.entrada.empty() || t.entrada != alcancada) continue;
       t.entrada.clear();
       std::vector<std::string> partes;
-      for (const auto& parte : fs::relative(t.pasta, raiz)) partes.push_back(parte.string());
+      for (const auto& parte : t.pasta.lexically_relative(raiz)) partes.push_back(parte.string());
       const std::string texto = TextoDeLink(raiz, t.texto, t.profundidade);
       struct stat st;
       if (texto.empty() || !Dentro(t.pasta, resolvida) || t.pasta == resolvida || !SemLinksNoCaminho(raiz, partes) ||
@@ -248,8 +248,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EsvaziarPastaExceto(docs, manter);
   DefinirGanchoEsvaziarPasta({});
 
-  for (const auto& [caminho, estado] : antes)
+  for (const auto& [caminho, estado] : antes) {
+    if (Estado(caminho) != estado)
+      std::fprintf(stderr, "fuzz: %s was %s, is %s\n", caminho.c_str(), estado.c_str(), Estado(caminho).c_str());
     fuzz::Exigir(Estado(caminho) == estado, "nothing outside the folder Docs names is touched");
+  }
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
   if (trocadas == 0) {
     for (const auto& [caminho, texto] : guardados) {
