@@ -1196,7 +1196,6 @@ TEST_F(LimparDocsPorVia, SucessoGuardaOHistoricoDaPastaDeGravacao) {
       }();
     }
   }
-  if (fs::is_symlink(fs::symlink_status(link))) fs::remove(link);
 }
 
 // A save folder reached through links that lie in Docs (a link in a sub-folder, a link to a link)
