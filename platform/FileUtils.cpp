@@ -88,6 +88,11 @@ bool RemoveAt(int dirfd, const char* name, const std::string& rel, const EntryHo
   return false;
 }
 
+// A name of an entry of the folder itself: never a path through other folders.
+bool IsEntryName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(kPathDelim) == std::string::npos;
+}
+
 std::atomic<unsigned> g_tempCounter{0};
 
 }  // namespace
@@ -304,7 +309,7 @@ FolderHandle FolderHandle::Open(const std::string& path, bool followLink) {
 }
 
 FolderHandle FolderHandle::OpenSub(const std::string& name) const {
-  if (fd_ < 0 || name.empty()) return {};
+  if (fd_ < 0 || !IsEntryName(name)) return {};
   return FolderHandle(::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
@@ -312,7 +317,7 @@ std::vector<std::string> FolderHandle::Names() const { return fd_ < 0 ? std::vec
 
 FolderHandle::Kind FolderHandle::KindOf(const std::string& name) const {
   struct stat st;
-  if (fd_ < 0 || name.empty() || ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Missing;
+  if (fd_ < 0 || !IsEntryName(name) || ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Missing;
   if (S_ISLNK(st.st_mode)) return Kind::Link;
   return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
 }
@@ -324,8 +329,7 @@ bool FolderHandle::SameAs(const std::string& path) const {
 }
 
 bool FolderHandle::Remove(const std::string& name, const EntryHook& hook) const {
-  if (fd_ < 0 || name.empty() || name == "." || name == ".." || name.find(kPathDelim) != std::string::npos)
-    return false;
+  if (fd_ < 0 || !IsEntryName(name)) return false;
   return RemoveAt(fd_, name.c_str(), name, hook);
 }
 

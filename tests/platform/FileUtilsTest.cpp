@@ -159,6 +159,7 @@ TEST(FileUtils, FolderHandleWalksByDescriptorsAndNeverThroughALink) {
   EXPECT_TRUE(d.OpenSub("sub").IsOpen());
   EXPECT_FALSE(d.OpenSub("link").IsOpen());
   EXPECT_FALSE(d.OpenSub("f.txt").IsOpen());
+  EXPECT_FALSE(d.OpenSub("../d").IsOpen());  // a name of the folder itself only
   EXPECT_FALSE(d.Remove("../d"));
   EXPECT_TRUE(DirectoryExists(dir.File("d")));
 
