@@ -85,8 +85,8 @@ public:
   // cannot be written never raises: the failure is added to memoLog and shown, beside the
   // caller's own message.
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
-  // "Limpar Pasta Docs": empties the folder "Docs" beside the program (created again when missing)
-  // except what ProtegidosDaLimpezaDeDocs keeps around the run's files (Arquivos), and the folders
+  // "Limpar Pasta Docs": empties the folder "Docs" beside the program (created again when missing;
+  // when Docs is a link, the link stays and the folder it names is emptied) except what ProtegidosDaLimpezaDeDocs keeps around the run's files (Arquivos), and the folders
   // and links that lead to it (EsvaziarPastaExceto); the Log says how many entries went. Every road
   // calls it once its run succeeded: after its files were saved, or after its lot was sent and its
   // files written; a run that failed never calls it. While a road that goes on to a send is saving

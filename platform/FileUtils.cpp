@@ -45,28 +45,52 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Removes the entry `name` of the folder `dirfd`, its content first when it is a folder.
-// Folders are opened with O_NOFOLLOW, so a link is removed and never entered.
-bool RemoveAt(int dirfd, const char* name) {
-  if (::unlinkat(dirfd, name, 0) == 0 || errno == ENOENT) return true;
-  if (errno != EISDIR && errno != EPERM) return false;
-  int fd = ::openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR* d = ::fdopendir(fd);
-  if (!d) {
-    ::close(fd);
-    return false;
-  }
+// The names of the folder open as fd (never "." or ".."), read through a descriptor of its own.
+std::vector<std::string> NamesAt(int fd) {
   std::vector<std::string> names;
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return names;
+  DIR* d = ::fdopendir(own);
+  if (!d) {
+    ::close(own);
+    return names;
+  }
+  ::rewinddir(d);
   while (dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
     names.emplace_back(e->d_name);
   }
-  bool ok = true;
-  for (const std::string& n : names) ok = RemoveAt(::dirfd(d), n.c_str()) && ok;
   ::closedir(d);
-  if (::unlinkat(dirfd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) ok = false;
-  return ok;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Removes the entry `name` of the folder `dirfd`, its content first when it is a folder. Folders
+// are opened with O_NOFOLLOW from their parent's descriptor, so a link is removed and never
+// entered; an entry that turns into something else meanwhile (a folder swapped for a link) is
+// looked at again, a few times at most.
+bool RemoveAt(int dirfd, const char* name, const std::string& rel, const EntryHook& hook) {
+  if (hook) hook(rel);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (::unlinkat(dirfd, name, 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    const int fd = ::openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT) continue;
+      return false;
+    }
+    bool ok = true;
+    for (const std::string& n : NamesAt(fd)) ok = RemoveAt(fd, n.c_str(), rel + "/" + n, hook) && ok;
+    ::close(fd);
+    if (::unlinkat(dirfd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return ok;
+    if (errno != ENOTDIR) return false;
+  }
+  return false;
+}
+
+// A name of an entry of the folder itself: never a path through other folders.
+bool IsEntryName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(kPathDelim) == std::string::npos;
 }
 
 std::atomic<unsigned> g_tempCounter{0};
@@ -258,9 +282,55 @@ void ForceDirectories(const std::string& path) {
 bool DeleteTree(const std::string& path) {
   std::string p = ExcludeTrailingPathDelimiter(path);
   if (!PathExists(p)) return false;
-  bool ok = RemoveAt(AT_FDCWD, p.c_str());
+  bool ok = RemoveAt(AT_FDCWD, p.c_str(), p, {});
   if (!ok || PathExists(p)) ThrowFileError("Não foi possível apagar", p, errno ? errno : EIO);
   return true;
+}
+
+FolderHandle::~FolderHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FolderHandle FolderHandle::Open(const std::string& path, bool followLink) {
+  const std::string p = ExcludeTrailingPathDelimiter(path);
+  if (p.empty()) return {};
+  return FolderHandle(::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
+}
+
+FolderHandle FolderHandle::OpenSub(const std::string& name) const {
+  if (fd_ < 0 || !IsEntryName(name)) return {};
+  return FolderHandle(::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+std::vector<std::string> FolderHandle::Names() const { return fd_ < 0 ? std::vector<std::string>{} : NamesAt(fd_); }
+
+FolderHandle::Kind FolderHandle::KindOf(const std::string& name) const {
+  struct stat st;
+  if (fd_ < 0 || !IsEntryName(name) || ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Missing;
+  if (S_ISLNK(st.st_mode)) return Kind::Link;
+  return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
+}
+
+bool FolderHandle::SameAs(const std::string& path) const {
+  struct stat a, b;
+  return fd_ >= 0 && ::fstat(fd_, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+bool FolderHandle::Remove(const std::string& name, const EntryHook& hook) const {
+  if (fd_ < 0 || !IsEntryName(name)) return false;
+  return RemoveAt(fd_, name.c_str(), name, hook);
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -3,6 +3,7 @@
 // may differ from the file on disk in letter case: lookups try the exact name first and then a
 // match without regard to case in the same folder. Listings hold regular files only and are
 // sorted; deleting never follows a symbolic link.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,50 @@ void ForceDirectories(const std::string& path);
 // Removes a file, a link or a folder with its content. A symbolic link is removed itself and
 // never followed. False when the path did not exist; EFileError when something stays.
 bool DeleteTree(const std::string& path);
+
+// Called by a walk by descriptors with the path of each entry, relative to the folder the walk
+// started from ("a", "a/b.txt"), after the entry was looked at and before it is removed or entered.
+using EntryHook = std::function<void(const std::string& relativePath)>;
+
+// A folder held open by its descriptor, for walks that must stay inside the folder they started
+// from whatever becomes of its path meanwhile (another program, a sync client): each sub-folder is
+// opened from its parent's descriptor without following a link, and entries are looked at and
+// removed by name within the folder held, never by a path built again.
+class FolderHandle {
+public:
+  enum class Kind { Missing, File, Folder, Link };
+
+  FolderHandle() = default;
+  ~FolderHandle();
+  FolderHandle(FolderHandle&& other) noexcept;
+  FolderHandle& operator=(FolderHandle&& other) noexcept;
+  FolderHandle(const FolderHandle&) = delete;
+  FolderHandle& operator=(const FolderHandle&) = delete;
+
+  // Opens the folder at the path. With followLink false, a path whose last part is a link opens
+  // nothing; with it true, the folder the link names is opened. Not open when it is no folder.
+  static FolderHandle Open(const std::string& path, bool followLink);
+  bool IsOpen() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
+  // The entry as a folder, opened from this one: nothing opens when it is a link (never
+  // followed), a file, or missing.
+  FolderHandle OpenSub(const std::string& name) const;
+  // The names of the entries (never "." or ".."), sorted by byte value.
+  std::vector<std::string> Names() const;
+  // What the entry is itself: a link is a link, never what it names.
+  Kind KindOf(const std::string& name) const;
+  // Whether this is the folder the path names now (links followed): the same device and inode.
+  bool SameAs(const std::string& path) const;
+  // Removes the entry: a file or a link itself (never followed), a folder with its content, walked
+  // by descriptors the same way. An entry that changes kind while it is removed (a folder swapped
+  // for a link) is looked at again; a missing entry is no failure. The hook, when given, is called
+  // with each entry met (name, name/sub, ...) before it is acted on. False when something stays.
+  bool Remove(const std::string& name, const EntryHook& hook = {}) const;
+
+private:
+  explicit FolderHandle(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
 
 // Whole content of a file as bytes; EFileError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "esocial/ROZodIvavuv.h"
@@ -108,48 +109,58 @@ bool LevaA(const fs::path& p, const TGuardados& g) {
   return std::any_of(g.Alvos.begin(), g.Alvos.end(), [&p](const fs::path& a) { return Contem(p, a); });
 }
 
-bool Remover(const fs::path& p) {
-  try {
-    return platform::DeleteTree(p.string());
-  } catch (...) {
-    return false;
-  }
+std::function<void(const std::string&)>& Gancho() {
+  static std::function<void(const std::string&)> gancho;
+  return gancho;
 }
 
-// The content of the folder (resolved) except what is kept or leads to it.
-int EsvaziarConteudo(const fs::path& pasta, const TGuardados& g) {
+void Avisar(const fs::path& p) {
+  if (Gancho()) Gancho()(p.string());
+}
+
+// The content of the folder held open, whose path as resolved when the walk began is caminho,
+// except what is kept or leads to it. Each entry is looked at and removed by its name in the folder
+// held; a sub-folder is entered from it without following a link, so that a folder swapped for a
+// link meanwhile is never walked through.
+int EsvaziarConteudo(const platform::FolderHandle& pasta, const fs::path& caminho, const TGuardados& g) {
+  using Tipo = platform::FolderHandle::Kind;
   int removidos = 0;
-  std::error_code ec;
-  std::vector<fs::path> entradas;
-  for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
-    entradas.push_back(it->path());
-  for (const fs::path& p : entradas) {
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec || Guardado(p, g)) continue;
-    if (fs::is_symlink(st)) {
+  const platform::EntryHook aviso = [&caminho](const std::string& relativo) { Avisar(caminho / relativo); };
+  for (const std::string& nome : pasta.Names()) {
+    const fs::path p = caminho / nome;
+    if (Guardado(p, g)) continue;
+    const Tipo tipo = pasta.KindOf(nome);
+    if (tipo == Tipo::Missing) continue;
+    if (tipo == Tipo::Link) {
       // A link stays when a kept path is reached through it; otherwise the link itself goes.
       if (g.Caminho.count(p)) continue;
+      std::error_code ec;
       const fs::path alvo = fs::weakly_canonical(p, ec);
-      if ((ec || !LevaA(alvo, g)) && Remover(p)) ++removidos;
-    } else if (fs::is_directory(st)) {
-      if (g.Caminho.count(p) || LevaA(p, g))
-        removidos += EsvaziarConteudo(p, g);
-      else if (Remover(p))
-        ++removidos;
-    } else if (Remover(p)) {
-      ++removidos;
+      if (!ec && LevaA(alvo, g)) continue;
+    } else if (tipo == Tipo::Folder && (g.Caminho.count(p) || LevaA(p, g))) {
+      Avisar(p);
+      // Not opened when it is no longer a folder of its own (a link put in its place): left as is.
+      const platform::FolderHandle sub = pasta.OpenSub(nome);
+      if (sub.IsOpen()) removidos += EsvaziarConteudo(sub, p, g);
+      continue;
     }
+    if (pasta.Remove(nome, aviso)) ++removidos;
   }
   return removidos;
 }
 
 }  // namespace
 
+void DefinirGanchoEsvaziarPasta(std::function<void(const std::string& Entrada)> Gancho_) {
+  Gancho() = std::move(Gancho_);
+}
+
 int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter) {
   int removidos = 0;
   try {
     const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
     if (nome.empty()) return 0;
+    // What stays is decided before the walk.
     TGuardados g;
     for (const std::string& m : Manter) {
       std::error_code ec;
@@ -159,15 +170,18 @@ int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>
       const fs::path p = Percorrer(absoluto, g);
       if (!p.empty()) g.Alvos.push_back(p);
     }
-    struct stat st;
-    if (::lstat(nome.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      // Docs itself a link: kept when it leads to a kept path, else the link goes (never what it
-      // points at) and a folder takes its place.
-      const fs::path alvo = Canonica(nome);
-      if ((alvo.empty() || !(LevaA(alvo, g) || Guardado(alvo, g))) && ::unlink(nome.c_str()) == 0) ++removidos;
-    } else {
-      const fs::path raiz = Canonica(nome);
-      if (!raiz.empty() && !Guardado(raiz, g)) removidos = EsvaziarConteudo(raiz, g);
+    // The entries on the way to the folder itself stay (a link to a folder that holds it).
+    {
+      std::error_code ec;
+      const fs::path absoluto = fs::absolute(nome, ec);
+      if (!ec) Percorrer(absoluto, g);
+    }
+    // Docs itself a link (Docs kept on another disk): the link stays, and the folder it names is
+    // emptied as Docs would be. The folder is opened once; the walk goes on from its descriptor.
+    const fs::path raiz = Canonica(nome);
+    if (!raiz.empty() && !Guardado(raiz, g)) {
+      const platform::FolderHandle docs = platform::FolderHandle::Open(nome, true);
+      if (docs.IsOpen() && docs.SameAs(raiz.string())) removidos = EsvaziarConteudo(docs, raiz, g);
     }
   } catch (...) {
   }

@@ -5,6 +5,7 @@
 // is touched: files of other names (the user's, the lot and answer files), other employers' event
 // files, sub-folders and their content stay. Folders where a mistake would cost the user's data are
 // refused outright.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,9 +54,18 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
 // that path (its other content goes). Every entry on the way to a path to keep, as Manter spells
 // it, stays too: a link through which it is reached, wherever that link lies, and the links a link
 // leads through, so that the path keeps resolving. Paths are compared as the file system resolves
-// them (links, ".", ".." and relative parts). The folder is created when missing. Never raises;
-// returns how many entries were removed.
+// them (links, ".", ".." and relative parts); what stays is decided before the walk. The folder
+// itself a link (Docs kept on another disk) stays a link, and the folder it names is emptied by the
+// same rule. The walk holds each folder by its descriptor: the folder is opened once, each
+// sub-folder from its parent's descriptor without following a link, and every entry removed by its
+// name there, so that a sub-folder swapped for a link during the walk is never walked through. The
+// folder is created when missing (never in place of a link). Never raises; returns how many entries
+// were removed.
 int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter);
+// For the tests: a function the walk of EsvaziarPastaExceto calls with each entry (its folder as
+// resolved when the walk began, "/", its name) after it was looked at and before it is removed or
+// entered; an empty function takes it away.
+void DefinirGanchoEsvaziarPasta(std::function<void(const std::string& Entrada)> Gancho);
 
 // What an emptying of Docs keeps around the files of a run or a lot: the files themselves and the
 // event files (EhArquivoDeEvento) of the folders they lie in, which only the purge of older event

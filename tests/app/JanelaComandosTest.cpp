@@ -1031,6 +1031,15 @@ protected:
   void RespostaAceita() {
     Servidor->Responder(kEnviarLoteEventos, Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-201.xml")));
   }
+  // A kept file is still there with its text; a file removed is a failure of the road that runs,
+  // and the next roads still run.
+  static void Guardado(const std::string& arquivo, const std::string& texto) {
+    if (!platform::FileExists(arquivo)) {
+      ADD_FAILURE() << "apagado: " << arquivo;
+      return;
+    }
+    EXPECT_EQ(testing_support::ReadFile(arquivo), texto) << arquivo;
+  }
 };
 
 // A road whose build or send fails, or whose lot eSocial does not receive, deletes nothing in Docs:
@@ -1046,40 +1055,43 @@ TEST_F(LimparDocsPorVia, FalhaDaConstrucaoOuDoEnvioNaoApagaNadaDeDocs) {
     for (Falha_ f : {Falha_::Construcao, Falha_::Envio, Falha_::LoteRecusado}) {
       if ((f == Falha_::Construcao && !v.constroi) || (f != Falha_::Construcao && !v.envia)) continue;
       SCOPED_TRACE(std::string(v.nome) + (f == Falha_::Construcao ? ", construção" : f == Falha_::Envio ? ", envio" : ", lote recusado"));
-      for (const std::string& g : guardados) {
-        fs::create_directories(fs::path(g).parent_path());
-        testing_support::WriteFile(g, "guardado");
-      }
-      fs::remove_all(erro);
-      j.memoLog->clear();
-      if (f == Falha_::Envio) Servidor->Responder(kEnviarLoteEventos, Falha("servidor fora do ar"));
-      if (f == Falha_::LoteRecusado)
-        Servidor->Responder(kEnviarLoteEventos,
-                            Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-erros.xml")));
-
-      Acionar(v, f == Falha_::Construcao);
-
-      for (const std::string& g : guardados) EXPECT_EQ(testing_support::ReadFile(g), "guardado") << g;
-      EXPECT_EQ(Log().find("Limpeza da pasta " + PastaPrograma() + "Docs"), std::string::npos) << Log();
-      if (f == Falha_::LoteRecusado) {
-        EXPECT_NE(Log().find("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote "
-                             "(código 401)"),
-                  std::string::npos)
-            << Log();
-      } else {
-        ASSERT_FALSE(Dialogos.Mensagens.empty());
-        if (v.via != Via::EnviarLote) {
-          EXPECT_NE(Log().find("Erro: "), std::string::npos) << Log();
-          EXPECT_EQ(Arquivos(erro, ".txt").size(), 1u);
+      // One road's failure ends that road only.
+      [&] {
+        for (const std::string& g : guardados) {
+          fs::create_directories(fs::path(g).parent_path());
+          testing_support::WriteFile(g, "guardado");
         }
-      }
-      if (v.via == Via::Direta && f != Falha_::LoteRecusado) {
-        // The direct road reports as the two-step road does.
-        EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
-        EXPECT_EQ(Arquivos(erro, ".txt"), std::vector<std::string>{"Erro Envio_05032021_143015.txt"});
-        const std::string msg = Dialogos.Mensagens.back().substr(std::string("Erro Ao Validar o Envio: ").size());
-        EXPECT_NE(Log().find("Erro: " + msg.substr(0, msg.find_first_of("\r\n"))), std::string::npos) << Log();
-      }
+        fs::remove_all(erro);
+        j.memoLog->clear();
+        if (f == Falha_::Envio) Servidor->Responder(kEnviarLoteEventos, Falha("servidor fora do ar"));
+        if (f == Falha_::LoteRecusado)
+          Servidor->Responder(kEnviarLoteEventos,
+                              Resposta(kEnviarLoteEventos, FixtureWebServices("retornoEnvioLote-erros.xml")));
+
+        Acionar(v, f == Falha_::Construcao);
+
+        for (const std::string& g : guardados) Guardado(g, "guardado");
+        EXPECT_EQ(Log().find("Limpeza da pasta " + PastaPrograma() + "Docs"), std::string::npos) << Log();
+        if (f == Falha_::LoteRecusado) {
+          EXPECT_NE(Log().find("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote "
+                               "(código 401)"),
+                    std::string::npos)
+              << Log();
+        } else {
+          ASSERT_FALSE(Dialogos.Mensagens.empty());
+          if (v.via != Via::EnviarLote) {
+            EXPECT_NE(Log().find("Erro: "), std::string::npos) << Log();
+            EXPECT_EQ(Arquivos(erro, ".txt").size(), 1u);
+          }
+        }
+        if (v.via == Via::Direta && f != Falha_::LoteRecusado) {
+          // The direct road reports as the two-step road does.
+          EXPECT_EQ(Dialogos.Mensagens.back().rfind("Erro Ao Validar o Envio: ", 0), 0u) << Dialogos.Mensagens.back();
+          EXPECT_EQ(Arquivos(erro, ".txt"), std::vector<std::string>{"Erro Envio_05032021_143015.txt"});
+          const std::string msg = Dialogos.Mensagens.back().substr(std::string("Erro Ao Validar o Envio: ").size());
+          EXPECT_NE(Log().find("Erro: " + msg.substr(0, msg.find_first_of("\r\n"))), std::string::npos) << Log();
+        }
+      }();
       RespostaAceita();
     }
   }
@@ -1089,77 +1101,99 @@ TEST_F(LimparDocsPorVia, FalhaDaConstrucaoOuDoEnvioNaoApagaNadaDeDocs) {
 // in it with "Criar Pastas Mensalmente": run after run, every lot, receipt and protocol file, every
 // earlier month, the user's file in the save folder and other employers' event files stay; there
 // only the employer's older event files go, by the purge of the roads that save events. What lies
-// in Docs outside the folders the program saves into is emptied, after the run.
+// in Docs outside the folders the program saves into is emptied, after the run. Docs kept on
+// another disk (Docs a link to it) stays a link, and only the folder it names is emptied.
 TEST_F(LimparDocsPorVia, SucessoGuardaOHistoricoDaPastaDeGravacao) {
   TFrmEsocialGerador& j = J();
   TArquivosConfeSocial& arquivos = *j.ROZodIvavuv1->Configuracoes()->Arquivos();
   const std::string docs = Docs();
+  const std::string link = PastaPrograma() + "Docs";
+  const std::string disco = PastaPrograma() + "outro-disco/";
   struct Caso {
     const char* nome;
     std::string salvar;  // the save folder
     bool mensal;
+    std::string alvo;    // what the Docs link names; "" when Docs is a folder
   };
-  const Caso casos[] = {{"Docs é a pasta de gravação", docs, false},
-                        {"pasta de gravação em Docs, mensal", docs + "envios/", true}};
+  const Caso casos[] = {{"Docs é a pasta de gravação", docs, false, ""},
+                        {"pasta de gravação em Docs, mensal", docs + "envios/", true, ""},
+                        {"Docs é um link para outro disco", docs + "envios/", true, disco + "Docs"}};
   for (const Caso& c : casos) {
     for (const CasoVia& v : kVias) {
       SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
-      fs::remove_all(docs);
-      arquivos.SetPathSalvar(c.salvar);
-      arquivos.PatheSocial.clear();
-      arquivos.SetSepararPorMes(c.mensal);
-      arquivos.OrdenacaoPath().Clear();
-      arquivos.SalvarNaPastaeSocial = true;
-      j.ROZodIvavuv1->Configuracoes()->Geral()->Salvar = true;
-      j.edtLocalArquivosINI->setText(QString::fromStdString(docs + "protocolos"));
-      const std::string atual = c.salvar + (c.mensal ? "202103/" : "");
-      const std::string anterior = c.salvar + "202102/";
-      const std::string velho = atual + kEmpregador + "2021030410000000001-S-1000-0.xml";
-      const std::vector<std::string> historico = {
-          anterior + "210215100000-env-lot.xml",
-          anterior + "210215100000-rec.xml",
-          anterior + kEmpregador + "2021021510000000001-S-1000-0.xml",
-          atual + "210304100000-env-lot.xml",
-          atual + "210304100000-rec.xml",
-          atual + "199988877000000" "2021030410000000001-S-1000-0.xml",
-          c.salvar + "leiame.txt",
-          docs + "protocolos/202102/ProtocoloDeEnvioEmpregador 11222333000181_15022021_100000.txt"};
-      for (const std::string& h : historico) {
-        fs::create_directories(fs::path(h).parent_path());
-        testing_support::WriteFile(h, "guardado");
-      }
-      testing_support::WriteFile(velho, "velho");
-      // Outside the save folder (when it is not Docs itself).
-      const std::vector<std::string> soltos = {docs + "notas.txt", docs + "sub/arquivo.txt"};
-      for (const std::string& a : soltos) {
-        fs::create_directories(fs::path(a).parent_path());
-        testing_support::WriteFile(a, "solto");
-      }
-      std::vector<std::string> salvosAntes;
-      for (int rodada = 1; rodada <= 2; ++rodada) {
-        SCOPED_TRACE(rodada);
-        Acionar(v);
-        ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
-        for (const std::string& h : historico) EXPECT_EQ(testing_support::ReadFile(h), "guardado") << h;
-        EXPECT_EQ(platform::FileExists(velho), !v.purga);
-        for (const std::string& a : soltos) EXPECT_EQ(platform::FileExists(a), c.salvar == docs) << a;
-        if (v.constroi && v.via != Via::Direta && v.via != Via::Oculta) {
-          ASSERT_EQ(j.ArquivosDaRodada.size(), 1u);
-          EXPECT_TRUE(platform::FileExists(j.ArquivosDaRodada[0]));
-          EXPECT_EQ(platform::ExtractFilePath(j.ArquivosDaRodada[0]), atual);
+      // One road's failure ends that road only.
+      [&] {
+        if (fs::is_symlink(fs::symlink_status(link)))
+          fs::remove(link);
+        else
+          fs::remove_all(link);
+        fs::remove_all(disco);
+        if (!c.alvo.empty()) {
+          fs::create_directories(c.alvo);
+          fs::create_symlink(c.alvo, link);
+          testing_support::WriteFile(disco + "vizinho.txt", "vizinho");
         }
-        // Every lot sent and every answer received stay, the earlier run's too.
-        std::vector<std::string> salvos;
-        for (const std::string& a : Arquivos(atual, ".xml"))
-          if (a.find("-env-lot") != std::string::npos || a.find("-rec") != std::string::npos) salvos.push_back(a);
-        for (const std::string& a : salvosAntes) EXPECT_NE(std::find(salvos.begin(), salvos.end(), a), salvos.end()) << a;
-        EXPECT_EQ(salvos.size(), 2u + (v.envia ? 2u * rodada : 0u));
-        salvosAntes = salvos;
-        // The lot load writes its protocol file (one name within the second).
-        const bool protocolo = v.via == Via::DuasEtapas || v.via == Via::CarregarXML;
-        EXPECT_EQ(Arquivos(docs + "protocolos/202103", ".txt").size(), protocolo ? 1u : 0u);
-      }
-      EXPECT_TRUE(platform::DirectoryExists(docs));
+        arquivos.SetPathSalvar(c.salvar);
+        arquivos.PatheSocial.clear();
+        arquivos.SetSepararPorMes(c.mensal);
+        arquivos.OrdenacaoPath().Clear();
+        arquivos.SalvarNaPastaeSocial = true;
+        j.ROZodIvavuv1->Configuracoes()->Geral()->Salvar = true;
+        j.edtLocalArquivosINI->setText(QString::fromStdString(docs + "protocolos"));
+        const std::string atual = c.salvar + (c.mensal ? "202103/" : "");
+        const std::string anterior = c.salvar + "202102/";
+        const std::string velho = atual + kEmpregador + "2021030410000000001-S-1000-0.xml";
+        const std::vector<std::string> historico = {
+            anterior + "210215100000-env-lot.xml",
+            anterior + "210215100000-rec.xml",
+            anterior + kEmpregador + "2021021510000000001-S-1000-0.xml",
+            atual + "210304100000-env-lot.xml",
+            atual + "210304100000-rec.xml",
+            atual + "199988877000000" "2021030410000000001-S-1000-0.xml",
+            c.salvar + "leiame.txt",
+            docs + "protocolos/202102/ProtocoloDeEnvioEmpregador 11222333000181_15022021_100000.txt"};
+        for (const std::string& h : historico) {
+          fs::create_directories(fs::path(h).parent_path());
+          testing_support::WriteFile(h, "guardado");
+        }
+        testing_support::WriteFile(velho, "velho");
+        // Outside the save folder (when it is not Docs itself).
+        const std::vector<std::string> soltos = {docs + "notas.txt", docs + "sub/arquivo.txt"};
+        for (const std::string& a : soltos) {
+          fs::create_directories(fs::path(a).parent_path());
+          testing_support::WriteFile(a, "solto");
+        }
+        std::vector<std::string> salvosAntes;
+        for (int rodada = 1; rodada <= 2; ++rodada) {
+          SCOPED_TRACE(rodada);
+          Acionar(v);
+          ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+          for (const std::string& h : historico) Guardado(h, "guardado");
+          EXPECT_EQ(platform::FileExists(velho), !v.purga);
+          for (const std::string& a : soltos) EXPECT_EQ(platform::FileExists(a), c.salvar == docs) << a;
+          if (!c.alvo.empty()) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_TRUE(fs::exists(c.alvo + "/" + platform::ExtractFileName(platform::ExcludeTrailingPathDelimiter(c.salvar))));
+            Guardado(disco + "vizinho.txt", "vizinho");
+          }
+          if (v.constroi && v.via != Via::Direta && v.via != Via::Oculta) {
+            ASSERT_EQ(j.ArquivosDaRodada.size(), 1u);
+            EXPECT_TRUE(platform::FileExists(j.ArquivosDaRodada[0]));
+            EXPECT_EQ(platform::ExtractFilePath(j.ArquivosDaRodada[0]), atual);
+          }
+          // Every lot sent and every answer received stay, the earlier run's too.
+          std::vector<std::string> salvos;
+          for (const std::string& a : Arquivos(atual, ".xml"))
+            if (a.find("-env-lot") != std::string::npos || a.find("-rec") != std::string::npos) salvos.push_back(a);
+          for (const std::string& a : salvosAntes) EXPECT_NE(std::find(salvos.begin(), salvos.end(), a), salvos.end()) << a;
+          EXPECT_EQ(salvos.size(), 2u + (v.envia ? 2u * rodada : 0u));
+          salvosAntes = salvos;
+          // The lot load writes its protocol file (one name within the second).
+          const bool protocolo = v.via == Via::DuasEtapas || v.via == Via::CarregarXML;
+          EXPECT_EQ(Arquivos(docs + "protocolos/202103", ".txt").size(), protocolo ? 1u : 0u);
+        }
+        EXPECT_TRUE(platform::DirectoryExists(docs));
+      }();
     }
   }
 }
@@ -1181,31 +1215,34 @@ TEST_F(LimparDocsPorVia, PastaDeGravacaoPorLinksContinuaAResolver) {
     for (const Via via : vias) {
       const CasoVia& v = *std::find_if(std::begin(kVias), std::end(kVias), [via](const CasoVia& k) { return k.via == via; });
       SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
-      fs::remove_all(docs);
-      fs::remove_all(fora);
-      fs::create_directories(fora + "envios");
-      fs::create_directories(docs + "sub");
-      fs::create_symlink(fora + "envios", docs + "sub/atalho");
-      fs::create_symlink("b", docs + "a");
-      fs::create_symlink(fora + "envios", docs + "b");
-      testing_support::WriteFile(docs + "notas.txt", "solto");
-      testing_support::WriteFile(docs + "sub/outro.txt", "solto");
-      j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = c.pasta;
+      // One road's failure ends that road only.
+      [&] {
+        fs::remove_all(docs);
+        fs::remove_all(fora);
+        fs::create_directories(fora + "envios");
+        fs::create_directories(docs + "sub");
+        fs::create_symlink(fora + "envios", docs + "sub/atalho");
+        fs::create_symlink("b", docs + "a");
+        fs::create_symlink(fora + "envios", docs + "b");
+        testing_support::WriteFile(docs + "notas.txt", "solto");
+        testing_support::WriteFile(docs + "sub/outro.txt", "solto");
+        j.ROZodIvavuv1->Configuracoes()->Arquivos()->PatheSocial = c.pasta;
 
-      Acionar(v, false, platform::ExcludeTrailingPathDelimiter(c.pasta));
+        Acionar(v, false, platform::ExcludeTrailingPathDelimiter(c.pasta));
 
-      ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
-      const std::vector<std::string> usados =
-          v.constroi ? j.ArquivosDaRodada : std::vector<std::string>(j.ListaEnvio.begin(), j.ListaEnvio.end());
-      ASSERT_EQ(usados.size(), 1u);
-      EXPECT_EQ(usados[0].rfind(c.pasta, 0), 0u) << usados[0];
-      EXPECT_TRUE(platform::FileExists(usados[0])) << usados[0];
-      EXPECT_TRUE(platform::DirectoryExists(c.pasta));
-      EXPECT_FALSE(fs::exists(docs + "notas.txt"));
-      EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
-      if (v.envia) {
-        EXPECT_EQ(Contar(Servidor->Pedidos().back().documento, "<evento "), 1);
-      }
+        ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+        const std::vector<std::string> usados =
+            v.constroi ? j.ArquivosDaRodada : std::vector<std::string>(j.ListaEnvio.begin(), j.ListaEnvio.end());
+        ASSERT_EQ(usados.size(), 1u);
+        EXPECT_EQ(usados[0].rfind(c.pasta, 0), 0u) << usados[0];
+        EXPECT_TRUE(platform::FileExists(usados[0])) << usados[0];
+        EXPECT_TRUE(platform::DirectoryExists(c.pasta));
+        EXPECT_FALSE(fs::exists(docs + "notas.txt"));
+        EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
+        if (v.envia) {
+          EXPECT_EQ(Contar(Servidor->Pedidos().back().documento, "<evento "), 1);
+        }
+      }();
     }
   }
 }

@@ -143,8 +143,7 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
 }
 
 // Emptying Docs keeps the files given and what leads to them, however they are spelled; a link is
-// removed itself (its target untouched) unless a kept file lies behind it; Docs that is itself a
-// link is replaced by a folder when nothing behind it is kept.
+// removed itself (its target untouched) unless a kept file lies behind it.
 TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
   const std::string docs = dir.File("Docs/");
   const std::string fora = dir.File("fora/");
@@ -166,16 +165,6 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(docs + "link-arquivo")));
   EXPECT_TRUE(fs::exists(fora + "alvo.txt"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs + "link-pasta")));
-  EXPECT_TRUE(fs::exists(fora + "guardado/d.xml"));
-
-  // Docs a link: kept when a kept file lies behind it, else only the link goes and a folder
-  // takes its place.
-  const std::string docs2 = dir.File("Docs2");
-  fs::create_symlink(fora + "guardado", docs2);
-  EXPECT_EQ(EsvaziarPastaExceto(docs2, {docs2 + "/d.xml"}), 0);
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs2)));
-  EXPECT_EQ(EsvaziarPastaExceto(docs2, {}), 1);
-  EXPECT_TRUE(fs::is_directory(fs::symlink_status(docs2)));
   EXPECT_TRUE(fs::exists(fora + "guardado/d.xml"));
 
   // A missing Docs is created.
@@ -230,6 +219,102 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
   Escrever(docs + "solto.txt");
   EXPECT_EQ(EsvaziarPastaExceto(docs, {docs}), 0);
   EXPECT_TRUE(fs::exists(docs + "solto.txt"));
+}
+
+// Docs itself a link (kept on another disk), absolute, relative or through another link: the link
+// stays as the user made it, and the folder it names is emptied by the same rule, keeping what is
+// kept there (spelled through Docs or not); the folder beside the one it names is untouched. A
+// link that names nothing stays, and no folder is made in its place.
+TEST_F(PurgaPasta, DocsQueEUmLinkFicaEAPastaQueEleNomeiaEEsvaziada) {
+  const std::string disco = dir.File("outro-disco/");
+  const std::string docs = dir.File("programa/Docs");
+  const struct {
+    const char* nome;
+    std::string texto;   // the text of the Docs link
+    std::string meio;    // the text of a link between (disco + "meio"), "" for none
+    std::string manter;  // as spelled
+  } casos[] = {
+      {"absoluto", disco + "Docs", "", docs + "/envios/a.xml"},
+      {"relativo", "../outro-disco/Docs", "", disco + "Docs/envios/a.xml"},
+      {"link para link", disco + "meio", "Docs", docs + "/envios"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(dir.File("programa"));
+    fs::remove_all(disco);
+    Escrever(disco + "Docs/envios/a.xml", "guardado");
+    Escrever(disco + "Docs/envios/b.txt");
+    Escrever(disco + "Docs/solto.txt");
+    Escrever(disco + "Docs/sub/c.txt");
+    Escrever(disco + "vizinho/d.txt", "vizinho");
+    fs::create_symlink(disco + "vizinho", disco + "Docs/atalho");
+    if (!c.meio.empty()) fs::create_symlink(c.meio, disco + "meio");
+    fs::create_directories(dir.File("programa"));
+    fs::create_symlink(c.texto, docs);
+
+    const bool pastaInteira = std::string(c.nome) == "link para link";
+    EXPECT_EQ(EsvaziarPastaExceto(docs, {c.manter}), pastaInteira ? 3 : 4);
+
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
+    EXPECT_EQ(fs::read_symlink(docs).string(), c.texto);
+    EXPECT_TRUE(fs::exists(disco + "Docs/envios/a.xml"));
+    EXPECT_EQ(fs::exists(disco + "Docs/envios/b.txt"), pastaInteira);
+    for (const char* solto : {"solto.txt", "sub", "atalho"})
+      EXPECT_FALSE(fs::exists(fs::symlink_status(disco + "Docs/" + solto))) << solto;
+    EXPECT_EQ(testing_support::ReadFile(disco + "vizinho/d.txt"), "vizinho");
+  }
+
+  // Docs a link that names nothing (the other disk not mounted): the link stays, nothing is made.
+  fs::remove_all(disco);
+  EXPECT_EQ(EsvaziarPastaExceto(docs, {}), 0);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
+  EXPECT_FALSE(fs::exists(disco));
+}
+
+// Another program swaps a sub-folder of Docs for a link to a folder outside while the emptying
+// walks it (the walk's hook does the swap when the walk reaches the entry named): nothing outside
+// is touched; what the walk was holding is still emptied, inside Docs, where the folder was moved.
+TEST_F(PurgaPasta, SubpastaTrocadaPorLinkDuranteOEsvaziamentoNaoLevaParaFora) {
+  const std::string docs = dir.File("Docs");
+  const std::string fora = dir.File("fora");
+  const struct {
+    const char* nome;
+    std::string quando;   // the entry the walk reaches, relative to Docs
+    std::string trocada;  // the sub-folder swapped for a link to fora, relative to Docs
+    std::string apagado;  // what is gone afterwards, relative to Docs
+  } casos[] = {
+      {"a pasta que a varredura percorre", "a/x.txt", "a", "movida/x.txt"},
+      {"a pasta acima da que ela percorre", "a/b/y.txt", "a", "movida/b/y.txt"},
+      {"a pasta que ela percorre, abaixo de outra", "a/b/y.txt", "a/b", "movida/y.txt"},
+      {"uma pasta que ela apaga inteira", "c", "c", "c"},
+      {"dentro de uma pasta que ela apaga inteira", "c/d/z.txt", "c/d", "c"},
+  };
+  const std::vector<std::string> deFora = {"x.txt", "y.txt", "z.txt", "b/y.txt", "d/z.txt"};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(docs);
+    fs::remove_all(fora);
+    for (const std::string& f : deFora) Escrever(fora + "/" + f, "fora");
+    Escrever(docs + "/a/guardado.xml", "guardado");
+    Escrever(docs + "/a/x.txt");
+    Escrever(docs + "/a/b/guardado.xml", "guardado");
+    Escrever(docs + "/a/b/y.txt");
+    Escrever(docs + "/c/d/z.txt");
+    const std::string raiz = fs::canonical(docs).string();
+    bool trocou = false;
+    DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+      if (trocou || entrada != raiz + "/" + c.quando) return;
+      trocou = true;
+      fs::rename(docs + "/" + c.trocada, docs + "/movida");
+      fs::create_symlink(fora, docs + "/" + c.trocada);
+    });
+    EsvaziarPastaExceto(docs, {docs + "/a/guardado.xml", docs + "/a/b/guardado.xml"});
+    DefinirGanchoEsvaziarPasta({});
+
+    EXPECT_TRUE(trocou);
+    for (const std::string& f : deFora) EXPECT_TRUE(fs::exists(fora + "/" + f)) << f;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(docs + "/" + c.apagado))) << c.apagado;
+  }
 }
 
 }  // namespace

@@ -129,6 +129,64 @@ TEST(FileUtils, ForceDirectoriesAndDeleteWithoutFollowingLinks) {
   EXPECT_THROW(ForceDirectories(dir.File("plain/sub")), EFileError);
 }
 
+// A folder held by its descriptor: a sub-folder opens from it, never through a link; entries are
+// told apart without following links; a removal walks by descriptors, so a sub-folder swapped for
+// a link to another folder while it is being removed (the hook does the swap) never leads outside.
+TEST(FileUtils, FolderHandleWalksByDescriptorsAndNeverThroughALink) {
+  TempDir dir, outside;
+  WriteFile(outside.File("keep.txt"), "precious");
+  ForceDirectories(dir.File("d/sub"));
+  WriteFile(dir.File("d/sub/a.txt"), "x");
+  WriteFile(dir.File("d/sub/b.txt"), "x");
+  WriteFile(dir.File("d/f.txt"), "x");
+  ::symlink(outside.Path().c_str(), dir.File("d/link").c_str());
+  ::symlink(dir.File("d").c_str(), dir.File("dlink").c_str());
+
+  EXPECT_FALSE(FolderHandle::Open(dir.File("dlink"), false).IsOpen());
+  const FolderHandle viaLink = FolderHandle::Open(dir.File("dlink/"), true);
+  ASSERT_TRUE(viaLink.IsOpen());
+  EXPECT_TRUE(viaLink.SameAs(dir.File("d")));
+  EXPECT_FALSE(viaLink.SameAs(outside.Path()));
+  EXPECT_FALSE(FolderHandle::Open(dir.File("d/f.txt"), true).IsOpen());
+
+  const FolderHandle d = FolderHandle::Open(dir.File("d"), false);
+  ASSERT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Names(), (std::vector<std::string>{"f.txt", "link", "sub"}));
+  EXPECT_EQ(d.KindOf("f.txt"), FolderHandle::Kind::File);
+  EXPECT_EQ(d.KindOf("sub"), FolderHandle::Kind::Folder);
+  EXPECT_EQ(d.KindOf("link"), FolderHandle::Kind::Link);
+  EXPECT_EQ(d.KindOf("none"), FolderHandle::Kind::Missing);
+  EXPECT_TRUE(d.OpenSub("sub").IsOpen());
+  EXPECT_FALSE(d.OpenSub("link").IsOpen());
+  EXPECT_FALSE(d.OpenSub("f.txt").IsOpen());
+  EXPECT_FALSE(d.OpenSub("../d").IsOpen());  // a name of the folder itself only
+  EXPECT_FALSE(d.Remove("../d"));
+  EXPECT_TRUE(DirectoryExists(dir.File("d")));
+
+  // A link is removed itself.
+  EXPECT_TRUE(d.Remove("link"));
+  EXPECT_EQ(ReadFileBytes(outside.File("keep.txt")), "precious");
+
+  // "sub" swapped for a link to the outside folder once its first file is reached: its other file
+  // is removed where the folder went, the link in its place goes, and nothing outside is touched.
+  WriteFile(outside.File("b.txt"), "precious");
+  std::vector<std::string> seen;
+  const EntryHook swap = [&](const std::string& rel) {
+    seen.push_back(rel);
+    if (rel != "sub/a.txt") return;
+    ::rename(dir.File("d/sub").c_str(), dir.File("d/moved").c_str());
+    ::symlink(outside.Path().c_str(), dir.File("d/sub").c_str());
+  };
+  EXPECT_TRUE(d.Remove("sub", swap));
+  EXPECT_EQ(seen, (std::vector<std::string>{"sub", "sub/a.txt", "sub/b.txt"}));
+  EXPECT_FALSE(PathExists(dir.File("d/sub")));
+  EXPECT_TRUE(DirectoryExists(dir.File("d/moved")));
+  EXPECT_FALSE(PathExists(dir.File("d/moved/b.txt")));
+  EXPECT_EQ(ReadFileBytes(outside.File("keep.txt")), "precious");
+  EXPECT_EQ(ReadFileBytes(outside.File("b.txt")), "precious");
+  EXPECT_TRUE(d.Remove("missing"));
+}
+
 TEST(FileUtils, WriteKeepsTheModeOrSetsTheOneGiven) {
   TempDir dir;
   auto modo = [](const std::string& f) {
