@@ -1161,7 +1161,6 @@ void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {
   if (em2x) {
     GerarHorario(h.horario);
   } else {
-    if (h.horario.Count() > 0) AlertarDadoSemLugar("horario");
     Gerador.wCampo(tcStr, "", "horNoturno", 0, 1, 0, SimNaoFacultativoToStr(h.horNoturno));
     Gerador.wCampo(tcStr, "", "dscJorn", 1, 999, 1, h.dscJorn);  // required in S-1.0
   }

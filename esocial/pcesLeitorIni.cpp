@@ -181,36 +181,38 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
     const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
-  // Whether a section is an item of the list, and the value of its first key.
+  // Whether a section is an item of the list (1), ends it (0) or, in a list the layout does not
+  // write, is a blank section passed over (2); and the value of its first key.
   auto ehItem = [&](const std::string& secao, std::string& valor) {
-    if (!ExisteSecao(secao)) return false;
+    if (!ExisteSecao(secao)) return 0;
     const bool dada = FIni.ValueExists(secao, PrimeiraChave);
     valor = dada ? Texto(secao, PrimeiraChave) : std::string();
-    if (valor == "FIM") return false;
+    if (valor == "FIM") return 0;
     // A section that gives no value, with nothing given under it, is a blank template: the list
-    // ends there, as at a missing section.
-    if (valor.empty() && !(Fim == flSomenteFim && dada) && SecaoEmBranco(secao)) return false;
-    if (Fim == flSecaoAusenteOuFim) return true;
+    // ends there, as at a missing section (a list not written passes over it: it sends nothing).
+    if (valor.empty() && !(Fim == flSomenteFim && dada) && SecaoEmBranco(secao)) return Fim == flNaoEscrita ? 2 : 0;
+    if (Fim == flSecaoAusenteOuFim || Fim == flNaoEscrita) return 1;
     if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
       // A section that gives other values is an item whose first key is missing (or, where the key
       // is required, blank): those values are never dropped with a list cut short.
       ChaveAusente(secao, PrimeiraChave);
     }
-    return true;
+    return 1;
   };
   bool cheia = true;
-  int64_t lidos = 0;
+  int64_t lidos = 0;  // the number of the last section passed
   std::string fim;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
     std::string secao(Prefixo);
     secao += ordinal;
     std::string valor;
-    if (!ehItem(secao, valor)) {
+    const int e = ehItem(secao, valor);
+    if (e == 0) {
       cheia = false;
       fim = secao;
       return false;
     }
-    Item(secao, valor);
+    if (e == 1) Item(secao, valor);
     ++lidos;
     return true;
   });
@@ -220,7 +222,7 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     // list numbered after the end is refused naming it.
     const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, lidos + 1);
     if (depois.empty()) return;
-    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
+    if ((Fim == flFimOuVazio || Fim == flSomenteFim) && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
       ChaveAusente(fim, PrimeiraChave);
     SecaoAposOFim(depois, fim);
   }
@@ -392,11 +394,12 @@ void TLeitorIniEvento::LerPlanosSaude(const std::string& Numero, const std::func
         o->vrPgTit = DecimalObrigatorioSe(planos, sec, "vrPgTit");
         ParaCadaSecaoNumerada(
             "detPlano" + sec.substr(7), 2, PrimeiraChavePlano,
-            [&](const std::string& secPlano, const std::string&) {
+            [&](const std::string& secPlano, const std::string& primeira) {
               TDetPlanoCollectionItem* p = o->detPlano.New();
               p->tpDep = CodigoObrigatorioSe(planos, secPlano, "tpDep", StrToTpDep);
               p->cpfDep = Texto(secPlano, "cpfDep");
-              p->nmDep = TextoObrigatorioSe(planos, secPlano, "nmDep");
+              // The name, when it opens the dependant, is the list's end key (read above).
+              p->nmDep = PrimeiraChavePlano == "nmDep" ? primeira : TextoObrigatorioSe(planos, secPlano, "nmDep");
               p->dtNascto = DataObrigatoriaSe(planos, secPlano, "dtNascto");
               p->vlrPgDep = DecimalObrigatorioSe(planos, secPlano, "vlrPgDep");
             },

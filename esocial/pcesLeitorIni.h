@@ -176,12 +176,15 @@ public:
   // section is an item whose key was left out: the key's missing-key error (flFimOuVazio,
   // flSomenteFim). Past the last number the width can write, a section that is no blank template
   // is refused naming the limit (SecaoAlemDoLimite), with or without its first key.
-  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
+  //  flNaoEscrita: a list the layout does not write (FimSe): as flSecaoAusenteOuFim, but a blank
+  //  section passes over (it sends nothing, and neither do the items after it: they are read for
+  //  the writer to name them in the Log, never refused for the blank one).
+  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim, flNaoEscrita };
   // The end of a list that only some layouts write (Escrita: the layout read for writes it): Fim
-  // where written; elsewhere flSecaoAusenteOuFim, so that no key of a list the layout has no element
-  // for is demanded (its first key included): a section given with values is read as an item, and
-  // the writer names it in the Log as not sent.
-  static TFimLista FimSe(bool Escrita, TFimLista Fim = flFimOuVazio) { return Escrita ? Fim : flSecaoAusenteOuFim; }
+  // where written; elsewhere flNaoEscrita, so that no key of a list the layout has no element for is
+  // demanded (its first key included): a section given with values is read as an item, and the
+  // writer names it in the Log as not sent.
+  static TFimLista FimSe(bool Escrita, TFimLista Fim = flFimOuVazio) { return Escrita ? Fim : flNaoEscrita; }
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
   // the width can write (10^Largura - 1). Each calls Item(section name, value of the first key).

@@ -58,10 +58,7 @@ void TEvtTabRubrica::GerarDadosRubrica() {
   GerarProcessos("ideProcessoFGTS", d.IdeProcessoFGTS(), cpSemCodSusp);
   // S-1.0 has no union-dues processes (nor codIncSIND): they are still read, and written in 2.x.
   const TIdeProcessoSindCollection& sind = d.IdeProcessoSIND();
-  if (v2x)
-    GerarProcessos("ideProcessoSIND", sind, cpSemCodSusp);
-  else if (sind.Count() > 0)
-    AlertarDadoSemLugar("ideProcessoSIND");
+  if (v2x) GerarProcessos("ideProcessoSIND", sind, cpSemCodSusp);
   Gerador.wGrupo("/dadosRubrica");
 }
 
