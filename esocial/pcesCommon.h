@@ -593,6 +593,9 @@ public:
   THorarioCollection horario;
   std::string dscJorn;
   tpSimNaoFacultativo horNoturno{};  // snfNada: not informed
+  // Read from an INI section that gives a value: the group is written also for a worker not under
+  // a schedule (tpRegJor other than 1), where the layouts have it optional.
+  bool Informado = false;
 };
 
 class TDescAtividadeCollectionItem {

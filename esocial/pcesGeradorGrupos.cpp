@@ -274,7 +274,10 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
 
   Gerador.wGrupo(pGroupName);
   if (admissao) Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, pTrabalhador.CpfTrab);
-  if (em2x) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, CategoriaSemNIS(pCodCateg) ? 0 : 1, pTrabalhador.NisTrab);
+  // Required by the 2.x admission (but for the categories without a NIS of their own); optional in
+  // the 2.x registration change and start of a worker without bond: never written empty there.
+  if (em2x)
+    Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, pTipo == 2 && !CategoriaSemNIS(pCodCateg) ? 1 : 0, pTrabalhador.NisTrab);
   Gerador.wCampo(tcStr, "", "nmTrab", 1, 70, 1, pTrabalhador.NmTrab);
   Gerador.wCampo(tcStr, "", "sexo", 1, 1, 1, pTrabalhador.Sexo);
   Gerador.wCampo(tcInt, "", "racaCor", 1, 1, 1, pTrabalhador.RacaCor);
@@ -401,11 +404,22 @@ void TeSocialEvento::GerarCNH(const TCNH& pCNH) {
 }
 
 void TeSocialEvento::GerarEndereco(const TEndereco& pEndereco, bool pExterior) {
+  // One address is written; the other one, given as well, is named in the Log as not sent.
+  const TBrasil& b = pEndereco.Brasil;
+  const TExterior& e = pEndereco.Exterior;
+  const bool brasilDado = !b.TpLograd.empty() || !b.DscLograd.empty() || !b.NrLograd.empty() ||
+                          !b.Complemento.empty() || !b.Bairro.empty() || !b.Cep.empty() || b.CodMunic != 0 ||
+                          !b.UF.empty();
+  const bool exteriorDado = !e.PaisResid.empty() || !e.DscLograd.empty() || !e.NrLograd.empty() ||
+                            !e.Complemento.empty() || !e.Bairro.empty() || !e.NmCid.empty() || !e.CodPostal.empty();
   Gerador.wGrupo("endereco");
-  if (pExterior)
+  if (pExterior) {
     GerarExterior(pEndereco.Exterior);
-  else
+    if (brasilDado) AlertarDadoSemEfeito("enderecoBrasil", "informado com o endereço no exterior");
+  } else {
     GerarBrasil(pEndereco.Brasil, "brasil");
+    if (exteriorDado) AlertarDadoSemEfeito("enderecoExterior", "informado com o endereço no Brasil");
+  }
   Gerador.wGrupo("/endereco");
 }
 
@@ -802,6 +816,9 @@ void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& 
     Gerador.wCampo(tcStr, "", "codLotacao", 1, 30, 1, e->codLotacao);
     GerarItensRemun(e->detVerbas, "detVerbas");
     if (pInfoSaudeColet && e->infoSaudeColetInst()) GerarInfoSaudeColet(e->infoSaudeColet());
+    // Plans given for a layout without them (S-1.0) are named in the Log as not sent.
+    if (!pInfoSaudeColet && e->infoSaudeColetInst() && e->infoSaudeColet().detOper.Count() > 0)
+      AlertarDadoSemLugar("infoSaudeColet", true);
     if (pInfoAgNocivo && e->infoAgNocivoInst()) GerarInfoAgNocivo(e->infoAgNocivo());
     if (e->infoSimplesInst()) GerarInfoSimples(e->infoSimples());
     Gerador.wGrupo("/ideEstabLot");
@@ -1040,7 +1057,8 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, pTipo);
   GerarLocalTrabalho(c.LocalTrabalho);
-  if (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho) GerarHorContratual(c.HorContratual);
+  if (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho || c.HorContratual.Informado)
+    GerarHorContratual(c.HorContratual);
   if (em2x)
     GerarFiliacaoSindical(c.FiliacaoSindical);
   else if (c.FiliacaoSindical.Count() > 0)
@@ -1056,7 +1074,10 @@ void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
   Gerador.wGrupo("remuneracao");
   Gerador.wCampo(tcDe2, "", "vrSalFx", 1, 14, 1, pRemuneracao.VrSalFx);
   Gerador.wCampo(tcStr, "", "undSalFixo", 1, 1, 1, und);
-  if (und == "6" || und == "7") Gerador.wCampo(tcStr, "", "dscSalVar", 0, 255, 0, pRemuneracao.DscSalVar);
+  // 2.x describes the variable units (6, 7) only; S-1.0 requires the description for them and takes
+  // it with any unit (a monthly salary with commissions is described).
+  if (und == "6" || und == "7" || !Em2x(VersaoDF))
+    Gerador.wCampo(tcStr, "", "dscSalVar", 0, 255, 0, pRemuneracao.DscSalVar);
   Gerador.wGrupo("/remuneracao");
 }
 

@@ -1,6 +1,7 @@
 #include "esocial/pcesLeitorIni.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -132,9 +133,20 @@ std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, i
   if (Largura <= 0) return {};
   const auto it = FNumeradas.find(chave(Prefixo, static_cast<size_t>(Largura)));
   if (it == FNumeradas.end() || it->second.Maior <= Ultimo) return {};
+  // A blank template (no value, nothing under it) gives nothing that would be lost.
   for (const auto& [n, s] : it->second.Secoes)
-    if (n > Ultimo) return s;
+    if (n > Ultimo && !SecaoEmBranco(s)) return s;
   return {};
+}
+
+void TLeitorIniEvento::RecusarSecoesAposOFim(int Largura, int64_t Ultimo,
+                                             const std::function<std::string(const std::string& Ordinal)>& Existe,
+                                             const std::string& Fim) const {
+  const int64_t ultimo = UltimoNumero(Largura);
+  for (int64_t n = Ultimo + 1; n <= ultimo; ++n) {
+    const std::string s = Existe(IntParaTextoComZeros(static_cast<int>(n), Largura));
+    if (!s.empty()) SecaoAposOFim(s, Fim);
+  }
 }
 
 std::string TLeitorIniEvento::SecaoNumerada(std::string_view Prefixo, int Numero, int Largura) {
@@ -169,55 +181,75 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
     const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
-  // Whether a section is an item of the list, and the value of its first key.
+  // Whether a section is an item of the list (1), ends it (0) or, in a list the layout does not
+  // write, is a blank section passed over (2); and the value of its first key.
   auto ehItem = [&](const std::string& secao, std::string& valor) {
-    if (Fim == flSecaoAusenteOuFim) {
-      if (!ExisteSecao(secao)) return false;
-      valor = Texto(secao, PrimeiraChave);
-      return valor != "FIM";
-    }
+    if (!ExisteSecao(secao)) return 0;
     const bool dada = FIni.ValueExists(secao, PrimeiraChave);
     valor = dada ? Texto(secao, PrimeiraChave) : std::string();
-    if (valor == "FIM") return false;
+    if (valor == "FIM") return 0;
+    // A section that gives no value, with nothing given under it, is a blank template: the list
+    // ends there, as at a missing section (a list not written passes over it: it sends nothing).
+    if (valor.empty() && !(Fim == flSomenteFim && dada) && SecaoEmBranco(secao)) return Fim == flNaoEscrita ? 2 : 0;
+    if (Fim == flSecaoAusenteOuFim || Fim == flNaoEscrita) return 1;
     if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
       // A section that gives other values is an item whose first key is missing (or, where the key
       // is required, blank): those values are never dropped with a list cut short.
-      if (SecaoComValor(secao)) ChaveAusente(secao, PrimeiraChave);
-      return false;
+      ChaveAusente(secao, PrimeiraChave);
     }
-    return true;
+    return 1;
   };
   bool cheia = true;
-  int64_t lidos = 0;
+  int64_t lidos = 0;  // the number of the last section passed
   std::string fim;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
     std::string secao(Prefixo);
     secao += ordinal;
     std::string valor;
-    if (!ehItem(secao, valor)) {
+    const int e = ehItem(secao, valor);
+    if (e == 0) {
       cheia = false;
       fim = secao;
       return false;
     }
-    Item(secao, valor);
+    if (e == 1) Item(secao, valor);
     ++lidos;
     return true;
   });
   if (!cheia) {
-    // A section present at the end that is not "FIM" is an item whose first key was left out
-    // (its own values, later items or the sections numbered under it would be dropped with it):
-    // that key's missing-key error. A list ends at a missing section or at "FIM".
-    if (Fim != flSecaoAusenteOuFim && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
+    // A blank section followed by later items is an item whose first key was left out (the later
+    // items would be dropped with it): that key's missing-key error. Otherwise a section of the
+    // list numbered after the end is refused naming it.
+    const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, lidos + 1);
+    if (depois.empty()) return;
+    if ((Fim == flFimOuVazio || Fim == flSomenteFim) && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
       ChaveAusente(fim, PrimeiraChave);
-    RecusarSecoesAposOFim(Prefixo, Largura, lidos + 1, fim);
-    return;
+    SecaoAposOFim(depois, fim);
   }
   // Every number the width can write is taken: an item numbered past them cannot be read, and the
   // list is not cut without a word.
   std::string alem(Prefixo);
   alem += std::to_string(UltimoNumero(Largura) + 1);
-  std::string valor;
-  if (ehItem(alem, valor)) SecaoAlemDoLimite(alem);
+  if (ExisteSecao(alem) && Texto(alem, PrimeiraChave) != "FIM" && !SecaoEmBranco(alem)) SecaoAlemDoLimite(alem);
+}
+
+bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao) const {
+  if (SecaoComValor(Secao)) return false;
+  // The trailing digits of the section (its number and those of the groups above it): a section
+  // whose trailing digits extend them holds a group numbered under it.
+  size_t d = 0;
+  while (d < Secao.size() && std::isdigit(static_cast<unsigned char>(Secao[Secao.size() - 1 - d]))) ++d;
+  if (d == 0) return true;
+  const std::string numero = Secao.substr(Secao.size() - d);
+  TStringList secoes;
+  FIni.ReadSections(secoes);
+  for (int i = 0; i < secoes.Count(); ++i) {
+    const std::string& s = secoes[i];
+    size_t ds = 0;
+    while (ds < s.size() && std::isdigit(static_cast<unsigned char>(s[s.size() - 1 - ds]))) ++ds;
+    if (ds > d && s.compare(s.size() - ds, d, numero) == 0 && SecaoComValor(s)) return false;
+  }
+  return true;
 }
 
 void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
@@ -346,36 +378,43 @@ void TLeitorIniEvento::LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePer
   idePeriodo.FimValid = Texto(Secao, "fimValid");
 }
 
+void TLeitorIniEvento::LerPlanosSaude(const std::string& Numero, const std::function<TDetOperCollection&()>& Operadoras,
+                                      std::string_view PrimeiraChavePlano) const {
+  // The plans are written by 2.x only, where every element of an operator and of a dependant but
+  // the dependant's CPF is required: none is assumed. S-1.0 has no plans: there no key is demanded
+  // (the writers name the plans in the Log as not sent).
+  const bool planos = FVersao != veS01_00_00;
+  const TFimLista fimPlano = PrimeiraChavePlano == "cpfDep" ? flSecaoAusenteOuFim : FimSe(planos);
+  ParaCadaSecaoNumerada(
+      "detOper" + Numero, 2, "cnpjOper",
+      [&](const std::string& sec, const std::string& cnpj) {
+        TDetOperCollectionItem* o = Operadoras().New();
+        o->cnpjOper = cnpj;
+        o->regANS = TextoObrigatorioSe(planos, sec, "regANS");
+        o->vrPgTit = DecimalObrigatorioSe(planos, sec, "vrPgTit");
+        ParaCadaSecaoNumerada(
+            "detPlano" + sec.substr(7), 2, PrimeiraChavePlano,
+            [&](const std::string& secPlano, const std::string& primeira) {
+              TDetPlanoCollectionItem* p = o->detPlano.New();
+              p->tpDep = CodigoObrigatorioSe(planos, secPlano, "tpDep", StrToTpDep);
+              p->cpfDep = Texto(secPlano, "cpfDep");
+              // The name, when it opens the dependant, is the list's end key (read above).
+              p->nmDep = PrimeiraChavePlano == "nmDep" ? primeira : TextoObrigatorioSe(planos, secPlano, "nmDep");
+              p->dtNascto = DataObrigatoriaSe(planos, secPlano, "dtNascto");
+              p->vlrPgDep = DecimalObrigatorioSe(planos, secPlano, "vlrPgDep");
+            },
+            fimPlano);
+      },
+      FimSe(planos));
+}
+
 namespace {
 
-// The health-plan operators [detOper + Numero + NN] with their dependants [detPlano + Numero + o +
-// NN], [infoAgNocivo + Numero] (guard grauExp) and [infoSimples + Numero] (guard indSimples).
-// The plans are written by 2.x only, where every element of an operator and a dependant but the
-// dependant's CPF is required: none is assumed. A dependant's list opened by its (optional) CPF
-// reads a present section as a dependant.
+// The health-plan operators with their dependants, [infoAgNocivo + Numero] (guard grauExp) and
+// [infoSimples + Numero] (guard indSimples).
 void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero, TideEstabLotItem& e,
                          const std::string& PrimeiraChavePlano) {
-  const bool planos = ini.Versao() != veS01_00_00;
-  const TLeitorIniEvento::TFimLista fimPlano =
-      PrimeiraChavePlano == "cpfDep" ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio;
-  ini.ParaCadaSecaoNumerada("detOper" + Numero, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
-    TDetOperCollectionItem* o = e.infoSaudeColet().detOper.New();
-    o->cnpjOper = cnpj;
-    o->regANS = ini.TextoObrigatorioSe(planos, sec, "regANS");
-    o->vrPgTit = ini.DecimalObrigatorioSe(planos, sec, "vrPgTit");
-    const std::string numOper = sec.substr(7);  // Numero + o
-    ini.ParaCadaSecaoNumerada(
-        "detPlano" + numOper, 2, PrimeiraChavePlano,
-        [&](const std::string& secPlano, const std::string&) {
-          TDetPlanoCollectionItem* p = o->detPlano.New();
-          p->tpDep = ini.CodigoObrigatorioSe(planos, secPlano, "tpDep", StrToTpDep);
-          p->cpfDep = ini.Texto(secPlano, "cpfDep");
-          p->nmDep = ini.TextoObrigatorioSe(planos, secPlano, "nmDep");
-          p->dtNascto = ini.DataObrigatoriaSe(planos, secPlano, "dtNascto");
-          p->vlrPgDep = ini.DecimalObrigatorioSe(planos, secPlano, "vlrPgDep");
-        },
-        fimPlano);
-  });
+  ini.LerPlanosSaude(Numero, [&]() -> TDetOperCollection& { return e.infoSaudeColet().detOper; }, PrimeiraChavePlano);
   using pcesLeitorIniGrupos::GrupoInformado;
   std::string sec = "infoAgNocivo" + Numero;
   if (GrupoInformado(ini, sec, "grauExp")) e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
@@ -656,13 +695,15 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   }
   sec = "enderecoExterior";
   if (SecaoComValor(sec)) {
+    // The foreign address is the one written only without a Brazilian one: beside it, its keys are
+    // read as given (none demanded) and the writer names the section in the Log as not sent.
     TExterior& e = t.Endereco.Exterior;
-    e.PaisResid = TextoObrigatorio(sec, "paisResid");
-    e.DscLograd = TextoObrigatorio(sec, "dscLograd");
-    e.NrLograd = TextoObrigatorio(sec, "nrLograd");
+    e.PaisResid = TextoObrigatorioSe(!brasil, sec, "paisResid");
+    e.DscLograd = TextoObrigatorioSe(!brasil, sec, "dscLograd");
+    e.NrLograd = TextoObrigatorioSe(!brasil, sec, "nrLograd");
     e.Complemento = Texto(sec, "complemento");
     e.Bairro = Texto(sec, "bairro");
-    e.NmCid = TextoObrigatorio(sec, "nmCid");
+    e.NmCid = TextoObrigatorioSe(!brasil, sec, "nmCid");
     e.CodPostal = Texto(sec, "codPostal");
     // A worker living abroad: the address written is the foreign one.
     if (!brasil) t.ExtrangeiroSN = true;
@@ -733,7 +774,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   }
 }
 
-void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHorario) const {
   const bool em2x = FVersao != veS01_00_00;
   std::string_view sec = "infoContrato";
   c.CodCargo = Texto(sec, "codCargo");
@@ -748,7 +789,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
   c.CBOFuncao = Texto(sec, "CBOFuncao");
   c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
 
-  LerRemuneracao(c.Remuneracao, true);
+  LerRemuneracao(c.Remuneracao, em2x);
 
   sec = "duracao";
   c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
@@ -786,8 +827,9 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
   // time are then required (never assumed), and a journey description given for a kind that has
   // none (2.x: only kind 9 has one) is refused naming both keys.
   sec = "horContratual";
-  if (SecaoComValor(sec)) {
+  if (SobHorario || SecaoComValor(sec)) {
     THorContratual& h = c.HorContratual;
+    h.Informado = SecaoComValor(sec);
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
     h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);
     h.dscTpJorn = Texto(sec, "dscTpJorn");
@@ -797,14 +839,16 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec) const {
     h.tmpParc = CodigoObrigatorio(sec, "tmpParc", StrToTmpParc);
     h.horNoturno = Codigo(sec, "horNoturno", "", StrToSimNaoFacultativo);  // missing: not informed
   }
+  // The days of the schedule and the union memberships are written by 2.x only: S-1.0 demands none
+  // of their keys (the writer names them in the Log as not sent).
   ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
     THorarioCollectionItem* h = c.HorContratual.horario.New();
     h->Dia = Codigo(secao, "dia", "", StrToTpDia);
     h->CodHorContrat = TextoObrigatorioSe(em2x, secao, "codHorContrat");
-  });
+  }, FimSe(em2x));
   ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
     c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
-  });
+  }, FimSe(em2x));
   sec = "alvaraJudicial";
   if (!Texto(sec, "nrProcJud").empty()) c.AlvaraJudicial.NrProcJud = Texto(sec, "nrProcJud");
   ParaCadaSecaoNumerada("observacoes", 2, "observacao", [&](const std::string&, const std::string& obs) {

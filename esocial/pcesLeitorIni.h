@@ -77,6 +77,11 @@ public:
     return Escrito ? InteiroObrigatorio(Secao, Chave) : Inteiro(Secao, Chave);
   }
   int Inteiro32Obrigatorio(std::string_view Secao, std::string_view Chave) const;
+  // The same within the range of int: a value outside it is refused naming the key (never cut to
+  // 32 bits and sent as another number).
+  int Inteiro32ObrigatorioSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
+    return Escrito ? Inteiro32Obrigatorio(Secao, Chave) : Inteiro32(Secao, Chave);
+  }
   TDateTime DataObrigatoria(std::string_view Secao, std::string_view Chave) const;
   TDateTime DataObrigatoriaSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
     return Escrito ? DataObrigatoria(Secao, Chave) : Data(Secao, Chave);
@@ -153,20 +158,33 @@ public:
   // The name of a numbered section: Prefixo + Numero padded with "0" to Largura digits.
   static std::string SecaoNumerada(std::string_view Prefixo, int Numero, int Largura);
 
-  // Where a list of numbered sections ends (besides the last number its width can write):
-  //  flFimOuVazio: the list of a key whose element the layout requires: it ends at a missing
-  //  section, at a section that gives no value, or at a first key "FIM"; a section that gives any
+  // Where a list of numbered sections ends (besides the last number its width can write). In every
+  // mode the list ends at a missing section, at a first key "FIM", and at a blank template: a
+  // section that gives no value (its keys all present but empty, or no keys at all) with nothing
+  // given under it (SecaoEmBranco). Payroll systems write such templates after the last item: the
+  // event is the same as without them.
+  //  flFimOuVazio: the list of a key whose element the layout requires: a section that gives any
   //  other key with its first key missing or blank is that key's missing-key error, never the end
   //  of the list with the section's values dropped;
-  //  flSomenteFim: at a first key "FIM" only (a missing section included); a present empty key is an
-  //  item; a section that gives other keys without the first one is that key's missing-key error;
-  //  flSecaoAusenteOuFim: the list of an optional first key: at a missing section or a first key
-  //  "FIM"; a present section is an item even with its first key empty or missing.
-  // In every mode a section of the list numbered after its end (after a gap, or after "FIM") is
-  // refused naming it (SecaoAposOFim): it would not be read. Where the list ends at a present
-  // section without its first key (not "FIM") and later items follow, that section is an item
-  // whose key was left out: the key's missing-key error (flFimOuVazio, flSomenteFim).
-  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim };
+  //  flSomenteFim: a present first key is an item, even empty and alone in its section; a
+  //  section that gives other keys without the first one is that key's missing-key error;
+  //  flSecaoAusenteOuFim: the list of an optional first key: a section that gives any value is an
+  //  item even with its first key empty or missing.
+  // In every mode a section of the list numbered after its end (after a gap, a blank template or
+  // "FIM") that is no blank template itself is refused naming it (RecusarSecoesAposOFim): it would
+  // not be read. Where the list ends at a blank section (not "FIM") and later items follow, that
+  // section is an item whose key was left out: the key's missing-key error (flFimOuVazio,
+  // flSomenteFim). Past the last number the width can write, a section that is no blank template
+  // is refused naming the limit (SecaoAlemDoLimite), with or without its first key.
+  //  flNaoEscrita: a list the layout does not write (FimSe): as flSecaoAusenteOuFim, but a blank
+  //  section passes over (it sends nothing, and neither do the items after it: they are read for
+  //  the writer to name them in the Log, never refused for the blank one).
+  enum TFimLista { flFimOuVazio, flSomenteFim, flSecaoAusenteOuFim, flNaoEscrita };
+  // The end of a list that only some layouts write (Escrita: the layout read for writes it): Fim
+  // where written; elsewhere flNaoEscrita, so that no key of a list the layout has no element for is
+  // demanded (its first key included): a section given with values is read as an item, and the
+  // writer names it in the Log as not sent.
+  static TFimLista FimSe(bool Escrita, TFimLista Fim = flFimOuVazio) { return Escrita ? Fim : flNaoEscrita; }
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
   // the width can write (10^Largura - 1). Each calls Item(section name, value of the first key).
@@ -235,6 +253,13 @@ public:
   void LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregador TipoEmpregador) const;
   // iniValid (required) and fimValid of a validity section ([idePeriodo], [novaValidade]).
   void LerIdePeriodo(std::string_view Secao, TIdePeriodo& idePeriodo) const;
+  // The one reader of the health-plan operators [detOper + Numero + NN] (first key cnpjOper) and
+  // their dependants [detPlano + Numero + NN + NN] (first key PrimeiraChavePlano: "cpfDep", optional,
+  // makes a section that gives a value a dependant; "tpDep" or "nmDep" open it). Operadoras gives
+  // the list, asked for at the first operator. Where the layout writes the plans (2.x) every key of
+  // an operator and of a dependant but cpfDep is required; S-1.0 has no plans and demands none.
+  void LerPlanosSaude(const std::string& Numero, const std::function<TDetOperCollection&()>& Operadoras,
+                      std::string_view PrimeiraChavePlano) const;
 
   // ---- Payments by establishment (terminations) ----
   // Where the payment items take indApurIR from: not read (earlier periods), the key with the
@@ -294,7 +319,10 @@ public:
   // (tpJornada and tmpParc never assumed). [duracao] reads clauAssec (not informed when missing)
   // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on). qtdHrsSem is a
   // decimal number ("44", "44.5", "44,5"), horNoturno is not informed when missing.
-  void LerContrato(TInfoContrato& Contrato, bool ClauAssec) const;
+  // SobHorario: the worker is under a schedule (tpRegJor 1), where the layout requires the working
+  // hours: their required keys are demanded even without a section; otherwise only when the
+  // section gives a value (then the group is written, HorContratual.Informado).
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool SobHorario = false) const;
 
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
   // dscSalVar for the variable units (6, 7) only, and one given with another unit is refused
@@ -309,6 +337,15 @@ public:
   // The alimony's percentage (pensAlim 1 and 3) and amount (2 and 3) from Secao, pensAlim already
   // read: one given for a kind of alimony that has no place for it is refused naming both keys.
   void LerPensaoAlim(std::string_view Secao, tpPensaoAlim pensAlim, double& percAliment, double& vrAlim) const;
+  // Dependants of a code (the rule every reader follows): a key whose element the layout writes
+  // for some values of another key only (the code, Seletor) is, when given with a value that does
+  // not take it, refused naming both keys (DependenteSemLugar) where the layout's rule is exclusive
+  // ("exclusivo", "N (nos demais casos)") or the layout has no element for it there. Where the
+  // layout's rule only says when the element is required (S-1.0: dscSalVar "Preenchimento
+  // obrigatório se undSalFixo for igual a [6, 7]", nrProcTrab "Se preenchido, deve ser um processo
+  // judicial válido", dtProjFimAPI "Obrigatório se indPagtoAPI = S"), the given value is written
+  // whatever the code. In 2.x, where no annotation says, the element is written for the values the
+  // layout names and refused with the others.
   // EConvertError naming the event, the section, a key written only for some values of another
   // key (Seletor), its value, and the selector's value that has no place for it.
   [[noreturn]] void DependenteSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Seletor,
@@ -353,11 +390,24 @@ public:
   // EConvertError naming the event, a numbered section present after its list ended, and the
   // section where the list ended.
   [[noreturn]] void SecaoAposOFim(const std::string& Secao, const std::string& Fim) const;
-  // Refuses (SecaoAposOFim) a section Prefixo + Largura digits numbered above Ultimo, the last item
-  // read; Fim names where the list ended.
+  // The after-the-end check of every list, walked by ParaCadaSecaoNumerada or by hand: refuses
+  // (SecaoAposOFim) the first section Prefixo + Largura digits numbered above Ultimo that is no
+  // blank template (SecaoEmBranco); Fim names the section where the list ended (itself, not a
+  // bare number, also when it ended at "FIM").
   void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim) const;
-  // The first section Prefixo + Largura digits numbered above Ultimo; empty when there is none.
+  // The same for the lists whose item is told by more than one section: Existe(ordinal, Largura
+  // digits) names a section of the item numbered so that gives a value ("" when none), for each
+  // ordinal above Ultimo.
+  void RecusarSecoesAposOFim(int Largura, int64_t Ultimo,
+                             const std::function<std::string(const std::string& Ordinal)>& Existe,
+                             const std::string& Fim) const;
+  // The first section Prefixo + Largura digits numbered above Ultimo that is no blank template;
+  // empty when there is none.
   std::string SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const;
+  // A blank template: the section gives no value (its keys all empty, or none), and no section
+  // numbered under it (whose trailing digits extend the section's) gives one. Such a section
+  // ends its list and is never refused as given after the end: it states nothing.
+  bool SecaoEmBranco(const std::string& Secao) const;
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {

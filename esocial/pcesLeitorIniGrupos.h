@@ -3,6 +3,7 @@
 // as the numbered lists of TLeitorIniEvento: a group given without its opening key is that key's
 // missing-key error, never a group dropped with what the text gave for it; a numbered section
 // present after its list ended is refused naming it.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ inline bool GrupoInformado(const TLeitorIniEvento& ini, std::string_view Secao, 
   for (std::string_view d : Dependentes) dado = dado || ini.SecaoComValor(d);
   if (dado) ini.ChaveAusente(Secao, Guarda);
   return false;
+}
+
+// The same for a group only some layouts write (Escrito): elsewhere none of its keys is demanded,
+// its guard included: the group is given when its section (or a dependant) gives a value, and the
+// writer names it in the Log as not sent.
+inline bool GrupoInformadoSe(bool Escrito, const TLeitorIniEvento& ini, std::string_view Secao, std::string_view Guarda,
+                             std::initializer_list<std::string_view> Dependentes = {}) {
+  if (Escrito) return GrupoInformado(ini, Secao, Guarda, Dependentes);
+  bool dado = ini.SecaoComValor(Secao);
+  for (std::string_view d : Dependentes) dado = dado || ini.SecaoComValor(d);
+  return dado;
 }
 
 // The same where the dependants are given by name at run time.
@@ -51,15 +63,18 @@ inline void LerRubricaSe(const TLeitorIniEvento& ini, bool Escrita, std::string_
 }
 
 // A list without an end key whose item R (Largura digits) exists while one of the sections
-// Secoes(R) exists (Secoes may give none: the list ends there, as at a first key "FIM"): Item
-// reads each, in order. An item of the list numbered after the first one
-// missing is refused (SecaoAposOFim) naming its first present section; past the last number the
-// width can write, the list stops (ParaCadaItemNumerado).
+// Secoes(R) gives a value, or holds something under it (a blank template does not make an item):
+// Item reads each, in order. Termina(R), when given, tells an item that ends the list where it
+// stands (a first key "FIM"). An item of the list numbered after the end is refused
+// (RecusarSecoesAposOFim) naming its first section that gives a value and the end's first section;
+// past the last number the width can write, the list stops (ParaCadaItemNumerado).
 template <class FSecoes, class FItem>
-void ParaCadaItemPorSecoes(const TLeitorIniEvento& ini, int Largura, FSecoes Secoes, FItem Item) {
+void ParaCadaItemPorSecoes(const TLeitorIniEvento& ini, int Largura, FSecoes Secoes, FItem Item,
+                           const std::function<bool(const std::string&)>& Termina = {}) {
   auto existe = [&](const std::string& ordinal) -> std::string {
+    if (Termina && Termina(ordinal)) return {};
     for (const std::string& s : Secoes(ordinal))
-      if (ini.ExisteSecao(s)) return s;
+      if (ini.ExisteSecao(s) && !ini.SecaoEmBranco(s)) return s;
     return {};
   };
   int lidos = 0;
@@ -67,15 +82,16 @@ void ParaCadaItemPorSecoes(const TLeitorIniEvento& ini, int Largura, FSecoes Sec
     ++lidos;
     Item(ordinal);
   });
-  int ultimo = 1;
-  for (int i = 0; i < Largura; ++i) ultimo *= 10;
-  const std::string fim = TLeitorIniEvento::SecaoNumerada("", lidos + 1, Largura);
-  for (int n = lidos + 2; n < ultimo; ++n) {
-    const std::string s = existe(TLeitorIniEvento::SecaoNumerada("", n, Largura));
-    if (s.empty()) continue;
-    const std::vector<std::string> secoesDoFim = Secoes(fim);
-    ini.SecaoAposOFim(s, secoesDoFim.empty() ? fim : secoesDoFim.front());
+  // The end is named by its first present section (the one holding "FIM"), else its first one.
+  const std::string ordinalFim = TLeitorIniEvento::SecaoNumerada("", lidos + 1, Largura);
+  std::string fim;
+  for (const std::string& s : Secoes(ordinalFim))
+    if (fim.empty() && ini.ExisteSecao(s)) fim = s;
+  if (fim.empty()) {
+    const std::vector<std::string> secoesDoFim = Secoes(ordinalFim);
+    fim = secoesDoFim.empty() ? ordinalFim : secoesDoFim.front();
   }
+  ini.RecusarSecoesAposOFim(Largura, lidos + 1, existe, fim);
 }
 
 }  // namespace pcesLeitorIniGrupos

@@ -82,10 +82,8 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
                    IndAcordoIsencaoMultaToStr(ic.InfoOrgInternacional().IndAcordoIsenMulta));
     Gerador.wGrupo("/infoOrgInternacional");
   }
-  if (v2x) {
-    GerarSoftwareHouse(ic.SoftwareHouse);
-    GerarInfoComplementares(ic.InfoComplementares);
-  }
+  GerarSoftwareHouse(ic.SoftwareHouse);
+  if (v2x) GerarInfoComplementares(ic.InfoComplementares);
   Gerador.wGrupo("/infoCadastro");
 }
 
@@ -137,6 +135,11 @@ void TevtInfoEmpregador::GerarInfoOP(const TInfoOP& op) {
 }
 
 void TevtInfoEmpregador::GerarSoftwareHouse(const TSoftwareHouseCollection& lista) {
+  // S-1.0 has no software houses: the ones given are named in the Log as not sent.
+  if (!Layout2x(VersaoDF)) {
+    if (lista.Count() > 0) AlertarDadoSemLugar("softwareHouse");
+    return;
+  }
   for (const TSoftwareHouseCollectionItem* s : lista) {
     Gerador.wGrupo("softwareHouse");
     Gerador.wCampo(tcStr, "", "cnpjSoftHouse", 14, 14, 1, s->CnpjSoftHouse);
@@ -277,7 +280,8 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                                 s->NmCont = ini.TextoObrigatorioSe(v2x, secao, "nmCont");
                                 s->Telefone = ini.TextoObrigatorioSe(v2x, secao, "telefone");
                                 s->email = ini.Texto(secao, "email");
-                              });
+                              },
+                              TLeitorIniEvento::FimSe(v2x));
 
     sec = "infoComplementares";
     if (!ini.Texto(sec, "indSitPJ").empty())

@@ -65,7 +65,10 @@ void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
   bool apr = v2x || infoTrab.infoAprInst();
   if (apr && !v2x) apr = !infoTrab.infoApr().nrProcJud.empty() || infoTrab.infoApr().infoEntEduc.Count() > 0;
   bool pcd = infoTrab.infoPCDInst();
-  if (pcd && !v2x) pcd = !infoTrab.infoPCD().nrProcJud.empty();
+  if (pcd && !v2x) {
+    if (infoTrab.infoPCD().contPCDInformado) AlertarDadoSemLugar("contPCD");
+    pcd = !infoTrab.infoPCD().nrProcJud.empty();
+  }
   if (!v2x && !apr && !pcd) return;
 
   Gerador.wGrupo("infoTrab");
@@ -164,12 +167,13 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     // Read when the section is present: S-1.0 has no contPCD, and its judicial process alone must not
     // be lost. Where contPCD is written (2.x) it is required: no kind of hiring is assumed.
-    // S-1.0 writes the group for its judicial process, then required.
+    // S-1.0 writes the (optional) group for its judicial process only: a contPCD given without
+    // one loads, the group left out and contPCD named in the Log as not sent.
     sec = "infoPCD";
     if (ini.SecaoComValor(sec)) {
       TInfoPCD& pcd = d.infoTrab.infoPCD();
-      pcd.contPCD = ini.CodigoObrigatorioSe(v2x, sec, "contPCD", StrToContPCD);
-      pcd.nrProcJud = ini.TextoObrigatorioSe(!v2x, sec, "nrProcJud");
+      pcd.contPCD = ini.CodigoObrigatorioSe(v2x, sec, "contPCD", StrToContPCD, &pcd.contPCDInformado);
+      pcd.nrProcJud = ini.Texto(sec, "nrProcJud");
     }
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))

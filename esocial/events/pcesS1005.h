@@ -53,6 +53,9 @@ public:
 class TInfoPCD {
 public:
   tpContPCD contPCD{};
+  // Whether contPCD was given (INI reader): S-1.0 has no such element, and the writer names it in
+  // the Log as not sent.
+  bool contPCDInformado = false;
   std::string nrProcJud;
 };
 

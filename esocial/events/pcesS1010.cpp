@@ -133,10 +133,13 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
       semCodSusp(secao);
       d.IdeProcessoFGTS().New()->nrProc = nr;
     });
+    // S-1.0 has no union-dues processes: there none of their keys is demanded (the writer names them
+    // in the Log as not sent).
+    const bool sindEscrito = Layout2x(Configuracoes().Geral()->VersaoDF);
     ini.ParaCadaSecaoNumerada("ideProcessoSIND", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
       semCodSusp(secao);
       d.IdeProcessoSIND().New()->nrProc = nr;
-    });
+    }, TLeitorIniEvento::FimSe(sindEscrito));
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
       ini.LerIdePeriodo("novaValidade", InfoRubrica.novaValidade());

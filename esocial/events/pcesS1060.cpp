@@ -110,9 +110,10 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     d.codLotacao = ini.Texto(sec, "codLotacao");
     // [fatorRisco001], [fatorRisco002] ...: codFatRis. The 2.04.x layouts require one at least, whose
     // code is never invented.
+    // 2.05.00 has no risk factors: there none of their keys is demanded (the writer names them).
     ini.ParaCadaSecaoNumerada("fatorRisco", 3, "codFatRis", [&](const std::string&, const std::string& cod) {
       d.fatorRisco().New()->codFatRis = cod;
-    });
+    }, TLeitorIniEvento::FimSe(inscricaoExigida));
     if (!d.fatorRiscoInst() && (versao == ve02_04_01 || versao == ve02_04_02))
       ini.ChaveAusente("fatorRisco001", "codFatRis");
 

@@ -99,7 +99,10 @@ void TEvtRemun::GerarDmDev(TDMDevCollectionItemS1200& d) {
     GerarIdeADC(d.infoPerAnt().ideADC);
     Gerador.wGrupo("/infoPerAnt");
   }
-  if (VersaoDF == ve02_04_01) GerarInfoTrabInterm(d.infoTrabInterm);
+  if (VersaoDF == ve02_04_01)
+    GerarInfoTrabInterm(d.infoTrabInterm);
+  else if (d.infoTrabInterm.Count() > 0)
+    AlertarDadoSemLugar("infoTrabInterm", true);
   if (VersaoDF != ve02_04_01 && d.infoComplContInst()) {
     const TInfoComplCont& c = d.infoComplCont();
     Gerador.wGrupo("infoComplCont");
@@ -140,6 +143,8 @@ void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string&
     if (r->indSimples != idsNenhum) Gerador.wCampo(tcStr, "", "indSimples", 1, 1, 0, IndSimplesToStr(r->indSimples));
     GerarItensRemun(r->itensRemun, "itensRemun");
     if (perApur && Layout2x(VersaoDF) && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
+    if (perApur && !Layout2x(VersaoDF) && r->infoSaudeColetInst() && r->infoSaudeColet().detOper.Count() > 0)
+      AlertarDadoSemLugar("infoSaudeColet", true);
     if (r->infoAgNocivoInst()) GerarInfoAgNocivo(r->infoAgNocivo());
     // A remuneration item's convocations exist in the 2.04.02 and 2.05.00 schemas only.
     if (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) GerarInfoTrabInterm(r->infoTrabInterm);
@@ -193,25 +198,8 @@ namespace {
 using pcesLeitorIniGrupos::GrupoInformado;
 using pcesLeitorIniGrupos::ParaCadaItemPorSecoes;
 
-// Em2x: the layout writes the plans (2.x), where every element of an operator and a dependant is
-// required: none is assumed.
-void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r, bool Em2x) {
-  ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& sec, const std::string& cnpj) {
-    TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
-    o->cnpjOper = cnpj;
-    o->regANS = ini.TextoObrigatorioSe(Em2x, sec, "regANS");
-    o->vrPgTit = ini.DecimalObrigatorioSe(Em2x, sec, "vrPgTit");
-    const std::string ordOper = sec.substr(sec.size() - 2);
-    ini.ParaCadaSecaoNumerada("detPlano" + sufixo + ordOper, 2, "nmDep",
-                              [&](const std::string& sp, const std::string& nmDep) {
-                                TDetPlanoCollectionItem* p = o->detPlano.New();
-                                p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
-                                p->cpfDep = ini.Texto(sp, "cpfDep");
-                                p->nmDep = nmDep;
-                                p->dtNascto = ini.DataObrigatoriaSe(Em2x, sp, "dtNascto");
-                                p->vlrPgDep = ini.DecimalObrigatorioSe(Em2x, sp, "vlrPgDep");
-                              });
-  });
+void LerDetOper(const TLeitorIniEvento& ini, const std::string& sufixo, TRemunPerCollectionItem& r) {
+  ini.LerPlanosSaude(sufixo, [&]() -> TDetOperCollection& { return r.infoSaudeColet().detOper; }, "nmDep");
 }
 
 void LerInfoAgNocivo(const TLeitorIniEvento& ini, const std::string& secao, TRemunPer1200CollectionItem& r) {
@@ -234,7 +222,6 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-    const bool em2x = Layout2x(versao);
 
     std::string_view sec = "ideTrabalhador";
     ideTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
@@ -323,7 +310,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
             ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
           });
-          LerDetOper(ini, DER, *r, em2x);
+          LerDetOper(ini, DER, *r);
           LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
         });
       });
@@ -355,9 +342,11 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
                     // its first rubric or its harmful agents exist; a registration "FIM" ends the list.
                     auto secoes = [&](const std::string& R) {
                       const std::string DAQER = DAQE + R;
-                      if (ini.Texto("remunPerAnt" + DAQER, "matricula") == "FIM") return std::vector<std::string>{};
                       return std::vector<std::string>{"remunPerAnt" + DAQER, "itensRemun" + DAQER + "001",
                                                       "infoAgNocivo" + DAQER};
+                    };
+                    auto termina = [&](const std::string& R) {
+                      return ini.Texto("remunPerAnt" + DAQE + R, "matricula") == "FIM";
                     };
                     ParaCadaItemPorSecoes(ini, 1, secoes, [&](const std::string& R) {
                       const std::string DAQER = DAQE + R;
@@ -370,15 +359,17 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
                                                   ini.LerRubrica(si, cod, *r->itensRemun.New(), false);
                                                 });
                       LerInfoAgNocivo(ini, "infoAgNocivo" + DAQER, *r);
-                    });
+                    }, termina);
                   });
             });
           },
           TLeitorIniEvento::flSecaoAusenteOuFim);
 
+      // The statement's convocations are written by 2.04.01 only: elsewhere none of their keys is
+      // demanded (the writer names them in the Log as not sent).
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + D, 2, "codConv", [&](const std::string&, const std::string& codConv) {
         d->infoTrabInterm.New()->codConv = codConv;
-      });
+      }, TLeitorIniEvento::FimSe(versao == ve02_04_01));
     });
   });
 }

@@ -151,25 +151,7 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
     item.indApurIR = ini.CodigoObrigatorioSe(!Em2x, si, "indApurIR", StrToIndApurIR);
   });
   if (!ComSaude) return;
-  ini.ParaCadaSecaoNumerada("detOper" + sufixo, 2, "cnpjOper", [&](const std::string& so, const std::string& cnpj) {
-    TDetOperCollectionItem* o = r.infoSaudeColet().detOper.New();
-    o->cnpjOper = cnpj;
-    // Every element of an operator and a dependant is required where the plans are written (2.x).
-    o->regANS = ini.TextoObrigatorioSe(Em2x, so, "regANS");
-    o->vrPgTit = ini.DecimalObrigatorioSe(Em2x, so, "vrPgTit");
-    ini.ParaCadaSecaoNumerada(
-        "detPlano" + sufixo + so.substr(so.size() - 2), 2, "cpfDep",
-        [&](const std::string& sp, const std::string& cpf) {
-          TDetPlanoCollectionItem* p = o->detPlano.New();
-          // Required where the plans are written (2.x): no kind of dependant is assumed.
-          p->tpDep = ini.CodigoObrigatorioSe(Em2x, sp, "tpDep", StrToTpDep);
-          p->cpfDep = cpf;
-          p->nmDep = ini.TextoObrigatorioSe(Em2x, sp, "nmDep");
-          p->dtNascto = ini.DataObrigatoriaSe(Em2x, sp, "dtNascto");
-          p->vlrPgDep = ini.DecimalObrigatorioSe(Em2x, sp, "vlrPgDep");
-        },
-        TLeitorIniEvento::flSecaoAusenteOuFim);
-  });
+  ini.LerPlanosSaude(sufixo, [&]() -> TDetOperCollection& { return r.infoSaudeColet().detOper; }, "cpfDep");
 }
 
 // The establishments below a prefix ("ideEstab" + ordinals), each with its remuneration items;
@@ -189,7 +171,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
         [&](const std::string& sr, const std::string& matricula) {
           TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
           r->matricula = matricula;
-          r->codCateg = static_cast<int>(ini.InteiroObrigatorioSe(Em2x, sr, "codCateg"));
+          r->codCateg = ini.Inteiro32ObrigatorioSe(Em2x, sr, "codCateg");
           LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur, Em2x);
         },
         TLeitorIniEvento::flSecaoAusenteOuFim);
@@ -214,13 +196,13 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       p->tpTrib = ini.CodigoObrigatorioSe(em2x, s, "tpTrib", StrToTpTributo);
       p->nrProcJud = nrProcJud;
       p->codSusp = ini.TextoObrigatorioSe(versao == ve02_04_01, s, "codSusp");  // optional from 2.04.02 on
-    });
+    }, TLeitorIniEvento::FimSe(em2x));  // S-1.0 has none: no key demanded
 
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
       pcesS1202::TDMDevCollectionItem* d = dmDev.New();
       d->ideDmDev = ideDmDev;
       // S-1.0 writes one category per statement: required there, never taken from another group.
-      d->codCateg = static_cast<int>(ini.InteiroObrigatorioSe(!em2x, sd, "codCateg"));
+      d->codCateg = ini.Inteiro32ObrigatorioSe(!em2x, sd, "codCateg");
       const std::string D = sd.substr(sd.size() - 2);
       LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true, em2x);
       // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
@@ -258,10 +240,14 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
               em2x);
         });
       });
-      for (int n = leis + 2; n <= 9; ++n) {
-        const std::string depois = lei(std::to_string(n));
-        if (!depois.empty()) ini.SecaoAposOFim(depois, "ideADC" + D + std::to_string(leis + 1));
-      }
+      ini.RecusarSecoesAposOFim(
+          1, leis + 1,
+          [&](const std::string& A) {
+            for (const std::string& s : {"ideADC" + D + A, TLeitorIniEvento::SecaoNumerada("idePeriodo" + D + A, 1, 3)})
+              if (ini.ExisteSecao(s) && !ini.SecaoEmBranco(s)) return s;
+            return std::string();
+          },
+          "ideADC" + D + std::to_string(leis + 1));
       // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
       // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
       d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)

@@ -142,7 +142,8 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     auto secaoDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       if (!numeroDoBeneficio(D).empty()) return sd;
-      if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.SecaoComValor(sd)) {
+      if (ini.Texto(sd, "nrBenefic") != "FIM" && ini.Texto(sd, "nrBeneficio") != "FIM" && ini.ExisteSecao(sd) &&
+          !ini.SecaoEmBranco(sd)) {
         if (s10) ini.ChaveAusenteOu(sd, "nrBeneficio", "nrBenefic");
         ini.ChaveAusenteOu(sd, "nrBenefic", "nrBeneficio");
       }
@@ -155,7 +156,7 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
       const std::string nrBenefic = numeroDoBeneficio(D);
       pcesS1207::TDMDevCollectionItem* d = dmDev.New();
       // The kind of benefit is written by 2.x only, where it is required: never "00".
-      d->tpBenef = static_cast<int>(ini.InteiroObrigatorioSe(!s10, sd, "tpBenef"));
+      d->tpBenef = ini.Inteiro32ObrigatorioSe(!s10, sd, "tpBenef");
       d->nrBenefic = nrBenefic;
       d->ideDmDev = ini.TextoObrigatorio(sd, "ideDmDev");
       ini.ParaCadaSecaoNumerada("itens" + D, 2, "codRubr", [&](const std::string& si, const std::string& codRubr) {
@@ -163,7 +164,7 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
         i->codRubr = codRubr;
         i->ideTabRubr = ini.TextoObrigatorioSe(!s10, si, "ideTabRubr");
         i->vrRubr = ini.DecimalObrigatorioSe(!s10, si, "vrRubr");
-      });
+      }, TLeitorIniEvento::FimSe(!s10));  // S-1.0 has no such items: no key demanded
       LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
       ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
         pcesS1207::TIdePeriodoCollectionItem* p = d->infoPerAnt().idePeriodo.New();
@@ -172,10 +173,6 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
       });
     });
     // A statement numbered after the list's end would not be read: refused naming it.
-    for (int n = lidos + 2; n <= 99; ++n) {
-      const std::string D = TLeitorIniEvento::SecaoNumerada("", n, 2);
-      if (!numeroDoBeneficio(D).empty())
-        ini.SecaoAposOFim("dmDev" + D, TLeitorIniEvento::SecaoNumerada("dmDev", lidos + 1, 2));
-    }
+    ini.RecusarSecoesAposOFim("dmDev", 2, lidos + 1, TLeitorIniEvento::SecaoNumerada("dmDev", lidos + 1, 2));
   });
 }

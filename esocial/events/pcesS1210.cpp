@@ -156,10 +156,10 @@ int TEvtPgtos::GerarInfoPgtoS10(TInfoPgtoItem& p, const std::string& I) {
     for (int j = 0; j < p.detPgtoAnt().Count(); ++j) AlertarDadoSemLugar("detPgtoAnt" + I + Numero(j, 2));
   // A payment to a resident abroad: neither the residence nor the foreign address (which 2.x
   // writes for such a payment only) has a place.
-  if (p.IndResBr == tpNao) {
-    AlertarDadoSemLugar("infoPgto" + I + "/indResBr");
-    if (!p.IdePgtoExt.idePais.codPais.empty()) AlertarDadoSemLugar("idePgtoExt" + I);
-  }
+  if (p.IndResBr == tpNao) AlertarDadoSemLugar("infoPgto" + I + "/indResBr");
+  if (!p.IdePgtoExt.idePais.codPais.empty() || !p.IdePgtoExt.endExt.dscLograd.empty() ||
+      !p.IdePgtoExt.endExt.nmCid.empty())
+    AlertarDadoSemLugar("idePgtoExt" + I);
   return escritos;
 }
 
@@ -268,7 +268,7 @@ void LerPensoes(const TLeitorIniEvento& ini, bool Em2x, const std::string& sufix
     p->dtNasctoBenef = ini.Data(s, "dtNasctoBenef");
     p->nmBenefic = ini.TextoObrigatorioSe(Em2x, s, "nmBenefic");
     p->vlrPensao = ini.DecimalObrigatorioSe(Em2x, s, "vlrPensao");
-  });
+  }, TLeitorIniEvento::FimSe(Em2x));
 }
 
 std::string Ordinais(const std::string& secao, size_t digitos) { return secao.substr(secao.size() - digitos); }
@@ -283,9 +283,15 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     IdeBenef.CpfBenef = ini.TextoObrigatorio("ideBenef", "cpfBenef");
-    if (GrupoInformado(ini, "deps", "vrDedDep")) IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
-
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    // The groups and lists below that S-1.0 does not write (deps, the rubrics of the payroll
+    // details, alimony, the benefit, vacation and earlier-period details, the foreign payment)
+    // demand none of their keys there, their first ones included: what is given is read and the
+    // writer names it in the Log as not sent.
+    const TLeitorIniEvento::TFimLista fim2x = TLeitorIniEvento::FimSe(!s10);
+    if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, "deps", "vrDedDep"))
+      IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
+
     ini.ParaCadaSecaoNumerada("infoPgto", 2, "dtPgto", [&](const std::string& sp, const std::string&) {
       TInfoPgtoItem* p = IdeBenef.InfoPgto.New();
       const std::string I = Ordinais(sp, 2);
@@ -335,12 +341,12 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
               TRubricasComPensaoItem* r = f->retPagtoTot().New();
               LerRubricaDetalhe(ini, !s10, sr, cod, *r);
               LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
-            });
+            }, fim2x);
             ini.ParaCadaSecaoNumerada("infoPgtoParc" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
               TRubricaCollectionItem* r = f->infoPgtoParc().New();
               LerRubricaDetalhe(ini, !s10, sr, cod, *r);
               r->matricula = ini.Texto(sr, "matricula");
-            });
+            }, fim2x);
           },
           // The period is optional: a detail's section is a detail by its presence.
           TLeitorIniEvento::flSecaoAusenteOuFim);
@@ -357,10 +363,10 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       }
       ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
         LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().retPgtoTot().New());
-      });
+      }, fim2x);
       ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
         LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().infoPgtoParc().New());
-      });
+      }, fim2x);
 
       ini.ParaCadaSecaoNumerada("detPgtoFer" + I, 1, "codCateg", [&](const std::string& sf, const std::string&) {
         TDetPgtoFerItem* f = p->detPgtoFer().New();
@@ -369,14 +375,14 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         f->matricula = ini.Texto(sf, "matricula");
         // Required where the vacation detail is written (2.x): never the zero date, 0 days or 0.00.
         f->dtIniGoz = ini.DataObrigatoriaSe(!s10, sf, "dtIniGoz");
-        f->qtDias = static_cast<int>(ini.InteiroObrigatorioSe(!s10, sf, "qtDias"));
+        f->qtDias = ini.Inteiro32ObrigatorioSe(!s10, sf, "qtDias");
         f->vrLiq = ini.DecimalObrigatorioSe(!s10, sf, "vrLiq");
         ini.ParaCadaSecaoNumerada("detRubrFer" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
           TRubricasComPensaoItem* r = f->detRubrFer.New();
           LerRubricaDetalhe(ini, !s10, sr, cod, *r);
           LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
-        });
-      });
+        }, fim2x);
+      }, fim2x);
 
       ini.ParaCadaSecaoNumerada("detPgtoAnt" + I, 2, "codCateg", [&](const std::string& sa, const std::string&) {
         TDetPgtoAntItem* a = p->detPgtoAnt().New();
@@ -386,11 +392,11 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
                                     TInfoPgtoAntItem* i = a->infoPgtoAnt.New();
                                     i->tpBcIRRF = ini.Codigo(si, "tpBcIRRF", "", StrToCodIncIRRF);
                                     i->vrBcIRRF = ini.DecimalObrigatorioSe(!s10, si, "vrBcIRRF");
-                                  });
-      });
+                                  }, fim2x);
+      }, fim2x);
 
       const std::string se = "idePgtoExt" + I;
-      if (GrupoInformado(ini, se, "codPais")) {
+      if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, se, "codPais")) {
         // The foreign payment belongs to a beneficiary not resident in Brazil: given with a
         // residence in Brazil it is refused naming both keys, never left out.
         if (p->IndResBr == tpSim && !ini.Texto(sp, "indResBr").empty())

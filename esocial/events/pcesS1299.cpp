@@ -76,8 +76,9 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     std::string_view sec = "ideRespInf";
     // The responsible person is given by name; the CPF and the telephone are required in the group
     // where it is written (2.x): a person given without the name is the name's missing-key error.
-    if (pcesLeitorIniGrupos::GrupoInformado(ini, sec, "nmResp")) {
-      const bool escrito = Layout2x(Configuracoes().Geral()->VersaoDF);
+    // S-1.0 has no such group: none of its keys is demanded, and the writer names it in the Log.
+    const bool escrito = Layout2x(Configuracoes().Geral()->VersaoDF);
+    if (pcesLeitorIniGrupos::GrupoInformadoSe(escrito, ini, sec, "nmResp")) {
       IdeRespInf.nmResp = ini.Texto(sec, "nmResp");
       IdeRespInf.cpfResp = ini.TextoObrigatorioSe(escrito, sec, "cpfResp");
       IdeRespInf.telefone = ini.TextoObrigatorioSe(escrito, sec, "telefone");

@@ -2,6 +2,7 @@
 
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -18,10 +19,13 @@ TEvtAdmPrelim::~TEvtAdmPrelim() = default;
 bool TEvtAdmPrelim::GerarXML() {
   return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
     // The 2.x layouts know no rectification of this event.
-    if (VersaoDF == veS01_00_00)
+    if (VersaoDF == veS01_00_00) {
       GerarIdeEvento2(IdeEvento);
-    else
+    } else {
+      if (IdeEvento.indRetif == ireRetificacao) AlertarDadoSemLugar("indRetif");
+      if (!Trim(IdeEvento.NrRecibo).empty()) AlertarDadoSemLugar("nrRecibo");
       GerarIdeEvento(IdeEvento);
+    }
     GerarIdeEmpregador(IdeEmpregador);
     GerarInfoRegPrelim();
   });
@@ -58,7 +62,17 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
 
 bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
-    ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    // The 2.x ideEvento has neither indRetif nor nrRecibo: there their rules do not apply; a given
+    // value is still read (a bad code refused) and the writer names it in the Log as not sent.
+    if (Configuracoes().Geral()->VersaoDF == veS01_00_00) {
+      ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    } else {
+      ini.LerIdentificacao(*this);
+      IdeEvento.NrRecibo = ini.Texto("ideEvento", "nrRecibo");
+      IdeEvento.indRetif = ini.Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
+      ini.LerIdeEvento(IdeEvento);
+      ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
+    }
 
     TInfoRegPrelim& r = InfoRegPrelim;
     std::string_view sec = "infoRegPrelim";

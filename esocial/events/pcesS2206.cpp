@@ -118,7 +118,8 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, 3);
   GerarLocalTrabalho(c.LocalTrabalho);
-  if (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho)
+  // Required for a worker under a schedule; optional otherwise, written there when given.
+  if (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho || c.HorContratual.Informado)
     GerarHorContratual(c.HorContratual);
   // Union membership and the servant's reason of change: 2.x only (S-1.0 has no place for them).
   if (em2x)
@@ -190,7 +191,10 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
       e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
     }
 
-    ini.LerContrato(a.infoContrato, false);
+    // The working hours are required for a worker under a schedule (tpRegJor 1): there the kind of
+    // journey is demanded even without a section; otherwise only when a working-hour key is given.
+    const bool sobHorario = ini.SecaoComValor("infoCeletista") && c.TpRegJor == rjSubmetidosHorarioTrabalho;
+    ini.LerContrato(a.infoContrato, false, sobHorario);
 
     sec = "servPubl";
     if (!ini.Texto(sec, "mtvAlter").empty())

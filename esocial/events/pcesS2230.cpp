@@ -146,7 +146,7 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       e.ideOC = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, se, "ideOC", StrToIdeOC);
       e.nrOc = ini.TextoObrigatorioSe(v2x, se, "nrOc");
       e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
-    });
+    }, TLeitorIniEvento::FimSe(v2x));  // S-1.0 has no certificates: none of their keys demanded
 
     sec = "perAquis";
     if (ini.SecaoComValor(sec)) {

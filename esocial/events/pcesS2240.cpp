@@ -278,15 +278,15 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           e.utilizEPI = ini.CodigoObrigatorioSe(epcEpiEscrito, secAg, "utilizEPI", StrToUtilizEPI);
 
           const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits
-          for (int n = 1; n <= 100; ++n) {
+          // An item is a section that gives a value (2.x: its CA, its description or its efficacy;
+          // S-1.0: opened by its document, required where the item is written), unless its CA or
+          // document says "FIM"; a missing section or a blank template ends the list, and an item
+          // numbered after the end is refused naming it.
+          int n = 1;
+          for (;; ++n) {
             const std::string secEpi = "epi" + ambAg + IntParaTextoComZeros(n, n < 100 ? 2 : 3);
-            const std::string ca = ini.Texto(secEpi, "caEPI", "FIM");
-            const std::string doc = ini.Texto(secEpi, "docAval");
-            // 2.x: an item has its CA or its document. S-1.0 opens each item with its document,
-            // required where the item is written: a section that gives any value is an item (its
-            // document then required), unless its CA or document says "FIM".
-            const bool item = s10 ? ini.SecaoComValor(secEpi) && ini.Texto(secEpi, "caEPI") != "FIM" && doc != "FIM"
-                                  : !((ca.empty() || ca == "FIM") && doc.empty());
+            const bool item = ini.ExisteSecao(secEpi) && ini.Texto(secEpi, "caEPI") != "FIM" &&
+                              ini.Texto(secEpi, "docAval") != "FIM" && !ini.SecaoEmBranco(secEpi);
             if (!item) break;
             // S-1.0 takes the items with a used individual protection (utilizEPI 2) only: given
             // with another use they are refused naming both keys, never sent against the rule.
@@ -308,6 +308,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
                                         : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
             LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
           }
+          if (n < 100) ini.RecusarSecoesAposOFim("epi" + ambAg, 2, n, "epi" + ambAg + IntParaTextoComZeros(n, 2));
 
           // A missing complement (the 2.x files have none) leaves the agent without one; the
           // agents that follow are still read.

@@ -76,13 +76,13 @@ void TEvtDeslig::GerarInfoDeslig() {
   Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, Data(i.dtDeslig));
   if (!v2x && DataInformada(i.dtAvPrv)) Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 0, Data(i.dtAvPrv));
   Gerador.wCampo(tcStr, "", "indPagtoAPI", 1, 1, 1, SimNaoToStr(i.indPagtoAPI));
-  if (i.indPagtoAPI == tpSim) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, Data(i.dtProjFimAPI));
+  if (i.indPagtoAPI == tpSim || !v2x) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, Data(i.dtProjFimAPI));
   if (v2x || i.pensAlimInformado)
     Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
   Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
   Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
   if (v2x && ComCertObito(mtv)) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
-  if (ComProcTrab(mtv)) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
+  if (ComProcTrab(mtv) || !v2x) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
   if (v2x) Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
   if ((VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) && (i.QtdDiasInterm > 0 || i.CodCateg == 111))
     Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, i.QtdDiasInterm);
@@ -173,6 +173,8 @@ void TEvtDeslig::GerarVerbasResc(const TVerbasRescS2299& v) {
         Gerador.wGrupo("/infoTrabInterm");
       }
       AlertarExcessoOcorrencias("infoTrabInterm", "Lista de Trabalhos Intermitente", d->infoTrabInterm.Count(), 99);
+    } else if (d->infoTrabInterm.Count() > 0) {
+      AlertarDadoSemLugar("infoTrabInterm", true);
     }
     Gerador.wGrupo("/dmDev");
   }
@@ -227,7 +229,9 @@ void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial vers
   const std::string sec = "infoDeslig";
   if (Em2x(versao) && !ComCertObito(mtv) && !ini.Texto(sec, "nrCertObito").empty())
     ini.DependenteSemLugar(sec, "nrCertObito", "mtvDeslig", mtv);
-  if (!ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
+  // S-1.0 takes the labour process with any reason ("Se preenchido, deve ser um processo judicial
+  // válido"): there a given one is written.
+  if (Em2x(versao) && !ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
     ini.DependenteSemLugar(sec, "nrProcTrab", "mtvDeslig", mtv);
   const auto recusar = [&](const std::string& grupo, bool cabe) {
     if (cabe) return;
@@ -265,9 +269,11 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed
-    // The projected end of the notice belongs to a notice paid as compensation (indPagtoAPI S).
+    // The projected end of the notice belongs to a notice paid as compensation (indPagtoAPI S) in
+    // 2.x; S-1.0 only says it is required then ("Obrigatório se indPagtoAPI = S"): there a date
+    // given with another value is written (TLeitorIniEvento: dependants of a code).
     i.dtProjFimAPI = ini.Data(sec, "dtProjFimAPI");
-    if (i.indPagtoAPI != tpSim && !ini.Texto(sec, "dtProjFimAPI").empty())
+    if (v2x && i.indPagtoAPI != tpSim && !ini.Texto(sec, "dtProjFimAPI").empty())
       ini.DependenteSemLugar(sec, "dtProjFimAPI", "indPagtoAPI", ini.Texto(sec, "indPagtoAPI"));
     // Required in 2.x; S-1.0 requires it of a CLT worker only (the authority's check), so there a
     // text without it leaves the element out, unless its percentage or amount is given.
@@ -346,8 +352,10 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
           });
         }, v2x ? TLeitorIniEvento::flFimOuVazio : TLeitorIniEvento::flSecaoAusenteOuFim);
       });
+      // Written by 2.x only: S-1.0 demands none of its keys.
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + numDmDev, 2, "codConv",
-                                [&](const std::string&, const std::string& cod) { d->infoTrabInterm.New()->codConv = cod; });
+                                [&](const std::string&, const std::string& cod) { d->infoTrabInterm.New()->codConv = cod; },
+                                TLeitorIniEvento::FimSe(v2x));
     });
 
     ini.LerProcJudTrabEInfoMV([&]() -> TVerbasResc& { return i.VerbasResc(); });

@@ -188,7 +188,8 @@ inline void PreencherS2299(TEvtDeslig& ev, const std::string& mtv, bool ParaIni 
   i.percAliment = 10.5;
   i.vrAlim = 250;
   i.nrCertObito = "12345678901234567890123456789012";
-  i.nrProcTrab = "00012345620248260100";
+  // The reason that takes a labour process (S-1.0 would write one given with any reason).
+  if (mtv == "17") i.nrProcTrab = "00012345620248260100";
   i.indCumprParc = cpaCumprimentoParcialEmpregador;
   i.QtdDiasInterm = 5;
   i.Observacao = "Termino do contrato por prazo";

@@ -191,7 +191,8 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   ASSERT_EQ(s10.erro, "");
   EXPECT_EQ(s10.xml.find("infoOP"), std::string::npos);
   EXPECT_EQ(s10.semLugar, (std::vector<std::string>{"S-1000: infoEFR não cabe no leiaute S-1.0 e não será enviado",
-                                                    "S-1000: infoEnte não cabe no leiaute S-1.0 e não será enviado"}));
+                                                    "S-1000: infoEnte não cabe no leiaute S-1.0 e não será enviado",
+                                                    "S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado"}));
 }
 
 // A missing registration kind: a company or a person by the number's length where the layout admits
@@ -384,7 +385,16 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
     SCOPED_TRACE(k.fixture);
     const Resultado r = Carregar(veS01_00_00, Fixture(k.fixture), k.tipo);
     ASSERT_EQ(r.erro, "");
-    EXPECT_EQ(r.semLugar, std::vector<std::string>{});
+    // These texts give health plans and convocations, which S-1.0 has no place for: named, never
+    // dropped in silence.
+    const std::string tipo = k.tipo;
+    const auto semLugar = [&](const char* grupo) { return tipo + ": " + grupo + " não cabe no leiaute S-1.0 e não será enviado"; };
+    if (tipo == "S-1200" || tipo == "S-2299")
+      EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("infoSaudeColet"), semLugar("infoTrabInterm")}));
+    else if (tipo == "S-2399")
+      EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("infoSaudeColet")});
+    else
+      EXPECT_EQ(r.semLugar, std::vector<std::string>{});
     EXPECT_EQ(Valor(r.xml, k.caminho), k.valor);
   }
 }

@@ -281,8 +281,11 @@ TEST_F(IniPadroesTrabalhador, GivenCodesAreWrittenOrRefusedNamingTheKeyNeverDrop
        "Evento evtAltContratual, seção [infoCeletista], chave dtBase: valor \"-1\" inválido."},
       {"S2200-S10-estatutario.ini", {vS10}, "tpPlanRP=1", "tpPlanRP=0",
        "evtAdmissao/vinculo/infoRegimeTrab/infoEstatutario/tpPlanRP", "0"},
-      // A dependant of a code: the salary's description of a fixed unit (1: per hour).
-      {"S2200-S10-completo.ini", {vS10}, "undSalFixo=5", "undSalFixo=1\ndscSalVar=COMISSÕES", "",
+      // A dependant of a code: the salary's description of a fixed unit (1: per hour). S-1.0 only
+      // requires it for units 6 and 7 and takes it with any unit; 2.x refuses it.
+      {"S2200-S10-completo.ini", {vS10}, "undSalFixo=5", "undSalFixo=1\ndscSalVar=COMISSOES",
+       "evtAdmissao/vinculo/infoContrato/remuneracao/dscSalVar", "COMISSOES"},
+      {"S2200-utf8.ini", {v0500}, "undSalFixo=5", "undSalFixo=1\ndscSalVar=COMISSÕES", "",
        "Evento evtAdmissao, seção [remuneracao], chave dscSalVar: valor \"COMISSÕES\" informado com undSalFixo "
        "\"1\", que não o admite."},
       {"S2200-utf8.ini", {v0500}, "undSalFixo=5", "undSalFixo=6\ndscSalVar=COMISSOES",

@@ -243,7 +243,11 @@ inline void PreencherS2400(TEvtCdBenPrRP& ev, int variante = 0) {
   n.NmPai = "JOSE PAI";
   TEndereco& end = ev.ideBenef.dadosBenef.endereco;
   end.Brasil = {"R", "DAS FLORES", "100", "APTO 12", "CENTRO", "01001000", 3550308, "SP"};
-  if (variante == 1) end.Exterior = {"239", "AVENIDA LIBERTAD", "2500", "PISO 3", "CENTRO", "MONTEVIDEU", "11200"};
+  // The beneficiary abroad: the foreign address only (the other one given would be told in the Log).
+  if (variante == 1) {
+    end.Brasil = TBrasil();
+    end.Exterior = {"239", "AVENIDA LIBERTAD", "2500", "PISO 3", "CENTRO", "MONTEVIDEU", "11200"};
+  }
   TInfoBeneficio& ib = ev.infoBeneficio;
   ib.tpPlanRP = prpPlanoFinanceiro;
   TBeneficio& ini = ib.iniBeneficio();

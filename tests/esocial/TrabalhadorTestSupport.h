@@ -149,7 +149,8 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   c.CodCateg = 101;
   c.Remuneracao.VrSalFx = 2500.5;
   c.Remuneracao.UndSalFixo = sfPorMes;
-  c.Remuneracao.DscSalVar = "COMISSOES";
+  // A monthly salary (unit 5): the texts describe no variable part (S-1.0 would write one given).
+  c.Remuneracao.DscSalVar = "";
   c.Duracao.TpContr = (v == ve02_04_01 || v == ve02_04_02) ? PrazoDeterminado : PrazoDeterminadoVincOcDeUmFato;
   c.Duracao.dtTerm = Dia(2024, 12, 31);
   c.Duracao.clauAssec = snfNao;

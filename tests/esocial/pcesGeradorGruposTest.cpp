@@ -516,6 +516,7 @@ TEST(GruposTrabalhador, WorkerByLayoutTagAndVariant) {
        Trabalhador("trabalhador", 2, tpSim, 0,
                    [](TTrabalhador& t) {
                      t.ExtrangeiroSN = true;
+                     t.Endereco.Brasil = TBrasil();  // one address: the other given would be told in the Log
                      t.Endereco.Exterior.PaisResid = "063";
                      t.Endereco.Exterior.DscLograd = "Calle 1";
                      t.Endereco.Exterior.NrLograd = "5";

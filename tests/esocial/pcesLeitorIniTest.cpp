@@ -104,14 +104,20 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   };
   EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=b\n[item03]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a", "item02=b", "item03=c"}));
-  // The list ends at "FIM" or at a missing section; a section written without its first key (blank,
-  // or none at all) is that key's error, never the end of the list with what it holds dropped.
+  // The list ends at "FIM", at a missing section and at a blank template (a section that gives no
+  // value, with its keys empty or none at all, and nothing under it), in every mode; blank
+  // templates after it change nothing either.
   EXPECT_EQ(ler("[item01]\nchave=a\n[item02]\nchave=FIM\n[outro]\nchave=c\n", 2),
             (std::vector<std::string>{"item01=a"}));
-  for (const char* texto : {"[item01]\nchave=a\n[item02]\nchave=\n", "[item01]\nchave=a\n[item02]\n"})
-    EXPECT_EQ(MensagemDe([&] { ler(texto, 2); }), "Evento evtTeste, seção [item02], chave chave: valor não informado.")
-        << texto;
+  for (TLeitorIniEvento::TFimLista fim : {TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::flSecaoAusenteOuFim})
+    for (const char* texto : {"[item01]\nchave=a\n[item02]\nchave=\nx=\n", "[item01]\nchave=a\n[item02]\n",
+                              "[item01]\nchave=a\n[item02]\n[item03]\nchave=\n[item05]\n"})
+      EXPECT_EQ(ler(texto, 2, fim).size(), 1u) << texto;
   EXPECT_EQ(ler("[item01]\nchave=a\n", 2), (std::vector<std::string>{"item01=a"}));
+  // A section that gives nothing itself but holds a group numbered under it that does is no blank
+  // template: an item without its first key.
+  EXPECT_EQ(MensagemDe([&] { ler("[item01]\nchave=a\n[item02]\n[sub02001]\nv=1\n", 2); }),
+            "Evento evtTeste, seção [item02], chave chave: valor não informado.");
 
   // A section of the list numbered after its end would never be read: the text is refused naming
   // it and where the list ended, in every mode.
@@ -152,7 +158,7 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
         << texto;
   // Where the first key is optional the section is an item by its presence; where only "FIM" ends
   // the list a present empty key is an item.
-  EXPECT_EQ(ler("[item01]\nx=a\n[item02]\n", 2, TLeitorIniEvento::flSecaoAusenteOuFim),
+  EXPECT_EQ(ler("[item01]\nx=a\n[item02]\nx=b\n", 2, TLeitorIniEvento::flSecaoAusenteOuFim),
             (std::vector<std::string>{"item01=", "item02="}));
   EXPECT_EQ(ler("[item01]\nchave=\n[item02]\nchave=b\n[item03]\nchave=FIM\n", 2, TLeitorIniEvento::flSomenteFim),
             (std::vector<std::string>{"item01=", "item02=b"}));
@@ -164,6 +170,29 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   const std::vector<std::string> itens = ler(nove, 1);
   ASSERT_EQ(itens.size(), 9u);
   EXPECT_EQ(itens.back(), "item9=v9");
+  // The section numbered past the limit is refused naming the limit, with or without its first key;
+  // a blank one changes nothing.
+  const std::string alem = "Evento evtTeste, seção [item10]: número acima do último que a lista aceita; o evento não "
+                           "foi carregado.";
+  for (TLeitorIniEvento::TFimLista fim : {TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::flSecaoAusenteOuFim}) {
+    EXPECT_EQ(MensagemDe([&] { ler(nove + "[item10]\nchave=v10\n", 1, fim); }), alem);
+    EXPECT_EQ(MensagemDe([&] { ler(nove + "[item10]\nx=v10\n", 1, fim); }), alem);
+    EXPECT_EQ(ler(nove + "[item10]\nchave=\n", 1, fim).size(), 9u);
+  }
+}
+
+TEST(LeitorIniEvento, ListsWalkedByHandUseTheSameAfterTheEndCheck) {
+  auto ini = Carregar("[a1]\nv=1\n[b2]\nv=\n[a4]\n[b5]\nv=5\n");
+  // Each ordinal's item is told by its sections: [aN] or [bN], when one gives a value.
+  auto existe = [&](const std::string& n) {
+    for (const std::string& s : {"a" + n, "b" + n})
+      if (ini->ExisteSecao(s) && !ini->SecaoEmBranco(s)) return s;
+    return std::string();
+  };
+  EXPECT_EQ(MensagemDe([&] { ini->RecusarSecoesAposOFim(1, 2, existe, "a2"); }),
+            "Evento evtTeste, seção [b5]: a lista terminou antes, na seção [a2] (ausente, vazia ou com \"FIM\"); a "
+            "seção não seria lida e o evento não foi carregado.");
+  EXPECT_NO_THROW(ini->RecusarSecoesAposOFim(1, 5, existe, "a6"));
 }
 
 TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {

@@ -445,7 +445,8 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
        "Evento evtPgtos, seção [idePgtoExt01], chave codPais: valor \"105\" informado com a chave indResBr \"S\" da "
        "seção [infoPgto01], que não o admite; o evento não foi carregado."},
       {"[infoPgto02]\ndtPgto=\ntpPgto=1\n", ausente("infoPgto02", "dtPgto")},
-      {"[infoPgto02]\ndtPgto=\n", ausente("infoPgto02", "dtPgto")},
+      // A blank [infoPgto02] (its keys empty) ends the list; followed by a later payment it is one
+      // without its date.
       {"[infoPgto02]\ndtPgto=\n[infoPgto03]\ndtPgto=07/01/2024\n", ausente("infoPgto02", "dtPgto")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\n", ausente("detPgtoFl01001", "vrLiq")},
       {"[detPgtoFl01001]\nperRef=2023-12\nideDmDev=A\nindPagtoTt=S\nvrLiq=1\n[retPgtoTot0100101]\ncodRubr=R1\nvrRubr=1\n",

@@ -60,12 +60,13 @@ TEST(S2205Escrita, TheWorkerGroupByLayout) {
     EXPECT_EQ(xml.find("<nascimento>") != std::string::npos, k.nascimento) << VersaoeSocialToStr(k.v);
     EXPECT_EQ(xml.find("<nmSoc>JOANA DA SILVA</nmSoc><paisNac>105</paisNac>") != std::string::npos, k.paisNac);
   }
-  // nisTrab: required for category 0 (alerted when empty), optional for 901.
+  // nisTrab: optional in the 2.x registration change (minOccurs 0): a missing one is left out,
+  // never written empty, whatever the category.
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   ev.trabalhador.NisTrab.clear();
   ASSERT_TRUE(ev.GerarXML());
-  EXPECT_NE(ev.XML().find("<nisTrab/>"), std::string::npos);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 1);
+  EXPECT_EQ(ev.XML().find("nisTrab"), std::string::npos);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 0);
   ev.codCateg = 901;
   ASSERT_TRUE(ev.GerarXML());
   EXPECT_EQ(ev.XML().find("nisTrab"), std::string::npos);

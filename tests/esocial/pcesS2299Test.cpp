@@ -95,7 +95,8 @@ TEST_F(S2299, AGroupGivenForAReasonThatDoesNotTakeItIsRefusedNamingBothKeys) {
        "Evento evtDeslig, seção [infoDeslig], chave nrCertObito: valor \"12345678901234567890123456789012\" "
        "informado com mtvDeslig \"",
        "\", que não o admite.", "<nrCertObito>12345678901234567890123456789012</nrCertObito>"},
-      {"nrProcTrab=00012345620248260100\n", "17", "10", {ve02_05_00, veS01_00_00},
+      // S-1.0 takes the process with any reason (IniListasEVariantes): refused in 2.x only.
+      {"nrProcTrab=00012345620248260100\n", "17", "10", {ve02_05_00},
        "Evento evtDeslig, seção [infoDeslig], chave nrProcTrab: valor \"00012345620248260100\" informado com "
        "mtvDeslig \"",
        "\", que não o admite.", "<nrProcTrab>00012345620248260100</nrProcTrab>"},
@@ -182,6 +183,11 @@ TEST_F(S2299, DeathCertificateAndNoticeFieldsByReasonAndLayout) {
   ev.InfoDeslig.dtAvPrv = 0;
   ev.InfoDeslig.indPagtoAPI = tpNao;
   ev.InfoDeslig.pensAlim = paNaoExistePensaoAlimenticia;
+  xml = Gerar(ev, veS01_00_00);
+  // S-1.0 only requires the projected end with indPagtoAPI S: a date given with N is written.
+  EXPECT_TRUE(Tem(xml, "<indPagtoAPI>N</indPagtoAPI><dtProjFimAPI>2024-04-10</dtProjFimAPI><pensAlim>0</pensAlim>"))
+      << xml;
+  ev.InfoDeslig.dtProjFimAPI = 0;
   xml = Gerar(ev, veS01_00_00);
   EXPECT_TRUE(Tem(xml, "<dtDeslig>2024-03-10</dtDeslig><indPagtoAPI>N</indPagtoAPI><pensAlim>0</pensAlim>")) << xml;
 }
