@@ -65,6 +65,22 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   if (!r.fPasLotacaoFpas.empty()) fpas.Fpas = r.fPasLotacaoFpas;
   fpas.codTercs = r.fPasLotacaocodTercs;
   fpas.codTercsSusp = r.fPasLotacaocodTercsSusp;
+  // A process or a partial contractor given with some values: each element the layout requires of
+  // it is asked for, never the group dropped.
+  ExigirChavesDoGrupo({{"[procJudTerceiro01] codTerc", &r.procJudTerceirocodTerc, true},
+                       {"[procJudTerceiro01] nrProcJud", &r.procJudTerceironrProcJud, true},
+                       {"[procJudTerceiro01] codSusp", &r.procJudTerceirocodSusp, true}});
+  {
+    // S-1.0 leaves the owner of the work optional.
+    const bool dono = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    ExigirChavesDoGrupo({{"[InfoEmprParcial] tpInscContrat", &r.InfoEmprParcialtpInscContrat, true},
+                         {"[InfoEmprParcial] NrInscContrat", &r.InfoEmprParcialNrInscContrat, true},
+                         {"[InfoEmprParcial] tpInscProp", &r.InfoEmprParcialtpInscProp, dono},
+                         {"[InfoEmprParcial] nrInscProp", &r.InfoEmprParcialnrInscProp, dono}});
+    // The owner, where given, goes with its kind and number together.
+    ExigirChavesDoGrupo({{"[InfoEmprParcial] tpInscProp", &r.InfoEmprParcialtpInscProp, true},
+                         {"[InfoEmprParcial] nrInscProp", &r.InfoEmprParcialnrInscProp, true}});
+  }
   if (!r.procJudTerceironrProcJud.empty()) {
     TProcJudTerceiroCollectionItem& p = *fpas.infoProcJudTerceiros().procJudTerceiro.New();
     if (!r.procJudTerceirocodTerc.empty()) p.codTerc = r.procJudTerceirocodTerc;

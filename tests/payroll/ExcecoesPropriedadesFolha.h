@@ -8,9 +8,12 @@
 //     default is the folder's own value and nothing depends on it there);
 //  E3 identity and mode: only the Id attribute and the mode group may change (or the key's error);
 //  E4 values the program supplies (settings, window): the event unchanged, or the key's error;
+//  Regra: a rule of the layout, quoted in the reason, that requires the key's element given the
+//     file's other values although the XSD lets it go: the key's error only;
 //  Conversao: an explicit row of the payroll's conversion tables: an out-of-list value is refused
 //     naming the key, or the event differs at the key's own element only.
-// Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key.
+// Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key. A row that no
+// longer gives its key an outcome the property needs fails the property.
 namespace folhatest {
 
 struct TExcecaoPropriedade {
@@ -18,7 +21,7 @@ struct TExcecaoPropriedade {
   const char* Secao;    // as the folder writes it ("" for the flat files)
   const char* Chave;
   int Leiautes;
-  const char* Classe;  // "E1", "E2", "E3", "E4", "Conversao"
+  const char* Classe;  // "E1", "E2", "E3", "E4", "Regra", "Conversao"
   const char* Motivo;
 };
 
