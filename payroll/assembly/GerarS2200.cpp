@@ -245,14 +245,15 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
   CopiarSe(e.CodPostal, r.ExteriorCodPostal);
 
   TTrabEstrangeiro& estrangeiro = t.TrabEstrangeiro;
-  // 2.x only (S-1.0 has no such group): given, it goes with its arrival date and its answers.
-  if (em2x)
-    ExigirChavesDoGrupo({{"[trabEstrangeiro] DtChegada", &r.TrabEstrangeiroDtChegada, true},
+  // 2.x only (S-1.0 has no such group): given, it goes with its classification and its answers.
+  if (em2x) {
+    ExigirChavesDoGrupo({{"[trabEstrangeiro] DtChegada", &r.TrabEstrangeiroDtChegada, false},
+                         {"[trabEstrangeiro] ClassTrabEstrang", &r.TrabEstrangeiroClassTrabEstrang, true},
                          {"[trabEstrangeiro] CasadoBr", &r.TrabEstrangeiroCasadoBr, true},
                          {"[trabEstrangeiro] FilhosBr", &r.TrabEstrangeiroFilhosBr, true}});
-  if (em2x)
-    ExigirChavesDoGrupo({{"[trabEstrangeiro] DtChegada", &r.TrabEstrangeiroDtChegada, true},
-                         {"[trabEstrangeiro] ClassTrabEstrang", &r.TrabEstrangeiroClassTrabEstrang, true}});
+    // Given without its arrival date, the group still goes (the date is optional there).
+    estrangeiro.Informado = !Trim(r.TrabEstrangeiroClassTrabEstrang).empty();
+  }
   // The classification by the layout's own codes (1 to 12, with or without the leading zero), never a
   // default one.
   if (std::string classe = Trim(r.TrabEstrangeiroClassTrabEstrang); !classe.empty()) {
@@ -271,7 +272,8 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
   const bool comDeficiencia =
       UpperCase(Trim(r.InfoDeficienciaDefFisica)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefVisual)) == "S" ||
       UpperCase(Trim(r.InfoDeficienciaDefAuditiva)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefMental)) == "S" ||
-      UpperCase(Trim(r.InfoDeficienciaDefIntelectual)) == "S" || UpperCase(Trim(r.InfoDeficienciaReabReadap)) == "S";
+      UpperCase(Trim(r.InfoDeficienciaDefIntelectual)) == "S" || UpperCase(Trim(r.InfoDeficienciaReabReadap)) == "S" ||
+      !Trim(r.InfoDeficienciaobservacao).empty();
   if (comDeficiencia) {
     for (const auto& [campo, valor] :
          {std::pair{"[infoDeficiencia] DefFisica", &r.InfoDeficienciaDefFisica},
@@ -403,9 +405,14 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
-  // A salary unit given without the salary: the remuneration is never dropped.
-  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
-    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, "salário base não informado");
+  // A salary unit given without the salary: the remuneration is never dropped. The group is required by
+  // 2.x, and by S-1.0 of a CLT worker still employed ("O (se tpRegTrab = [1] e se grupo desligamento
+  // não estiver preenchido)"): there the salary is asked for, never written as 0.
+  const bool remuneracaoExigida =
+      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 ||
+      (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+  if (r.RemuneracaoVrSalFx.empty() && (!r.RemuneracaoUndSalFixo.empty() || remuneracaoExigida))
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
     if (Trim(r.RemuneracaoUndSalFixo).empty())
@@ -487,7 +494,9 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
               "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
+  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& horario : r.ListaHorarios) {
+    if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00) break;
     THorarioCollectionItem& item = *h.horario.New();
     item.Dia = Enumerado<diDiaVariavel>("[horario0" + IntToStr(++numero) + "] dia", horario->Dia);
     item.CodHorContrat = horario->codHorContrat;

@@ -119,7 +119,9 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
     ErroCampo("[horContratual] tmpParc", r.tmpParc, "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
   if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
+  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& s : r.ListaHorarios) {
+    if (Versao == veS01_00_00) break;
     THorarioCollectionItem& item = *h.horario.New();
     item.Dia = Ordinal<tpTpDia>("horario.dia", s->Dia, 8);
     item.CodHorContrat = s->codHorContrat;

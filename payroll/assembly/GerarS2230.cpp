@@ -27,7 +27,11 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
   // The certificate (2.x; S-1.0 has none, and its writer names it as not sent) goes with its days,
   // its diagnosis when given; its issuer, when given, with name, council and number. A value left
   // out is refused naming it: never the certificate dropped, never a council assumed.
-  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00) {
+  // The certificate goes with the leaves of an accident or of a maternity leave's extension (the
+  // writer's condition): there its elements are asked for.
+  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 &&
+      (ini.codMotAfast == mtvAcidenteDoencaTrabalho || ini.codMotAfast == mtvAcidenteDoencaNaoTrabalho ||
+       ini.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao)) {
     ExigirChavesDoGrupo({{"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, true},
                          {"[infoAtestado] CodCid", &r.CodCid, false},
                          {"[emitente] nmEmit", &r.nmEmit, false},

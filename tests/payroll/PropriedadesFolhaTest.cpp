@@ -278,6 +278,11 @@ const struct {
 } kElementosDasChaves[] = {
     {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
     {"S2200.ini", "dscJornada", "dscjorn"},      // read by its beginning: "dscJorn" and what follows
+    {"S1210.ini", "vrRub", "vrrubr"},
+    {"S1210.ini", "indPagtoTt", "indpgtott"},    // the element is named indPgtoTt
+    {"S2230.ini", "qtDiasAfast", "qtddiasafast"},  // the element is named qtdDiasAfast            // the short name of the rubric's amount
+    {"S2206.ini", "justContr", "justprorr"},     // the extension's reason
+    {"S2230.ini", "tProc", "tpproc"},            // the retification's kind of process
 };
 
 struct Violacao {
@@ -606,7 +611,14 @@ protected:
   }
 
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  void Relatar(const std::vector<Violacao>& Achadas, bool P1) {
+  // Modo: "P1" (remover, esvaziar), "P2" (codigo) or "P4" (grupo, opcionais).
+  static bool DoModo(const std::string& Variacao, const std::string& Modo) {
+    if (Modo == "P2") return Variacao == "codigo";
+    if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
+    return Variacao == "remover" || Variacao == "esvaziar";
+  }
+  void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
+    const bool P1 = Modo == "P1";
     const TVersaoeSocial versao = GetParam();
     const std::string leiaute = NomeLeiaute(versao);
     if (const char* arquivo = std::getenv("ESOCIAL_PROPRIEDADES_FOLHA_RELATORIO")) {
@@ -635,7 +647,7 @@ protected:
     // Every exceptions row of this layout gives its key an outcome the property needs (P1: the rows
     // of the classes E1 to E4 and Regra; P2: the conversion rows): a row no longer needed fails.
     for (const auto& x : folhatest::kExcecoesPropriedades) {
-      if (!Leiaute(x.Leiautes) || (std::string(x.Classe) == "Conversao") == P1) continue;
+      if (Modo == "P4" || !Leiaute(x.Leiautes) || (std::string(x.Classe) == "Conversao") == P1) continue;
 #ifdef PROPRIEDADES_SUBCONJUNTO
       if (!kSubconjuntoSanitizers.count(x.Arquivo)) continue;
 #endif
@@ -643,7 +655,7 @@ protected:
                                      << " " << x.Chave << " " << x.Classe;
     }
     for (const auto& c : folhatest::kViolacoesConhecidas) {
-      if (!*c.Arquivo || !Leiaute(c.Leiautes) || (std::string(c.Variacao) == "codigo") == P1) continue;
+      if (!*c.Arquivo || !Leiaute(c.Leiautes) || !DoModo(c.Variacao, Modo)) continue;
 #ifdef PROPRIEDADES_SUBCONJUNTO
       if (!kSubconjuntoSanitizers.count(c.Arquivo)) continue;
 #endif
@@ -676,16 +688,27 @@ protected:
       for (size_t i = 1; i < arquivo.Linhas.size(); ++i) {
         const std::string& l = arquivo.Linhas[i];
         if (l.empty() || l[0] != '[' || l == raiz || !vistas.insert(l).second) continue;
+        // The numbered sections are lists and their children, whose numbering P3 checks: here only
+        // the single groups. A section with a key of an exceptions row keeps that row's outcome.
+        if (l.size() > 2 && l[l.size() - 2] >= '0' && l[l.size() - 2] <= '9') continue;
         folhatest::TArquivoExportacao a = arquivo;
         size_t fim = i + 1;
         while (fim < a.Linhas.size() && !(!a.Linhas[fim].empty() && a.Linhas[fim][0] == '[')) ++fim;
+        bool comExcecao = false;
+        for (const Chave& k : chaves)
+          if (k.linha > i && k.linha < fim && Excecao(arquivo.Nome, k.secao, k.chave) &&
+              std::string(Excecao(arquivo.Nome, k.secao, k.chave)->Classe) != "Regra")
+            comExcecao = true;
+        if (comExcecao) continue;
         for (size_t j = i; j < fim; ++j) a.Linhas[j] = "";
         const Resultado v = Executar(a);
         std::string falha, classe = "other";
         if (!v.erro.empty()) {
           bool justa = false;
           for (const Chave& k : chaves)
-            if (k.linha > i && k.linha < fim && obrigatoria(k) && NomeiaAChave(v.erro, arquivo.Nome, k.chave))
+            if (k.linha > i && k.linha < fim && NomeiaAChave(v.erro, arquivo.Nome, k.chave) &&
+                (obrigatoria(k) || (Excecao(arquivo.Nome, k.secao, k.chave) &&
+                                    std::string(Excecao(arquivo.Nome, k.secao, k.chave)->Classe) == "Regra")))
               justa = true;
           if (!justa) {
             falha = "recusa: " + v.erro.substr(0, 300);
@@ -739,30 +762,18 @@ TEST_P(PropriedadesFolha, EveryFileOfTheFolderBuilds) {
 }
 
 TEST_P(PropriedadesFolha, P1EachKeyTakenAwayGivesItsErrorOrTheEventLessItsElement) {
-  Relatar(Percorrer(true), true);
+  Relatar(Percorrer(true), "P1");
 }
 
 TEST_P(PropriedadesFolha, P2EachCodeOutOfItsListIsRefusedNamingItOrSentAsGiven) {
-  Relatar(Percorrer(false), false);
+  Relatar(Percorrer(false), "P2");
 }
 
 // P4: valid variations build: an optional group removed whole gives the event less that group (a
 // refusal only naming a key the layout requires in its place); every optional key removed at once
 // still builds.
 TEST_P(PropriedadesFolha, P4OptionalGroupsAndKeysRemovedBuildTheEventLessThem) {
-  const std::vector<Violacao> achadas = PercorrerP4();
-  if (const char* arquivo = std::getenv("ESOCIAL_PROPRIEDADES_FOLHA_RELATORIO")) {
-    std::ofstream f(arquivo, std::ios::app);
-    for (Violacao v : achadas) {
-      for (char& c : v.detalhe)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-      f << NomeLeiaute(GetParam()) << "\t" << v.variacao << "\t" << v.arquivo << "\t" << v.secao << "\t\t" << v.classe
-        << "\t" << v.detalhe << "\n";
-    }
-  }
-  for (const Violacao& v : achadas)
-    ADD_FAILURE() << NomeLeiaute(GetParam()) << " " << v.variacao << " " << v.arquivo << " " << v.secao << ": "
-                  << v.classe << " — " << v.detalhe;
+  Relatar(PercorrerP4(), "P4");
 }
 
 // Every exceptions row names its class and reason and a key of the folder.
