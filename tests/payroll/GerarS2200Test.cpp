@@ -760,9 +760,9 @@ TEST_F(ConstrucaoS2200, RequiredKeysAndTheKeysOfTheirGroupsAreNeverAssumed) {
       {[](TS2200& r) { r.FGTSOpcFGTS = ""; }, "campo [FGTS] OpcFGTS, valor \"\": opção pelo FGTS não informada"},
       {[](TS2200& r) { r.BrasilcodMunic = ""; },
        "campo [enderecoBrasil] codMunic, valor \"\": município do endereço não informado"},
-      {[](TS2200& r) { r.CTPSNrCtps = ""; }, "campo [CTPS] NrCtps, valor \"\": a CTPS tem outros dados"},
-      {[](TS2200& r) { r.RGNrRg = ""; }, "campo [RG] NrRg, valor \"\": o RG tem outros dados"},
-      {[](TS2200& r) { r.CNHnrRegCnh = ""; }, "campo [CNH] nrRegCnh, valor \"\": a CNH tem outros dados"},
+      {[](TS2200& r) { r.CTPSNrCtps = ""; }, "campo [CTPS] NrCtps, valor \"\": valor não informado"},
+      {[](TS2200& r) { r.RGNrRg = ""; }, "campo [RG] NrRg, valor \"\": valor não informado"},
+      {[](TS2200& r) { r.CNHnrRegCnh = ""; }, "campo [CNH] nrRegCnh, valor \"\": valor não informado"},
       {[](TS2200& r) { r.LocalTrabGeralTpInsc = ""; }, "campo [LocalTrabGeral] TpInsc, valor \"\""},
       {[](TS2200& r) { r.LocalTrabGeralNrInsc = ""; }, "campo [LocalTrabGeral] NrInsc, valor \"\""},
   };
@@ -954,7 +954,7 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
   ASSERT_NE(e, nullptr);
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 1.5);
   EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = ""; },
-              "campo [remuneracao] VrSalFx, valor \"\": salário base não informado");
+              "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
   e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 0);

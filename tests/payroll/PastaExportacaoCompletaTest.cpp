@@ -782,7 +782,7 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S1000.ini", {{"[infoCadastro]", "IndDesFolha", ""}}, 3, nullptr,
      "GerarS1000, registro 1: campo IndDesFolha, valor \"\": indicativo de desoneração da folha não informado"},
     {"S1050.ini", {{"[dadosHorContratual]", "durJornada", ""}}, 1, nullptr,
-     "GerarS1050, registro 1: campo dadosHorContratualdurJornada, valor \"\": duração da jornada não informada"},
+     "GerarS1050, registro 1: campo [dadosHorContratual] durJornada, valor \"\": duração da jornada não informada"},
 };
 
 TEST_P(GerarPastaCompleta, EachFactLeftOutOrOutOfItsListIsRefusedNamingItsKeyOrWrittenAsGiven) {
