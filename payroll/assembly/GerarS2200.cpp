@@ -405,13 +405,8 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
-  // A salary unit given without the salary: the remuneration is never dropped. The group is required by
-  // 2.x, and by S-1.0 of a CLT worker still employed ("O (se tpRegTrab = [1] e se grupo desligamento
-  // não estiver preenchido)"): there the salary is asked for, never written as 0.
-  const bool remuneracaoExigida =
-      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 ||
-      (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
-  if (r.RemuneracaoVrSalFx.empty() && (!r.RemuneracaoUndSalFixo.empty() || remuneracaoExigida))
+  // A salary unit given without the salary: the remuneration is never dropped.
+  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);

@@ -202,7 +202,7 @@ TEST_F(FolhaTabelas, EachBuildersErrorPathLetsTheNextOneRun) {
 
   EXPECT_EQ(Contagens(), (std::vector<int>{1, 1, 0, 1, 1, 1, 1}));
   const std::vector<std::string> esperadas = {
-      "Erro Arquivo S1020.ini: GerarS1020, registro 2: campo [InfoEmprParcial] tpInscContrat, valor \"J\"",
+      "Erro Arquivo S1020.ini: GerarS1020, registro 2: campo [InfoEmprParcial] NrInscContrat, valor \"\"",
       "Erro Arquivo S1030.ini: GerarS1030, registro 2: campo [leiCargo] dtLei, valor \"31/02/2015\"",
       "Erro Arquivo S1040.ini: GerarS1040, registro 1: campo cbTEmpregador, valor \"-1\"",
       "Erro Arquivo S1050.ini: GerarS1050, registro 2: campo [horarioIntervalo01] durInterv, valor \"uma hora\"",

@@ -115,7 +115,7 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
   EXPECT_EQ(c.dtBase, 5);
   EXPECT_EQ(c.cnpjSindCategProf, "11222333000262");
   EXPECT_EQ(c.TrabTemporario.justProrr, "Acréscimo de serviço");
-  EXPECT_EQ(c.aprend.NrInsc, "");  // not read
+  EXPECT_EQ(c.aprend.NrInsc, "33444555000166");
   EXPECT_EQ(a.infoRegimeTrab.InfoEstatutario.tpPlanRP, prpNenhum);
 
   const TInfoContratoS2206& k = a.infoContrato;

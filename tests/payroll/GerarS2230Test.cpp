@@ -91,7 +91,7 @@ TEST_F(ConstrucaoS2230, EveryMappingRow) {
   EXPECT_EQ(a.Emitente().ideOC, idCRO);
   EXPECT_EQ(a.Emitente().nrOc, "12345");
   EXPECT_EQ(a.Emitente().ufOC, "SP");
-  EXPECT_EQ(ini.infoCessao.cnpjCess, "");  // not read
+  EXPECT_EQ(ini.infoCessao.cnpjCess, "11222333000181");
   EXPECT_EQ(ev.infoAfastamento.fimAfastamento.dtTermAfast, EncodeDate(2021, 2, 15));
   EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2230.ini"});
   EXPECT_EQ(folha.VetorTS2230[0]->observacao, "a  b    c");  // the record keeps its texts
@@ -103,7 +103,7 @@ const TiniAfastamento& Inicio(TEvtAfastTemp& e) { return e.infoAfastamento.iniAf
 
 const CasoS2230 kCasos[] = {
     // The certificate given in part: its days are required, its diagnosis is not (never dropped).
-    {"NoDaysIsRefusedNamingThem", [](TS2230& r) { r.qtDiasAfast = ""; }, nullptr,
+    {"NoDaysIsRefusedNamingThem", [](TS2230& r) { r.qtDiasAfast = ""; r.CodMotAfast = "0"; }, nullptr,
      "campo [infoAtestado] qtDiasAfast, valor \"\": valor não informado"},
     {"NoDiagnosisTheCertificateGoesWithoutIt", [](TS2230& r) { r.CodCid = ""; },
      [](TEvtAfastTemp& e) {

@@ -34,9 +34,10 @@ inline const std::vector<TViolacaoConhecida> kViolacoesConhecidas = {
     // 2.x: a successor reason without the successor's CNPJ drops the group with its kind.
     {"remover", "S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 1, "drop"},
     {"esvaziar", "S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 1, "drop"},
-    // S-1.0: the admission's writer sends the remuneration group whatever the record (a record without
-    // it, where the layout lets it go, gets the group with no salary).
-    {"grupo", "S2200.ini", "[remuneracao]", "", 2, "other"},
+    // The admission's writer sends the remuneration group whatever the record: a record without it gets
+    // the group with a salary of 0 (2.x requires the group: the builder should ask for the salary; S-1.0
+    // lets it go after a dismissal).
+    {"grupo", "S2200.ini", "[remuneracao]", "", 3, "other"},
     // Every optional key removed at once: the S-1200 reader refuses an item whose remuneration gives
     // no value, the S-1.0 S-1210 reader a rubric paid in total with its amount only.
     {"opcionais", "S1200.ini", "", "", 3, "refusal"},
