@@ -23,7 +23,7 @@ void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
   if (!dado) return;
   for (const TChaveDoGrupo& c : Chaves)
     if (c.Obrigatoria && Trim(*c.Valor).empty())
-      ErroCampo(c.Campo, *c.Valor, std::string(kValorNaoInformado) + " (o grupo tem outros valores e o leiaute exige o elemento)");
+      ErroCampo(c.Campo, *c.Valor, kValorNaoInformado);
 }
 
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
