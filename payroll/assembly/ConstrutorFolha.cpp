@@ -17,6 +17,15 @@ void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string
   throw EConvertError("campo " + std::string(Campo) + ", valor \"" + std::string(Texto) + "\": " + Motivo);
 }
 
+void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
+  bool dado = false;
+  for (const TChaveDoGrupo& c : Chaves) dado = dado || !Trim(*c.Valor).empty();
+  if (!dado) return;
+  for (const TChaveDoGrupo& c : Chaves)
+    if (c.Obrigatoria && Trim(*c.Valor).empty())
+      ErroCampo(c.Campo, *c.Valor, kValorNaoInformado);
+}
+
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
   std::string_view t = Texto;
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -189,6 +198,64 @@ int CodigoOpcional(std::string_view Campo, std::string_view Texto, int Ultimo) {
   return valor;
 }
 
+namespace {
+
+// The file's section and key of an element whose name does not tell them (the same element name in
+// two groups, or a key named otherwise), by kind, group and element.
+const struct {
+  const char* Codigo;
+  const char* Grupo;
+  const char* Elemento;
+  const char* Chave;
+} kChavesDosElementos[] = {
+    {"S1000", "infoCadastro", "nmRazao", "[infoCadastro] nMrazao"},
+    {"S1000", "softwareHouse", "cnpjSoftHouse", "[softwareHouse01] cnpjSoftHouse"},
+    {"S1000", "softwareHouse", "nmRazao", "[softwareHouse01] nmRazao"},
+    {"S1000", "softwareHouse", "nmCont", "[softwareHouse01] nmCont"},
+    {"S1000", "softwareHouse", "telefone", "[softwareHouse01] telefone"},
+    {"S1000", "softwareHouse", "email", "[softwareHouse01] email"},
+    {"S1000", "contato", "nmCtt", "[contato] NmCtt"},
+    {"S1000", "contato", "cpfCtt", "[contato] cpfCtt"},
+    {"S1000", "contato", "email", "[contato] Email"},
+    {"S1000", "idePeriodo", "iniValid", "[idePeriodo] IniValid"},
+    {"S1000", "novaValidade", "iniValid", "[novaValidade] iniValid"},
+    {"S2200", "horContratual", "dscJorn", "[HorContratual] dscJorn (a chave que começa por dscJorn)"},
+    {"S2200", "vinculo", "matricula", "[vinculo] Matricula"},
+    {"S2200", "trabalhador", "nmTrab", "[trabalhador] NmTrab"},
+    {"S2200", "trabalhador", "sexo", "[trabalhador] Sexo"},
+    {"S2200", "trabalhador", "grauInstr", "[trabalhador] GrauInstr"},
+    {"S2200", "trabalhador", "cpfTrab", "[trabalhador] CpfTrab"},
+    {"S2200", "nascimento", "dtNascto", "[Nascimento] DtNascto"},
+    {"S2200", "brasil", "dscLograd", "[enderecoBrasil] DscLograd"},
+    {"S2200", "brasil", "nrLograd", "[enderecoBrasil] NrLograd"},
+    {"S2200", "brasil", "cep", "[enderecoBrasil] Cep"},
+    {"S2200", "brasil", "uf", "[enderecoBrasil] uf"},
+    {"S2200", "brasil", "tpLograd", "[enderecoBrasil] TpLograd"},
+    {"S2200", "exterior", "paisResid", "[enderecoExterior] PaisResid"},
+    {"S2200", "exterior", "dscLograd", "[enderecoExterior] DscLograd"},
+    {"S2200", "exterior", "nrLograd", "[enderecoExterior] NrLograd"},
+    {"S2200", "exterior", "nmCid", "[enderecoExterior] NmCid"},
+    {"S2200", "localTrabGeral", "nrInsc", "[LocalTrabGeral] NrInsc"},
+    {"S2200", "infoCeletista", "dtAdm", "[infoCeletista] DtAdm"},
+    {"S2206", "horContratual", "dscJorn", "[horContratual] dscJorn"},
+    {"S2206", "ideVinculo", "matricula", "[ideVinculo] matricula"},
+    {"S2250", "ideVinculo", "matricula", "[ideVinculo] Matricula"},
+    {"S2299", "ideVinculo", "matricula", "[ideVinculo] Matricula"},
+    {"S2299", "ideEstabLot", "codLotacao", "[ideEstabLot] codLotacao"},
+    {"S2299", "ideEstabLot", "nrInsc", "[ideEstabLot] nrInsc"},
+};
+
+// The innermost open group of an alert's path ("<eSocial><evtX>...<grupo>").
+std::string GrupoDoAlerta(const std::string& Alerta) {
+  const size_t id = Alerta.find(" ID:");
+  const size_t fecha = Alerta.rfind('>', id);
+  if (id == std::string::npos || fecha == std::string::npos) return "";
+  const size_t abre = Alerta.rfind('<', fecha);
+  return abre == std::string::npos ? "" : Alerta.substr(abre + 1, fecha - abre - 1);
+}
+
+}  // namespace
+
 void ConferirCamposObrigatorios(TConstrucao& Construcao) {
   // Only records read from the file of the last import: what the file left out is named there.
   if (!Construcao.Folha.ArquivosListados.count(UpperCase(Construcao.ArquivoIni))) return;
@@ -213,13 +280,17 @@ void ConferirCamposObrigatorios(TConstrucao& Construcao) {
     const size_t barra = a.find('/', a.find("ID:"));
     const size_t parentese = barra == std::string::npos ? std::string::npos : a.find('(', barra);
     if (parentese == std::string::npos) continue;
-    const std::string campo = a.substr(barra + 1, parentese - barra - 1);
+    std::string campo = a.substr(barra + 1, parentese - barra - 1);
+    // Named as the file writes it where the element's name does not tell the section and key.
+    const std::string grupo = GrupoDoAlerta(a);
+    for (const auto& c : kChavesDosElementos)
+      if (Construcao.Codigo == c.Codigo && grupo == c.Grupo && campo == c.Elemento) campo = c.Chave;
     if (campos.find(" " + campo + ",") == std::string::npos) campos += " " + campo + ",";
   }
   if (campos.empty()) return;
   campos.pop_back();
   throw Exception("campo" + std::string(campos.find(',') == std::string::npos ? "" : "s") + campos +
-                  ": valor não informado no arquivo; o leiaute " + NomeLeiaute(evento.VersaoDF) +
+                  ": " + kValorNaoInformado + " no arquivo; o leiaute " + NomeLeiaute(evento.VersaoDF) +
                   " exige o elemento e o evento não foi gerado");
 }
 
@@ -231,9 +302,23 @@ std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa)
   return Trim(q.FieldByName("CGCANT").AsString());
 }
 
+void ConferirRetificacao(std::string_view CampoIndRetif, const std::string& indRetif, std::string_view CampoRecibo,
+                         const std::string& nrRecibo) {
+  const bool recibo = !Trim(nrRecibo).empty();
+  if (recibo && Trim(indRetif).empty())
+    ErroCampo(CampoIndRetif, indRetif,
+              std::string(kValorNaoInformado) + ", mas o arquivo dá " + std::string(CampoRecibo) + " (\"" + nrRecibo +
+                  "\"): só a retificação (indRetif 2) leva o recibo, e o evento não foi gerado como original");
+  if (!recibo && Trim(indRetif) == "1")
+    ErroCampo(CampoRecibo, nrRecibo,
+              std::string(kValorNaoInformado) + ": a retificação (" + std::string(CampoIndRetif) +
+                  " 2) exige o número do recibo do evento retificado");
+}
+
 void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
                                  const std::string& nrRecibo, const std::string& indApuracao,
                                  const std::string& perApur, const std::string& verProc) {
+  ConferirRetificacao("[ideEvento] indRetif", indRetif, "[ideEvento] NrRecibo", nrRecibo);
   if (!indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", indRetif, 2);
   if (!nrRecibo.empty()) IdeEvento.NrRecibo = nrRecibo;
   if (!indApuracao.empty()) IdeEvento.IndApuracao = OrdinalDoArquivo<tpIndApuracao>("indApuracao", indApuracao, 2);
@@ -263,6 +348,7 @@ tpSimNao SimNao(std::string_view Campo, std::string_view Texto) {
 void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregador& IdeEmpregador,
                             TIdeVinculo& IdeVinculo, const TCabecaVinculo& r) {
   PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, r.VerProc, true);
+  ConferirRetificacao("[ideEvento] indRetif", std::string(r.indRetif), "[ideEvento] NrRecibo", std::string(r.NrRecibo));
   if (!r.indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
   if (!r.NrRecibo.empty()) IdeEvento.NrRecibo = r.NrRecibo;
   if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;

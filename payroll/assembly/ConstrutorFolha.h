@@ -67,6 +67,20 @@ TDateTime Data(std::string_view Campo, std::string_view Texto);
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
 [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
+// The text of a value the file left out: the one message for an empty required value (never "código
+// fora da tabela" nor a conversion error about an empty text).
+inline constexpr const char* kValorNaoInformado = "valor não informado";
+// A key of a group as the file writes it: the message's name ("[ideProcessoCP01] tpProc"), the record's
+// value, and whether the layout requires its element wherever the group is written.
+struct TChaveDoGrupo {
+  std::string_view Campo;
+  const std::string* Valor;
+  bool Obrigatoria;
+};
+// A group given with some of its values: each required key of it left empty is refused naming it, so
+// that the group is never dropped nor sent without a required element. Nothing is asked of a group
+// whose keys are all empty (it is not sent).
+void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves);
 
 // Builder head.
 // lbCompactados: the folder of the last import + "/" + the file's name as it was listed there (the
@@ -196,6 +210,12 @@ std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa)
 // ideEvento of a periodic event from its record's texts: indRetif and IndApuracao as ordinals,
 // NrRecibo and perApur, each only when its text is not empty; ProcEmi of the employer kind index;
 // VerProc the record's text as read, "1.0" when empty.
+// A receipt number given with indRetif left out or blank is refused naming both keys (the event would
+// go as an original, its receipt lost); indRetif 2 without the receipt is refused naming it.
+// CampoIndRetif/CampoRecibo are the keys as the file writes them, indRetif the reader's ordinal.
+void ConferirRetificacao(std::string_view CampoIndRetif, const std::string& indRetif, std::string_view CampoRecibo,
+                         const std::string& nrRecibo);
+
 void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const std::string& indRetif,
                                  const std::string& nrRecibo, const std::string& indApuracao,
                                  const std::string& perApur, const std::string& verProc);

@@ -108,6 +108,14 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
   if (!r.infoAprnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoApr().nrProcJud = r.infoAprnrProcJud;
   if (!r.infoEntEducNrInsc.empty())
     ev.infoEstab.DadosEstab().infoTrab.infoApr().infoEntEduc.New()->nrInsc = r.infoEntEducNrInsc;
+  // The disabled workers' quota: 2.x requires its kind (contPCD) wherever the group goes; S-1.0 has no
+  // such element and requires the process number instead. A group given in part is refused naming the
+  // key it lacks, never sent with a kind nobody stated.
+  {
+    const bool em2x = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    if (em2x)
+      ExigirChavesDoGrupo({{"[infoPCD] contPCD", &r.infoPCDcontPCD, true}, {"[infoPCD] nrProcJud", &r.infoPCDnrProcJud, false}});
+  }
   if (!r.infoPCDcontPCD.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().contPCD = ContPCD(r.infoPCDcontPCD);
   if (!r.infoPCDnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().nrProcJud = r.infoPCDnrProcJud;
 

@@ -70,6 +70,20 @@ void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
     d.codIncSIND = Codigo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, StrToCodIncSIND);
   d.observacao = r.DadosRubricaobservacao;
 
+  // Each process is sent with every element the layouts require of it: a process given without one
+  // of them is refused naming it, never dropped with its other values.
+  ExigirChavesDoGrupo({{"[ideProcessoCP01] tpProc", &r.IdeProcessoCPtpProc, true},
+                       {"[ideProcessoCP01] nrProc", &r.IdeProcessoCPnrProc, true},
+                       {"[ideProcessoCP01] ExtDecisao", &r.IdeProcessoCPExtDecisao, true},
+                       {"[ideProcessoCP01] codSusp", &r.IdeProcessoCPcodSusp, true}});
+  ExigirChavesDoGrupo({{"[IdeProcessoIRRF01] nrProc", &r.IdeProcessoIRRFnrProc, true},
+                       {"[IdeProcessoIRRF01] codSusp", &r.IdeProcessoIRRFcodSusp, true}});
+  // The FGTS and union processes have no suspension code in any layout: one given is refused, never
+  // dropped in silence.
+  for (const auto& [campo, codSusp] : {std::pair{"[ideProcessoFGTS01] codSusp", &r.IdeProcessoFGTScodSusp},
+                                        std::pair{"[ideProcessoSIND01] codSusp", &r.IdeProcessoSINDcodSusp}})
+    if (!Trim(*codSusp).empty())
+      ErroCampo(campo, *codSusp, "o processo do FGTS e o da contribuição sindical não têm código de suspensão no leiaute");
   if (!r.IdeProcessoCPnrProc.empty() && !r.IdeProcessoCPtpProc.empty()) {
     TIdeProcessoCPCollectionItem& p = *d.IdeProcessoCP().New();
     p.tpProc = Ordinal<tpTpProc>("[ideProcessoCP01] tpProc", r.IdeProcessoCPtpProc, 4);

@@ -17,14 +17,14 @@ using folhaini::SemBrancos;
 // and 5 taken as the kinds themselves), else the kind the number's check digits tell (CPF first).
 tpTpInsc TpInscLotacao(const std::string& Codigo, const std::string& Numero) {
   if (VariantEhInteiro(Codigo)) {
-    int64_t valor = Inteiro("DadosLotacaoTpInsc", Codigo);
+    int64_t valor = Inteiro("[dadosLotacao] TpInsc", Codigo);
     if (valor >= 1 && valor <= 4) valor -= 1;
-    if (valor < tiCNPJ || valor > tiCEI) ErroCampo("DadosLotacaoTpInsc", Codigo, "tipo de inscrição fora da tabela");
+    if (valor < tiCNPJ || valor > tiCEI) ErroCampo("[dadosLotacao] TpInsc", Codigo, "tipo de inscrição fora da tabela");
     return static_cast<tpTpInsc>(valor);
   }
   if (CPFValido(Numero)) return tiCPF;
   if (CNPJValido(Numero)) return tiCNPJ;
-  ErroCampo("DadosLotacaoTpInsc", Codigo,
+  ErroCampo("[dadosLotacao] TpInsc", Codigo,
             "não é um código e o número \"" + Numero + "\" não é um CPF nem um CNPJ válido");
 }
 
@@ -65,6 +65,27 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   if (!r.fPasLotacaoFpas.empty()) fpas.Fpas = r.fPasLotacaoFpas;
   fpas.codTercs = r.fPasLotacaocodTercs;
   fpas.codTercsSusp = r.fPasLotacaocodTercsSusp;
+  // A process or a partial contractor given with some values: each element the layout requires of
+  // it is asked for, never the group dropped.
+  ExigirChavesDoGrupo({{"[procJudTerceiro01] codTerc", &r.procJudTerceirocodTerc, true},
+                       {"[procJudTerceiro01] nrProcJud", &r.procJudTerceironrProcJud, true},
+                       {"[procJudTerceiro01] codSusp", &r.procJudTerceirocodSusp, true}});
+  {
+    // S-1.0 leaves the owner of the work optional.
+    const bool dono = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    ExigirChavesDoGrupo({{"[InfoEmprParcial] tpInscContrat", &r.InfoEmprParcialtpInscContrat, true},
+                         {"[InfoEmprParcial] NrInscContrat", &r.InfoEmprParcialNrInscContrat, true},
+                         {"[InfoEmprParcial] tpInscProp", &r.InfoEmprParcialtpInscProp, dono},
+                         {"[InfoEmprParcial] nrInscProp", &r.InfoEmprParcialnrInscProp, dono}});
+    // The owner's kind goes with its number (S-1.0: "obrigatório e exclusivo se tpInscProp for
+    // informado"); the number, where given, with its kind (the writer sends both).
+    if (!Trim(r.InfoEmprParcialtpInscProp).empty() && Trim(r.InfoEmprParcialnrInscProp).empty())
+      ErroCampo("[InfoEmprParcial] nrInscProp", r.InfoEmprParcialnrInscProp,
+                std::string(kValorNaoInformado) + " (o arquivo dá [InfoEmprParcial] tpInscProp)");
+    if (!Trim(r.InfoEmprParcialnrInscProp).empty() && Trim(r.InfoEmprParcialtpInscProp).empty())
+      ErroCampo("[InfoEmprParcial] tpInscProp", r.InfoEmprParcialtpInscProp,
+                std::string(kValorNaoInformado) + " (o arquivo dá [InfoEmprParcial] nrInscProp)");
+  }
   if (!r.procJudTerceironrProcJud.empty()) {
     TProcJudTerceiroCollectionItem& p = *fpas.infoProcJudTerceiros().procJudTerceiro.New();
     if (!r.procJudTerceirocodTerc.empty()) p.codTerc = r.procJudTerceirocodTerc;
@@ -75,10 +96,10 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
   pcesS1020::TInfoEmprParcial& parcial = dados.infoEmprParcial;
   const std::string tpInscContrat = SemBrancos(r.InfoEmprParcialtpInscContrat);
   if (!tpInscContrat.empty())
-    parcial.tpInscContrat = Ordinal<TptpInscContratante>("InfoEmprParcialtpInscContrat", tpInscContrat, 2);
+    parcial.tpInscContrat = Ordinal<TptpInscContratante>("[InfoEmprParcial] tpInscContrat", tpInscContrat, 2);
   if (!r.InfoEmprParcialNrInscContrat.empty()) parcial.NrInscContrat = r.InfoEmprParcialNrInscContrat;
   const std::string tpInscProp = SemBrancos(r.InfoEmprParcialtpInscProp);
-  if (!tpInscProp.empty()) parcial.tpInscProp = Ordinal<TpTpInscProp>("InfoEmprParcialtpInscProp", tpInscProp, 2);
+  if (!tpInscProp.empty()) parcial.tpInscProp = Ordinal<TpTpInscProp>("[InfoEmprParcial] tpInscProp", tpInscProp, 2);
   if (!r.InfoEmprParcialnrInscProp.empty()) parcial.nrInscProp = r.InfoEmprParcialnrInscProp;
 
   // The new validity belongs to a change only.

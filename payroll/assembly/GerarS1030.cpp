@@ -32,18 +32,25 @@ void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int S
       !r.cargoPublicoleiCargositCargo.empty()) {
     TCargoPublico& cp = info.DadosCargo().cargoPublico();
     if (!r.cargoPublicoacumCargo.empty())
-      cp.acumCargo = Ordinal<tpAcumCargo>("cargoPublicoacumCargo", r.cargoPublicoacumCargo, 4);
+      cp.acumCargo = Ordinal<tpAcumCargo>("[cargoPublico] acumCargo", r.cargoPublicoacumCargo, 4);
     if (!r.cargoPublicocontagemEsp.empty())
-      cp.contagemEsp = Ordinal<tpContagemEsp>("cargoPublicocontagemEsp", r.cargoPublicocontagemEsp, 4);
+      cp.contagemEsp = Ordinal<tpContagemEsp>("[cargoPublico] contagemEsp", r.cargoPublicocontagemEsp, 4);
     if (!r.cargoPublicodedicExcl.empty())
-      cp.dedicExcl = Ordinal<tpSimNao>("cargoPublicodedicExcl", r.cargoPublicodedicExcl, 2);
+      cp.dedicExcl = Ordinal<tpSimNao>("[cargoPublico] dedicExcl", r.cargoPublicodedicExcl, 2);
     if (!r.cargoPublicoleiCargonrLei.empty()) cp.leiCargo.nrLei = r.cargoPublicoleiCargonrLei;
     // A law's date that does not read is an error, never the day of the build.
     if (!r.cargoPublicoleiCargodtLei.empty())
-      cp.leiCargo.dtLei = Data("cargoPublicoleiCargodtLei", r.cargoPublicoleiCargodtLei);
+      cp.leiCargo.dtLei = Data("[leiCargo] dtLei", r.cargoPublicoleiCargodtLei);
     if (!r.cargoPublicoleiCargositCargo.empty())
-      cp.leiCargo.sitCargo = Ordinal<tpSitCargo>("cargoPublicoleiCargositCargo", r.cargoPublicoleiCargositCargo, 3);
-    if (r.cargoPublicodedicExcl.empty()) ErroCampo("cargoPublicodedicExcl", "", "valor não informado");
+      cp.leiCargo.sitCargo = Ordinal<tpSitCargo>("[leiCargo] sitCargo", r.cargoPublicoleiCargositCargo, 3);
+    // Every element of the group is required: none is assumed (never the first code).
+    for (const auto& [campo, valor] : {std::pair{"[cargoPublico] acumCargo", &r.cargoPublicoacumCargo},
+                                       std::pair{"[cargoPublico] contagemEsp", &r.cargoPublicocontagemEsp},
+                                       std::pair{"[cargoPublico] dedicExcl", &r.cargoPublicodedicExcl},
+                                       std::pair{"[leiCargo] nrLei", &r.cargoPublicoleiCargonrLei},
+                                       std::pair{"[leiCargo] dtLei", &r.cargoPublicoleiCargodtLei},
+                                       std::pair{"[leiCargo] sitCargo", &r.cargoPublicoleiCargositCargo}})
+      if (valor->empty()) ErroCampo(campo, "", kValorNaoInformado);
   }
 
   // Kept whatever the mode: the component writes it for a change only.

@@ -24,30 +24,30 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
   if (!r.dadosHorContratualhrEntr.empty()) hc.dadosHorContratual().hrEntr = r.dadosHorContratualhrEntr;
   if (!r.dadosHorContratualhrSaida.empty()) hc.dadosHorContratual().hrSaida = r.dadosHorContratualhrSaida;
   if (!r.dadosHorContratualdurJornada.empty())
-    hc.dadosHorContratual().durJornada = Inteiro("dadosHorContratualdurJornada", r.dadosHorContratualdurJornada);
+    hc.dadosHorContratual().durJornada = Inteiro("[dadosHorContratual] durJornada", r.dadosHorContratualdurJornada);
   // "S" in any letter case is yes; any other text (blanks kept by the reader) no.
   if (!r.dadosHorContratualperHorFlexivel.empty())
     hc.dadosHorContratual().perHorFlexivel =
-        SimNao("dadosHorContratualperHorFlexivel", r.dadosHorContratualperHorFlexivel);
+        SimNao("[dadosHorContratual] perHorFlexivel", r.dadosHorContratualperHorFlexivel);
   // An interval is written with its kind and its length: one of its keys given without either is
   // refused naming the missing key, never dropped.
   if (!r.horarioIntervalotpInterv.empty() || !r.horarioIntervalodurInterv.empty() ||
       !r.horarioIntervaloiniInterv.empty() || !r.horarioIntervalotermInterv.empty()) {
     if (r.horarioIntervalotpInterv.empty())
-      ErroCampo("horarioIntervalotpInterv", r.horarioIntervalotpInterv, "tipo do intervalo não informado");
+      ErroCampo("[horarioIntervalo01] tpInterv", r.horarioIntervalotpInterv, "tipo do intervalo não informado");
     if (r.horarioIntervalodurInterv.empty())
-      ErroCampo("horarioIntervalodurInterv", r.horarioIntervalodurInterv, "duração do intervalo não informada");
+      ErroCampo("[horarioIntervalo01] durInterv", r.horarioIntervalodurInterv, "duração do intervalo não informada");
     THorarioIntervaloCollectionItem& intervalo = *hc.dadosHorContratual().horarioIntervalo.New();
-    intervalo.tpInterv = Ordinal<tpTpIntervalo>("horarioIntervalotpInterv", r.horarioIntervalotpInterv, 2);
-    intervalo.durInterv = Inteiro32("horarioIntervalodurInterv", r.horarioIntervalodurInterv);
+    intervalo.tpInterv = Ordinal<tpTpIntervalo>("[horarioIntervalo01] tpInterv", r.horarioIntervalotpInterv, 2);
+    intervalo.durInterv = Inteiro32("[horarioIntervalo01] durInterv", r.horarioIntervalodurInterv);
     if (!r.horarioIntervaloiniInterv.empty()) intervalo.iniInterv = r.horarioIntervaloiniInterv;
     if (!r.horarioIntervalotermInterv.empty()) intervalo.termInterv = r.horarioIntervalotermInterv;
   }
   // The schedule's data require the flexibility: an empty text never becomes a yes.
   if (hc.dadosHorContratualInst() && r.dadosHorContratualdurJornada.empty())
-    ErroCampo("dadosHorContratualdurJornada", "", "duração da jornada não informada");
+    ErroCampo("[dadosHorContratual] durJornada", "", "duração da jornada não informada");
   if (hc.dadosHorContratualInst() && r.dadosHorContratualperHorFlexivel.empty())
-    ErroCampo("dadosHorContratualperHorFlexivel", "", "valor não informado");
+    ErroCampo("[dadosHorContratual] perHorFlexivel", "", "valor não informado");
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return hc.novaValidade(); }, r);
 }

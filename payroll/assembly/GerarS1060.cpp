@@ -46,15 +46,15 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
                     " exige um fator de risco do ambiente");
   // Once the environment's data are written, its place is required.
   if (r.dadosAmbientelocalAmb.empty() && ia.dadosAmbienteInst())
-    ErroCampo("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, "local do ambiente não informado");
+    ErroCampo("[dadosAmbiente] localAmb", r.dadosAmbientelocalAmb, "local do ambiente não informado");
   if (!r.dadosAmbientelocalAmb.empty())
-    ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("dadosAmbientelocalAmb", r.dadosAmbientelocalAmb, 3);
+    ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("[dadosAmbiente] localAmb", r.dadosAmbientelocalAmb, 3);
   if (!r.dadosAmbienteTpInsc.empty())
-    ia.dadosAmbiente().tpInsc = Ordinal<tpTpInsc>("dadosAmbienteTpInsc", r.dadosAmbienteTpInsc, 6);
+    ia.dadosAmbiente().tpInsc = Ordinal<tpTpInsc>("[dadosAmbiente] TpInsc", r.dadosAmbienteTpInsc, 6);
   else if (ia.dadosAmbienteInst()) {
     // No kind given is no kind sent (the component would write a CNPJ): 2.05.00 leaves it out, the
     // 2.04.x layouts require it.
-    if (leiaute204) ErroCampo("dadosAmbienteTpInsc", r.dadosAmbienteTpInsc, "tipo de inscrição do ambiente não informado");
+    if (leiaute204) ErroCampo("[dadosAmbiente] TpInsc", r.dadosAmbienteTpInsc, "tipo de inscrição do ambiente não informado");
     else ia.dadosAmbiente().tpInscInformado = false;
   }
   if (!r.dadosAmbienteNrInsc.empty()) ia.dadosAmbiente().nrInsc = r.dadosAmbienteNrInsc;

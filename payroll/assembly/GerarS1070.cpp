@@ -19,7 +19,7 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoProcesso& ip = ev.InfoProcesso;
-  if (!r.IdeProcessotpProc.empty()) ip.ideProcesso.tpProc = Ordinal<tpTpProc>("IdeProcessotpProc", r.IdeProcessotpProc, 4);
+  if (!r.IdeProcessotpProc.empty()) ip.ideProcesso.tpProc = Ordinal<tpTpProc>("[ideProcesso] tpProc", r.IdeProcessotpProc, 4);
   if (!r.IdeProcessonrProc.empty()) ip.ideProcesso.nrProc = r.IdeProcessonrProc;
   const std::string iniValid = SemBrancos(r.IdeProcessoIniValid);
   if (!iniValid.empty()) ip.ideProcesso.iniValid = iniValid;
@@ -29,34 +29,34 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
   const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
   // Who brought a judicial process is always stated: never assumed to be the employer.
   if (indAutoria.empty() && !r.IdeProcessotpProc.empty() && ip.ideProcesso.tpProc == tpJudicial)
-    ErroCampo("DadosProcIndAutoria", r.DadosProcIndAutoria, "autoria da ação judicial não informada");
-  if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("DadosProcIndAutoria", indAutoria, 2);
+    ErroCampo("[dadosProc] IndAutoria", r.DadosProcIndAutoria, "autoria da ação judicial não informada");
+  if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("[dadosProc] IndAutoria", indAutoria, 2);
   const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
   // Once the process's data are written, their subject is required.
-  if (indMatProc.empty() && ip.dadosProcsInst()) ErroCampo("DadosProcindMatProc", r.DadosProcindMatProc, "matéria do processo não informada");
-  if (!indMatProc.empty()) ip.dadosProc().indMatProc = Ordinal<tpIndMatProc>("DadosProcindMatProc", indMatProc, 9);
+  if (indMatProc.empty() && ip.dadosProcsInst()) ErroCampo("[dadosProc] indMatProc", r.DadosProcindMatProc, "matéria do processo não informada");
+  if (!indMatProc.empty()) ip.dadosProc().indMatProc = Ordinal<tpIndMatProc>("[dadosProc] indMatProc", indMatProc, 9);
   if (!r.DadosProcJudUfVara.empty()) ip.dadosProc().DadosProcJud().UfVara = r.DadosProcJudUfVara;
   if (!r.DadosProcJudcodMunic.empty())
-    ip.dadosProc().DadosProcJud().codMunic = Inteiro("DadosProcJudcodMunic", r.DadosProcJudcodMunic);
+    ip.dadosProc().DadosProcJud().codMunic = Inteiro("[dadosProcJud] DadosProcJudcodMunic", r.DadosProcJudcodMunic);
   if (!r.DadosProcJudIdVara.empty()) ip.dadosProc().DadosProcJud().idVara = r.DadosProcJudIdVara;
 
   // A suspension is written with its code and its kind: one of its keys given without either is
   // refused naming the missing key, never dropped.
   if (!r.infoSuspcodSusp.empty() || !r.infoSuspindSusp.empty() || !SemBrancos(r.infoSuspdtDecisao).empty() ||
       !SemBrancos(r.infoSuspindDeposito).empty()) {
-    if (r.infoSuspcodSusp.empty()) ErroCampo("infoSuspcodSusp", r.infoSuspcodSusp, "código da suspensão não informado");
+    if (r.infoSuspcodSusp.empty()) ErroCampo("[infoSusp01] codSusp", r.infoSuspcodSusp, "código da suspensão não informado");
     const std::string indSusp = SemBrancos(r.infoSuspindSusp);
-    if (indSusp.empty()) ErroCampo("infoSuspindSusp", r.infoSuspindSusp, "indicativo da suspensão não informado");
+    if (indSusp.empty()) ErroCampo("[infoSusp01] indSusp", r.infoSuspindSusp, "indicativo da suspensão não informado");
     TInfoSuspCollectionItem& susp = *ip.dadosProc().infoSusp().New();
     susp.codSusp = r.infoSuspcodSusp;
-    susp.indSusp = Ordinal<tpIndSusp>("infoSuspindSusp", indSusp, 14);
+    susp.indSusp = Ordinal<tpIndSusp>("[infoSusp01] indSusp", indSusp, 14);
     // A decision date that does not read is an error, never the day of the build.
     const std::string dtDecisao = SemBrancos(r.infoSuspdtDecisao);
     if (!dtDecisao.empty()) susp.dtDecisao = Data("infoSuspdtDecisao", dtDecisao);
     const std::string indDeposito = SemBrancos(r.infoSuspindDeposito);
     // Required: a suspension states whether the amount is deposited; none is assumed.
-    if (indDeposito.empty()) ErroCampo("infoSuspindDeposito", r.infoSuspindDeposito, "depósito não informado");
-    susp.indDeposito = Ordinal<tpSimNao>("infoSuspindDeposito", indDeposito, 2);
+    if (indDeposito.empty()) ErroCampo("[infoSusp01] indDeposito", r.infoSuspindDeposito, "depósito não informado");
+    susp.indDeposito = Ordinal<tpSimNao>("[infoSusp01] indDeposito", indDeposito, 2);
   }
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return ip.novaValidade(); }, r);

@@ -155,7 +155,10 @@ void TFolha::GerarS1200() {
                                                       r.ListaideEstabLot, e, "remunPerApur", "ideEstabLot")) {
                 TRemunPer1200CollectionItem& rem = *est.remunPerApur.New();
                 if (!p->matricula.empty() && !SemMatricula(categoria)) rem.matricula = p->matricula;
-                rem.indSimples = semIndSimples ? idsNenhum : OrdinalDoArquivo<tpIndSimples>("indSimples", p->indSimples, 4);
+                // A remuneration without the indicator states none: nothing is sent.
+                rem.indSimples = semIndSimples || p->indSimples.empty()
+                                     ? idsNenhum
+                                     : OrdinalDoArquivo<tpIndSimples>("indSimples", p->indSimples, 4);
                 // The intermittent-work calls: the layouts after 2.04.01 declare them per remuneration.
                 for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) rem.infoTrabInterm.New()->codConv = t->codConv;
                 for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,

@@ -172,7 +172,10 @@ void TFolha::GerarS1210() {
           TdetPgtoFlItem& fl = *pg.detPgtoFl.New();
           if (!d->perRef.empty() && (versao == veS01_00_00 || PagamentoComPeriodo(p.TpPgto))) fl.perRef = d->perRef;
           if (!d->ideDmDev.empty()) fl.ideDmDev = d->ideDmDev;
-          if (!d->indPagtoTt.empty()) fl.indPagtoTt = Ordinal<tpSimNao>("indPagtoTt", d->indPagtoTt, 2);
+          // Required by the 2.x payroll detail: never "yes" for a flag the file does not state.
+          if (d->indPagtoTt.empty() && versao != veS01_00_00)
+            ErroCampo("[detPgtoFl] indPagtoTt", d->indPagtoTt, kValorNaoInformado);
+          if (!d->indPagtoTt.empty()) fl.indPagtoTt = Ordinal<tpSimNao>("[detPgtoFl] indPagtoTt", d->indPagtoTt, 2);
           if (d->vrLiq.empty())
             ErroCampo("vrLiq", d->vrLiq, "valor líquido não informado (pagamento " + IntToStr(k + 1) + ", detPgtoFl)");
           fl.vrLiq = Decimal("vrLiq", d->vrLiq);
@@ -186,9 +189,11 @@ void TFolha::GerarS1210() {
             if (!t->qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);
             if (!t->fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t->fatorRubr);
             if (!t->vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t->vrUnit);
-            if (t->vrRubr.empty())
-              ErroCampo("vrRubr", t->vrRubr, "valor da rubrica não informado (pagamento " + IntToStr(k + 1) + ", retPgtoTot)");
-            rb.vrRubr = Decimal("vrRubr", t->vrRubr);
+            // Required where the layout writes the rubrics paid in total (2.x); S-1.0 has none.
+            if (t->vrRubr.empty() && versao != veS01_00_00)
+              ErroCampo("[retPgtoTot] vrRubr", t->vrRubr,
+                        std::string(kValorNaoInformado) + " (pagamento " + IntToStr(k + 1) + ", retPgtoTot)");
+            if (!t->vrRubr.empty()) rb.vrRubr = Decimal("[retPgtoTot] vrRubr", t->vrRubr);
           }
         }
       }

@@ -148,7 +148,8 @@ void ExigirSeHouver(std::string_view Campo, const std::string& Valor, std::initi
     if (!o->empty()) ErroCampo(Campo, Valor, Motivo);
 }
 
-void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
+void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versao) {
+  const bool em2x = Versao < veS01_00_00;
   CopiarSe(t.CpfTrab, r.CpfTrab);
   CopiarSe(t.NisTrab, r.NisTrab);
   CopiarSe(t.NmTrab, r.NmTrab);
@@ -172,13 +173,32 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(n.NmPai, r.NascimentoNmPai);
 
   TDocumentos& d = t.Documentos;
-  ExigirSeHouver("[CTPS] NrCtps", r.CTPSNrCtps, {&r.CTPSSerieCtps, &r.CTPSUfCtps},
-                 "a CTPS tem outros dados mas não tem o número");
-  ExigirSeHouver("[RG] NrRg", r.RGNrRg, {&r.RGOrgaoEmissor, &r.RGDtExped}, "o RG tem outros dados mas não tem o número");
-  ExigirSeHouver("[CNH] nrRegCnh", r.CNHnrRegCnh,
-                 {&r.CNHcategoriaCnh, &r.CNHDtExped, &r.CNHufCnh, &r.CNHDtValid, &r.CNHdtPriHab},
-                 "a CNH tem outros dados mas não tem o número de registro");
-  ExigirSeHouver("[CNH] categoriaCnh", r.CNHcategoriaCnh, {&r.CNHnrRegCnh}, "categoria da CNH não informada");
+  // The documents exist in the 2.x layouts only (S-1.0 has none, and its writer names what it does
+  // not send): there each document given goes with every element the layout requires of it.
+  if (em2x) {
+    ExigirChavesDoGrupo({{"[CTPS] NrCtps", &r.CTPSNrCtps, true},
+                         {"[CTPS] SerieCtps", &r.CTPSSerieCtps, true},
+                         {"[CTPS] UfCtps", &r.CTPSUfCtps, true}});
+    ExigirChavesDoGrupo({{"[RIC] NrRic", &r.RICNrRic, true},
+                         {"[RIC] OrgaoEmissor", &r.RICOrgaoEmissor, true},
+                         {"[RIC] DtExped", &r.RICDtExped, false}});
+    ExigirChavesDoGrupo({{"[RG] NrRg", &r.RGNrRg, true},
+                         {"[RG] OrgaoEmissor", &r.RGOrgaoEmissor, true},
+                         {"[RG] DtExped", &r.RGDtExped, false}});
+    ExigirChavesDoGrupo({{"[RNE] NrRne", &r.RNENrRne, true},
+                         {"[RNE] OrgaoEmissor", &r.RNEOrgaoEmissor, true},
+                         {"[RNE] DtExped", &r.RNEDtExped, false}});
+    ExigirChavesDoGrupo({{"[OC] NrOc", &r.OCNrOc, true},
+                         {"[OC] OrgaoEmissor", &r.OCOrgaoEmissor, true},
+                         {"[OC] DtExped", &r.OCDtExped, false},
+                         {"[OC] DtValid", &r.OCDtValid, false}});
+    ExigirChavesDoGrupo({{"[CNH] nrRegCnh", &r.CNHnrRegCnh, true},
+                         {"[CNH] ufCnh", &r.CNHufCnh, true},
+                         {"[CNH] DtValid", &r.CNHDtValid, true},
+                         {"[CNH] categoriaCnh", &r.CNHcategoriaCnh, true},
+                         {"[CNH] DtExped", &r.CNHDtExped, false},
+                         {"[CNH] dtPriHab", &r.CNHdtPriHab, false}});
+  }
   CopiarSe(d.CTPS.NrCtps, r.CTPSNrCtps);
   CopiarSe(d.CTPS.SerieCtps, r.CTPSSerieCtps);
   CopiarSe(d.CTPS.UfCtps, r.CTPSUfCtps);
@@ -224,20 +244,58 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r) {
   CopiarSe(e.NmCid, r.ExteriorNmCid);
   CopiarSe(e.CodPostal, r.ExteriorCodPostal);
 
-  // The foreigner's classification is not mapped: the payroll's codes are not the layout's.
   TTrabEstrangeiro& estrangeiro = t.TrabEstrangeiro;
+  // 2.x only (S-1.0 has no such group): given, it goes with its classification and its answers.
+  if (em2x) {
+    ExigirChavesDoGrupo({{"[trabEstrangeiro] DtChegada", &r.TrabEstrangeiroDtChegada, false},
+                         {"[trabEstrangeiro] ClassTrabEstrang", &r.TrabEstrangeiroClassTrabEstrang, true},
+                         {"[trabEstrangeiro] CasadoBr", &r.TrabEstrangeiroCasadoBr, true},
+                         {"[trabEstrangeiro] FilhosBr", &r.TrabEstrangeiroFilhosBr, true}});
+    // Given without its arrival date, the group still goes (the date is optional there).
+    estrangeiro.Informado = !Trim(r.TrabEstrangeiroClassTrabEstrang).empty();
+  }
+  // The classification by the layout's own codes (1 to 12, with or without the leading zero), never a
+  // default one.
+  if (std::string classe = Trim(r.TrabEstrangeiroClassTrabEstrang); !classe.empty()) {
+    if (classe.size() == 1) classe = "0" + classe;
+    estrangeiro.ClassTrabEstrang = Codigo("[trabEstrangeiro] ClassTrabEstrang", classe, StrToClassTrabEstrang);
+    if (estrangeiro.ClassTrabEstrang == ctVazio)
+      ErroCampo("[trabEstrangeiro] ClassTrabEstrang", r.TrabEstrangeiroClassTrabEstrang, "código fora da tabela (aceitos: 1 a 12)");
+  }
   DataSe(estrangeiro.DtChegada, "[trabEstrangeiro] DtChegada", r.TrabEstrangeiroDtChegada);
   CopiarSe(estrangeiro.CasadoBr, r.TrabEstrangeiroCasadoBr);
   CopiarSe(estrangeiro.FilhosBr, r.TrabEstrangeiroFilhosBr);
 
   TInfoDeficiencia& def = t.InfoDeficiencia;
+  // The group is sent for a worker with a disability (a flag "S"): then every flag is the file's to
+  // state, never "N" for a flag left out; infoCota too where the layout requires it (2.x).
+  const bool comDeficiencia =
+      UpperCase(Trim(r.InfoDeficienciaDefFisica)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefVisual)) == "S" ||
+      UpperCase(Trim(r.InfoDeficienciaDefAuditiva)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefMental)) == "S" ||
+      UpperCase(Trim(r.InfoDeficienciaDefIntelectual)) == "S" || UpperCase(Trim(r.InfoDeficienciaReabReadap)) == "S" ||
+      !Trim(r.InfoDeficienciaobservacao).empty();
+  if (comDeficiencia) {
+    for (const auto& [campo, valor] :
+         {std::pair{"[infoDeficiencia] DefFisica", &r.InfoDeficienciaDefFisica},
+          std::pair{"[infoDeficiencia] DefVisual", &r.InfoDeficienciaDefVisual},
+          std::pair{"[infoDeficiencia] DefAuditiva", &r.InfoDeficienciaDefAuditiva},
+          std::pair{"[infoDeficiencia] DefMental", &r.InfoDeficienciaDefMental},
+          std::pair{"[infoDeficiencia] DefIntelectual", &r.InfoDeficienciaDefIntelectual},
+          std::pair{"[infoDeficiencia] ReabReadap", &r.InfoDeficienciaReabReadap}})
+      if (Trim(*valor).empty()) ErroCampo(campo, *valor, std::string(kValorNaoInformado) + " (o trabalhador tem deficiência informada)");
+    if (em2x && Trim(r.InfoDeficienciainfoCota).empty())
+      ErroCampo("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota,
+                std::string(kValorNaoInformado) + " (o leiaute " + NomeLeiaute(Versao) + " exige o elemento)");
+  }
   def.DefFisica = SimNaoOuNao("[infoDeficiencia] DefFisica", r.InfoDeficienciaDefFisica);
   def.DefVisual = SimNaoOuNao("[infoDeficiencia] DefVisual", r.InfoDeficienciaDefVisual);
   def.DefAuditiva = SimNaoOuNao("[infoDeficiencia] DefAuditiva", r.InfoDeficienciaDefAuditiva);
   def.DefMental = SimNaoOuNao("[infoDeficiencia] DefMental", r.InfoDeficienciaDefMental);
   def.DefIntelectual = SimNaoOuNao("[infoDeficiencia] DefIntelectual", r.InfoDeficienciaDefIntelectual);
   def.ReabReadap = SimNaoOuNao("[infoDeficiencia] ReabReadap", r.InfoDeficienciaReabReadap);
-  def.infoCota = SimNaoOuNaoInformado("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
+  def.infoCota = Trim(r.InfoDeficienciainfoCota).empty()
+                     ? snfNada
+                     : SimNaoOuNaoInformado("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
   CopiarSe(def.Observacao, r.InfoDeficienciaobservacao);
 
   // Dependants: every value is required but the name and the CPF, which are copied as they are.
@@ -280,8 +338,9 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 
 void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   PreencherTpAdmissao(Folha, c, r);
-  if (r.IndAdmissao.empty())
-    ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, "indicativo de admissão não informado");
+  // Required in the CLT group, which goes with its union's CNPJ.
+  if (r.IndAdmissao.empty() && !r.cnpjSindCategProf.empty())
+    ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, kValorNaoInformado);
   CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
   // The CLT group is written with its union's CNPJ; the workday regime is required in it (never the
   // first regime, nor the activity left unset for it).
@@ -322,6 +381,7 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   }
 
   // The apprentice's registration kind is the employer's, whatever the file's code says.
+  ExigirChavesDoGrupo({{"[aprend] NrInsc", &r.aprendNrInsc, true}, {"[aprend] TpInsc", &r.aprendTpInsc, true}});
   if (!r.aprendTpInsc.empty()) c.aprend.TpInsc = TpInscDoEmpregador(Folha.Janela().Indice("cbTEmpregador"));
   CopiarSe(c.aprend.NrInsc, r.aprendNrInsc);
 }
@@ -347,9 +407,11 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 
   // A salary unit given without the salary: the remuneration is never dropped.
   if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
-    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, "salário base não informado");
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
+    if (Trim(r.RemuneracaoUndSalFixo).empty())
+      ErroCampo("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, kValorNaoInformado);
     c.Remuneracao.UndSalFixo =
         OrdinalDoArquivo<tpUndSalFixo>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, sfNaoaplicavel + 1);
     c.Remuneracao.DscSalVar = r.RemuneracaoDscSalVar;
@@ -371,6 +433,19 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   CopiarSe(geral.NrInsc, r.LocalTrabGeralNrInsc);
   CopiarSe(geral.DescComp, r.LocalTrabGeralDescComp);
   TLocalTrabDom& dom = c.LocalTrabalho.LocalTrabDom;
+  {
+    // The domestic workplace goes with every element of its address the layout requires (the kind of
+    // street in 2.x only): never without its municipality, never dropped.
+    const bool em2x = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    ExigirChavesDoGrupo({{"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, em2x},
+                         {"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
+                         {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
+                         {"[localTrabDom] Complemento", &r.LocalTrabDomComplemento, false},
+                         {"[localTrabDom] Bairro", &r.LocalTrabDomBairro, false},
+                         {"[localTrabDom] Cep", &r.LocalTrabDomCep, true},
+                         {"[localTrabDom] CodMunic", &r.LocalTrabDomCodMunic, true},
+                         {"[localTrabDom] Uf", &r.LocalTrabDomUf, true}});
+  }
   CopiarSe(dom.TpLograd, r.LocalTrabDomTpLograd);
   CopiarSe(dom.DscLograd, r.LocalTrabDomDscLograd);
   CopiarSe(dom.NrLograd, r.LocalTrabDomNrLograd);
@@ -414,7 +489,9 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
               "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
+  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& horario : r.ListaHorarios) {
+    if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00) break;
     THorarioCollectionItem& item = *h.horario.New();
     item.Dia = Enumerado<diDiaVariavel>("[horario0" + IntToStr(++numero) + "] dia", horario->Dia);
     item.CodHorContrat = horario->codHorContrat;
@@ -449,6 +526,16 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
 
   PreencherContrato(Folha, v.infoContrato, r, MostrarSql);
 
+  // Each group given goes with the elements the layouts require of it, never dropped.
+  ExigirChavesDoGrupo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
+                       {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
+                       {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
+                       {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}});
+  ExigirChavesDoGrupo({{"[transfDom] cpfSubstituido", &r.transfDomcpfSubstituido, true},
+                       {"[transfDom] dtTransf", &r.transfDomdtTransf, true},
+                       {"[transfDom] MatricAnt", &r.transfDomMatricAnt, false}});
+  ExigirChavesDoGrupo({{"[Afastamento] DtIniAfast", &r.AfastamentoDtIniAfast, true},
+                       {"[Afastamento] codMotAfast", &r.AfastamentocodMotAfast, true}});
   CopiarSe(v.sucessaoVinc.cnpjEmpregAnt(), r.SucessaoVinccnpjEmpregAnt);
   CopiarSe(v.sucessaoVinc.matricAnt, r.SucessaoVincMatricAnt);
   DataSe(v.sucessaoVinc.dtTransf, "[sucessaoVinc] dtTransf", r.SucessaoVincdtTransf);
@@ -483,9 +570,10 @@ void TFolha::GerarS2200() {
       TEvtAdmissao& ev = *item.EvtAdmissao();
       ev.Sequencial = sequencial++;
       PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
+      ConferirRetificacao("[ideEvento] indRetif", r.IdeEventoindRetif, "[ideEvento] NrRecibo", r.IdeEventoNrRecibo);
       CodigoDoArquivoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
       CopiarSe(ev.IdeEvento.NrRecibo, r.IdeEventoNrRecibo);
-      PreencherTrabalhador(ev.Trabalhador, r);
+      PreencherTrabalhador(ev.Trabalhador, r, FJanela.Componente().Configuracoes()->Geral()->VersaoDF);
       PreencherVinculo(*this, ev.Vinculo, r, mostrarSql);
     });
   });

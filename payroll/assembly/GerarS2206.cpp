@@ -20,16 +20,27 @@ using namespace folhaconstrutor;
 void PreencherRegime(TAltContratual& a, const TS2206& r) {
   a.Vinculo.tpRegTrab = trCLT;
   // The regime, the working day's kind and the nature of the activity are the file's facts: never assumed.
-  a.Vinculo.tpRegPrev = Codigo("tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
+  // An empty one is "not given", never a code out of the table.
+  for (const auto& [campo, valor] : {std::pair{"[vinculo] tpRegPrev", &r.tpRegPrev},
+                                     std::pair{"[infoCeletista] tpRegJor", &r.tpRegJor},
+                                     std::pair{"[infoCeletista] natAtividade", &r.natAtividade}})
+    if (Trim(*valor).empty()) ErroCampo(campo, *valor, kValorNaoInformado);
+  a.Vinculo.tpRegPrev = Codigo("[vinculo] tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
 
   TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
-  c.TpRegJor = Codigo("tpRegJor", r.tpRegJor, StrToTpRegJor);
-  c.NatAtividade = Codigo("natAtividade", r.natAtividade, StrToNatAtividade);
+  c.TpRegJor = Codigo("[infoCeletista] tpRegJor", r.tpRegJor, StrToTpRegJor);
+  c.NatAtividade = Codigo("[infoCeletista] natAtividade", r.natAtividade, StrToNatAtividade);
   c.dtBase = CodigoOpcional("dtBase", r.dtBase, 12);
   if (r.cnpjSindCategProf.empty())
     ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
   c.cnpjSindCategProf = r.cnpjSindCategProf;
   if (!r.justContr.empty()) c.TrabTemporario.justProrr = r.justContr;
+  // The apprenticeship's entity: its kind (the file's codes 1 to 4) and number together.
+  ExigirChavesDoGrupo({{"[aprend] tpInsc", &r.aprendtpInsc, true}, {"[aprend] nrInsc", &r.aprendnrInsc, true}});
+  if (!Trim(r.aprendnrInsc).empty()) {
+    c.aprend.TpInsc = OrdinalDoArquivo<tpTpInsc>("[aprend] tpInsc", Trim(r.aprendtpInsc), 4);
+    c.aprend.NrInsc = Trim(r.aprendnrInsc);
+  }
 }
 
 // Versao: the layout being written, which decides what the working-day group requires.
@@ -63,10 +74,19 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.localTrabGeralnrInsc.empty()) geral.NrInsc = r.localTrabGeralnrInsc;
   if (!r.descComp.empty()) geral.DescComp = r.descComp;
 
-  // A domestic workplace is an address: without its street kind none of it is taken.
-  if (!r.tpLograd.empty()) {
+  // A domestic workplace is an address: given, it goes with every element the layout requires of it
+  // (the kind of street in 2.x only), never dropped, never without its municipality.
+  ExigirChavesDoGrupo({{"[localTrabDom] tpLograd", &r.tpLograd, Versao < veS01_00_00},
+                       {"[localTrabDom] dscLograd", &r.dscLograd, true},
+                       {"[localTrabDom] nrLograd", &r.nrLograd, true},
+                       {"[localTrabDom] complemento", &r.complemento, false},
+                       {"[localTrabDom] bairro", &r.bairro, false},
+                       {"[localTrabDom] cep", &r.cep, true},
+                       {"[localTrabDom] codMunic", &r.codMunic, true},
+                       {"[localTrabDom] uf", &r.uf, true}});
+  if (!r.dscLograd.empty()) {
     TLocalTrabDom& dom = k.LocalTrabalho.LocalTrabDom;
-    dom.TpLograd = r.tpLograd;
+    if (!r.tpLograd.empty()) dom.TpLograd = r.tpLograd;
     if (!r.dscLograd.empty()) dom.DscLograd = r.dscLograd;
     if (!r.nrLograd.empty()) dom.NrLograd = r.nrLograd;
     if (!r.complemento.empty()) dom.Complemento = r.complemento;
@@ -79,8 +99,14 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   THorContratual& h = k.HorContratual;
   // Whole hours only: a fraction is refused rather than rounded.
   if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
-  if (r.tpJornada.empty()) ErroCampo("tpJornada", r.tpJornada, "tipo de jornada não informado");
-  h.tpJornada = OrdinalOuRecusa<tpTpJornada>("tpJornada", r.tpJornada, 8, "1 a 7, 9");
+  // The working day's kind goes wherever the working hours are sent: for a worker under a schedule,
+  // or when the file gives another of its keys. A worker not under a schedule may go without.
+  const bool outrasChaves = !r.qtdHrsSem.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
+                            !r.tmpParc.empty() || !r.ListaHorarios.empty();
+  if (r.tpJornada.empty() && (ComHorario || outrasChaves))
+    ErroCampo("[horContratual] tpJornada", r.tpJornada, kValorNaoInformado);
+  if (!r.tpJornada.empty())
+    h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[horContratual] tpJornada", r.tpJornada, 8, "1 a 7, 9");
   if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
   if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
   // S-1.0 describes the working day in words instead of by schedules: without the description the
@@ -93,7 +119,9 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
     ErroCampo("[horContratual] tmpParc", r.tmpParc, "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
   if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
+  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& s : r.ListaHorarios) {
+    if (Versao == veS01_00_00) break;
     THorarioCollectionItem& item = *h.horario.New();
     item.Dia = Ordinal<tpTpDia>("horario.dia", s->Dia, 8);
     item.CodHorContrat = s->codHorContrat;

@@ -6,6 +6,7 @@
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/records/US2230.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -22,14 +23,34 @@ std::string BrancosDuplosReduzidos(const std::string& Texto) {
   return r;
 }
 
-void PreencherAtestado(TiniAfastamento& ini, const TS2230& r) {
-  // A certificate needs both its diagnosis and its days; its issuer only exists within it.
-  if (r.CodCid.empty() || r.qtDiasAfast.empty()) return;
+void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
+  // The certificate (2.x; S-1.0 has none, and its writer names it as not sent) goes with its days,
+  // its diagnosis when given; its issuer, when given, with name, council and number. A value left
+  // out is refused naming it: never the certificate dropped, never a council assumed.
+  // The certificate goes with the leaves of an accident or of a maternity leave's extension (the
+  // writer's condition): there its elements are asked for.
+  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 &&
+      (ini.codMotAfast == mtvAcidenteDoencaTrabalho || ini.codMotAfast == mtvAcidenteDoencaNaoTrabalho ||
+       ini.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao)) {
+    ExigirChavesDoGrupo({{"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, true},
+                         {"[infoAtestado] CodCid", &r.CodCid, false},
+                         {"[emitente] nmEmit", &r.nmEmit, false},
+                         {"[emitente] ideOC", &r.ideOC, false},
+                         {"[emitente] nrOc", &r.nrOc, false},
+                         {"[emitente] ufOc", &r.ufOc, false}});
+    ExigirChavesDoGrupo({{"[emitente] nmEmit", &r.nmEmit, true},
+                         {"[emitente] ideOC", &r.ideOC, true},
+                         {"[emitente] nrOc", &r.nrOc, true},
+                         {"[emitente] ufOc", &r.ufOc, false}});
+  }
+  if (r.CodCid.empty() && r.qtDiasAfast.empty() && r.nmEmit.empty() && r.ideOC.empty() && r.nrOc.empty() &&
+      r.ufOc.empty())
+    return;
   TinfoAtestadoItem& a = *ini.infoAtestado().New();
   a.codCID = r.CodCid;
-  a.qtDiasAfast = Inteiro32("qtDiasAfast", r.qtDiasAfast);
+  if (!r.qtDiasAfast.empty()) a.qtDiasAfast = Inteiro32("[infoAtestado] qtDiasAfast", r.qtDiasAfast);
   if (!r.nmEmit.empty()) a.Emitente().nmEmit = r.nmEmit;
-  if (!r.ideOC.empty()) a.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("ideOC", r.ideOC, 5, "1 a 4, 9");
+  if (!r.ideOC.empty()) a.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("[emitente] ideOC", r.ideOC, 5, "1 a 4, 9");
   if (!r.nrOc.empty()) a.Emitente().nrOc = r.nrOc;
   if (!r.ufOc.empty()) a.Emitente().ufOC = r.ufOc;
 }
@@ -53,7 +74,32 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   if (!r.TpAcidTransito.empty())
     ini.tpAcidTransito = OrdinalDoArquivo<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
   if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
-  PreencherAtestado(ini, r);
+  PreencherAtestado(Folha, ini, r);
+  // The cession, the union mandate and the retification's origin, each with the elements the layouts
+  // require of it (by the layouts' own codes).
+  ExigirChavesDoGrupo({{"[infoCessao] cnpjCess", &r.cnpjCess, true}, {"[infoCessao] infOnus", &r.infOnus, true}});
+  if (!Trim(r.cnpjCess).empty()) {
+    ini.infoCessao.cnpjCess = Trim(r.cnpjCess);
+    ini.infoCessao.infOnus = Codigo("[infoCessao] infOnus", Trim(r.infOnus), StrToInfOnus);
+  }
+  ExigirChavesDoGrupo(
+      {{"[infoMandSind] cnpjSind", &r.cnpjSind, true}, {"[infoMandSind] infOnusRemun", &r.infOnusRemun, true}});
+  if (!Trim(r.cnpjSind).empty()) {
+    ini.infoMandSind.cnpjSind = Trim(r.cnpjSind);
+    ini.infoMandSind.infOnusRemun = Codigo("[infoMandSind] infOnusRemun", Trim(r.infOnusRemun), StrToOnusRemun);
+  }
+  ExigirChavesDoGrupo({{"[infoRetif] origRetif", &r.origRetif, true},
+                       {"[infoRetif] tProc", &r.tProc, false},
+                       {"[infoRetif] nrProc", &r.nrProc, false}});
+  if (!Trim(r.origRetif).empty()) {
+    TinfoRetif& retif = ev.infoAfastamento.infoRetif;
+    retif.origRetif = Inteiro32("[infoRetif] origRetif", Trim(r.origRetif));
+    if (retif.origRetif < 1 || retif.origRetif > 3)
+      ErroCampo("[infoRetif] origRetif", r.origRetif, "código fora da tabela (aceitos: 1 a 3)");
+    retif.tpProcInformado = !Trim(r.tProc).empty();
+    if (retif.tpProcInformado) retif.tpProc = Codigo("[infoRetif] tProc", Trim(r.tProc), StrToTpProc);
+    retif.nrProc = Trim(r.nrProc);
+  }
 
   if (!r.dttermAfast.empty())
     ev.infoAfastamento.fimAfastamento.dtTermAfast = Data("dttermAfast", r.dttermAfast);

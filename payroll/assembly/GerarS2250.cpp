@@ -19,7 +19,8 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
   // A record with both dates is a notice: the cancellation of a notice is a record of its own. A
   // record with neither has nothing to send: the notice's date is then missing.
   if (r.dtAvPrv.empty() && r.dtCancAvPrv.empty())
-    ErroCampo("dtAvPrv", r.dtAvPrv, "data do aviso prévio não informada (nem a do seu cancelamento)");
+    ErroCampo("[detAvPrevio] dtAvPrv", r.dtAvPrv,
+              std::string(kValorNaoInformado) + ", nem [CancAvPrevio] dtCancAvPrv: o evento é o aviso ou o seu cancelamento");
   if (!r.dtAvPrv.empty()) {
     TDetAvPrevio& d = ev.InfoAvPrevio.DetAvPrevio;
     d.dtAvPrv = Data("dtAvPrv", r.dtAvPrv);

@@ -86,7 +86,16 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
                          {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TInfoDeslig& d = ev.InfoDeslig;
-  if (!r.mtvDeslig.empty()) d.mtvDeslig = r.mtvDeslig;
+  if (!r.mtvDeslig.empty()) {
+    // A reason of the layout's table only (two digits, 01 to 40 in 2.x, 01 to 47 in S-1.0): another
+    // is refused, never sent without the groups its reason takes.
+    const int ultimo = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 ? 47 : 40;
+    const std::string m = Trim(r.mtvDeslig);
+    const bool digitos = m.size() == 2 && m.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitos || StrToIntDef(m, 0) < 1 || StrToIntDef(m, 0) > ultimo)
+      ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig, "código fora da tabela (aceitos: 01 a " + IntToStr(ultimo) + ")");
+    d.mtvDeslig = r.mtvDeslig;
+  }
   if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   // Whether the notice period is paid as compensation is required: never "no".
   if (r.indPagtoAPI.empty()) ErroCampo("indPagtoAPI", r.indPagtoAPI, "indicativo de aviso prévio indenizado não informado");
@@ -107,6 +116,22 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // Alimony is an amount like any other: an unreadable one is an error, never a silent 0.
   if (!r.percAliment.empty()) d.percAliment = Decimal("percAliment", r.percAliment);
   if (!r.vrAlim.empty()) d.vrAlim = Decimal("vrAlim", r.vrAlim);
+  // The successor goes with the reasons that have one; S-1.0 requires it there ("CONDICAO_GRUPO: O (se
+  // mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais casos)"). Given for another reason it
+  // would be dropped: refused naming both keys.
+  {
+    const int motivo = StrToIntDef(Trim(r.mtvDeslig), 0);
+    const bool comSucessora = motivo == 11 || motivo == 12 || motivo == 13 || motivo == 25 || motivo == 28 ||
+                              motivo == 29 || motivo == 30;
+    if (!Trim(r.cnpjEmpSucessora).empty() && !comSucessora)
+      ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
+                "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+    const bool exigida = versao == veS01_00_00 && (motivo == 11 || motivo == 12 || motivo == 13 || motivo == 28 ||
+                                                   motivo == 29 || motivo == 37 || motivo == 43);
+    if (Trim(r.cnpjEmpSucessora).empty() && exigida)
+      ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
+                std::string(kValorNaoInformado) + " (o motivo " + r.mtvDeslig + " exige a empresa sucessora)");
+  }
   if (!r.cnpjEmpSucessora.empty()) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
 
   PreencherVerbasResc(d, r, versao);

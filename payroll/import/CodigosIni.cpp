@@ -100,7 +100,9 @@ std::string TpInscEstabelecimento(std::string_view Valor) {
 }
 
 std::string IndRetif(std::string_view Valor) {
-  if (Valor.find_first_not_of(' ') == std::string_view::npos) return "0";
+  // A blank code stays empty: the builder tells an original (no receipt) from a receipt given
+  // without its indicator.
+  if (Valor.find_first_not_of(' ') == std::string_view::npos) return "";
   return FaixaOuComoEsta(Valor, 1, 2);
 }
 

@@ -66,14 +66,8 @@ int TFolha::LerIniS1020(const std::string& Caminho) {
     }
     // The company's own allocation pays no other entities.
     if (comCodTercs.count(&r) && (tipo == "1" || tipo == "01")) r.fPasLotacaocodTercs = "0000";
-    // The partial contractor is sent only complete.
-    if (r.InfoEmprParcialtpInscContrat.empty() || r.InfoEmprParcialtpInscProp.empty() ||
-        r.InfoEmprParcialNrInscContrat.empty() || r.InfoEmprParcialnrInscProp.empty()) {
-      r.InfoEmprParcialtpInscContrat.clear();
-      r.InfoEmprParcialtpInscProp.clear();
-      r.InfoEmprParcialNrInscContrat.clear();
-      r.InfoEmprParcialnrInscProp.clear();
-    }
+    // The partial contractor is kept as given: its builder asks for the keys the layout requires of
+    // it, never dropping the values given.
   }
   return n;
 }

@@ -88,6 +88,7 @@ folhatest::TArquivoExportacao ArquivoValido(const std::string& Nome) {
   }
   if (Nome == "S2200.ini")
     trocas = {{"[vinculo]", "cadIni", "N"},
+              {"[Afastamento]", "codMotAfast", ""},  // a reason without the leave's start is refused
               {"[duracao]", "TpContr", "1"},
               {"[infoContrato]", "CodCargo", "12"},  // a job of the payroll's job table
               {"[FGTS]", "OpcFGTS", "1"},
@@ -219,9 +220,10 @@ const CasoCodigo kCasos[] = {
      "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
     {"MotivoTexto", "S2200.ini", {{"[Afastamento]", "codMotAfast", "AT"}, kInicioAfast}, 3, nullptr, nullptr,
      "motivo do afastamento fora da tabela (aceitos: 1 a 30)", nullptr},
-    {"Motivo31SemAfastamento", "S2200.ini", {{"[Afastamento]", "codMotAfast", "31"}}, 3, kMotivo, "", nullptr, nullptr},
+    {"Motivo31SemAfastamento", "S2200.ini", {{"[Afastamento]", "codMotAfast", "31"}}, 3, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [Afastamento] DtIniAfast, valor \"\": valor não informado"},
     {"MotivoAusente", "S2200.ini", {kInicioAfast, {"[Afastamento]", "codMotAfast", nullptr}}, 3, nullptr, nullptr,
-     nullptr, "GerarS2200, registro 1: campo [Afastamento] codMotAfast, valor \"\": motivo do afastamento não informado"},
+     nullptr, "GerarS2200, registro 1: campo [Afastamento] codMotAfast, valor \"\": valor não informado"},
 
     // S-2299: the alimony indicator (the file's 1 to 4 are eSocial's 0 to 3) and the establishment's kind.
     {"Pensao1", "S2299.ini", {{"[infoDeslig]", "pensAlim", "1"}}, 3, kPensAlim, "0", nullptr, nullptr},

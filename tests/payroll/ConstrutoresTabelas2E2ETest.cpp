@@ -202,11 +202,11 @@ TEST_F(FolhaTabelas, EachBuildersErrorPathLetsTheNextOneRun) {
 
   EXPECT_EQ(Contagens(), (std::vector<int>{1, 1, 0, 1, 1, 1, 1}));
   const std::vector<std::string> esperadas = {
-      "Erro Arquivo S1020.ini: GerarS1020, registro 2: campo InfoEmprParcialtpInscContrat, valor \"J\"",
-      "Erro Arquivo S1030.ini: GerarS1030, registro 2: campo cargoPublicoleiCargodtLei, valor \"31/02/2015\"",
+      "Erro Arquivo S1020.ini: GerarS1020, registro 2: campo [InfoEmprParcial] NrInscContrat, valor \"\"",
+      "Erro Arquivo S1030.ini: GerarS1030, registro 2: campo [leiCargo] dtLei, valor \"31/02/2015\"",
       "Erro Arquivo S1040.ini: GerarS1040, registro 1: campo cbTEmpregador, valor \"-1\"",
-      "Erro Arquivo S1050.ini: GerarS1050, registro 2: campo horarioIntervalodurInterv, valor \"uma hora\"",
-      "Erro Arquivo S1060.ini: GerarS1060, registro 2: campo dadosAmbientelocalAmb, valor \"3\"",
+      "Erro Arquivo S1050.ini: GerarS1050, registro 2: campo [horarioIntervalo01] durInterv, valor \"uma hora\"",
+      "Erro Arquivo S1060.ini: GerarS1060, registro 2: campo [dadosAmbiente] localAmb, valor \"3\"",
       "Erro Arquivo S1070.ini: GerarS1070, registro 2: campo IdeEventoProcEmi, valor \"A\"",
   };
   ASSERT_EQ(janela.Mensagens.size(), esperadas.size());

@@ -68,7 +68,7 @@ const Caso kCasos[] = {
     {"ApuracaoFechVazia", "S1299.ini", "[ideEvento]\nindApuracao= \nTpAmb=1", V(VetorTS1299, indApuracao), ""},
     {"ApuracaoFechLetra", "S1299.ini", "[ideEvento]\nindApuracao=A", nullptr, nullptr},
     {"Retif2", "S1200.ini", "[ideEvento]\nindRetif=2", V(VetorTS1200, indRetif), "1"},
-    {"RetifVazio", "S1200.ini", "[ideEvento]\nindRetif=", V(VetorTS1200, indRetif), "0"},
+    {"RetifVazio", "S1200.ini", "[ideEvento]\nindRetif=", V(VetorTS1200, indRetif), ""},
     // Kept as read: the builder refuses it (a rectification is never sent as an original).
     {"Retif3", "S1200.ini", "[ideEvento]\nindRetif=3", V(VetorTS1200, indRetif), "3"},
     {"Apuracao02", "S1200.ini", "[ideEvento]\nindApuracao=02", V(VetorTS1200, indApuracao), "1"},

@@ -8,9 +8,12 @@
 //     default is the folder's own value and nothing depends on it there);
 //  E3 identity and mode: only the Id attribute and the mode group may change (or the key's error);
 //  E4 values the program supplies (settings, window): the event unchanged, or the key's error;
+//  Regra: a rule of the layout, quoted in the reason, that requires the key's element given the
+//     file's other values although the XSD lets it go: the key's error only;
 //  Conversao: an explicit row of the payroll's conversion tables: an out-of-list value is refused
 //     naming the key, or the event differs at the key's own element only.
-// Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key.
+// Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key. A row that no
+// longer gives its key an outcome the property needs fails the property.
 namespace folhatest {
 
 struct TExcecaoPropriedade {
@@ -18,49 +21,25 @@ struct TExcecaoPropriedade {
   const char* Secao;    // as the folder writes it ("" for the flat files)
   const char* Chave;
   int Leiautes;
-  const char* Classe;  // "E1", "E2", "E3", "E4", "Conversao"
+  const char* Classe;  // "E1", "E2", "E3", "E4", "Regra", "Conversao"
   const char* Motivo;
 };
 
 inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     // E3: the record's identity, numbering and mode.
-    {"S1000.ini", "[evtInfoEmpregador]", "id", 3, "E3", "the record's Id: the component makes the event's own"},
-    {"S1000.ini", "[evtInfoEmpregador]", "Sequencial", 3, "E3", "the file's numbering; the builder numbers its events"},
     {"S1000.ini", "[evtInfoEmpregador]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
-    {"S1005.ini", "[evtTabEstab]", "ID", 3, "E3", "the record's Id"},
-    {"S1005.ini", "[evtTabEstab]", "Sequencial", 3, "E3", "the file's numbering"},
     {"S1005.ini", "[evtTabEstab]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
-    {"S1010.ini", "[evtTabRubrica]", "ID", 3, "E3", "the record's Id"},
-    {"S1010.ini", "[evtTabRubrica]", "Sequencial", 3, "E3", "the file's numbering"},
     {"S1010.ini", "[evtTabRubrica]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
-    {"S1020.ini", "[evtTabLotacao]", "sequencial", 3, "E3", "the file's numbering"},
     {"S1020.ini", "[evtTabLotacao]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
-    {"S1030.ini", "[evtTabCargo]", "sequencial", 1, "E3", "the file's numbering"},
     {"S1030.ini", "[evtTabCargo]", "ModoLancamento", 1, "E3", "the mode: inclusion when not given"},
     {"S1035.ini", "", "id", 1, "E3", "the flat file's running number"},
     {"S1035.ini", "", "ModoLancamento", 1, "E3", "the mode's digit"},
-    {"S1040.ini", "[evtTabFuncao]", "sequencial", 1, "E3", "the file's numbering"},
     {"S1040.ini", "[evtTabFuncao]", "ModoLancamento", 1, "E3", "the mode: inclusion when not given"},
-    {"S1050.ini", "[evtTabHorTur]", "sequencial", 1, "E3", "the file's numbering"},
     {"S1050.ini", "[evtTabHorTur]", "ModoLancamento", 1, "E3", "the mode: inclusion when not given"},
-    {"S1060.ini", "[evtTabAmbiente]", "sequencial", 1, "E3", "the file's numbering"},
     {"S1060.ini", "[evtTabAmbiente]", "ModoLancamento", 1, "E3", "the mode: inclusion when not given"},
-    {"S1070.ini", "[evtTabProcesso]", "sequencial", 3, "E3", "the file's numbering"},
     {"S1070.ini", "[evtTabProcesso]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
     {"S1080.ini", "", "id", 1, "E3", "the flat file's running number"},
     {"S1080.ini", "", "ModoLancamento", 1, "E3", "the mode's digit"},
-    {"S1200.ini", "[evtRemun]", "sequencial", 3, "E3", "the file's numbering"},
-    {"S1210.ini", "[evtPagto]", "id", 3, "E3", "the record's Id"},
-    {"S1210.ini", "[evtPagto]", "sequencial", 3, "E3", "the file's numbering"},
-    {"S1299.ini", "[evtFechaEvPer]", "sequencial", 3, "E3", "the file's numbering"},
-    {"S2190.ini", "[evtAdmPrelim]", "sequencial", 3, "E3", "the file's numbering"},
-    {"S2200.ini", "[evtAdmissao]", "sequencial", 3, "E3", "the file's numbering"},
-    {"S2200.ini", "[ideEvento]", "ModoLancamento", 3, "E3", "the mode: inclusion when not given"},
-    {"S2206.ini", "[evtAltContratual]", "Sequencial", 3, "E3", "the file's numbering"},
-    {"S2230.ini", "[evtAfastTemp]", "Sequencial", 3, "E3", "the file's numbering"},
-    {"S2250.ini", "[evtAfastTemp]", "sequencial", 1, "E3", "the file's numbering"},
-    {"S2260.ini", "[evtAfastTemp]", "sequencial", 1, "E3", "the file's numbering"},
-    {"S2299.ini", "[evTdeslig]", "sequencial", 3, "E3", "the file's numbering"},
     // E4: the program's version, "1.0" when the file gives none (the folder's own value).
     {"S1000.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S1005.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
@@ -75,7 +54,6 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S1080.ini", "", "IdeEventoVerProc", 1, "E4", "the version the program supplies: 1.0 when not given"},
     {"S1200.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S1210.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
-    {"S1299.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2190.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2200.ini", "[ideEvento]", "VerProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
     {"S2206.ini", "[ideEvento]", "verProc", 3, "E4", "the version the program supplies: 1.0 when not given"},
@@ -93,6 +71,32 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S2230.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
     {"S2250.ini", "[ideEvento]", "indRetif", 1, "E2", "blank with no receipt number: an original, as the payroll's table says"},
     {"S2299.ini", "[ideEvento]", "indRetif", 3, "E2", "blank with no receipt number: an original, as the payroll's table says"},
+    // Regra: the receipt a retification requires (S-1.0 tipos.xsd, TS_nrRecibo: "O preenchimento é
+    // obrigatório se {indRetif} = [2]"; the 2.x ideEvento says the same of nrRecibo).
+    {"S1200.ini", "[ideEvento]", "NrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S1210.ini", "[ideEvento]", "NrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S2200.ini", "[ideEvento]", "NrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S2206.ini", "[ideEvento]", "nrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S2230.ini", "[ideEvento]", "nrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S2250.ini", "[ideEvento]", "NrRecibo", 1, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    {"S2299.ini", "[ideEvento]", "NrRecibo", 3, "Regra", "nrRecibo: 'obrigatório se indRetif = [2]'; the folder's retification gives 2"},
+    // Regra: S-1.0 annotations that require an element the XSD lets go.
+    {"S1000.ini", "[infoCadastro]", "IndCoop", 2, "Regra", "S-1.0 indCoop: 'O preenchimento do campo é exclusivo e obrigatório para PJ'"},
+    {"S1000.ini", "[infoCadastro]", "Indconstr", 2, "Regra", "S-1.0 indConstr: 'O preenchimento do campo é exclusivo e obrigatório para PJ'"},
+    {"S1005.ini", "[AliqGilrat]", "AliqRat", 2, "Regra", "S-1.0 aliqRat: 'obrigatório e exclusivo se a alíquota informada for diferente' (the file gives procAdmJudRat)"},
+    {"S2200.ini", "[infoContrato]", "CodCargo", 2, "Regra", "S-1.0 nmCargo, named by the job's code: 'O preenchimento é obrigatório, exceto se ... cargo em comissão'"},
+    {"S1200.ini", "[sucessaoVinc]", "cnpjEmpregAnt", 2, "Regra", "S-1.0 writes the former employer's CNPJ as sucessaoVinc/nrInsc, which the group requires"},
+    {"S2200.ini", "[sucessaoVinc]", "cnpjEmpregAnt", 2, "Regra", "S-1.0 writes the former employer's CNPJ as sucessaoVinc/nrInsc, which the group requires"},
+    {"S1070.ini", "[dadosProc]", "IndAutoria", 3, "Regra", "indAutoria: 'Preenchimento obrigatório se tpProc = [2]' (the file's tpProc 1 is the reader's ordinal of a judicial process)"},
+    {"S1020.ini", "[InfoEmprParcial]", "nrInscProp", 2, "Regra", "S-1.0 nrInscProp: 'Preenchimento obrigatório e exclusivo se tpInscProp for informado'"},
+    {"S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 2, "Regra", "S-1.0 sucessaoVinc: 'CONDICAO_GRUPO: O (se mtvDeslig = [11, 12, 13, 28, 29, 37, 43])'"},
+    // Regra: the payroll reader's closing keys (a group ends at its last key; without it the group's
+    // values have no group).
+    {"S1210.ini", "[infoPgto01]", "IndResBr", 2, "Regra", "the payment group's closing key: IndResBr closes the group"},
+    {"S1210.ini", "[retPgtoTot0100101]", "vrRubr", 2, "Regra", "the rubric paid in total's closing key: vrRubr or vrRub closes the group"},
+    {"S1210.ini", "[retPgtoTot0100102]", "vrRub", 2, "Regra", "the rubric paid in total's closing key: vrRubr or vrRub closes the group"},
+    // E2: both notice groups write one note, the line read last wins (the payroll reader's table).
+    {"S2250.ini", "[CancAvPrevio]", "observacao", 1, "E2", "one note for both groups: the line read last wins, as the payroll's table says"},
 };
 
 }  // namespace folhatest

@@ -44,9 +44,9 @@ void RegistroCompleto(TS1010& r) {
   r.IdeProcessoIRRFnrProc = "IR0001";
   r.IdeProcessoIRRFcodSusp = "302";
   r.IdeProcessoFGTSnrProc = "FG0001";
-  r.IdeProcessoFGTScodSusp = "303";
+  r.IdeProcessoFGTScodSusp = "";  // no layout has a suspension code for FGTS or union processes
   r.IdeProcessoSINDnrProc = "SI0001";
-  r.IdeProcessoSINDcodSusp = "304";
+  r.IdeProcessoSINDcodSusp = "";
   r.NovaValidadeIniValid = "2019-02";
   r.NovaValidadeFimValid = "2029-11";
 }
@@ -226,15 +226,15 @@ const CasoS1010 kCasos[] = {
      ""},
     {"ModeInLowerCase", [](TS1010& r, FakeJanelaFolha&) { r.ModoLancamento = "exclusao"; },
      [](TEvtTabRubrica& e) { EXPECT_EQ(e.ModoLancamento, mlExclusao); }, ""},
-    {"CPProcessWithoutKind", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoCPtpProc = ""; },
-     [](TEvtTabRubrica& e) { EXPECT_FALSE(e.InfoRubrica.DadosRubrica().ideProcessoCPInst()); }, ""},
-    {"CPProcessWithoutDecisionExtent", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoCPExtDecisao = " "; },
-     [](TEvtTabRubrica& e) {
-       EXPECT_EQ(e.InfoRubrica.DadosRubrica().IdeProcessoCP()[0]->ExtDecisao, edContribPatronais);
-     },
-     ""},
-    {"IRRFProcessWithOnlyASuspension", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoIRRFnrProc = ""; },
-     [](TEvtTabRubrica& e) { EXPECT_FALSE(e.InfoRubrica.DadosRubrica().ideProcessoIRRFInst()); }, ""},
+    // A process given in part is refused naming the key it lacks: never dropped, never a default.
+    {"CPProcessWithoutKind", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoCPtpProc = ""; }, nullptr,
+     "campo [ideProcessoCP01] tpProc, valor \"\": valor não informado"},
+    {"CPProcessWithoutDecisionExtent", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoCPExtDecisao = " "; }, nullptr,
+     "campo [ideProcessoCP01] ExtDecisao, valor \" \": valor não informado"},
+    {"IRRFProcessWithOnlyASuspension", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoIRRFnrProc = ""; }, nullptr,
+     "campo [IdeProcessoIRRF01] nrProc, valor \"\": valor não informado"},
+    {"FGTSSuspensionCodeHasNoElement", [](TS1010& r, FakeJanelaFolha&) { r.IdeProcessoFGTScodSusp = "303"; }, nullptr,
+     "campo [ideProcessoFGTS01] codSusp, valor \"303\""},
     {"BlankValidityDates",
      [](TS1010& r, FakeJanelaFolha&) { r.IdeRubricaIniValid = r.IdeRubricaFimValid = "  "; },
      [](TEvtTabRubrica& e) {

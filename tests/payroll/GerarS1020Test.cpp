@@ -147,6 +147,8 @@ const CasoS1020 kCasos[] = {
        r.fPasLotacaocodTercs.clear();
        r.fPasLotacaocodTercsSusp.clear();
        r.procJudTerceironrProcJud.clear();
+       r.procJudTerceirocodTerc.clear();
+       r.procJudTerceirocodSusp.clear();
      },
      [](TevtTabLotacao& e) {
        ASSERT_TRUE(e.infoLotacao.dadosLotacaoInst());
@@ -154,20 +156,15 @@ const CasoS1020 kCasos[] = {
        EXPECT_EQ(f.Fpas, "");
        EXPECT_EQ(f.codTercs, "");
        EXPECT_EQ(f.codTercsSusp, "");
-       EXPECT_FALSE(f.infoProcJudTerceirosInst());  // codTerc alone adds no process
+       EXPECT_FALSE(f.infoProcJudTerceirosInst());
      }},
+    // A process given without the codes every layout requires of it is refused naming the first.
     {"ProcessWithoutCodes",
      [](TS1020& r) {
        r.procJudTerceirocodTerc.clear();
        r.procJudTerceirocodSusp.clear();
      },
-     [](TevtTabLotacao& e) {
-       TProcJudTerceiroCollection& l = e.infoLotacao.dadosLotacao().fPasLotacao.infoProcJudTerceiros().procJudTerceiro;
-       ASSERT_EQ(l.Count(), 1);
-       EXPECT_EQ(l[0]->codTerc, "");
-       EXPECT_EQ(l[0]->nrProcJud, "PJ0001");
-       EXPECT_EQ(l[0]->codSusp, "");
-     }},
+     nullptr, "campo [procJudTerceiro01] codTerc, valor \"\": valor não informado"},
     {"PartialContractorKindsWithBlanks",
      [](TS1020& r) {
        r.InfoEmprParcialtpInscContrat = " 1";
@@ -182,15 +179,15 @@ const CasoS1020 kCasos[] = {
        r.DadosLotacaoTpInsc = "CPF";
        r.DadosLotacaoNrInsc = "12345678901";
      },
-     nullptr, "campo DadosLotacaoTpInsc, valor \"CPF\""},
+     nullptr, "campo [dadosLotacao] TpInsc, valor \"CPF\""},
     {"InscriptionCodeOutOfTheTable", [](TS1020& r) { r.DadosLotacaoTpInsc = "6"; }, nullptr,
-     "campo DadosLotacaoTpInsc, valor \"6\""},
+     "campo [dadosLotacao] TpInsc, valor \"6\""},
     {"NegativeInscriptionCode", [](TS1020& r) { r.DadosLotacaoTpInsc = "-1"; }, nullptr,
-     "campo DadosLotacaoTpInsc, valor \"-1\""},
+     "campo [dadosLotacao] TpInsc, valor \"-1\""},
     {"ContractorKindNotANumber", [](TS1020& r) { r.InfoEmprParcialtpInscContrat = "J"; }, nullptr,
-     "campo InfoEmprParcialtpInscContrat, valor \"J\""},
+     "campo [InfoEmprParcial] tpInscContrat, valor \"J\""},
     {"OwnerKindOutOfRange", [](TS1020& r) { r.InfoEmprParcialtpInscProp = "2"; }, nullptr,
-     "campo InfoEmprParcialtpInscProp, valor \"2\""},
+     "campo [InfoEmprParcial] tpInscProp, valor \"2\""},
 };
 
 class VariacoesS1020 : public ConstrucaoS1020, public ::testing::WithParamInterface<CasoS1020> {};

@@ -94,22 +94,14 @@ const CasoS1030 kCasosS1030[] = {
        EXPECT_TRUE(e.InfoCargo.dadosCargoInst());
        EXPECT_FALSE(e.InfoCargo.DadosCargo().cargoPublicInst());
      }},
-    {"LawNumberAndDedicationMakeThePublicOfficeWithFirstValues",
+    // The public office given in part: each of its elements is required, none assumed.
+    {"LawNumberAndDedicationWithoutTheOtherElementsIsRefused",
      [](TS1030& r) {
        SemCargoPublico(r);
        r.cargoPublicoleiCargonrLei = "LEI 9";
        r.cargoPublicodedicExcl = "1";
      },
-     [](TEvtTabCargo& e) {
-       ASSERT_TRUE(e.InfoCargo.DadosCargo().cargoPublicInst());
-       const TCargoPublico& cp = e.InfoCargo.DadosCargo().cargoPublico();
-       EXPECT_EQ(cp.acumCargo, acNaoAcumulavel);
-       EXPECT_EQ(cp.contagemEsp, ceNao);
-       EXPECT_EQ(cp.dedicExcl, tpNao);
-       EXPECT_EQ(cp.leiCargo.sitCargo, scCriacao);
-       EXPECT_EQ(cp.leiCargo.dtLei, 0);
-       EXPECT_EQ(cp.leiCargo.nrLei, "LEI 9");
-     }},
+     nullptr, "campo [cargoPublico] acumCargo, valor \"\": valor não informado"},
     {"NewValidityKeptInInclusao", [](TS1030& r) { r.ModoLancamento = "Inclusao"; },
      [](TEvtTabCargo& e) {
        EXPECT_EQ(e.ModoLancamento, mlInclusao);
@@ -125,21 +117,21 @@ const CasoS1030 kCasosS1030[] = {
        EXPECT_FALSE(e.InfoCargo.novaValidadeInst());
      }},
     {"DedicExclLetter", [](TS1030& r) { r.cargoPublicodedicExcl = "S"; }, nullptr,
-     "campo cargoPublicodedicExcl, valor \"S\""},
+     "campo [cargoPublico] dedicExcl, valor \"S\""},
     // The group requires the exclusive dedication: an empty one is never a yes.
     {"PublicOfficeWithoutDedicExcl", [](TS1030& r) { r.cargoPublicodedicExcl = ""; }, nullptr,
-     "campo cargoPublicodedicExcl, valor \"\": valor não informado"},
+     "campo [cargoPublico] dedicExcl, valor \"\": valor não informado"},
     {"AcumCargoOutOfRange", [](TS1030& r) { r.cargoPublicoacumCargo = "4"; }, nullptr,
-     "campo cargoPublicoacumCargo, valor \"4\""},
+     "campo [cargoPublico] acumCargo, valor \"4\""},
     {"ContagemEspNotANumber", [](TS1030& r) { r.cargoPublicocontagemEsp = "1a"; }, nullptr,
-     "campo cargoPublicocontagemEsp, valor \"1a\""},
+     "campo [cargoPublico] contagemEsp, valor \"1a\""},
     {"SitCargoOutOfRange", [](TS1030& r) { r.cargoPublicoleiCargositCargo = "7"; }, nullptr,
-     "campo cargoPublicoleiCargositCargo, valor \"7\""},
+     "campo [leiCargo] sitCargo, valor \"7\""},
     // Never the day of the build for a law's date.
     {"UnreadableLawDate", [](TS1030& r) { r.cargoPublicoleiCargodtLei = "xx"; }, nullptr,
-     "campo cargoPublicoleiCargodtLei, valor \"xx\""},
+     "campo [leiCargo] dtLei, valor \"xx\""},
     {"LawDateNotInTheRegionalFormat", [](TS1030& r) { r.cargoPublicoleiCargodtLei = "2015-05-10"; }, nullptr,
-     "campo cargoPublicoleiCargodtLei, valor \"2015-05-10\""},
+     "campo [leiCargo] dtLei, valor \"2015-05-10\""},
 };
 
 class VariacoesS1030 : public ConstrucaoS1030, public ::testing::WithParamInterface<CasoS1030> {};

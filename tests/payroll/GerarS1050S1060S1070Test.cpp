@@ -82,17 +82,17 @@ const CasoS1050 kCasosS1050[] = {
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
     // The flexibility is S or N as the file writes it: another text is refused, never sent as a no.
     {"FlexibleSWithABlankIsRefused", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S "; }, nullptr,
-     "campo dadosHorContratualperHorFlexivel, valor \"S \": esperado S ou N"},
+     "campo [dadosHorContratual] perHorFlexivel, valor \"S \": esperado S ou N"},
     {"FlexibleLowerCaseN", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "n"; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
     // The schedule's data require the flexibility: an empty text is never a yes.
     {"ScheduleWithoutFlexibility", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = ""; }, nullptr,
-     "campo dadosHorContratualperHorFlexivel, valor \"\": valor não informado"},
+     "campo [dadosHorContratual] perHorFlexivel, valor \"\": valor não informado"},
     // A break lacking its kind or its length is refused naming the key, never dropped.
     {"BreakTypeWithoutLength", [](TS1050& r) { r.horarioIntervalodurInterv.clear(); }, nullptr,
-     "campo horarioIntervalodurInterv, valor \"\": duração do intervalo não informada"},
+     "campo [horarioIntervalo01] durInterv, valor \"\": duração do intervalo não informada"},
     {"BreakLengthWithoutType", [](TS1050& r) { r.horarioIntervalotpInterv.clear(); }, nullptr,
-     "campo horarioIntervalotpInterv, valor \"\": tipo do intervalo não informado"},
+     "campo [horarioIntervalo01] tpInterv, valor \"\": tipo do intervalo não informado"},
     {"BreakWithoutTimes",
      [](TS1050& r) { r.horarioIntervaloiniInterv = r.horarioIntervalotermInterv = ""; },
      [](TEvtTabHorTur& e) {
@@ -111,11 +111,11 @@ const CasoS1050 kCasosS1050[] = {
     {"ProcEmiLetterFailsThoughReplaced", [](TS1050& r) { r.IdeEventoProcEmi = "A"; }, nullptr,
      "campo IdeEventoProcEmi, valor \"A\""},
     {"WorkdayLengthNotANumber", [](TS1050& r) { r.dadosHorContratualdurJornada = "8h"; }, nullptr,
-     "campo dadosHorContratualdurJornada, valor \"8h\""},
+     "campo [dadosHorContratual] durJornada, valor \"8h\""},
     {"BreakTypeOutOfRange", [](TS1050& r) { r.horarioIntervalotpInterv = "2"; }, nullptr,
-     "campo horarioIntervalotpInterv, valor \"2\""},
+     "campo [horarioIntervalo01] tpInterv, valor \"2\""},
     {"BreakLengthNotANumber", [](TS1050& r) { r.horarioIntervalodurInterv = "1:00"; }, nullptr,
-     "campo horarioIntervalodurInterv, valor \"1:00\""},
+     "campo [horarioIntervalo01] durInterv, valor \"1:00\""},
 };
 
 class VariacoesS1050 : public ConstrucaoS1050, public ::testing::WithParamInterface<CasoS1050> {};
@@ -238,12 +238,12 @@ const CasoS1060 kCasosS1060[] = {
     {"LocalAmbZero", [](TS1060& r) { r.dadosAmbientelocalAmb = "0"; },
      [](TEvtTabAmbiente& e) { EXPECT_EQ(e.infoAmbiente.dadosAmbiente().localAmb, laEstabProprioEmpregador); }},
     {"LocalAmbOutOfRange", [](TS1060& r) { r.dadosAmbientelocalAmb = "3"; }, nullptr,
-     "campo dadosAmbientelocalAmb, valor \"3\""},
+     "campo [dadosAmbiente] localAmb, valor \"3\""},
     // No kind in the file is no kind sent (2.05.00 leaves it out), never a CNPJ.
     {"NoInscriptionKindSendsNone", [](TS1060& r) { r.dadosAmbienteTpInsc = ""; },
      [](TEvtTabAmbiente& e) { EXPECT_FALSE(e.infoAmbiente.dadosAmbiente().tpInscInformado); }},
     {"InscriptionKindOutOfRange", [](TS1060& r) { r.dadosAmbienteTpInsc = "6"; }, nullptr,
-     "campo dadosAmbienteTpInsc, valor \"6\""},
+     "campo [dadosAmbiente] TpInsc, valor \"6\""},
     {"ProcEmiNotANumber", [](TS1060& r) { r.IdeEventoProcEmi = "1.0"; }, nullptr, "campo IdeEventoProcEmi, valor \"1.0\""},
 };
 
@@ -330,9 +330,9 @@ using CasoS1070 = CasoConstrucao<TS1070, TEvtTabProcesso>;
 const CasoS1070 kCasosS1070[] = {
     // A suspension lacking its code or its kind is refused naming the key, never dropped.
     {"SuspensionCodeWithoutKind", [](TS1070& r) { r.infoSuspindSusp.clear(); }, nullptr,
-     "campo infoSuspindSusp, valor \"\": indicativo da suspensão não informado"},
+     "campo [infoSusp01] indSusp, valor \"\": indicativo da suspensão não informado"},
     {"SuspensionKindWithoutCode", [](TS1070& r) { r.infoSuspcodSusp.clear(); }, nullptr,
-     "campo infoSuspcodSusp, valor \"\": código da suspensão não informado"},
+     "campo [infoSusp01] codSusp, valor \"\": código da suspensão não informado"},
     {"SuspensionWithoutDate",
      [](TS1070& r) { r.infoSuspdtDecisao = ""; },
      [](TEvtTabProcesso& e) {
@@ -342,9 +342,9 @@ const CasoS1070 kCasosS1070[] = {
     // Whether the amount is deposited is never assumed.
     // Who brought a judicial process is never assumed.
     {"JudicialProcessWithoutAuthorship", [](TS1070& r) { r.DadosProcIndAutoria = ""; }, nullptr,
-     "campo DadosProcIndAutoria, valor \"\": autoria da ação judicial não informada"},
+     "campo [dadosProc] IndAutoria, valor \"\": autoria da ação judicial não informada"},
     {"SuspensionWithoutDeposit", [](TS1070& r) { r.infoSuspindDeposito = ""; }, nullptr,
-     "campo infoSuspindDeposito, valor \"\": depósito não informado"},
+     "campo [infoSusp01] indDeposito, valor \"\": depósito não informado"},
     {"AdministrativeProcessWithoutCourtNorData",
      [](TS1070& r) {
        r.IdeProcessotpProc = "0";
@@ -358,13 +358,13 @@ const CasoS1070 kCasosS1070[] = {
      }},
     {"ProcEmiLetterFailsThoughReplaced", [](TS1070& r) { r.IdeEventoProcEmi = "X"; }, nullptr,
      "campo IdeEventoProcEmi, valor \"X\""},
-    {"ProcessKindOutOfRange", [](TS1070& r) { r.IdeProcessotpProc = "4"; }, nullptr, "campo IdeProcessotpProc, valor \"4\""},
-    {"SuspensionKindOutOfRange", [](TS1070& r) { r.infoSuspindSusp = "14"; }, nullptr, "campo infoSuspindSusp, valor \"14\""},
+    {"ProcessKindOutOfRange", [](TS1070& r) { r.IdeProcessotpProc = "4"; }, nullptr, "campo [ideProcesso] tpProc, valor \"4\""},
+    {"SuspensionKindOutOfRange", [](TS1070& r) { r.infoSuspindSusp = "14"; }, nullptr, "campo [infoSusp01] indSusp, valor \"14\""},
     {"MunicipalityNotANumber", [](TS1070& r) { r.DadosProcJudcodMunic = "SP01"; }, nullptr,
-     "campo DadosProcJudcodMunic, valor \"SP01\""},
-    {"DepositNotANumber", [](TS1070& r) { r.infoSuspindDeposito = "N"; }, nullptr, "campo infoSuspindDeposito, valor \"N\""},
+     "campo [dadosProcJud] DadosProcJudcodMunic, valor \"SP01\""},
+    {"DepositNotANumber", [](TS1070& r) { r.infoSuspindDeposito = "N"; }, nullptr, "campo [infoSusp01] indDeposito, valor \"N\""},
     {"AuthorshipOutOfRange", [](TS1070& r) { r.DadosProcIndAutoria = "2"; }, nullptr,
-     "campo DadosProcIndAutoria, valor \"2\""},
+     "campo [dadosProc] IndAutoria, valor \"2\""},
     // Never the day of the build for a decision's date.
     {"UnreadableDecisionDate", [](TS1070& r) { r.infoSuspdtDecisao = "xx"; }, nullptr,
      "campo infoSuspdtDecisao, valor \"xx\""},

@@ -300,7 +300,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(x.CodPostal, "1000-1");
   EXPECT_FALSE(t.ExtrangeiroSN);
   EXPECT_EQ(t.TrabEstrangeiro.DtChegada, EncodeDate(2009, 9, 9));
-  EXPECT_EQ(t.TrabEstrangeiro.ClassTrabEstrang, ctVistoPermanente);  // not mapped
+  EXPECT_EQ(t.TrabEstrangeiro.ClassTrabEstrang, ctAsilado);  // the layout's code 3
   EXPECT_EQ(t.TrabEstrangeiro.CasadoBr, "S");
   EXPECT_EQ(t.TrabEstrangeiro.FilhosBr, "N");
   const TInfoDeficiencia& def = t.InfoDeficiencia;
@@ -454,7 +454,7 @@ TEST_F(ConstrucaoS2200, AnEmptyRecordLeavesTheEventAsCreated) {
   for (tpSimNao f : {def.DefFisica, def.DefVisual, def.DefAuditiva, def.DefMental, def.DefIntelectual,
                      def.ReabReadap, e.Trabalhador.Aposentadoria.TrabAposent})
     EXPECT_EQ(f, tpNao);
-  EXPECT_EQ(def.infoCota, snfNao);
+  EXPECT_EQ(def.infoCota, snfNada);  // not stated: not sent
   EXPECT_EQ(e.Trabalhador.IndPriEmpr, snfNada);
   const TVinculo& v = e.Vinculo;
   EXPECT_EQ(v.cadIni, tpSim);
@@ -562,9 +562,9 @@ TEST_F(ConstrucaoS2200, YesNoRows) {
   // A dependant's flags are required; the worker's are "no" when the file is silent.
   EsperarErro([](TS2200& r) { r.ListaDependentes[0]->depIRRF = ""; }, "campo [dependente01] depIRRF, valor \"\"");
   EsperarErro([](TS2200& r) { r.ListaDependentes[1]->incTrab = ""; }, "campo [dependente02] incTrab, valor \"\"");
-  TEvtAdmissao* e = Um([](TS2200& r) { r.InfoDeficienciaDefFisica = ""; });
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Trabalhador.InfoDeficiencia.DefFisica, tpNao);
+  // A worker with a disability states every flag: one left out is refused naming it, never "no".
+  EsperarErro([](TS2200& r) { r.InfoDeficienciaDefFisica = ""; },
+              "campo [infoDeficiencia] DefFisica, valor \"\": valor não informado");
 }
 
 // The marital status and the base month may be left out (empty or 0: no element); a code of their
@@ -697,7 +697,7 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
 // A leave states its reason: a start without one is an error of the record, never a work accident.
 TEST_F(ConstrucaoS2200, ALeaveWithoutItsReasonIsAnError) {
   EsperarErro([](TS2200& r) { r.AfastamentocodMotAfast = ""; },
-              "campo [Afastamento] codMotAfast, valor \"\": motivo do afastamento não informado");
+              "campo [Afastamento] codMotAfast, valor \"\": valor não informado");
   TEvtAdmissao* semAfastamento = Um([](TS2200& r) { r.AfastamentoDtIniAfast = r.AfastamentocodMotAfast = ""; });
   ASSERT_NE(semAfastamento, nullptr) << Mensagem();
   EXPECT_EQ(semAfastamento->Vinculo.afastamento.DtIniAfast, 0);
@@ -760,9 +760,9 @@ TEST_F(ConstrucaoS2200, RequiredKeysAndTheKeysOfTheirGroupsAreNeverAssumed) {
       {[](TS2200& r) { r.FGTSOpcFGTS = ""; }, "campo [FGTS] OpcFGTS, valor \"\": opção pelo FGTS não informada"},
       {[](TS2200& r) { r.BrasilcodMunic = ""; },
        "campo [enderecoBrasil] codMunic, valor \"\": município do endereço não informado"},
-      {[](TS2200& r) { r.CTPSNrCtps = ""; }, "campo [CTPS] NrCtps, valor \"\": a CTPS tem outros dados"},
-      {[](TS2200& r) { r.RGNrRg = ""; }, "campo [RG] NrRg, valor \"\": o RG tem outros dados"},
-      {[](TS2200& r) { r.CNHnrRegCnh = ""; }, "campo [CNH] nrRegCnh, valor \"\": a CNH tem outros dados"},
+      {[](TS2200& r) { r.CTPSNrCtps = ""; }, "campo [CTPS] NrCtps, valor \"\": valor não informado"},
+      {[](TS2200& r) { r.RGNrRg = ""; }, "campo [RG] NrRg, valor \"\": valor não informado"},
+      {[](TS2200& r) { r.CNHnrRegCnh = ""; }, "campo [CNH] nrRegCnh, valor \"\": valor não informado"},
       {[](TS2200& r) { r.LocalTrabGeralTpInsc = ""; }, "campo [LocalTrabGeral] TpInsc, valor \"\""},
       {[](TS2200& r) { r.LocalTrabGeralNrInsc = ""; }, "campo [LocalTrabGeral] NrInsc, valor \"\""},
   };
@@ -830,7 +830,7 @@ TEST_F(ConstrucaoS2200, EachLayoutRequiresItsKeysAndLeavesOutItsOptionalOnes) {
     for (auto& d : r.ListaDependentes) d->nmDep = "Dependente";
   };
   janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  EsperarErro(semTpLograd, "campo tpLograd: valor não informado no arquivo; o leiaute 2.05.00 exige o elemento");
+  EsperarErro(semTpLograd, "campo [enderecoBrasil] TpLograd: valor não informado no arquivo; o leiaute 2.05.00 exige o elemento");
   for (TVersaoeSocial v : ambos) {
     SCOPED_TRACE(v == veS01_00_00 ? "S-1.0" : "2.05.00");
     janela.Componente().Configuracoes()->Geral()->VersaoDF = v;
@@ -890,7 +890,7 @@ TEST_F(ConstrucaoS2200, OwnRules) {
     EXPECT_EQ(e->Trabalhador.Documentos.CNH.categoriaCnh, static_cast<tpCnh>(i)) << categorias[i];
   }
   EsperarErro([](TS2200& r) { r.CNHcategoriaCnh = "F"; }, "campo [CNH] categoriaCnh, valor \"F\"");
-  EsperarErro([](TS2200& r) { r.CNHcategoriaCnh = ""; }, "campo [CNH] categoriaCnh, valor \"\": categoria da CNH não informada");
+  EsperarErro([](TS2200& r) { r.CNHcategoriaCnh = ""; }, "campo [CNH] categoriaCnh, valor \"\": valor não informado");
 
   // Upper-case rows.
   TEvtAdmissao* e = Um([](TS2200& r) { r.CNHufCnh = r.Brasiluf = r.LocalTrabDomUf = "sç"; });
@@ -954,7 +954,7 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
   ASSERT_NE(e, nullptr);
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 1.5);
   EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = ""; },
-              "campo [remuneracao] VrSalFx, valor \"\": salário base não informado");
+              "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
   e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 0);
@@ -1019,12 +1019,9 @@ TEST_F(ConstrucaoS2200, RegimeTemporaryWorkAndApprentice) {
   EXPECT_EQ(sem.IdeTrabSubstituido.Count(), 0);
   EXPECT_EQ(sem.justContr, "Substituição");
 
-  // The apprentice's kind: the employer's, and only when the file names one.
+  // The apprentice's entity goes with its kind and number: one left out is refused naming it.
   janela.SetIndice("cbTEmpregador", 2);
-  e = Um([](TS2200& r) { r.aprendTpInsc = ""; });
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Vinculo.infoRegimeTrab.InfoCeletista.aprend.TpInsc, tiCNPJ);
-  EXPECT_EQ(e->Vinculo.infoRegimeTrab.InfoCeletista.aprend.NrInsc, "33444555000166");
+  EsperarErro([](TS2200& r) { r.aprendTpInsc = ""; }, "campo [aprend] TpInsc, valor \"\": valor não informado");
 }
 
 TEST_F(ConstrucaoS2200, ListsAddAnItemPerEntry) {

@@ -115,7 +115,7 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
   EXPECT_EQ(c.dtBase, 5);
   EXPECT_EQ(c.cnpjSindCategProf, "11222333000262");
   EXPECT_EQ(c.TrabTemporario.justProrr, "Acréscimo de serviço");
-  EXPECT_EQ(c.aprend.NrInsc, "");  // not read
+  EXPECT_EQ(c.aprend.NrInsc, "33444555000166");
   EXPECT_EQ(a.infoRegimeTrab.InfoEstatutario.tpPlanRP, prpNenhum);
 
   const TInfoContratoS2206& k = a.infoContrato;
@@ -213,35 +213,30 @@ const CasoS2206 kCasos[] = {
        EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TrabTemporario.justProrr, "");
      },
      ""},
-    {"NoRegimeCode", [](TS2206& r) { r.tpRegPrev = ""; }, nullptr, "campo tpRegPrev, valor \"\""},
-    {"NoWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = ""; }, nullptr, "campo tpRegJor, valor \"\""},
-    {"NoActivityNature", [](TS2206& r) { r.natAtividade = ""; }, nullptr, "campo natAtividade, valor \"\""},
+    {"NoRegimeCode", [](TS2206& r) { r.tpRegPrev = ""; }, nullptr, "campo [vinculo] tpRegPrev, valor \"\": valor não informado"},
+    {"NoWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = ""; }, nullptr, "campo [infoCeletista] tpRegJor, valor \"\": valor não informado"},
+    {"NoActivityNature", [](TS2206& r) { r.natAtividade = ""; }, nullptr, "campo [infoCeletista] natAtividade, valor \"\": valor não informado"},
     {"NoSalary", [](TS2206& r) { r.vrSalFx = ""; }, nullptr, "campo vrSalFx, valor \"\": salário base não informado"},
     {"NoSalaryUnit", [](TS2206& r) { r.undSalFixo = ""; }, nullptr,
      "campo undSalFixo, valor \"\": unidade do salário não informada"},
     {"NoWorkingDayKind", [](TS2206& r) { r.tpJornada = ""; }, nullptr,
-     "campo tpJornada, valor \"\": tipo de jornada não informado"},
+     "campo [horContratual] tpJornada, valor \"\": valor não informado"},
     {"NoUnionCategoryFails", [](TS2206& r) { r.cnpjSindCategProf = ""; }, nullptr, "campo cnpjSindCategProf, valor \"\""},
-    {"UnknownRegimeCode", [](TS2206& r) { r.tpRegPrev = "4"; }, nullptr, "campo tpRegPrev, valor \"4\""},
-    {"UnknownWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = "9"; }, nullptr, "campo tpRegJor, valor \"9\""},
-    {"UnknownActivity", [](TS2206& r) { r.natAtividade = "U"; }, nullptr, "campo natAtividade, valor \"U\""},
+    {"UnknownRegimeCode", [](TS2206& r) { r.tpRegPrev = "4"; }, nullptr, "campo [vinculo] tpRegPrev, valor \"4\""},
+    {"UnknownWorkingTimeRegime", [](TS2206& r) { r.tpRegJor = "9"; }, nullptr, "campo [infoCeletista] tpRegJor, valor \"9\""},
+    {"UnknownActivity", [](TS2206& r) { r.natAtividade = "U"; }, nullptr, "campo [infoCeletista] natAtividade, valor \"U\""},
     {"BaseMonthOutOfRange", [](TS2206& r) { r.dtBase = "13"; }, nullptr, "campo dtBase, valor \"13\""},
-    {"BairroWithoutStreetKind", [](TS2206& r) { r.tpLograd = ""; },
-     [](TEvtAltContratual& e) {
-       const TLocalTrabDom& d = e.AltContratual.infoContrato.LocalTrabalho.LocalTrabDom;
-       EXPECT_EQ(d.Bairro, "");
-       EXPECT_EQ(d.DscLograd, "");
-       EXPECT_EQ(d.CodMunic, 0);
-       EXPECT_EQ(d.Uf, "");
-     },
-     ""},
+    // The domestic workplace given without the street kind the 2.x layouts require: refused naming it,
+    // never dropped.
+    {"AddressWithoutStreetKind", [](TS2206& r) { r.tpLograd = ""; }, nullptr,
+     "campo [localTrabDom] tpLograd, valor \"\": valor não informado"},
     {"NoScheduleGivesAnEmptyList", [](TS2206& r) { r.ListaHorarios.clear(); },
      [](TEvtAltContratual& e) { EXPECT_EQ(e.AltContratual.infoContrato.HorContratual.horario.Count(), 0); }, ""},
     {"NoUnionMembership", [](TS2206& r) { r.cnpjSindTrab = ""; },
      [](TEvtAltContratual& e) { EXPECT_EQ(e.AltContratual.infoContrato.FiliacaoSindical.Count(), 0); }, ""},
     {"NoServantReasonLeavesTheGroupAbsent", [](TS2206& r) { r.mtvAlter = ""; },
      [](TEvtAltContratual& e) { EXPECT_FALSE(e.AltContratual.infoContrato.servPublInst()); }, ""},
-    {"EmptyRetificationAndDatesLeaveTheirFields", [](TS2206& r) { r.indRetif = r.dtEf = r.dtTerm = r.verProc = ""; },
+    {"EmptyRetificationAndDatesLeaveTheirFields", [](TS2206& r) { r.indRetif = r.nrRecibo = r.dtEf = r.dtTerm = r.verProc = ""; },
      [](TEvtAltContratual& e) {
        EXPECT_EQ(e.IdeEvento.indRetif, ireOriginal);
        EXPECT_EQ(e.AltContratual.dtEf, 0);
@@ -258,7 +253,7 @@ const CasoS2206 kCasos[] = {
     {"ContractKindOutOfRange", [](TS2206& r) { r.tpContr = "3"; }, nullptr, "campo tpContr, valor \"3\""},
     {"WorkplaceKindOutOfRange", [](TS2206& r) { r.localTrabGeraltpInsc = "6"; }, nullptr, "valor \"6\""},
     {"MunicipalityNotANumber", [](TS2206& r) { r.codMunic = "SP"; }, nullptr, "campo codMunic, valor \"SP\""},
-    {"WorkingDayKindOutOfRange", [](TS2206& r) { r.tpJornada = "8"; }, nullptr, "campo tpJornada, valor \"8\""},
+    {"WorkingDayKindOutOfRange", [](TS2206& r) { r.tpJornada = "8"; }, nullptr, "campo [horContratual] tpJornada, valor \"8\""},
     {"PartTimeOutOfRange", [](TS2206& r) { r.tmpParc = "4"; }, nullptr, "campo tmpParc, valor \"4\""},
     {"ScheduleDayOutOfRange", [](TS2206& r) { r.ListaHorarios[1]->Dia = "10"; }, nullptr, "valor \"10\""},
     {"ServantReasonOutOfRange", [](TS2206& r) { r.mtvAlter = "4"; }, nullptr, "campo mtvAlter, valor \"4\""},

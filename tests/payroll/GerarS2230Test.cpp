@@ -91,7 +91,7 @@ TEST_F(ConstrucaoS2230, EveryMappingRow) {
   EXPECT_EQ(a.Emitente().ideOC, idCRO);
   EXPECT_EQ(a.Emitente().nrOc, "12345");
   EXPECT_EQ(a.Emitente().ufOC, "SP");
-  EXPECT_EQ(ini.infoCessao.cnpjCess, "");  // not read
+  EXPECT_EQ(ini.infoCessao.cnpjCess, "11222333000181");
   EXPECT_EQ(ev.infoAfastamento.fimAfastamento.dtTermAfast, EncodeDate(2021, 2, 15));
   EXPECT_EQ(janela.Compactados, std::vector<std::string>{"/exp/S2230.ini"});
   EXPECT_EQ(folha.VetorTS2230[0]->observacao, "a  b    c");  // the record keeps its texts
@@ -102,10 +102,17 @@ using CasoS2230 = folhatest::CasoConstrutor<TS2230, TEvtAfastTemp>;
 const TiniAfastamento& Inicio(TEvtAfastTemp& e) { return e.infoAfastamento.iniAfastamento; }
 
 const CasoS2230 kCasos[] = {
-    {"NoDaysNoCertificateNorIssuer", [](TS2230& r) { r.qtDiasAfast = ""; },
-     [](TEvtAfastTemp& e) { EXPECT_FALSE(Inicio(e).infoAtestadoInst()); }, ""},
-    {"NoDiagnosisNoCertificate", [](TS2230& r) { r.CodCid = ""; },
-     [](TEvtAfastTemp& e) { EXPECT_FALSE(Inicio(e).infoAtestadoInst()); }, ""},
+    // The certificate given in part: its days are required, its diagnosis is not (never dropped).
+    {"NoDaysIsRefusedNamingThem", [](TS2230& r) { r.qtDiasAfast = ""; r.CodMotAfast = "0"; }, nullptr,
+     "campo [infoAtestado] qtDiasAfast, valor \"\": valor não informado"},
+    {"NoDiagnosisTheCertificateGoesWithoutIt", [](TS2230& r) { r.CodCid = ""; },
+     [](TEvtAfastTemp& e) {
+       ASSERT_TRUE(Inicio(e).infoAtestadoInst());
+       ASSERT_EQ(Inicio(e).infoAtestado().Count(), 1);
+       EXPECT_EQ(Inicio(e).infoAtestado()[0]->codCID, "");
+       EXPECT_EQ(Inicio(e).infoAtestado()[0]->qtDiasAfast, 15);
+     },
+     ""},
     {"CertificateWithoutIssuer", [](TS2230& r) { r.nmEmit = r.ideOC = r.nrOc = r.ufOc = ""; },
      [](TEvtAfastTemp& e) {
        ASSERT_EQ(Inicio(e).infoAtestado().Count(), 1);
@@ -147,8 +154,8 @@ const CasoS2230 kCasos[] = {
      ""},
     {"SameReasonNeitherYesNorNo", [](TS2230& r) { r.InfoMesmoMtv = "T"; }, nullptr, "campo InfoMesmoMtv, valor \"T\""},
     {"TrafficAccidentOutOfRange", [](TS2230& r) { r.TpAcidTransito = "4"; }, nullptr, "campo TpAcidTransito, valor \"4\""},
-    {"IssuerKindOutOfRange", [](TS2230& r) { r.ideOC = "9"; }, nullptr, "campo ideOC, valor \"9\""},
-    {"DaysNotANumber", [](TS2230& r) { r.qtDiasAfast = "15d"; }, nullptr, "campo qtDiasAfast, valor \"15d\""},
+    {"IssuerKindOutOfRange", [](TS2230& r) { r.ideOC = "9"; }, nullptr, "campo [emitente] ideOC, valor \"9\""},
+    {"DaysNotANumber", [](TS2230& r) { r.qtDiasAfast = "15d"; }, nullptr, "campo [infoAtestado] qtDiasAfast, valor \"15d\""},
     {"IndRetifOutOfRange", [](TS2230& r) { r.indRetif = "2"; }, nullptr, "campo indRetif, valor \"2\""},
     {"StartWithDashes", [](TS2230& r) { r.DtIniAfast = "01-02-2021"; }, nullptr, "campo DtIniAfast, valor \"01-02-2021\""},
     {"EndUnreadable", [](TS2230& r) { r.dttermAfast = "15/13/2021"; }, nullptr, "campo dttermAfast, valor \"15/13/2021\""},

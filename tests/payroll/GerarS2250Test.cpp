@@ -104,7 +104,7 @@ const CasoS2250 kCasos[] = {
     // Neither the notice nor its cancellation: the event would carry neither; the notice's date is
     // what is missing.
     {"NeitherDateIsTheNoticeDateMissing", SemAviso, nullptr,
-     "campo dtAvPrv, valor \"\": data do aviso prévio não informada (nem a do seu cancelamento)"},
+     "campo [detAvPrevio] dtAvPrv, valor \"\": valor não informado, nem [CancAvPrevio] dtCancAvPrv"},
     {"EmptyNoteCopied", [](TS2250& r) { r.observacao = ""; },
      [](TEvtAvPrevio& e) { EXPECT_EQ(e.InfoAvPrevio.DetAvPrevio.observacao, ""); }, ""},
     {"IndRetifZeroIsOriginal", [](TS2250& r) { r.indRetif = "0"; },

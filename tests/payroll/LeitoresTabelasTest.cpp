@@ -165,9 +165,10 @@ const Chave kChaves[] = {
     {P(VetorTS1020, 1, DadosLotacaoTpInsc), ""},
     {P(VetorTS1020, 1, DadosLotacaoNrInsc), ""},
     {P(VetorTS1020, 1, fPasLotacaocodTercs), "0000"},
-    {P(VetorTS1020, 1, InfoEmprParcialtpInscContrat), ""},
-    {P(VetorTS1020, 1, InfoEmprParcialNrInscContrat), ""},
-    {P(VetorTS1020, 1, InfoEmprParcialtpInscProp), ""},
+    // A partial contractor given in part is kept as read: its builder names the key it lacks.
+    {P(VetorTS1020, 1, InfoEmprParcialtpInscContrat), "1"},
+    {P(VetorTS1020, 1, InfoEmprParcialNrInscContrat), "1"},
+    {P(VetorTS1020, 1, InfoEmprParcialtpInscProp), "1"},
     // S-1030.
     {P(VetorTS1030, 0, id), "ID1030A"},
     {P(VetorTS1030, 0, sequencial), "41"},

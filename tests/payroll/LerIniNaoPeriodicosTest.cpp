@@ -91,7 +91,7 @@ TEST_F(LeituraS2250, EveryPropertyHoldsItsKeysValueAfterItsTreatment) {
       {0, &T::mtvCancAvPrevio, "3"},
       // "[evtAvPrevio]" is no root: its key changes nothing.
       {1, &T::sequencial, "62"},
-      {1, &T::indRetif, "0"},
+      {1, &T::indRetif, ""},  // blank: empty (the builder tells an original from a lost receipt)
       {1, &T::tpAvPrevio, "0"},
       {1, &T::mtvCancAvPrevio, ""},
   };

@@ -75,7 +75,7 @@ TEST_F(LeituraS2230, LeaveReasons) {
     EXPECT_EQ(R().CodMotAfast, ordinal) << codigo;
   }
   ASSERT_EQ(folha.LerIniS2230(Um("[ideEvento]\nindRetif=   ")), 1);
-  EXPECT_EQ(R().indRetif, "0");
+  EXPECT_EQ(R().indRetif, "");  // blank: empty, as a missing key
 }
 
 // Leave reason 18 is its own reason (sent as 18), never reason 33.

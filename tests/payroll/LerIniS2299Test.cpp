@@ -97,7 +97,7 @@ TEST_F(LeituraS2299, FlagsAndCodes) {
     std::string T::*propriedade;
     const char* esperado;
   } casos[] = {
-      {"[ideEvento]\nindRetif=   ", &T::indRetif, "0"},
+      {"[ideEvento]\nindRetif=   ", &T::indRetif, ""},
       {"[ideEvento]\nindRetif=1", &T::indRetif, "0"},
       {"[ideEvento]\nindRetif=02", &T::indRetif, "1"},
       {"[infoDeslig]\nindPagtoAPI=N", &T::indPagtoAPI, "1"},

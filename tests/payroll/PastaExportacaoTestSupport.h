@@ -9,9 +9,11 @@
 // the folder is written (TrocarValor) and find the line of a key (LinhaDaChave). Tests that build
 // events from the folder extend these texts.
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "esocial/pcesConversaoeSocial.h"
@@ -275,6 +277,10 @@ inline TPastaExportacao PastaExportacaoCompleta() {
 inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   TPastaExportacao p = PastaExportacaoCompleta();
   p.TrocarValor("S1005.ini", "[procAdmJudRat]", "tpProc", "1");
+  // The import test's CP process gives its kind only, which the builder refuses naming the number.
+  p.TrocarValor("S1010.ini", "[ideProcessoCP01]", "tpProc", "");
+  // The import test's leave reason without its start: the builder refuses it naming the start.
+  p.TrocarValor("S2200.ini", "[Afastamento]", "codMotAfast", "");
   p.TrocarValor("S1200.ini", "[infoMV]", "indMV", "1");
   p.TrocarValor("S1200.ini", "[remunOutrEmpr01]", "tpInsc", "1");
   p.TrocarValor("S1200.ini", "[ideEvento]", "indRetif", "1");
@@ -317,6 +323,370 @@ inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
     // Admission kind 7 exists in S-1.0 only.
     p.TrocarValor("S2200.ini", "[infoCeletista]", "TpAdmissao", "2");
   }
+  return p;
+}
+
+// A value of a copy of a file: the first "Chave=" under Secao gets Valor; a key the section lacks is
+// added after its header, a section the file lacks is added at its end with the key. An empty Chave
+// takes the section away (its header and its lines).
+struct TTroca {
+  std::string Secao, Chave, Valor;
+};
+
+// The line gives the key (compared without regard to case, as the readers do).
+inline bool LinhaDaChaveSemCaixa(const std::string& Linha, const std::string& Chave) {
+  if (Linha.size() <= Chave.size() || Linha[Chave.size()] != '=') return false;
+  for (size_t i = 0; i < Chave.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(Linha[i])) != std::tolower(static_cast<unsigned char>(Chave[i])))
+      return false;
+  return true;
+}
+
+inline TArquivoExportacao Variante(TArquivoExportacao Arquivo, const std::vector<TTroca>& Trocas,
+                                   const std::string& CortarEm = "") {
+  std::vector<std::string>& l = Arquivo.Linhas;
+  if (!CortarEm.empty()) l.erase(std::find(l.begin(), l.end(), CortarEm), l.end());
+  for (const TTroca& t : Trocas) {
+    if (t.Chave.empty()) {
+      auto i = std::find(l.begin(), l.end(), t.Secao);
+      if (i == l.end()) continue;
+      auto fim = i + 1;
+      while (fim != l.end() && !(!fim->empty() && (*fim)[0] == '[')) ++fim;
+      l.erase(i, fim);
+      continue;
+    }
+    if (t.Secao.empty()) {  // the flat files: the key anywhere
+      bool achou = false;
+      for (std::string& linha : l)
+        if (!achou && LinhaDaChaveSemCaixa(linha, t.Chave)) {
+          linha = t.Chave + "=" + t.Valor;
+          achou = true;
+        }
+      if (!achou) l.push_back(t.Chave + "=" + t.Valor);
+      continue;
+    }
+    size_t secao = l.size();
+    for (size_t i = 0; i < l.size() && secao == l.size(); ++i)
+      if (l[i] == t.Secao) secao = i;
+    if (secao == l.size()) {
+      l.push_back(t.Secao);
+      l.push_back(t.Chave + "=" + t.Valor);
+      continue;
+    }
+    size_t i = secao + 1;
+    for (; i < l.size() && !(!l[i].empty() && l[i][0] == '['); ++i)
+      if (LinhaDaChaveSemCaixa(l[i], t.Chave)) break;
+    if (i < l.size() && LinhaDaChaveSemCaixa(l[i], t.Chave))
+      l[i] = l[i].substr(0, t.Chave.size()) + "=" + t.Valor;
+    else
+      l.insert(l.begin() + static_cast<std::ptrdiff_t>(secao + 1), t.Chave + "=" + t.Valor);
+  }
+  return Arquivo;
+}
+
+// The receipt of the event a retification replaces, as both layouts take it.
+inline constexpr const char* kReciboRetificado = "1.2.0000000000000000001";
+
+// The folder the payroll properties run over: the folder for sending and, after it, more files of the
+// same names (each imported alone) that give every key of every reader's table: each optional group
+// filled (where the folder for sending leaves it out), the variants of a choice, the codes that call
+// for a dependant group, and a retification with its receipt in each kind that has one.
+inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
+  TPastaExportacao p = PastaParaGerar(Versao);
+  const TPastaExportacao base = p;
+  const bool s10 = Versao == veS01_00_00;
+  auto mais = [&](const std::string& Nome, const std::vector<TTroca>& Trocas, const std::string& CortarEm = "") {
+    TPastaExportacao copia = base;
+    p.Arquivos.push_back(Variante(copia.Arquivo(Nome), Trocas, CortarEm));
+  };
+  const std::vector<TTroca> retificacao = {{"[ideEvento]", "indRetif", "2"},
+                                           {"[ideEvento]", "NrRecibo", kReciboRetificado}};
+  auto com = [](std::vector<TTroca> a, const std::vector<TTroca>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+
+  // Table events: a change, with the end of validity and the new validity.
+  mais("S1000.ini", {{"[evtInfoEmpregador]", "ModoLancamento", "Alteracao"},
+                     {"[idePeriodo]", "FimValid", "2024/12"},
+                     {"[infoCadastro]", "nrRegEtt", "12345"},
+                     {"[dadosIsencao]", "ideMinLei", "MEC"},
+                     {"[dadosIsencao]", "nrProtRenov", "PR123"},
+                     {"[dadosIsencao]", "DtProtRev", "01/02/2023"},
+                     {"[dadosIsencao]", "DtDou", "01/03/2023"},
+                     {"[dadosIsencao]", "PagDou", "12"},
+                     {"[contato]", "foneCel", "11988887777"},
+                     {"[novaValidade]", "iniValid", "2025/01"},
+                     {"[novaValidade]", "fimValid", "2025/12"}});
+  // A public body, with its operating and federative data.
+  mais("S1000.ini", {{"[infoCadastro]", "NatJurid", "1031"},
+                     {"[infoCadastro]", "ClassTrib", "85"},
+                     {"[infoOP]", "NrSiafi", "123456"},
+                     {"[infoEFR]", "ideEFR", "N"},
+                     {"[infoEFR]", "cnpjEFR", "11222333000181"},
+                     {"[infoEnte]", "NmEnte", "Município de Teste"},
+                     {"[infoEnte]", "UF", "SP"},
+                     {"[infoEnte]", "IndRPPS", "S"},
+                     {"[infoEnte]", "subTeto", "1"},
+                     {"[infoEnte]", "VrsubTeto", "10000,00"},
+                     {"[infoComplementares]", "IndSitPJ", ""},
+                     {"[infoComplementares]", "IndSitPF", "0"}});
+  // A construction site, with apprentices, educational entity and disabled workers' quota.
+  mais("S1005.ini", {{"[evtTabEstab]", "ModoLancamento", "Alteracao"},
+                     {"[ideEstab]", "TpInsc", "4"},
+                     {"[ideEstab]", "nrInsc", "123456789012"},
+                     {"[ideEstab]", "FimValid", "2024/12"},
+                     {"[infoObra]", "indSubstPatrObra", "1"},
+                     {"[infoApr]", "contApr", "1"},
+                     {"[infoApr]", "nrProcJud", "00012345620248260100"},
+                     {"[infoApr]", "contEntEd", "S"},
+                     {"[infoEntEduc01]", "NrInsc", "11222333000181"},
+                     {"[infoPCD]", "contPCD", "1"},
+                     {"[infoPCD]", "nrProcJud", "00012345620248260101"},
+                     {"[novaValidade]", "IniValid", "2025/01"},
+                     {"[novaValidade]", "FimValid", "2025/12"}});
+  // A rural establishment (CAEPF).
+  mais("S1005.ini", {{"[ideEstab]", "TpInsc", "3"}, {"[ideEstab]", "nrInsc", "12345678901234"},
+                     {"[infoCaepf]", "tpCaepf", "1"}});
+  // A rubric with every process of its incidences.
+  mais("S1010.ini", com({{"[evtTabRubrica]", "ModoLancamento", "Alteracao"},
+                         {"[ideRubrica]", "FimValid", "2024/12"},
+                         {"[dadosRubrica]", "observacao", "Rubrica com processos"},
+                         {"[ideProcessoCP01]", "tpProc", "1"},
+                         {"[ideProcessoCP01]", "nrProc", "00012345620248260100"},
+                         {"[ideProcessoCP01]", "ExtDecisao", "1"},
+                         {"[ideProcessoCP01]", "codSusp", "1"},
+                         {"[IdeProcessoIRRF01]", "codSusp", "2"},
+                         {"[IdeProcessoIRRF01]", "nrProc", "00012345620248260101"},
+                         {"[ideProcessoFGTS01]", "nrProc", "00012345620248260102"},
+                         {"[novaValidade]", "IniValid", "2025/01"},
+                         {"[novaValidade]", "FimValid", "2025/12"}},
+                        s10 ? std::vector<TTroca>{}
+                            : std::vector<TTroca>{{"[ideProcessoSIND01]", "nrProc", "00012345620248260103"}}));
+  // An allocation of a contractor's work: its inscription, third parties' process and the partial
+  // contractor.
+  mais("S1020.ini", {{"[evtTabLotacao]", "id", "ID1123456780001902024010112000000001"},
+                     {"[evtTabLotacao]", "ModoLancamento", "Alteracao"},
+                     {"[ideLotacao]", "FimValid", "2024/12"},
+                     {"[dadosLotacao]", "tpLotacao", "03"},
+                     {"[dadosLotacao]", "TpInsc", "1"},
+                     {"[dadosLotacao]", "NrInsc", "11222333000181"},
+                     {"[fpasLotacao]", "codTercsSusp", "0002"},
+                     {"[procJudTerceiro01]", "codSusp", "1"},
+                     {"[procJudTerceiro01]", "nrProcJud", "00012345620248260100"},
+                     {"[procJudTerceiro01]", "codTerc", "0002"},
+                     {"[NovaValidade]", "IniValid", "2025/01"},
+                     {"[NovaValidade]", "FimValid", "2025/12"},
+                     {"[InfoEmprParcial]", "tpInscContrat", "0"},
+                     {"[InfoEmprParcial]", "tpInscProp", "1"},
+                     {"[InfoEmprParcial]", "NrInscContrat", "11222333000181"},
+                     {"[InfoEmprParcial]", "nrInscProp", "52998224725"}});
+  mais("S1030.ini", {{"[evtTabCargo]", "id", "ID1123456780001902024010112000000001"},
+                     {"[evtTabCargo]", "ModoLancamento", "Alteracao"},
+                     {"[ideCargo]", "FimValid", "2024/12"},
+                     {"[cargoPublico]", "acumCargo", "1"},
+                     {"[cargoPublico]", "dedicExcl", "0"},
+                     {"[cargoPublico]", "contagemEsp", "1"},
+                     {"[leiCargo]", "nrLei", "123"},
+                     {"[leiCargo]", "dtLei", "10/05/2015"},
+                     {"[leiCargo]", "sitCargo", "1"},
+                     {"[NovaValidade]", "IniValid", "2025/01"},
+                     {"[NovaValidade]", "FimValid", "2025/12"}});
+  mais("S1035.ini", {{"", "ModoLancamento", "1"},
+                     {"", "ideCarreirafimValid", "2024-12"},
+                     {"", "NovaValidadeiniValid", "2025-01"},
+                     {"", "NovaValidadeFimValid", "2025-12"}});
+  for (const auto& [arquivo, raiz, ide] : {std::tuple{"S1040.ini", "[evtTabFuncao]", "[ideFuncao]"},
+                                           std::tuple{"S1050.ini", "[evtTabHorTur]", "[ideHorContratual]"},
+                                           std::tuple{"S1060.ini", "[evtTabAmbiente]", "[ideAmbiente]"},
+                                           std::tuple{"S1070.ini", "[evtTabProcesso]", "[ideProcesso]"}})
+    mais(arquivo, {{raiz, "id", "ID1123456780001902024010112000000001"},
+                   {raiz, "ModoLancamento", "Alteracao"},
+                   {ide, "FimValid", std::string(arquivo) == "S1070.ini" ? "2024-12" : "2024/12"},
+                   {"[NovaValidade]", "IniValid", std::string(arquivo) == "S1070.ini" ? "2025-01" : "2025/01"},
+                   {"[NovaValidade]", "FimValid", std::string(arquivo) == "S1070.ini" ? "2025-12" : "2025/12"}});
+  mais("S1080.ini", {{"", "ModoLancamento", "1"},
+                     {"", "IdeOperPortuarioFimValid", "2024-12"},
+                     {"", "NovaValidadeIniValid", "2025-01"},
+                     {"", "NovaValidadeFimValid", "2025-12"}});
+  mais("S1299.ini", {{"[infoFech]", "evtRemun", "N"}, {"[infoFech]", "evtPgtos", "N"}, {"[infoFech]", "compSemMovto", "2024/03"}});
+
+  // Periodic events: a retification.
+  mais("S1200.ini", com(retificacao, {{"[ideEvento]", "ProcEmi", "1"},
+                                      {"[itensRemun010011001]", "fatorRubr", "1,5"},
+                                      {"[itensRemun010011001]", "vrUnit", "100,00"}}));
+  mais("S1210.ini", com(retificacao,
+                        com({{"[detPgtoFl01001]", "nrRecArq", kReciboRetificado},
+                             {"[retPgtoTot0100101]", "fatorRubr", "1,5"},
+                             {"[retPgtoTot0100101]", "vrUnit", "100,00"}},
+                            s10 ? std::vector<TTroca>{}
+                                : std::vector<TTroca>{{"[detRubrFer01101]", "fatorRubr", "1,5"},
+                                                      {"[detRubrFer01101]", "vrUnit", "133,33"}})));
+  {
+    // A rubric paid in total closed by the short key vrRub.
+    TArquivoExportacao a = TPastaExportacao(base).Arquivo("S1210.ini");
+    std::vector<std::string>& l = a.Linhas;
+    auto fim = std::find(l.begin(), l.end(), "[detPgtoFer011]");
+    l.insert(fim, {"[retPgtoTot0100102]", "codRubr=1001", "ideTabRubr=TAB01", "qtdRubr=1", "vrRub=50,00"});
+    p.Arquivos.push_back(a);
+  }
+
+  // Non-periodic events.
+  mais("S2200.ini",
+       com(retificacao,
+           com({{"[ideEvento]", "ModoLancamento", "Inclusao"},
+                {"[trabalhador]", "nmSoc", "Joana"},
+                {"[Nascimento]", "PaisNascto", "105"},
+                {"[Nascimento]", "NmPai", "José da Silva"},
+                {"[enderecoBrasil]", "Complemento", "Apto 12"},
+                {"[infoDeficiencia]", "DefFisica", "S"},
+                {"[infoDeficiencia]", "observacao", "Deficiência física"},
+                {"[Afastamento]", "codMotAfast", "1"},
+                {"[Afastamento]", "DtIniAfast", "02/03/2024"},
+                {"[Contato]", "EmailAlternat", "joao@outro.com.br"},
+                {"[Contato]", "FoneAlternat", "1133335555"},
+                {"[infoContrato]", "CodFuncao", "FUN01"},
+                {"[infoCeletista]", "TpAdmissao", "2"},
+                {"[sucessaoVinc]", "cnpjEmpregAnt", "11222333000181"},
+                {"[sucessaoVinc]", "dtTransf", "01/03/2024"},
+                {"[sucessaoVinc]", "MatricAnt", "A1"},
+                {"[sucessaoVinc]", "observacao", "Sucessão"},
+                {"[alvaraJudicial]", "nrProcJud", "00012345620248260100"},
+                {"[vinculo]", "NrRecInfPrelim", "1.2.0000000000000000002"},
+                {"[filiacaoSindical1]", "CnpjSindTrab", "11222333000181"},
+                {"[aprend]", "NrInsc", "11222333000181"},
+                {"[aprend]", "TpInsc", "1"},
+                {"[localTrabDom]", "TpLograd", "R"},
+                {"[localTrabDom]", "DscLograd", "Rua das Flores"},
+                {"[localTrabDom]", "NrLograd", "10"},
+                {"[localTrabDom]", "Complemento", "Casa 2"},
+                {"[localTrabDom]", "Bairro", "Centro"},
+                {"[localTrabDom]", "Cep", "01001000"},
+                {"[localTrabDom]", "CodMunic", "3550308"},
+                {"[localTrabDom]", "Uf", "SP"},
+                {"[duracao]", "TpContr", "2"},
+                {"[duracao]", "dtTerm", "01/03/2025"},
+                {"[remuneracao]", "UndSalFixo", "6"},
+                {"[remuneracao]", "DscSalVar", "Comissões"},
+                {"[desligamento]", "DtDeslig", "31/12/2024"}},
+               s10 ? std::vector<TTroca>{}
+                   : std::vector<TTroca>{{"[RIC]", "DtExped", "01/02/2010"},
+                                         {"[RIC]", "NrRic", "123456789"},
+                                         {"[RIC]", "OrgaoEmissor", "SSP"},
+                                         {"[RNE]", "DtExped", "01/02/2010"},
+                                         {"[RNE]", "NrRne", "V123456"},
+                                         {"[RNE]", "OrgaoEmissor", "DPF"},
+                                         {"[OC]", "DtExped", "01/02/2010"},
+                                         {"[OC]", "DtValid", "01/02/2030"},
+                                         {"[OC]", "NrOc", "12345"},
+                                         {"[OC]", "OrgaoEmissor", "CRM"},
+                                         {"[trabEstrangeiro]", "CasadoBr", "N"},
+                                         {"[trabEstrangeiro]", "ClassTrabEstrang", "1"},
+                                         {"[trabEstrangeiro]", "DtChegada", "01/01/2010"},
+                                         {"[trabEstrangeiro]", "FilhosBr", "N"}})));
+  // A domestic worker's transfer, a worker living abroad, with the hours key of the other spelling.
+  {
+    TArquivoExportacao a = Variante(TPastaExportacao(base).Arquivo("S2200.ini"),
+                                    {{"[transfDom]", "cpfSubstituido", "11144477735"},
+                                     {"[transfDom]", "dtTransf", "01/03/2024"},
+                                     {"[transfDom]", "MatricAnt", "D1"},
+                                     {"[enderecoExterior]", "Bairro", "Centro"},
+                                     {"[enderecoExterior]", "CodPostal", "1000-001"},
+                                     {"[enderecoExterior]", "Complemento", "3 Esq"},
+                                     {"[enderecoExterior]", "DscLograd", "Rua Augusta"},
+                                     {"[enderecoExterior]", "NmCid", "Lisboa"},
+                                     {"[enderecoExterior]", "NrLograd", "100"},
+                                     {"[enderecoExterior]", "PaisResid", "600"}});
+    for (std::string& l : a.Linhas)
+      if (l.rfind("tmpParc=", 0) == 0) l = "dtmpParc=" + l.substr(8);
+    p.Arquivos.push_back(a);
+  }
+  // The keys of a public servant and of temporary work, given to a CLT worker's record (the payroll's
+  // admission builder sends the CLT group; these keys have no place in it).
+  mais("S2200.ini", {{"[infoContrato]", "codCarreira", "CARR01"},
+                     {"[infoContrato]", "dtIngrCarr", "01/03/2024"},
+                     {"[infoEstatutario]", "IndProvim", "1"},
+                     {"[infoEstatutario]", "TpProv", "1"},
+                     {"[infoEstatutario]", "DtNomeacao", "01/02/2024"},
+                     {"[infoEstatutario]", "DtPosse", "15/02/2024"},
+                     {"[infoEstatutario]", "DtExercicio", "01/03/2024"},
+                     {"[infoEstatutario]", "tpPlanRP", "1"},
+                     {"[infoEstatutario]", "nrProcJud", "00012345620248260100"},
+                     {"[ideTomadorServ]", "NrInsc", "11222333000181"},
+                     {"[ideTomadorServ]", "TpInsc", "1"},
+                     {"[ideEstabVinc]", "NrInsc", "11222333000181"},
+                     {"[ideEstabVinc]", "TpInsc", "1"},
+                     {"[ideTrabSubstituido]", "CpfTrabSubst", "11144477735"}});
+
+  mais("S2206.ini", com(retificacao, {{"[aprend]", "tpInsc", "1"},
+                                      {"[aprend]", "nrInsc", "11222333000181"},
+                                      {"[infoContrato]", "codFuncao", "FUN01"},
+                                      {"[remuneracao]", "undSalFixo", "6"},
+                                      {"[remuneracao]", "dscSalVar", "Comissões"},
+                                      {"[duracao]", "tpContr", "1"},  // the reader's ordinal of a term
+                                      {"[duracao]", "dtTerm", "01/03/2025"},
+                                      {"[localTrabGeral]", "descComp", "Loja do centro"},
+                                      {"[localTrabDom]", "tpLograd", "R"},
+                                      {"[localTrabDom]", "dscLograd", "Rua das Flores"},
+                                      {"[localTrabDom]", "nrLograd", "10"},
+                                      {"[localTrabDom]", "complemento", "Casa 2"},
+                                      {"[localTrabDom]", "bairro", "Centro"},
+                                      {"[localTrabDom]", "cep", "01001000"},
+                                      {"[localTrabDom]", "codMunic", "3550308"},
+                                      {"[localTrabDom]", "uf", "SP"},
+                                      {"[horContratual]", "dscTpJorn", "Jornada semanal"},
+                                      {"[filiacaoSindical1]", "cnpjSindTrab", "11222333000181"},
+                                      {"[alvaraJudicial]", "nrProcJud", "00012345620248260100"},
+                                      {"[observacoes01]", "observacao", "Alteração de teste"}}));
+  // A worker not under a schedule (no working hours given), with the keys of a public servant's
+  // change and of temporary work.
+  mais("S2206.ini", {{"[infoCeletista]", "tpRegJor", "2"},
+                     {"[horContratual]", "qtdHrsSem", ""},
+                     {"[horContratual]", "tpJornada", ""},
+                     {"[horContratual]", "dscTpJorn", ""},
+                     {"[horContratual]", "dscJorn", ""},
+                     {"[horContratual]", "tmpParc", ""},
+                     {"[horario01]", "", ""},
+                     {"[trabTemp]", "justContr", "Acréscimo extraordinário"},
+                     {"[infoEstatutario]", "tpPlanRP", "1"},
+                     {"[infoContrato]", "codCateg", "301"},
+                     {"[infoContrato]", "codCarreira", "CARR01"},
+                     {"[infoContrato]", "dtIngrCarr", "01/03/2024"},
+                     {"[servPubl]", "mtvAlter", "1"}});
+
+  mais("S2230.ini", com(retificacao, {{"[iniAfastamento]", "CodMotAfast", "1"},
+                                      {"[iniAfastamento]", "TpAcidTransito", "1"},
+                                      {"[infoCessao]", "cnpjCess", "11222333000181"},
+                                      {"[infoCessao]", "infOnus", "1"},
+                                      {"[infoMandSind]", "cnpjSind", "11222333000181"},
+                                      {"[infoMandSind]", "infOnusRemun", "1"},
+                                      {"[infoRetif]", "origRetif", "1"},
+                                      {"[infoRetif]", "tProc", "1"},
+                                      {"[infoRetif]", "nrProc", "00012345620248260100"},
+                                      {"[finAfastamento]", "dttermAfast", "30/04/2024"}}));
+  mais("S2250.ini", com(retificacao, {{"[detAvPrevio]", "observacao", "Aviso do empregador"}}));
+  mais("S2250.ini", {{"[evtAfastTemp]", "cancelamento", "S"},
+                     {"[detAvPrevio]", "dtAvPrv", ""},
+                     {"[detAvPrevio]", "dtPrevDeslig", ""},
+                     {"[detAvPrevio]", "tpAvPrevio", ""},
+                     {"[CancAvPrevio]", "dtCancAvPrv", "10/04/2024"},
+                     {"[CancAvPrevio]", "mtvCancAvPrevio", "1"}});
+
+  mais("S2299.ini", com(retificacao, {{"[infoDeslig]", "indPagtoAPI", "S"},
+                                      {"[infoDeslig]", "dtProjFimAPI", "30-05-2024"},
+                                      {"[infoDeslig]", "pensAlim", "3"},
+                                      {"[infoDeslig]", "percAliment", "10,00"},
+                                      {"[infoDeslig]", "vrAlim", "300,00"},
+                                      {"[detVerbas0101001]", "fatorRubr", "1,5"},
+                                      {"[detVerbas0101001]", "vrUnit", "100,00"}}));
+  mais("S2299.ini", {{"[infoDeslig]", "mtvDeslig", "09"}, {"[infoDeslig]", "nrCertObito", "12345678901234567890123456789012"}});
+  mais("S2299.ini", {{"[infoDeslig]", "mtvDeslig", "17"}, {"[infoDeslig]", "nrProcTrab", "00012345620248260100"}});
+  mais("S2299.ini", {{"[infoDeslig]", "mtvDeslig", "11"}, {"[sucessaoVinc]", "cnpjEmpSucessora", "11222333000181"}},
+       "[dmDev01]");
+  mais("S2299.ini",
+       {{"[infoDeslig]", "mtvDeslig", "34"}, {"[transfTit]", "cpfSubstituto", "11144477735"},
+        {"[transfTit]", "dtNascto", "01-01-1980"}},
+       "[dmDev01]");
   return p;
 }
 

@@ -39,6 +39,8 @@
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
 #include "tests/payroll/ViolacoesConhecidasFolha.h"
+#include "tests/esocial/SchemaEventoSupport.h"
+#include "support/SchemaOficial.h"
 
 #include "support/Sanitizadores.h"
 
@@ -276,6 +278,11 @@ const struct {
 } kElementosDasChaves[] = {
     {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
     {"S2200.ini", "dscJornada", "dscjorn"},      // read by its beginning: "dscJorn" and what follows
+    {"S1210.ini", "vrRub", "vrrubr"},
+    {"S1210.ini", "indPagtoTt", "indpgtott"},    // the element is named indPgtoTt
+    {"S2230.ini", "qtDiasAfast", "qtddiasafast"},  // the element is named qtdDiasAfast            // the short name of the rubric's amount
+    {"S2206.ini", "justContr", "justprorr"},     // the extension's reason
+    {"S2230.ini", "tProc", "tpproc"},            // the retification's kind of process
 };
 
 struct Violacao {
@@ -287,7 +294,7 @@ class PropriedadesFolha : public folhatest::FolhaComBanco, public ::testing::Wit
 protected:
   void SetUp() override {
     PrepararFechamento(GetParam());
-    completa = folhatest::PastaParaGerar(GetParam());
+    completa = folhatest::PastaDasPropriedades(GetParam());
   }
 
   bool Leiaute(int Leiautes) const { return Leiautes & (GetParam() == veS01_00_00 ? 2 : 1); }
@@ -361,14 +368,67 @@ protected:
   }
 
   // The error names the file and the key (or the element the key writes, which the builders name).
+  // The key (or the element) as a whole word of the message: "nrInsc" is not named by "nrInscProp".
+  static bool PalavraInteira(const std::string& Texto, const std::string& Palavra) {
+    if (Palavra.empty()) return false;
+    auto letra = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+    for (size_t p = Texto.find(Palavra); p != std::string::npos; p = Texto.find(Palavra, p + 1))
+      if ((p == 0 || !letra(Texto[p - 1])) && (p + Palavra.size() == Texto.size() || !letra(Texto[p + Palavra.size()])))
+        return true;
+    return false;
+  }
   static bool NomeiaAChave(const std::string& Erro, const std::string& Arquivo, const std::string& ChaveIni,
                            const std::string& E = "") {
     const std::string e = Min(Erro);
     return e.find(Min(Arquivo)) != std::string::npos &&
-           (e.find(Min(ChaveIni)) != std::string::npos || (!E.empty() && e.find("campo " + E) != std::string::npos) ||
+           (PalavraInteira(e, Min(ChaveIni)) || (!E.empty() && e.find("campo " + E) != std::string::npos) ||
             (!E.empty() && e.find(" " + E + ",") != std::string::npos) ||
             (!E.empty() && e.find(" " + E + ":") != std::string::npos));
   }
+
+  // ---- what the layout requires in its place (P1 strict) ----
+
+  // The paths (element names under the event's root) of the elements named e (lower-cased) of the
+  // events, each with its text.
+  static void Ocorrencias(const No& n, const std::string& e, std::vector<std::string>& caminho,
+                          std::vector<std::pair<std::vector<std::string>, std::string>>& r) {
+    for (const No& f : n.filhos) {
+      caminho.push_back(f.nome);
+      if (Min(f.nome) == e) r.push_back({caminho, f.texto});
+      Ocorrencias(f, e, caminho, r);
+      caminho.pop_back();
+    }
+  }
+  // Whether the element the key writes is required where the complete event has it: the layout's
+  // XSD makes it required in its parent (the parent being written). Among several elements of the
+  // name, those holding the key's value are the key's own.
+  bool ObrigatorioNoLugar(const Resultado& Base, const std::string& E, const std::string& Valor) {
+    std::vector<std::pair<std::vector<std::string>, std::string>> todas;
+    std::string raiz;
+    for (const No& ev : Base.eventos)
+      for (const No& evento : ev.filhos) {
+        if (evento.nome == "Signature") continue;
+        raiz = evento.nome;
+        std::vector<std::string> caminho;
+        Ocorrencias(evento, E, caminho, todas);
+      }
+    if (todas.empty() || raiz.empty()) return false;
+    std::string v = Valor;
+    v.erase(std::remove(v.begin(), v.end(), ' '), v.end());
+    std::vector<std::vector<std::string>> proprias;
+    for (const auto& [c, t] : todas)
+      if (MesmoValor(t, v) || MesmoValor(t, Valor)) proprias.push_back(c);
+    if (proprias.empty())
+      for (const auto& [c, t] : todas) proprias.push_back(c);
+    const std::string pasta = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(GetParam());
+    auto& esquema = FSchemas[raiz];
+    if (!esquema) esquema = std::make_unique<esocialtest::SchemaEvento>(pasta, raiz);
+    for (const auto& c : proprias)
+      for (const auto& passos : esquema->Caminhos(c))
+        if (!passos.empty() && passos.back().opcional.empty()) return true;
+    return false;
+  }
+  std::map<std::string, std::unique_ptr<esocialtest::SchemaEvento>> FSchemas;
 
   const folhatest::TExcecaoPropriedade* Excecao(const std::string& Arquivo, const std::string& Secao,
                                                 const std::string& ChaveIni) const {
@@ -382,8 +442,10 @@ protected:
                                                  const Chave& K, const std::string& E,
                                                  const folhatest::TArquivoExportacao& ArquivoBase) {
     if (!V.erro.empty()) {
-      if (NomeiaAChave(V.erro, Arquivo, K.chave, E)) return {};
-      return {"other", "erro sem a chave: " + V.erro.substr(0, 300)};
+      if (!NomeiaAChave(V.erro, Arquivo, K.chave, E)) return {"other", "erro sem a chave: " + V.erro.substr(0, 300)};
+      // Strict: a refusal only where the layout requires the key's element in its place.
+      if (ObrigatorioNoLugar(Base, E, K.valor)) return {};
+      return {"refusal", "recusa de elemento opcional no lugar: " + V.erro.substr(0, 300)};
     }
     if (!V.esquema.empty()) return {"other", "esquema: " + V.esquema.substr(0, 300)};
     if (V.eventos.size() < Base.eventos.size()) return {"drop", "evento perdido sem mensagem"};
@@ -482,6 +544,7 @@ protected:
     const std::string classe = X.Classe;
     if (!V.erro.empty()) return NomeiaAChave(V.erro, Arquivo, K.chave);
     if (!V.esquema.empty()) return false;
+    if (classe == "Regra") return false;  // the rule's refusal only
     if (classe == "E1") return !V.eventos.empty();
     if (classe == "E2" || classe == "E4") return V.eventos == Base.eventos;
     if (classe == "E3") {
@@ -518,7 +581,11 @@ protected:
         const folhatest::TExcecaoPropriedade* x = Excecao(arquivo.Nome, k.secao, k.chave);
         auto anotar = [&](const std::string& variacao, const Resultado& v, std::pair<std::string, std::string> f) {
           if (f.first.empty()) return;
-          if (x && std::string(x->Classe) != "Conversao" && ClasseAtendida(*x, base, v, arquivo.Nome, k)) return;
+          if (x && std::string(x->Classe) != "Conversao" && ClasseAtendida(*x, base, v, arquivo.Nome, k)) {
+            FUsadas.insert(x);
+            return;
+          }
+          if (x && std::string(x->Classe) == "Conversao") FUsadas.insert(x);
           r.push_back({variacao, arquivo.Nome, k.secao, k.chave, f.first, f.second});
         };
         if (P1) {
@@ -544,7 +611,14 @@ protected:
   }
 
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  void Relatar(const std::vector<Violacao>& Achadas, bool P1) {
+  // Modo: "P1" (remover, esvaziar), "P2" (codigo) or "P4" (grupo, opcionais).
+  static bool DoModo(const std::string& Variacao, const std::string& Modo) {
+    if (Modo == "P2") return Variacao == "codigo";
+    if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
+    return Variacao == "remover" || Variacao == "esvaziar";
+  }
+  void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
+    const bool P1 = Modo == "P1";
     const TVersaoeSocial versao = GetParam();
     const std::string leiaute = NomeLeiaute(versao);
     if (const char* arquivo = std::getenv("ESOCIAL_PROPRIEDADES_FOLHA_RELATORIO")) {
@@ -570,8 +644,18 @@ protected:
       ADD_FAILURE() << leiaute << " " << v.variacao << " " << v.arquivo << " " << v.secao << " " << v.chave << ": "
                     << v.classe << " — " << v.detalhe;
     }
+    // Every exceptions row of this layout gives its key an outcome the property needs (P1: the rows
+    // of the classes E1 to E4 and Regra; P2: the conversion rows): a row no longer needed fails.
+    for (const auto& x : folhatest::kExcecoesPropriedades) {
+      if (Modo == "P4" || !Leiaute(x.Leiautes) || (std::string(x.Classe) == "Conversao") == P1) continue;
+#ifdef PROPRIEDADES_SUBCONJUNTO
+      if (!kSubconjuntoSanitizers.count(x.Arquivo)) continue;
+#endif
+      EXPECT_TRUE(FUsadas.count(&x)) << "linha de exceção que não é mais necessária: " << x.Arquivo << " " << x.Secao
+                                     << " " << x.Chave << " " << x.Classe;
+    }
     for (const auto& c : folhatest::kViolacoesConhecidas) {
-      if (!*c.Arquivo || !Leiaute(c.Leiautes) || (std::string(c.Variacao) == "codigo") == P1) continue;
+      if (!*c.Arquivo || !Leiaute(c.Leiautes) || !DoModo(c.Variacao, Modo)) continue;
 #ifdef PROPRIEDADES_SUBCONJUNTO
       if (!kSubconjuntoSanitizers.count(c.Arquivo)) continue;
 #endif
@@ -580,22 +664,123 @@ protected:
     }
   }
 
+  // P4 over every file of the folder the layout has: each section removed whole, and every key whose
+  // element is optional in its place removed at once.
+  std::vector<Violacao> PercorrerP4() {
+    std::vector<Violacao> r;
+    for (const folhatest::TArquivoExportacao& arquivo : completa.Arquivos) {
+      if (!EventoExisteNoLeiaute("S-" + arquivo.Nome.substr(1, 4), GetParam())) continue;
+#ifdef PROPRIEDADES_SUBCONJUNTO
+      if (!kSubconjuntoSanitizers.count(arquivo.Nome)) continue;
+#endif
+      SCOPED_TRACE(arquivo.Nome);
+      const Resultado base = Executar(arquivo);
+      if (!base.erro.empty() || !base.esquema.empty() || base.eventos.empty()) continue;
+      std::set<std::string> nomes;
+      for (const No& n : base.eventos) Nomes(n, nomes);
+      const std::vector<Chave> chaves = ChavesDoArquivo(arquivo);
+      auto obrigatoria = [&](const Chave& k) {
+        return !k.valor.empty() && ObrigatorioNoLugar(base, Elemento(nomes, arquivo.Nome, k.chave), k.valor);
+      };
+      // Each section but the record's root, removed whole.
+      const std::string raiz = arquivo.Linhas.empty() ? "" : arquivo.Linhas[0];
+      std::set<std::string> vistas;
+      for (size_t i = 1; i < arquivo.Linhas.size(); ++i) {
+        const std::string& l = arquivo.Linhas[i];
+        if (l.empty() || l[0] != '[' || l == raiz || !vistas.insert(l).second) continue;
+        // The numbered sections are lists and their children, whose numbering P3 checks: here only
+        // the single groups. A section with a key of an exceptions row keeps that row's outcome.
+        if (l.size() > 2 && l[l.size() - 2] >= '0' && l[l.size() - 2] <= '9') continue;
+        folhatest::TArquivoExportacao a = arquivo;
+        size_t fim = i + 1;
+        while (fim < a.Linhas.size() && !(!a.Linhas[fim].empty() && a.Linhas[fim][0] == '[')) ++fim;
+        bool comExcecao = false;
+        for (const Chave& k : chaves)
+          if (k.linha > i && k.linha < fim && Excecao(arquivo.Nome, k.secao, k.chave) &&
+              std::string(Excecao(arquivo.Nome, k.secao, k.chave)->Classe) != "Regra")
+            comExcecao = true;
+        if (comExcecao) continue;
+        for (size_t j = i; j < fim; ++j) a.Linhas[j] = "";
+        const Resultado v = Executar(a);
+        std::string falha, classe = "other";
+        if (!v.erro.empty()) {
+          bool justa = false;
+          for (const Chave& k : chaves)
+            if (k.linha > i && k.linha < fim && NomeiaAChave(v.erro, arquivo.Nome, k.chave) &&
+                (obrigatoria(k) || (Excecao(arquivo.Nome, k.secao, k.chave) &&
+                                    std::string(Excecao(arquivo.Nome, k.secao, k.chave)->Classe) == "Regra")))
+              justa = true;
+          if (!justa) {
+            falha = "recusa: " + v.erro.substr(0, 300);
+            classe = "refusal";
+          }
+        } else if (!v.esquema.empty()) {
+          falha = "esquema: " + v.esquema.substr(0, 300);
+        } else if (v.eventos.size() != base.eventos.size()) {
+          falha = "eventos perdidos";
+          classe = "drop";
+        } else {
+          for (size_t e = 0; e < v.eventos.size() && falha.empty(); ++e)
+            if (!Contido(base.eventos[e], v.eventos[e])) falha = "o evento não é o completo menos o grupo";
+        }
+        if (!falha.empty()) r.push_back({"grupo", arquivo.Nome, l, "", classe, falha});
+      }
+      // Every key whose element is optional in its place (or not written), removed at once.
+      folhatest::TArquivoExportacao a = arquivo;
+      for (const Chave& k : chaves)
+        if (!k.valor.empty() && !Excecao(arquivo.Nome, k.secao, k.chave) && !obrigatoria(k)) a.Linhas[k.linha] = "";
+      const Resultado v = Executar(a);
+      if (!v.erro.empty() || !v.esquema.empty())
+        r.push_back({"opcionais", arquivo.Nome, "", "", "refusal", (v.erro + v.esquema).substr(0, 300)});
+    }
+    return r;
+  }
+
+  // v is b less some whole elements (none added, none changed).
+  static bool Contido(const No& b, const No& v) {
+    if (b.nome != v.nome || b.atributos != v.atributos || b.texto != v.texto) return false;
+    size_t j = 0;
+    for (const No& f : b.filhos)
+      if (j < v.filhos.size() && Contido(f, v.filhos[j])) ++j;
+    return j == v.filhos.size();
+  }
+
+  std::set<const folhatest::TExcecaoPropriedade*> FUsadas;
   TPastaExportacao completa;
   Esquemas esquemas;
 };
 
+// Every file of the folder the properties run over builds, schema-valid, in the layout.
+TEST_P(PropriedadesFolha, EveryFileOfTheFolderBuilds) {
+  for (const folhatest::TArquivoExportacao& arquivo : completa.Arquivos) {
+    if (!EventoExisteNoLeiaute("S-" + arquivo.Nome.substr(1, 4), GetParam())) continue;
+    const Resultado base = Executar(arquivo);
+    EXPECT_EQ(base.erro, "") << arquivo.Nome << " " << arquivo.Linhas.size();
+    EXPECT_EQ(base.esquema, "") << arquivo.Nome << " " << arquivo.Linhas.size();
+    EXPECT_FALSE(base.eventos.empty()) << arquivo.Nome;
+  }
+}
+
 TEST_P(PropriedadesFolha, P1EachKeyTakenAwayGivesItsErrorOrTheEventLessItsElement) {
-  Relatar(Percorrer(true), true);
+  Relatar(Percorrer(true), "P1");
 }
 
 TEST_P(PropriedadesFolha, P2EachCodeOutOfItsListIsRefusedNamingItOrSentAsGiven) {
-  Relatar(Percorrer(false), false);
+  Relatar(Percorrer(false), "P2");
+}
+
+// P4: valid variations build: an optional group removed whole gives the event less that group (a
+// refusal only naming a key the layout requires in its place); every optional key removed at once
+// still builds.
+TEST_P(PropriedadesFolha, P4OptionalGroupsAndKeysRemovedBuildTheEventLessThem) {
+  Relatar(PercorrerP4(), "P4");
 }
 
 // Every exceptions row names its class and reason and a key of the folder.
 TEST(PropriedadesFolhaExcecoes, EveryRowHasAClassAReasonAndAKeyOfTheFolder) {
-  const std::set<std::string> classes = {"E1", "E2", "E3", "E4", "Conversao"};
-  const TPastaExportacao p = folhatest::PastaExportacaoCompleta();
+  const std::set<std::string> classes = {"E1", "E2", "E3", "E4", "Regra", "Conversao"};
+  TPastaExportacao p = folhatest::PastaDasPropriedades(ve02_05_00);
+  for (const auto& a : folhatest::PastaDasPropriedades(veS01_00_00).Arquivos) p.Arquivos.push_back(a);
   for (const auto& x : folhatest::kExcecoesPropriedades) {
     SCOPED_TRACE(std::string(x.Arquivo) + " " + x.Secao + " " + x.Chave);
     EXPECT_TRUE(classes.count(x.Classe));
