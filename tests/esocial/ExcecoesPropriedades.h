@@ -55,7 +55,7 @@ inline const std::vector<TExcecao> kExcecoes = {
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
     {"S-1300", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
-    {"S-2190", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
+    {"S-2190", "ideEvento", "indRetif", "S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
     {"S-2200", "ideEvento", "indRetif", "2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
@@ -110,8 +110,6 @@ inline const std::vector<TExcecao> kExcecoes = {
     {"S-2399", "infoTSVTermino", "mtvDesligTSV", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "mtvDesligTSV decide mudancaCPF (motivo 07) e verbasResc (os demais): sem ele o novo CPF dado é recusado "
      "nomeando as duas chaves"},
-    {"S-2400", "enderecoBrasil", "tpLograd", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E1Variante,
-     "tpLograd escolhe o endereço no Brasil; sem ele vale o endereço no exterior que o texto dá"},
     {"S-2400", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
     // ---- E6: required by a rule of the layout, given the text's other values ----

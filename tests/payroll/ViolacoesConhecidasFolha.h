@@ -16,10 +16,6 @@ struct TViolacaoConhecida {
 };
 
 inline const std::vector<TViolacaoConhecida> kViolacoesConhecidas = {
-    // The import refuses a dependant without cpfDep, optional in every layout (the payroll's reader).
-    {"remover", "S2200.ini", "[dependente01]", "cpfDep", 3, "refusal"},
-    {"esvaziar", "S2200.ini", "[dependente01]", "cpfDep", 3, "refusal"},
-    {"opcionais", "S2200.ini", "", "", 3, "refusal"},
     // S-1.0 writes no schedule list, but the readers still demand its keys (dia read as an integer,
     // codHorContrat closing the group).
     {"esvaziar", "S2200.ini", "[horario01]", "dia", 2, "refusal"},
