@@ -19,11 +19,12 @@
 #include "esocial/pcesTabelas.h"
 #include "framework/VAZaZIdUtil.h"
 #include "framework/ZIDiUtil.h"
-#include "tests/esocial/EventosTestSupport.h"
+#include "tests/esocial/IniCarregadoTestSupport.h"
 
 namespace {
 
 using esocialtest::Fixture;
+using esocialtest::FixtureComTrocas;
 using esocialtest::MensagemDe;
 
 bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
@@ -45,71 +46,7 @@ size_t Quantas(const std::string& xml, const std::string& parte) {
   return n;
 }
 
-// The fixture's text with each part replaced (each must be there: a changed fixture fails here).
-std::string Texto(const std::string& fixture, std::initializer_list<std::pair<std::string, std::string>> trocas = {}) {
-  std::string t = testpki::ReadFileBytes(Fixture(fixture));
-  for (const auto& [antes, depois] : trocas) {
-    const size_t p = t.find(antes);
-    EXPECT_NE(p, std::string::npos) << fixture << ": " << antes;
-    if (p != std::string::npos) t.replace(p, antes.size(), depois);
-  }
-  return t;
-}
-
-class IniListasEVariantes : public ::testing::Test {
-protected:
-  void SetUp() override { Novo(ve02_05_00); }
-
-  void Novo(TVersaoeSocial versao) {
-    c = esocialtest::ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    c->Configuracoes()->Geral()->TipoEmpregador = tePessoaJuridica;
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
-    log.clear();
-    c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
-  }
-
-  // The text loaded, every event generated again; the XML of the kind's last event, which the
-  // official schema accepts.
-  std::string Carregar(const std::string& texto, TTipoEvento tipo, const std::string& raiz) {
-    EXPECT_NO_THROW(c->Eventos()->LoadFromStringINI(texto));
-    c->Eventos()->GerarXMLs();
-    TeSocialEvento* ev = Ultimo(tipo);
-    if (!ev) {
-      ADD_FAILURE() << "no event of the kind";
-      return "";
-    }
-    std::string saida;
-    const TVersaoeSocial versao = c->Configuracoes()->Geral()->VersaoDF;
-    EXPECT_TRUE(esocialtest::XmlLintAceita(
-        ev->XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), raiz + ".xsd"), dir.Path(), &saida))
-        << saida << ev->XML();
-    return ev->XML();
-  }
-
-  // The load's error; no event of the kind is left in the component.
-  std::string Erro(const std::string& texto, TTipoEvento tipo) {
-    const std::string msg = MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); });
-    EXPECT_EQ(Ultimo(tipo), nullptr);
-    return msg;
-  }
-
-  TeSocialEvento* Ultimo(TTipoEvento tipo) {
-    TEventos& e = *c->Eventos();
-    for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(e.Iniciais()), static_cast<TGrupoEventos*>(e.Tabelas()),
-                             static_cast<TGrupoEventos*>(e.NaoPeriodicos()), static_cast<TGrupoEventos*>(e.Periodicos())})
-      if (IColecaoEventos* l = g->Colecao(tipo); l && l->Count() > 0) return l->Evento(l->Count() - 1);
-    return nullptr;
-  }
-
-  int NoLog(const std::string& parte) const {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return Tem(l, parte); }));
-  }
-
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-  std::vector<std::string> log;
-};
+class IniListasEVariantes : public esocialtest::TCarregadorIniTeste {};
 
 const TVersaoeSocial kLeiautes[] = {ve02_05_00, veS01_00_00};
 
@@ -144,16 +81,16 @@ TEST_F(IniListasEVariantes, ABlankTemplateSectionAfterTheLastItemGivesTheSameEve
       std::string vazia = "\n[" + std::string(k.secao) + "]\n";
       for (const std::string& chave : Palavras(k.chaves)) vazia += chave + "=\n";
       Novo(versao);
-      const std::string sem = Carregar(Texto(k.fixture), k.tipo, k.raiz);
+      const std::string sem = Carregar(FixtureComTrocas(k.fixture), k.tipo, k.raiz);
       for (const std::string& modelo : {vazia, "\n[" + std::string(k.secao) + "]\n"}) {
         Novo(versao);
-        EXPECT_EQ(Carregar(Texto(k.fixture) + modelo, k.tipo, k.raiz), sem) << modelo;
+        EXPECT_EQ(Carregar(FixtureComTrocas(k.fixture) + modelo, k.tipo, k.raiz), sem) << modelo;
       }
       // A template with one value given but its first key is an item without that key: refused.
       Novo(versao);
       const std::string primeira = Palavras(k.chaves).front();
       const std::string segunda = Palavras(k.chaves)[1];
-      EXPECT_TRUE(Tem(Erro(Texto(k.fixture) + "\n[" + k.secao + "]\n" + segunda + "=X\n", k.tipo),
+      EXPECT_TRUE(Tem(Erro(FixtureComTrocas(k.fixture) + "\n[" + k.secao + "]\n" + segunda + "=X\n", k.tipo),
                       "seção [" + std::string(k.secao) + "], chave " + primeira + ": valor não informado."));
     }
   }
@@ -171,12 +108,12 @@ TEST_F(IniListasEVariantes, AnItemAfterTheEndOfAnyListIsRefusedNamingItAndTheEnd
     Novo(versao);
     const std::string epi = "\n[epi0100104]\ncaEPI=55555\ndocAval=CA 55555\ndscEPI=LUVA\neficEpi=S\n"
                             "medProtecao=S\ncondFuncto=S\nusoInint=S\nprzValid=S\nperiodicTroca=S\nhigienizacao=S\n";
-    EXPECT_EQ(Erro(Texto("S2240-completo.ini") + epi, teS2240), aposOFim("evtExpRisco", "epi0100104", "epi0100103"));
+    EXPECT_EQ(Erro(FixtureComTrocas("S2240-completo.ini") + epi, teS2240), aposOFim("evtExpRisco", "epi0100104", "epi0100103"));
     // Before, with the gap filled, the item is the fourth one written.
     Novo(versao);
     const std::string terceiro = "\n[epi0100103]\ncaEPI=44444\ndocAval=CA 44444\ndscEPI=BOTA\neficEpi=S\n"
                                  "medProtecao=S\ncondFuncto=S\nusoInint=S\nprzValid=S\nperiodicTroca=S\nhigienizacao=S\n";
-    const std::string xml = Carregar(Texto("S2240-completo.ini") + terceiro + epi, teS2240, "evtExpRisco");
+    const std::string xml = Carregar(FixtureComTrocas("S2240-completo.ini") + terceiro + epi, teS2240, "evtExpRisco");
     EXPECT_TRUE(Tem(xml, versao == veS01_00_00 ? "<docAval>CA 55555</docAval>" : "<caEPI>55555</caEPI>")) << xml;
   }
 
@@ -184,7 +121,7 @@ TEST_F(IniListasEVariantes, AnItemAfterTheEndOfAnyListIsRefusedNamingItAndTheEnd
   Novo(ve02_05_00);
   const std::string fim = "\n[remunPerAnt00110010013]\nmatricula=FIM\n[remunPerAnt00110010014]\nmatricula=MAT4\n"
                           "[itensRemun00110010014001]\ncodRubr=RUB4\nideTabRubr=TAB01\nvrRubr=400,00\n";
-  EXPECT_EQ(Erro(Texto("S1200-completo.ini") + fim, teS1200),
+  EXPECT_EQ(Erro(FixtureComTrocas("S1200-completo.ini") + fim, teS1200),
             aposOFim("evtRemun", "remunPerAnt00110010014", "remunPerAnt00110010013"));
 }
 
@@ -222,15 +159,17 @@ TEST_F(IniListasEVariantes, AListTheLayoutDoesNotWriteDemandsNoKeyAndIsNamedInTh
   for (const auto& k : casos) {
     SCOPED_TRACE(k.acrescimo);
     Novo(k.versao);
-    const std::string xml = Carregar(Texto(k.fixture) + "\n" + k.acrescimo, k.tipo, k.raiz);
-    if (*k.alerta) EXPECT_GE(NoLog(k.alerta), 1) << xml;
+    const std::string xml = Carregar(FixtureComTrocas(k.fixture) + "\n" + k.acrescimo, k.tipo, k.raiz);
+    if (*k.alerta) {
+      EXPECT_GE(NoLog(k.alerta), 1) << xml;
+    }
   }
 }
 
 // S-1.0 has no contPCD: [infoPCD] with it alone loads, the optional group left out and contPCD
 // named in the Log; 2.05.00 writes it.
 TEST_F(IniListasEVariantes, S1005ContPCDWithoutAJudicialProcessLoadsInS1_0) {
-  const std::string texto = Texto("S1005-completo.ini", {{"nrProcJud=22222222222222222222\n", ""}});
+  const std::string texto = FixtureComTrocas("S1005-completo.ini", {{"nrProcJud=22222222222222222222\n", ""}});
   Novo(veS01_00_00);
   std::string xml = Carregar(texto, teS1005, "evtTabEstab");
   EXPECT_FALSE(Tem(xml, "<infoPCD>")) << xml;
@@ -243,14 +182,14 @@ TEST_F(IniListasEVariantes, S1005ContPCDWithoutAJudicialProcessLoadsInS1_0) {
 // The 2.x S-2190 has no rectification: its rules do not apply there, and what is given is named in
 // the Log. S-1.0 keeps them.
 TEST_F(IniListasEVariantes, S2190RectificationRulesOnlyWhereTheLayoutHasThem) {
-  const std::string semRecibo = Texto("S2190-utf8.ini", {{"nrRecibo=1.2.0000000000012345678\n", ""}});
+  const std::string semRecibo = FixtureComTrocas("S2190-utf8.ini", {{"nrRecibo=1.2.0000000000012345678\n", ""}});
   for (TVersaoeSocial versao : {ve02_04_02, ve02_05_00}) {
     Novo(versao);
     const std::string xml = Carregar(semRecibo, teS2190, "evtAdmPrelim");
     EXPECT_FALSE(Tem(xml, "indRetif")) << xml;
     EXPECT_EQ(NoLog("S-2190: indRetif não cabe no leiaute"), 1);
     Novo(versao);
-    Carregar(Texto("S2190-utf8.ini", {{"indRetif=2\n", ""}}), teS2190, "evtAdmPrelim");
+    Carregar(FixtureComTrocas("S2190-utf8.ini", {{"indRetif=2\n", ""}}), teS2190, "evtAdmPrelim");
     EXPECT_EQ(NoLog("S-2190: nrRecibo não cabe no leiaute"), 1);
   }
   Novo(veS01_00_00);
@@ -271,23 +210,24 @@ TEST_F(IniListasEVariantes, BothAddressesGivenWriteOneAndNameTheOtherInTheLog) {
       {"S2205-utf8.ini", teS2205, "evtAltCadastral", "S-2205"},
       {"S2300-utf8.ini", teS2300, "evtTSVInicio", "S-2300"},
   };
-  for (const auto& k : casos)
+  for (const auto& k : casos) {
     for (TVersaoeSocial versao : kLeiautes) {
       SCOPED_TRACE(std::string(k.evento) + " " + Leiaute(versao));
       Novo(versao);
-      const std::string xml = Carregar(Texto(k.fixture) + exterior, k.tipo, k.raiz);
+      const std::string xml = Carregar(FixtureComTrocas(k.fixture) + exterior, k.tipo, k.raiz);
       EXPECT_TRUE(Tem(xml, "<dscLograd>DAS FLORES</dscLograd>")) << xml;
       EXPECT_FALSE(Tem(xml, "<exterior>")) << xml;
       EXPECT_EQ(NoLog(std::string(k.evento) + ": enderecoExterior informado com o endereço no Brasil e não será "
                                               "enviado"),
                 1);
     }
+  }
 
   // S-2400 writes the foreign address when its country is given: the Brazilian one's keys are not
   // demanded.
   Novo(ve02_05_00);
-  const std::string xml = Carregar(Texto("S2400-exterior-completo.ini", {{"dscLograd=DAS FLORES\n", ""}}), teS2400,
-                                   "evtCdBenPrRP");
+  const std::string xml =
+      Carregar(FixtureComTrocas("S2400-exterior-completo.ini", {{"dscLograd=DAS FLORES\n", ""}}), teS2400, "evtCdBenPrRP");
   EXPECT_TRUE(Tem(xml, "<exterior><paisResid>239</paisResid><dscLograd>AVENIDA LIBERTAD</dscLograd>")) << xml;
   EXPECT_FALSE(Tem(xml, "<brasil>")) << xml;
   EXPECT_EQ(NoLog("S-2400: enderecoBrasil informado com o endereço no exterior e não será enviado"), 1);
@@ -296,7 +236,7 @@ TEST_F(IniListasEVariantes, BothAddressesGivenWriteOneAndNameTheOtherInTheLog) {
 // The working hours are required for a worker under a schedule (tpRegJor 1) only.
 TEST_F(IniListasEVariantes, S2206WorkingHoursRequiredUnderAScheduleOnly) {
   const std::string semHorario =
-      Texto("S2206-utf8.ini", {{"[horContratual]\nqtdHrsSem=44\ntpJornada=9\ndscTpJorn=JORNADA ESPECIAL\n"
+      FixtureComTrocas("S2206-utf8.ini", {{"[horContratual]\nqtdHrsSem=44\ntpJornada=9\ndscTpJorn=JORNADA ESPECIAL\n"
                                 "dscJorn=SEGUNDA A SEXTA DAS 8 ÀS 17\ntmpParc=0\nhorNoturno=N\n",
                                 ""},
                                {"[horario01]", "[outro01]"},
@@ -305,7 +245,7 @@ TEST_F(IniListasEVariantes, S2206WorkingHoursRequiredUnderAScheduleOnly) {
     SCOPED_TRACE(Leiaute(versao));
     Novo(versao);
     const std::string xml =
-        Carregar(Texto("S2206-utf8.ini", {{"tpRegJor=1", "tpRegJor=2"}}), teS2206, "evtAltContratual");
+        Carregar(FixtureComTrocas("S2206-utf8.ini", {{"tpRegJor=1", "tpRegJor=2"}}), teS2206, "evtAltContratual");
     EXPECT_TRUE(Tem(xml, "<tpRegJor>2</tpRegJor>")) << xml;
     // Given for a worker not under a schedule, the hours are written (the group is optional there).
     EXPECT_TRUE(Tem(xml, "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>9</tpJornada>")) << xml;
@@ -374,10 +314,10 @@ TEST_F(IniListasEVariantes, DependantsWhoseS1_0RuleOnlyRequiresAreWrittenThere) 
 // A 32-bit count read from a 64-bit text is refused naming the key, never cut and sent as another
 // number (4294967326 would be 30).
 TEST_F(IniListasEVariantes, A32BitNumberOutOfRangeIsRefusedNamingTheKey) {
-  EXPECT_EQ(Erro(Texto("S1210-completo.ini", {{"qtDias=30", "qtDias=4294967326"}}), teS1210),
+  EXPECT_EQ(Erro(FixtureComTrocas("S1210-completo.ini", {{"qtDias=30", "qtDias=4294967326"}}), teS1210),
             "Evento evtPgtos, seção [detPgtoFer011], chave qtDias: valor \"4294967326\" inválido.");
   Novo(ve02_05_00);
-  EXPECT_EQ(Erro(Texto("S1207-completo.ini", {{"tpBenef=1", "tpBenef=4294967297"}}), teS1207),
+  EXPECT_EQ(Erro(FixtureComTrocas("S1207-completo.ini", {{"tpBenef=1", "tpBenef=4294967297"}}), teS1207),
             "Evento evtBenPrRP, seção [dmDev01], chave tpBenef: valor \"4294967297\" inválido.");
 }
 
@@ -393,7 +333,7 @@ TEST_F(IniListasEVariantes, ANisTrabTakenAwayIsLeftOutWhereOptional) {
     for (TVersaoeSocial versao : {ve02_04_02, ve02_05_00}) {
       SCOPED_TRACE(std::string(k.raiz) + " " + VersaoeSocialToStr(versao));
       Novo(versao);
-      const std::string xml = Carregar(Texto(k.fixture, {{"nisTrab=12345678901\n", ""}}), k.tipo, k.raiz);
+      const std::string xml = Carregar(FixtureComTrocas(k.fixture, {{"nisTrab=12345678901\n", ""}}), k.tipo, k.raiz);
       EXPECT_FALSE(Tem(xml, "<nisTrab")) << xml;
       EXPECT_EQ(Quantas(xml, "<nmTrab>"), 1u);
     }

@@ -25,11 +25,12 @@
 #include "esocial/pcesNaoPeriodicos.h"
 #include "esocial/pcesPeriodicos.h"
 #include "esocial/pcesTabelas.h"
-#include "tests/esocial/EventosTestSupport.h"
+#include "tests/esocial/IniCarregadoTestSupport.h"
 
 namespace {
 
 using esocialtest::Fixture;
+using esocialtest::FixtureComTrocas;
 using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 
@@ -42,65 +43,7 @@ std::string Sem(std::string texto, const std::string& parte) {
   return texto;
 }
 
-// The fixture's text with each part replaced (each must be there: a changed fixture fails here).
-std::string Texto(const std::string& fixture, std::initializer_list<std::pair<std::string, std::string>> trocas = {}) {
-  std::string t = testpki::ReadFileBytes(Fixture(fixture));
-  for (const auto& [antes, depois] : trocas) {
-    const size_t p = t.find(antes);
-    EXPECT_NE(p, std::string::npos) << fixture << ": " << antes;
-    if (p != std::string::npos) t.replace(p, antes.size(), depois);
-  }
-  return t;
-}
-
-class IniSemDeclaracao : public ::testing::Test {
-protected:
-  void SetUp() override { Novo(ve02_05_00); }
-
-  // A new component in the layout (events of earlier loads gone).
-  void Novo(TVersaoeSocial versao, TEmpregador tipo = tePessoaJuridica) {
-    c = esocialtest::ComponentePronto(dir.Path());
-    c->Configuracoes()->Geral()->VersaoDF = versao;
-    c->Configuracoes()->Geral()->TipoEmpregador = tipo;
-    c->Configuracoes()->Geral()->ExibirErroSchema = false;
-  }
-
-  // The text loaded into the component's events, every event generated, signed and validated
-  // again; the XML of the kind's last event, which the official schema accepts.
-  std::string Carregar(const std::string& texto, TTipoEvento tipo, const std::string& raiz) {
-    EXPECT_TRUE(c->Eventos()->LoadFromStringINI(texto));
-    c->Eventos()->GerarXMLs();
-    TeSocialEvento* ev = Ultimo(tipo);
-    if (!ev) {
-      ADD_FAILURE() << "no event of the kind";
-      return "";
-    }
-    std::string saida;
-    const TVersaoeSocial versao = c->Configuracoes()->Geral()->VersaoDF;
-    EXPECT_TRUE(esocialtest::XmlLintAceita(
-        ev->XML(), esocialtest::SchemaOficial(esocialtest::PastaOficial(versao), raiz + ".xsd"), dir.Path(), &saida))
-        << saida << ev->XML();
-    return ev->XML();
-  }
-
-  // The load's error; no event of the kind is left in the component.
-  std::string Erro(const std::string& texto, TTipoEvento tipo) {
-    const std::string msg = MensagemDe([&] { c->Eventos()->LoadFromStringINI(texto); });
-    EXPECT_EQ(Ultimo(tipo), nullptr);
-    return msg;
-  }
-
-  TeSocialEvento* Ultimo(TTipoEvento tipo) {
-    TEventos& e = *c->Eventos();
-    for (TGrupoEventos* g : {static_cast<TGrupoEventos*>(e.Iniciais()), static_cast<TGrupoEventos*>(e.Tabelas()),
-                             static_cast<TGrupoEventos*>(e.NaoPeriodicos()), static_cast<TGrupoEventos*>(e.Periodicos())})
-      if (IColecaoEventos* l = g->Colecao(tipo); l && l->Count() > 0) return l->Evento(l->Count() - 1);
-    return nullptr;
-  }
-
-  testing_support::TempDir dir;
-  std::unique_ptr<TROZodIvavuv> c;
-};
+class IniSemDeclaracao : public esocialtest::TCarregadorIniTeste {};
 
 // ---- Required keys: an error naming event, section and key -------------------------------------
 
@@ -253,7 +196,7 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
   for (const auto& k : casos) {
     SCOPED_TRACE(k.fixture + " " + k.antes);
     Novo(k.versao);
-    EXPECT_EQ(Erro(Texto(k.fixture, {{k.antes, k.depois}}), k.tipo), k.mensagem);
+    EXPECT_EQ(Erro(FixtureComTrocas(k.fixture, {{k.antes, k.depois}}), k.tipo), k.mensagem);
   }
 }
 
@@ -263,7 +206,7 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     Novo(v);
     const std::string xml = Carregar(
-        Texto("S2230-completo.ini", {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}, {"indRemunCargo=N\n", ""}}),
+        FixtureComTrocas("S2230-completo.ini", {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}, {"indRemunCargo=N\n", ""}}),
         teS2230, "evtAfastTemp");
     EXPECT_TRUE(Tem(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
         << xml;
@@ -274,7 +217,7 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
   }
   // Given, they are written as given.
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(Texto("S2230-completo.ini"), teS2230, "evtAfastTemp"),
+  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S2230-completo.ini"), teS2230, "evtAfastTemp"),
                   "<codMotAfast>01</codMotAfast><infoMesmoMtv>N</infoMesmoMtv><tpAcidTransito>2</tpAcidTransito>"));
 }
 
@@ -330,7 +273,7 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.fixture + " " + k.antes);
     Novo(k.versao);
-    const std::string xml = Carregar(Texto(k.fixture, {{k.antes, k.depois}}), k.tipo, k.raiz);
+    const std::string xml = Carregar(FixtureComTrocas(k.fixture, {{k.antes, k.depois}}), k.tipo, k.raiz);
     EXPECT_TRUE(Tem(xml, k.junto)) << xml;
     if (!k.ausente.empty()) {
       EXPECT_FALSE(Tem(xml, k.ausente)) << xml;
@@ -340,22 +283,22 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
 
 TEST_F(IniSemDeclaracao, AnEmployerWithoutTheKeysIsNeitherSmallNorAnEducationalEntity) {
   // 2.05.00: no indEntEd (optional), indEtt as given.
-  std::string xml = Carregar(Texto("S1000-utf8.ini", {{"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
+  std::string xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
   EXPECT_TRUE(Tem(xml, "<indOptRegEletron>0</indOptRegEletron><indEtt>N</indEtt>")) << xml;
   EXPECT_FALSE(Tem(xml, "indEntEd"));
 
   // S-1.0: indPorte only when given (the text has none; the size of the company is not assumed).
   Novo(veS01_00_00);
-  xml = Carregar(Texto("S1000-utf8.ini", {{"indEtt=N\n", ""}, {"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
+  xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEtt=N\n", ""}, {"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
   EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indOptRegEletron>0</indOptRegEletron>")) << xml;
   EXPECT_FALSE(Tem(xml, "indPorte"));
   Novo(veS01_00_00);
-  xml = Carregar(Texto("S1000-utf8.ini", {{"indEtt=N\n", "indPorte=S\n"}}), teS1000, "evtInfoEmpregador");
+  xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEtt=N\n", "indPorte=S\n"}}), teS1000, "evtInfoEmpregador");
   EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indPorte>S</indPorte><indOptRegEletron>0")) << xml;
 }
 
 TEST_F(IniSemDeclaracao, AnEstablishmentWithoutContEntEdDeclaresNoEducationalEntity) {
-  const std::string xml = Carregar(Texto("S1005-completo.ini", {{"contEntEd=S\n", ""}}), teS1005, "evtTabEstab");
+  const std::string xml = Carregar(FixtureComTrocas("S1005-completo.ini", {{"contEntEd=S\n", ""}}), teS1005, "evtTabEstab");
   EXPECT_TRUE(Tem(xml, "<infoApr><contApr>2</contApr><nrProcJud>11111111111111111111</nrProcJud>")) << xml;
   EXPECT_FALSE(Tem(xml, "contEntEd")) << xml;
 }
@@ -365,7 +308,7 @@ TEST_F(IniSemDeclaracao, AnEstablishmentWithoutContEntEdDeclaresNoEducationalEnt
 TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
   // No eficEpc: none written.
   Novo(veS01_00_00);
-  const std::string xml = Carregar(Texto("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
+  const std::string xml = Carregar(FixtureComTrocas("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
   EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
 
   // S-1.0: one efficacy per agent, from its EPIs.
@@ -381,7 +324,7 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.primeira + k.segunda);
     Novo(veS01_00_00);
-    std::string t = Texto("S2240-completo.ini");
+    std::string t = FixtureComTrocas("S2240-completo.ini");
     const size_t agente = t.find("[epi0100101]");
     ASSERT_NE(agente, std::string::npos);
     size_t p = t.find("eficEpi=S\n", agente);
@@ -399,7 +342,7 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
   // gives none is that key's error, never an efficacy taken from the other EPIs nor none declared.
   for (const std::string& epi : {std::string("[epi0100101]"), std::string("[epi0100102]")}) {
     Novo(veS01_00_00);
-    std::string t = Texto("S2240-completo.ini");
+    std::string t = FixtureComTrocas("S2240-completo.ini");
     t.erase(t.find("eficEpi=S\n", t.find(epi)), 10);
     EXPECT_EQ(Erro(t, teS2240), "Evento evtExpRisco, seção " + epi + ", chave eficEpi: valor não informado.");
   }
@@ -409,7 +352,7 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
 
 TEST_F(IniSemDeclaracao, APaymentDetailReadsIndPgtoTtUnderTheElementsName) {
   const std::string xml =
-      Carregar(Texto("S1210-completo.ini", {{"indPagtoTt=S\n", "indPgtoTt=N\n"}}), teS1210, "evtPgtos");
+      Carregar(FixtureComTrocas("S1210-completo.ini", {{"indPagtoTt=S\n", "indPgtoTt=N\n"}}), teS1210, "evtPgtos");
   const std::string detalhe = Grupo(xml, "detPgtoFl");
   EXPECT_TRUE(Tem(detalhe, "<indPgtoTt>N</indPgtoTt>")) << detalhe;
 }
@@ -420,7 +363,7 @@ TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithout
   const std::string publico = "[infoOP]\nnrSiafi=123456\n\n[infoEnte]\nnmEnte=MUNICIPIO TESTE\nuf=SP\n"
                               "codMunic=3550308\nindRPPS=N\nsubteto=1\nvrSubteto=1000\n";
   Novo(ve02_05_00, teOrgaoPublico);
-  const std::string xml = Carregar(Texto("S1000-utf8.ini") + publico, teS1000, "evtInfoEmpregador");
+  const std::string xml = Carregar(FixtureComTrocas("S1000-utf8.ini") + publico, teS1000, "evtInfoEmpregador");
   EXPECT_TRUE(Tem(xml, "<infoOP><nrSiafi>123456</nrSiafi><infoEnte><nmEnte>MUNICIPIO TESTE</nmEnte><uf>SP</uf>"
                        "<codMunic>3550308</codMunic><indRPPS>N</indRPPS><subteto>1</subteto>"
                        "<vrSubteto>1000.00</vrSubteto></infoEnte></infoOP>"))
@@ -428,20 +371,20 @@ TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithout
 
   // Without the number the group is still written, and the schema check tells the user.
   Novo(ve02_05_00, teOrgaoPublico);
-  const std::string msg = Erro(Texto("S1000-utf8.ini"), teS1000);
+  const std::string msg = Erro(FixtureComTrocas("S1000-utf8.ini"), teS1000);
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
   EXPECT_TRUE(Tem(msg, "nrSiafi")) << msg;
 
   // Inside the entity's data, neither a pension regime nor a branch is assumed.
   Novo(ve02_05_00, teOrgaoPublico);
-  EXPECT_EQ(Erro(Texto("S1000-utf8.ini") + Sem(publico, "indRPPS=N\n"), teS1000),
+  EXPECT_EQ(Erro(FixtureComTrocas("S1000-utf8.ini") + Sem(publico, "indRPPS=N\n"), teS1000),
             "Evento evtInfoEmpregador, seção [infoEnte], chave indRPPS: valor não informado.");
 }
 
 // ---- S-1280: the concurrent activity's own section ------------------------------------------------
 
 TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
-  const std::string cabeca = Texto("S1280-completo.ini").substr(0, Texto("S1280-completo.ini").find("[infoSubstPatr]"));
+  const std::string cabeca = FixtureComTrocas("S1280-completo.ini").substr(0, FixtureComTrocas("S1280-completo.ini").find("[infoSubstPatr]"));
   const std::string concom = "[infoAtivConcom]\nfatorMes=9,5\nfator13=1\n";
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     Novo(v);
@@ -452,17 +395,17 @@ TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
   }
   // Over the port operators' factors; without it they stay as today.
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(Texto("S1280-completo.ini") + concom, teS1280, "evtInfoComplPer"),
+  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S1280-completo.ini") + concom, teS1280, "evtInfoComplPer"),
                   "<infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13></infoAtivConcom>"));
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(Texto("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
+  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
                   "<infoAtivConcom><fatorMes>12.50</fatorMes><fator13>8.25</fator13></infoAtivConcom>"));
 }
 
 // ---- A leading byte order mark ---------------------------------------------------------------------
 
 TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
-  const std::string exclusao = "\xEF\xBB\xBF" + Texto("S1010-completo.ini", {{"ModoLancamento=inclusao", "ModoLancamento=exclusao"}});
+  const std::string exclusao = "\xEF\xBB\xBF" + FixtureComTrocas("S1010-completo.ini", {{"ModoLancamento=inclusao", "ModoLancamento=exclusao"}});
   ASSERT_EQ(exclusao.find("ModoLancamento=inclusao"), std::string::npos);
   const std::string xml = Carregar(exclusao, teS1010, "evtTabRubrica");
   EXPECT_TRUE(Tem(xml, "<infoRubrica><exclusao><ideRubrica>")) << xml;
@@ -478,7 +421,7 @@ TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
 // ---- Payment details kept whole -------------------------------------------------------------------
 
 TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmentGoesWhereTheLayoutHasIt) {
-  const std::string texto = Texto("S1210-completo.ini", {{"tpPgto=1\n", "tpPgto=7\n"}});
+  const std::string texto = FixtureComTrocas("S1210-completo.ini", {{"tpPgto=1\n", "tpPgto=7\n"}});
   for (TVersaoeSocial versao : {ve02_04_01, ve02_04_02, ve02_05_00}) {
     SCOPED_TRACE(VersaoeSocialToStr(versao));
     Novo(versao);
@@ -527,7 +470,7 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // The fully filled text: each payment written from its own keys; every 2.x group is told, the
   // foreign address of the resident's payment (sent in no layout) is not.
   Novo(veS01_00_00);
-  std::string xml = Carregar(Texto("S1210-completo.ini"), teS1210, "evtPgtos");
+  std::string xml = Carregar(FixtureComTrocas("S1210-completo.ini"), teS1210, "evtPgtos");
   EXPECT_TRUE(Tem(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2024-01</perRef><ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto><perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"
@@ -546,7 +489,7 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // one S-1.0 payment per payroll detail, on its date and of its kind; each rubric and receipt
   // number of a detail told.
   Novo(veS01_00_00);
-  xml = Carregar(Texto("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}}), teS1210, "evtPgtos");
+  xml = Carregar(FixtureComTrocas("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}}), teS1210, "evtPgtos");
   EXPECT_TRUE(Tem(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>"
@@ -573,7 +516,7 @@ TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWher
     const std::string leiaute = versao == ve02_04_01 ? "2.04.01" : "2.04.02";
     SCOPED_TRACE(leiaute);
     Novo(versao);
-    const std::string xml = Carregar(Texto("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
+    const std::string xml = Carregar(FixtureComTrocas("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
     EXPECT_TRUE(Tem(xml, "<nrInsc>12345678000190</nrInsc><fatorRisco><codFatRis>01.01.001</codFatRis></fatorRisco>"
                          "<fatorRisco><codFatRis>02.01.014</codFatRis></fatorRisco></dadosAmbiente>"))
         << xml;
@@ -581,14 +524,14 @@ TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWher
               (std::vector<std::string>{"nmAmb", "codLotacao"}));
     // Required there: never invented; an exclusion has no data to hold one.
     Novo(versao);
-    EXPECT_EQ(Erro(Texto("S1060-completo.ini"), teS1060),
+    EXPECT_EQ(Erro(FixtureComTrocas("S1060-completo.ini"), teS1060),
               "Evento evtTabAmbiente, seção [fatorRisco001], chave codFatRis: valor não informado.");
     Novo(versao);
-    Carregar(Texto("S1060-completo.ini", {{"ModoLancamento=alteracao", "ModoLancamento=exclusao"}}), teS1060,
+    Carregar(FixtureComTrocas("S1060-completo.ini", {{"ModoLancamento=alteracao", "ModoLancamento=exclusao"}}), teS1060,
              "evtTabAmbiente");
   }
   Novo(ve02_05_00);
-  const std::string xml = Carregar(Texto("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
+  const std::string xml = Carregar(FixtureComTrocas("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
   EXPECT_FALSE(Tem(xml, "fatorRisco")) << xml;
   EXPECT_EQ(GruposSemLugar(Ultimo(teS1060)->AlertasLeiaute(), "S-1060", "2.05.00"),
             (std::vector<std::string>{"fatorRisco001", "fatorRisco002"}));
@@ -598,7 +541,7 @@ TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWher
 
 TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
   // Certificates have one digit: [emitente1] ... [emitente9] are read, [emitente10] cannot be.
-  std::string nove = Texto("S2230-completo.ini");
+  std::string nove = FixtureComTrocas("S2230-completo.ini");
   for (int n = 3; n <= 9; ++n)
     nove += "\n[emitente" + std::to_string(n) + "]\nnmEmit=EMITENTE " + std::to_string(n) +
             "\nideOC=1\nnrOc=12345" + std::to_string(n) + "\nufOC=SP\n[infoAtestado" + std::to_string(n) +
@@ -611,7 +554,7 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
             "carregado.");
 
   // Payments have two digits: [infoPgto100] is refused, not cut.
-  std::string pagamentos = Texto("S1210-completo.ini");
+  std::string pagamentos = FixtureComTrocas("S1210-completo.ini");
   pagamentos = pagamentos.substr(0, pagamentos.find("[infoPgto01]"));
   for (int n = 1; n <= 100; ++n)
     pagamentos += "[infoPgto" + IntParaTextoComZeros(n, n < 100 ? 2 : 3) + "]\ndtPgto=10/01/2024\ntpPgto=1\nindResBr=S\n";
@@ -654,7 +597,7 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
       Novo(versao);
       std::vector<std::string> log;
       c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
-      const std::string xml = Carregar(Texto(k.fixture), k.tipo, k.raiz);
+      const std::string xml = Carregar(FixtureComTrocas(k.fixture), k.tipo, k.raiz);
       ASSERT_TRUE(XMLContemAssinatura(xml));
       const std::string linha = std::string(k.alerta) + " não cabe no leiaute S-1.0 e não será enviado.";
       const auto naLinha = [&](const std::string& parte) {
@@ -675,7 +618,7 @@ TEST_F(IniSemDeclaracao, AnItemWithoutAnEndKeyPastTheLastNumberOfItsListFailsThe
   // Remunerations of an establishment have one digit and no end key: [remunPerApur0010019] is read
   // (the layout then refuses more than eight, the writer says so); a tenth, whichever of its sections
   // the text gives, cannot be read.
-  std::string oito = Texto("S1200-completo.ini"), nove;
+  std::string oito = FixtureComTrocas("S1200-completo.ini"), nove;
   for (int n = 3; n <= 9; ++n) {
     if (n == 9) nove = oito;
     (n < 9 ? oito : nove) += "\n[remunPerApur001001" + std::to_string(n) + "]\nmatricula=MAT" + std::to_string(n) +
@@ -697,7 +640,7 @@ TEST_F(IniSemDeclaracao, AnItemWithoutAnEndKeyPastTheLastNumberOfItsListFailsThe
   }
 
   // Statements of a benefit have two digits: [dmDev100] is refused, not cut.
-  std::string beneficios = Texto("S1207-completo.ini");
+  std::string beneficios = FixtureComTrocas("S1207-completo.ini");
   beneficios = beneficios.substr(0, beneficios.find("[dmDev01]"));
   for (int n = 1; n <= 100; ++n)
     beneficios += "[dmDev" + IntParaTextoComZeros(n, n < 100 ? 2 : 3) + "]\ntpBenef=1\nnrBenefic=BEN" +
