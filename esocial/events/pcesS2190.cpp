@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAdmPrelim";
+constexpr const char* kEventoS2190 = "evtAdmPrelim";
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtAdmPrelim::~TEvtAdmPrelim() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAdmPrelim::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2190, IdeEmpregador.NrInsc, [&] {
     // The 2.x layouts know no rectification of this event.
     if (VersaoDF == veS01_00_00)
       GerarIdeEvento2(IdeEvento);
@@ -57,7 +57,7 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2190, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TInfoRegPrelim& r = InfoRegPrelim;
