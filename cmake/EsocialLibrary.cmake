@@ -14,6 +14,9 @@ function(esocial_embed_resources target dir)
       COMMENT "Embedding resource ${_name}"
       VERBATIM)
     target_sources(${target} PRIVATE ${_out})
+    # A resource source only holds bytes: it needs no common headers, and its local names repeat in
+    # every resource, so it is compiled on its own.
+    set_source_files_properties(${_out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()
 
@@ -57,7 +60,9 @@ function(esocial_test_folder folder)
     file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     add_library(test_support STATIC ${_support})
     target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(test_support PUBLIC platform OpenSSL::SSL OpenSSL::Crypto GTest::gtest GTest::gmock)
+    # libxml2 too: the tests' precompiled header, which this library builds, has its headers.
+    target_link_libraries(test_support PUBLIC platform OpenSSL::SSL OpenSSL::Crypto LibXml2::LibXml2 GTest::gtest
+                          GTest::gmock)
     esocial_test_optimisation(test_support)
   endif()
   set(_exe test_${folder})

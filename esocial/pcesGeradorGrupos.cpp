@@ -19,15 +19,15 @@
 namespace {
 
 // 2.x: the layouts ve02_04_01, ve02_04_02 and ve02_05_00; S-1.0: veS01_00_00.
-bool Em2x(TVersaoeSocial v) noexcept { return v != veS01_00_00; }
-bool EmS10(TVersaoeSocial v) noexcept { return v == veS01_00_00; }
+bool Em2xGrupos(TVersaoeSocial v) noexcept { return v != veS01_00_00; }
+bool EmS10Grupos(TVersaoeSocial v) noexcept { return v == veS01_00_00; }
 // Fields and groups that exist from layout 2.05.00 on (2.05.00 and S-1.0).
 bool DesdeV0205(TVersaoeSocial v) noexcept { return v == ve02_05_00 || v == veS01_00_00; }
 
 // A date on a day after day zero (the zero date, with or without a time, stands for "no date").
-bool DataInformada(TDateTime d) noexcept { return std::trunc(d) > 0; }
+bool DataInformadaGrupos(TDateTime d) noexcept { return std::trunc(d) > 0; }
 
-Variant Data(TDateTime d) noexcept { return Variant::DataHora(d); }
+Variant DataGrupos(TDateTime d) noexcept { return Variant::DataHora(d); }
 
 // Categories of workers without a social-integration number of their own (nisTrab optional).
 bool CategoriaSemNIS(int codCateg) noexcept { return codCateg == 901 || codCateg == 903 || codCateg == 904; }
@@ -91,7 +91,7 @@ std::string Valor2(double v) {
 // A date as YYYY-MM-DD; the zero date gives the empty text. A value that is no date-time raises
 // EConvertError, as the writer's date fields do.
 std::string DataISO(TDateTime d) {
-  d = Data(d).AsDateTime();
+  d = DataGrupos(d).AsDateTime();
   if (DateOf(d) == 0) return {};
   int a, m, dia;
   DecodeDate(d, a, m, dia);
@@ -222,14 +222,14 @@ void TeSocialEvento::GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador,
 void TeSocialEvento::GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo) {
   if (GeraGrupo) Gerador.wGrupo("ideTrabalhador");
   GerarIdeTrabalhador(pideTrabalhador, false);
-  if (Em2x(VersaoDF)) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, pideTrabalhador.nisTrab);
+  if (Em2xGrupos(VersaoDF)) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, pideTrabalhador.nisTrab);
   if (GeraGrupo) Gerador.wGrupo("/ideTrabalhador");
 }
 
 void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraCodCateg, bool pNisTrabOpcional) {
   Gerador.wGrupo("ideVinculo");
   Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, pIdeVinculo.cpfTrab);
-  if (Em2x(VersaoDF))
+  if (Em2xGrupos(VersaoDF))
     Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, pNisTrabOpcional || CategoriaSemNIS(pIdeVinculo.codCateg) ? 0 : 1,
                    pIdeVinculo.nisTrab);
   Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, pIdeVinculo.matricula);
@@ -268,7 +268,7 @@ void TeSocialEvento::GerarIdeRespInf(const TIdeRespInf& pIdeRespInf) {
 
 void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao pCadIni, std::string_view pGroupName,
                                       int pTipo, int pCodCateg) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   const bool admissao = pGroupName == "trabalhador";
   const bool alteracao = pGroupName == "dadosTrabalhador";
 
@@ -290,7 +290,7 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
 
   if (admissao || (alteracao && (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00)))
     GerarNascimento(pTrabalhador.Nascimento, "nascimento");
-  else if (alteracao && EmS10(VersaoDF))
+  else if (alteracao && EmS10Grupos(VersaoDF))
     Gerador.wCampo(tcStr, "", "paisNac", 1, 3, 1, pTrabalhador.PaisNac);
 
   if (em2x) {
@@ -300,7 +300,7 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
     if (!d.CTPS.NrCtps.empty() || !d.RIC.NrRic.empty() || !d.RG.NrRg.empty() || !d.RNE.NrRne.empty() ||
         !d.OC.NrOc.empty() || !d.CNH.nrRegCnh.empty())
       AlertarDadoSemLugar("documentos");
-    if (DataInformada(pTrabalhador.TrabEstrangeiro.DtChegada)) AlertarDadoSemLugar("trabEstrangeiro");
+    if (DataInformadaGrupos(pTrabalhador.TrabEstrangeiro.DtChegada)) AlertarDadoSemLugar("trabEstrangeiro");
   }
   GerarEndereco(pTrabalhador.Endereco, pTrabalhador.ExtrangeiroSN);
   if (em2x)
@@ -315,9 +315,9 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
 }
 
 void TeSocialEvento::GerarNascimento(const TNascimento& pNasc, std::string_view pGroupName) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo(pGroupName);
-  Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(pNasc.dtNascto));
+  Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataGrupos(pNasc.dtNascto));
   if (em2x) {
     Gerador.wCampo(tcInt, "", "codMunic", 1, 7, 0, pNasc.codMunic);
     Gerador.wCampo(tcStr, "", "uf", 2, 2, 0, pNasc.UF);
@@ -359,7 +359,7 @@ void TeSocialEvento::GerarRIC(const TRIC& pRIC) {
   Gerador.wGrupo("RIC");
   Gerador.wCampo(tcStr, "", "nrRic", 1, 14, 1, pRIC.NrRic);
   Gerador.wCampo(tcStr, "", "orgaoEmissor", 1, 20, 1, pRIC.OrgaoEmissor);
-  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, Data(pRIC.DtExped));
+  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, DataGrupos(pRIC.DtExped));
   Gerador.wGrupo("/RIC");
 }
 
@@ -368,7 +368,7 @@ void TeSocialEvento::GerarRG(const TRG& pRG) {
   Gerador.wGrupo("RG");
   Gerador.wCampo(tcStr, "", "nrRg", 1, 14, 1, pRG.NrRg);
   Gerador.wCampo(tcStr, "", "orgaoEmissor", 1, 20, 1, pRG.OrgaoEmissor);
-  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, Data(pRG.DtExped));
+  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, DataGrupos(pRG.DtExped));
   Gerador.wGrupo("/RG");
 }
 
@@ -377,7 +377,7 @@ void TeSocialEvento::GerarRNE(const TRNE& pRNE) {
   Gerador.wGrupo("RNE");
   Gerador.wCampo(tcStr, "", "nrRne", 1, 14, 1, pRNE.NrRne);
   Gerador.wCampo(tcStr, "", "orgaoEmissor", 1, 20, 1, pRNE.OrgaoEmissor);
-  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, Data(pRNE.DtExped));
+  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, DataGrupos(pRNE.DtExped));
   Gerador.wGrupo("/RNE");
 }
 
@@ -386,8 +386,8 @@ void TeSocialEvento::GerarOC(const TOC& pOC) {
   Gerador.wGrupo("OC");
   Gerador.wCampo(tcStr, "", "nrOc", 1, 14, 1, pOC.NrOc);
   Gerador.wCampo(tcStr, "", "orgaoEmissor", 1, 20, 1, pOC.OrgaoEmissor);
-  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, Data(pOC.DtExped));
-  Gerador.wCampo(tcDat, "", "dtValid", 10, 10, 0, Data(pOC.DtValid));
+  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, DataGrupos(pOC.DtExped));
+  Gerador.wCampo(tcDat, "", "dtValid", 10, 10, 0, DataGrupos(pOC.DtValid));
   Gerador.wGrupo("/OC");
 }
 
@@ -395,10 +395,10 @@ void TeSocialEvento::GerarCNH(const TCNH& pCNH) {
   if (pCNH.nrRegCnh.empty()) return;
   Gerador.wGrupo("CNH");
   Gerador.wCampo(tcStr, "", "nrRegCnh", 1, 12, 1, pCNH.nrRegCnh);
-  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, Data(pCNH.DtExped));
+  Gerador.wCampo(tcDat, "", "dtExped", 10, 10, 0, DataGrupos(pCNH.DtExped));
   Gerador.wCampo(tcStr, "", "ufCnh", 2, 2, 1, pCNH.ufCnh);
-  Gerador.wCampo(tcDat, "", "dtValid", 10, 10, 1, Data(pCNH.DtValid));
-  Gerador.wCampo(tcDat, "", "dtPriHab", 10, 10, 0, Data(pCNH.dtPriHab));
+  Gerador.wCampo(tcDat, "", "dtValid", 10, 10, 1, DataGrupos(pCNH.DtValid));
+  Gerador.wCampo(tcDat, "", "dtPriHab", 10, 10, 0, DataGrupos(pCNH.dtPriHab));
   Gerador.wCampo(tcStr, "", "categoriaCnh", 1, 2, 1, CnhToStr(pCNH.categoriaCnh));
   Gerador.wGrupo("/CNH");
 }
@@ -426,7 +426,7 @@ void TeSocialEvento::GerarEndereco(const TEndereco& pEndereco, bool pExterior) {
 void TeSocialEvento::GerarBrasil(const TBrasil& pBrasil, std::string_view pGroupName) {
   Gerador.wGrupo(pGroupName);
   // The kind of street is required by the 2.x layouts, optional in S-1.0.
-  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, Em2x(VersaoDF) ? 1 : 0, pBrasil.TpLograd);
+  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, Em2xGrupos(VersaoDF) ? 1 : 0, pBrasil.TpLograd);
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, pBrasil.DscLograd);
   Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 1, pBrasil.NrLograd);
   Gerador.wCampo(tcStr, "", "complemento", 1, 30, 0, pBrasil.Complemento);
@@ -450,10 +450,10 @@ void TeSocialEvento::GerarExterior(const TExterior& pExterior) {
 }
 
 void TeSocialEvento::GerarTrabEstrangeiro(const TTrabEstrangeiro& pTrabEstrangeiro) {
-  const bool chegada = DataInformada(pTrabEstrangeiro.DtChegada);
+  const bool chegada = DataInformadaGrupos(pTrabEstrangeiro.DtChegada);
   if (!chegada && !pTrabEstrangeiro.Informado) return;
   Gerador.wGrupo("trabEstrangeiro");
-  Gerador.wCampo(tcDat, "", "dtChegada", 10, 10, chegada ? 1 : 0, Data(pTrabEstrangeiro.DtChegada));
+  Gerador.wCampo(tcDat, "", "dtChegada", 10, 10, chegada ? 1 : 0, DataGrupos(pTrabEstrangeiro.DtChegada));
   Gerador.wCampo(tcStr, "", "classTrabEstrang", 1, 2, 1, ClassTrabEstrangToStr(pTrabEstrangeiro.ClassTrabEstrang));
   Gerador.wCampo(tcStr, "", "casadoBr", 1, 1, 1, pTrabEstrangeiro.CasadoBr);
   Gerador.wCampo(tcStr, "", "filhosBr", 1, 1, 1, pTrabEstrangeiro.FilhosBr);
@@ -492,12 +492,12 @@ void TeSocialEvento::GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficienc
 void TeSocialEvento::GerarDependente(const TDependenteCollection& pDependente) { GerarDependentes(pDependente, true); }
 
 void TeSocialEvento::GerarDependentes(const TDependenteCollection& pDependente, bool pSexoDep) {
-  const bool s10 = EmS10(VersaoDF) && pSexoDep;
+  const bool s10 = EmS10Grupos(VersaoDF) && pSexoDep;
   for (const TDependenteCollectionItem* dep : pDependente) {
     Gerador.wGrupo("dependente");
     Gerador.wCampo(tcStr, "", "tpDep", 1, 2, 1, TpDepToStr(dep->tpDep));
     Gerador.wCampo(tcStr, "", "nmDep", 1, 70, 1, dep->nmDep);
-    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(dep->dtNascto));
+    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataGrupos(dep->dtNascto));
     Gerador.wCampo(tcStr, "", "cpfDep", 11, 11, 0, dep->cpfDep);
     if (s10 && (dep->sexoDep == "F" || dep->sexoDep == "M"))
       Gerador.wCampo(tcStr, "", "sexoDep", 1, 1, 0, dep->sexoDep);
@@ -517,7 +517,7 @@ void TeSocialEvento::GerarAposentadoria(const TAposentadoria& pAposentadoria) {
 }
 
 void TeSocialEvento::GerarContato(const TContatoTrabalhador& pContato) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo("contato");
   Gerador.wCampo(tcStr, "", "fonePrinc", 0, 13, 0, pContato.FonePrinc);
   if (em2x) Gerador.wCampo(tcStr, "", "foneAlternat", 0, 13, 0, pContato.FoneAlternat);
@@ -550,7 +550,7 @@ void TeSocialEvento::GerarVinculo(const TVinculo& pVinculo, int pTipo) {
   }
   Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(pVinculo.tpRegPrev));
   if (pTipo != 3) {
-    if (Em2x(VersaoDF) && pTipo == 2 && !pVinculo.nrRecInfPrelim.empty())
+    if (Em2xGrupos(VersaoDF) && pTipo == 2 && !pVinculo.nrRecInfPrelim.empty())
       Gerador.wCampo(tcStr, "", "nrRecInfPrelim", 0, 40, 0, pVinculo.nrRecInfPrelim);
     Gerador.wCampo(tcStr, "", "cadIni", 1, 1, 1, SimNaoToStr(pVinculo.cadIni));
     GerarInfoRegimeTrab(pVinculo.infoRegimeTrab);
@@ -562,7 +562,7 @@ void TeSocialEvento::GerarVinculo(const TVinculo& pVinculo, int pTipo) {
       GerarAfastamento(pVinculo.afastamento);
       GerarDesligamento(pVinculo.desligamento);
       // The assignment exists in the S-1.0 layout only (the 2.05.00 schema has no place for it).
-      if (EmS10(VersaoDF)) GerarCessao(pVinculo.cessao);
+      if (EmS10Grupos(VersaoDF)) GerarCessao(pVinculo.cessao);
     }
   }
   Gerador.wGrupo("/vinculo");
@@ -579,16 +579,16 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& pInfoCeletista) {
   const TInfoCeletista& c = pInfoCeletista;
   if (c.cnpjSindCategProf.empty()) return;
   Gerador.wGrupo("infoCeletista");
-  Gerador.wCampo(tcDat, "", "dtAdm", 10, 10, 1, Data(c.DtAdm));
+  Gerador.wCampo(tcDat, "", "dtAdm", 10, 10, 1, DataGrupos(c.DtAdm));
   Gerador.wCampo(tcStr, "", "tpAdmissao", 1, 1, 1, TpAdmissaoToStr(c.TpAdmissao));
   Gerador.wCampo(tcStr, "", "indAdmissao", 1, 1, 1, TpIndAdmissaoToStr(c.IndAdmissao));
-  if (EmS10(VersaoDF)) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, c.nrProcTrab);
+  if (EmS10Grupos(VersaoDF)) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, c.nrProcTrab);
   Gerador.wCampo(tcStr, "", "tpRegJor", 1, 1, 1, TpRegJorToStr(c.TpRegJor));
   Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(c.NatAtividade));
   if (c.dtBase >= 1 && c.dtBase <= 12) Gerador.wCampo(tcInt, "", "dtBase", 1, 2, 1, c.dtBase);
   Gerador.wCampo(tcStr, "", "cnpjSindCategProf", 14, 14, 1, c.cnpjSindCategProf);
   // 2.x: always (opcFGTS is required there); S-1.0: the option date alone, when there is one.
-  if (Em2x(VersaoDF) || DataInformada(c.FGTS.DtOpcFGTS)) GerarFGTS(c.FGTS);
+  if (Em2xGrupos(VersaoDF) || DataInformadaGrupos(c.FGTS.DtOpcFGTS)) GerarFGTS(c.FGTS);
   GerarTrabTemporario(c.TrabTemporario);
   GerarAprend(c.aprend);
   Gerador.wGrupo("/infoCeletista");
@@ -596,17 +596,17 @@ void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& pInfoCeletista) {
 
 void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& pInfoEstatutario) {
   const TInfoEstatutario& e = pInfoEstatutario;
-  const bool em2x = Em2x(VersaoDF);
-  const bool s10 = EmS10(VersaoDF);
-  if (!((DataInformada(e.dtNomeacao) && em2x) || (DataInformada(e.dtExercicio) && DesdeV0205(VersaoDF)))) return;
+  const bool em2x = Em2xGrupos(VersaoDF);
+  const bool s10 = EmS10Grupos(VersaoDF);
+  if (!((DataInformadaGrupos(e.dtNomeacao) && em2x) || (DataInformadaGrupos(e.dtExercicio) && DesdeV0205(VersaoDF)))) return;
   Gerador.wGrupo("infoEstatutario");
   if (em2x) Gerador.wCampo(tcStr, "", "indProvim", 1, 1, 1, IndProvimToStr(e.indProvim));
   Gerador.wCampo(tcStr, "", "tpProv", 1, 2, 1, TpProvToStr(e.tpProv));
-  if (s10) Gerador.wCampo(tcDat, "", "dtExercicio", 10, 10, 1, Data(e.dtExercicio));
+  if (s10) Gerador.wCampo(tcDat, "", "dtExercicio", 10, 10, 1, DataGrupos(e.dtExercicio));
   if (em2x) {
-    Gerador.wCampo(tcDat, "", "dtNomeacao", 10, 10, 1, Data(e.dtNomeacao));
-    Gerador.wCampo(tcDat, "", "dtPosse", 10, 10, 0, Data(e.dtPosse));
-    Gerador.wCampo(tcDat, "", "dtExercicio", 10, 10, 0, Data(e.dtExercicio));
+    Gerador.wCampo(tcDat, "", "dtNomeacao", 10, 10, 1, DataGrupos(e.dtNomeacao));
+    Gerador.wCampo(tcDat, "", "dtPosse", 10, 10, 0, DataGrupos(e.dtPosse));
+    Gerador.wCampo(tcDat, "", "dtExercicio", 10, 10, 0, DataGrupos(e.dtExercicio));
   }
   if (e.tpPlanRPInformado)
     Gerador.wCampo(tcStr, "", "tpPlanRP", 1, 1, 1, PlanRPToStr(e.tpPlanRP));
@@ -617,7 +617,7 @@ void TeSocialEvento::GerarInfoEstatutario(const TInfoEstatutario& pInfoEstatutar
       Gerador.wCampo(tcStr, "", "indTetoRGPS", 0, 1, 0, SimNaoFacultativoToStr(e.indTetoRGPS));
     if (e.indAbonoPerm != snfNada) {
       Gerador.wCampo(tcStr, "", "indAbonoPerm", 0, 1, 0, SimNaoFacultativoToStr(e.indAbonoPerm));
-      if (DataInformada(e.dtIniAbono)) Gerador.wCampo(tcDat, "", "dtIniAbono", 10, 10, 1, Data(e.dtIniAbono));
+      if (DataInformadaGrupos(e.dtIniAbono)) Gerador.wCampo(tcDat, "", "dtIniAbono", 10, 10, 1, DataGrupos(e.dtIniAbono));
     }
   }
   if (em2x) GerarInfoDecJud(e.infoDecJud);
@@ -633,8 +633,8 @@ void TeSocialEvento::GerarInfoDecJud(const TInfoDecJud& pInfoDecJud) {
 
 void TeSocialEvento::GerarFGTS(const TFGTS& pFGTS) {
   Gerador.wGrupo("FGTS");
-  if (Em2x(VersaoDF)) Gerador.wCampo(tcStr, "", "opcFGTS", 1, 1, 1, OpcFGTSToStr(pFGTS.OpcFGTS));
-  Gerador.wCampo(tcDat, "", "dtOpcFGTS", 0, 10, 0, Data(pFGTS.DtOpcFGTS));
+  if (Em2xGrupos(VersaoDF)) Gerador.wCampo(tcStr, "", "opcFGTS", 1, 1, 1, OpcFGTSToStr(pFGTS.OpcFGTS));
+  Gerador.wCampo(tcDat, "", "dtOpcFGTS", 0, 10, 0, DataGrupos(pFGTS.DtOpcFGTS));
   Gerador.wGrupo("/FGTS");
 }
 
@@ -644,7 +644,7 @@ void TeSocialEvento::GerarTrabTemporario(const TTrabTemporario& pTrabTemporario)
   Gerador.wGrupo("trabTemporario");
   Gerador.wCampo(tcInt, "", "hipLeg", 1, 1, 1, t.hipLeg);
   Gerador.wCampo(tcStr, "", "justContr", 1, 999, 1, t.justContr);
-  if (Em2x(VersaoDF) && t.tpinclContr != icNenhum)
+  if (Em2xGrupos(VersaoDF) && t.tpinclContr != icNenhum)
     Gerador.wCampo(tcInt, "", "tpInclContr", 1, 1, 1, InclContrToStr(t.tpinclContr));
   // Every layout: the service taker's group in 2.x, in S-1.0 its establishment alone, which the
   // S-1.0 layout asks for right here.
@@ -654,7 +654,7 @@ void TeSocialEvento::GerarTrabTemporario(const TTrabTemporario& pTrabTemporario)
 }
 
 void TeSocialEvento::GerarIdeTomadorServ(const TIdeTomadorServ& pIdeTomadorServ) {
-  if (EmS10(VersaoDF)) {
+  if (EmS10Grupos(VersaoDF)) {
     // S-1.0 names the establishment only: a service taker given is told, not sent.
     if (!pIdeTomadorServ.NrInsc.empty()) AlertarDadoSemLugar("ideTomadorServ");
     GerarIdeEstabVinc(pIdeTomadorServ.ideEstabVinc);
@@ -697,7 +697,7 @@ void TeSocialEvento::GerarSucessaoVinc(const pcesCommon::TSucessaoVinc& pSucessa
   const pcesCommon::TSucessaoVinc& s = pSucessaoVinc;
   if (s.nrInsc.empty()) return;
   Gerador.wGrupo("sucessaoVinc");
-  if (EmS10(VersaoDF)) {
+  if (EmS10Grupos(VersaoDF)) {
     Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(s.tpInsc));
     Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, s.nrInsc);
   } else {
@@ -706,7 +706,7 @@ void TeSocialEvento::GerarSucessaoVinc(const pcesCommon::TSucessaoVinc& pSucessa
     Gerador.wCampo(tcStr, "", "cnpjEmpregAnt", 14, 14, 1, s.cnpjEmpregAnt());
   }
   Gerador.wCampo(tcStr, "", "matricAnt", 0, 30, 0, s.matricAnt);
-  Gerador.wCampo(tcDat, "", "dtTransf", 10, 10, 1, Data(s.dtTransf));
+  Gerador.wCampo(tcDat, "", "dtTransf", 10, 10, 1, DataGrupos(s.dtTransf));
   Gerador.wCampo(tcStr, "", "observacao", 0, 255, 0, s.observacao);
   Gerador.wGrupo("/sucessaoVinc");
 }
@@ -716,7 +716,7 @@ void TeSocialEvento::GerarTransfDom(const TtransfDom& pTransfDom) {
   Gerador.wGrupo("transfDom");
   Gerador.wCampo(tcStr, "", "cpfSubstituido", 11, 11, 1, pTransfDom.cpfSubstituido);
   Gerador.wCampo(tcStr, "", "matricAnt", 0, 30, 0, pTransfDom.matricAnt);
-  Gerador.wCampo(tcDat, "", "dtTransf", 10, 10, 1, Data(pTransfDom.dtTransf));
+  Gerador.wCampo(tcDat, "", "dtTransf", 10, 10, 1, DataGrupos(pTransfDom.dtTransf));
   Gerador.wGrupo("/transfDom");
 }
 
@@ -725,7 +725,7 @@ void TeSocialEvento::GerarMudancaCPF(const TMudancaCPF& pMudancaCPF) {
   Gerador.wGrupo("mudancaCPF");
   Gerador.wCampo(tcStr, "", "cpfAnt", 11, 11, 1, pMudancaCPF.cpfAnt);
   Gerador.wCampo(tcStr, "", "matricAnt", 1, 11, 1, pMudancaCPF.matricAnt);
-  Gerador.wCampo(tcDat, "", "dtAltCPF", 10, 10, 1, Data(pMudancaCPF.dtAltCPF));
+  Gerador.wCampo(tcDat, "", "dtAltCPF", 10, 10, 1, DataGrupos(pMudancaCPF.dtAltCPF));
   Gerador.wCampo(tcStr, "", "observacao", 1, 11, 0, pMudancaCPF.observacao);
   Gerador.wGrupo("/mudancaCPF");
 }
@@ -734,9 +734,9 @@ void TeSocialEvento::GerarMudancaCPF2(const TMudancaCPF2& pMudancaCPF) {
   if (!DesdeV0205(VersaoDF) || pMudancaCPF.cpfAnt.empty()) return;
   Gerador.wGrupo("mudancaCPF");
   Gerador.wCampo(tcStr, "", "cpfAnt", 11, 11, 1, pMudancaCPF.cpfAnt);
-  if (EmS10(VersaoDF) && !pMudancaCPF.matricAnt.empty())
+  if (EmS10Grupos(VersaoDF) && !pMudancaCPF.matricAnt.empty())
     Gerador.wCampo(tcStr, "", "matricAnt", 1, 30, 0, pMudancaCPF.matricAnt);
-  Gerador.wCampo(tcDat, "", "dtAltCPF", 10, 10, 1, Data(pMudancaCPF.dtAltCPF));
+  Gerador.wCampo(tcDat, "", "dtAltCPF", 10, 10, 1, DataGrupos(pMudancaCPF.dtAltCPF));
   Gerador.wCampo(tcStr, "", "observacao", 1, 11, 0, pMudancaCPF.observacao);
   Gerador.wGrupo("/mudancaCPF");
 }
@@ -749,32 +749,32 @@ void TeSocialEvento::GerarMudancaCPF3(const TMudancaCPF3& pMudancaCPF) {
 }
 
 void TeSocialEvento::GerarAfastamento(const TAfastamento& pAfastamento) {
-  if (!DataInformada(pAfastamento.DtIniAfast)) return;
+  if (!DataInformadaGrupos(pAfastamento.DtIniAfast)) return;
   Gerador.wGrupo("afastamento");
-  Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, Data(pAfastamento.DtIniAfast));
+  Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, DataGrupos(pAfastamento.DtIniAfast));
   // The reason codes have two characters ("01" ... "38").
   Gerador.wCampo(tcStr, "", "codMotAfast", 1, 2, 1, MotivosAfastamentoToStr(pAfastamento.codMotAfast));
   Gerador.wGrupo("/afastamento");
 }
 
 void TeSocialEvento::GerarDesligamento(const TDesligamento& pDesligamento) {
-  if (!DataInformada(pDesligamento.DtDeslig)) return;
+  if (!DataInformadaGrupos(pDesligamento.DtDeslig)) return;
   Gerador.wGrupo("desligamento");
-  Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, Data(pDesligamento.DtDeslig));
+  Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, DataGrupos(pDesligamento.DtDeslig));
   Gerador.wGrupo("/desligamento");
 }
 
 void TeSocialEvento::GerarCessao(const Tcessao& pCessao) {
-  if (!DataInformada(pCessao.dtIniCessao)) return;
+  if (!DataInformadaGrupos(pCessao.dtIniCessao)) return;
   Gerador.wGrupo("cessao");
-  Gerador.wCampo(tcDat, "", "dtIniCessao", 10, 10, 1, Data(pCessao.dtIniCessao));
+  Gerador.wCampo(tcDat, "", "dtIniCessao", 10, 10, 1, DataGrupos(pCessao.dtIniCessao));
   Gerador.wGrupo("/cessao");
 }
 
 void TeSocialEvento::GerarQuarentena(const TQuarentena& pQuarentena) {
-  if (!DataInformada(pQuarentena.dtFimQuar)) return;
+  if (!DataInformadaGrupos(pQuarentena.dtFimQuar)) return;
   Gerador.wGrupo("quarentena");
-  Gerador.wCampo(tcDat, "", "dtFimQuar", 10, 10, 1, Data(pQuarentena.dtFimQuar));
+  Gerador.wCampo(tcDat, "", "dtFimQuar", 10, 10, 1, DataGrupos(pQuarentena.dtFimQuar));
   Gerador.wGrupo("/quarentena");
 }
 
@@ -783,7 +783,7 @@ void TeSocialEvento::GerarQuarentena(const TQuarentena& pQuarentena) {
 // =====================================================================================================
 
 void TeSocialEvento::GerarItensRemun(const TRubricaCollection& objItensRemun, std::string_view GroupName) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   for (const TRubricaCollectionItem* r : objItensRemun) {
     Gerador.wGrupo(GroupName);
     Gerador.wCampo(tcStr, "", "codRubr", 1, 30, 1, r->codRubr);
@@ -851,7 +851,7 @@ void TeSocialEvento::GerarDetPlano(const TDetPlanoCollection& objDetPlanol) {
     Gerador.wCampo(tcStr, "", "tpDep", 1, 2, 1, TpDepToStr(p->tpDep));
     Gerador.wCampo(tcStr, "", "cpfDep", 11, 11, 0, p->cpfDep);
     Gerador.wCampo(tcStr, "", "nmDep", 1, 70, 1, p->nmDep);
-    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(p->dtNascto));
+    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataGrupos(p->dtNascto));
     Gerador.wCampo(tcDe2, "", "vlrPgDep", 1, 14, 1, p->vlrPgDep);
     Gerador.wGrupo("/detPlano");
   }
@@ -916,7 +916,7 @@ void TeSocialEvento::GerarPensaoAlim(const TPensaoAlimCollection& objPensaoAlim,
   for (const TPensaoAlimCollectionItem* p : objPensaoAlim) {
     Gerador.wGrupo(GroupName);
     Gerador.wCampo(tcStr, "", "cpfBenef", 11, 11, 1, p->cpfBenef);
-    Gerador.wCampo(tcDat, "", "dtNasctoBenef", 10, 10, 0, Data(p->dtNasctoBenef));
+    Gerador.wCampo(tcDat, "", "dtNasctoBenef", 10, 10, 0, DataGrupos(p->dtNasctoBenef));
     Gerador.wCampo(tcStr, "", "nmBenefic", 1, 70, 1, p->nmBenefic);
     Gerador.wCampo(tcDe2, "", "vlrPensao", 1, 14, 1, p->vlrPensao);
     FecharGrupo(Gerador, GroupName);
@@ -934,7 +934,7 @@ void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs, bool SempreElementos) {
       Gerador.wGrupo("nfs");
       Gerador.wCampo(tcStr, "", "serie", 1, 5, 0, nf->serie);
       Gerador.wCampo(tcStr, "", "nrDocto", 1, 20, 1, nf->nrDocto);
-      Gerador.wCampo(tcDat, "", "dtEmisNF", 10, 10, 1, Data(nf->dtEmisNF));
+      Gerador.wCampo(tcDat, "", "dtEmisNF", 10, 10, 1, DataGrupos(nf->dtEmisNF));
       Gerador.wCampo(tcDe2, "", "vlrBruto", 1, 14, 1, nf->vlrBruto);
       Gerador.wCampo(tcDe2, "", "vrCPDescPR", 1, 14, 1, nf->vrCPDescPR);
       Gerador.wCampo(tcDe2, "", "vrRatDescPR", 1, 14, 1, nf->vrRatDescPR);
@@ -963,7 +963,7 @@ void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs, bool SempreElementos) {
 
 void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpInscEstab, const TAliqGilRat& pAliqRat,
                                      std::string_view GroupName) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   const bool procRat = pAliqRat.procAdmJudRatInst() && !pAliqRat.ProcAdmJudRat().nrProc.empty();
   const bool procFap = pAliqRat.procAdmJudFapInst() && !pAliqRat.ProcAdmJudFap().nrProc.empty();
   const bool obra = pTpInscEstab == tiCNO;
@@ -1029,12 +1029,12 @@ void TeSocialEvento::GerarIdePais(const TIdePais& pIdePais) {
 void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo,
                                        const TInfoRegimeTrab& pInfoRegimeTrab) {
   const TInfoContrato& c = pInfoContrato;
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo("infoContrato");
   if (!em2x) {
     Gerador.wCampo(tcStr, "", "nmCargo", 0, 100, 0, c.nmCargo);
     Gerador.wCampo(tcStr, "", "CBOCargo", 0, 6, 0, c.CBOCargo);
-    Gerador.wCampo(tcDat, "", "dtIngrCargo", 0, 10, 0, Data(c.dtIngrCargo));
+    Gerador.wCampo(tcDat, "", "dtIngrCargo", 0, 10, 0, DataGrupos(c.dtIngrCargo));
     Gerador.wCampo(tcStr, "", "nmFuncao", 0, 100, 0, c.nmFuncao);
     Gerador.wCampo(tcStr, "", "CBOFuncao", 0, 6, 0, c.CBOFuncao);
     Gerador.wCampo(tcStr, "", "acumCargo", 0, 1, 0, SimNaoFacultativoToStr(c.acumCargo));
@@ -1045,7 +1045,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 1, c.CodCateg);
   if (em2x) {
     Gerador.wCampo(tcStr, "", "codCarreira", 0, 30, 0, c.codCarreira);
-    Gerador.wCampo(tcDat, "", "dtIngrCarr", 0, 10, 0, Data(c.dtIngrCarr));
+    Gerador.wCampo(tcDat, "", "dtIngrCarr", 0, 10, 0, DataGrupos(c.dtIngrCarr));
   } else {
     // The S-1.0 contract names the position and the function instead of coding them (a code with
     // its name given is not lost), and has no career.
@@ -1076,7 +1076,7 @@ void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
   Gerador.wCampo(tcStr, "", "undSalFixo", 1, 1, 1, und);
   // 2.x describes the variable units (6, 7) only; S-1.0 requires the description for them and takes
   // it with any unit (a monthly salary with commissions is described).
-  if (und == "6" || und == "7" || !Em2x(VersaoDF))
+  if (und == "6" || und == "7" || !Em2xGrupos(VersaoDF))
     Gerador.wCampo(tcStr, "", "dscSalVar", 0, 255, 0, pRemuneracao.DscSalVar);
   Gerador.wGrupo("/remuneracao");
 }
@@ -1085,7 +1085,7 @@ void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
   const std::string tpContr = TpContrToStr(pDuracao.TpContr);
   Gerador.wGrupo("duracao");
   Gerador.wCampo(tcStr, "", "tpContr", 1, 1, 1, tpContr);
-  if (pDuracao.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, Data(pDuracao.dtTerm));
+  if (pDuracao.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, DataGrupos(pDuracao.dtTerm));
   if ((tpContr == "2" || tpContr == "3") && (pTipo == 1 || pTipo == 2))
     Gerador.wCampo(tcStr, "", "clauAssec", 1, 1, 0, SimNaoFacultativoToStr(pDuracao.clauAssec));
   if (tpContr == "3") Gerador.wCampo(tcStr, "", "objDet", 1, 255, 1, pDuracao.objDet);
@@ -1113,9 +1113,9 @@ void TeSocialEvento::GerarLocalTrabDom(const TLocalTrabDom& pLocalTrabDom) {
   // The kind of street is optional in S-1.0: the street's name tells the group is there.
   if (d.TpLograd.empty() && d.DscLograd.empty()) return;
   // The S-1.0 layout names the domestic (and temporary) workplace "localTempDom".
-  const std::string_view grupo = EmS10(VersaoDF) ? "localTempDom" : "localTrabDom";
+  const std::string_view grupo = EmS10Grupos(VersaoDF) ? "localTempDom" : "localTrabDom";
   Gerador.wGrupo(grupo);
-  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, EmS10(VersaoDF) ? 0 : 1, d.TpLograd);
+  Gerador.wCampo(tcStr, "", "tpLograd", 1, 4, EmS10Grupos(VersaoDF) ? 0 : 1, d.TpLograd);
   Gerador.wCampo(tcStr, "", "dscLograd", 1, 80, 1, d.DscLograd);
   Gerador.wCampo(tcStr, "", "nrLograd", 1, 10, 1, d.NrLograd);
   Gerador.wCampo(tcStr, "", "complemento", 0, 30, 0, d.Complemento);
@@ -1143,7 +1143,7 @@ void TeSocialEvento::GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm) {
 
 void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {
   const THorContratual& h = pHorContratual;
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo("horContratual");
   Gerador.wCampo(tcDe2, "", "qtdHrsSem", 0, 4, 0, h.qtdHrsSem);
   // Journey kinds the layout does not know are still written; the alert tells the user.
@@ -1226,14 +1226,14 @@ bool TeSocialEvento::CategoriaSemNatureza(int codCateg) noexcept {
 }
 
 bool TeSocialEvento::CargoFuncaoNoLeiaute(const TcargoFuncao& cf) const {
-  if (Em2x(VersaoDF)) return !cf.codCargo.empty();
+  if (Em2xGrupos(VersaoDF)) return !cf.codCargo.empty();
   return !cf.nmCargo.empty() || !cf.CBOCargo.empty() || !cf.nmFuncao.empty() || !cf.CBOFuncao.empty();
 }
 
 void TeSocialEvento::GerarCargoFuncao(const TcargoFuncao& cf) {
   if (!CargoFuncaoNoLeiaute(cf)) return;
   Gerador.wGrupo("cargoFuncao");
-  if (Em2x(VersaoDF)) {
+  if (Em2xGrupos(VersaoDF)) {
     Gerador.wCampo(tcStr, "", "codCargo", 1, 30, 1, cf.codCargo);
     Gerador.wCampo(tcStr, "", "codFuncao", 1, 30, 0, cf.codFuncao);
   } else {
@@ -1254,8 +1254,8 @@ void TeSocialEvento::GerarRemuneracaoSemVinculo(const TRemuneracao& r) {
 }
 
 void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
-  if (!DataInformada(e.dtPrevTerm)) return;
-  const bool em2x = Em2x(VersaoDF);
+  if (!DataInformadaGrupos(e.dtPrevTerm)) return;
+  const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo("infoEstagiario");
   Gerador.wCampo(tcStr, "", "natEstagio", 1, 1, 1, NatEstagioToStr(e.natEstagio));
   if (e.nivEstagioInformado) Gerador.wCampo(tcStr, "", "nivEstagio", 1, 1, 1, NivelEstagioToStr(e.nivEstagio));
@@ -1265,7 +1265,7 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
     Gerador.wCampo(tcDe2, "", "vlrBolsa", 1, 14, 0, e.vlrBolsa);
   else if (e.vlrBolsa != 0)
     AlertarDadoSemLugar("vlrBolsa");
-  Gerador.wCampo(tcDat, "", "dtPrevTerm", 10, 10, 1, Data(e.dtPrevTerm));
+  Gerador.wCampo(tcDat, "", "dtPrevTerm", 10, 10, 1, DataGrupos(e.dtPrevTerm));
 
   const TinstEnsino& i = e.instEnsino;
   Gerador.wGrupo("instEnsino");

@@ -63,10 +63,10 @@ TSeletorCertificado& Seletor() {
   return s;
 }
 
-struct P12Free {
+struct P12FreeStore {
   void operator()(PKCS12* p) const { PKCS12_free(p); }
 };
-using P12Ptr = std::unique_ptr<PKCS12, P12Free>;
+using P12Ptr = std::unique_ptr<PKCS12, P12FreeStore>;
 
 std::shared_ptr<X509> CompartilharX509(X509* x) { return std::shared_ptr<X509>(x, X509_free); }
 std::shared_ptr<EVP_PKEY> CompartilharChave(EVP_PKEY* k) { return std::shared_ptr<EVP_PKEY>(k, EVP_PKEY_free); }

@@ -54,7 +54,7 @@ thread_local unsigned long tUltimoErro = 0;
   throw EVAZaZIdException::CreateDef(msg);
 }
 
-const char* NomeDigest(TSSLDgst d) {
+const char* NomeDigestWinCrypt(TSSLDgst d) {
   switch (d) {
     case dgstMD2:
       return "dgstMD2";
@@ -107,7 +107,8 @@ TMdCtxPtr Digerir(const char* algoritmo, TSSLDgst Digest, std::istream& s) {
   if (!md) {
     ERR_clear_error();
     tUltimoErro = kNteBadAlgId;
-    throw EVAZaZIdException(std::string("O Provedor de Criptografia não suporta o algoritmo: ") + NomeDigest(Digest));
+    throw EVAZaZIdException(std::string("O Provedor de Criptografia não suporta o algoritmo: ") +
+                            NomeDigestWinCrypt(Digest));
   }
   TMdCtxPtr ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit_ex(ctx.get(), md.get(), nullptr) != 1) {
@@ -566,7 +567,7 @@ bool TDFeWinCrypt::CarregarCertificadoPublico(const std::string& DadosX509Base64
 std::string TDFeWinCrypt::CalcHash(std::istream& AStream, TSSLDgst Digest, bool Assina) {
   const char* algoritmo = AlgoritmoDigest(Digest);
   if (!algoritmo)
-    throw EVAZaZIdException(std::string("Digest ") + NomeDigest(Digest) + " não suportado em " + NomeClasse());
+    throw EVAZaZIdException(std::string("Digest ") + NomeDigestWinCrypt(Digest) + " não suportado em " + NomeClasse());
   tUltimoErro = 0;
   try {
     std::shared_ptr<EVP_PKEY> chave;
@@ -597,7 +598,7 @@ std::string TDFeWinCrypt::CalcHash(std::istream& AStream, TSSLDgst Digest, bool 
 bool TDFeWinCrypt::ValidarHash(std::istream& AStream, TSSLDgst Digest, const std::string& Hash, bool Assinado) {
   const char* algoritmo = AlgoritmoDigest(Digest);
   if (!algoritmo)
-    throw EVAZaZIdException(std::string("Digest ") + NomeDigest(Digest) + " não suportado em " + NomeClasse());
+    throw EVAZaZIdException(std::string("Digest ") + NomeDigestWinCrypt(Digest) + " não suportado em " + NomeClasse());
   if (Assinado && !FpCertContext) CarregarCertificado();
   tUltimoErro = 0;
   try {

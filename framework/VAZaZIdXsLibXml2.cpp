@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char* kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
-constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr const char* kDeclaracaoUTF8LibXml2 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // ---- small text helpers -------------------------------------------------------------------------
 
@@ -384,7 +384,7 @@ std::string TDFeSSLXmlSignLibXml2::AssinarDocumento(const std::string& ConteudoX
   const bool declaracaoAdicionada = !XMLDeclaraUTF8(ConteudoXML);
   // Line breaks go before the digest is taken, so that the signature covers the text returned.
   const std::string x = declaracaoAdicionada
-                            ? TrocarQuebrasDeLinha(kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML), "")
+                            ? TrocarQuebrasDeLinha(kDeclaracaoUTF8LibXml2 + RemoverDeclaracaoXML(ConteudoXML), "")
                             : TrocarQuebrasDeLinha(ConteudoXML, "");
 
   const std::string uri = ExtrairURI(x, docElement, IdAttr);

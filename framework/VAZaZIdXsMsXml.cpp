@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr const char* kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kDsigNsMsXml = "http://www.w3.org/2000/09/xmldsig#";
 constexpr const char* kC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
 constexpr const char* kC14NComentarios = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments";
 constexpr const char* kExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
@@ -71,7 +71,7 @@ private:
   TEscopoErrosLibXml2 FEscopo;  // last: the handlers are put back before the fields go
 };
 
-TXmlDocPtr LerDocumento(const std::string& xml) {
+TXmlDocPtr LerDocumentoMsXml(const std::string& xml) {
   InicializarLibXml2();
   return LerDocumentoXml(xml, kOpcoesDocumento, "UTF-8");
 }
@@ -94,7 +94,7 @@ std::string ConteudoNo(xmlNodePtr n) {
 
 bool EhDs(xmlNodePtr n, const char* nome) {
   return n && n->type == XML_ELEMENT_NODE && n->name && std::strcmp(reinterpret_cast<const char*>(n->name), nome) == 0 &&
-         n->ns && n->ns->href && std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDsigNs) == 0;
+         n->ns && n->ns->href && std::strcmp(reinterpret_cast<const char*>(n->ns->href), kDsigNsMsXml) == 0;
 }
 
 xmlNodePtr FilhoDs(xmlNodePtr n, const char* nome) {
@@ -111,7 +111,7 @@ xmlNodePtr DescendenteDs(xmlNodePtr n, const char* nome) {
   return nullptr;
 }
 
-void DefinirTexto(xmlNodePtr n, const std::string& texto) {
+void DefinirTextoMsXml(xmlNodePtr n, const std::string& texto) {
   xmlNodeSetContent(n, nullptr);
   xmlNodeAddContentLen(n, reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
 }
@@ -310,7 +310,7 @@ std::string CanonicoSignedInfo(xmlDocPtr doc, xmlNodePtr signedInfo) {
   return Canonico(doc, Visibilidade{signedInfo, nullptr}, c);
 }
 
-std::string Serializar(xmlDocPtr doc) {
+std::string SerializarMsXml(xmlDocPtr doc) {
   return SerializarDocumento(doc, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_NO_EMPTY, "Assinatura Falhou.");
 }
 
@@ -356,7 +356,7 @@ std::string TDFeSSLXmlSignMsXml::AssinarPorModelo(const std::string& ConteudoXML
   if (modelo) xml = InserirSignatureElement(xml, false, docElement, IdSignature, IdAttr);
 
   EscopoErros erros;
-  TXmlDocPtr doc = LerDocumento(xml);
+  TXmlDocPtr doc = LerDocumentoMsXml(xml);
   if (!doc) throw EVAZaZIdException("Não foi possível carregar XML\r\n" + xml);
 
   xmlNodePtr assinatura = nullptr;
@@ -385,7 +385,7 @@ std::string TDFeSSLXmlSignMsXml::AssinarPorModelo(const std::string& ConteudoXML
     if (!EhDs(r, "Reference")) continue;
     xmlNodePtr valor = FilhoDs(r, "DigestValue");
     if (!valor) throw EVAZaZIdException("Assinatura Falhou.");
-    DefinirTexto(valor, EncodeBase64(ResumoReferencia(doc.get(), assinatura, r)));
+    DefinirTextoMsXml(valor, EncodeBase64(ResumoReferencia(doc.get(), assinatura, r)));
   }
   TSSLDgst dgst = dgstSHA1;
   MetodoAssinatura(Atributo(FilhoDs(signedInfo, "SignatureMethod"), "Algorithm"), dgst);
@@ -393,7 +393,7 @@ std::string TDFeSSLXmlSignMsXml::AssinarPorModelo(const std::string& ConteudoXML
       FpDFeSSL->CalcHash(CanonicoSignedInfo(doc.get(), signedInfo), dgst, outBase64, true);
   xmlNodePtr signatureValue = FilhoDs(assinatura, "SignatureValue");
   if (valorAssinatura.empty() || !signatureValue) throw EVAZaZIdException("Assinatura Falhou.");
-  DefinirTexto(signatureValue, valorAssinatura);
+  DefinirTextoMsXml(signatureValue, valorAssinatura);
 
   // The key information names the certificates of the key.
   xmlNodePtr keyInfo = FilhoDs(assinatura, "KeyInfo");
@@ -406,9 +406,9 @@ std::string TDFeSSLXmlSignMsXml::AssinarPorModelo(const std::string& ConteudoXML
   }
   xmlNodePtr x509Data = xmlNewChild(keyInfo, keyInfo->ns, reinterpret_cast<const xmlChar*>("X509Data"), nullptr);
   xmlNodePtr x509Cert = xmlNewChild(x509Data, keyInfo->ns, reinterpret_cast<const xmlChar*>("X509Certificate"), nullptr);
-  DefinirTexto(x509Cert, CertificadoBase64);
+  DefinirTextoMsXml(x509Cert, CertificadoBase64);
 
-  return Serializar(doc.get());
+  return SerializarMsXml(doc.get());
 }
 
 std::string TDFeSSLXmlSignMsXml::Assinar(const std::string& ConteudoXML, const std::string& docElement,
@@ -434,7 +434,7 @@ bool TDFeSSLXmlSignMsXml::Validar(const std::string& ConteudoXML, const std::str
   std::string xml = UTF8ParaTexto(ConteudoXML);
   {
     EscopoErros erros;
-    TXmlDocPtr doc = LerDocumento(xml);
+    TXmlDocPtr doc = LerDocumentoMsXml(xml);
     if (!doc) {
       MsgErro = "Não foi possível carregar o arquivo.\r\nErr: " + std::to_string(erros.Codigo) +
                 ", Lin: " + std::to_string(erros.Linha) + ", Pos: " + std::to_string(erros.Coluna) + " - " +
@@ -447,7 +447,7 @@ bool TDFeSSLXmlSignMsXml::Validar(const std::string& ConteudoXML, const std::str
     std::string alvo;
     try {
       EscopoErros erros;
-      TXmlDocPtr schema = LerDocumento(platform::ReadFileBytes(ArqSchema));
+      TXmlDocPtr schema = LerDocumentoMsXml(platform::ReadFileBytes(ArqSchema));
       if (xmlNodePtr raiz = schema ? xmlDocGetRootElement(schema.get()) : nullptr)
         alvo = Atributo(raiz, "targetNamespace");
     } catch (const std::exception&) {
@@ -474,7 +474,7 @@ bool TDFeSSLXmlSignMsXml::VerificarAssinatura(const std::string& ConteudoXML, st
   AjustarParametros(no, ns);
 
   EscopoErros erros;
-  TXmlDocPtr doc = LerDocumento(UTF8ParaTexto(ConteudoXML));
+  TXmlDocPtr doc = LerDocumentoMsXml(UTF8ParaTexto(ConteudoXML));
   if (!doc) {
     MsgErro = "Não foi possível carregar o arquivo.";
     return false;

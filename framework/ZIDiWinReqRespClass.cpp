@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Formatar(const char* modelo, const std::string& valor) {
+std::string FormatarWinReqResp(const char* modelo, const std::string& valor) {
   std::string r(modelo);
   size_t p = r.find("%s");
   if (p != std::string::npos) r.replace(p, 2, valor);
@@ -385,7 +385,7 @@ void TZIDiWinReqResp::UpdateErrorCodes() {
 
 void TZIDiWinReqResp::Falha(const char* modelo) {
   if (FAborted.load()) CheckNotAborted();
-  throw EZIDiWinReqResp(Formatar(modelo, GetWinInetError(FInternalErrorCode) +
+  throw EZIDiWinReqResp(FormatarWinReqResp(modelo, GetWinInetError(FInternalErrorCode) +
                                              DicaVerificacaoServidor(FInternalErrorCode)));
 }
 

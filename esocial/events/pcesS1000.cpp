@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtInfoEmpregador";
+constexpr const char* kEventoS1000 = "evtInfoEmpregador";
 constexpr int kMaximoSoftwareHouse = 99;
 
 bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
@@ -19,7 +19,7 @@ TevtInfoEmpregador::~TevtInfoEmpregador() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TevtInfoEmpregador::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1000, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -172,7 +172,7 @@ void TevtInfoEmpregador::GerarInfoComplementares(pcesS1000::TInfoComplementares&
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1000, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(ideEvento);

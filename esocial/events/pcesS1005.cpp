@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabEstab";
+constexpr const char* kEventoS1005 = "evtTabEstab";
 constexpr int kMaximoEntidadesEducativas = 99;
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Layout2xS1005(TVersaoeSocial v) { return v != veS01_00_00; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TEvtTabEstab::~TEvtTabEstab() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabEstab::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1005, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -58,7 +58,7 @@ void TEvtTabEstab::GerarDadosEstab() {
 }
 
 void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
-  const bool v2x = Layout2x(VersaoDF);
+  const bool v2x = Layout2xS1005(VersaoDF);
   // S-1.0 keeps infoApr for a judicial process or for the educational entities through which the
   // apprentices come, and infoPCD for a judicial process; 2.x requires regPt and infoApr (written
   // empty, with their alerts, when not given) and writes infoPCD when it has it.
@@ -80,7 +80,7 @@ void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
 }
 
 void TEvtTabEstab::GerarInfoApr(TInfoApr& infoApr) {
-  const bool v2x = Layout2x(VersaoDF);
+  const bool v2x = Layout2xS1005(VersaoDF);
   Gerador.wGrupo("infoApr");
   if (v2x) Gerador.wCampo(tcStr, "", "contApr", 1, 1, 1, ContAprToStr(infoApr.contApr));
   Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 0, infoApr.nrProcJud);
@@ -98,7 +98,7 @@ void TEvtTabEstab::GerarInfoApr(TInfoApr& infoApr) {
 
 void TEvtTabEstab::GerarInfoPCD(const TInfoPCD& infoPCD) {
   Gerador.wGrupo("infoPCD");
-  if (Layout2x(VersaoDF)) Gerador.wCampo(tcInt, "", "contPCD", 1, 1, 1, ContPCDToStr(infoPCD.contPCD));
+  if (Layout2xS1005(VersaoDF)) Gerador.wCampo(tcInt, "", "contPCD", 1, 1, 1, ContPCDToStr(infoPCD.contPCD));
   Gerador.wCampo(tcStr, "", "nrProcJud", 0, 20, 0, infoPCD.nrProcJud);
   Gerador.wGrupo("/infoPCD");
 }
@@ -106,7 +106,7 @@ void TEvtTabEstab::GerarInfoPCD(const TInfoPCD& infoPCD) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1005, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(ideEvento);
@@ -151,7 +151,7 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     // The time-keeping system and the apprentices' hiring are required where written (2.x): neither
     // is assumed. S-1.0 has no place for them: a given value is still converted, a missing one is
     // not set.
-    const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
+    const bool v2x = Layout2xS1005(Configuracoes().Geral()->VersaoDF);
     bool regPtDado = false;
     d.infoTrab.regPt = ini.CodigoObrigatorioSe(v2x, "infoTrab", "regPt", StrToRegPt, &regPtDado);
     if (!regPtDado && !v2x) d.infoTrab.regPt = TInfoTrab::RegPtNaoInformado;

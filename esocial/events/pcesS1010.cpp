@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabRubrica";
+constexpr const char* kEventoS1010 = "evtTabRubrica";
 constexpr int kMaximoProcessos = 99;
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Layout2xS1010(TVersaoeSocial v) { return v != veS01_00_00; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TEvtTabRubrica::~TEvtTabRubrica() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabRubrica::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1010, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -41,7 +41,7 @@ void TEvtTabRubrica::GerarIdeRubrica() {
 
 void TEvtTabRubrica::GerarDadosRubrica() {
   TDadosRubrica& d = InfoRubrica.DadosRubrica();
-  const bool v2x = Layout2x(VersaoDF);
+  const bool v2x = Layout2xS1010(VersaoDF);
   Gerador.wGrupo("dadosRubrica");
   Gerador.wCampo(tcStr, "", "dscRubr", 1, 100, 1, d.dscRubr);
   Gerador.wCampo(tcInt, "", "natRubr", 1, 4, 1, static_cast<long long>(d.natRubr));
@@ -82,7 +82,7 @@ void TEvtTabRubrica::GerarProcessos(std::string_view tag, const TProcessoCollect
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1010, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);
@@ -108,7 +108,7 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     d.codIncIRRF = ini.CodigoObrigatorio(sec, "codIncIRRF", StrToCodIncIRRF);
     d.codIncFGTS = ini.CodigoObrigatorio(sec, "codIncFGTS", StrToCodIncFGTS);
     d.codIncSIND =
-        ini.CodigoObrigatorioSe(Layout2x(Configuracoes().Geral()->VersaoDF), sec, "codIncSIND", StrToCodIncSIND);
+        ini.CodigoObrigatorioSe(Layout2xS1010(Configuracoes().Geral()->VersaoDF), sec, "codIncSIND", StrToCodIncSIND);
     d.observacao = ini.Texto(sec, "observacao");
 
     // A list is created only when its first numbered section gives an item.

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabLotacao";
-constexpr int kMaximoProcessos = 99;
+constexpr const char* kEventoS1020 = "evtTabLotacao";
+constexpr int kMaximoProcessosS1020 = 99;
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Layout2xS1020(TVersaoeSocial v) { return v != veS01_00_00; }
 
 // The suspension code as the integer it stands for ("000123" gives 123). A code that is no
 // integer is a typing error that must not reach the lot as a valid-looking number.
@@ -51,7 +51,7 @@ TevtTabLotacao::~TevtTabLotacao() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TevtTabLotacao::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1020, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -88,7 +88,7 @@ void TevtTabLotacao::GerarDadosLotacao() {
     Gerador.wCampo(tcStr, "", "tpInscContrat", 1, 1, 1, TpInscContratanteToStr(parcial.tpInscContrat));
     Gerador.wCampo(tcStr, "", "nrInscContrat", 1, 14, 1, parcial.NrInscContrat);
     // Required by 2.x; optional in S-1.0, written there when the owner is given.
-    if (Layout2x(VersaoDF) || !parcial.nrInscProp.empty()) {
+    if (Layout2xS1020(VersaoDF) || !parcial.nrInscProp.empty()) {
       Gerador.wCampo(tcStr, "", "tpInscProp", 1, 1, 1, TpInscPropToStr(parcial.tpInscProp));
       Gerador.wCampo(tcStr, "", "nrInscProp", 1, 14, 1, parcial.nrInscProp);
     }
@@ -96,7 +96,7 @@ void TevtTabLotacao::GerarDadosLotacao() {
   }
 
   const pcesS1020::TdadosOpPort& port = d.dadosOpPort;
-  if (!Layout2x(VersaoDF) && port.fap > 0) {
+  if (!Layout2xS1020(VersaoDF) && port.fap > 0) {
     Gerador.wGrupo("dadosOpPort");
     Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(port.aliqRat));
     Gerador.wCampo(tcDe4, "", "fap", 1, 5, 1, port.fap);
@@ -125,14 +125,14 @@ void TevtTabLotacao::GerarInfoProcJudTerceiros(const TProcJudTerceiroCollection&
     Gerador.wGrupo("/procJudTerceiro");
   }
   AlertarExcessoOcorrencias("infoProcJudTerceiros", "Lista de Processos Judic. Terceiros", lista.Count(),
-                          kMaximoProcessos);
+                          kMaximoProcessosS1020);
   Gerador.wGrupo("/infoProcJudTerceiros");
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1020, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);
@@ -148,7 +148,7 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
 
     TDadosLotacao& d = infoLotacao.dadosLotacao();
     sec = "dadosLotacao";
-    const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
+    const bool v2x = Layout2xS1020(Configuracoes().Geral()->VersaoDF);
     d.tpLotacao = ini.TextoObrigatorio(sec, "tpLotacao");
     // A kind outside the table would be sent with its inscription dropped: refused quoting it.
     if (!TipoDeLotacao(d.tpLotacao)) ini.ValorInvalido(sec, "tpLotacao", d.tpLotacao);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabCargo";
+constexpr const char* kEventoS1030 = "evtTabCargo";
 
 }  // namespace
 
@@ -15,7 +15,7 @@ TEvtTabCargo::~TEvtTabCargo() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabCargo::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1030, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -58,7 +58,7 @@ void TEvtTabCargo::GerarDadosCargo() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabCargo::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1030, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

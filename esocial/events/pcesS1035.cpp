@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabCarreira";
+constexpr const char* kEventoS1035 = "evtTabCarreira";
 
 }  // namespace
 
@@ -15,7 +15,7 @@ TEvtTabCarreira::~TEvtTabCarreira() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabCarreira::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1035, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -47,7 +47,7 @@ void TEvtTabCarreira::GerarDadosCarreira() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabCarreira::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1035, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabFuncao";
+constexpr const char* kEventoS1040 = "evtTabFuncao";
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtTabFuncao::~TEvtTabFuncao() = default;
 
 bool TEvtTabFuncao::GerarXML() {
   return GerarXMLEvento(
-      kEvento, IdeEmpregador.NrInsc,
+      kEventoS1040, IdeEmpregador.NrInsc,
       [&] {
         GerarIdeEvento(IdeEvento);
         GerarIdeEmpregador(IdeEmpregador);
@@ -48,7 +48,7 @@ void TEvtTabFuncao::GerarDadosFuncao() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabFuncao::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1040, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

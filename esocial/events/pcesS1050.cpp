@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabHorTur";
+constexpr const char* kEventoS1050 = "evtTabHorTur";
 constexpr int kMaximoIntervalos = 99;
 
 }  // namespace
@@ -16,7 +16,7 @@ TEvtTabHorTur::~TEvtTabHorTur() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabHorTur::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1050, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -65,7 +65,7 @@ void TEvtTabHorTur::GerarHorarioIntervalo(const THorarioIntervaloCollection& lis
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1050, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabAmbiente";
+constexpr const char* kEventoS1060 = "evtTabAmbiente";
 
 // A code read back from a validated text; the converter's found flag is not needed.
 template <class E>
@@ -23,7 +23,7 @@ TEvtTabAmbiente::~TEvtTabAmbiente() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabAmbiente::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1060, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -80,7 +80,7 @@ void TEvtTabAmbiente::GerarDadosAmbiente() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1060, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(ideEvento);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabProcesso";
+constexpr const char* kEventoS1070 = "evtTabProcesso";
 constexpr int kMaximoSuspensoes = 99;
 
 }  // namespace
@@ -16,7 +16,7 @@ TEvtTabProcesso::~TEvtTabProcesso() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabProcesso::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1070, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -73,7 +73,7 @@ void TEvtTabProcesso::GerarInfoSusp(const TInfoSuspCollection& lista) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1070, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTabOperPort";
+constexpr const char* kEventoS1080 = "evtTabOperPort";
 
 }  // namespace
 
@@ -15,7 +15,7 @@ TEvtTabOperPort::~TEvtTabOperPort() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTabOperPort::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1080, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -46,7 +46,7 @@ void TEvtTabOperPort::GerarDadosOperPortuario() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTabOperPort::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1080, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ModoLancamento = ini.ModoLancamento();
     ini.LerIdeEvento(IdeEvento);

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtRemun";
+constexpr const char* kEventoS1200 = "evtRemun";
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Layout2xS1200(TVersaoeSocial v) { return v != veS01_00_00; }
 
 Variant Data(TDateTime d) { return Variant::DataHora(d); }
 
@@ -20,7 +20,7 @@ TEvtRemun::~TEvtRemun() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtRemun::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1200, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento3(ideEvento, true);
     GerarIdeEmpregador(ideEmpregador);
     GerarIdeTrabalhadorRemun();
@@ -142,8 +142,8 @@ void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string&
     Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, r->matricula);
     if (r->indSimples != idsNenhum) Gerador.wCampo(tcStr, "", "indSimples", 1, 1, 0, IndSimplesToStr(r->indSimples));
     GerarItensRemun(r->itensRemun, "itensRemun");
-    if (perApur && Layout2x(VersaoDF) && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
-    if (perApur && !Layout2x(VersaoDF) && r->infoSaudeColetInst() && r->infoSaudeColet().detOper.Count() > 0)
+    if (perApur && Layout2xS1200(VersaoDF) && r->infoSaudeColetInst()) GerarInfoSaudeColet(r->infoSaudeColet());
+    if (perApur && !Layout2xS1200(VersaoDF) && r->infoSaudeColetInst() && r->infoSaudeColet().detOper.Count() > 0)
       AlertarDadoSemLugar("infoSaudeColet", true);
     if (r->infoAgNocivoInst()) GerarInfoAgNocivo(r->infoAgNocivo());
     // A remuneration item's convocations exist in the 2.04.02 and 2.05.00 schemas only.
@@ -154,7 +154,7 @@ void TEvtRemun::GerarRemunPer(TRemunPer1200Collection& lista, const std::string&
 }
 
 void TEvtRemun::GerarIdeADC(pcesS1200::TIdeADCCollection& lista) {
-  const bool v2x = Layout2x(VersaoDF);
+  const bool v2x = Layout2xS1200(VersaoDF);
   for (pcesS1200::TIdeADCCollectionItem* a : lista) {
     Gerador.wGrupo("ideADC");
     Gerador.wCampo(tcDat, "", "dtAcConv", 10, 10, 0, Data(a->dtAcConv));
@@ -217,7 +217,7 @@ void LerEstabLot(const TLeitorIniEvento& ini, const std::string& se, const std::
 }  // namespace
 
 bool TEvtRemun::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1200, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);

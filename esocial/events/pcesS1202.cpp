@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtRmnRPPS";
+constexpr const char* kEventoS1202 = "evtRmnRPPS";
 
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS1202(TDateTime d) { return Variant::DataHora(d); }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ TEvtRemunRPPS::~TEvtRemunRPPS() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtRemunRPPS::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1202, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento3(ideEvento, true);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -65,9 +65,9 @@ void TEvtRemunRPPS::GerarDmDev(pcesS1202::TDMDevCollectionItem& d) {
     } else {
       for (pcesS1202::TIdeADCCollectionItem* a : leis) {
         Gerador.wGrupo("ideADC");
-        Gerador.wCampo(tcDat, "", "dtLei", 10, 10, 1, Data(a->DtLei));
+        Gerador.wCampo(tcDat, "", "dtLei", 10, 10, 1, DataS1202(a->DtLei));
         Gerador.wCampo(tcStr, "", "nrLei", 1, 12, 1, a->nrLei);
-        Gerador.wCampo(tcDat, "", "dtEf", 10, 10, 0, Data(a->DtEf));
+        Gerador.wCampo(tcDat, "", "dtEf", 10, 10, 0, DataS1202(a->DtEf));
         GerarIdePeriodo(a->idePeriodo);
         Gerador.wGrupo("/ideADC");
       }
@@ -181,7 +181,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
 }  // namespace
 
 bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1202, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);

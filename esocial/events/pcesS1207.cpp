@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtBenPrRP";
+constexpr const char* kEventoS1207 = "evtBenPrRP";
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtBenPrRP::TEvtBenPrRP(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvav
 TEvtBenPrRP::~TEvtBenPrRP() = default;
 
 bool TEvtBenPrRP::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1207, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento3(ideEvento, true);
     GerarIdeEmpregador(ideEmpregador);
 
@@ -122,7 +122,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufix
 }  // namespace
 
 bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1207, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(ideEvento, true);
     ini.LerIdeEmpregador(ideEmpregador, Configuracoes().Geral()->TipoEmpregador);

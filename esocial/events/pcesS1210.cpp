@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtPgtos";
+constexpr const char* kEventoS1210 = "evtPgtos";
 
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS1210(TDateTime d) { return Variant::DataHora(d); }
 
 // The S-1.0 schema numbers the payment kinds otherwise: 4 for servants under an own pension regime
 // (S-1202), 5 for their benefits (S-1207). The kinds without an S-1.0 code keep their 2.x code,
@@ -49,7 +49,7 @@ TEvtPgtos::~TEvtPgtos() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtPgtos::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1210, IdeEmpregador.NrInsc, [&] {
     GerarIdeEventoPgtos();
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -94,7 +94,7 @@ void TEvtPgtos::GerarIdeEventoPgtos() {
 
 void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
   Gerador.wGrupo("infoPgto");
-  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
+  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, DataS1210(p.DtPgto));
   Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
   Gerador.wCampo(tcStr, "", "indResBr", 1, 1, 1, SimNaoToStr(p.IndResBr));
   // The 2.x payment has a place for payroll details whatever its kind (a vacation payment's beside
@@ -115,7 +115,7 @@ void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
 void TEvtPgtos::EscreverPagamentoS10(const TInfoPgtoItem& p, const std::string& perRef, const std::string& ideDmDev,
                                      double vrLiq) {
   Gerador.wGrupo("infoPgto");
-  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, Data(p.DtPgto));
+  Gerador.wCampo(tcDat, "", "dtPgto", 10, 10, 1, DataS1210(p.DtPgto));
   Gerador.wCampo(tcStr, "", "tpPgto", 1, 2, 1, TpPgtoLeiaute(p.TpPgto, VersaoDF));
   Gerador.wCampo(tcStr, "", "perRef", 7, 7, 1, perRef);  // required by S-1.0
   Gerador.wCampo(tcStr, "", "ideDmDev", 1, 30, 1, ideDmDev);
@@ -211,7 +211,7 @@ void TEvtPgtos::GerarDetPgtoFer(TDetPgtoFerCollection& lista) {
       Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, f->matricula);
     else if (!f->matricula.empty())
       AlertarDadoSemLugar("matricula");
-    Gerador.wCampo(tcDat, "", "dtIniGoz", 10, 10, 1, Data(f->dtIniGoz));
+    Gerador.wCampo(tcDat, "", "dtIniGoz", 10, 10, 1, DataS1210(f->dtIniGoz));
     Gerador.wCampo(tcInt, "", "qtDias", 1, 2, 1, f->qtDias);
     Gerador.wCampo(tcDe2, "", "vrLiq", 1, 14, 1, f->vrLiq);
     GerarRubricasComPensao(f->detRubrFer, "detRubrFer");
@@ -278,7 +278,7 @@ using pcesLeitorIniGrupos::GrupoInformado;
 }  // namespace
 
 bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1210, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -8,10 +8,10 @@ using pcesGerador::Valor2;
 
 namespace {
 
-constexpr const char* kEvento = "evtAqProd";
+constexpr const char* kEventoS1250 = "evtAqProd";
 constexpr int kMaximoTpAquis = 3;
 constexpr int kMaximoIdeProdutor = 14999;
-constexpr int kMaximoProcessos = 10;
+constexpr int kMaximoProcessosS1250 = 10;
 constexpr const char* kListaProcessos = "Lista de Processos Judiciais";
 
 // The attributes of a process: nrProcJud, codSusp, vrCPNRet, vrRatNRet, vrSenarNRet.
@@ -35,7 +35,7 @@ TEvtAqProd::~TEvtAqProd() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAqProd::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1250, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento3(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -70,7 +70,7 @@ void TEvtAqProd::GerarTpAquis(const TTpAquisItem& tp, bool atributos) {
       Gerador.wGrupo(TagProcesso("infoProcJ", *p));
       Gerador.wGrupo("/infoProcJ");
     }
-    AlertarExcessoOcorrencias("infoProcJ", kListaProcessos, tp.InfoProcJ.Count(), kMaximoProcessos);
+    AlertarExcessoOcorrencias("infoProcJ", kListaProcessos, tp.InfoProcJ.Count(), kMaximoProcessosS1250);
   }
   Gerador.wGrupo("/tpAquis");
 }
@@ -109,14 +109,14 @@ void TEvtAqProd::GerarIdeProdutor(const TIdeProdutorItem& p, bool atributos) {
     }
     Gerador.wGrupo("/infoProcJud");
   }
-  AlertarExcessoOcorrencias("infoProcJud", kListaProcessos, p.InfoProcJud.Count(), kMaximoProcessos);
+  AlertarExcessoOcorrencias("infoProcJud", kListaProcessos, p.InfoProcJud.Count(), kMaximoProcessosS1250);
   Gerador.wGrupo("/ideProdutor");
 }
 
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1250, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtComProd";
+constexpr const char* kEventoS1260 = "evtComProd";
 constexpr int kMaximoTpComerc = 5;
 constexpr int kMaximoIdeAdquir = 9999;
 constexpr int kMaximoInfoProcJud = 10;
@@ -19,7 +19,7 @@ TEvtComProd::~TEvtComProd() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtComProd::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1260, IdeEmpregador.NrInsc, [&] {
     // The monthly identification of S-1.0 has no indApuracao.
     GerarIdeEvento3(IdeEvento, true, VersaoDF != veS01_00_00);
     GerarIdeEmpregador(IdeEmpregador);
@@ -68,7 +68,7 @@ void TEvtComProd::GerarTpComerc(const TTpComercItem& tp) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtComProd::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1260, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtContratAvNP";
+constexpr const char* kEventoS1270 = "evtContratAvNP";
 constexpr int kMaximoRemunAvNP = 999;
 
 }  // namespace
@@ -16,7 +16,7 @@ TEvtContratAvNP::~TEvtContratAvNP() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtContratAvNP::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1270, IdeEmpregador.NrInsc, [&] {
     // The monthly identification of S-1.0 has no indApuracao.
     GerarIdeEvento3(IdeEvento, true, VersaoDF != veS01_00_00);
     GerarIdeEmpregador(IdeEmpregador);
@@ -42,7 +42,7 @@ bool TEvtContratAvNP::GerarXML() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1270, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

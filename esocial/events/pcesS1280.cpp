@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtInfoComplPer";
+constexpr const char* kEventoS1280 = "evtInfoComplPer";
 constexpr int kMaximoOpPort = 9999;
 
 // An item value of a port-operator section: given, and not the list's end mark.
@@ -20,7 +20,7 @@ TEvtInfoComplPer::~TEvtInfoComplPer() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtInfoComplPer::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1280, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento3(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -64,7 +64,7 @@ bool TEvtInfoComplPer::GerarXML() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1280, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

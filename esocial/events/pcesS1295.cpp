@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTotConting";
+constexpr const char* kEventoS1295 = "evtTotConting";
 
 bool Vazio(const TIdeRespInf& r) {
   return r.nmResp.empty() && r.cpfResp.empty() && r.telefone.empty() && r.email.empty();
@@ -18,7 +18,7 @@ TEvtTotConting::TEvtTotConting(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZ
 TEvtTotConting::~TEvtTotConting() = default;
 
 bool TEvtTotConting::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1295, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento3(IdeEvento, false);
     GerarIdeEmpregador(IdeEmpregador);
     if (!Vazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
@@ -26,7 +26,7 @@ bool TEvtTotConting::GerarXML() {
 }
 
 bool TEvtTotConting::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1295, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, false);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtReabreEvPer";
+constexpr const char* kEventoS1298 = "evtReabreEvPer";
 
 }  // namespace
 
@@ -13,14 +13,14 @@ TEvtReabreEvPer::TEvtReabreEvPer(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AR
 TEvtReabreEvPer::~TEvtReabreEvPer() = default;
 
 bool TEvtReabreEvPer::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1298, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento4(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
   });
 }
 
 bool TEvtReabreEvPer::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1298, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento4(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtFechaEvPer";
+constexpr const char* kEventoS1299 = "evtFechaEvPer";
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Layout2xS1299(TVersaoeSocial v) { return v != veS01_00_00; }
 
 // The period as "YYYYMM" (characters 1 to 4 and 6 to 7 of "YYYY-MM"), compared as text.
 std::string ChavePeriodo(const std::string& perApur) {
@@ -30,13 +30,13 @@ TEvtFechaEvPer::~TEvtFechaEvPer() = default;
 
 bool TEvtFechaEvPer::GerarXML() {
   return GerarXMLEvento(
-      kEvento, IdeEmpregador.NrInsc,
+      kEventoS1299, IdeEmpregador.NrInsc,
       [&] {
         GerarIdeEvento3(IdeEvento, false);
         GerarIdeEmpregador(IdeEmpregador);
         // The responsible person exists up to 2.05.00, where the group is optional: one that
         // nobody filled is left out rather than written empty.
-        if (Layout2x(VersaoDF) && !ResponsavelVazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
+        if (Layout2xS1299(VersaoDF) && !ResponsavelVazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
         GerarInfoFech();
       },
       [&](const std::string& id) { return "ID: " + id + "\r\nNome Resp.: " + IdeRespInf.nmResp + "\r\n "; });
@@ -44,7 +44,7 @@ bool TEvtFechaEvPer::GerarXML() {
 
 void TEvtFechaEvPer::GerarInfoFech() {
   const TInfoFech& f = InfoFech;
-  const bool v2x = Layout2x(VersaoDF);
+  const bool v2x = Layout2xS1299(VersaoDF);
   Gerador.wGrupo("infoFech");
   Gerador.wCampo(tcStr, "", "evtRemun", 1, 1, 1, SimNaoToStr(f.evtRemun));
   if (v2x) {
@@ -68,7 +68,7 @@ void TEvtFechaEvPer::GerarInfoFech() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1299, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento, false);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
@@ -77,7 +77,7 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     // The responsible person is given by name; the CPF and the telephone are required in the group
     // where it is written (2.x): a person given without the name is the name's missing-key error.
     // S-1.0 has no such group: none of its keys is demanded, and the writer names it in the Log.
-    const bool escrito = Layout2x(Configuracoes().Geral()->VersaoDF);
+    const bool escrito = Layout2xS1299(Configuracoes().Geral()->VersaoDF);
     if (pcesLeitorIniGrupos::GrupoInformadoSe(escrito, ini, sec, "nmResp")) {
       IdeRespInf.nmResp = ini.Texto(sec, "nmResp");
       IdeRespInf.cpfResp = ini.TextoObrigatorioSe(escrito, sec, "cpfResp");

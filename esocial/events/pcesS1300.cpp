@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtContrSindPatr";
+constexpr const char* kEventoS1300 = "evtContrSindPatr";
 constexpr int kMaximoContribSind = 999;
 
 }  // namespace
@@ -16,7 +16,7 @@ TEvtContrSindPatr::~TEvtContrSindPatr() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtContrSindPatr::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS1300, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento3(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -34,7 +34,7 @@ bool TEvtContrSindPatr::GerarXML() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtContrSindPatr::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS1300, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento3(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAdmPrelim";
+constexpr const char* kEventoS2190 = "evtAdmPrelim";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ TEvtAdmPrelim::~TEvtAdmPrelim() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAdmPrelim::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2190, IdeEmpregador.NrInsc, [&] {
     // The 2.x layouts know no rectification of this event.
     if (VersaoDF == veS01_00_00) {
       GerarIdeEvento2(IdeEvento);
@@ -61,7 +61,7 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2190, AIniString, [&](const TLeitorIniEvento& ini) {
     // The 2.x ideEvento has neither indRetif nor nrRecibo: there their rules do not apply; a given
     // value is still read (a bad code refused) and the writer names it in the Log as not sent.
     if (Configuracoes().Geral()->VersaoDF == veS01_00_00) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAdmissao";
+constexpr const char* kEventoS2200 = "evtAdmissao";
 
 // The kinds of admission of the 2.x layouts: code 7 exists in S-1.0 only.
 tpTpAdmissao TpAdmissao2x(bool& ok, std::string_view s) {
@@ -22,7 +22,7 @@ TEvtAdmissao::~TEvtAdmissao() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAdmissao::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2200, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarTrabalhador(Trabalhador, Vinculo.cadIni, "trabalhador", 2, 0);
@@ -33,7 +33,7 @@ bool TEvtAdmissao::GerarXML() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2200, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;

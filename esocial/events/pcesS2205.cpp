@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAltCadastral";
+constexpr const char* kEventoS2205 = "evtAltCadastral";
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtAltCadastral::~TEvtAltCadastral() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAltCadastral::GerarXML() {
-  return GerarXMLEvento(kEvento, ideEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2205, ideEmpregador.NrInsc, [&] {
     GerarIdeEvento2(ideEvento);
     GerarIdeEmpregador(ideEmpregador);
     GerarIdeTrabalhador(ideTrabalhador);
@@ -30,7 +30,7 @@ bool TEvtAltCadastral::GerarXML() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAltCadastral::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2205, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, ideEvento, ideEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ideTrabalhador.cpfTrab = ini.TextoObrigatorio("idetrabalhador", "cpfTrab");
     dtAlteracao = ini.DataObrigatoria("alteracao", "dtAlteracao");

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAltContratual";
+constexpr const char* kEventoS2206 = "evtAltContratual";
 
 bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
 
@@ -20,7 +20,7 @@ TEvtAltContratual::~TEvtAltContratual() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAltContratual::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2206, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, false);
@@ -141,7 +141,7 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2206, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtCAT";
+constexpr const char* kEventoS2210 = "evtCAT";
 constexpr int kMaximoPartes = 99;
 constexpr int kMaximoAgentes = 99;
 
@@ -26,7 +26,7 @@ TEvtCAT::~TEvtCAT() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtCAT::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2210, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -141,7 +141,7 @@ void TEvtCAT::GerarAtestado(const TAtestado& a) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtCAT::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2210, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

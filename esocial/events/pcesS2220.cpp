@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtMonit";
+constexpr const char* kEventoS2220 = "evtMonit";
 constexpr int kMaximoExames = 99;
 
 }  // namespace
@@ -18,7 +18,7 @@ TevtMonit::~TevtMonit() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TevtMonit::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2220, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -68,7 +68,7 @@ void TevtMonit::GerarExame(const TExameCollection& lista) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TevtMonit::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2220, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

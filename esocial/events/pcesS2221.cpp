@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtToxic";
+constexpr const char* kEventoS2221 = "evtToxic";
 
 }  // namespace
 
@@ -13,7 +13,7 @@ TEvtToxic::TEvtToxic(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) 
 TEvtToxic::~TEvtToxic() = default;
 
 bool TEvtToxic::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2221, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -32,7 +32,7 @@ bool TEvtToxic::GerarXML() {
 }
 
 bool TEvtToxic::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2221, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

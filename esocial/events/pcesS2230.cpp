@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAfastTemp";
+constexpr const char* kEventoS2230 = "evtAfastTemp";
 
 // A date counts when its day is after day zero, whatever the regional date format.
 bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS2230(TDateTime d) { return Variant::DataHora(d); }
 
 // Accidents and illnesses (codes "01", "03"): infoMesmoMtv, tpAcidTransito and certificates.
 bool Acidente(tpMotivosAfastamento m) {
@@ -27,7 +27,7 @@ TEvtAfastTemp::~TEvtAfastTemp() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtAfastTemp::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2230, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -44,7 +44,7 @@ bool TEvtAfastTemp::GerarXML() {
     }
     if (DataInformada(a.fimAfastamento.dtTermAfast)) {
       Gerador.wGrupo("fimAfastamento");
-      Gerador.wCampo(tcDat, "", "dtTermAfast", 10, 10, 1, Data(a.fimAfastamento.dtTermAfast));
+      Gerador.wCampo(tcDat, "", "dtTermAfast", 10, 10, 1, DataS2230(a.fimAfastamento.dtTermAfast));
       Gerador.wGrupo("/fimAfastamento");
     }
     Gerador.wGrupo("/infoAfastamento");
@@ -54,7 +54,7 @@ bool TEvtAfastTemp::GerarXML() {
 void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
   const bool s10 = VersaoDF == veS01_00_00;
   Gerador.wGrupo("iniAfastamento");
-  Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, Data(i.DtIniAfast));
+  Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, DataS2230(i.DtIniAfast));
   Gerador.wCampo(tcStr, "", "codMotAfast", 1, 2, 1, MotivosAfastamentoToStr(i.codMotAfast));
   if (Acidente(i.codMotAfast)) {
     if (i.infoMesmoMtv != snfNada)
@@ -65,8 +65,8 @@ void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
   Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
   if (s10 && DataInformada(i.perAquis.dtInicio)) {
     Gerador.wGrupo("perAquis");
-    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.perAquis.dtInicio));
-    if (DataInformada(i.perAquis.dtFim)) Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 0, Data(i.perAquis.dtFim));
+    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, DataS2230(i.perAquis.dtInicio));
+    if (DataInformada(i.perAquis.dtFim)) Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 0, DataS2230(i.perAquis.dtFim));
     Gerador.wGrupo("/perAquis");
   }
   // S-1.0 has no certificates; they stay in the event all the same, and each one given is told by
@@ -113,7 +113,7 @@ void TEvtAfastTemp::GerarInfoAtestado(const TinfoAtestado& lista) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2230, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvCodCateg);
 

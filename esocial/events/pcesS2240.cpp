@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtExpRisco";
-constexpr int kMaximoAgentes = 999;
+constexpr const char* kEventoS2240 = "evtExpRisco";
+constexpr int kMaximoAgentesS2240 = 999;
 constexpr int kMaximoEpi = 50;
 
-bool EmS10(TVersaoeSocial v) { return v == veS01_00_00; }
+bool EmS10S2240(TVersaoeSocial v) { return v == veS01_00_00; }
 
 // The code of "no harmful agent": S-1.0 gives it no protective equipment (epcEpi).
 bool SemAgenteNocivo(const std::string& CodAgNoc) { return Trim(CodAgNoc) == "09.01.001"; }
@@ -61,7 +61,7 @@ TEvtExpRisco::~TEvtExpRisco() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtExpRisco::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2240, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -72,7 +72,7 @@ bool TEvtExpRisco::GerarXML() {
     GerarInfoAmb(ie.InfoAmb);
     Gerador.wGrupo("infoAtiv");
     Gerador.wCampo(tcStr, "", "dscAtivDes", 1, 999, 1, ie.infoAtiv.dscAtivDes);
-    if (!EmS10(VersaoDF)) {
+    if (!EmS10S2240(VersaoDF)) {
       for (const TAtivPericInsalItem* a : ie.infoAtiv.ativPericInsal) {
         Gerador.wGrupo("ativPericInsal");
         Gerador.wCampo(tcStr, "", "codAtiv", 6, 6, 1, a->codAtiv);
@@ -90,7 +90,7 @@ bool TEvtExpRisco::GerarXML() {
 }
 
 void TEvtExpRisco::GerarInfoAmb(const TInfoAmbCollection& lista) {
-  const bool s10 = EmS10(VersaoDF);
+  const bool s10 = EmS10S2240(VersaoDF);
   for (const TInfoAmbCollectionItem* a : lista) {
     Gerador.wGrupo("infoAmb");
     if (!s10) {
@@ -109,7 +109,7 @@ void TEvtExpRisco::GerarInfoAmb(const TInfoAmbCollection& lista) {
 
 void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
   // 2.05.00 names the agent a risk factor, with the same code, and has no description of it.
-  const bool s10 = EmS10(VersaoDF);
+  const bool s10 = EmS10S2240(VersaoDF);
   const std::string grupo = s10 ? "agNoc" : "fatRisco";
   for (TAgNocCollectionItem* a : lista) {
     Gerador.wGrupo(grupo);
@@ -131,11 +131,11 @@ void TEvtExpRisco::GerarAgNoc(TAgNocCollection& lista) {
       AlertarDadoSemLugar("epcEpi do agente 09.01.001");
     Gerador.wGrupo("/" + grupo);
   }
-  AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentes);
+  AlertarExcessoOcorrencias("agNoc", "Lista de Fatores de Riscos", lista.Count(), kMaximoAgentesS2240);
 }
 
 void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
-  const bool s10 = EmS10(VersaoDF);
+  const bool s10 = EmS10S2240(VersaoDF);
   Gerador.wGrupo("epcEpi");
   Gerador.wCampo(tcInt, "", "utilizEPC", 1, 1, 1, UtilizEPCToStr(e.utilizEPC));
   if (e.utilizEPC == uEPCImplementa && e.eficEpc != snfNada)
@@ -184,7 +184,7 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
 }
 
 void TEvtExpRisco::GerarRespReg(const TRespRegCollection& lista) {
-  const bool s10 = EmS10(VersaoDF);
+  const bool s10 = EmS10S2240(VersaoDF);
   for (const TRespRegCollectionItem* r : lista) {
     Gerador.wGrupo("respReg");
     Gerador.wCampo(tcStr, "", "cpfResp", 1, 11, 1, r->cpfResp);
@@ -205,7 +205,7 @@ void TEvtExpRisco::GerarRespReg(const TRespRegCollection& lista) {
 }
 
 void TEvtExpRisco::GerarObs(const TObs& o) {
-  const bool s10 = EmS10(VersaoDF);
+  const bool s10 = EmS10S2240(VersaoDF);
   if (s10 ? o.obsCompl.empty() : o.metErg.empty() && o.obsCompl.empty()) return;
   Gerador.wGrupo("obs");
   if (!s10) Gerador.wCampo(tcStr, "", "metErg", 1, 999, 0, o.metErg);
@@ -216,11 +216,11 @@ void TEvtExpRisco::GerarObs(const TObs& o) {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2240, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
-    const bool s10 = EmS10(Configuracoes().Geral()->VersaoDF);
+    const bool s10 = EmS10S2240(Configuracoes().Geral()->VersaoDF);
 
     // No nisTrab here; a worker without registration number is identified by the category (a file
     // without the key writes no codCateg).

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTreiCap";
+constexpr const char* kEventoS2245 = "evtTreiCap";
 constexpr int kMaximoProfissionais = 99;
 
 }  // namespace
@@ -15,7 +15,7 @@ TEvtTreiCap::TEvtTreiCap(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvav
 TEvtTreiCap::~TEvtTreiCap() = default;
 
 bool TEvtTreiCap::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2245, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true, true);  // nisTrab optional in 2.x
@@ -53,7 +53,7 @@ void TEvtTreiCap::GerarInfoComplem(const pcesS2245::TInfoComplem& ic) {
 }
 
 bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2245, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtAvPrevio";
+constexpr const char* kEventoS2250 = "evtAvPrevio";
 
 // A date counts when its day is after day zero, whatever the regional date format.
-bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+bool DataInformadaS2250(TDateTime d) { return std::trunc(d) > 0; }
+Variant DataS2250(TDateTime d) { return Variant::DataHora(d); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ TEvtAvPrevio::TEvtAvPrevio(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIv
 TEvtAvPrevio::~TEvtAvPrevio() = default;
 
 bool TEvtAvPrevio::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2250, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true);
@@ -30,18 +30,18 @@ bool TEvtAvPrevio::GerarXML() {
 
     Gerador.wGrupo("infoAvPrevio");
     const TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
-    if (DataInformada(d.dtAvPrv)) {
+    if (DataInformadaS2250(d.dtAvPrv)) {
       Gerador.wGrupo("detAvPrevio");
-      Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 1, Data(d.dtAvPrv));
-      Gerador.wCampo(tcDat, "", "dtPrevDeslig", 10, 10, 1, Data(d.dtPrevDeslig));
+      Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 1, DataS2250(d.dtAvPrv));
+      Gerador.wCampo(tcDat, "", "dtPrevDeslig", 10, 10, 1, DataS2250(d.dtPrevDeslig));
       Gerador.wCampo(tcStr, "", "tpAvPrevio", 1, 1, 1, TpAvPrevioToStr(d.tpAvPrevio));
       Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.observacao);
       Gerador.wGrupo("/detAvPrevio");
     }
     const TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
-    if (DataInformada(c.dtCancAvPrv)) {
+    if (DataInformadaS2250(c.dtCancAvPrv)) {
       Gerador.wGrupo("cancAvPrevio");
-      Gerador.wCampo(tcDat, "", "dtCancAvPrv", 10, 10, 1, Data(c.dtCancAvPrv));
+      Gerador.wCampo(tcDat, "", "dtCancAvPrv", 10, 10, 1, DataS2250(c.dtCancAvPrv));
       Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, c.observacao);
       Gerador.wCampo(tcStr, "", "mtvCancAvPrevio", 1, 1, 1, MtvCancAvPrevioToStr(c.mtvCancAvPrevio));
       Gerador.wGrupo("/cancAvPrevio");
@@ -51,7 +51,7 @@ bool TEvtAvPrevio::GerarXML() {
 }
 
 bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2250, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 

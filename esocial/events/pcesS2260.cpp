@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtConvInterm";
+constexpr const char* kEventoS2260 = "evtConvInterm";
 
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS2260(TDateTime d) { return Variant::DataHora(d); }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtConvInterm::TEvtConvInterm(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZ
 TEvtConvInterm::~TEvtConvInterm() = default;
 
 bool TEvtConvInterm::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2260, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true);
@@ -24,9 +24,9 @@ bool TEvtConvInterm::GerarXML() {
     const TInfoConvInterm& i = InfoConvInterm;
     Gerador.wGrupo("infoConvInterm");
     Gerador.wCampo(tcStr, "", "codConv", 1, 30, 1, i.codConv);
-    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.dtInicio));
-    Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 1, Data(i.dtFim));
-    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcDat, "", "dtPrevPgto", 10, 10, 1, Data(i.dtPrevPgto));
+    Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, DataS2260(i.dtInicio));
+    Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 1, DataS2260(i.dtFim));
+    if (VersaoDF != ve02_04_01) Gerador.wCampo(tcDat, "", "dtPrevPgto", 10, 10, 1, DataS2260(i.dtPrevPgto));
     Gerador.wGrupo("jornada");
     Gerador.wCampo(tcStr, "", "codHorContrat", 1, 30, 0, i.jornada.codHorContrat);
     Gerador.wCampo(tcStr, "", "dscJornada", 1, 999, 0, i.jornada.dscJornada);
@@ -40,7 +40,7 @@ bool TEvtConvInterm::GerarXML() {
 }
 
 bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2260, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtReintegr";
+constexpr const char* kEventoS2298 = "evtReintegr";
 
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS2298(TDateTime d) { return Variant::DataHora(d); }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TEvtReintegr::TEvtReintegr(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIv
 TEvtReintegr::~TEvtReintegr() = default;
 
 bool TEvtReintegr::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2298, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, true);
@@ -27,15 +27,15 @@ bool TEvtReintegr::GerarXML() {
     Gerador.wCampo(tcStr, "", "tpReint", 1, 1, 1, tpReint);
     if (tpReint == "1") Gerador.wCampo(tcStr, "", "nrProcJud", 1, 20, 0, i.nrProcJud);
     if (tpReint == "2") Gerador.wCampo(tcStr, "", "nrLeiAnistia", 5, 13, 0, i.nrLeiAnistia);
-    Gerador.wCampo(tcDat, "", "dtEfetRetorno", 10, 10, 1, Data(i.dtEfetRetorno));
-    Gerador.wCampo(tcDat, "", "dtEfeito", 10, 10, 1, Data(i.dtEfeito));
+    Gerador.wCampo(tcDat, "", "dtEfetRetorno", 10, 10, 1, DataS2298(i.dtEfetRetorno));
+    Gerador.wCampo(tcDat, "", "dtEfeito", 10, 10, 1, DataS2298(i.dtEfeito));
     if (VersaoDF != veS01_00_00) Gerador.wCampo(tcStr, "", "indPagtoJuizo", 1, 1, 1, SimNaoToStr(i.indPagtoJuizo));
     Gerador.wGrupo("/infoReintegr");
   });
 }
 
 bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2298, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 

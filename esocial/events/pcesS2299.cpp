@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtDeslig";
+constexpr const char* kEventoS2299 = "evtDeslig";
 
-bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
-bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+bool Em2xS2299(TVersaoeSocial v) { return v != veS01_00_00; }
+bool DataInformadaS2299(TDateTime d) { return std::trunc(d) > 0; }
+Variant DataS2299(TDateTime d) { return Variant::DataHora(d); }
 
 // Reasons whose payments go with the successor, the substitute holder or the new CPF: no verbasResc.
 // Compared as written ("011" is none of them).
@@ -44,7 +44,7 @@ bool ComMudancaCPF(const std::string& mtv) { return mtv == "36"; }
 bool MotivoDaTabela(const std::string& mtv, TVersaoeSocial v) {
   if (mtv.size() != 2 || mtv.find_first_not_of("0123456789") != std::string::npos) return false;
   const int n = (mtv[0] - '0') * 10 + (mtv[1] - '0');
-  return n >= 1 && n <= (Em2x(v) ? 40 : 47);
+  return n >= 1 && n <= (Em2xS2299(v) ? 40 : 47);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ TEvtDeslig::~TEvtDeslig() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtDeslig::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2299, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeVinculo(IdeVinculo, false);
@@ -69,14 +69,14 @@ bool TEvtDeslig::GerarXML() {
 
 void TEvtDeslig::GerarInfoDeslig() {
   const TInfoDeslig& i = InfoDeslig;
-  const bool v2x = Em2x(VersaoDF);
+  const bool v2x = Em2xS2299(VersaoDF);
   const std::string& mtv = i.mtvDeslig;
   Gerador.wGrupo("infoDeslig");
   Gerador.wCampo(tcStr, "", "mtvDeslig", 1, 2, 1, mtv);
-  Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, Data(i.dtDeslig));
-  if (!v2x && DataInformada(i.dtAvPrv)) Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 0, Data(i.dtAvPrv));
+  Gerador.wCampo(tcDat, "", "dtDeslig", 10, 10, 1, DataS2299(i.dtDeslig));
+  if (!v2x && DataInformadaS2299(i.dtAvPrv)) Gerador.wCampo(tcDat, "", "dtAvPrv", 10, 10, 0, DataS2299(i.dtAvPrv));
   Gerador.wCampo(tcStr, "", "indPagtoAPI", 1, 1, 1, SimNaoToStr(i.indPagtoAPI));
-  if (i.indPagtoAPI == tpSim || !v2x) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, Data(i.dtProjFimAPI));
+  if (i.indPagtoAPI == tpSim || !v2x) Gerador.wCampo(tcDat, "", "dtProjFimAPI", 10, 10, 0, DataS2299(i.dtProjFimAPI));
   if (v2x || i.pensAlimInformado)
     Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
   Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
@@ -103,7 +103,7 @@ void TEvtDeslig::GerarInfoDeslig() {
   if (ComTransfTit(mtv) && !i.transfTit.cpfSubstituto.empty()) {
     Gerador.wGrupo("transfTit");
     Gerador.wCampo(tcStr, "", "cpfSubstituto", 11, 11, 1, i.transfTit.cpfSubstituto);
-    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, Data(i.transfTit.dtNascto));
+    Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataS2299(i.transfTit.dtNascto));
     Gerador.wGrupo("/transfTit");
   }
   if (ComMudancaCPF(mtv)) GerarMudancaCPF3(i.mudancaCPF);
@@ -154,7 +154,7 @@ void TEvtDeslig::GerarConsigFGTS(const TConsigFGTSCollection& lista) {
 }
 
 void TEvtDeslig::GerarVerbasResc(const TVerbasRescS2299& v) {
-  const bool v2x = Em2x(VersaoDF);
+  const bool v2x = Em2xS2299(VersaoDF);
   Gerador.wGrupo("verbasResc");
   for (const TDMDevCollectionItemS2299* d : v.dmDev) {
     Gerador.wGrupo("dmDev");
@@ -190,17 +190,17 @@ void TEvtDeslig::GerarVerbasResc(const TVerbasRescS2299& v) {
 }
 
 void TEvtDeslig::GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p) {
-  const bool v2x = Em2x(VersaoDF);
+  const bool v2x = Em2xS2299(VersaoDF);
   Gerador.wGrupo("infoPerAnt");
   for (const TIdeADCItem* a : p.ideADC) {
     Gerador.wGrupo("ideADC");
     // S-1.0 knows the agreement's date (optional), kind and description only.
-    if (v2x || DataInformada(a->dtAcConv))
-      Gerador.wCampo(tcDat, "", "dtAcConv", 10, 10, v2x ? 1 : 0, Data(a->dtAcConv));
+    if (v2x || DataInformadaS2299(a->dtAcConv))
+      Gerador.wCampo(tcDat, "", "dtAcConv", 10, 10, v2x ? 1 : 0, DataS2299(a->dtAcConv));
     Gerador.wCampo(tcStr, "", "tpAcConv", 1, 1, 1, TpAcConvToStr(a->tpAcConv));
     if (v2x) {
       Gerador.wCampo(tcStr, "", "compAcConv", 7, 7, 0, a->compAcConv);
-      Gerador.wCampo(tcDat, "", "dtEfAcConv", 10, 10, 1, Data(a->dtEfAcConv));
+      Gerador.wCampo(tcDat, "", "dtEfAcConv", 10, 10, 1, DataS2299(a->dtEfAcConv));
     }
     Gerador.wCampo(tcStr, "", "dsc", 1, 255, 1, a->dsc);
     for (const TIdePeriodoItem* per : a->idePeriodo) {
@@ -227,11 +227,11 @@ namespace {
 // procCS in 2.04.01) is the layout's, not the reason's, and is not refused here.
 void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial versao, const std::string& mtv) {
   const std::string sec = "infoDeslig";
-  if (Em2x(versao) && !ComCertObito(mtv) && !ini.Texto(sec, "nrCertObito").empty())
+  if (Em2xS2299(versao) && !ComCertObito(mtv) && !ini.Texto(sec, "nrCertObito").empty())
     ini.DependenteSemLugar(sec, "nrCertObito", "mtvDeslig", mtv);
   // S-1.0 takes the labour process with any reason ("Se preenchido, deve ser um processo judicial
   // válido"): there a given one is written.
-  if (Em2x(versao) && !ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
+  if (Em2xS2299(versao) && !ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
     ini.DependenteSemLugar(sec, "nrProcTrab", "mtvDeslig", mtv);
   const auto recusar = [&](const std::string& grupo, bool cabe) {
     if (cabe) return;
@@ -254,13 +254,13 @@ void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial vers
 }  // namespace
 
 bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2299, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
     TInfoDeslig& i = InfoDeslig;
     std::string sec = "infoDeslig";
-    const bool v2x = Em2x(Configuracoes().Geral()->VersaoDF);
+    const bool v2x = Em2xS2299(Configuracoes().Geral()->VersaoDF);
     i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
     // The reason decides which of the groups given are written: one outside the table is refused,
     // never sent with the groups of the reason the text meant left out.

@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTSVInicio";
+constexpr const char* kEventoS2300 = "evtTSVInicio";
 
-bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Em2xS2300(TVersaoeSocial v) { return v != veS01_00_00; }
 bool Informada(TDateTime d) { return d >= 1; }
-Variant Data(TDateTime d) { return Variant::DataHora(d); }
+Variant DataS2300(TDateTime d) { return Variant::DataHora(d); }
 // The FGTS group is written with its date, or (2.x, where the option is its required element) when
 // it was given without one.
 bool ComFgts(const pcesS2300::TinfoComplementares& ic) { return Informada(ic.Fgts.DtOpcFGTS) || ic.FgtsInformado; }
@@ -24,7 +24,7 @@ TEvtTSVInicio::~TEvtTSVInicio() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTSVInicio::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2300, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarTrabalhador(Trabalhador, infoTSVInicio.cadIni, "trabalhador", 3, infoTSVInicio.codCateg);
@@ -35,12 +35,12 @@ bool TEvtTSVInicio::GerarXML() {
 void TEvtTSVInicio::GerarInfoTSVInicio() {
   const TinfoTSVInicio& i = infoTSVInicio;
   const pcesS2300::TinfoComplementares& ic = i.infoComplementares;
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xS2300(VersaoDF);
   Gerador.wGrupo("infoTSVInicio");
   Gerador.wCampo(tcStr, "", "cadIni", 1, 1, 1, SimNaoToStr(i.cadIni));
   if (!em2x) Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, i.matricula);
   Gerador.wCampo(tcStr, "", "codCateg", 0, 3, 1, std::to_string(i.codCateg));
-  Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, Data(i.dtInicio));
+  Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, DataS2300(i.dtInicio));
   if (!CategoriaSemNatureza(i.codCateg) && i.natAtividade != navNaoInformar)
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(i.natAtividade));
   // The group is written when something inside it is written in the layout.
@@ -53,14 +53,14 @@ void TEvtTSVInicio::GerarInfoTSVInicio() {
   GerarAfastamento(i.afastamento);
   if (Informada(i.termino.dtTerm)) {
     Gerador.wGrupo("termino");
-    Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 1, Data(i.termino.dtTerm));
+    Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 1, DataS2300(i.termino.dtTerm));
     Gerador.wGrupo("/termino");
   }
   Gerador.wGrupo("/infoTSVInicio");
 }
 
 void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares& ic) {
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xS2300(VersaoDF);
   Gerador.wGrupo("infoComplementares");
   GerarCargoFuncao(ic.cargoFuncao);
   if (ic.Remuneracao.VrSalFx > 0 || ic.Remuneracao.UndSalFixo == sfNaoaplicavel)
@@ -69,7 +69,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
     // The group is spelled fgts in 2.x and FGTS in S-1.0.
     Gerador.wGrupo(em2x ? "fgts" : "FGTS");
     if (em2x) Gerador.wCampo(tcStr, "", "opcFGTS", 1, 1, 1, OpcFGTSToStr(ic.Fgts.OpcFGTS));
-    Gerador.wCampo(tcDat, "", "dtOpcFGTS", 10, 10, 0, Data(ic.Fgts.DtOpcFGTS));
+    Gerador.wCampo(tcDat, "", "dtOpcFGTS", 10, 10, 0, DataS2300(ic.Fgts.DtOpcFGTS));
     Gerador.wGrupo(em2x ? "/fgts" : "/FGTS");
   }
   const pcesS2300::TinfoDirSind& ds = ic.infoDirSind;
@@ -82,7 +82,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
       Gerador.wCampo(tcStr, "", "tpInsc", 1, 1, 1, TpInscToStr(ds.tpInsc));
       Gerador.wCampo(tcStr, "", "nrInsc", 14, 14, 1, ds.nrInsc);
     }
-    Gerador.wCampo(tcDat, "", "dtAdmOrig", 10, 10, 0, Data(ds.dtAdmOrig));
+    Gerador.wCampo(tcDat, "", "dtAdmOrig", 10, 10, 0, DataS2300(ds.dtAdmOrig));
     Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 0, ds.matricOrig);
     if (!em2x) {
       if (ds.tpRegTrabInformado) Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 0, TpRegTrabToStr(ds.tpRegTrab));
@@ -96,7 +96,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
     Gerador.wCampo(tcStr, "", "categOrig", 1, 3, 1, std::to_string(tc.categOrig));
     Gerador.wCampo(tcStr, "", "cnpjCednt", 14, 14, 1, tc.cnpjCednt);
     Gerador.wCampo(tcStr, "", "matricCed", 1, 30, 1, tc.matricCed);
-    Gerador.wCampo(tcDat, "", "dtAdmCed", 10, 10, 1, Data(tc.dtAdmCed));
+    Gerador.wCampo(tcDat, "", "dtAdmCed", 10, 10, 1, DataS2300(tc.dtAdmCed));
     Gerador.wCampo(tcInt, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(tc.tpRegTrab));
     Gerador.wCampo(tcInt, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(tc.tpRegPrev));
     if (em2x)
@@ -114,7 +114,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
                    ChaveMandElet("categOrig"));
     Gerador.wCampo(tcStr, "", "cnpjOrig", 14, 14, 1, me.cnpjOrig, ChaveMandElet("cnpjOrig"));
     Gerador.wCampo(tcStr, "", "matricOrig", 1, 30, 1, me.matricOrig, ChaveMandElet("matricOrig"));
-    Gerador.wCampo(tcDat, "", "dtExercOrig", 10, 10, 1, Data(me.dtExercOrig), ChaveMandElet("dtExercOrig"));
+    Gerador.wCampo(tcDat, "", "dtExercOrig", 10, 10, 1, DataS2300(me.dtExercOrig), ChaveMandElet("dtExercOrig"));
     Gerador.wCampo(tcStr, "", "indRemunCargo", 1, 1, 0, SimNaoFacultativoToStr(me.indRemunCargo));
     Gerador.wCampo(tcStr, "", "tpRegTrab", 1, 1, 1, TpRegTrabToStr(me.tpRegTrab));
     Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevToStr(me.tpRegPrev));
@@ -129,7 +129,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2300, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     TLeitorIniEvento::TOpcoesTrabalhador opcoes;

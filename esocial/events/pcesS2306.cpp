@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTSVAltContr";
+constexpr const char* kEventoS2306 = "evtTSVAltContr";
 
-bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Em2xS2306(TVersaoeSocial v) { return v != veS01_00_00; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TEvtTSVAltContr::~TEvtTSVAltContr() = default;
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTSVAltContr::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2306, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
     GerarIdeTrabSemVinculo();
@@ -28,7 +28,7 @@ bool TEvtTSVAltContr::GerarXML() {
 
 void TEvtTSVAltContr::GerarIdeTrabSemVinculo() {
   const TideTrabSemVinc& t = IdeTrabSemVinc;
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xS2306(VersaoDF);
   Gerador.wGrupo("ideTrabSemVinculo");
   Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, t.cpfTrab);
   if (em2x) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, t.nisTrab);
@@ -41,7 +41,7 @@ void TEvtTSVAltContr::GerarIdeTrabSemVinculo() {
 void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
   const TinfoTSVAlteracao& a = infoTSVAlteracao;
   const pcesS2306::TinfoComplementares& ic = a.infoComplementares;
-  const bool em2x = Em2x(VersaoDF);
+  const bool em2x = Em2xS2306(VersaoDF);
   const bool mandato = !em2x && ic.infoMandElet.indRemunCargo != snfNada;
   const bool dirigente = !em2x && ic.infoDirigenteSindical.tpRegPrev != rpfNenhum;
   const bool cedido = !em2x && ic.infoTrabCedido.tpRegPrev != rpfNenhum;
@@ -81,7 +81,7 @@ void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
 // ---- INI reader ------------------------------------------------------------------------------------
 
 bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2306, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string_view sec = "ideTrabSemVinculo";

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtTSVTermino";
+constexpr const char* kEventoS2399 = "evtTSVTermino";
 
-bool Em2x(TVersaoeSocial v) { return v != veS01_00_00; }
+bool Em2xS2399(TVersaoeSocial v) { return v != veS01_00_00; }
 
 // A code of the authority's table of workers' categories.
 bool CategoriaDaTabela(int c) {
@@ -44,12 +44,12 @@ bool TEvtTSVTermino::ComPensaoAlim() const {
 // ---- XML writer ------------------------------------------------------------------------------------
 
 bool TEvtTSVTermino::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2399, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
     const TideTrabSemVinc& t = IdeTrabSemVInc;
-    const bool v2x = Em2x(VersaoDF);
+    const bool v2x = Em2xS2399(VersaoDF);
     Gerador.wGrupo("ideTrabSemVinculo");
     Gerador.wCampo(tcStr, "", "cpfTrab", 11, 11, 1, t.cpfTrab);
     if (v2x)
@@ -84,7 +84,7 @@ bool TEvtTSVTermino::GerarXML() {
 void TEvtTSVTermino::GerarVerbasResc(const TVerbasRescS2399& v) {
   if (v.dmDev.Count() == 0 && v.procJudTrab().Count() == 0) return;
   // The S-1.0 schema has neither health-plan nor harmful-agent data here.
-  const bool v2x = Em2x(VersaoDF);
+  const bool v2x = Em2xS2399(VersaoDF);
   Gerador.wGrupo("verbasResc");
   for (const pcesS2399::TDmDevCollectionItem* d : v.dmDev) {
     Gerador.wGrupo("dmDev");
@@ -103,11 +103,11 @@ void TEvtTSVTermino::GerarVerbasResc(const TVerbasRescS2399& v) {
 bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
   // The alimony keys depend on the layout: it is taken before anything is read.
   VersaoDF = Configuracoes().Geral()->VersaoDF;
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2399, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
     std::string sec = "ideTrabSemVinculo";
-    const bool v2x = Em2x(VersaoDF);
+    const bool v2x = Em2xS2399(VersaoDF);
     IdeTrabSemVInc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
     IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtCdBenPrRP";
+constexpr const char* kEventoS2400 = "evtCdBenPrRP";
 
 }  // namespace
 
@@ -13,7 +13,7 @@ TEvtCdBenPrRP::TEvtCdBenPrRP(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZod
 TEvtCdBenPrRP::~TEvtCdBenPrRP() = default;
 
 bool TEvtCdBenPrRP::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS2400, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento2(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -62,7 +62,7 @@ void TEvtCdBenPrRP::GerarBeneficio(TBeneficio& b, std::string_view grupo) {
 }
 
 bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS2400, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento2(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
@@ -120,7 +120,8 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
     const tpPlanRP planoAntigo = StrToPlanRP(ok, antigo);
     if (ini.Texto(sec, "tpPlanRP").empty() && ok && planoAntigo != prpNenhum) {
       infoBeneficio.tpPlanRP = planoAntigo;
-      ROZodIvavuv()->FazerLog("Evento " + std::string(kEvento) + ", seção [infoBeneficio], chave tpPlanRP: valor não "
+      ROZodIvavuv()->FazerLog("Evento " + std::string(kEventoS2400) +
+                              ", seção [infoBeneficio], chave tpPlanRP: valor não "
                               "informado; usado o plano \"" + antigo + "\" da chave dtTerm.");
     } else {
       // Missing under both names: the error names both, the text may be of either reading.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEvento = "evtExclusao";
+constexpr const char* kEventoS3000 = "evtExclusao";
 
 // Kinds whose exclusion identifies the worker and, when given, the payroll period.
 bool TrabalhadorEPeriodo(TTipoEvento t) { return t == teS1200 || t == teS1202 || t == teS2299 || t == teS1210; }
@@ -16,7 +16,7 @@ TEvtExclusao::TEvtExclusao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIv
 TEvtExclusao::~TEvtExclusao() = default;
 
 bool TEvtExclusao::GerarXML() {
-  return GerarXMLEvento(kEvento, IdeEmpregador.NrInsc, [&] {
+  return GerarXMLEvento(kEventoS3000, IdeEmpregador.NrInsc, [&] {
     GerarIdeEvento(IdeEvento);
     GerarIdeEmpregador(IdeEmpregador);
 
@@ -40,7 +40,7 @@ bool TEvtExclusao::GerarXML() {
 }
 
 bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
-  return LerArqIniEvento(*this, kEvento, AIniString, [&](const TLeitorIniEvento& ini) {
+  return LerArqIniEvento(*this, kEventoS3000, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
     ini.LerIdeEvento(IdeEvento);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);

@@ -43,7 +43,7 @@ bool AliqRatExigida(TFolha& Folha, const TS1005& r) {
   return Em2xFolha(Folha) || !r.ProcAdmJudRatnrProc.empty();
 }
 
-void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
+void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
   if (!r.id.empty()) ev.Id = r.id;
   ev.Sequencial = Sequencial;
   PreencherIdentificacao(Folha, ev.ideEvento, ev.ideEmpregador, r.VerProc, !r.EmpregadorTpInsc.empty());
@@ -127,5 +127,5 @@ void Preencher(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial)
 
 void TFolha::GerarS1005() {
   GerarDeRegistros(*this, "S1005", *FJanela.Componente().Eventos()->Iniciais()->S1005(), VetorTS1005,
-                   [](TFolha& f, TS1005CollectionItem& item, const TS1005& r, int n) { Preencher(f, *item.evtTabEstab(), r, n); });
+                   [](TFolha& f, TS1005CollectionItem& item, const TS1005& r, int n) { PreencherS1005(f, *item.evtTabEstab(), r, n); });
 }

@@ -26,7 +26,7 @@ E CodigoOuOrdinal(std::string_view Campo, std::string_view Texto, E (*Conversor)
   return Ordinal<E>(Campo, Texto, Quantidade);
 }
 
-void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
+void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
   if (!r.id.empty()) ev.Id = IntToStr(Indice);
   ev.Sequencial = Indice;
   PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
@@ -110,5 +110,5 @@ void Preencher(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
 
 void TFolha::GerarS1010() {
   GerarDeRegistros(*this, "S1010", *FJanela.Componente().Eventos()->Tabelas()->S1010(), VetorTS1010,
-                   [](TFolha& f, TS1010CollectionItem& item, const TS1010& r, int n) { Preencher(f, *item.EvtTabRubrica(), r, n); });
+                   [](TFolha& f, TS1010CollectionItem& item, const TS1010& r, int n) { PreencherS1010(f, *item.EvtTabRubrica(), r, n); });
 }

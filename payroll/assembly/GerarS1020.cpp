@@ -28,7 +28,7 @@ tpTpInsc TpInscLotacao(const std::string& Codigo, const std::string& Numero) {
             "não é um código e o número \"" + Numero + "\" não é um CPF nem um CNPJ válido");
 }
 
-void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int Sequencial) {
+void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int Sequencial) {
   TevtTabLotacao& ev = *Item.EvtTabLotacao();
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.ideEmpregador, r, Sequencial);
 
@@ -109,5 +109,5 @@ void Preencher(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int S
 }  // namespace
 
 void TFolha::GerarS1020() {
-  GerarDeRegistros(*this, "S1020", *FJanela.Componente().Eventos()->Tabelas()->S1020(), VetorTS1020, Preencher);
+  GerarDeRegistros(*this, "S1020", *FJanela.Componente().Eventos()->Tabelas()->S1020(), VetorTS1020, PreencherS1020);
 }

@@ -13,7 +13,7 @@ using namespace folhaconstrutor;
 // Pause before each position, on top of the progress display's own.
 constexpr int kPausaPorCargo = 2000;
 
-void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int Sequencial) {
+void PreencherS1030(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int Sequencial) {
   TEvtTabCargo& ev = *Item.EvtTabCargo();
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
@@ -60,6 +60,6 @@ void Preencher(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, int S
 }  // namespace
 
 void TFolha::GerarS1030() {
-  GerarDeRegistros(*this, "S1030", *FJanela.Componente().Eventos()->Tabelas()->S1030(), VetorTS1030, Preencher,
+  GerarDeRegistros(*this, "S1030", *FJanela.Componente().Eventos()->Tabelas()->S1030(), VetorTS1030, PreencherS1030,
                    kPausaPorCargo);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void Preencher(TFolha& Folha, TEvtTabCarreira& ev, const TS1035& r) {
+void PreencherS1035(TFolha& Folha, TEvtTabCarreira& ev, const TS1035& r) {
   PreencherCabecalhoPlano(Folha, ev, r);
   TInfoCarreira& info = ev.InfoCarreira;
   info.ideCarreira.codCarreira = r.ideCarreiracodCarreira;
@@ -37,7 +37,7 @@ void TFolha::GerarS1035() {
     c.Registro = 0;
     c.Desfazer = [&lista, item] { lista.Delete(lista.IndexOf(item)); };
     MostrarProgresso("S1035.ini", 0, 0, 600);
-    Preencher(*this, *item->evtTabCarreira(), *RegistroTS1035);
+    PreencherS1035(*this, *item->evtTabCarreira(), *RegistroTS1035);
     ConferirCamposObrigatorios(c);
     c.Desfazer = nullptr;
   });

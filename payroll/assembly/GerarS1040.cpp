@@ -10,7 +10,7 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int Sequencial) {
+void PreencherS1040(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int Sequencial) {
   TEvtTabFuncao& ev = *Item.EvtTabFuncao();
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
@@ -27,5 +27,5 @@ void Preencher(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, int S
 }  // namespace
 
 void TFolha::GerarS1040() {
-  GerarDeRegistros(*this, "S1040", *FJanela.Componente().Eventos()->Tabelas()->S1040(), VetorTS1040, Preencher);
+  GerarDeRegistros(*this, "S1040", *FJanela.Componente().Eventos()->Tabelas()->S1040(), VetorTS1040, PreencherS1040);
 }

@@ -11,7 +11,7 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int Sequencial) {
+void PreencherS1050(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int Sequencial) {
   TEvtTabHorTur& ev = *Item.EvtTabHorContratual();
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
@@ -55,5 +55,5 @@ void Preencher(TFolha& Folha, TS1050CollectionItem& Item, const TS1050& r, int S
 }  // namespace
 
 void TFolha::GerarS1050() {
-  GerarDeRegistros(*this, "S1050", *FJanela.Componente().Eventos()->Tabelas()->S1050(), VetorTS1050, Preencher);
+  GerarDeRegistros(*this, "S1050", *FJanela.Componente().Eventos()->Tabelas()->S1050(), VetorTS1050, PreencherS1050);
 }

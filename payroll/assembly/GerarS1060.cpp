@@ -17,7 +17,7 @@ std::string NomeDoAmbiente(const std::string& Descricao) {
   return Trim(texto.substr(0, Utf8PrefixBytes(texto, 100)));
 }
 
-void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int Sequencial) {
+void PreencherS1060(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int Sequencial) {
   TEvtTabAmbiente& ev = *Item.EvtTabAmbiente();
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
@@ -65,5 +65,5 @@ void Preencher(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int S
 }  // namespace
 
 void TFolha::GerarS1060() {
-  GerarDeRegistros(*this, "S1060", *FJanela.Componente().Eventos()->Tabelas()->S1060(), VetorTS1060, Preencher);
+  GerarDeRegistros(*this, "S1060", *FJanela.Componente().Eventos()->Tabelas()->S1060(), VetorTS1060, PreencherS1060);
 }

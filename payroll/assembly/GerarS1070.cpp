@@ -12,7 +12,7 @@ namespace {
 using namespace folhaconstrutor;
 using folhaini::SemBrancos;
 
-void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int Sequencial) {
+void PreencherS1070(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int Sequencial) {
   TEvtTabProcesso& ev = *Item.EvtTabProcesso();
   // The file's emission process must be a number, although the employer kind decides it.
   if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
@@ -65,5 +65,5 @@ void Preencher(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int S
 }  // namespace
 
 void TFolha::GerarS1070() {
-  GerarDeRegistros(*this, "S1070", *FJanela.Componente().Eventos()->Tabelas()->S1070(), VetorTS1070, Preencher);
+  GerarDeRegistros(*this, "S1070", *FJanela.Componente().Eventos()->Tabelas()->S1070(), VetorTS1070, PreencherS1070);
 }

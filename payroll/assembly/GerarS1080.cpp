@@ -11,7 +11,7 @@ namespace {
 
 using namespace folhaconstrutor;
 
-void Preencher(TFolha& Folha, TEvtTabOperPort& ev, const TS1080& r) {
+void PreencherS1080(TFolha& Folha, TEvtTabOperPort& ev, const TS1080& r) {
   PreencherCabecalhoPlano(Folha, ev, r);
   TInfoOperPortuario& info = ev.InfoOperPortuario;
   info.ideOperPortuario.cnpjOpPortuario = r.IdeOperPortuariocnpjOpPortuario;
@@ -32,6 +32,6 @@ void Preencher(TFolha& Folha, TEvtTabOperPort& ev, const TS1080& r) {
 void TFolha::GerarS1080() {
   GerarDeRegistros(*this, "S1080", *FJanela.Componente().Eventos()->Tabelas()->S1080(), VetorTS1080,
                    [](TFolha& f, TS1080CollectionItem& item, const TS1080& r, int) {
-                     Preencher(f, *item.EvtTabOperPortuario(), r);
+                     PreencherS1080(f, *item.EvtTabOperPortuario(), r);
                    });
 }

@@ -11,7 +11,7 @@ namespace {
 using namespace folhaconstrutor;
 
 // The unit of the public body that pays the benefit, in the period.
-const char* const kCnpjEstabelecimento = "12345678000195";
+const char* const kCnpjEstabelecimentoS1207 = "12345678000195";
 
 struct ItemAmostra {
   const char* codRubr;
@@ -39,7 +39,7 @@ void TFolha::GerarS1207() {
 
   pcesS1207::TIdeEstabCollectionItem& estab = *dm.infoPerApur().ideEstab.New();
   estab.tpInsc = tiCNPJ;
-  estab.nrInsc = kCnpjEstabelecimento;
+  estab.nrInsc = kCnpjEstabelecimentoS1207;
   for (const ItemAmostra& item : kItens) {
     TItensCollectionItem& i = *dm.itens.New();
     i.codRubr = item.codRubr;

@@ -36,7 +36,7 @@ std::string Numero(int n, int Digitos) {
 }
 
 // The digits of a section of a numbered kind ("[IDEESTABLOT0201]" of "[IDEESTABLOT" gives "0201").
-constexpr auto Digitos = &folhaini::DigitosDaSecao;
+constexpr auto DigitosS2299 = &folhaini::DigitosDaSecao;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       });
   // A statement whose section ended without its key: its establishments are not handed to another.
   dmDev.AoDescartar([&](const std::string& Secao, int) {
-    estabs.Descartado(Digitos(folhaini::Maiusculas(Secao), "[DMDEV"), "grupo sem a chave ideDmDev");
+    estabs.Descartado(DigitosS2299(folhaini::Maiusculas(Secao), "[DMDEV"), "grupo sem a chave ideDmDev");
   });
   // Establishments: '[ideEstabLot0101]' ..., closed by "codLotacao".
   TGrupoNumerado<T> estab(
@@ -86,7 +86,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       {"tpInsc", "nrInsc", "codLotacao"}, "codLotacao",
       [](size_t i, std::string_view v) { return i == 0 ? folhaini::TpInscEstabelecimento(v) : std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        const std::string d = Digitos(l.Leitor.Secao(), "[IDEESTABLOT");
+        const std::string d = DigitosS2299(l.Leitor.Secao(), "[IDEESTABLOT");
         US2299::TSideEstabLot* e = nullptr;
         if (p[0].empty() && p[1].empty() && p[2].empty()) {
           l.Avisar("estabelecimento vazio não incluído");
@@ -102,12 +102,12 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   // An establishment dropped, or its section without its key: it counts among its statement's
   // children, and its lines are not handed to another establishment.
   estab.AoDescartar([&](const std::string& Secao, int Linha) {
-    const std::string d = Digitos(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
+    const std::string d = DigitosS2299(folhaini::Maiusculas(Secao), "[IDEESTABLOT");
     estabs.FilhoVazio(d, Linha);
     verbasDe.Descartado(d, "grupo sem a chave codLotacao");
     exposicoesDe.Descartado(d, "grupo sem a chave codLotacao");
   });
-  estab.NumerarPelaSecao([&](const std::string& s) { return estabs.Aceita(Digitos(s, "[IDEESTABLOT")); },
+  estab.NumerarPelaSecao([&](const std::string& s) { return estabs.Aceita(DigitosS2299(s, "[IDEESTABLOT")); },
                          [&] { return folhaini::Maiusculas(estabs.Esperada()); });
   // Rubric lines: '[detVerbas0101001]' ..., closed by "vrRubr"; an amount.
   TGrupoNumerado<T> verbas(
@@ -124,18 +124,18 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
         } else {
           l.Avisar("verba vazia não incluída");
         }
-        verbasDe.Filho(Digitos(l.Leitor.Secao(), "[DETVERBAS"), linhaSecao,
+        verbasDe.Filho(DigitosS2299(l.Leitor.Secao(), "[DETVERBAS"), linhaSecao,
                        v ? std::function<void(US2299::TSideEstabLot*)>([v](US2299::TSideEstabLot* e) { v->ideEstabLot = e; })
                          : nullptr);
         exposicoesDe.FilhoDeOutroTipo();
       });
   verbas.Montante();
-  verbas.NumerarPelaSecao([&](const std::string& s) { return verbasDe.Aceita(Digitos(s, "[DETVERBAS")); },
+  verbas.NumerarPelaSecao([&](const std::string& s) { return verbasDe.Aceita(DigitosS2299(s, "[DETVERBAS")); },
                           [&] { return verbasDe.Esperada(); });
   // Exposures: every "grauExp" line of '[infoAgNocivo0201]' (establishment 1 of statement 2) adds one
   // entry; '[infoAgNocivo010011]' is the first establishment's.
   const auto estabDaExposicao = [](const std::string& s) {
-    const std::string d = Digitos(s, "[INFOAGNOCIVO");
+    const std::string d = DigitosS2299(s, "[INFOAGNOCIVO");
     return d == "010011" ? std::string("0101") : d.size() == 4 ? d : std::string();
   };
   auto exposicao = [&](T& r, const TLinhaIni& l) {

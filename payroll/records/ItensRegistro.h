@@ -5,6 +5,6 @@
 #include "framework/ZODaZeze.h"
 
 template <class T>
-T& NovoItemLista(TZIDiObjectList<T>& Lista) {
+T& NovoItemRegistro(TZIDiObjectList<T>& Lista) {
   return *Lista[Lista.Add(std::make_unique<T>())];
 }

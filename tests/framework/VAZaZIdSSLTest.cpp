@@ -26,7 +26,7 @@ using testpki::PfxCipher;
 using testpki::ScratchDir;
 using testpki::TestPki;
 
-const std::string kSenha = "s3nh@Teste";
+const std::string kSenhaSSL = "s3nh@Teste";
 
 std::string Hex(const std::string& bytes) {
   static const char* h = "0123456789abcdef";
@@ -228,15 +228,15 @@ TEST(TDFeSSL, ReplacingTheCryptoBackEndDropsTheCertificate) {
 TEST(TDFeSSL, ChangingSourceOrPasswordUnloads) {
   TDFeSSL ssl;
   ssl.SetSSLCryptLib(cryOpenSSL);
-  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenha);
+  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenhaSSL);
   ssl.SetDadosPFX(pfx);
-  ssl.SetSenha(kSenha);
+  ssl.SetSenha(kSenhaSSL);
   ssl.CarregarCertificado();
-  ssl.SetSenha(kSenha);  // unchanged: stays loaded
+  ssl.SetSenha(kSenhaSSL);  // unchanged: stays loaded
   EXPECT_TRUE(ssl.CertificadoLido());
   ssl.SetSenha("outra");
   EXPECT_FALSE(ssl.CertificadoLido());
-  ssl.SetSenha(kSenha);
+  ssl.SetSenha(kSenhaSSL);
   ssl.CarregarCertificado();
   ssl.SetNumeroSerie("01");
   EXPECT_FALSE(ssl.CertificadoLido());
@@ -244,12 +244,12 @@ TEST(TDFeSSL, ChangingSourceOrPasswordUnloads) {
 
 TEST(TDFeSSL, LoadFromFileKeepsTheBytesAsDadosPFX) {
   ScratchDir dir;
-  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenha, PfxCipher::LegacyRc2_40);
+  const std::string pfx = TestPki::Shared().Empresa().Pfx(kSenhaSSL, PfxCipher::LegacyRc2_40);
   const std::string arquivo = dir.Write("empresa.pfx", pfx);
   TDFeSSL ssl;
   ssl.SetSSLCryptLib(cryOpenSSL);
   ssl.SetArquivoPFX(arquivo);
-  ssl.SetSenha(kSenha);
+  ssl.SetSenha(kSenhaSSL);
   EXPECT_EQ(ssl.CertCNPJ(), testpki::kCnpj);  // the getter loads
   EXPECT_EQ(ssl.ArquivoPFX(), "");
   EXPECT_EQ(ssl.DadosPFX(), pfx);
@@ -387,7 +387,7 @@ protected:
   void SetUp() override {
     ssl.SetSSLCryptLib(cryOpenSSL);
     ssl.SetSSLHttpLib(httpOpenSSL);
-    ssl.SetSenha(kSenha);
+    ssl.SetSenha(kSenhaSSL);
     cache = dir.File("cache/certificado.pfx");
   }
   FakeHttp& Http() { return *static_cast<FakeHttp*>(ssl.SSLHttpClass()); }
@@ -395,7 +395,7 @@ protected:
     CertSpec s;
     s.commonName = cn;
     s.notAfterSeconds = dias * 86400L + 3600;
-    return TestPki::Shared().Issue(s).Pfx(kSenha);
+    return TestPki::Shared().Issue(s).Pfx(kSenhaSSL);
   }
   void Configurar(const std::string& cacheBytes, int diasDoArquivo) {
     dir.Write("cache/certificado.pfx", cacheBytes);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace testhttp;
 
-const std::string kEnvelope = "<soap12:Envelope><soap12:Body>x</soap12:Body></soap12:Envelope>";
+const std::string kEnvelopeSendThread = "<soap12:Envelope><soap12:Body>x</soap12:Body></soap12:Envelope>";
 
 // ---- a transport that only counts how many sends run at once ------------------------------------
 
@@ -71,7 +71,7 @@ TEST(TDFeSSLEnviar, ConcurrentSendsOnOneFacadeRunOneAtATime) {
     std::vector<std::thread> envios;
     for (int i = 0; i < 4; ++i)
       envios.emplace_back([&] {
-        std::string envelope = kEnvelope;
+        std::string envelope = kEnvelopeSendThread;
         EXPECT_EQ(ssl.Enviar(envelope, "https://h/x", "a"), "ok");
       });
     for (auto& t : envios) t.join();
@@ -83,7 +83,7 @@ TEST(TDFeSSLEnviar, ConcurrentSendsOnOneFacadeRunOneAtATime) {
 
 TEST(TDFeSSLEnviar, EmptyMimeTypeSendsTheSoap12DefaultAndFailuresReleaseTheLock) {
   FacadeContador ssl;
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   ssl.Enviar(envelope, "https://h/x", "a");
   EXPECT_EQ(ssl.contagem.ultimoMime, "application/soap+xml; charset=utf-8");
   ssl.Enviar(envelope, "https://h/x", "a", "text/xml");
@@ -102,7 +102,7 @@ TEST(TDFeSSLEnviar, EmptyMimeTypeSendsTheSoap12DefaultAndFailuresReleaseTheLock)
 TEST(TDFeSSLEnviar, TheBaseTransportSendsNothingAndReportsZeroCodes) {
   TDFeSSL ssl;
   ssl.UseCertificateHTTP = false;
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, "https://h/x", "a"); }),
             "Erro Interno: 0\r\nErro HTTP: 0\r\nURL: https://h/x\r\n\r\nNenhum byte da resposta foi recebido.");
 }
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(SendThreadTest, AnswerCredentialsAndCodesComeBackFromTheThread) {
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   std::string resposta = ssl.Enviar(envelope, server.Url("/echo"), "urn:teste", "", "Bearer T");
   auto reqs = server.Requests();
   ASSERT_EQ(reqs.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(SendThreadTest, AnswerCredentialsAndCodesComeBackFromTheThread) {
 }
 
 TEST_F(SendThreadTest, AFinishedSendWithAnEmptyAnswerIsNoTimeOut) {
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   EXPECT_EQ(ssl.Enviar(envelope, server.Url("/vazio?body="), "a"), "");
   EXPECT_EQ(ssl.HTTPResultCode(), 200);
 }
@@ -148,13 +148,13 @@ TEST(TDFeSSLEnviar, TheThreadTimeOutIsInMilliseconds) {
   ssl.TimeOutPorThread = true;
   ssl.TimeOut = 900;
   ssl.contagem.duracaoMs = 50;
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   EXPECT_EQ(ssl.Enviar(envelope, "https://h/x", "a"), "ok");
 }
 
 TEST_F(SendThreadTest, ASendBeyondTheTimeOutIsAbortedAndReported) {
   ssl.TimeOut = 300;
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   std::string msg = MensagemDe([&] { ssl.Enviar(envelope, server.Url("/delay/10000"), "a"); });
   EXPECT_EQ(msg, "Timeout - Não foi possível obter a resposta do servidor");
   EXPECT_EQ(ssl.InternalErrorCode(), 12002);
@@ -174,7 +174,7 @@ TEST_F(SendThreadTest, InvalidParameters) {
   std::string vazio;
   EXPECT_EQ(MensagemDe([&] { ssl.Enviar(vazio, server.Url("/echo"), "a"); }),
             "TDFeSendThread, parâmetros inválidos");
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, "", "a"); }), "TDFeSendThread, parâmetros inválidos");
   EXPECT_EQ(MensagemDe([&] {
               TDFeSendThread t(nullptr, [](TDFeSSL* s) { return std::make_unique<TDFeSSLHttpClass>(s); }, "x",
@@ -186,7 +186,7 @@ TEST_F(SendThreadTest, InvalidParameters) {
 }
 
 TEST_F(SendThreadTest, FailuresOfTheTransportAreWrapped) {
-  std::string envelope = kEnvelope;
+  std::string envelope = kEnvelopeSendThread;
   const std::string url = "https://127.0.0.1:" + std::to_string(PortaFechada()) + "/x";
   std::string msg = MensagemDe([&] { ssl.Enviar(envelope, url, "a"); });
   EXPECT_EQ(msg, "Erro na thread de envio: Erro Interno: 12029\r\nErro HTTP: 0\r\nURL: " + url +

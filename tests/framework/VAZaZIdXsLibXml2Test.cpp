@@ -33,7 +33,7 @@ using testpki::TestPki;
 using testpki::XmlSecAceita;
 
 const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
-const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+const std::string kDeclaracaoLibXml2 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 std::string Fixture() {
   return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
@@ -63,7 +63,7 @@ protected:
 TEST_F(LibXml2Signer, SignsAnS2220EventThatIndependentVerifiersAndTheSchemaAccept) {
   const std::string assinado = AssinarEvento(Fixture());
 
-  EXPECT_EQ(assinado.rfind(kDeclaracao, 0), 0u);  // the caller's declaration, in front
+  EXPECT_EQ(assinado.rfind(kDeclaracaoLibXml2, 0), 0u);  // the caller's declaration, in front
   EXPECT_EQ(assinado.find_first_of("\r\n"), std::string::npos);
   EXPECT_NE(assinado.find("<Reference URI=\"\">"), std::string::npos);
   EXPECT_EQ(Contar(assinado, "<Signature "), 1);

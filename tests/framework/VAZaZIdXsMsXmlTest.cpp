@@ -17,9 +17,9 @@ using testing_support::Contar;
 using testing_support::MensagemDe;
 using testpki::TestPki;
 
-const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+const std::string kDeclaracaoMsXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const std::string kNsMonit = "http://www.esocial.gov.br/schema/evt/evtMonit/v_S_01_00_00";
-const std::string kSchemaMonit = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
+const std::string kSchemaMonitMsXml = std::string(ESOCIAL_SHARED_SCHEMAS) + "/v_S_01_00_00/evtMonit.xsd";
 
 std::string Evento() {
   return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/S-2220-evtMonit.xml");
@@ -51,7 +51,7 @@ TEST_F(MsXmlSigner, SignsThroughTheTemplateWithOneCertificateAndNoLineBreaks) {
   ASSERT_NE(evento.find('\n'), std::string::npos);
   const std::string assinado = ssl.Assinar(evento, "eSocial", "evtMonit", "", "", "", "Id");
 
-  EXPECT_EQ(assinado.rfind(kDeclaracao, 0), 0u);  // the caller's declaration, kept by the facade
+  EXPECT_EQ(assinado.rfind(kDeclaracaoMsXml, 0), 0u);  // the caller's declaration, kept by the facade
   EXPECT_EQ(assinado.find_first_of("\r\n"), std::string::npos);
   EXPECT_EQ(Contar(assinado, "<X509Certificate>"), 1);
   EXPECT_NE(assinado.find("<X509Certificate>" + TestPki::Shared().Empresa().CertDerBase64() + "</X509Certificate>"),
@@ -64,7 +64,7 @@ TEST_F(MsXmlSigner, SignsThroughTheTemplateWithOneCertificateAndNoLineBreaks) {
 
   std::string msg;
   EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg)) << msg;
-  EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonit, msg)) << msg;
+  EXPECT_TRUE(ssl.Validar(assinado, kSchemaMonitMsXml, msg)) << msg;
 
   std::string alterado = assinado;
   alterado.replace(alterado.find("<matricula>000123<"), 18, "<matricula>000124<");
@@ -164,19 +164,19 @@ TEST_F(MsXmlSigner, TheCapicomVariantSignsWithTheCertificateOfItsStore) {
 
 TEST_F(MsXmlSigner, ValidationReportsWhereTheTextCannotBeRead) {
   std::string msg;
-  EXPECT_FALSE(ssl.Validar("<eSocial><evtMonit></eSocial>", kSchemaMonit, msg));
+  EXPECT_FALSE(ssl.Validar("<eSocial><evtMonit></eSocial>", kSchemaMonitMsXml, msg));
   EXPECT_TRUE(std::regex_match(msg, std::regex("Não foi possível carregar o arquivo\\.\r\nErr: [0-9]+, Lin: 1, "
                                                "Pos: [0-9]+ - .+")))
       << msg;
   // Read, but not valid against the schema: the schema's reason.
-  EXPECT_FALSE(ssl.Validar(Evento(), kSchemaMonit, msg));  // unsigned: the signature is missing
+  EXPECT_FALSE(ssl.Validar(Evento(), kSchemaMonitMsXml, msg));  // unsigned: the signature is missing
   EXPECT_NE(msg.find("Signature"), std::string::npos) << msg;
   // The schema is taken for the facade's namespace.
   ssl.NameSpaceURI = "http://outro/namespace";
-  EXPECT_EQ(MensagemDe([&] { ssl.Validar(Evento(), kSchemaMonit, msg); }),
-            "O namespace \"http://outro/namespace\" não corresponde ao targetNamespace do schema " + kSchemaMonit);
+  EXPECT_EQ(MensagemDe([&] { ssl.Validar(Evento(), kSchemaMonitMsXml, msg); }),
+            "O namespace \"http://outro/namespace\" não corresponde ao targetNamespace do schema " + kSchemaMonitMsXml);
   ssl.NameSpaceURI = kNsMonit;
-  EXPECT_FALSE(ssl.Validar(Evento(), kSchemaMonit, msg));
+  EXPECT_FALSE(ssl.Validar(Evento(), kSchemaMonitMsXml, msg));
 }
 
 TEST_F(MsXmlSigner, VerificationExplainsWhatIsMissing) {

@@ -21,7 +21,11 @@ class RelogioFixo : public platform::Clock {
 
 class FusoHorario : public ::testing::Test {
  protected:
-  void UsarFuso(int minutos) { anterior_ = platform::SetClock(std::make_shared<RelogioFixo>(minutos)); }
+  // The clock that was in place before the test is the one restored, however often the test switches.
+  void UsarFuso(int minutos) {
+    auto anterior = platform::SetClock(std::make_shared<RelogioFixo>(minutos));
+    if (!anterior_) anterior_ = anterior;
+  }
   void SetUp() override { UsarFuso(-180); }
   void TearDown() override { platform::SetClock(anterior_); }
 
