@@ -560,14 +560,24 @@ protected:
     return false;
   }
 
-  // Both properties over every file of the folder the layout has.
-  std::vector<Violacao> Percorrer(bool P1) {
-    std::vector<Violacao> r;
+  // The files of the folder whose event the layout has (the sanitizers' build: its subset).
+  std::vector<const folhatest::TArquivoExportacao*> ArquivosDoLeiaute() const {
+    std::vector<const folhatest::TArquivoExportacao*> r;
     for (const folhatest::TArquivoExportacao& arquivo : completa.Arquivos) {
       if (!EventoExisteNoLeiaute("S-" + arquivo.Nome.substr(1, 4), GetParam())) continue;
 #ifdef PROPRIEDADES_SUBCONJUNTO
       if (!kSubconjuntoSanitizers.count(arquivo.Nome)) continue;
 #endif
+      r.push_back(&arquivo);
+    }
+    return r;
+  }
+
+  // Both properties over every file of the folder the layout has.
+  std::vector<Violacao> Percorrer(bool P1) {
+    std::vector<Violacao> r;
+    for (const folhatest::TArquivoExportacao* doLeiaute : ArquivosDoLeiaute()) {
+      const folhatest::TArquivoExportacao& arquivo = *doLeiaute;
       SCOPED_TRACE(arquivo.Nome);
       const Resultado base = Executar(arquivo);
       EXPECT_EQ(base.erro, "");
@@ -668,11 +678,8 @@ protected:
   // element is optional in its place removed at once.
   std::vector<Violacao> PercorrerP4() {
     std::vector<Violacao> r;
-    for (const folhatest::TArquivoExportacao& arquivo : completa.Arquivos) {
-      if (!EventoExisteNoLeiaute("S-" + arquivo.Nome.substr(1, 4), GetParam())) continue;
-#ifdef PROPRIEDADES_SUBCONJUNTO
-      if (!kSubconjuntoSanitizers.count(arquivo.Nome)) continue;
-#endif
+    for (const folhatest::TArquivoExportacao* doLeiaute : ArquivosDoLeiaute()) {
+      const folhatest::TArquivoExportacao& arquivo = *doLeiaute;
       SCOPED_TRACE(arquivo.Nome);
       const Resultado base = Executar(arquivo);
       if (!base.erro.empty() || !base.esquema.empty() || base.eventos.empty()) continue;
