@@ -43,6 +43,14 @@ struct TExcecao {
   const char* motivo;
 };
 
+// The reasons shared by the rows of every event that has them.
+inline constexpr const char* kReciboDaRetificacao =
+    "uma retificação nomeia o recibo do evento que substitui: S-1.0 \"O preenchimento é obrigatório se "
+    "{indRetif}(./indRetif) = [2]\"; 2.x, a mesma regra do leiaute para nrRecibo (o texto dá indRetif 2)";
+inline constexpr const char* kRetificacaoSemRecibo =
+    "sem nrRecibo o evento só pode ser original: o leitor toma indRetif 1, o padrão da sua tabela, e o texto dá 1 "
+    "(com nrRecibo e sem indRetif a carga é recusada nomeando as duas chaves)";
+
 inline const std::vector<TExcecao> kExcecoes = {
     // ---- E1 and E2: variant selectors and the codes others depend on ----
     {"S-1250", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E2Dependentes,
@@ -128,7 +136,64 @@ inline const std::vector<TExcecao> kExcecoes = {
      "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo), e o texto dá tpInterv 1"},
     {"S-1070", "dadosProc", "indAutoria", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"Preenchimento obrigatório se tpProc = [2]\" (o texto dá tpProc 2)"},
+    // nrRecibo of a retification.
+    {"S-1250", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-1260", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-1270", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-1280", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-1300", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2190", "ideEvento", "nrRecibo", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2200", "ideEvento", "nrRecibo", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2205", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2206", "ideEvento", "nrRecibo", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2210", "ideEvento", "nrRecibo", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2220", "ideEvento", "nrRecibo", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2221", "ideEvento", "nrRecibo", "2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2230", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2240", "ideEvento", "nrRecibo", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2245", "ideEvento", "nrRecibo", "2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2250", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2260", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2298", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2299", "ideEvento", "nrRecibo", "2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2300", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2306", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2399", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
+    {"S-2400", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kReciboDaRetificacao},
     // ---- E3 and E4: identity, mode, and what the program supplies ----
+    {"S-1200", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
+     kRetificacaoSemRecibo},
+    {"S-1202", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
+     kRetificacaoSemRecibo},
+    {"S-1207", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
+     kRetificacaoSemRecibo},
+    {"S-1210", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
+     kRetificacaoSemRecibo},
+    {"S-2240", "ideEvento", "indRetif", "S-1.0", TClasseExcecao::E4ValorDoPrograma,
+     kRetificacaoSemRecibo},
     {"S-1000", "ideEmpregador", "tpInsc", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
      "o tipo de inscrição do empregador vem do número (14 dígitos CNPJ, 11 CPF)"},
     {"S-1000", "ideEvento", "procEmi", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -436,6 +437,17 @@ std::string TConstrucao::EsquemaSem(const std::vector<size_t>& Indices) const {
   std::string r;
   if (!ArvoreSem({Indices}, r)) return r.empty() ? "XML ilegível" : r;
   return r;
+}
+
+std::string TConstrucao::EsquemaSemAtributo(const std::vector<size_t>& Indices, const std::string& Atributo) const {
+  Ler();
+  if (!FDocumento) return "XML ilegível";
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> copia(xmlCopyDoc(FDocumento.get(), 1), &xmlFreeDoc);
+  if (!copia) return "XML ilegível";
+  xmlNodePtr raiz = xmlDocGetRootElement(copia.get());
+  xmlNodePtr n = ElementoEm(raiz, Indices);
+  if (!n || xmlUnsetProp(n, reinterpret_cast<const xmlChar*>(Atributo.c_str())) != 0) return "atributo não achado";
+  return ValidarNoSchema(copia.get(), versao, TipoEventoToTag(tipo));
 }
 
 std::optional<TNo> TConstrucao::ArvoreSem(const std::vector<std::vector<size_t>>& Elementos, std::string& Esquema) const {

@@ -124,6 +124,8 @@ struct TConstrucao {
   // children at each level from the eSocial element, as TNo holds them) and the groups left empty
   // by it: "" when the layout lets that element go in its context.
   std::string EsquemaSem(const std::vector<size_t>& Indices) const;
+  // The same for one attribute of that element: "" when the layout lets it go.
+  std::string EsquemaSemAtributo(const std::vector<size_t>& Indices, const std::string& Atributo) const;
   // The event less several elements (each as in EsquemaSem) and the groups left empty by them: its
   // tree, and the schema's verdict on it in Esquema.
   std::optional<TNo> ArvoreSem(const std::vector<std::vector<size_t>>& Elementos, std::string& Esquema) const;

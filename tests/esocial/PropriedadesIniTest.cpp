@@ -449,6 +449,7 @@ bool CarregaOValor(const std::string& Texto, const std::string& Dado) {
 struct TCandidato {
   std::vector<std::string> nomes;
   std::vector<size_t> indices;
+  std::string atributo;  // the key's attribute of that element (2.05.00 writes some groups so)
 };
 
 // The leaves of the event named after the key and carrying its value.
@@ -463,7 +464,10 @@ void AcharCandidatos(const TNo& n, const TChaveIni& k, TCandidato& atual, std::v
     atual.indices.pop_back();
   }
   for (const auto& [nome, valor] : n.atributos)
-    if (ElementoDaChave(nome, k.chave) && CarregaOValor(valor, k.valor) && !atual.indices.empty()) r.push_back(atual);
+    if (ElementoDaChave(nome, k.chave) && CarregaOValor(valor, k.valor) && !atual.indices.empty()) {
+      r.push_back(atual);
+      r.back().atributo = nome;
+    }
 }
 
 // The section's name without its number ("dependente01" is "dependente").
@@ -747,9 +751,14 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
               assinatura += "#" + std::to_string(&n->filhos[i] - n->filhos.data()) + "/";
               n = &n->filhos[i];
             }
+            assinatura += "@" + c.atributo;
             auto it = exigidoPorAssinatura.find(assinatura);
             if (it == exigidoPorAssinatura.end())
-              it = exigidoPorAssinatura.emplace(assinatura, !completo.EsquemaSem(c.indices).empty()).first;
+              it = exigidoPorAssinatura
+                       .emplace(assinatura, !(c.atributo.empty() ? completo.EsquemaSem(c.indices)
+                                                                 : completo.EsquemaSemAtributo(c.indices, c.atributo))
+                                                .empty())
+                       .first;
             if (it->second) exigido = true;
           }
         }
@@ -835,11 +844,20 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
         Relatar({"MAPA", f.fixture, leiaute, k.secao, k.chave, "-", "sem-elemento", mudanca}, "info");
       const auto registrar = [&](TPassagem p, const TConstrucao& mudado, const std::optional<TViolacao>& viol) {
         if (!viol) return;
-        if (const TExcecao* e = ExcecaoDe(tipo, k, leiaute); e && Cumpre(e->classe, completo, mudado, k)) {
-          r.excecoesUsadas.insert({e, leiaute});
-          return;
-        }
-        const std::string classe = viol->classe == TClasse::Recusa && unicaDoItem ? "refusal-gap" : NomeClasse(viol->classe);
+        // A key may have two rows, one for each outcome its fixtures show (indRetif 2 decides
+        // nrRecibo; indRetif 1 is what the reader takes without it).
+        for (const TExcecao& e : kExcecoes)
+          if (tipo == e.tipo && SameText(k.secao, e.secao) && SameText(k.chave, e.chave) &&
+              TemLeiaute(e.leiautes, leiaute) && Cumpre(e.classe, completo, mudado, k)) {
+            r.excecoesUsadas.insert({&e, leiaute});
+            return;
+          }
+        // The key alone gives its item's value, and another item follows: without it the item is
+        // blank, and a list of the INI texts ends at its first blank section, so the next item would
+        // come after the end. The reader names the key whose absence leaves the gap: the text's
+        // own format refuses it, whatever the layout lets go.
+        if (viol->classe == TClasse::Recusa && unicaDoItem) return;
+        const std::string classe = NomeClasse(viol->classe);
         r.achados.push_back({NomePropriedade(Propriedade), f.fixture, leiaute, k.secao, k.chave, NomePassagem(p),
                              classe, viol->detalhe});
       };
