@@ -245,6 +245,9 @@ public:
   int LerIniS1210(const std::string& Caminho);
   int LerIniS1299(const std::string& Caminho);
   int LerIniS2190(const std::string& Caminho);
+  // The layout in use (the settings' VersaoDF): a reader asks for the keys of a group only where the
+  // layout writes it.
+  TVersaoeSocial Leiaute() const;
   int LerIniS2200(const std::string& Caminho);
   int LerIniS2206(const std::string& Caminho);
   int LerIniS2230(const std::string& Caminho);

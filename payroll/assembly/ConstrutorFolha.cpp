@@ -17,6 +17,11 @@ void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string
   throw EConvertError("campo " + std::string(Campo) + ", valor \"" + std::string(Texto) + "\": " + Motivo);
 }
 
+const std::string& ValorExigido(std::string_view Campo, const std::string& Valor) {
+  if (Trim(Valor).empty()) ErroCampo(Campo, Valor, kValorNaoInformado);
+  return Valor;
+}
+
 void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
   bool dado = false;
   for (const TChaveDoGrupo& c : Chaves) dado = dado || !Trim(*c.Valor).empty();

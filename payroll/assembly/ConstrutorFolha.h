@@ -70,6 +70,8 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
 // The text of a value the file left out: the one message for an empty required value (never "código
 // fora da tabela" nor a conversion error about an empty text).
 inline constexpr const char* kValorNaoInformado = "valor não informado";
+// A value the layout requires: itself, or the field's error with that message when empty or blank.
+const std::string& ValorExigido(std::string_view Campo, const std::string& Valor);
 // A key of a group as the file writes it: the message's name ("[ideProcessoCP01] tpProc"), the record's
 // value, and whether the layout requires its element wherever the group is written.
 struct TChaveDoGrupo {

@@ -492,9 +492,10 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& horario : r.ListaHorarios) {
     if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00) break;
+    const std::string secao = "[horario0" + IntToStr(++numero) + "]";
     THorarioCollectionItem& item = *h.horario.New();
-    item.Dia = Enumerado<diDiaVariavel>("[horario0" + IntToStr(++numero) + "] dia", horario->Dia);
-    item.CodHorContrat = horario->codHorContrat;
+    item.Dia = Enumerado<diDiaVariavel>(secao + " dia", ValorExigido(secao + " dia", horario->Dia));
+    item.CodHorContrat = ValorExigido(secao + " codHorContrat", horario->codHorContrat);
   }
 
   if (!r.CnpjSindTrab.empty()) c.FiliacaoSindical.Add()->CnpjSindTrab = r.CnpjSindTrab;

@@ -120,11 +120,13 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
   // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
+  int numero = 0;
   for (const auto& s : r.ListaHorarios) {
     if (Versao == veS01_00_00) break;
+    const std::string secao = "[horario0" + IntToStr(++numero) + "]";
     THorarioCollectionItem& item = *h.horario.New();
-    item.Dia = Ordinal<tpTpDia>("horario.dia", s->Dia, 8);
-    item.CodHorContrat = s->codHorContrat;
+    item.Dia = Ordinal<tpTpDia>(secao + " dia", ValorExigido(secao + " dia", s->Dia), 8);
+    item.CodHorContrat = ValorExigido(secao + " codHorContrat", s->codHorContrat);
   }
 
   if (!r.cnpjSindTrab.empty()) {

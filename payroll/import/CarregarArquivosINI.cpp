@@ -231,3 +231,5 @@ std::vector<std::string> TFolha::CarregarArquivosINI() {
   FJanela.SetPainelStatus(5, IntToStr(total) + " para envio");
   return entradas;
 }
+
+TVersaoeSocial TFolha::Leiaute() const { return FJanela.Componente().Configuracoes()->Geral()->VersaoDF; }

@@ -545,24 +545,26 @@ private:
 };
 
 // The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
-// by "codHorContrat" and added even when empty; "dia" must be an integer (an empty day is none): 1 to
-// 11 give the number less one, other integers stay as read; the entry is named 'HORARIO01' ... The
-// record's index is set by the reader once the records are final.
+// by "codHorContrat" and added even when empty; "dia" must be an integer when given: 1 to 11 give the
+// number less one, other integers stay as read, and an empty day stays empty (the builder asks for it
+// where the layout writes the schedule). The entry is named 'HORARIO01' ... The record's index is set
+// by the reader once the records are final. Enviados: whether the layout in use writes schedules
+// (the 2.x layouts): there a day without its code is refused, never dropped; S-1.0 describes the
+// working day in words and sends no schedule, so one without its code is passed over with a warning.
 template <class R>
-TGrupoNumerado<R> GrupoHorarios() {
+TGrupoNumerado<R> GrupoHorarios(bool Enviados) {
   TGrupoNumerado<R> g(
       "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
       "codHorContrat",
       [](size_t i, std::string_view v) -> std::string {
-        if (i != 0) return std::string(v);
+        if (i != 0 || SemBrancosNasPontas(v).empty()) return std::string(v);
         InteiroDoCodigo(v);
         return FaixaOuComoEsta(v, 1, 11);
       },
       [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
         r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
       });
-  // A day's schedule without its code is refused, never dropped.
-  g.FechamentoExigido();
+  if (Enviados) g.FechamentoExigido();
   return g;
 }
 

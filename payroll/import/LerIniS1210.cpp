@@ -1,6 +1,7 @@
 // The reader of "S1210.ini": one payment record per beneficiary into VetorTS1210, with its payments,
 // payroll details, rubrics paid in total, vacation details, vacation rubrics and alimony groups; each
 // child linked to its parent by the digits of its section and its place in the file.
+#include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
 #include "payroll/import/GruposIni.h"
@@ -217,7 +218,9 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   emSequencia(tot, seqTot, "[RETPGTOTOT");
   tot.Fechar = [&](std::vector<std::string>& v) {
     TSretPgtoTot* t = nullptr;
-    if (!AlgumDe(v, {0, 2, 3})) conferirValor("retPgtoTot", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
+    // S-1.0 has no rubrics paid in total: nothing of the group is sent there, nor asked for.
+    if (!AlgumDe(v, {0, 2, 3}) && Leiaute() != veS01_00_00)
+      conferirValor("retPgtoTot", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
     if (AlgumDe(v, {0, 2, 3}))
       t = atual->ListaretPgtoTot[atual->AdicionarretPgtoTot("", "", v[0], v[1], v[2], v[3], v[4], v[5])];
     seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(),

@@ -10,6 +10,8 @@
 //  E4 values the program supplies (settings, window): the event unchanged, or the key's error;
 //  Regra: a rule of the layout, quoted in the reason, that requires the key's element given the
 //     file's other values although the XSD lets it go: the key's error only;
+//  Tipo: a number whose inscription type the program writes beside it (the file has no key for the
+//     type): taken away, the event less the number and that type (and the group they leave empty);
 //  Conversao: an explicit row of the payroll's conversion tables: an out-of-list value is refused
 //     naming the key, or the event differs at the key's own element only.
 // Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key. A row that no
@@ -21,7 +23,7 @@ struct TExcecaoPropriedade {
   const char* Secao;    // as the folder writes it ("" for the flat files)
   const char* Chave;
   int Leiautes;
-  const char* Classe;  // "E1", "E2", "E3", "E4", "Regra", "Conversao"
+  const char* Classe;  // "E1", "E2", "E3", "E4", "Regra", "Tipo", "Conversao"
   const char* Motivo;
 };
 
@@ -89,12 +91,16 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S2200.ini", "[sucessaoVinc]", "cnpjEmpregAnt", 2, "Regra", "S-1.0 writes the former employer's CNPJ as sucessaoVinc/nrInsc, which the group requires"},
     {"S1070.ini", "[dadosProc]", "IndAutoria", 3, "Regra", "indAutoria: 'Preenchimento obrigatório se tpProc = [2]' (the file's tpProc 1 is the reader's ordinal of a judicial process)"},
     {"S1020.ini", "[InfoEmprParcial]", "nrInscProp", 2, "Regra", "S-1.0 nrInscProp: 'Preenchimento obrigatório e exclusivo se tpInscProp for informado'"},
+    {"S1020.ini", "[InfoEmprParcial]", "tpInscProp", 2, "Regra", "S-1.0 nrInscProp: 'Deve ser um número de CNPJ ou CPF válido, conforme indicado em tpInscProp' (the file gives nrInscProp)"},
     {"S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 2, "Regra", "S-1.0 sucessaoVinc: 'CONDICAO_GRUPO: O (se mtvDeslig = [11, 12, 13, 28, 29, 37, 43])'"},
     // Regra: the payroll reader's closing keys (a group ends at its last key; without it the group's
     // values have no group).
     {"S1210.ini", "[infoPgto01]", "IndResBr", 2, "Regra", "the payment group's closing key: IndResBr closes the group"},
     {"S1210.ini", "[retPgtoTot0100101]", "vrRubr", 2, "Regra", "the rubric paid in total's closing key: vrRubr or vrRub closes the group"},
     {"S1210.ini", "[retPgtoTot0100102]", "vrRub", 2, "Regra", "the rubric paid in total's closing key: vrRubr or vrRub closes the group"},
+    // Tipo: 2.x writes the successor's inscription type (CNPJ) beside its number; the file gives the number only,
+    // and 2.x asks for the group with no reason of termination (S-1.0's rule is the Regra row above).
+    {"S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 1, "Tipo", "2.x tpInscSuc is written for the successor's CNPJ: without the number neither goes"},
     // E2: both notice groups write one note, the line read last wins (the payroll reader's table).
     {"S2250.ini", "[CancAvPrevio]", "observacao", 1, "E2", "one note for both groups: the line read last wins, as the payroll's table says"},
 };

@@ -169,7 +169,7 @@ void Completo(TS2200& r) {
   r.AdicionarDependentes(0, "2", "Ana Conceição", "01/02/2010", "12345678901", "S", "N", "N", "");
   r.AdicionarDependentes(0, "10", "", "02/03/2012", "", "n", "s", "1", "");
   r.AdicionarHorario(0, "1", "A1", "HORARIO01");
-  r.AdicionarHorario(0, "7", "", "HORARIO02");
+  r.AdicionarHorario(0, "7", "B2", "HORARIO02");
 }
 
 class ConstrucaoS2200 : public AdmissaoTeste {
@@ -407,7 +407,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(h.horario[0]->Dia, diTercaFeira);
   EXPECT_EQ(h.horario[0]->CodHorContrat, "A1");
   EXPECT_EQ(h.horario[1]->Dia, diDiaVariavel);
-  EXPECT_EQ(h.horario[1]->CodHorContrat, "");
+  EXPECT_EQ(h.horario[1]->CodHorContrat, "B2");
   ASSERT_EQ(k.FiliacaoSindical.Count(), 1);
   EXPECT_EQ(k.FiliacaoSindical[0]->CnpjSindTrab, "11222333000343");
   EXPECT_EQ(k.AlvaraJudicial.NrProcJud, "PROC 1");

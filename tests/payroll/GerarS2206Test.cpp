@@ -256,6 +256,11 @@ const CasoS2206 kCasos[] = {
     {"WorkingDayKindOutOfRange", [](TS2206& r) { r.tpJornada = "8"; }, nullptr, "campo [horContratual] tpJornada, valor \"8\""},
     {"PartTimeOutOfRange", [](TS2206& r) { r.tmpParc = "4"; }, nullptr, "campo tmpParc, valor \"4\""},
     {"ScheduleDayOutOfRange", [](TS2206& r) { r.ListaHorarios[1]->Dia = "10"; }, nullptr, "valor \"10\""},
+    // A schedule the 2.x layouts write without its day or code: refused naming the section and key.
+    {"ScheduleWithoutItsDay", [](TS2206& r) { r.ListaHorarios[1]->Dia = ""; }, nullptr,
+     "campo [horario02] dia, valor \"\": valor não informado"},
+    {"ScheduleWithoutItsCode", [](TS2206& r) { r.ListaHorarios[0]->codHorContrat = ""; }, nullptr,
+     "campo [horario01] codHorContrat, valor \"\": valor não informado"},
     {"ServantReasonOutOfRange", [](TS2206& r) { r.mtvAlter = "4"; }, nullptr, "campo mtvAlter, valor \"4\""},
     {"IndRetifOutOfRange", [](TS2206& r) { r.indRetif = "2"; }, nullptr, "campo indRetif, valor \"2\""},
     {"ChangeDateUnreadable", [](TS2206& r) { r.dtAlteracao = "2021-03-01"; }, nullptr,

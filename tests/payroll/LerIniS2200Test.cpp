@@ -335,7 +335,7 @@ TEST_F(LeituraS2200, ValuesThatMustBeIntegersAreImportErrors) {
       {"[infoCeletista]\nTpRegJor=A", "chave TpRegJor, valor \"A\": 'A' is not a valid integer value"},
       {"[LocalTrabGeral]\nTpInsc=", "chave TpInsc, valor \"\": '' is not a valid integer value"},
       {"[dependente01]\ntpDep=X", "chave tpDep, valor \"X\": 'X' is not a valid integer value"},
-      {"[horario01]\ndia=", "chave dia, valor \"\": '' is not a valid integer value"},
+      {"[horario01]\ndia=seg", "chave dia, valor \"seg\": 'seg' is not a valid integer value"},
   });
 }
 

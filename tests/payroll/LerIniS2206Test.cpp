@@ -129,11 +129,13 @@ TEST_F(LeituraS2206, CodesAndErrors) {
   ASSERT_EQ(R().ListaHorarios.size(), 1u);
   EXPECT_EQ(R().ListaHorarios[0]->Dia, "8");
 
-  // An empty day is no integer: the import stops there.
-  const std::string erro = Erro([&] { folha.LerIniS2206(Um("[horario01]\ndia=")); });
-  EXPECT_NE(erro.find("S2206.ini, linha 4, seção [horario01], chave dia, valor \"\": '' is not a valid integer value"),
-            std::string::npos)
-      << erro;
+  // An empty day stays empty (the builder asks for it where the layout writes schedules); a day that
+  // is no integer stops the import there.
+  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=\ncodHorContrat=1\n")), 1);
+  ASSERT_EQ(R().ListaHorarios.size(), 1u);
+  EXPECT_EQ(R().ListaHorarios[0]->Dia, "");
+  const std::string erro = Erro([&] { folha.LerIniS2206(Um("[horario01]\ndia=seg")); });
+  EXPECT_NE(erro.find("S2206.ini, linha 4, seção [horario01], chave dia, valor \"seg\""), std::string::npos) << erro;
 
   // A schedule out of sequence is dropped with one memoLog line; one without its code stops the
   // import naming file, line, section and the key.
@@ -149,6 +151,16 @@ TEST_F(LeituraS2206, CodesAndErrors) {
                            "arquivo)"),
             std::string::npos)
       << semCodigo;
+
+  // S-1.0 describes the working day in words and sends no schedule: one without its code is passed
+  // over with a warning, and the rest of the file is read.
+  ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+  janela.Log.clear();
+  ASSERT_EQ(folha.LerIniS2206(Um("[horario01]\ndia=2\n[horContratual]\ntpJornada=2\n")), 1);
+  EXPECT_TRUE(R().ListaHorarios.empty());
+  EXPECT_EQ(R().tpJornada, "1");
+  ASSERT_EQ(janela.Log.size(), 1u);
+  EXPECT_NE(janela.Log[0].find("grupo sem a chave codHorContrat"), std::string::npos) << janela.Log[0];
 }
 
 }  // namespace

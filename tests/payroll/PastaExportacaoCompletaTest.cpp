@@ -638,7 +638,7 @@ const std::vector<CodigoDaPasta> kCodigosDaPasta = {
     {"S2206.ini", "[horContratual]", "tpJornada", 3, nullptr, nullptr, FORA("[horContratual] tpJornada", "8", "1 a 7, 9")},
     {"S2206.ini", "[horContratual]", "tmpParc", 3, nullptr, nullptr, FORA("tmpParc", "7", "0 a 4")},
     // 2.x only: S-1.0 has no schedule list.
-    {"S2206.ini", "[horario01]", "dia", 1, nullptr, nullptr, "campo horario.dia, valor \"12\": código fora da tabela (0 a 7)"},
+    {"S2206.ini", "[horario01]", "dia", 1, nullptr, nullptr, "campo [horario01] dia, valor \"12\": código fora da tabela (0 a 7)"},
     {"S2230.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
     {"S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", 3, nullptr, nullptr,
      "campo InfoMesmoMtv, valor \"T\": não é um número inteiro"},

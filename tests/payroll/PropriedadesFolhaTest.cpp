@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -115,25 +116,27 @@ void Nomes(const No& n, std::set<std::string>& r) {
   for (const No& f : n.filhos) Nomes(f, r);
 }
 
-// The element e (lower-cased) alone, or a group holding nothing else.
-bool Removivel(const No& n, const std::string& e) {
-  if (n.filhos.empty()) return n.texto.empty() ? true : Min(n.nome) == e;
+// The element e (lower-cased) alone, or a group holding nothing else (but elements whose lower-cased
+// name starts with Derivado, when given: what the program writes for e).
+bool Removivel(const No& n, const std::string& e, const std::string& Derivado = "") {
+  if (n.filhos.empty())
+    return n.texto.empty() ? true : Min(n.nome) == e || (!Derivado.empty() && Min(n.nome).rfind(Derivado, 0) == 0);
   for (const No& f : n.filhos)
-    if (!Removivel(f, e)) return false;
+    if (!Removivel(f, e, Derivado)) return false;
   return true;
 }
 // v is b less some elements e and groups left empty by them (counted in Removidos).
-bool SemOElemento(const No& b, const No& v, const std::string& e, int& Removidos) {
+bool SemOElemento(const No& b, const No& v, const std::string& e, int& Removidos, const std::string& Derivado = "") {
   if (b.nome != v.nome || b.atributos != v.atributos || b.texto != v.texto) return false;
   size_t j = 0;
   for (const No& f : b.filhos) {
     int r = 0;
-    if (j < v.filhos.size() && SemOElemento(f, v.filhos[j], e, r)) {
+    if (j < v.filhos.size() && SemOElemento(f, v.filhos[j], e, r, Derivado)) {
       Removidos += r;
       ++j;
       continue;
     }
-    if (!Removivel(f, e)) return false;
+    if (!Removivel(f, e, Derivado)) return false;
     ++Removidos;
   }
   return j == v.filhos.size();
@@ -540,11 +543,28 @@ protected:
 
   // Whether an exception row's class is met.
   bool ClasseAtendida(const folhatest::TExcecaoPropriedade& X, const Resultado& Base, const Resultado& V,
-                      const std::string& Arquivo, const Chave& K) {
+                      const std::string& Arquivo, const Chave& K, const std::string& E) {
     const std::string classe = X.Classe;
     if (!V.erro.empty()) return NomeiaAChave(V.erro, Arquivo, K.chave);
     if (!V.esquema.empty()) return false;
     if (classe == "Regra") return false;  // the rule's refusal only
+    if (classe == "Tipo") {
+      // The number's element (the leaf carrying the key's value, whatever the layout names it) gone
+      // with the inscription type the program writes beside it.
+      if (V.eventos.size() != Base.eventos.size()) return false;
+      for (size_t i = 0; i < V.eventos.size(); ++i) {
+        if (V.eventos[i] == Base.eventos[i]) continue;
+        std::string numero = E;
+        const std::function<void(const No&)> achar = [&](const No& n) {
+          if (n.filhos.empty() && !K.valor.empty() && n.texto == K.valor) numero = Min(n.nome);
+          for (const No& f : n.filhos) achar(f);
+        };
+        achar(Base.eventos[i]);
+        int removidos = 0;
+        if (!SemOElemento(Base.eventos[i], V.eventos[i], numero, removidos, "tpinsc")) return false;
+      }
+      return true;
+    }
     if (classe == "E1") return !V.eventos.empty();
     if (classe == "E2" || classe == "E4") return V.eventos == Base.eventos;
     if (classe == "E3") {
@@ -591,7 +611,7 @@ protected:
         const folhatest::TExcecaoPropriedade* x = Excecao(arquivo.Nome, k.secao, k.chave);
         auto anotar = [&](const std::string& variacao, const Resultado& v, std::pair<std::string, std::string> f) {
           if (f.first.empty()) return;
-          if (x && std::string(x->Classe) != "Conversao" && ClasseAtendida(*x, base, v, arquivo.Nome, k)) {
+          if (x && std::string(x->Classe) != "Conversao" && ClasseAtendida(*x, base, v, arquivo.Nome, k, e)) {
             FUsadas.insert(x);
             return;
           }
@@ -785,7 +805,7 @@ TEST_P(PropriedadesFolha, P4OptionalGroupsAndKeysRemovedBuildTheEventLessThem) {
 
 // Every exceptions row names its class and reason and a key of the folder.
 TEST(PropriedadesFolhaExcecoes, EveryRowHasAClassAReasonAndAKeyOfTheFolder) {
-  const std::set<std::string> classes = {"E1", "E2", "E3", "E4", "Regra", "Conversao"};
+  const std::set<std::string> classes = {"E1", "E2", "E3", "E4", "Regra", "Tipo", "Conversao"};
   TPastaExportacao p = folhatest::PastaDasPropriedades(ve02_05_00);
   for (const auto& a : folhatest::PastaDasPropriedades(veS01_00_00).Arquivos) p.Arquivos.push_back(a);
   for (const auto& x : folhatest::kExcecoesPropriedades) {
