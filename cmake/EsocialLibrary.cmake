@@ -41,11 +41,22 @@ function(esocial_library name folder)
   endif()
 endfunction()
 
-# The tests' own code is compiled lightly optimised in the optimised builds: what they test (the
-# libraries and the program) keeps the build's full optimisation, and the test files, most of the
-# build's files, compile about a quarter faster at -O1 than at -O3.
+# The tests' own code is compiled without optimisation in the optimised builds: what they test (the
+# libraries and the program) keeps the build's full optimisation, and GCC compiles the test files,
+# most of the build's files, about twice as fast at -O0 as at -O1 (and four times as fast as at
+# -O3). The few test files whose own code runs long (the properties' harnesses, which compare whole
+# event trees thousands of times) are named with esocial_test_optimised and keep -O1.
 function(esocial_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
+endfunction()
+
+# Test sources compiled at -O1 in the optimised builds; they are compiled without the test program's
+# precompiled header, which is made with the program's -O0 (GCC refuses a header made with other
+# optimisation flags).
+function(esocial_test_optimised)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # One test program per folder of tests/, linked with the library of that folder.
