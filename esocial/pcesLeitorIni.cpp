@@ -100,12 +100,13 @@ std::string TLeitorIniEvento::PrimeiraChaveComValor(std::string_view Secao) cons
 }
 
 void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,
-                                             const std::string& Fim) const {
-  const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, Ultimo);
+                                             const std::string& Fim, TGruposSob Grupos) const {
+  const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, Ultimo, Grupos);
   if (!depois.empty()) SecaoAposOFim(depois, Fim);
 }
 
-std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const {
+std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo,
+                                                     TGruposSob Grupos) const {
   auto chave = [](std::string_view Nome, size_t Largura) {
     std::string k = LowerCase(Nome);
     k += '\x1f';
@@ -135,7 +136,7 @@ std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, i
   if (it == FNumeradas.end() || it->second.Maior <= Ultimo) return {};
   // A blank template (no value, nothing under it) gives nothing that would be lost.
   for (const auto& [n, s] : it->second.Secoes)
-    if (n > Ultimo && !SecaoEmBranco(s)) return s;
+    if (n > Ultimo && !SecaoEmBranco(s, Grupos)) return s;
   return {};
 }
 
@@ -180,7 +181,7 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
 
 void TLeitorIniEvento::ParaCadaSecaoNumerada(
     std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
-    const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim) const {
+    const std::function<void(const std::string&, const std::string&)>& Item, TFimLista Fim, TGruposSob Grupos) const {
   // Whether a section is an item of the list (1), ends it (0) or, in a list the layout does not
   // write, is a blank section passed over (2); and the value of its first key.
   auto ehItem = [&](const std::string& secao, std::string& valor) {
@@ -190,7 +191,7 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     if (valor == "FIM") return 0;
     // A section that gives no value, with nothing given under it, is a blank template: the list
     // ends there, as at a missing section (a list not written passes over it: it sends nothing).
-    if (valor.empty() && !(Fim == flSomenteFim && dada) && SecaoEmBranco(secao)) return Fim == flNaoEscrita ? 2 : 0;
+    if (valor.empty() && !(Fim == flSomenteFim && dada) && SecaoEmBranco(secao, Grupos)) return Fim == flNaoEscrita ? 2 : 0;
     if (Fim == flSecaoAusenteOuFim || Fim == flNaoEscrita) return 1;
     if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
       // A section that gives other values is an item whose first key is missing (or, where the key
@@ -220,7 +221,7 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     // A blank section followed by later items is an item whose first key was left out (the later
     // items would be dropped with it): that key's missing-key error. Otherwise a section of the
     // list numbered after the end is refused naming it.
-    const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, lidos + 1);
+    const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, lidos + 1, Grupos);
     if (depois.empty()) return;
     if ((Fim == flFimOuVazio || Fim == flSomenteFim) && ExisteSecao(fim) && Texto(fim, PrimeiraChave) != "FIM")
       ChaveAusente(fim, PrimeiraChave);
@@ -230,11 +231,12 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
   // list is not cut without a word.
   std::string alem(Prefixo);
   alem += std::to_string(UltimoNumero(Largura) + 1);
-  if (ExisteSecao(alem) && Texto(alem, PrimeiraChave) != "FIM" && !SecaoEmBranco(alem)) SecaoAlemDoLimite(alem);
+  if (ExisteSecao(alem) && Texto(alem, PrimeiraChave) != "FIM" && !SecaoEmBranco(alem, Grupos)) SecaoAlemDoLimite(alem);
 }
 
-bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao) const {
+bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao, TGruposSob Grupos) const {
   if (SecaoComValor(Secao)) return false;
+  if (Grupos == gsNenhum) return true;  // a leaf list's item holds nothing under it
   // The trailing digits of the section (its number and those of the groups above it): a section
   // whose trailing digits extend them holds a group numbered under it.
   size_t d = 0;
@@ -284,7 +286,7 @@ void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
     nf->vrCPDescPR = DecimalObrigatorio(secao, "vrCPDescPR");
     nf->vrRatDescPR = DecimalObrigatorio(secao, "vrRatDescPR");
     nf->vrSenarDesc = DecimalObrigatorio(secao, "vrSenarDesc");
-  }, flSecaoAusenteOuFim);
+  }, flSecaoAusenteOuFim, gsNenhum);
 }
 
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {
@@ -403,7 +405,7 @@ void TLeitorIniEvento::LerPlanosSaude(const std::string& Numero, const std::func
               p->dtNascto = DataObrigatoriaSe(planos, secPlano, "dtNascto");
               p->vlrPgDep = DecimalObrigatorioSe(planos, secPlano, "vlrPgDep");
             },
-            fimPlano);
+            fimPlano, gsNenhum);
       },
       FimSe(planos));
 }
@@ -451,7 +453,7 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
         r->indApurIR = Codigo(secVerba, "indApurIR", "", StrToIndApurIR);
       if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem)
         LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes.PrimeiraChavePlano);
-    });
+    }, flFimOuVazio, Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem ? gsNumerados : gsNenhum);
     if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorEstab) LerDetalhesEstabLot(*this, numEstab, *e, Opcoes.PrimeiraChavePlano);
     if (AposEstab) AposEstab(numEstab, *e);
   });
@@ -464,7 +466,7 @@ void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>
     p->nrProcJud = TextoObrigatorio(s, "nrProcJud");
     // The suspension code is required in 2.04.01 and S-1.0, optional in 2.04.02 and 2.05.00.
     p->codSusp = TextoObrigatorioSe(FVersao == ve02_04_01 || FVersao == veS01_00_00, s, "codSusp");
-  });
+  }, flFimOuVazio, gsNenhum);
   // The other employments: given by indMV; their sections without it are its missing-key error.
   if (!pcesLeitorIniGrupos::GrupoInformado(*this, "infoMV", "indMV", {"remunOutrEmpr01"})) return;
   TInfoMV& mv = Verbas().infoMV();
@@ -475,7 +477,7 @@ void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>
     r->nrInsc = TextoObrigatorio(s, "nrInsc");
     r->codCateg = Inteiro32Obrigatorio(s, "codCateg");
     r->vlrRemunOE = DecimalObrigatorio(s, "vlrRemunOE");
-  });
+  }, flFimOuVazio, gsNenhum);
 }
 
 namespace {
@@ -585,6 +587,14 @@ void TLeitorIniEvento::DependenteSemSeletorEm(std::string_view Secao, std::strin
       FEvento, Secao, Chave,
       "valor informado sem a chave " + std::string(Seletor) + " da seção [" + std::string(SecaoSeletor) +
           "], que diz se ele cabe; o evento não foi carregado.")));
+}
+
+void TLeitorIniEvento::ValoresDiferentesDeUmElemento(std::string_view Secao, std::string_view Chave,
+                                                     std::string_view OutraSecao) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor \"" + Texto(Secao, Chave) + "\" diferente do valor \"" + Texto(OutraSecao, Chave) + "\" da seção [" +
+          std::string(OutraSecao) + "]; o leiaute tem um só elemento para os dois, e o evento não foi carregado.")));
 }
 
 void TLeitorIniEvento::ChaveAusenteOu(std::string_view Secao, std::string_view Chave, std::string_view Outra) const {
@@ -753,7 +763,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     dep->depIRRF = CodigoObrigatorio(secao, "depIRRF", StrToSimNao);
     dep->depSF = CodigoObrigatorio(secao, "depSF", StrToSimNao);
     dep->incTrab = CodigoObrigatorio(secao, "incTrab", StrToSimNao);
-  });
+  }, flFimOuVazio, gsNenhum);
 
   if (o.Aposentadoria) {
     sec = "aposentadoria";
@@ -845,15 +855,15 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHor
     THorarioCollectionItem* h = c.HorContratual.horario.New();
     h->Dia = Codigo(secao, "dia", "", StrToTpDia);
     h->CodHorContrat = TextoObrigatorioSe(em2x, secao, "codHorContrat");
-  }, FimSe(em2x));
+  }, FimSe(em2x), gsNenhum);
   ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
     c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
-  }, FimSe(em2x));
+  }, FimSe(em2x), gsNenhum);
   sec = "alvaraJudicial";
   if (!Texto(sec, "nrProcJud").empty()) c.AlvaraJudicial.NrProcJud = Texto(sec, "nrProcJud");
   ParaCadaSecaoNumerada("observacoes", 2, "observacao", [&](const std::string&, const std::string& obs) {
     c.observacoes.New()->observacao = obs;
-  });
+  }, flFimOuVazio, gsNenhum);
 }
 
 void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r, bool DscSoVariavel) const {

@@ -185,12 +185,24 @@ public:
   // demanded (its first key included): a section given with values is read as an item, and the
   // writer names it in the Log as not sent.
   static TFimLista FimSe(bool Escrita, TFimLista Fim = flFimOuVazio) { return Escrita ? Fim : flNaoEscrita; }
+  // What an item of a list may hold under it, for telling a blank template (which ends the list)
+  // from an item that gives no value itself but holds groups that do:
+  //  gsNumerados: groups numbered under the item: a section of any name whose trailing digits
+  //  extend the item's and that gives a value makes the item no blank template (a [dmDev02] with
+  //  a blank ideDmDev over a given [ideEstabLot0201] is an item without its first key);
+  //  gsNenhum: a leaf list, whose items hold no numbered groups: only the section's own keys
+  //  count. Families of other sections numbered alike ([ideEstabLot0201] under [dmDev02] beside
+  //  [infoInterm02]) then never make a blank template an item, nor refuse it after the end.
+  // A leaf list must say so: under gsNumerados a blank template there is refused whenever any
+  // other family of the file has a section numbered under its digits.
+  enum TGruposSob { gsNumerados, gsNenhum };
   // Walks the numbered sections Prefixo + 1, 2, ... (Largura digits): for each, reads PrimeiraChave
   // (default "FIM"; empty for flSecaoAusenteOuFim) and stops as Fim says or after the last number
   // the width can write (10^Largura - 1). Each calls Item(section name, value of the first key).
+  // Grupos says what an item may hold under it (the blank templates, SecaoEmBranco).
   void ParaCadaSecaoNumerada(std::string_view Prefixo, int Largura, std::string_view PrimeiraChave,
                              const std::function<void(const std::string&, const std::string&)>& Item,
-                             TFimLista Fim = flFimOuVazio) const;
+                             TFimLista Fim = flFimOuVazio, TGruposSob Grupos = gsNumerados) const;
   // For the lists without an end key: calls Item with the ordinals "1", "2", ... padded to Largura
   // digits until Item returns false or the width can write no further number.
   static void ParaCadaOrdinal(int Largura, const std::function<bool(const std::string& Ordinal)>& Item);
@@ -367,6 +379,11 @@ public:
   std::string TextoDeDoisNomes(std::string_view Secao, std::string_view Chave, std::string_view Outra) const;
   // The missing-key error of a value that has two names (TextoDeDoisNomes): names both keys.
   [[noreturn]] void ChaveAusenteOu(std::string_view Secao, std::string_view Chave, std::string_view Outra) const;
+  // A key given in two sections (Secao, and OutraSecao read before it) whose element the layout
+  // holds once in the event, with different values: EConvertError naming the key, both sections and
+  // both values; neither value is sent in place of the other.
+  [[noreturn]] void ValoresDiferentesDeUmElemento(std::string_view Secao, std::string_view Chave,
+                                                  std::string_view OutraSecao) const;
 
   // Told of every key a reader requires (Evento, section, key), given or not, before it is read;
   // and of every missing key reported by ChaveAusente. Tests check the requirements against the
@@ -394,7 +411,8 @@ public:
   // (SecaoAposOFim) the first section Prefixo + Largura digits numbered above Ultimo that is no
   // blank template (SecaoEmBranco); Fim names the section where the list ended (itself, not a
   // bare number, also when it ended at "FIM").
-  void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim) const;
+  void RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo, const std::string& Fim,
+                             TGruposSob Grupos = gsNumerados) const;
   // The same for the lists whose item is told by more than one section: Existe(ordinal, Largura
   // digits) names a section of the item numbered so that gives a value ("" when none), for each
   // ordinal above Ultimo.
@@ -403,11 +421,13 @@ public:
                              const std::string& Fim) const;
   // The first section Prefixo + Largura digits numbered above Ultimo that is no blank template;
   // empty when there is none.
-  std::string SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo) const;
-  // A blank template: the section gives no value (its keys all empty, or none), and no section
-  // numbered under it (whose trailing digits extend the section's) gives one. Such a section
-  // ends its list and is never refused as given after the end: it states nothing.
-  bool SecaoEmBranco(const std::string& Secao) const;
+  std::string SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo,
+                                     TGruposSob Grupos = gsNumerados) const;
+  // A blank template: the section gives no value (its keys all empty, or none) and, under
+  // gsNumerados, no section numbered under it (whose trailing digits extend the section's) gives
+  // one. Such a section ends its list and is never refused as given after the end: it states
+  // nothing.
+  bool SecaoEmBranco(const std::string& Secao, TGruposSob Grupos = gsNumerados) const;
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {

@@ -192,15 +192,24 @@ bool TEvtCAT::LerArqIni(const std::string& AIniString) {
                                   : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
     }
 
+    // S-1.0 takes one body part and one causing agent: a second one given cannot be sent, and the
+    // layout leaves the choice to the text: refused naming it (past the last number the list
+    // takes there), never dropped.
     ini.ParaCadaSecaoNumerada("parteAtingida", 2, "codParteAting", [&](const std::string& secao, const std::string&) {
+      if (!v2x && c.parteAtingida.Count() == 1) ini.SecaoAlemDoLimite(secao);
       TParteAtingidaItem* p = c.parteAtingida.New();
       p->codParteAting = ini.Inteiro32(secao, "codParteAting");
       p->lateralidade = ini.CodigoObrigatorio(secao, "lateralidade", StrToLateralidade);  // required: no side assumed
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     ini.ParaCadaSecaoNumerada("agenteCausador", 2, "codAgntCausador",
                               [&](const std::string& secao, const std::string&) {
+                                if (!v2x && c.agenteCausador.Count() == 1) ini.SecaoAlemDoLimite(secao);
                                 c.agenteCausador.New()->codAgntCausador = ini.Inteiro32(secao, "codAgntCausador");
-                              });
+                              }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+    // Every layout requires a body part and a causing agent: a text without one (a blank template
+    // ends its list) is its first key's error, never an event the schema refuses.
+    if (c.parteAtingida.Count() == 0) ini.ChaveAusente("parteAtingida01", "codParteAting");
+    if (c.agenteCausador.Count() == 0) ini.ChaveAusente("agenteCausador01", "codAgntCausador");
 
     // The medical certificate (required in S-1.0): read when its section gives any value, its
     // required keys then required (never dropped for its date missing, no duration assumed).

@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS2220.h"
 
+#include <vector>
+
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
@@ -42,12 +44,15 @@ bool TevtMonit::GerarXML() {
     Gerador.wGrupo("/aso");
 
     const TRespMonit& r = exMedOcup.RespMonit;
-    Gerador.wGrupo("respMonit");
-    if (!Trim(r.cpfResp).empty()) Gerador.wCampo(tcStr, "", "cpfResp", 11, 11, 0, r.cpfResp);
-    Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r.nmResp);
-    Gerador.wCampo(tcStr, "", "nrCRM", 1, 8, 1, r.nrCRM);
-    Gerador.wCampo(tcStr, "", "ufCRM", 2, 2, 1, r.ufCRM);
-    Gerador.wGrupo("/respMonit");
+    // Optional in S-1.0: written there when given.
+    if (v2x || !Trim(r.cpfResp).empty() || !r.nmResp.empty() || !r.nrCRM.empty() || !r.ufCRM.empty()) {
+      Gerador.wGrupo("respMonit");
+      if (!Trim(r.cpfResp).empty()) Gerador.wCampo(tcStr, "", "cpfResp", 11, 11, 0, r.cpfResp);
+      Gerador.wCampo(tcStr, "", "nmResp", 1, 70, 1, r.nmResp);
+      Gerador.wCampo(tcStr, "", "nrCRM", 1, 8, 1, r.nrCRM);
+      Gerador.wCampo(tcStr, "", "ufCRM", 2, 2, 1, r.ufCRM);
+      Gerador.wGrupo("/respMonit");
+    }
     Gerador.wGrupo("/exMedOcup");
   });
 }
@@ -103,14 +108,28 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
       if (e->indResultInformado) e->indResult = ini.CodigoObrigatorio(secao, "indResult", StrToIndResult);
     });
 
-    const std::string resp = TLeitorIniEvento::SecaoNumerada("respMonit", lidos, 2);
+    // The responsible's section is numbered by the examinations read (respMonit02 after exame01
+    // and exame02). A text whose one respMonit section has another number (an examination added or
+    // taken away without renumbering it) is read from that one (or from a section named respMonit
+    // alone); any other one given would not be read and is refused naming it.
+    const std::string esperada = TLeitorIniEvento::SecaoNumerada("respMonit", lidos, 2);
+    std::vector<std::string> dadas;  // the respMonit sections that give a value
+    for (int n = -1; n <= 99; ++n) {
+      const std::string s = n < 0 ? "respMonit" : TLeitorIniEvento::SecaoNumerada("respMonit", n, 2);
+      if (ini.SecaoComValor(s)) dadas.push_back(s);
+    }
+    const std::string resp = dadas.empty() || ini.SecaoComValor(esperada) ? esperada : dadas.front();
+    for (const std::string& s : dadas)
+      if (s != resp) ini.SecaoAposOFim(s, TLeitorIniEvento::SecaoNumerada("exame", lidos + 1, 2));
     TRespMonit& r = exMedOcup.RespMonit;
-    r.cpfResp = ini.Texto(resp, "cpfResp");
-    // The 2.04.x layouts write the responsible elsewhere: required from 2.05.00 on.
+    // The 2.04.x layouts write the responsible elsewhere: required in 2.05.00; optional in S-1.0,
+    // where a section that gives a value has its required keys required.
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-    r.nmResp = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "nmResp");
-    r.nrCRM = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "nrCRM");
-    r.ufCRM = ini.TextoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, resp, "ufCRM");
+    const bool exigido = versao == ve02_05_00 || (versao == veS01_00_00 && !dadas.empty());
+    r.cpfResp = ini.Texto(resp, "cpfResp");
+    r.nmResp = ini.TextoObrigatorioSe(exigido, resp, "nmResp");
+    r.nrCRM = ini.TextoObrigatorioSe(exigido, resp, "nrCRM");
+    r.ufCRM = ini.TextoObrigatorioSe(exigido, resp, "ufCRM");
 
     sec = "medico";
     TMedico& m = aso.Medico;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniGrupos.h"
 #include "framework/ZIDiUtil.h"
 
 namespace {
@@ -133,20 +134,28 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       i.Observacao = ini.Texto(sec, "observacao");
     }
 
-    // Certificate n exists when its issuer section [emitente n] does (one digit: at most 9).
-    ini.ParaCadaSecaoNumerada("emitente", 1, "nmEmit", [&](const std::string& se, const std::string& nome) {
-      TinfoAtestadoItem* a = i.infoAtestado().New();
-      const std::string sa = "infoAtestado" + se.substr(8);
-      a->codCID = ini.Texto(sa, "codCID");
-      // The days of leave, required where the certificate is written (2.x): none assumed.
-      a->qtDiasAfast = v2x ? ini.Inteiro32Obrigatorio(sa, "qtdDiasAfast") : ini.Inteiro32(sa, "qtdDiasAfast", 0);
-      TEmitente& e = a->Emitente();
-      e.nmEmit = nome;
-      // Required where the certificate is written (2.x): no council assumed. S-1.0 has no certificates.
-      e.ideOC = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, se, "ideOC", StrToIdeOC);
-      e.nrOc = ini.TextoObrigatorioSe(v2x, se, "nrOc");
-      e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
-    }, TLeitorIniEvento::FimSe(v2x));  // S-1.0 has no certificates: none of their keys demanded
+    // Certificate N (one digit: at most 9) is given by its [infoAtestadoN] or its issuer's
+    // [emitenteN], whichever gives a value: from 2.04.02 on a certificate may have no issuer (the
+    // group is optional there), 2.04.01 requires it. An issuer given has its keys required where the
+    // certificates are written (2.x); S-1.0 has none and demands none of their keys (the writer
+    // names each certificate in the Log as not sent). A first nmEmit "FIM" ends the list.
+    const bool comEmitente = Configuracoes().Geral()->VersaoDF == ve02_04_01;
+    pcesLeitorIniGrupos::ParaCadaItemPorSecoes(
+        ini, 1, [](const std::string& n) { return std::vector<std::string>{"infoAtestado" + n, "emitente" + n}; },
+        [&](const std::string& n) {
+          TinfoAtestadoItem* a = i.infoAtestado().New();
+          const std::string sa = "infoAtestado" + n, se = "emitente" + n;
+          a->codCID = ini.Texto(sa, "codCID");
+          // The days of leave, required where the certificate is written (2.x): none assumed.
+          a->qtDiasAfast = ini.Inteiro32ObrigatorioSe(v2x, sa, "qtdDiasAfast");
+          if (!comEmitente && !ini.SecaoComValor(se)) return;
+          TEmitente& e = a->Emitente();
+          e.nmEmit = ini.TextoObrigatorioSe(v2x, se, "nmEmit");
+          e.ideOC = ini.CodigoObrigatorioSe(v2x, se, "ideOC", StrToIdeOC);  // no council assumed
+          e.nrOc = ini.TextoObrigatorioSe(v2x, se, "nrOc");
+          e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
+        },
+        [&](const std::string& n) { return ini.Texto("emitente" + n, "nmEmit") == "FIM"; });
 
     sec = "perAquis";
     if (ini.SecaoComValor(sec)) {

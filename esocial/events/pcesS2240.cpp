@@ -234,6 +234,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
     if (desde0205 || !ini.Texto(sec, "dtIniCondicao").empty()) {
       ie.dtIniCondicao = ini.DataObrigatoriaSe(desde0205, sec, "dtIniCondicao");
       int q = 0;
+      std::string secAtivDada;  // the first section that gives the activities' description
       // S-1.0 writes the place of each environment, required: the list ends at a missing section or
       // localAmb "FIM", and a section without localAmb is the required-key error (never the
       // employer's own establishment assumed, nor the environment and its agents dropped). 2.x has no
@@ -251,9 +252,21 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           a->tpInsc = ini.Codigo(secao, "tpInsc", "", StrToTpInsc);
 
         const std::string amb = IntParaTextoComZeros(q, 2);
-        ie.infoAtiv.dscAtivDes = ini.TextoObrigatorioSe(desde0205, "infoAtiv" + amb, "dscAtivDes");
+        // The layout holds one description of the activities per event, where the text gives one
+        // per environment: the same text in each (or given in some only) is that one; two that
+        // differ are refused naming both, neither sent in place of the other.
+        const std::string secAtiv = "infoAtiv" + amb;
+        const std::string dsc = ini.Texto(secAtiv, "dscAtivDes");
+        if (!dsc.empty()) {
+          if (!secAtivDada.empty() && dsc != ie.infoAtiv.dscAtivDes)
+            ini.ValoresDiferentesDeUmElemento(secAtiv, "dscAtivDes", secAtivDada);
+          ie.infoAtiv.dscAtivDes = dsc;
+          secAtivDada = secAtiv;
+        }
 
+        int r = 0;  // the agents of the environment
         ini.ParaCadaSecaoNumerada("agNoc" + amb, 3, "codAgNoc", [&](const std::string& secAg, const std::string& cod) {
+          ++r;
           TAgNocCollectionItem* ag = ie.agNoc.New();
           ag->codAgNoc = cod;
           ag->dscAgNoc = ini.Texto(secAg, "dscAgNoc");
@@ -325,7 +338,18 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
                                      ini.Texto(secAg, "utilizEPI"));
           LerCondicoesEpi(ini, secCompl, e.epiCompl, true, Configuracoes().Geral()->VersaoDF);
         });
+        // The items and complements of an agent numbered after the environment's last one would
+        // not be read: refused naming them and the agent's missing section.
+        const std::string fimAgentes = "agNoc" + amb + IntParaTextoComZeros(r + 1, 3);
+        ini.RecusarSecoesAposOFim("epiCompl" + amb, 3, r, fimAgentes);
+        ini.RecusarSecoesAposOFim("epi" + amb, 5, r * 100 + 99, fimAgentes);
       }, s10 ? TLeitorIniEvento::flSecaoAusenteOuFim : TLeitorIniEvento::flFimOuVazio);
+      // The same for the activities and the agents of an environment not given.
+      const std::string fimAmbientes = TLeitorIniEvento::SecaoNumerada("infoAmb", q + 1, 2);
+      ini.RecusarSecoesAposOFim("infoAtiv", 2, q, fimAmbientes);
+      ini.RecusarSecoesAposOFim("agNoc", 5, q * 1000 + 999, fimAmbientes);
+      // Required from 2.05.00 on, once for the event: given in any environment's section.
+      if (desde0205 && q > 0 && secAtivDada.empty()) ini.ChaveAusente("infoAtiv01", "dscAtivDes");
     }
 
     // Each responsible opens with dtIni in 2.04.x, with cpfResp (required) from 2.05.00 on.
@@ -345,6 +369,6 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       r->nrOC = ini.TextoObrigatorioSe(!s10, secao, "nrOc");
       // Required in 2.05.00 only; never assumed.
       r->ufOC = Configuracoes().Geral()->VersaoDF == ve02_05_00 ? ini.TextoObrigatorio(secao, "ufOC") : ini.Texto(secao, "ufOC");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

@@ -296,7 +296,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       const int64_t dia = ini.Inteiro(s, "dia", 0);
       if (dia < 0 || dia > 255) ini.ValorInvalido(s, "dia", valor);
       i.infoInterm().New()->dia = static_cast<uint8_t>(dia);
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     // Either pair of names sets the successor; a key counts only when it holds a value, and
     // tpInsc/nrInsc, read last, decide when both pairs are given.
@@ -305,15 +305,23 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       if (!ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
       if (!ini.Texto(sec, nr).empty()) i.SucessaoVinc.nrInsc = ini.Texto(sec, nr);
     }
-    // A successor given is written with its number and (2.05.00 on) its kind: neither is assumed,
-    // nor the successor dropped for its number missing.
-    if (ini.SecaoComValor(sec)) {
-      const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
-      if (!comNumero) ini.ChaveAusente(sec, ini.Ini().ValueExists(sec, "cnpjSucessora") ? "cnpjSucessora" : "nrInsc");
+    // A successor given (its number, or its kind where the layout writes one: 2.05.00 on) is
+    // written with its number and its kind: neither is assumed, nor the successor dropped for its
+    // number missing. 2.04.02 writes the number only: a kind given alone there gives nothing it
+    // writes, and demands nothing. The missing key is named under both its names.
+    {
       const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      const bool comTipoEscrito = versao == ve02_05_00 || versao == veS01_00_00;
+      const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
       const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
-      if ((versao == ve02_05_00 || versao == veS01_00_00) && !comTipo)
-        ini.ChaveAusente(sec, ini.Texto(sec, "cnpjSucessora").empty() ? "tpInsc" : "tpInscSuc");
+      // The names of the text: the element's own (cnpjSucessora, tpInscSuc) when it uses one of them.
+      const bool nomesDoElemento = ini.Ini().ValueExists(sec, "cnpjSucessora") || ini.Ini().ValueExists(sec, "tpInscSuc");
+      if (comNumero || (comTipo && comTipoEscrito)) {
+        if (!comNumero)
+          nomesDoElemento ? ini.ChaveAusenteOu(sec, "cnpjSucessora", "nrInsc") : ini.ChaveAusenteOu(sec, "nrInsc", "cnpjSucessora");
+        if (comTipoEscrito && !comTipo)
+          nomesDoElemento ? ini.ChaveAusenteOu(sec, "tpInscSuc", "tpInsc") : ini.ChaveAusenteOu(sec, "tpInsc", "tpInscSuc");
+      }
     }
 
     sec = "transfTit";
@@ -355,7 +363,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       // Written by 2.x only: S-1.0 demands none of its keys.
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + numDmDev, 2, "codConv",
                                 [&](const std::string&, const std::string& cod) { d->infoTrabInterm.New()->codConv = cod; },
-                                TLeitorIniEvento::FimSe(v2x));
+                                TLeitorIniEvento::FimSe(v2x), TLeitorIniEvento::gsNenhum);
     });
 
     ini.LerProcJudTrabEInfoMV([&]() -> TVerbasResc& { return i.VerbasResc(); });
@@ -378,6 +386,6 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       c->nrContr = ini.TextoObrigatorioSe(!comIdConsig, s, "nrContr");
       if (comIdConsig && c->idConsig != tpSim && !c->insConsig.empty())
         ini.DependenteSemLugar(s, "insConsig", "idConsig", ini.Texto(s, "idConsig"));
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

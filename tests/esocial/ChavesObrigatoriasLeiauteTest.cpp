@@ -682,6 +682,7 @@ const Exigencia kExigencias[] = {
     {"evtAdmissao", "transfDom", "cpfSubstituido", "vinculo/transfDom/cpfSubstituido", "transfDom"},
     {"evtAdmissao", "transfDom", "dtTransf", "vinculo/transfDom/dtTransf", "transfDom"},
     {"evtAdmissao", "vinculo", "matricula", "vinculo/matricula"},
+    {"evtAfastTemp", "emitente", "nmEmit", "infoAfastamento/iniAfastamento/infoAtestado/emitente/nmEmit", "infoAtestado|emitente"},
     {"evtAfastTemp", "emitente", "nrOc", "infoAfastamento/iniAfastamento/infoAtestado/emitente/nrOc", "infoAtestado|emitente"},
     {"evtAfastTemp", "ideVinculo", "cpfTrab", "ideVinculo/cpfTrab"},
     {"evtAfastTemp", "infoAtestado", "qtdDiasAfast", "infoAfastamento/iniAfastamento/infoAtestado/qtdDiasAfast", "infoAtestado"},

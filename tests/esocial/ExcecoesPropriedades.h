@@ -51,6 +51,12 @@ inline constexpr const char* kRetificacaoSemRecibo =
     "sem nrRecibo o evento só pode ser original: o leitor toma indRetif 1, o padrão da sua tabela, e o texto dá 1 "
     "(com nrRecibo e sem indRetif a carga é recusada nomeando as duas chaves)";
 
+// The S-1.0 efficacy of the individual protection is one per agent, made of its items' efficacies
+// (not effective when any item is not): each item's is required, never assumed from the others.
+inline constexpr const char* kEficaciaDoEpi =
+    "S-1.0 eficEpi: \"Preenchimento obrigatório e exclusivo se {utilizEPI}(./utilizEPI) = [2]\" (o texto dá "
+    "utilizEPI 2); o valor do agente vem das eficácias dos seus EPIs, e a que falta não se supõe";
+
 inline const std::vector<TExcecao> kExcecoes = {
     // ---- E1 and E2: variant selectors and the codes others depend on ----
     {"S-1250", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E2Dependentes,
@@ -136,6 +142,16 @@ inline const std::vector<TExcecao> kExcecoes = {
      "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo), e o texto dá tpInterv 1"},
     {"S-1070", "dadosProc", "indAutoria", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"Preenchimento obrigatório se tpProc = [2]\" (o texto dá tpProc 2)"},
+    {"S-2240", "epi0100101", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0100102", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0100201", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0100202", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0200101", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0200102", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0200201", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "epi0200202", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
+    {"S-2240", "respReg2", "dscOC", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório e exclusivo se {ideOC}(./ideOC) = [9]\" (o texto dá ideOC 9)"},
     // nrRecibo of a retification.
     {"S-1250", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
      kReciboDaRetificacao},

@@ -96,6 +96,40 @@ TEST_F(IniListasEVariantes, ABlankTemplateSectionAfterTheLastItemGivesTheSameEve
   }
 }
 
+// A blank template ends a list whose items hold no groups of their own, also where other families
+// of the text are numbered under its digits: S-2299 [infoInterm02] beside [dmDev02]'s
+// [ideEstabLot0201], [infoTrabInterm0102] beside [ideEstabLot0102]'s [detVerbas0102001]. The event
+// is the one of the text without that item.
+TEST_F(IniListasEVariantes, ABlankTemplateEndsALeafListWhateverIsNumberedAlikeInOtherFamilies) {
+  const struct {
+    TVersaoeSocial versao;
+    const char* secao;
+    const char* chave;
+    const char* valor;
+    const char* item;  // the item's element in the complete text's event
+  } casos[] = {
+      {veS01_00_00, "infoInterm02", "dia", "12", "<infoInterm><dia>12</dia></infoInterm>"},
+      {ve02_05_00, "infoTrabInterm0102", "codConv", "CONV-12", "<codConv>CONV-12</codConv>"},
+      {ve02_04_02, "infoTrabInterm0202", "codConv", "CONV-22", "<codConv>CONV-22</codConv>"},
+  };
+  const std::string texto = FixtureComTrocas("S2299-10.ini");
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.secao);
+    const std::string secao = "[" + std::string(k.secao) + "]\n";
+    const std::string item = secao + k.chave + "=" + k.valor + "\n";
+    ASSERT_TRUE(Tem(texto, item));
+    Novo(k.versao);
+    EXPECT_TRUE(Tem(Carregar(texto, teS2299, "evtDeslig"), k.item));
+    Novo(k.versao);
+    const std::string sem = Carregar(SubstituirTexto(texto, item, "", 0), teS2299, "evtDeslig");
+    EXPECT_FALSE(Tem(sem, k.item));
+    for (const std::string& modelo : {secao + k.chave + "=\n", secao}) {
+      Novo(k.versao);
+      EXPECT_EQ(Carregar(SubstituirTexto(texto, item, modelo, 0), teS2299, "evtDeslig"), sem) << modelo;
+    }
+  }
+}
+
 // Every list refuses an item numbered after its end naming it and the section where the list
 // ended, the lists walked by hand included: an EPI item after a gap is never dropped.
 TEST_F(IniListasEVariantes, AnItemAfterTheEndOfAnyListIsRefusedNamingItAndTheEnd) {

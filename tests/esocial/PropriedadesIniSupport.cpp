@@ -5,10 +5,12 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesIniciais.h"
@@ -644,6 +646,8 @@ const std::pair<const char*, const char*> kOutrosNomes[] = {
     {"cnpjOrigem", "nrInsc"},             {"tpTpRegPrev", "tpRegPrev"},  {"tpTpRegTrab", "tpRegTrab"},
     {"nrBenefic", "nrBeneficio"},         {"justContr", "justProrr"},    {"tpAso", "tpExameOcup"},
     {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
+    // The S-2299 successor's two names of each field, the other way (S-1.0 writes nrInsc, tpInsc).
+    {"cnpjSucessora", "nrInsc"},          {"tpInscSuc", "tpInsc"},
 };
 
 }  // namespace
@@ -736,6 +740,42 @@ bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::s
   const size_t p = chaves.find(ou);
   if (p == std::string::npos) return false;
   return SameText(chaves.substr(0, p), Chave) || SameText(chaves.substr(p + ou.size()), Chave);
+}
+
+namespace {
+
+// The section's name without its number, and its number.
+std::pair<std::string, std::string> BaseENumeroSuporte(const std::string& Secao) {
+  size_t fim = Secao.size();
+  while (fim > 0 && std::isdigit(static_cast<unsigned char>(Secao[fim - 1]))) --fim;
+  return {Secao.substr(0, fim), Secao.substr(fim)};
+}
+
+}  // namespace
+
+bool EGrupoAposOFimDeOutraLista(const std::string& Erro, const std::string& Raiz, const std::string& Secao) {
+  const std::string inicio = "Evento " + Raiz + ", seção [" + Secao + "]: a lista terminou antes, na seção [";
+  if (Erro.size() <= inicio.size() || !SameText(Erro.substr(0, inicio.size()), inicio)) return false;
+  const size_t f = Erro.find(']', inicio.size());
+  if (f == std::string::npos) return false;
+  return !SameText(BaseENumeroSuporte(Erro.substr(inicio.size(), f - inicio.size())).first,
+                   BaseENumeroSuporte(Secao).first);
+}
+
+bool EErroDeOutraSecaoDoItem(const std::string& Erro, const std::string& Raiz, const std::string& Secao) {
+  const std::string inicio = "Evento " + Raiz + ", seção [";
+  if (Erro.size() <= inicio.size() || !SameText(Erro.substr(0, inicio.size()), inicio)) return false;
+  const size_t f = Erro.find(']', inicio.size());
+  if (f == std::string::npos) return false;
+  const std::string outra = Erro.substr(inicio.size(), f - inicio.size());
+  const auto [base, numero] = BaseENumeroSuporte(Secao);
+  const auto [baseOutra, numeroOutra] = BaseENumeroSuporte(outra);
+  if (numero.empty() || numero != numeroOutra || SameText(base, baseOutra)) return false;
+  const std::string chave = "], chave ";
+  if (Erro.compare(f, chave.size(), chave) != 0) return false;
+  const size_t fimChave = Erro.find(':', f + chave.size());
+  return fimChave != std::string::npos &&
+         EErroDaChave(Erro, Raiz, outra, Erro.substr(f + chave.size(), fimChave - f - chave.size()));
 }
 
 bool NomeiaAChave(const std::string& Erro, const std::string& Chave) {

@@ -194,6 +194,16 @@ std::string ErroChaveAusente(const std::string& Raiz, const std::string& Secao, 
 bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
                   const std::string& Chave);
 
+// Whether Erro refuses Secao as given after the end of a list of another family of sections
+// ("Evento <Raiz>, seção [epiCompl01003]: a lista terminou antes, na seção [agNoc01003] ..."): a group
+// numbered under an item of that list (an agent's complement, the responsible numbered by the
+// examinations), past its end. Such a section opens no list of its own, so it has no first key.
+bool EGrupoAposOFimDeOutraLista(const std::string& Erro, const std::string& Raiz, const std::string& Secao);
+// Whether Erro is the required-key error (EErroDaChave) of another section of the item Secao belongs
+// to: a section of another name numbered alike ([emitente3] for [infoAtestado3]), whose group the
+// item requires.
+bool EErroDeOutraSecaoDoItem(const std::string& Erro, const std::string& Raiz, const std::string& Secao);
+
 // Whether the names are equal without regard to letter case (keys are named after their elements).
 bool MesmoNome(const std::string& a, const std::string& b);
 // The element an INI key is read into: the key's own name, but for the keys named otherwise.

@@ -1044,6 +1044,13 @@ TResultadoFixture RodarP4(const TCaso& f) {
       bool erroDoItem = false;
       for (const TChaveIni& k : chaves)
         if (SameText(k.secao, secao) && !c.construido && EErroDaChave(c.erro, raiz, nova, k.chave)) erroDoItem = true;
+      // A section numbered like a list's next item may be no item of its own list: a group of an
+      // item of another list past that list's end (the complement of an agent not given) is
+      // refused as after the end; an item told by several sections whose other section holds a
+      // group it requires ([infoAtestado3] without [emitente3], required in 2.04.01) is that
+      // section's required-key error. Either names the section, and nothing is dropped.
+      if (!c.construido && (EGrupoAposOFimDeOutraLista(c.erro, raiz, nova) || EErroDeOutraSecaoDoItem(c.erro, raiz, nova)))
+        erroDoItem = true;
       if (c.construido ? MesmoTexto(completo, c) || Diferenca(evento, c).empty() : !erroDoItem)
         achar(nova, primeira->chave, "no-first-key",
               c.construido ? "construído sem o item, nem erro" : "outro erro: " + c.erro);

@@ -118,6 +118,24 @@ TEST(LeitorIniEvento, NumberedSectionsEndAtFimAGapOrTheLastNumberTheWidthCanWrit
   // template: an item without its first key.
   EXPECT_EQ(MensagemDe([&] { ler("[item01]\nchave=a\n[item02]\n[sub02001]\nv=1\n", 2); }),
             "Evento evtTeste, seção [item02], chave chave: valor não informado.");
+  // A leaf list (its items hold no numbered groups) says so: there a blank template ends the list
+  // and is never refused after the end, whatever other families are numbered under its digits.
+  auto folha = [](const std::string& texto) {
+    std::vector<std::string> itens;
+    Carregar(texto)->ParaCadaSecaoNumerada(
+        "item", 2, "chave", [&](const std::string& secao, const std::string&) { itens.push_back(secao); },
+        TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+    return itens;
+  };
+  for (const char* texto : {"[item01]\nchave=a\n[item02]\n[sub0201]\nv=1\n",
+                            "[item01]\nchave=a\n[item02]\nchave=\n[sub02001]\nv=1\n[item03]\n[sub0301]\nv=2\n"}) {
+    EXPECT_EQ(folha(texto), (std::vector<std::string>{"item01"})) << texto;
+    EXPECT_EQ(MensagemDe([&] { ler(texto, 2); }), "Evento evtTeste, seção [item02], chave chave: valor não informado.")
+        << texto;
+  }
+  // Its own values still count: a section that gives one is an item without its first key.
+  EXPECT_EQ(MensagemDe([&] { folha("[item01]\nchave=a\n[item02]\nv=1\n"); }),
+            "Evento evtTeste, seção [item02], chave chave: valor não informado.");
 
   // A section of the list numbered after its end would never be read: the text is refused naming
   // it and where the list ended, in every mode.

@@ -112,11 +112,26 @@ TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
             std::string::npos)
       << xml;
   const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 4) << alertas;
-  for (const char* g : {"codAmb", "parteAtingida02", "agenteCausador02", "codCNES"})
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << alertas;
+  for (const char* g : {"codAmb", "codCNES"})
     EXPECT_NE(alertas.find(std::string("S-2210: ") + g + " não cabe no leiaute S-1.0 e não será enviado."),
               std::string::npos)
         << g << alertas;
+
+  // A second body part or causing agent given cannot be sent in S-1.0, which takes one of each: the
+  // text is refused naming it (the layout leaves the choice to the text), never sent without it.
+  const std::string s10 = testpki::ReadFileBytes(esocialtest::Fixture("S2210-S10-completo.ini"));
+  for (const auto& [depois, secao] :
+       {std::pair<std::string, std::string>{"[parteAtingida01]", "[parteAtingida02]\ncodParteAting=753070700\n"
+                                                                 "lateralidade=2\n"},
+        {"[agenteCausador01]", "[agenteCausador02]\ncodAgntCausador=302030300\n"}}) {
+    const size_t fim = s10.find("\n[", s10.find(depois) + 1) + 1;
+    const std::string texto = s10.substr(0, fim) + secao + s10.substr(fim);
+    const std::string nome = secao.substr(1, secao.find(']') - 1);
+    EXPECT_EQ(MensagemDe([&] { TEvtCAT(c.get()).LerArqIni(texto); }),
+              "Evento evtCAT, seção [" + nome + "]: número acima do último que a lista aceita; o evento não foi "
+              "carregado.");
+  }
 }
 
 TEST_F(S2210, GroupsThatExistOnlyWithTheirKey) {

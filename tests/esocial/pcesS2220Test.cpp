@@ -48,16 +48,21 @@ protected:
 
 TEST_F(S2220, TheResponsiblePhysicianSectionIsNumberedByTheExaminationCount) {
   const std::string exame1 = base.substr(base.find("[exame01]"), base.find("[exame02]") - base.find("[exame01]"));
-  const std::string outros =
-      Responsavel("respMonit", "SEM NUMERO") + Responsavel("respMonit00", "ZERO") + Responsavel("respMonit01", "UM");
   const struct {
-    std::string exames;
+    std::string exames, responsaveis;
     int quantos;
     std::string nome;
-  } casos[] = {{"", 0, "ZERO"}, {exame1, 1, "UM"}};
+  } casos[] = {
+      {"", Responsavel("respMonit00", "ZERO"), 0, "ZERO"},
+      {exame1, Responsavel("respMonit01", "UM"), 1, "UM"},
+      // The one responsible section given with another number (an examination added or taken away
+      // without renumbering it), or without a number, is read from it.
+      {exame1, Responsavel("respMonit02", "DOIS"), 1, "DOIS"},
+      {"", Responsavel("respMonit", "SEM NUMERO"), 0, "SEM NUMERO"},
+  };
   for (const auto& k : casos) {
     TevtMonit ev(c.get());
-    const std::string xml = LidoEGerado(ev, cabecalho + k.exames + outros + medico);
+    const std::string xml = LidoEGerado(ev, cabecalho + k.exames + k.responsaveis + medico);
     EXPECT_EQ(ev.exMedOcup.Aso.Exame.Count(), k.quantos);
     EXPECT_NE(xml.find("<respMonit><nmResp>" + k.nome + "</nmResp><nrCRM>1</nrCRM><ufCRM>SP</ufCRM></respMonit>"),
               std::string::npos)
@@ -65,7 +70,24 @@ TEST_F(S2220, TheResponsiblePhysicianSectionIsNumberedByTheExaminationCount) {
   }
   // Without examinations the certificate holds its date, result and physician only.
   TevtMonit ev(c.get());
-  EXPECT_NE(LidoEGerado(ev, cabecalho + outros + medico).find("<resAso>1</resAso><medico>"), std::string::npos);
+  EXPECT_NE(LidoEGerado(ev, cabecalho + Responsavel("respMonit00", "ZERO") + medico).find("<resAso>1</resAso><medico>"),
+            std::string::npos);
+  // A second responsible given would not be read: refused naming it, the numbered one read.
+  const std::string outros =
+      Responsavel("respMonit", "SEM NUMERO") + Responsavel("respMonit00", "ZERO") + Responsavel("respMonit01", "UM");
+  EXPECT_EQ(MensagemDe([&] { TevtMonit(c.get()).LerArqIni(cabecalho + exame1 + outros + medico); }),
+            "Evento evtMonit, seção [respMonit]: a lista terminou antes, na seção [exame02] (ausente, vazia ou com "
+            "\"FIM\"); a seção não seria lida e o evento não foi carregado.");
+  // Optional in S-1.0: without its section the group is not written; given, its keys are required.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TevtMonit s10(c.get());
+  ASSERT_TRUE(s10.LerArqIni(cabecalho + exame1 + medico)) << s10.ErroValidacaoCompleto();
+  EXPECT_EQ(s10.XML().find("respMonit"), std::string::npos) << s10.XML();
+  EXPECT_EQ(MensagemDe([&] { TevtMonit(c.get()).LerArqIni(cabecalho + exame1 + "[respMonit01]\nnmResp=UM\n" + medico); }),
+            "Evento evtMonit, seção [respMonit01], chave nrCRM: valor não informado.");
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  EXPECT_EQ(MensagemDe([&] { TevtMonit(c.get()).LerArqIni(cabecalho + exame1 + medico); }),
+            "Evento evtMonit, seção [respMonit01], chave nmResp: valor não informado.");
 }
 
 TEST_F(S2220, CodesWrittenAsIntegersNoneAssumedAndPhysicianIdentityByLayout) {

@@ -86,7 +86,7 @@ TEST_F(S2230, TheReasonDecidesAccidentFieldsAndCertificates) {
                                       "<infoCessao>"));
 }
 
-TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
+TEST_F(S2230, CertificatesAreReadFromTheirOwnOrTheirIssuersSections) {
   const std::string inicio = base.substr(0, base.find("[emitente1]"));
   const std::string fim = base.substr(base.find("[perAquis]"));
   // The council is required; the state, optional, is not assumed.
@@ -97,9 +97,22 @@ TEST_F(S2230, CertificatesAreReadFromTheirIssuersSections) {
                             "</emitente></infoAtestado>"))
       << ev.XML();
 
+  // A certificate without issuer is one from 2.04.02 on (the issuer is optional there): written
+  // without it, never dropped. 2.04.01 requires the issuer: its first key's error.
   TEvtAfastTemp& sem = Ler(inicio + "[infoAtestado1]\ncodCID=J11\nqtdDiasAfast=3\n" + fim);
-  EXPECT_FALSE(sem.infoAfastamento.iniAfastamento.infoAtestadoInst());
-  EXPECT_FALSE(Tem(sem.XML(), "infoAtestado"));
+  EXPECT_TRUE(Tem(sem.XML(), "<infoAtestado><codCID>J11</codCID><qtdDiasAfast>3</qtdDiasAfast></infoAtestado>"))
+      << sem.XML();
+  c->Configuracoes()->Geral()->VersaoDF = ve02_04_01;
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtAfastTemp(c.get()).LerArqIni(inicio + "[infoAtestado1]\ncodCID=J11\nqtdDiasAfast=3\n" + fim);
+            }),
+            "Evento evtAfastTemp, seção [emitente1], chave nmEmit: valor não informado.");
+  // A certificate given by either section after a gap would not be read: refused naming it.
+  EXPECT_EQ(MensagemDe([&] {
+              Ler(inicio + "[infoAtestado1]\nqtdDiasAfast=3\n[infoAtestado3]\nqtdDiasAfast=4\n" + fim);
+            }),
+            "Evento evtAfastTemp, seção [infoAtestado3]: a lista terminou antes, na seção [infoAtestado2] (ausente, "
+            "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado.");
 
   // Ten certificates in code: all written, one alert; nine issuer sections at most from INI, and a
   // tenth fails the load instead of being cut off.

@@ -52,14 +52,56 @@ protected:
   std::string base, cabecalho, responsaveis;
 };
 
-TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndTheLastActivity) {
-  TEvtExpRisco ev(c.get());
-  LidoEGerado(ev, cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Ambiente(2) +
-                      Agente("02001", "02.01.001") + responsaveis);
-  ASSERT_EQ(ev.infoExpRisco.agNoc.Count(), 2);
-  EXPECT_EQ(ev.infoExpRisco.agNoc[1]->codAgNoc, "02.01.001");
-  EXPECT_EQ(ev.infoExpRisco.InfoAmb.Count(), 2);
-  EXPECT_EQ(ev.infoExpRisco.infoAtiv.dscAtivDes, "Atividade 2");
+TEST_F(S2240, AgentsOfEveryEnvironmentInOneListAndOneActivity) {
+  // The layout holds one description of the activities: the environments' sections give that one
+  // (repeated, or in some of them only); two that differ are refused naming both, neither sent.
+  auto ambiente = [](int q, const std::string& dsc) {
+    std::string a = Ambiente(q);
+    const std::string chave = "dscAtivDes=Atividade " + std::to_string(q) + "\n";
+    return SubstituirTexto(a, chave, dsc.empty() ? std::string() : "dscAtivDes=" + dsc + "\n", 0);
+  };
+  for (const auto& [primeira, segunda] : {std::pair<std::string, std::string>{"Operar prensa", "Operar prensa"},
+                                          {"Operar prensa", ""}, {"", "Operar prensa"}}) {
+    TEvtExpRisco ev(c.get());
+    const std::string xml = LidoEGerado(ev, cabecalho + ambiente(1, primeira) + Agente("01001", "01.01.001") +
+                                                ambiente(2, segunda) + Agente("02001", "02.01.001") + responsaveis);
+    ASSERT_EQ(ev.infoExpRisco.agNoc.Count(), 2);
+    EXPECT_EQ(ev.infoExpRisco.agNoc[1]->codAgNoc, "02.01.001");
+    EXPECT_EQ(ev.infoExpRisco.InfoAmb.Count(), 2);
+    EXPECT_EQ(Contar(xml, "<infoAtiv><dscAtivDes>Operar prensa</dscAtivDes></infoAtiv>"), 1) << xml;
+  }
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtExpRisco(c.get()).LerArqIni(cabecalho + Ambiente(1) + Agente("01001", "01.01.001") + Ambiente(2) +
+                                               Agente("02001", "02.01.001") + responsaveis);
+            }),
+            "Evento evtExpRisco, seção [infoAtiv02], chave dscAtivDes: valor \"Atividade 2\" diferente do valor "
+            "\"Atividade 1\" da seção [infoAtiv01]; o leiaute tem um só elemento para os dois, e o evento não foi "
+            "carregado.");
+  // None given: the key's error, named in the first environment's section.
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtExpRisco(c.get()).LerArqIni(cabecalho + ambiente(1, "") + Agente("01001", "01.01.001") +
+                                               ambiente(2, "") + responsaveis);
+            }),
+            "Evento evtExpRisco, seção [infoAtiv01], chave dscAtivDes: valor não informado.");
+  // The groups of an environment or of an agent not given would not be read: refused naming them.
+  const struct {
+    std::string extra, mensagem;
+  } orfaos[] = {
+      {"[infoAtiv03]\ndscAtivDes=Atividade 1\n",
+       "Evento evtExpRisco, seção [infoAtiv03]: a lista terminou antes, na seção [infoAmb03]"},
+      {Agente("03001", "01.01.001"), "Evento evtExpRisco, seção [agNoc03001]: a lista terminou antes, na seção [infoAmb03]"},
+      {"[epiCompl01002]\nmedProtecao=S\n",
+       "Evento evtExpRisco, seção [epiCompl01002]: a lista terminou antes, na seção [agNoc01002]"},
+      {"[epi0200201]\ndocAval=CA 1\neficEpi=S\n",
+       "Evento evtExpRisco, seção [epi0200201]: a lista terminou antes, na seção [agNoc02002]"},
+  };
+  for (const auto& k : orfaos) {
+    const std::string texto = cabecalho + ambiente(1, "Operar prensa") + Agente("01001", "01.01.001") +
+                              ambiente(2, "") + Agente("02001", "09.01.001") + k.extra + responsaveis;
+    const std::string m = MensagemDe([&] { TEvtExpRisco(c.get()).LerArqIni(texto); });
+    EXPECT_EQ(m.substr(0, k.mensagem.size()), k.mensagem) << m;
+  }
 
   // Without the start date (required): that key's error, the environments never dropped.
   TEvtExpRisco sem(c.get());

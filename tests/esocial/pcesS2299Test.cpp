@@ -394,9 +394,19 @@ TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
   TEvtDeslig& ambas = Ler(com("tpInscSuc=2\ncnpjSucessora=11111111111111\ntpInsc=1\nnrInsc=12345678000199"));
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.nrInsc, "12345678000199");
   EXPECT_EQ(ambas.InfoDeslig.SucessaoVinc.tpInsc, tiCNPJ);
-  // A kind without a number: the number's required-key error (never the successor dropped).
+  // A kind without a number, where the layout writes the kind (2.05.00 on): the number's
+  // required-key error under both its names (never the successor dropped); a number without a kind
+  // the same. 2.04.02 writes the number only: a kind alone gives nothing it writes and loads.
   EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("tpInsc=1")); }),
-            "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc: valor não informado.");
+            "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc (ou chave cnpjSucessora): valor não informado.");
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("tpInscSuc=1\ncnpjSucessora=")); }),
+            "Evento evtDeslig, seção [sucessaoVinc], chave cnpjSucessora (ou chave nrInsc): valor não informado.");
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("cnpjSucessora=12345678000199")); }),
+            "Evento evtDeslig, seção [sucessaoVinc], chave tpInscSuc (ou chave tpInsc): valor não informado.");
+  TEvtDeslig& v0402 = Ler(com("tpInscSuc=1"), ve02_04_02);
+  EXPECT_FALSE(Tem(v0402.XML(), "sucessaoVinc")) << v0402.XML();
+  EXPECT_TRUE(Tem(Ler(com("cnpjSucessora=12345678000199"), ve02_04_02).XML(),
+                  "<sucessaoVinc><cnpjSucessora>12345678000199</cnpjSucessora></sucessaoVinc>"));
 }
 
 TEST_F(S2299, ListsAboveTheirMaximumAreWrittenWholeWithOneAlert) {
