@@ -644,6 +644,8 @@ const std::pair<const char*, const char*> kOutrosNomes[] = {
     {"cnpjOrigem", "nrInsc"},             {"tpTpRegPrev", "tpRegPrev"},  {"tpTpRegTrab", "tpRegTrab"},
     {"nrBenefic", "nrBeneficio"},         {"justContr", "justProrr"},    {"tpAso", "tpExameOcup"},
     {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
+    // S-2400 reads the plan of the regime from [infoBeneficio] dtTerm, its texts' name for it.
+    {"dtTerm", "tpPlanRP"},
 };
 
 }  // namespace
