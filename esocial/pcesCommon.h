@@ -596,6 +596,9 @@ public:
   // Read from an INI section that gives a value: the group is written also for a worker not under
   // a schedule (tpRegJor other than 1), where the layouts have it optional.
   bool Informado = false;
+  // Read from an INI text that gives no working hours where the layout lets them go (a worker not
+  // demanded a schedule): the group is not written, whatever tpRegJor says.
+  bool Omitido = false;
 };
 
 class TDescAtividadeCollectionItem {

@@ -518,6 +518,11 @@ void TeSocialEvento::GerarAposentadoria(const TAposentadoria& pAposentadoria) {
 
 void TeSocialEvento::GerarContato(const TContatoTrabalhador& pContato) {
   const bool em2x = Em2xGrupos(VersaoDF);
+  // Every element of the group is optional: a contact with nothing to write is left out, never
+  // written empty.
+  if (pContato.FonePrinc.empty() && pContato.EmailPrinc.empty() &&
+      (!em2x || (pContato.FoneAlternat.empty() && pContato.EmailAlternat.empty())))
+    return;
   Gerador.wGrupo("contato");
   Gerador.wCampo(tcStr, "", "fonePrinc", 0, 13, 0, pContato.FonePrinc);
   if (em2x) Gerador.wCampo(tcStr, "", "foneAlternat", 0, 13, 0, pContato.FoneAlternat);
@@ -1057,7 +1062,9 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, pTipo);
   GerarLocalTrabalho(c.LocalTrabalho);
-  if (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho || c.HorContratual.Informado)
+  // A text that gives no working hours where none are demanded has them Omitido: none assumed.
+  if (c.HorContratual.Informado ||
+      (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho && !c.HorContratual.Omitido))
     GerarHorContratual(c.HorContratual);
   if (em2x)
     GerarFiliacaoSindical(c.FiliacaoSindical);

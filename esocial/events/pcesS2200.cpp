@@ -137,7 +137,17 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
         ini.ChaveAusente(sec, "indAbonoPerm");
     }
 
-    ini.LerContrato(v.infoContrato, true);
+    // The working hours are required of a worker under a schedule (tpRegJor 1): in S-1.0 only while
+    // the text gives no termination ("O (se tpRegJor = [1] e se grupo desligamento não estiver
+    // preenchido)"; "F (nos demais casos)"). Otherwise read when given; a servant, or a worker not
+    // demanded them, that gives none has none written (no schedule assumed).
+    const bool desligado = !ini.Texto("desligamento", "dtDeslig").empty();
+    const bool sobHorario = ini.SecaoComValor("infoCeletista") && clt.TpRegJor == rjSubmetidosHorarioTrabalho &&
+                            (opcoes.Em2x || !desligado);
+    ini.LerContrato(v.infoContrato, true, sobHorario);
+    // The days of the schedule count where the layout writes them (2.x).
+    v.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&
+                                         (!opcoes.Em2x || v.infoContrato.HorContratual.horario.Count() == 0);
 
     // The groups below are read when their section gives any value; their required keys are then
     // required (never dropped for the first key missing).

@@ -52,10 +52,15 @@ void TEvtAltContratual::GerarAltContratual() {
 
 void TEvtAltContratual::GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r) {
   const bool em2x = Em2x(VersaoDF);
-  Gerador.wGrupo("infoRegimeTrab");
   const TInfoCeletista& c = r.InfoCeletista;
   const TInfoEstatutario& e = r.InfoEstatutario;
-  if (!c.cnpjSindCategProf.empty()) {
+  const bool celetista = !c.cnpjSindCategProf.empty();
+  const bool estatutario =
+      e.tpPlanRP != prpNenhum || (!em2x && (e.indTetoRGPS != snfNada || e.indAbonoPerm != snfNada));
+  // S-1.0 lets the group go: with neither regime given it is left out, never written empty.
+  if (!em2x && !celetista && !estatutario) return;
+  Gerador.wGrupo("infoRegimeTrab");
+  if (celetista) {
     Gerador.wGrupo("infoCeletista");
     Gerador.wCampo(tcStr, "", "tpRegJor", 1, 1, 1, TpRegJorToStr(c.TpRegJor));
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 1, NatAtividadeToStr(c.NatAtividade));
@@ -74,7 +79,7 @@ void TEvtAltContratual::GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r) {
     }
     GerarAprend(c.aprend);
     Gerador.wGrupo("/infoCeletista");
-  } else if (e.tpPlanRP != prpNenhum || (!em2x && (e.indTetoRGPS != snfNada || e.indAbonoPerm != snfNada))) {
+  } else if (estatutario) {
     // S-1.0 requires the ceiling and allowance indicators: a servant who gives them is written even
     // without a pension plan.
     Gerador.wGrupo("infoEstatutario");
@@ -118,8 +123,10 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, 3);
   GerarLocalTrabalho(c.LocalTrabalho);
-  // Required for a worker under a schedule; optional otherwise, written there when given.
-  if (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho || c.HorContratual.Informado)
+  // Required for a worker under a schedule; optional otherwise, written there when given (a text
+  // that gives none where none is demanded has it Omitido: no schedule is assumed).
+  if (c.HorContratual.Informado ||
+      (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho && !c.HorContratual.Omitido))
     GerarHorContratual(c.HorContratual);
   // Union membership and the servant's reason of change: 2.x only (S-1.0 has no place for them).
   if (em2x)
@@ -195,6 +202,10 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // journey is demanded even without a section; otherwise only when a working-hour key is given.
     const bool sobHorario = ini.SecaoComValor("infoCeletista") && c.TpRegJor == rjSubmetidosHorarioTrabalho;
     ini.LerContrato(a.infoContrato, false, sobHorario);
+    // A servant, or a worker not under a schedule, that gives no working hours has none written.
+    // The days of the schedule count where the layout writes them (2.x).
+    a.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&
+                                         (emS10 || a.infoContrato.HorContratual.horario.Count() == 0);
 
     sec = "servPubl";
     if (!ini.Texto(sec, "mtvAlter").empty())

@@ -124,6 +124,11 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
                               ", seção [infoBeneficio], chave tpPlanRP: valor não "
                               "informado; usado o plano \"" + antigo + "\" da chave dtTerm.");
     } else {
+      // A code under dtTerm that is no plan is that key's bad value (a date there is no plan: the
+      // plan is then missing).
+      if (ini.Texto(sec, "tpPlanRP").empty() && !ok && !antigo.empty() &&
+          antigo.find_first_not_of("0123456789") == std::string::npos)
+        ini.ValorInvalido(sec, "dtTerm", antigo);
       // Missing under both names: the error names both, the text may be of either reading.
       if (ini.Texto(sec, "tpPlanRP").empty()) ini.ChaveAusenteOu(sec, "tpPlanRP", "dtTerm");
       infoBeneficio.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);

@@ -152,6 +152,27 @@ inline const std::vector<TExcecao> kExcecoes = {
     {"S-2240", "epi0200202", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
     {"S-2240", "respReg2", "dscOC", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"Preenchimento obrigatório e exclusivo se {ideOC}(./ideOC) = [9]\" (o texto dá ideOC 9)"},
+    {"S-2200", "duracao", "objDet", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"O preenchimento é obrigatório e exclusivo se {tpContr}(./tpContr) = [3]\"; 2.05.00: o grupo duracao "
+     "escreve objDet, obrigatório, quando o código de tpContr é 3 (o texto dá tpContr 3)"},
+    {"S-2206", "duracao", "objDet", "2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"O preenchimento é obrigatório e exclusivo se {tpContr}(./tpContr) = [3]\"; 2.05.00: o grupo duracao "
+     "escreve objDet, obrigatório, quando o código de tpContr é 3 (o texto dá tpContr 3)"},
+    {"S-2200", "infoEstatutario", "tpPlanRP", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório e exclusivo se {tpRegPrev}(2200_vinculo_tpRegPrev) = [2]\" (o texto dá "
+     "tpRegPrev 2)"},
+    {"S-2200", "infoEstatutario", "indAbonoPerm", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório e exclusivo se {tpRegPrev}(2200_vinculo_tpRegPrev) = [2]\" (o texto dá "
+     "tpRegPrev 2, e dtIniAbono, que se informa com o indicador)"},
+    {"S-2300", "infoDirigenteSindical", "tpInsc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"O preenchimento é obrigatório e exclusivo se {infoDirigenteSindical/categOrig}(./categOrig) "
+     "corresponder a \"Empregado\", \"Agente Público\", \"Avulso\" ou for igual a [721]\" (o texto dá categOrig 101)"},
+    {"S-2300", "infoDirigenteSindical", "nrInsc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório e exclusivo se {infoDirigenteSindical/tpInsc}(./tpInsc) for informado\" "
+     "(o texto dá tpInsc)"},
+    {"S-2300", "infoDirigenteSindical", "cnpjOrigem", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "o número de origem no nome de 2.x; S-1.0: \"Preenchimento obrigatório e exclusivo se "
+     "{infoDirigenteSindical/tpInsc}(./tpInsc) for informado\" (o texto dá tpInsc)"},
     // nrRecibo of a retification.
     {"S-1250", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
      kReciboDaRetificacao},
@@ -392,6 +413,16 @@ inline const std::vector<TExcecao> kExcecoes = {
      "o tipo de inscrição do empregador vem do número (14 dígitos CNPJ, 11 CPF)"},
     {"S-3000", "ideEvento", "procEmi", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
      "o programa fornece procEmi 1 (aplicativo do empregador) quando o texto não o dá"},
+};
+
+// The groups a rule of the layout requires given the text's other values, though the schema lets
+// them go: the variation "section taken away whole" must then be refused naming the row's key (the
+// section's first key the reader requires), not give the event less the group. One row per kind,
+// section and layouts; the reason quotes the rule. A test fails on a row no fixture needs any more.
+inline const std::vector<TExcecao> kGruposExigidos = {
+    {"S-2206", "horContratual", "tpJornada", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo horContratual: \"CONDICAO_GRUPO: O (se {tpRegJor}(../../infoRegimeTrab_infoCeletista_tpRegJor) = "
+     "[1])\" (o texto dá tpRegJor 1): sem a seção, o erro da sua primeira chave obrigatória"},
 };
 
 }  // namespace propriedades

@@ -349,6 +349,12 @@ TEST_F(IniPadroesTrabalhador, S2400SendsThePlanTheTextGivesOrTheOneAnOlderTextKe
       Carregar(SubstituirTexto(base, "tpPlanRP=2", dtTerm, 0), &erro);
       EXPECT_EQ(erro, "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP (ou chave dtTerm): valor não informado.");
     }
+    // A code under dtTerm outside the plans' table: that key's bad value, quoted.
+    Novo(versao);
+    std::string erro;
+    Carregar(SubstituirTexto(base, "tpPlanRP=2", "dtTerm=97", 0), &erro);
+    EXPECT_NE(erro.find("[infoBeneficio], chave dtTerm"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("\"97\""), std::string::npos) << erro;
   }
 }
 

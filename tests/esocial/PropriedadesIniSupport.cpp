@@ -648,6 +648,8 @@ const std::pair<const char*, const char*> kOutrosNomes[] = {
     {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
     // The S-2299 successor's two names of each field, the other way (S-1.0 writes nrInsc, tpInsc).
     {"cnpjSucessora", "nrInsc"},          {"tpInscSuc", "tpInsc"},
+    // S-2400 reads the plan of the regime from [infoBeneficio] dtTerm, its texts' name for it.
+    {"dtTerm", "tpPlanRP"},
 };
 
 }  // namespace

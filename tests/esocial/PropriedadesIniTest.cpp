@@ -275,6 +275,12 @@ const TExcecao* ExcecaoDe(const std::string& Tipo, const TChaveIni& k, const std
   return nullptr;
 }
 
+const TExcecao* GrupoExigido(const std::string& Tipo, const std::string& Secao, const std::string& Leiaute) {
+  for (const TExcecao& e : kGruposExigidos)
+    if (Tipo == e.tipo && SameText(Secao, e.secao) && TemLeiaute(e.leiautes, Leiaute)) return &e;
+  return nullptr;
+}
+
 // ---- One run over a fixture ----
 
 struct TAchado {
@@ -985,7 +991,16 @@ TResultadoFixture RodarP4(const TCaso& f) {
     const TConstrucao sem = construtor.Construir(texto.SemSecao(secao));
     ++r.cargas;
     const std::string d = Diferenca(*esperado, sem);
-    if (!d.empty()) achar(secao, "-", "section-removed", d);
+    if (d.empty()) continue;
+    // A rule of the layout requires the group given the text's other values (the schema cannot
+    // say it): the refusal naming the section's required key is the right outcome.
+    if (const TExcecao* g = GrupoExigido(tipo, secao, leiaute);
+        g && !sem.construido && NomeiaAChave(sem.erro, g->chave) &&
+        sem.erro.find("[" + secao + "]") != std::string::npos) {
+      r.excecoesUsadas.insert({g, leiaute});
+      continue;
+    }
+    achar(secao, "-", "section-removed", d);
   }
   // Every key the layout lets go taken away at once (but the first key of a list item, which
   // opens it, and the keys with a row of the exceptions table).
@@ -1254,6 +1269,35 @@ TEST(PropriedadesIniTabela, EveryExceptionIsStillNeeded) {
       if (usadas.count({&e, l}) == 0) sobra += " " + l;
     EXPECT_TRUE(sobra.empty()) << "linha não mais necessária em" << sobra << " (tire o leiaute da linha de "
                                << "ExcecoesPropriedades.h): " << e.tipo << " [" << e.secao << "] " << e.chave;
+  }
+#endif
+}
+
+// Each row of the groups a rule requires is still needed: a fixture of its kind, in each of its
+// layouts, gives the section and has its removal refused as the row says.
+TEST(PropriedadesIniTabela, EveryRequiredGroupIsStillNeeded) {
+#ifdef PROPRIEDADES_SUBCONJUNTO
+  GTEST_SKIP() << "verificado no build Release";
+#else
+  std::set<std::pair<const TExcecao*, std::string>> usadas;
+  for (const TFixtureLeiautes& f : kFixtures) {
+    const std::string texto = LerFixture(f.fixture);
+    bool achou = false;
+    const std::string tipo = TipoEventoToStr(IniToTipoEvento(achou, texto));
+    bool temLinha = false;
+    for (const TExcecao& g : kGruposExigidos) temLinha = temLinha || tipo == g.tipo;
+    if (!temLinha) continue;
+    for (TVersaoeSocial v : Versoes(f.leiautes, false)) {
+      const TResultadoFixture r = RodarP4({f.fixture, v});
+      usadas.insert(r.excecoesUsadas.begin(), r.excecoesUsadas.end());
+    }
+  }
+  for (const TExcecao& g : kGruposExigidos) {
+    std::string sobra;
+    for (const std::string& l : Palavras(g.leiautes))
+      if (usadas.count({&g, l}) == 0) sobra += " " + l;
+    EXPECT_TRUE(sobra.empty()) << "linha não mais necessária em" << sobra << " (tire o leiaute da linha de "
+                               << "kGruposExigidos): " << g.tipo << " [" << g.secao << "]";
   }
 #endif
 }

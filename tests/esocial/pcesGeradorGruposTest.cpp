@@ -665,8 +665,22 @@ TEST(GruposTrabalhador, PersonalDataGroups) {
          e.GerarAposentadoria(a);
        },
        ""},
-      {"contact: always written", veS01_00_00, [](TEventoGrupos& e) { e.GerarContato(TContatoTrabalhador()); },
-       "<contato></contato>"},
+      {"contact: none when nothing is given", veS01_00_00,
+       [](TEventoGrupos& e) { e.GerarContato(TContatoTrabalhador()); }, ""},
+      {"contact: S-1.0 has no alternative phone", veS01_00_00,
+       [](TEventoGrupos& e) {
+         TContatoTrabalhador c;
+         c.FoneAlternat = "1133334444";
+         e.GerarContato(c);
+       },
+       ""},
+      {"contact: 2.x writes the alternative phone alone", ve02_05_00,
+       [](TEventoGrupos& e) {
+         TContatoTrabalhador c;
+         c.FoneAlternat = "1133334444";
+         e.GerarContato(c);
+       },
+       "<contato><foneAlternat>1133334444</foneAlternat></contato>"},
       {"foreign worker: none without an arrival date", ve02_05_00,
        [](TEventoGrupos& e) { e.GerarTrabEstrangeiro(TTrabEstrangeiro()); }, ""},
       {"issuer of S-2210: nrOC", veS01_00_00,

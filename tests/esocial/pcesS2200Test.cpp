@@ -359,7 +359,7 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
     TEvtAdmissao um(c.get()), nenhum(c.get());
     std::string t = sem(base, "contato") + "\n[contato]\nfonePrinc=11988887777\n";
     EXPECT_EQ(Grupo(Ler(um, t), "contato"), "<contato><fonePrinc>11988887777</fonePrinc></contato>");
-    EXPECT_EQ(Grupo(Ler(nenhum, sem(base, "contato")), "contato"), "<contato></contato>");
+    EXPECT_FALSE(Tem(Ler(nenhum, sem(base, "contato")), "contato"));  // never written empty
   }
   {  // Only the foreign address: the exterior group is written.
     TEvtAdmissao ev(c.get());
@@ -444,6 +444,50 @@ TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
     c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtAdmissao ev(c.get());
     EXPECT_EQ(folhatest::Valor(Ler(ev, k.texto), "evtAdmissao", k.caminho), k.valor) << k.caminho;
+  }
+}
+
+// The working hours: required of a worker under a schedule (tpRegJor 1), in S-1.0 only while no
+// termination is given ("O (se tpRegJor = [1] e se grupo desligamento não estiver preenchido)",
+// "F (nos demais casos)"); otherwise written only when given, never made of defaults.
+TEST_F(S2200Ini, WorkingHoursOnlyWhereDemandedOrGiven) {
+  auto sem = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
+  const auto trocar = esocialtest::TrocarLinhaPresente;
+  const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
+  const std::string s10SemHorario = sem(s10, "horContratual");
+  const std::string semDesligamento = sem(s10SemHorario, "desligamento");
+  const std::string semHorario25 = sem(sem(sem(base, "horContratual"), "horario01"), "horario02");
+  const std::string estatutario = esocialtest::LerFixture("S2200-S10-estatutario.ini");
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto;
+    bool escrito;    // the event has horContratual
+    std::string erro;  // or the load is refused with this key's error
+  } casos[] = {
+      {veS01_00_00, s10, true, ""},
+      {veS01_00_00, s10SemHorario, false, ""},  // terminated: optional
+      {veS01_00_00, semDesligamento, false, "[horContratual], chave tpJornada"},
+      {veS01_00_00, trocar(semDesligamento, "tpRegJor=1", "tpRegJor=2"), false, ""},  // no schedule: optional
+      {veS01_00_00, sem(estatutario, "horContratual"), false, ""},  // a servant: no schedule assumed
+      {veS01_00_00, estatutario, true, ""},
+      {ve02_05_00, semHorario25, false, "[horContratual], chave tpJornada"},
+      {ve02_05_00, trocar(semHorario25, "tpRegJor=1", "tpRegJor=2"), false, ""},
+  };
+  for (const auto& k : casos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    if (!k.erro.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }),
+                "Evento evtAdmissao, seção " + k.erro + ": valor não informado.");
+      continue;
+    }
+    const std::string xml = Ler(ev, k.texto);
+    EXPECT_EQ(Tem(xml, "horContratual"), k.escrito) << &k - casos;
+    if (k.escrito) EXPECT_NE(xml.find("<tpJornada>9</tpJornada>"), std::string::npos) << &k - casos;
   }
 }
 

@@ -262,4 +262,40 @@ TEST(S2206Ini, KeysRequiredByLayoutAndByKindOfContract) {
   }
 }
 
+// The working hours of a servant, or of a worker not under a schedule, are written only when given
+// (no schedule made of defaults), and S-1.0 leaves the labour regimes' group out when the text gives
+// neither regime (never written empty); a worker under a schedule must give them.
+TEST(S2206Ini, WorkingHoursAndRegimesOnlyWhenGiven) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  auto sem = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
+  const std::string estatutario = esocialtest::LerFixture("S2206-S10-estatutario.ini");
+  const std::string s10 = esocialtest::LerFixture("S2206-S10-completo.ini");
+  const struct {
+    std::string texto;
+    bool horario, regimes;
+  } casos[] = {
+      {estatutario, true, true},
+      {sem(estatutario, "horContratual"), false, true},
+      {sem(estatutario, "infoEstatutario"), true, false},
+      {sem(sem(estatutario, "infoEstatutario"), "horContratual"), false, false},
+      {s10, true, true},
+  };
+  for (const auto& k : casos) {
+    TEvtAltContratual ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(k.texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_EQ(ev.XML().find("<horContratual>") != std::string::npos, k.horario) << &k - casos;
+    EXPECT_EQ(ev.XML().find("<infoRegimeTrab>") != std::string::npos, k.regimes) << &k - casos;
+    EXPECT_EQ(ev.XML().find("<infoRegimeTrab/>"), std::string::npos);
+  }
+  TEvtAltContratual ev(c.get());
+  EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(sem(s10, "horContratual")); }),
+            "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado.");
+}
+
 }  // namespace
