@@ -644,6 +644,8 @@ const std::pair<const char*, const char*> kOutrosNomes[] = {
     {"cnpjOrigem", "nrInsc"},             {"tpTpRegPrev", "tpRegPrev"},  {"tpTpRegTrab", "tpRegTrab"},
     {"nrBenefic", "nrBeneficio"},         {"justContr", "justProrr"},    {"tpAso", "tpExameOcup"},
     {"nrInsc", "cnpjSucessora"},          {"tpInsc", "tpInscSuc"},
+    // The payroll detail's payment in full, read under the name of its field.
+    {"indPagtoTt", "indPgtoTt"},
 };
 
 }  // namespace
