@@ -972,10 +972,12 @@ void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpIns
   const bool procRat = pAliqRat.procAdmJudRatInst() && !pAliqRat.ProcAdmJudRat().nrProc.empty();
   const bool procFap = pAliqRat.procAdmJudFapInst() && !pAliqRat.ProcAdmJudFap().nrProc.empty();
   const bool obra = pTpInscEstab == tiCNO;
+  // S-1.0 leaves out a rate outside the table: an INI text that gave none (optional there).
+  const bool ratDada = pAliqRat.AliqRat >= arat1 && pAliqRat.AliqRat <= arat3;
   if (!em2x && !procRat && !procFap && !obra) return;
 
   Gerador.wGrupo(GroupName);
-  if (em2x || procRat) Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(pAliqRat.AliqRat));
+  if (em2x || (procRat && ratDada)) Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(pAliqRat.AliqRat));
   if (pEmp.TpInsc == tiCNPJ) {
     if (em2x || procFap || obra) Gerador.wCampo(tcDe4, "", "fap", 1, 5, 0, pAliqRat.Fap);
     if (em2x) Gerador.wCampo(tcDe4, "", "aliqRatAjust", 1, 5, 0, pAliqRat.AliqRatAjust);

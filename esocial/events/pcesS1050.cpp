@@ -94,8 +94,13 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
       THorarioIntervaloCollectionItem* h = d.horarioIntervalo.New();
       h->tpInterv = tipo;
       h->durInterv = ini.Inteiro32Obrigatorio(secao, "durInterv");  // no length of the break is assumed
-      // A fixed break is written with its start and end, then required: never an empty time.
+      // A fixed break is written with its start and end, then required: never an empty time. A
+      // variable break has none (the layout writes them for a fixed break only): times given for
+      // it are refused naming both keys, never dropped.
       const bool fixo = tipo == tinHorarioFixo;
+      for (const char* chave : {"iniInterv", "termInterv"})
+        if (!fixo && !ini.Texto(secao, chave).empty())
+          ini.DependenteSemLugar(secao, chave, "tpInterv", ini.Texto(secao, "tpInterv"));
       h->iniInterv = ini.TextoObrigatorioSe(fixo, secao, "iniInterv");
       h->termInterv = ini.TextoObrigatorioSe(fixo, secao, "termInterv");
     });

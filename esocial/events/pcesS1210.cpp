@@ -292,7 +292,9 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
     if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, "deps", "vrDedDep"))
       IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
 
+    int pagamentos = 0;
     ini.ParaCadaSecaoNumerada("infoPgto", 2, "dtPgto", [&](const std::string& sp, const std::string&) {
+      ++pagamentos;
       TInfoPgtoItem* p = IdeBenef.InfoPgto.New();
       const std::string I = Ordinais(sp, 2);
       p->DtPgto = ini.DataObrigatoria(sp, "dtPgto");
@@ -351,10 +353,12 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
           // The period is optional: a detail's section is a detail by its presence.
           TLeitorIniEvento::flSecaoAusenteOuFim);
 
-      // The benefit detail is given by its period (required in it); its rubrics paid in total or
-      // in part belong to it, so they require it too.
+      // The benefit detail is given by its period (required in it where written, 2.x); its rubrics
+      // paid in total or in part belong to it, so they require it too. S-1.0 writes no benefit
+      // detail: none of its keys is demanded there.
       const std::string sb = "detPgtoBenPr" + I;
-      if (GrupoInformado(ini, sb, "perRef", {"retPgtoTot" + I + "01", "infoPgtoParc" + I + "01"})) {
+      if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, sb, "perRef",
+                                                {"retPgtoTot" + I + "01", "infoPgtoParc" + I + "01"})) {
         TDetPgtoBenPr& b = p->detPgtoBenPr();
         b.perRef = ini.Texto(sb, "perRef");
         b.ideDmDev = ini.TextoObrigatorioSe(!s10, sb, "ideDmDev");
@@ -396,10 +400,15 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       }, fim2x);
 
       const std::string se = "idePgtoExt" + I;
-      if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, se, "codPais")) {
+      const bool comPgtoExt = pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, se, "codPais");
+      // 2.x writes the foreign payment for every payment to a beneficiary not resident in Brazil:
+      // there it is required (its country first), never written empty.
+      if (!comPgtoExt && !s10 && p->IndResBr == tpNao) ini.ChaveAusente(se, "codPais");
+      if (comPgtoExt) {
         // The foreign payment belongs to a beneficiary not resident in Brazil: given with a
-        // residence in Brazil it is refused naming both keys, never left out.
-        if (p->IndResBr == tpSim && !ini.Texto(sp, "indResBr").empty())
+        // residence in Brazil it is refused naming both keys (2.x), never left out. S-1.0 has
+        // neither element: the group given is named in the Log as not sent.
+        if (!s10 && p->IndResBr == tpSim && !ini.Texto(sp, "indResBr").empty())
           ini.DependenteSemLugarEm(se, "codPais", sp, "indResBr", ini.Texto(sp, "indResBr"));
         TIdePais& pais = p->IdePgtoExt.idePais;
         pais.codPais = ini.Texto(se, "codPais");
@@ -418,5 +427,18 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         end.codPostal = ini.Texto(se, "codPostal");
       }
     });
+    // The sections of a payment the text does not give (numbered after the last one) would not be
+    // read: refused naming them.
+    if (pagamentos < 99)
+      ini.RecusarSecoesAposOFim(
+          2, pagamentos,
+          [&](const std::string& n) -> std::string {
+            for (const std::string& s : {"detPgtoFl" + n + "001", "retPgtoTot" + n + "00101", "infoPgtoParc" + n + "00101",
+                                         "detPgtoBenPr" + n, "retPgtoTot" + n + "01", "infoPgtoParc" + n + "01",
+                                         "detPgtoFer" + n + "1", "detPgtoAnt" + n + "01", "idePgtoExt" + n})
+              if (ini.ExisteSecao(s) && !ini.SecaoEmBranco(s)) return s;
+            return {};
+          },
+          TLeitorIniEvento::SecaoNumerada("infoPgto", pagamentos + 1, 2));
   });
 }

@@ -42,10 +42,12 @@ bool TEvtContrSindPatr::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("contribSind", 3, "cnpjSindic", [&](const std::string& secao, const std::string& cnpj) {
       TContribSindItem* c = ContribSind.New();
       c->cnpjSindic = cnpj;
-      // The element's own name is taken when the usual key is missing; the usual key wins.
-      const char* chave = ini.Texto(secao, "tpTpContribSind").empty() && !ini.Texto(secao, "tpContribSind").empty()
-                              ? "tpContribSind"
-                              : "tpTpContribSind";
+      // The kind is read under the usual key or the element's own name: both given with different
+      // values are refused naming both, and neither given is the missing-key error naming both
+      // (never the default kind 1).
+      const std::string tipo = ini.TextoDeDoisNomes(secao, "tpTpContribSind", "tpContribSind");
+      if (tipo.empty()) ini.ChaveAusenteOu(secao, "tpTpContribSind", "tpContribSind");
+      const char* chave = ini.Texto(secao, "tpTpContribSind").empty() ? "tpContribSind" : "tpTpContribSind";
       // Both required: no kind of contribution nor amount is assumed.
       c->tpContribSind = ini.CodigoObrigatorio(secao, chave, StrToTpContribSind);
       c->vlrContribSind = ini.DecimalObrigatorio(secao, "vlrContribSind");

@@ -70,5 +70,11 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
     }
     // An S-1210 is excluded by its period alone in S-1.0: the period is read without indApuracao too.
     if (InfoExclusao.tpEvento == teS1210) InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");
+    // The worker is written for the exclusion of a worker's payroll or termination, and of any
+    // event named without a period (S-1.0: "O" for the non-periodic events and S-1200 to S-1210):
+    // there its CPF is required, also without the section, never written empty.
+    const bool trabalhadorEscrito =
+        TrabalhadorEPeriodo(InfoExclusao.tpEvento) || InfoExclusao.IdeFolhaPagto.perApur.empty();
+    if (trabalhadorEscrito && InfoExclusao.IdeTrabalhador.cpfTrab.empty()) ini.ChaveAusente("ideTrabalhador", "cpfTrab");
   });
 }

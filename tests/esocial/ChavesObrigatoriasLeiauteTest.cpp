@@ -558,7 +558,7 @@ const Exigencia kExigencias[] = {
     {"evtTabCarreira", "dadosCarreira", "sitCarr", "infoCarreira/inclusao/dadosCarreira/sitCarr|infoCarreira/alteracao/dadosCarreira/sitCarr", "inclusao|alteracao"},
     {"evtTabCarreira", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabEstab", "aliqGilrat", "aliqRat", "infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat|infoEstab/alteracao/dadosEstab/aliqGilrat/aliqRat",
-     "aliqGilrat", "S-1.0: preenchimento obrigatório se houver processo em procAdmJudRat (alíquota diversa da legal)"},
+     "aliqGilrat"},
     {"evtTabEstab", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabEstab", "ideEstab", "tpInsc", "infoEstab/inclusao/ideEstab/tpInsc|infoEstab/alteracao/ideEstab/tpInsc|infoEstab/exclusao/ideEstab/tpInsc", "inclusao|alteracao|exclusao"},
     {"evtTabEstab", "infoPCD", "contPCD", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/contPCD|infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/contPCD", "infoPCD"},

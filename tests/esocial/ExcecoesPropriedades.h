@@ -56,6 +56,10 @@ inline constexpr const char* kRetificacaoSemRecibo =
 inline constexpr const char* kEficaciaDoEpi =
     "S-1.0 eficEpi: \"Preenchimento obrigatório e exclusivo se {utilizEPI}(./utilizEPI) = [2]\" (o texto dá "
     "utilizEPI 2); o valor do agente vem das eficácias dos seus EPIs, e a que falta não se supõe";
+inline constexpr const char* kOperadorPortuario =
+    "a seção dá um operador portuário (pelo outro nome dele), cujo grupo o leiaute identifica por um só elemento: "
+    "S-1.0 infoSubstPatrOpPort \"CHAVE_GRUPO: {codLotacao}\"; 2.x, a regra das listas do leitor (uma seção que dá "
+    "outras chaves sem a primeira da lista, cnpjOpPortuario, é o erro dessa chave): o operador dado não é largado";
 
 inline const std::vector<TExcecao> kExcecoes = {
     // ---- E1 and E2: variant selectors and the codes others depend on ----
@@ -136,12 +140,19 @@ inline const std::vector<TExcecao> kExcecoes = {
     {"S-1020", "infoEmprParcial", "tpInscProp", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: nrInscProp \"Deve ser um número de CNPJ ou CPF válido, conforme indicado em tpInscProp\": o número "
      "dado não se lê sem o seu tipo"},
+    // The kinds 02 to 09 of the lotation table (Tabela 10) are identified by an inscription.
+    {"S-1020", "dadosLotacao", "nrInsc", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: nrInsc \"Deve ser preenchido de acordo com o conteúdo exigido, conforme especificado no campo "
+     "{dadosLotacao/tpInsc}(./tpInsc) e na Tabela 10\"; 2.x, a mesma Tabela 10 no leitor: os tipos 02 a 09 têm "
+     "inscrição (o texto dá tpLotacao 02, obra de construção civil: o CNO da obra)"},
+    {"S-1020", "dadosLotacao", "tpInsc", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"O campo não deve ser preenchido se {tpLotacao}(./tpLotacao) for igual a [01, 10, 21, 24, 90, 91]. "
+     "Nos demais casos, observar conteúdo exigido para o campo {dadosLotacao/nrInsc}(./nrInsc), conforme Tabela 10\"; "
+     "2.x, a mesma tabela no leitor (o texto dá tpLotacao 02: o tipo da inscrição dada não é suposto)"},
     {"S-1050", "horarioIntervalo01", "iniInterv", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
      "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo), e o texto dá tpInterv 1"},
     {"S-1050", "horarioIntervalo01", "termInterv", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
      "preenchimento obrigatório se tpInterv for 1 (intervalo em horário fixo), e o texto dá tpInterv 1"},
-    {"S-1070", "dadosProc", "indAutoria", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
-     "S-1.0: \"Preenchimento obrigatório se tpProc = [2]\" (o texto dá tpProc 2)"},
     {"S-2240", "epi0100101", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
     {"S-2240", "epi0100102", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
     {"S-2240", "epi0100201", "eficEpi", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kEficaciaDoEpi},
@@ -173,6 +184,34 @@ inline const std::vector<TExcecao> kExcecoes = {
     {"S-2300", "infoDirigenteSindical", "cnpjOrigem", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "o número de origem no nome de 2.x; S-1.0: \"Preenchimento obrigatório e exclusivo se "
      "{infoDirigenteSindical/tpInsc}(./tpInsc) for informado\" (o texto dá tpInsc)"},
+    {"S-1060", "dadosAmbiente", "tpInsc", "2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     "2.05.00, regra do leitor: ao lado do número da inscrição o seu tipo não é suposto (CNPJ, CAEPF ou CNO, "
+     "conforme a Tabela 05): o número dado não se lê sem ele (o texto dá nrInsc)"},
+    {"S-1070", "dadosProc", "indAutoria", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório se tpProc = [2]\"; 2.x, a mesma regra no leitor (o escritor escreve "
+     "indAutoria, ocorrência 1, para o processo judicial) (o texto dá tpProc 2)"},
+    // A port operator given by a section is identified by the layout's name of it.
+    {"S-1280", "infoSubstPatrOpPort0001", "cnpjOpPortuario", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kOperadorPortuario},
+    {"S-1280", "infoSubstPatrOpPort0002", "cnpjOpPortuario", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     kOperadorPortuario},
+    {"S-1280", "infoSubstPatrOpPort0001", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
+    {"S-1280", "infoSubstPatrOpPort0002", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
+    {"S-1210", "idePgtoExt01", "codPais", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     "2.x, a regra do leitor: o pagamento a beneficiário não residente no Brasil (indResBr N) escreve idePgtoExt, "
+     "com idePais/codPais (ocorrência 1) (o texto dá indResBr N)"},
+    // The worker and the period of an excluded payroll event.
+    {"S-3000", "ideTrabalhador", "cpfTrab", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: ideTrabalhador \"CONDICAO_GRUPO: O (se {tpEvento}(../tpEvento) corresponder a um dos eventos não "
+     "periódicos (S-2190 a S-2420 ou S-8299) ou um dos eventos periódicos (S-1200 a S-1210)\", e cpfTrab é exigido "
+     "no grupo; 2.x, a regra do leitor: a exclusão de S-1200, S-1202, S-1210 e S-2299 escreve ideTrabalhador com "
+     "cpfTrab (ocorrência 1) (o texto exclui um S-1200 ou um S-1210)"},
+    {"S-3000", "ideFolhaPagto", "indApuracao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: \"Preenchimento obrigatório e exclusivo se {tpEvento}(../tpEvento) = [S-1200, S-1202, S-1207, S-1280, "
+     "S-1300]\" (o texto exclui um S-1200)"},
+    {"S-3000", "ideFolhaPagto", "perApur", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0: ideFolhaPagto \"CONDICAO_GRUPO: O (se {tpEvento}(../tpEvento) corresponder a um dos eventos periódicos "
+     "(S-1200 a S-1280 ou S-1300))\", e perApur é exigido no grupo (o texto exclui um S-1210)"},
     // nrRecibo of a retification.
     {"S-1250", "ideEvento", "nrRecibo", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
      kReciboDaRetificacao},

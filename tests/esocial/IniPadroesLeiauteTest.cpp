@@ -235,7 +235,7 @@ const TPadrao kPadroes[] = {
     {"S1270-completo.ini", "remunAvNP001", "vrBcCp00", kTodos, Erro, Msg("evtContratAvNP", "remunAvNP001", "vrBcCp00")},
     // The kind of union contribution.
     {"S1300-completo.ini", "contribSind001", "tpTpContribSind", k2x, Erro,
-     Msg("evtContrSindPatr", "contribSind001", "tpTpContribSind")},
+     Msg("evtContrSindPatr", "contribSind001", "tpTpContribSind (ou chave tpContribSind)")},
 };
 
 // The text without the key's line in its section (both must be there: a changed fixture fails).

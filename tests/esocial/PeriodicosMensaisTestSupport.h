@@ -72,7 +72,7 @@ inline void PreencherS1280(TEvtInfoComplPer& ev) {
     op->cnpjOpPortuario = cnpjs[i];
     op->codLotacao = "LOT0" + std::to_string(i + 1);
   }
-  ev.InfoAtivConcom().fatorMes = 12.5;
+  ev.InfoAtivConcom().fatorMes = 10;
   ev.InfoAtivConcom().fator13 = 8.25;
 }
 

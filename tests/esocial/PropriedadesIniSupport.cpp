@@ -650,6 +650,8 @@ const std::pair<const char*, const char*> kOutrosNomes[] = {
     {"cnpjSucessora", "nrInsc"},          {"tpInscSuc", "tpInsc"},
     // S-2400 reads the plan of the regime from [infoBeneficio] dtTerm, its texts' name for it.
     {"dtTerm", "tpPlanRP"},
+    // The payroll detail's payment in full, read under the name of its field.
+    {"indPagtoTt", "indPgtoTt"},
 };
 
 }  // namespace

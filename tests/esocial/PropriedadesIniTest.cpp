@@ -662,6 +662,21 @@ void RodarP6(const TCaso& f, const TTextoIni& texto, const TConstrucao& completo
     }
     return false;
   };
+  // The places of a section's parent: the sections whose number is the longest proper beginning
+  // of its number and whose values are in the event.
+  const auto LugaresDoPai = [&](const std::string& Secao) {
+    std::set<std::string> r;
+    const std::string numero = Secao.substr(BaseDaSecao(Secao).size());
+    size_t maior = 0;
+    for (const auto& [s, lugaresDela] : lugarDaSecao) {
+      const std::string n = s.substr(BaseDaSecao(s).size());
+      if (n.empty() || n.size() >= numero.size() || numero.compare(0, n.size(), n) != 0 || n.size() < maior) continue;
+      if (n.size() > maior) r.clear();
+      maior = n.size();
+      r.insert(lugaresDela.begin(), lugaresDela.end());
+    }
+    return r;
+  };
   std::set<std::string> secoesRelatadas;
   for (const TChaveIni& k : texto.Chaves()) {
     if (k.valor.empty()) continue;
@@ -672,9 +687,19 @@ void RodarP6(const TCaso& f, const TTextoIni& texto, const TConstrucao& completo
       for (const std::string& pai : lugarDaSecao[k.secao])
         if (temLugarSob(pai, k.chave)) onde = pai;
     } else {
-      // No value of the section is in the event: the layout's groups named after it.
-      for (const std::string& pai : lugares.De(BaseDaSecao(k.secao)))
-        if (temLugarSob(pai, k.chave)) onde = pai;
+      // No value of the section is in the event: the layout's groups named after it, under the
+      // place of its parent where the text shows one (a section of the text whose number begins
+      // the section's number, the longest such, with values in the event): the convocations of a
+      // statement [infoTrabInterm00101] belong to [dmDev001], not to a remuneration item's list
+      // of the same name.
+      const std::set<std::string> pais = LugaresDoPai(k.secao);
+      for (const std::string& pai : lugares.De(BaseDaSecao(k.secao))) {
+        bool sobOPai = pais.empty();
+        for (const std::string& p : pais)
+          sobOPai = sobOPai || (pai.size() > p.size() && pai.compare(0, p.size(), p) == 0 && pai[p.size()] == '/' &&
+                                pai.find('/', p.size() + 1) == std::string::npos);
+        if (sobOPai && temLugarSob(pai, k.chave)) onde = pai;
+      }
     }
     if (onde.empty()) continue;  // no element of the key there: a value the layout does not take
     const TChaveIni* chave = &k;
@@ -958,10 +983,23 @@ TResultadoFixture RodarP4(const TCaso& f) {
   // The element of each key given (one, or none when the event has none or several may be it).
   std::vector<std::optional<TCandidato>> elemento(chaves.size());
   std::map<std::string, bool> secaoEscrita;  // a value of the section is in the event
+  // A value found outside a group named after its section tells the section's place only when the
+  // text gives it once: a CPF given for the beneficiary and for each alimony is the beneficiary's
+  // where the layout writes no alimony.
+  std::map<std::string, int> vezes;
+  for (const TChaveIni& k : chaves)
+    if (!k.valor.empty()) ++vezes[k.valor];
   for (size_t i = 0; i < chaves.size(); ++i) {
     if (chaves[i].valor.empty()) continue;
     const std::vector<TCandidato> c = ElementosDaChave(evento, chaves[i]);
-    if (!c.empty()) secaoEscrita[Minusculo(chaves[i].secao)] = true;
+    // Under the section's group: an element below it, or an attribute of it (2.05.00's producers).
+    const auto naSecao = [&](const TCandidato& x) {
+      for (const std::string& nome : x.nomes)
+        if (SameText(nome, BaseDaSecao(chaves[i].secao))) return true;
+      return false;
+    };
+    if (!c.empty() && (naSecao(c.front()) || vezes[chaves[i].valor] == 1))
+      secaoEscrita[Minusculo(chaves[i].secao)] = true;
     if (c.size() == 1) elemento[i] = c.front();
   }
   const auto primeiraDe = [&](const std::string& Secao) -> const TChaveIni* {
@@ -990,6 +1028,19 @@ TResultadoFixture RodarP4(const TCaso& f) {
     if (!esperado || !esquema.empty()) continue;  // the layout requires the group there
     const TConstrucao sem = construtor.Construir(texto.SemSecao(secao));
     ++r.cargas;
+    // The schema lets the group go, but a rule of the layout (an E6 row, quoting it) requires a key
+    // of the section given the text's other values: the refusal naming that key is right.
+    if (!sem.construido) {
+      const TExcecao* regra = nullptr;
+      for (const TChaveIni& k : chaves)
+        if (SameText(k.secao, secao) && EErroDaChave(sem.erro, raiz, secao, k.chave))
+          if (const TExcecao* e = ExcecaoDe(tipo, k, leiaute); e && e->classe == TClasseExcecao::E6RegraDoLeiaute)
+            regra = e;
+      if (regra) {
+        r.excecoesUsadas.insert({regra, leiaute});
+        continue;
+      }
+    }
     const std::string d = Diferenca(*esperado, sem);
     if (d.empty()) continue;
     // A rule of the layout requires the group given the text's other values (the schema cannot
@@ -1015,7 +1066,12 @@ TResultadoFixture RodarP4(const TCaso& f) {
         opcionais.push_back(i);
         continue;
       }
-      if (!elemento[i] || !completo.EsquemaSem(elemento[i]->indices).empty()) continue;
+      // An attribute's own requirement decides, not its element's (vlrTotAquis of S-1250's tpAquis).
+      if (!elemento[i] || !(elemento[i]->atributo.empty()
+                                ? completo.EsquemaSem(elemento[i]->indices)
+                                : completo.EsquemaSemAtributo(elemento[i]->indices, elemento[i]->atributo))
+                               .empty())
+        continue;
       opcionais.push_back(i);
       tirar.push_back(elemento[i]->indices);
     }
@@ -1063,13 +1119,17 @@ TResultadoFixture RodarP4(const TCaso& f) {
       // item of another list past that list's end (the complement of an agent not given) is
       // refused as after the end; an item told by several sections whose other section holds a
       // group it requires ([infoAtestado3] without [emitente3], required in 2.04.01) is that
-      // section's required-key error. Either names the section, and nothing is dropped.
-      if (!c.construido && (EGrupoAposOFimDeOutraLista(c.erro, raiz, nova) || EErroDeOutraSecaoDoItem(c.erro, raiz, nova)))
+      // section's required-key error; a section numbered after the last item of its parent's list
+      // ([detPgtoBenPr03] of a third payment the text does not give) belongs to no item and is
+      // refused naming it. Each names the section, and nothing is dropped.
+      if (!c.construido && (EGrupoAposOFimDeOutraLista(c.erro, raiz, nova) || EErroDeOutraSecaoDoItem(c.erro, raiz, nova) ||
+                            c.erro.find("seção [" + nova + "]: a lista terminou antes") != std::string::npos))
         erroDoItem = true;
       if (c.construido ? MesmoTexto(completo, c) || Diferenca(evento, c).empty() : !erroDoItem)
         achar(nova, primeira->chave, "no-first-key",
               c.construido ? "construído sem o item, nem erro" : "outro erro: " + c.erro);
-    } else if (!c.construido) {
+    } else if (!c.construido && c.erro.find("seção [" + nova + "]: a lista terminou antes") == std::string::npos) {
+      // (A section of an item the text does not give is refused naming it, written list or not.)
       achar(nova, primeira->chave, "unwritten-list", "recusado, mas o leiaute não escreve a lista: " + c.erro);
     }
   }
@@ -1259,6 +1319,17 @@ TEST(PropriedadesIniTabela, EveryExceptionIsStillNeeded) {
       if (filtro.empty()) continue;
       for (TPropriedade p : {TPropriedade::P1, TPropriedade::P2, TPropriedade::P6}) {
         const TResultadoFixture r = Rodar({f.fixture, v}, p, filtro);
+        usadas.insert(r.excecoesUsadas.begin(), r.excecoesUsadas.end());
+      }
+      // P4 uses the rule rows (E6) where a section whose group the schema lets go is required by
+      // the rule: asked only for a rule row of the fixture's keys that the others did not use.
+      bool regra = false;
+      for (const TExcecao* e : it->second)
+        if (e->classe == TClasseExcecao::E6RegraDoLeiaute && usadas.count({e, NomeLeiaute(v)}) == 0)
+          for (const TChaveIni& k : ini.Chaves())
+            regra = regra || (SameText(k.secao, e->secao) && SameText(k.chave, e->chave));
+      if (regra) {
+        const TResultadoFixture r = RodarP4({f.fixture, v});
         usadas.insert(r.excecoesUsadas.begin(), r.excecoesUsadas.end());
       }
     }

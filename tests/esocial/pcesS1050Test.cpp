@@ -90,14 +90,24 @@ TEST_F(S1050, BreakSectionsEndAtFimAndNothingIsReadAfterTheEnd) {
                   std::string(chave).substr(0, std::string(chave).find('=')) + ": valor não informado.");
   }
 
-  // Every key of a variable break is read; a tpInterv of "FIM" ends the list (nothing numbered after).
+  // A tpInterv of "FIM" ends the list (nothing numbered after).
   TEvtTabHorTur fim(c.get());
   const std::string comFim = SubstituirTexto(base, "tpInterv=1", "tpInterv=FIM", 0);
   ASSERT_TRUE(fim.LerArqIni(SubstituirTexto(comFim, "[horarioIntervalo02]", "[outroIntervalo02]", 0)));
   EXPECT_EQ(fim.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0);
   TEvtTabHorTur ambos(c.get());
   ASSERT_TRUE(ambos.LerArqIni(base));
-  EXPECT_EQ(ambos.InfoHorContratual.dadosHorContratual().horarioIntervalo[1]->termInterv, "1545");
+  EXPECT_EQ(ambos.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 2);
+  // A variable break has no fixed start nor end: a time given for it is refused naming both keys,
+  // never dropped.
+  for (const std::string chave : {"iniInterv", "termInterv"}) {
+    TEvtTabHorTur variavel(c.get());
+    EXPECT_EQ(MensagemDe([&] {
+                variavel.LerArqIni(SubstituirTexto(base, "durInterv=15\n", "durInterv=15\n" + chave + "=1530\n", 0));
+              }),
+              "Evento evtTabHorTur, seção [horarioIntervalo02], chave " + chave +
+                  ": valor \"1530\" informado com tpInterv \"2\", que não o admite.");
+  }
 }
 
 TEST_F(S1050, NinetyNineBreakSectionsAreReadAndTheListEnds) {

@@ -22,7 +22,7 @@ TEST(S1300, TheKindOfContributionUnderEitherKeyName) {
   const Caso casos[] = {
       {"tpTpContribSind=3\n", csContribAssistencial},
       {"tpContribSind=3\n", csContribAssistencial},  // the element's own name, when the usual key is missing
-      {"tpTpContribSind=2\ntpContribSind=4\n", csContribAssociativa},
+      {"tpTpContribSind=2\ntpContribSind=2\n", csContribAssociativa},
       {"tpTpContribSind=\ntpContribSind=4\n", csContribConfederativa},
   };
   for (const Caso& k : casos) {
@@ -39,16 +39,22 @@ TEST(S1300, TheKindOfContributionUnderEitherKeyName) {
   }
   TEvtContrSindPatr nenhum(&c);
   EXPECT_EQ(LerSemAssinar(nenhum, IniCabecalho("evtContrSindPatr")).find("contribSind"), std::string::npos);
-  // Neither name, or no amount: the required-key error, never the first kind nor 0.00.
+  // Neither name (the error names both), or no amount: the required-key error, never the first kind
+  // nor 0.00; the two names with different kinds: refused naming both, neither taken over the other.
   const std::pair<std::string, std::string> faltas[] = {
-      {"vlrContribSind=1\n", "tpTpContribSind"}, {"tpTpContribSind=1\n", "vlrContribSind"}};
+      {"vlrContribSind=1\n", "chave tpTpContribSind (ou chave tpContribSind): valor não informado."},
+      {"vlrContribSind=1\ntpContribSind=\n", "chave tpTpContribSind (ou chave tpContribSind): valor não informado."},
+      {"tpTpContribSind=1\n", "chave vlrContribSind: valor não informado."},
+      {"vlrContribSind=1\ntpTpContribSind=2\ntpContribSind=4\n",
+       "chave tpTpContribSind: valor \"2\" diferente do da chave tpContribSind \"4\", outro nome do mesmo dado; o evento "
+       "não foi carregado."}};
   for (const auto& falta : faltas) {
     TEvtContrSindPatr ev(&c);
     EXPECT_EQ(esocialtest::MensagemDe([&] {
                 LerSemAssinar(ev, IniCabecalho("evtContrSindPatr") + "[contribSind001]\ncnpjSindic=11222333000181\n" +
                                       falta.first);
               }),
-              "Evento evtContrSindPatr, seção [contribSind001], chave " + falta.second + ": valor não informado.");
+              "Evento evtContrSindPatr, seção [contribSind001], " + falta.second);
   }
 }
 

@@ -114,16 +114,22 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TEvtExclusao sem(c.get());
   // S-2200 without period: ideTrabalhador, here without cpfTrab beside the NIS: the CPF is named,
-  // never the worker's section dropped; without the section at all the schema refuses it.
+  // never the worker's section dropped; without the section at all too (never written empty).
   const std::string semCpf = SubstituirTexto(SubstituirTexto(base, "cpfTrab=52998224725\n", "", 0), "tpEvento=S-1200",
                                              "tpEvento=S-2200", 0);
   const std::string semPeriodo = SubstituirTexto(semCpf, "indApuracao=1\nperApur=2024-03\n", "", 0);
   EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(semPeriodo); }),
             "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado.");
-  TEvtExclusao semTrabalhador(c.get());
-  EXPECT_THROW(semTrabalhador.LerArqIni(SubstituirTexto(semPeriodo, "nisTrab=12345678901\n", "", 0)),
-               EROZodIvavuvException);
-  EXPECT_TRUE(semTrabalhador.InfoExclusao.IdeTrabalhador.nisTrab.empty());
+  for (const std::string& tipo : {"S-2200", "S-1200", "S-1210"}) {
+    TEvtExclusao semTrabalhador(c.get());
+    EXPECT_EQ(MensagemDe([&] {
+                semTrabalhador.LerArqIni(SubstituirTexto(SubstituirTexto(semPeriodo, "nisTrab=12345678901\n", "", 0),
+                                                         "tpEvento=S-2200", "tpEvento=" + tipo, 0));
+              }),
+              "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado.")
+        << tipo;
+    EXPECT_TRUE(semTrabalhador.XML().empty());
+  }
 
   const struct {
     std::string antes, depois, valor;
