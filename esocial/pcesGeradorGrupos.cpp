@@ -1294,6 +1294,8 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
   }
   Gerador.wGrupo("/instEnsino");
 
+  // S-1.0 has only the agent's CNPJ and the supervisor's CPF: the 2.x keys given are named in the Log
+  // as not sent, with or without the group.
   const TageIntegracao& a = e.ageIntegracao;
   if (!a.cnpjAgntInteg.empty()) {
     Gerador.wGrupo("ageIntegracao");
@@ -1307,23 +1309,20 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
       // The municipality has seven digits: a code not given is left out, never written as "0".
       if (a.codMunic > 0) Gerador.wCampo(tcStr, "", "codMunic", 7, 7, 0, std::to_string(a.codMunic));
       Gerador.wCampo(tcStr, "", "uf", 2, 2, 1, a.Uf);
-    } else if (!a.nmRazao.empty() || !a.dscLograd.empty() || !a.nrLograd.empty() || !a.bairro.empty() ||
-               !a.Cep.empty() || a.codMunic != 0) {
-      // The state alone (the INI reader's default) is no address given.
-      AlertarDadoSemLugar("ageIntegracao (nome e endereço)");
     }
     Gerador.wGrupo("/ageIntegracao");
   }
+  if (!em2x && (!a.nmRazao.empty() || !a.dscLograd.empty() || !a.nrLograd.empty() || !a.bairro.empty() ||
+                !a.Cep.empty() || a.codMunic != 0 || !a.Uf.empty()))
+    AlertarDadoSemLugar("ageIntegracao (nome e endereço)");
 
   const TsupervisorEstagio& s = e.supervisorEstagio;
   if (!s.cpfSupervisor.empty()) {
     Gerador.wGrupo("supervisorEstagio");
     Gerador.wCampo(tcStr, "", "cpfSupervisor", 11, 11, 1, s.cpfSupervisor);
-    if (em2x)
-      Gerador.wCampo(tcStr, "", "nmSuperv", 1, 70, 1, s.nmSuperv);
-    else if (!s.nmSuperv.empty())
-      AlertarDadoSemLugar("nmSuperv");
+    if (em2x) Gerador.wCampo(tcStr, "", "nmSuperv", 1, 70, 1, s.nmSuperv);
     Gerador.wGrupo("/supervisorEstagio");
   }
+  if (!em2x && !s.nmSuperv.empty()) AlertarDadoSemLugar("nmSuperv");
   Gerador.wGrupo("/infoEstagiario");
 }

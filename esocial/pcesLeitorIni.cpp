@@ -902,10 +902,13 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodC
   i.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
   i.Uf = Texto(sec, "uf");
 
+  // 2.x: a section given is the agent / supervisor, its CNPJ / CPF then required. S-1.0 has only the
+  // CNPJ / CPF in these groups: without it there is no group, and the 2.x keys given beside it are read
+  // only to be named in the Log as not sent.
   sec = "ageIntegracao";
-  if (SecaoComValor(sec)) {
+  if (!Em2x || SecaoComValor(sec)) {
     TageIntegracao& a = e.ageIntegracao;
-    a.cnpjAgntInteg = TextoObrigatorio(sec, "cnpjAgntInteg");
+    a.cnpjAgntInteg = Em2x ? TextoObrigatorio(sec, "cnpjAgntInteg") : Texto(sec, "cnpjAgntInteg");
     // 2.x writes the agent's name and address, its required keys required there.
     a.nmRazao = TextoObrigatorioSe(Em2x, sec, "nmRazao");
     a.dscLograd = TextoObrigatorioSe(Em2x, sec, "dscLograd");
@@ -916,8 +919,9 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodC
     a.Uf = TextoObrigatorioSe(Em2x, sec, "uf");
   }
   sec = "supervisorEstagio";
-  if (SecaoComValor(sec)) {
-    e.supervisorEstagio.cpfSupervisor = TextoObrigatorio(sec, "cpfSupervisor");
+  if (!Em2x || SecaoComValor(sec)) {
+    e.supervisorEstagio.cpfSupervisor =
+        Em2x ? TextoObrigatorio(sec, "cpfSupervisor") : Texto(sec, "cpfSupervisor");
     e.supervisorEstagio.nmSuperv = TextoObrigatorioSe(Em2x, sec, "nmSuperv");
   }
   return true;

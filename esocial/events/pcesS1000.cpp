@@ -281,7 +281,7 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                                 s->Telefone = ini.TextoObrigatorioSe(v2x, secao, "telefone");
                                 s->email = ini.Texto(secao, "email");
                               },
-                              TLeitorIniEvento::FimSe(v2x));
+                              TLeitorIniEvento::FimSe(v2x), TLeitorIniEvento::gsNenhum);
 
     sec = "infoComplementares";
     if (!ini.Texto(sec, "indSitPJ").empty())

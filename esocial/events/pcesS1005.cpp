@@ -170,7 +170,7 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
     ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {
       apr.infoEntEduc.New()->nrInsc = nrInsc;
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     // Read when the section is present: S-1.0 has no contPCD, and its judicial process alone must not
     // be lost. Where contPCD is written (2.x) it is required: no kind of hiring is assumed.

@@ -118,12 +118,12 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
       p->nrProc = ini.TextoObrigatorio(secao, "nrProc");
       p->ExtDecisao = ini.CodigoObrigatorio(secao, "extDecisao", StrToExtDecisao);  // required: never assumed
       p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     ini.ParaCadaSecaoNumerada("ideProcessoIRRF", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
       TProcesso* p = d.IdeProcessoIRRF().New();
       p->nrProc = nr;
       p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     // No layout has a suspension code for the FGTS and union-dues processes: one given is refused
     // naming it, never dropped.
     auto semCodSusp = [&](const std::string& secao) {
@@ -132,14 +132,14 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("ideProcessoFGTS", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
       semCodSusp(secao);
       d.IdeProcessoFGTS().New()->nrProc = nr;
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     // S-1.0 has no union-dues processes: there none of their keys is demanded (the writer names them
     // in the Log as not sent).
     const bool sindEscrito = Layout2x(Configuracoes().Geral()->VersaoDF);
     ini.ParaCadaSecaoNumerada("ideProcessoSIND", 2, "nrProc", [&](const std::string& secao, const std::string& nr) {
       semCodSusp(secao);
       d.IdeProcessoSIND().New()->nrProc = nr;
-    }, TLeitorIniEvento::FimSe(sindEscrito));
+    }, TLeitorIniEvento::FimSe(sindEscrito), TLeitorIniEvento::gsNenhum);
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
       ini.LerIdePeriodo("novaValidade", InfoRubrica.novaValidade());

@@ -169,7 +169,7 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
       p->codTerc = cod;
       p->nrProcJud = ini.TextoObrigatorio(secao, "nrProcJud");
       p->codSusp = ini.TextoObrigatorio(secao, "codSusp");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     // The partial contract is given by any value of its section: the contractor is then required,
     // and the owner where the layout requires it (2.x). In S-1.0 the owner is optional, and its

@@ -103,7 +103,7 @@ bool TEvtTabHorTur::LerArqIni(const std::string& AIniString) {
           ini.DependenteSemLugar(secao, chave, "tpInterv", ini.Texto(secao, "tpInterv"));
       h->iniInterv = ini.TextoObrigatorioSe(fixo, secao, "iniInterv");
       h->termInterv = ini.TextoObrigatorioSe(fixo, secao, "termInterv");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
       ini.LerIdePeriodo("novaValidade", InfoHorContratual.novaValidade());

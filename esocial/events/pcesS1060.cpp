@@ -113,7 +113,7 @@ bool TEvtTabAmbiente::LerArqIni(const std::string& AIniString) {
     // 2.05.00 has no risk factors: there none of their keys is demanded (the writer names them).
     ini.ParaCadaSecaoNumerada("fatorRisco", 3, "codFatRis", [&](const std::string&, const std::string& cod) {
       d.fatorRisco().New()->codFatRis = cod;
-    }, TLeitorIniEvento::FimSe(inscricaoExigida));
+    }, TLeitorIniEvento::FimSe(inscricaoExigida), TLeitorIniEvento::gsNenhum);
     if (!d.fatorRiscoInst() && (versao == ve02_04_01 || versao == ve02_04_02))
       ini.ChaveAusente("fatorRisco001", "codFatRis");
 

@@ -114,7 +114,7 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
       s->indSusp = indSusp;
       s->dtDecisao = dtDecisao;
       s->indDeposito = indDeposito;
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
       ini.LerIdePeriodo("novaValidade", InfoProcesso.novaValidade());

@@ -237,7 +237,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
         r->nrInsc = nrInsc;
         r->codCateg = ini.Inteiro32Obrigatorio(s, "codCateg");
         r->vlrRemunOE = ini.DecimalObrigatorio(s, "vlrRemunOE");
-      });
+      }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     }
 
     // The succession is written inside infoComplem, whose name and birth date it then requires.
@@ -269,7 +269,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       p->tpTrib = ini.CodigoObrigatorio(s, "tpTrib", StrToTpTributo);  // required: no kind of tax assumed
       p->nrProcJud = nrProcJud;
       p->codSusp = ini.TextoObrigatorioSe(codSuspObrigatorio, s, "codSusp");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     // Intermittent work: the number of days in 2.04.02 and 2.05.00, the days themselves in S-1.0
     // (2.04.01 has neither). Each layout reads its own, so that no day count is written as 0.
@@ -280,7 +280,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
     } else if (versao == veS01_00_00) {
       ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string&) {
         ideTrabalhador.infoInterm().New()->dia = ini.Byte(s, "dia");
-      });
+      }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     }
 
     ini.ParaCadaSecaoNumerada("dmDev", 3, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
@@ -309,7 +309,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
           r->indSimples = ini.Codigo("remunPerApur" + DER, "indSimples", "0", StrToIndSimples);
           ini.ParaCadaSecaoNumerada("itensRemun" + DER, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
             ini.LerRubrica(si, cod, *r->itensRemun.New(), true);
-          });
+          }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
           LerDetOper(ini, DER, *r);
           LerInfoAgNocivo(ini, "infoAgNocivo" + DER, *r);
         });
@@ -357,7 +357,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
                       ini.ParaCadaSecaoNumerada("itensRemun" + DAQER, 3, "codRubr",
                                                 [&](const std::string& si, const std::string& cod) {
                                                   ini.LerRubrica(si, cod, *r->itensRemun.New(), false);
-                                                });
+                                                }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
                       LerInfoAgNocivo(ini, "infoAgNocivo" + DAQER, *r);
                     }, termina);
                   });
@@ -369,7 +369,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       // demanded (the writer names them in the Log as not sent).
       ini.ParaCadaSecaoNumerada("infoTrabInterm" + D, 2, "codConv", [&](const std::string&, const std::string& codConv) {
         d->infoTrabInterm.New()->codConv = codConv;
-      }, TLeitorIniEvento::FimSe(versao == ve02_04_01));
+      }, TLeitorIniEvento::FimSe(versao == ve02_04_01), TLeitorIniEvento::gsNenhum);
     });
   });
 }

@@ -149,7 +149,7 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
     ini.LerRubrica(si, cod, item, true);
     // S-1.0 requires the kind of income-tax calculation of every rubric: never assumed.
     item.indApurIR = ini.CodigoObrigatorioSe(!Em2x, si, "indApurIR", StrToIndApurIR);
-  });
+  }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   if (!ComSaude) return;
   ini.LerPlanosSaude(sufixo, [&]() -> TDetOperCollection& { return r.infoSaudeColet().detOper; }, "cpfDep");
 }
@@ -196,7 +196,7 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       p->tpTrib = ini.CodigoObrigatorioSe(em2x, s, "tpTrib", StrToTpTributo);
       p->nrProcJud = nrProcJud;
       p->codSusp = ini.TextoObrigatorioSe(versao == ve02_04_01, s, "codSusp");  // optional from 2.04.02 on
-    }, TLeitorIniEvento::FimSe(em2x));  // S-1.0 has none: no key demanded
+    }, TLeitorIniEvento::FimSe(em2x), TLeitorIniEvento::gsNenhum);  // S-1.0 has none: no key demanded
 
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& sd, const std::string& ideDmDev) {
       pcesS1202::TDMDevCollectionItem* d = dmDev.New();

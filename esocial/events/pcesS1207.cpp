@@ -115,7 +115,7 @@ void LerIdeEstab(const TLeitorIniEvento& ini, bool s10, const std::string& sufix
                                 pcesLeitorIniGrupos::LerRubricaSe(ini, s10, si, codRubr, item, true);
                                 // S-1.0 requires the kind of income-tax calculation of every rubric.
                                 item.indApurIR = ini.CodigoObrigatorioSe(s10, si, "indApurIR", StrToIndApurIR);
-                              });
+                              }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }
 
@@ -164,7 +164,7 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
         i->codRubr = codRubr;
         i->ideTabRubr = ini.TextoObrigatorioSe(!s10, si, "ideTabRubr");
         i->vrRubr = ini.DecimalObrigatorioSe(!s10, si, "vrRubr");
-      }, TLeitorIniEvento::FimSe(!s10));  // S-1.0 has no such items: no key demanded
+      }, TLeitorIniEvento::FimSe(!s10), TLeitorIniEvento::gsNenhum);  // S-1.0 has no such items: no key demanded
       LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
       ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
         pcesS1207::TIdePeriodoCollectionItem* p = d->infoPerAnt().idePeriodo.New();

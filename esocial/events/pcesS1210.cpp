@@ -268,7 +268,7 @@ void LerPensoes(const TLeitorIniEvento& ini, bool Em2x, const std::string& sufix
     p->dtNasctoBenef = ini.Data(s, "dtNasctoBenef");
     p->nmBenefic = ini.TextoObrigatorioSe(Em2x, s, "nmBenefic");
     p->vlrPensao = ini.DecimalObrigatorioSe(Em2x, s, "vlrPensao");
-  }, TLeitorIniEvento::FimSe(Em2x));
+  }, TLeitorIniEvento::FimSe(Em2x), TLeitorIniEvento::gsNenhum);
 }
 
 std::string Ordinais(const std::string& secao, size_t digitos) { return secao.substr(secao.size() - digitos); }
@@ -348,7 +348,7 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
               TRubricaCollectionItem* r = f->infoPgtoParc().New();
               LerRubricaDetalhe(ini, !s10, sr, cod, *r);
               r->matricula = ini.Texto(sr, "matricula");
-            }, fim2x);
+            }, fim2x, TLeitorIniEvento::gsNenhum);
           },
           // The period is optional: a detail's section is a detail by its presence.
           TLeitorIniEvento::flSecaoAusenteOuFim);
@@ -367,10 +367,10 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       }
       ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
         LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().retPgtoTot().New());
-      }, fim2x);
+      }, fim2x, TLeitorIniEvento::gsNenhum);
       ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
         LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().infoPgtoParc().New());
-      }, fim2x);
+      }, fim2x, TLeitorIniEvento::gsNenhum);
 
       ini.ParaCadaSecaoNumerada("detPgtoFer" + I, 1, "codCateg", [&](const std::string& sf, const std::string&) {
         TDetPgtoFerItem* f = p->detPgtoFer().New();
@@ -396,7 +396,7 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
                                     TInfoPgtoAntItem* i = a->infoPgtoAnt.New();
                                     i->tpBcIRRF = ini.Codigo(si, "tpBcIRRF", "", StrToCodIncIRRF);
                                     i->vrBcIRRF = ini.DecimalObrigatorioSe(!s10, si, "vrBcIRRF");
-                                  }, fim2x);
+                                  }, fim2x, TLeitorIniEvento::gsNenhum);
       }, fim2x);
 
       const std::string se = "idePgtoExt" + I;

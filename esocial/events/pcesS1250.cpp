@@ -160,7 +160,7 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
                                         proc->vrCPNRet = ini.DecimalObrigatorio(secProc, "vrCPNRet");
                                         proc->vrRatNRet = ini.DecimalObrigatorio(secProc, "vrRatNRet");
                                         proc->vrSenarNRet = ini.DecimalObrigatorio(secProc, "vrSenarNRet");
-                                      });
+                                      }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
           });
     });
   });

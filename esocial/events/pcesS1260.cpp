@@ -103,7 +103,7 @@ bool TEvtComProd::LerArqIni(const std::string& AIniString) {
                                     p->vrCPSusp = ini.Decimal(secProc, "vrCPSusp");
                                     p->vrRatSusp = ini.Decimal(secProc, "vrRatSusp");
                                     p->vrSenarSusp = ini.Decimal(secProc, "vrSenarSusp");
-                                  });
+                                  }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
       });
     });
   });

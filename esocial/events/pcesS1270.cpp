@@ -60,6 +60,6 @@ bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
       r->vrBcCp13 = ini.DecimalObrigatorio(secao, "vrBcCp13");
       r->vrBcFgts = ini.DecimalObrigatorio(secao, "vrBcFgts");
       r->vrDescCP = ini.DecimalObrigatorio(secao, "vrDescCP");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

@@ -51,6 +51,6 @@ bool TEvtContrSindPatr::LerArqIni(const std::string& AIniString) {
       // Both required: no kind of contribution nor amount is assumed.
       c->tpContribSind = ini.CodigoObrigatorio(secao, chave, StrToTpContribSind);
       c->vlrContribSind = ini.DecimalObrigatorio(secao, "vlrContribSind");
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

@@ -99,7 +99,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     }
     ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
       temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     sec = "aprend";
     // Read when it gives a value: its number and kind are then required (no kind assumed, the
     // number not dropped).

@@ -106,7 +106,7 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
       if (e->ordExameInformado) e->ordExame = ini.CodigoObrigatorio(secao, "ordExame", StrToOrdExame);
       e->indResultInformado = !ini.Texto(secao, "indResult").empty();
       if (e->indResultInformado) e->indResult = ini.CodigoObrigatorio(secao, "indResult", StrToIndResult);
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 
     // The responsible's section is numbered by the examinations read (respMonit02 after exame01
     // and exame02). A text whose one respMonit section has another number (an examination added or

@@ -84,6 +84,6 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
       p->formProf = ini.TextoObrigatorio(secao, "formProf");
       p->codCBO = ini.TextoObrigatorio(secao, "codCBO");
       p->nacProf = ini.CodigoObrigatorio(secao, "nacProf", StrToNacProf);  // required: never assumed
-    });
+    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

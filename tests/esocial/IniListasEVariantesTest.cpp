@@ -98,34 +98,43 @@ TEST_F(IniListasEVariantes, ABlankTemplateSectionAfterTheLastItemGivesTheSameEve
 
 // A blank template ends a list whose items hold no groups of their own, also where other families
 // of the text are numbered under its digits: S-2299 [infoInterm02] beside [dmDev02]'s
-// [ideEstabLot0201], [infoTrabInterm0102] beside [ideEstabLot0102]'s [detVerbas0102001]. The event
-// is the one of the text without that item.
+// [ideEstabLot0201], [infoTrabInterm0102] beside [ideEstabLot0102]'s [detVerbas0102001], S-1202
+// [procJudTrab02] beside [ideEstab0201]'s [remunPerApur020101]. The event is the one of the text
+// without that item.
 TEST_F(IniListasEVariantes, ABlankTemplateEndsALeafListWhateverIsNumberedAlikeInOtherFamilies) {
   const struct {
     TVersaoeSocial versao;
+    const char* fixture;
+    TTipoEvento tipo;
+    const char* raiz;
     const char* secao;
-    const char* chave;
-    const char* valor;
-    const char* item;  // the item's element in the complete text's event
+    const char* item;  // the section's keys, as the fixture gives them
+    const char* elemento;  // the item's element in the complete text's event
   } casos[] = {
-      {veS01_00_00, "infoInterm02", "dia", "12", "<infoInterm><dia>12</dia></infoInterm>"},
-      {ve02_05_00, "infoTrabInterm0102", "codConv", "CONV-12", "<codConv>CONV-12</codConv>"},
-      {ve02_04_02, "infoTrabInterm0202", "codConv", "CONV-22", "<codConv>CONV-22</codConv>"},
+      {veS01_00_00, "S2299-10.ini", teS2299, "evtDeslig", "infoInterm02", "dia=12\n",
+       "<infoInterm><dia>12</dia></infoInterm>"},
+      {ve02_05_00, "S2299-10.ini", teS2299, "evtDeslig", "infoTrabInterm0102", "codConv=CONV-12\n",
+       "<codConv>CONV-12</codConv>"},
+      {ve02_04_02, "S2299-10.ini", teS2299, "evtDeslig", "infoTrabInterm0202", "codConv=CONV-22\n",
+       "<codConv>CONV-22</codConv>"},
+      {ve02_05_00, "S1202-completo.ini", teS1202, "evtRmnRPPS", "procJudTrab02",
+       "tpTrib=2\nnrProcJud=12345678901234567892\ncodSusp=2\n", "<nrProcJud>12345678901234567892</nrProcJud>"},
   };
-  const std::string texto = FixtureComTrocas("S2299-10.ini");
   for (const auto& k : casos) {
     SCOPED_TRACE(k.secao);
+    const std::string texto = FixtureComTrocas(k.fixture);
     const std::string secao = "[" + std::string(k.secao) + "]\n";
-    const std::string item = secao + k.chave + "=" + k.valor + "\n";
+    const std::string item = secao + k.item;
     ASSERT_TRUE(Tem(texto, item));
     Novo(k.versao);
-    EXPECT_TRUE(Tem(Carregar(texto, teS2299, "evtDeslig"), k.item));
+    EXPECT_TRUE(Tem(Carregar(texto, k.tipo, k.raiz), k.elemento));
     Novo(k.versao);
-    const std::string sem = Carregar(SubstituirTexto(texto, item, "", 0), teS2299, "evtDeslig");
-    EXPECT_FALSE(Tem(sem, k.item));
-    for (const std::string& modelo : {secao + k.chave + "=\n", secao}) {
+    const std::string sem = Carregar(SubstituirTexto(texto, item, "", 0), k.tipo, k.raiz);
+    EXPECT_FALSE(Tem(sem, k.elemento));
+    const std::string primeira = std::string(k.item).substr(0, std::string(k.item).find('=') + 1);
+    for (const std::string& modelo : {secao + primeira + "\n", secao}) {
       Novo(k.versao);
-      EXPECT_EQ(Carregar(SubstituirTexto(texto, item, modelo, 0), teS2299, "evtDeslig"), sem) << modelo;
+      EXPECT_EQ(Carregar(SubstituirTexto(texto, item, modelo, 0), k.tipo, k.raiz), sem) << modelo;
     }
   }
 }

@@ -22,10 +22,6 @@ inline const std::vector<TPendente> kPendentes = {
     // BEGIN-PENDENTES
     {"P1", "S2200-S10-estatutario.ini", "duracao", "tpContr", "S-1.0", "refusal"},
     {"P1", "S2206-S10-estatutario.ini", "duracao", "tpContr", "S-1.0", "refusal"},
-    {"P1", "S2300-utf8.ini", "ageIntegracao", "cnpjAgntInteg", "S-1.0", "refusal"},
-    {"P1", "S2300-utf8.ini", "supervisorEstagio", "cpfSupervisor", "S-1.0", "refusal"},
-    {"P1", "S2306-utf8.ini", "ageIntegracao", "cnpjAgntInteg", "S-1.0", "refusal"},
-    {"P1", "S2306-utf8.ini", "supervisorEstagio", "cpfSupervisor", "S-1.0", "refusal"},
     {"P4", "S1005-S10-completo.ini", "procAdmJudFap", "-", "S-1.0", "section-removed"},
     {"P4", "S1005-S10-completo.ini", "procAdmJudRat", "-", "S-1.0", "section-removed"},
     {"P4", "S1005-completo.ini", "procAdmJudFap", "-", "S-1.0", "section-removed"},
@@ -48,9 +44,6 @@ inline const std::vector<TPendente> kPendentes = {
     {"P4", "S2206-S10-estatutario.ini", "remuneracao", "-", "S-1.0", "section-removed"},
     {"P4", "S2206-utf8.ini", "duracao", "-", "S-1.0", "section-removed"},
     {"P4", "S2206-utf8.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2300-utf8.ini", "-", "-", "S-1.0", "optional-all"},
-    {"P4", "S2306-utf8.ini", "-", "-", "S-1.0", "optional-all"},
-    {"P4", "S2306-utf8.ini", "ageIntegracao", "-", "S-1.0", "section-removed"},
     // END-PENDENTES
 };
 

@@ -274,7 +274,7 @@ inline void PreencherEstagiario(TinfoEstagiario& e) {
   e.dtPrevTerm = Dia(2024, 12, 31);
   e.instEnsino = {"", "UNIVERSIDADE CENTRAL", "AVENIDA PAULISTA", "1000", "BELA VISTA", "01310100", 3550308, "SP"};
   e.ageIntegracao = {
-      "11222333000181", "AGENTE DE INTEGRACAO", "RUA AUGUSTA", "200", "CONSOLACAO", "01305000", 3550308, "SP"};
+      "11222333000181", "AGENTE DE INTEGRACAO", "RUA AUGUSTA", "200", "CONSOLACAO", "01305000", 3304557, "RJ"};
   e.supervisorEstagio = {"52998224725", "CARLOS SUPERVISOR"};
 }
 

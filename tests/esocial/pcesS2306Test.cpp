@@ -103,13 +103,13 @@ TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   std::string t =
       esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
-  t = esocialtest::TrocarLinha(t, "cep=01305000\ncodMunic=3550308\nuf=SP\n", "cep=01305000\ncodMunic=3550308\n");
+  t = esocialtest::TrocarLinha(t, "cep=01305000\ncodMunic=3304557\nuf=RJ\n", "cep=01305000\ncodMunic=3304557\n");
   TEvtTSVAltContr uf(c.get());
   const std::string soInstituicao =
       esocialtest::TrocarLinha(base, "cep=01310100\ncodMunic=3550308\nuf=SP\n", "cep=01310100\ncodMunic=3550308\n");
   ASSERT_TRUE(uf.LerArqIni(soInstituicao)) << uf.ErroValidacaoCompleto();
   EXPECT_NE(Grupo(uf.XML(), "instEnsino").find("<codMunic>3550308</codMunic></instEnsino>"), std::string::npos);
-  EXPECT_NE(Grupo(uf.XML(), "ageIntegracao").find("<uf>SP</uf></ageIntegracao>"), std::string::npos);
+  EXPECT_NE(Grupo(uf.XML(), "ageIntegracao").find("<uf>RJ</uf></ageIntegracao>"), std::string::npos);
   EXPECT_EQ(esocialtest::MensagemDe([&] { TEvtTSVAltContr(c.get()).LerArqIni(t); }),
             "Evento evtTSVAltContr, seção [ageIntegracao], chave uf: valor não informado.");
 }
