@@ -479,6 +479,7 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "7", 2}}},
     {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
                  {"altContratual/infoContrato/codCargo", "CARGO01", 1},
+                 {"altContratual/infoContrato/horContratual/horario/codHorContrat", "H01", 1},
                  {"altContratual/vinculo/infoContrato/remuneracao/vrSalFx", "3200.00", 2},
                  {"altContratual/vinculo/infoContrato/horContratual/dscJorn", "Segunda a sexta, das 8 as 17", 2},
                  {"ideVinculo/matricula", "M001"}}},
