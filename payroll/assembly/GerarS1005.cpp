@@ -33,7 +33,7 @@ tpContPCD ContPCD(std::string_view Texto) {
 }
 
 bool Em2xFolha(TFolha& Folha) {
-  return Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00;
+  return Folha.Leiaute() != veS01_00_00;
 }
 
 // The layouts that send the rate with the establishment's data: 2.x always, S-1.0 beside a process
@@ -63,7 +63,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   else if (AliqRatExigida(Folha, r))
     ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
               "alíquota RAT não informada (exigida no leiaute " +
-                  NomeLeiaute(Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF) +
+                  NomeLeiaute(Folha.Leiaute()) +
                   (Em2xFolha(Folha) ? ")" : " com o processo da alíquota, procAdmJudRat)"));
   if (!r.aliqGilratFap.empty()) ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
   if (!r.aliqGilratAliqRatAjust.empty())
@@ -112,7 +112,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   // such element and requires the process number instead. A group given in part is refused naming the
   // key it lacks, never sent with a kind nobody stated.
   {
-    const bool em2x = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    const bool em2x = Folha.Leiaute() < veS01_00_00;
     if (em2x)
       ExigirChavesDoGrupo({{"[infoPCD] contPCD", &r.infoPCDcontPCD, true}, {"[infoPCD] nrProcJud", &r.infoPCDnrProcJud, false}});
   }

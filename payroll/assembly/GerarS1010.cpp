@@ -50,7 +50,7 @@ void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indi
                                      std::pair{"[dadosRubrica] codIncFGTS", &r.DadosRubricacodIncFGTS}})
     if (SemBrancos(*valor).empty()) ErroCampo(campo, *valor, "código de incidência não informado");
   // The union incidence exists in the 2.x layouts only.
-  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 && r.DadosRubricacodIncSIND.empty())
+  if (Folha.Leiaute() < veS01_00_00 && r.DadosRubricacodIncSIND.empty())
     ErroCampo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, "código de incidência não informado");
   if (SemBrancos(r.DadosRubricatpRubr).empty())
     ErroCampo("[dadosRubrica] tpRubr", r.DadosRubricatpRubr, "tipo da rubrica não informado");

@@ -72,7 +72,7 @@ void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, 
                        {"[procJudTerceiro01] codSusp", &r.procJudTerceirocodSusp, true}});
   {
     // S-1.0 leaves the owner of the work optional.
-    const bool dono = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    const bool dono = Folha.Leiaute() < veS01_00_00;
     ExigirChavesDoGrupo({{"[InfoEmprParcial] tpInscContrat", &r.InfoEmprParcialtpInscContrat, true},
                          {"[InfoEmprParcial] NrInscContrat", &r.InfoEmprParcialNrInscContrat, true},
                          {"[InfoEmprParcial] tpInscProp", &r.InfoEmprParcialtpInscProp, dono},

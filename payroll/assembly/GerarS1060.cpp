@@ -30,7 +30,7 @@ void PreencherS1060(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, 
   // The payroll describes the environment with one text and sends no allocation code. The layouts
   // that also want a name (nmAmb, up to 100 characters: not 2.04.x) get that text, cut at 100
   // characters; the description keeps the whole text.
-  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  const TVersaoeSocial versao = Folha.Leiaute();
   const bool leiaute204 = versao == ve02_04_01 || versao == ve02_04_02;
   if (!r.dadosAmbientedscAmb.empty()) {
     ia.dadosAmbiente().dscAmb = r.dadosAmbientedscAmb;

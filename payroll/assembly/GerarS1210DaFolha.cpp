@@ -79,7 +79,7 @@ void PreencherDetalheTrabalhador(platform::TVfpQuery& Funcionario, TDetPgtoFerIt
 
 // True when the component writes the layout S-1.0.
 bool EmS10(TFolha& Folha) {
-  return Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00;
+  return Folha.Leiaute() == veS01_00_00;
 }
 
 // The message of a caught error; one without text is named as such.

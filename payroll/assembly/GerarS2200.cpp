@@ -128,7 +128,7 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
   if (!achou) {
     const char* campo = "[infoContrato] CodCargo";
     const std::string motivo = "cargo não encontrado na tabela de cargos (fptabfun)";
-    if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00)
+    if (Folha.Leiaute() == veS01_00_00)
       ErroCampo(campo, CodCargo, motivo + ": o leiaute S-1.0 exige o nome do cargo");
     Folha.Janela().MostrarMensagem("Arquivo S2200.ini: campo " + std::string(campo) + ", valor \"" + CodCargo +
                                    "\": " + motivo + "\r" + kCboVazio);
@@ -330,7 +330,7 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
     return;
   }
   c.TpAdmissao = Enumerado<taTransfEmpresaSucedidaInapta>(campo, r.TpAdmissao);
-  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  const TVersaoeSocial versao = Folha.Leiaute();
   if (c.TpAdmissao == taTransfEmpresaSucedidaInapta && versao != veS01_00_00)
     ErroCampo(campo, CodigoDoArquivo(r.TpAdmissao),
               "o tipo de admissão 7 do arquivo não existe no leiaute " + NomeLeiaute(versao) + " (só no S-1.0)");
@@ -356,7 +356,7 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   c.dtBase = CodigoOpcional("[infoCeletista] dtBase", r.dtBase, 12);
   CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
   // The 2.x layouts require the FGTS option of every CLT worker: never "optant".
-  if (r.FGTSOpcFGTS.empty() && Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 &&
+  if (r.FGTSOpcFGTS.empty() && Folha.Leiaute() != veS01_00_00 &&
       Trim(r.TpRegTrab) == "1")
     ErroCampo("[FGTS] OpcFGTS", r.FGTSOpcFGTS, "opção pelo FGTS não informada");
   CodigoDoArquivoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
@@ -389,7 +389,7 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
   // S-1.0 sends the job's name (required but for a commissioned servant, which the payroll does not
   // export): without the job's code there is none to send.
-  if (r.CodCargo.empty() && Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 &&
+  if (r.CodCargo.empty() && Folha.Leiaute() == veS01_00_00 &&
       Trim(r.TpRegTrab) != "2")
     ErroCampo("[infoContrato] CodCargo", r.CodCargo,
               "código do cargo não informado: o leiaute S-1.0 exige o nome do cargo");
@@ -428,7 +428,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                  "número de inscrição do local de trabalho não informado");
   if (!r.LocalTrabGeralTpInsc.empty())
     geral.TpInsc = TpInscDoArquivo("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc,
-                                   Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF, {1, 3, 4},
+                                   Folha.Leiaute(), {1, 3, 4},
                                    "localTrabGeral");
   CopiarSe(geral.NrInsc, r.LocalTrabGeralNrInsc);
   CopiarSe(geral.DescComp, r.LocalTrabGeralDescComp);
@@ -436,7 +436,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   {
     // The domestic workplace goes with every element of its address the layout requires (the kind of
     // street in 2.x only): never without its municipality, never dropped.
-    const bool em2x = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00;
+    const bool em2x = Folha.Leiaute() < veS01_00_00;
     ExigirChavesDoGrupo({{"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, em2x},
                          {"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
                          {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
@@ -484,14 +484,14 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     else h.horNoturno = snfNada;
   }
   if (comHorario && r.HorContratualdscJorn.empty() &&
-      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00)
+      Folha.Leiaute() == veS01_00_00)
     ErroCampo("[HorContratual] dscJorn", r.HorContratualdscJorn,
               "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
   // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
   for (const auto& horario : r.ListaHorarios) {
-    if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00) break;
+    if (Folha.Leiaute() == veS01_00_00) break;
     const std::string secao = "[horario0" + IntToStr(++numero) + "]";
     THorarioCollectionItem& item = *h.horario.New();
     item.Dia = Enumerado<diDiaVariavel>(secao + " dia", ValorExigido(secao + " dia", horario->Dia));

@@ -146,7 +146,7 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
   if (!r.dtEf.empty()) a.dtEf = Data("dtEf", r.dtEf);
   if (!r.dscAlt.empty()) a.dscAlt = r.dscAlt;
   PreencherRegime(a, r);
-  PreencherContrato(a.infoContrato, r, Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF,
+  PreencherContrato(a.infoContrato, r, Folha.Leiaute(),
                     a.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho);
 }
 

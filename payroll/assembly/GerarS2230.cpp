@@ -29,7 +29,7 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
   // out is refused naming it: never the certificate dropped, never a council assumed.
   // The certificate goes with the leaves of an accident or of a maternity leave's extension (the
   // writer's condition): there its elements are asked for.
-  if (Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF < veS01_00_00 &&
+  if (Folha.Leiaute() < veS01_00_00 &&
       (ini.codMotAfast == mtvAcidenteDoencaTrabalho || ini.codMotAfast == mtvAcidenteDoencaNaoTrabalho ||
        ini.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao)) {
     ExigirChavesDoGrupo({{"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, true},

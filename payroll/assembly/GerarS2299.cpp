@@ -89,7 +89,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (!r.mtvDeslig.empty()) {
     // A reason of the layout's table only (two digits, 01 to 40 in 2.x, 01 to 47 in S-1.0): another
     // is refused, never sent without the groups its reason takes.
-    const int ultimo = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 ? 47 : 40;
+    const int ultimo = Folha.Leiaute() == veS01_00_00 ? 47 : 40;
     const std::string m = Trim(r.mtvDeslig);
     const bool digitos = m.size() == 2 && m.find_first_not_of("0123456789") == std::string::npos;
     if (!digitos || StrToIntDef(m, 0) < 1 || StrToIntDef(m, 0) > ultimo)
@@ -104,7 +104,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // Required in 2.x: an indicator the file does not state is never "no alimony". S-1.0 requires it
   // of a CLT worker only (the authority's check: the record does not carry the regime), so there an
   // empty one leaves the element out. The payroll's code 5 (stored 4) has no eSocial code.
-  const TVersaoeSocial versao = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF;
+  const TVersaoeSocial versao = Folha.Leiaute();
   d.pensAlimInformado = !r.pensAlim.empty();
   if (r.pensAlim.empty()) {
     if (versao != veS01_00_00)
