@@ -531,6 +531,7 @@ public:
   double VrSalFx = 0;
   tpUndSalFixo UndSalFixo{};
   std::string DscSalVar;
+  bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
 };
 
 class TDuracao {
@@ -539,6 +540,7 @@ public:
   TDateTime dtTerm = 0;
   tpSimNaoFacultativo clauAssec{};  // snfNada: not informed
   std::string objDet;
+  bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
 };
 
 class TLocalTrabGeral {

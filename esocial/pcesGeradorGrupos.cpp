@@ -1079,6 +1079,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
 }
 
 void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
+  if (pRemuneracao.Omitido) return;  // none given where the layout lets the group go
   const std::string und = UndSalFixoToStr(pRemuneracao.UndSalFixo);
   Gerador.wGrupo("remuneracao");
   Gerador.wCampo(tcDe2, "", "vrSalFx", 1, 14, 1, pRemuneracao.VrSalFx);
@@ -1091,6 +1092,7 @@ void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
 }
 
 void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
+  if (pDuracao.Omitido) return;  // none given where the layout lets the group go
   const std::string tpContr = TpContrToStr(pDuracao.TpContr);
   Gerador.wGrupo("duracao");
   Gerador.wCampo(tcStr, "", "tpContr", 1, 1, 1, tpContr);

@@ -405,9 +405,18 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
-  // A salary unit given without the salary: the remuneration is never dropped.
-  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
+  // The remuneration is required by 2.x always, and by S-1.0 of a worker under the labour laws
+  // (TpRegTrab 1) not dismissed ("O (se tpRegTrab = [1] e se grupo desligamento não estiver
+  // preenchido)"); elsewhere a record that gives none has the group left out (no salary of 0).
+  // A salary unit or description given without the salary: the remuneration is never dropped.
+  const bool remuneracaoVazia =
+      r.RemuneracaoVrSalFx.empty() && r.RemuneracaoUndSalFixo.empty() && r.RemuneracaoDscSalVar.empty();
+  const bool remuneracaoExigida =
+      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 ||
+      (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+  if (r.RemuneracaoVrSalFx.empty() && (!remuneracaoVazia || remuneracaoExigida))
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
+  c.Remuneracao.Omitido = remuneracaoVazia;
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
     if (Trim(r.RemuneracaoUndSalFixo).empty())
