@@ -982,9 +982,9 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
         EsperarErro(ajustar, "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
         continue;
       }
-      folha.VetorTS2200.clear();
       e = Um(ajustar);
-      if (e) EXPECT_TRUE(e->Vinculo.infoContrato.Remuneracao.Omitido) << &k - casos;
+      ASSERT_NE(e, nullptr) << Mensagem();
+      EXPECT_TRUE(e->Vinculo.infoContrato.Remuneracao.Omitido) << &k - casos;
     }
     janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
