@@ -459,10 +459,6 @@ inline const std::vector<TExcecao> kExcecoes = {
 // section's first key the reader requires), not give the event less the group. One row per kind,
 // section and layouts; the reason quotes the rule. A test fails on a row no fixture needs any more.
 inline const std::vector<TExcecao> kGruposExigidos = {
-    {"S-2200", "remuneracao", "vrSalFx", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
-     "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: N (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [2]); O (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [1] e se grupo {desligamento}(2200_vinculo_desligamento) não estiver preenchido); F (nos demais casos)\" (o texto dá tpRegTrab 1 e nenhum desligamento): sem a seção, o erro da sua primeira chave obrigatória"},
-    {"S-2200", "duracao", "tpContr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
-     "S-1.0, o grupo duracao: \"CONDICAO_GRUPO: N (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [2]); O (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [1] e se grupo {desligamento}(2200_vinculo_desligamento) não estiver preenchido); F (nos demais casos)\" (o texto dá tpRegTrab 1 e nenhum desligamento): sem a seção, o erro da sua primeira chave obrigatória"},
     {"S-2206", "horContratual", "tpJornada", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo horContratual: \"CONDICAO_GRUPO: O (se {tpRegJor}(../../infoRegimeTrab_infoCeletista_tpRegJor) = "
      "[1])\" (o texto dá tpRegJor 1): sem a seção, o erro da sua primeira chave obrigatória"},
