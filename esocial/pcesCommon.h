@@ -531,6 +531,7 @@ public:
   double VrSalFx = 0;
   tpUndSalFixo UndSalFixo{};
   std::string DscSalVar;
+  bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
 };
 
 class TDuracao {
@@ -539,6 +540,7 @@ public:
   TDateTime dtTerm = 0;
   tpSimNaoFacultativo clauAssec{};  // snfNada: not informed
   std::string objDet;
+  bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
 };
 
 class TLocalTrabGeral {
@@ -1048,6 +1050,11 @@ public:
   tpAliqRat AliqRat{};
   double Fap = 0;
   double AliqRatAjust = 0;
+  // S-1.0 has the rate and the FAP optional, each with a rule on a value the program cannot judge
+  // (the legislation's rate for the CNAE, the authority's factor): a given one is sent, with or
+  // without its process, and one not given is left out. 2.x writes both always.
+  bool AliqRatDada = false;
+  bool FapDado = false;
 
   TProcAdmJudRat& ProcAdmJudRat() { return FProcAdmJudRat.Get(); }
   const TProcAdmJudRat& ProcAdmJudRat() const { return FProcAdmJudRat.Get(); }

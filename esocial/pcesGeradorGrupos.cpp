@@ -972,14 +972,17 @@ void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpIns
   const bool procRat = pAliqRat.procAdmJudRatInst() && !pAliqRat.ProcAdmJudRat().nrProc.empty();
   const bool procFap = pAliqRat.procAdmJudFapInst() && !pAliqRat.ProcAdmJudFap().nrProc.empty();
   const bool obra = pTpInscEstab == tiCNO;
-  // S-1.0 leaves out a rate outside the table: an INI text that gave none (optional there).
-  const bool ratDada = pAliqRat.AliqRat >= arat1 && pAliqRat.AliqRat <= arat3;
-  if (!em2x && !procRat && !procFap && !obra) return;
+  const bool pj = pEmp.TpInsc == tiCNPJ;
+  // S-1.0 writes the rate and the FAP given, whether or not a process is given beside them; the FAP
+  // of a construction site is required there (a legal entity's CNO) and written as before.
+  const bool ratDada = pAliqRat.AliqRatDada;
+  const bool fapDado = pj && (pAliqRat.FapDado || obra);
+  if (!em2x && !procRat && !procFap && !ratDada && !fapDado) return;
 
   Gerador.wGrupo(GroupName);
-  if (em2x || (procRat && ratDada)) Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(pAliqRat.AliqRat));
-  if (pEmp.TpInsc == tiCNPJ) {
-    if (em2x || procFap || obra) Gerador.wCampo(tcDe4, "", "fap", 1, 5, 0, pAliqRat.Fap);
+  if (em2x || ratDada) Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(pAliqRat.AliqRat));
+  if (pj) {
+    if (em2x || fapDado) Gerador.wCampo(tcDe4, "", "fap", 1, 5, 0, pAliqRat.Fap);
     if (em2x) Gerador.wCampo(tcDe4, "", "aliqRatAjust", 1, 5, 0, pAliqRat.AliqRatAjust);
   }
   if (pAliqRat.procAdmJudRatInst()) GerarProcAdmJudRat(pAliqRat.ProcAdmJudRat());
@@ -1079,6 +1082,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
 }
 
 void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
+  if (pRemuneracao.Omitido) return;  // none given where the layout lets the group go
   const std::string und = UndSalFixoToStr(pRemuneracao.UndSalFixo);
   Gerador.wGrupo("remuneracao");
   Gerador.wCampo(tcDe2, "", "vrSalFx", 1, 14, 1, pRemuneracao.VrSalFx);
@@ -1091,6 +1095,7 @@ void TeSocialEvento::GerarRemuneracao(const TRemuneracao& pRemuneracao) {
 }
 
 void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
+  if (pDuracao.Omitido) return;  // none given where the layout lets the group go
   const std::string tpContr = TpContrToStr(pDuracao.TpContr);
   Gerador.wGrupo("duracao");
   Gerador.wCampo(tcStr, "", "tpContr", 1, 1, 1, tpContr);

@@ -784,7 +784,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   }
 }
 
-void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHorario) const {
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHorario, bool GruposExigidos) const {
   const bool em2x = FVersao != veS01_00_00;
   std::string_view sec = "infoContrato";
   c.CodCargo = Texto(sec, "codCargo");
@@ -799,17 +799,25 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHor
   c.CBOFuncao = Texto(sec, "CBOFuncao");
   c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
 
-  LerRemuneracao(c.Remuneracao, em2x);
+  // The remuneration and the term of the contract: required by 2.x always, by S-1.0 where the caller
+  // says so (their keys then demanded); otherwise read when their section gives any value, and left
+  // out when it gives none (no salary of 0, no kind of contract assumed).
+  const bool gruposExigidos = em2x || GruposExigidos;
+  c.Remuneracao.Omitido = !gruposExigidos && !SecaoComValor("remuneracao");
+  if (!c.Remuneracao.Omitido) LerRemuneracao(c.Remuneracao, em2x);
 
   sec = "duracao";
-  c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
-  c.Duracao.dtTerm = Data(sec, "dtTerm");
-  if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
-  // The object of a contract for a determined fact (tpContr 3): required there where the layout has
-  // the element (from 2.05.00 on), never written empty.
-  const bool objDetEscrito = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato &&
-                             (FVersao == ve02_05_00 || FVersao == veS01_00_00);
-  c.Duracao.objDet = TextoObrigatorioSe(objDetEscrito, sec, "objDet");
+  c.Duracao.Omitido = !gruposExigidos && !SecaoComValor(sec);
+  if (!c.Duracao.Omitido) {
+    c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
+    c.Duracao.dtTerm = Data(sec, "dtTerm");
+    if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
+    // The object of a contract for a determined fact (tpContr 3): required there where the layout has
+    // the element (from 2.05.00 on), never written empty.
+    const bool objDetEscrito = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato &&
+                               (FVersao == ve02_05_00 || FVersao == veS01_00_00);
+    c.Duracao.objDet = TextoObrigatorioSe(objDetEscrito, sec, "objDet");
+  }
 
   // The workplaces: each read when its section gives any value, its required keys then required
   // (no kind of registration assumed, no group dropped for its first key missing).

@@ -334,7 +334,10 @@ public:
   // SobHorario: the worker is under a schedule (tpRegJor 1), where the layout requires the working
   // hours: their required keys are demanded even without a section; otherwise only when the
   // section gives a value (then the group is written, HorContratual.Informado).
-  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool SobHorario = false) const;
+  // GruposExigidos: S-1.0 requires the remuneration and the term of the contract (otherwise a text
+  // that gives neither has them Omitido); 2.x always requires them.
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool SobHorario = false,
+                   bool GruposExigidos = true) const;
 
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
   // dscSalVar for the variable units (6, 7) only, and one given with another unit is refused

@@ -9,9 +9,6 @@ constexpr int kMaximoEntidadesEducativas = 99;
 
 bool Layout2xS1005(TVersaoeSocial v) { return v != veS01_00_00; }
 
-// The rate of an S-1.0 text that gives none: outside the table, so the writer leaves it out.
-constexpr tpAliqRat kAliqRatNaoInformadaS1005 = static_cast<tpAliqRat>(-1);
-
 }  // namespace
 
 TEvtTabEstab::TEvtTabEstab(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -130,13 +127,13 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     sec = "aliqGilrat";
     // The rate is required by 2.x: never assumed. S-1.0 has it optional, beside a process about it
     // too ("obrigatório e exclusivo se a alíquota informada for diferente da definida na
-    // legislação": a condition on the value the reader cannot judge): a rate not given is left out
-    // there (a value outside the table, which the writer does not write), never written as "1".
+    // legislação": a condition on the value the reader cannot judge): a given rate is sent with or
+    // without the process, one not given is left out, never written as "1". The FAP likewise.
     const bool v2xRat = Layout2xS1005(Configuracoes().Geral()->VersaoDF);
-    bool aliqRatDada = false;
-    d.aliqGilrat.AliqRat = ini.CodigoObrigatorioSe(v2xRat, sec, "aliqRat", StrToAliqRat, &aliqRatDada);
-    if (!v2xRat && !aliqRatDada) d.aliqGilrat.AliqRat = kAliqRatNaoInformadaS1005;
+    d.aliqGilrat.AliqRat =
+        ini.CodigoObrigatorioSe(v2xRat, sec, "aliqRat", StrToAliqRat, &d.aliqGilrat.AliqRatDada);
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
+    d.aliqGilrat.FapDado = !ini.Texto(sec, "fap").empty();
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
 
     // A process is given by any value of its section; its kind, number and suspension code are then

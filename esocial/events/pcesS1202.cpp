@@ -240,6 +240,12 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
               em2x);
         });
       });
+      // The law where the list ended has no first period (a law is told by it in S-1.0): a later
+      // period of that law is after its periods' end, refused naming the missing first one.
+      {
+        const std::string fimLeis = "idePeriodo" + D + std::to_string(leis + 1);
+        ini.RecusarSecoesAposOFim(fimLeis, 3, 0, TLeitorIniEvento::SecaoNumerada(fimLeis, 1, 3));
+      }
       ini.RecusarSecoesAposOFim(
           1, leis + 1,
           [&](const std::string& A) {

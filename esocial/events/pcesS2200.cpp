@@ -144,7 +144,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     const bool desligado = !ini.Texto("desligamento", "dtDeslig").empty();
     const bool sobHorario = ini.SecaoComValor("infoCeletista") && clt.TpRegJor == rjSubmetidosHorarioTrabalho &&
                             (opcoes.Em2x || !desligado);
-    ini.LerContrato(v.infoContrato, true, sobHorario);
+    // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
+    // (tpRegTrab 1) while the text gives no termination ("O (se tpRegTrab = [1] e se grupo desligamento
+    // não estiver preenchido)"; "F (nos demais casos)"; "N (se tpRegTrab = [2])").
+    const bool gruposExigidos = v.tpRegTrab == trCLT && !desligado;
+    ini.LerContrato(v.infoContrato, true, sobHorario, gruposExigidos);
     // The days of the schedule count where the layout writes them (2.x).
     v.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&
                                          (!opcoes.Em2x || v.infoContrato.HorContratual.horario.Count() == 0);

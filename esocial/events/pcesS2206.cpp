@@ -201,7 +201,10 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // The working hours are required for a worker under a schedule (tpRegJor 1): there the kind of
     // journey is demanded even without a section; otherwise only when a working-hour key is given.
     const bool sobHorario = ini.SecaoComValor("infoCeletista") && c.TpRegJor == rjSubmetidosHorarioTrabalho;
-    ini.LerContrato(a.infoContrato, false, sobHorario);
+    // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
+    // ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"): the text says so by its
+    // [infoCeletista].
+    ini.LerContrato(a.infoContrato, false, sobHorario, ini.SecaoComValor("infoCeletista"));
     // A servant, or a worker not under a schedule, that gives no working hours has none written.
     // The days of the schedule count where the layout writes them (2.x).
     a.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&

@@ -19,6 +19,10 @@ bool Acidente(tpMotivosAfastamento m) {
   return m == mtvAcidenteDoencaTrabalho || m == mtvAcidenteDoencaNaoTrabalho;
 }
 
+// The reasons whose certificates 2.x writes: accidents and illnesses, and the extended maternity
+// leave ("35").
+bool ComAtestado(tpMotivosAfastamento m) { return Acidente(m) || m == mtvLicencaMaternidadeAntecipacaoProrrogacao; }
+
 }  // namespace
 
 TEvtAfastTemp::TEvtAfastTemp(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -72,9 +76,7 @@ void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
   }
   // S-1.0 has no certificates; they stay in the event all the same, and each one given is told by
   // an alert.
-  if (!s10 && i.infoAtestadoInst() &&
-      (Acidente(i.codMotAfast) || i.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao))
-    GerarInfoAtestado(i.infoAtestado());
+  if (!s10 && i.infoAtestadoInst() && ComAtestado(i.codMotAfast)) GerarInfoAtestado(i.infoAtestado());
   if (s10 && i.infoAtestadoInst())
     for (int n = 0; n < i.infoAtestado().Count(); ++n) AlertarDadoSemLugar("infoAtestado");
   if (!i.infoCessao.cnpjCess.empty()) {
@@ -128,6 +130,12 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
       // The reason is required and no default may state one; the accident's details are optional:
       // missing, they are not informed.
       i.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
+      // Written for an accident or illness only ("Somente pode ser preenchido se codMotAfast = [01,
+      // 03]"): given with another reason, refused naming both keys.
+      if (!Acidente(i.codMotAfast))
+        for (const char* chave : {"infoMesmoMtv", "tpAcidTransito"})
+          if (!ini.Texto(sec, chave).empty())
+            ini.DependenteSemLugar(sec, chave, "codMotAfast", ini.Texto(sec, "codMotAfast"));
       i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "", StrToSimNaoFacultativo);
       i.tpAcidTransito =
           ini.Texto(sec, "tpAcidTransito").empty() ? tpatNao : ini.Codigo(sec, "tpAcidTransito", "", StrToTpAcidTransito);
@@ -156,6 +164,15 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
           e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
         },
         [&](const std::string& n) { return ini.Texto("emitente" + n, "nmEmit") == "FIM"; });
+    // 2.x writes certificates for the reasons above only: one given with another reason is refused
+    // naming both keys, never dropped. (S-1.0 has none and names each in the Log.)
+    if (v2x && i.infoAtestadoInst() && i.infoAtestado().Count() > 0 && ini.SecaoComValor("iniAfastamento") &&
+        !ComAtestado(i.codMotAfast))
+      for (int n = 1; n <= 9; ++n)
+        for (const std::string& secao : {"infoAtestado" + std::to_string(n), "emitente" + std::to_string(n)})
+          if (ini.SecaoComValor(secao))
+            ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "iniAfastamento", "codMotAfast",
+                                     ini.Texto("iniAfastamento", "codMotAfast"));
 
     sec = "perAquis";
     if (ini.SecaoComValor(sec)) {

@@ -9,6 +9,12 @@ constexpr const char* kEventoS3000 = "evtExclusao";
 // Kinds whose exclusion identifies the worker and, when given, the payroll period.
 bool TrabalhadorEPeriodo(TTipoEvento t) { return t == teS1200 || t == teS1202 || t == teS2299 || t == teS1210; }
 
+// The periodic events whose exclusion names the period in S-1.0 (S-1200 to S-1280, and S-1300).
+bool PeriodicoS10(TTipoEvento t) {
+  return t == teS1200 || t == teS1202 || t == teS1207 || t == teS1210 || t == teS1250 || t == teS1260 ||
+         t == teS1270 || t == teS1280 || t == teS1300;
+}
+
 }  // namespace
 
 TEvtExclusao::TEvtExclusao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
@@ -59,11 +65,14 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
     sec = "ideFolhaPagto";
     // Read when it gives the indicator or the period (a period alone is not dropped). The kind of
     // period is never assumed: 2.x requires it in the group; S-1.0 only for the exclusion of S-1200,
-    // S-1202, S-1207, S-1280 and S-1300, and leaves it out elsewhere when the text does not give it.
+    // S-1202, S-1207, S-1280 and S-1300 ("obrigatório e exclusivo"): one given for the exclusion of
+    // another event is refused naming tpEvento, never dropped.
     if (!ini.Texto(sec, "indApuracao").empty() || !ini.Texto(sec, "perApur").empty()) {
       const TTipoEvento t = InfoExclusao.tpEvento;
       const bool exigido = Configuracoes().Geral()->VersaoDF != veS01_00_00 || t == teS1200 || t == teS1202 ||
                            t == teS1207 || t == teS1280 || t == teS1300;
+      if (!exigido && !ini.Texto(sec, "indApuracao").empty())
+        ini.DependenteSemLugarEm(sec, "indApuracao", "infoExclusao", "tpEvento", ini.Texto("infoExclusao", "tpEvento"));
       TIdeFolhaPagto& f = InfoExclusao.IdeFolhaPagto;
       f.indApuracao = ini.CodigoObrigatorioSe(exigido, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
       f.perApur = ini.TextoObrigatorio(sec, "perApur");
@@ -76,5 +85,10 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
     const bool trabalhadorEscrito =
         TrabalhadorEPeriodo(InfoExclusao.tpEvento) || InfoExclusao.IdeFolhaPagto.perApur.empty();
     if (trabalhadorEscrito && InfoExclusao.IdeTrabalhador.cpfTrab.empty()) ini.ChaveAusente("ideTrabalhador", "cpfTrab");
+    // S-1.0 requires the period of an excluded periodic event ("O (se tpEvento corresponder a um dos
+    // eventos periódicos (S-1200 a S-1280 ou S-1300))"): also without the section, never left out.
+    if (Configuracoes().Geral()->VersaoDF == veS01_00_00 && PeriodicoS10(InfoExclusao.tpEvento) &&
+        InfoExclusao.IdeFolhaPagto.perApur.empty())
+      ini.ChaveAusente(sec, "perApur");
   });
 }

@@ -58,14 +58,18 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
 
   // dadosEstab is reached only for a value: an untouched group stays out of the event.
   if (!r.DadosEstabcnaePrep.empty()) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
-  if (!r.aliqGilratAliqRat.empty())
+  if (!r.aliqGilratAliqRat.empty()) {
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRat = Ordinal<tpAliqRat>("[AliqGilrat] AliqRat", r.aliqGilratAliqRat, 3);
-  else if (AliqRatExigida(Folha, r))
+    ev.infoEstab.DadosEstab().aliqGilrat.AliqRatDada = true;
+  } else if (AliqRatExigida(Folha, r))
     ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
               "alíquota RAT não informada (exigida no leiaute " +
                   NomeLeiaute(Folha.Leiaute()) +
                   (Em2xFolha(Folha) ? ")" : " com o processo da alíquota, procAdmJudRat)"));
-  if (!r.aliqGilratFap.empty()) ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
+  if (!r.aliqGilratFap.empty()) {
+    ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
+    ev.infoEstab.DadosEstab().aliqGilrat.FapDado = true;
+  }
   if (!r.aliqGilratAliqRatAjust.empty())
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjust = Decimal("[AliqGilrat] AliqRatAjust", r.aliqGilratAliqRatAjust);
 

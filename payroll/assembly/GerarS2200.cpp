@@ -405,9 +405,18 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
-  // A salary unit given without the salary: the remuneration is never dropped.
-  if (r.RemuneracaoVrSalFx.empty() && !r.RemuneracaoUndSalFixo.empty())
+  // The remuneration is required by 2.x always, and by S-1.0 of a worker under the labour laws
+  // (TpRegTrab 1) not dismissed ("O (se tpRegTrab = [1] e se grupo desligamento não estiver
+  // preenchido)"); elsewhere a record that gives none has the group left out (no salary of 0).
+  // A salary unit or description given without the salary: the remuneration is never dropped.
+  const bool remuneracaoVazia =
+      r.RemuneracaoVrSalFx.empty() && r.RemuneracaoUndSalFixo.empty() && r.RemuneracaoDscSalVar.empty();
+  const bool remuneracaoExigida =
+      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 ||
+      (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+  if (r.RemuneracaoVrSalFx.empty() && (!remuneracaoVazia || remuneracaoExigida))
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
+  c.Remuneracao.Omitido = remuneracaoVazia;
   if (!r.RemuneracaoVrSalFx.empty()) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
     if (Trim(r.RemuneracaoUndSalFixo).empty())
@@ -416,7 +425,13 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
         OrdinalDoArquivo<tpUndSalFixo>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, sfNaoaplicavel + 1);
     c.Remuneracao.DscSalVar = r.RemuneracaoDscSalVar;
   }
-  if (r.DuracaoTpContr.empty()) ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado");
+  // The term of the contract: required where the remuneration is (the layout's same condition),
+  // and left out elsewhere when the record gives none of it; a term date given without its kind is
+  // never dropped.
+  const bool duracaoVazia = r.DuracaoTpContr.empty() && r.DuracaodtTerm.empty();
+  if (r.DuracaoTpContr.empty() && (!duracaoVazia || remuneracaoExigida))
+    ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado");
+  c.Duracao.Omitido = duracaoVazia;
   CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
 

@@ -84,6 +84,8 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   int registro = 0;
   std::vector<TGrupoIni> grupos;
   folhaini::TGruposIni* estado = nullptr;  // the groups as read, once they are in place
+  // The remunerations read from sections without values of their own, in the record being read.
+  std::vector<std::pair<R*, TSremunPerApur*>> remunsSemValores;
   // Each child group goes under its parent by the digits of its section and its place in the file
   // (see TAninhamento): establishments under statements, remunerations under establishments, items,
   // exposures and operators under remunerations. A remuneration, item, exposure or operator before
@@ -110,6 +112,15 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     operadorasDe.Colocar(arquivo, registro);
     remuns.Colocar(arquivo, registro);
     estabs.Colocar(arquivo, registro);
+    // (The record they belong to: at a new record's start, atual is already the new one.)
+    for (auto [r, p] : remunsSemValores) {
+      bool comFilho = p->ListadetOper.Count() > 0;
+      for (int i = 0; i < r->ListaitensRemun.Count() && !comFilho; ++i) comFilho = r->ListaitensRemun[i]->remunPerApur == p;
+      for (int i = 0; i < r->ListainfoAgNocivo.Count() && !comFilho; ++i)
+        comFilho = r->ListainfoAgNocivo[i]->remunPerApur == p;
+      if (!comFilho) r->ListaremunPerApur.Remove(p);
+    }
+    remunsSemValores.clear();
   };
   // The digits of the section of the group closing now, and the line of that section.
   auto fechada = [&](const char* Tipo) { return Digitos(estado->SecaoFechada(), Tipo); };
@@ -225,6 +236,7 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   grupos.push_back(std::move(est));
 
   // Remunerations: the digits of an establishment and a number.
+  const size_t remIndice = grupos.size();
   TGrupoIni rem = folhaini::GrupoNumerado("remunPerApur", "[remunPerApur01001", 1, {"matricula", "indSimples"});
   rem.Numerado = false;
   rem.Aceita = [&](const std::string& s, int) { return remuns.Aceita(Digitos(s, "[REMUNPERAPUR")); };
@@ -236,22 +248,22 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
     if (k != "INDSIMPLES") return std::string(v);
     return folhaini::SemBrancosNasPontas(v).empty() ? std::string("0") : FaixaOuComoEsta(v, 1, 4);
   };
+  // A remuneration section without values of its own (its registration and indicator are both
+  // optional: a blank indicator is "0") still holds what follows under it: it is read as one with
+  // neither, and dropped at the end of the record when nothing was placed under it (a blank template
+  // adds nothing).
   rem.Fechar = [&](std::vector<std::string>& v) {
-    TSremunPerApur* p = nullptr;
-    if (AlgumValor(v)) {
-      atual->AdicionarRemunPerApur(v[0], v[1]);
-      p = atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1];
-    }
+    atual->AdicionarRemunPerApur(v[0], v[1].empty() ? std::string("0") : v[1]);
+    TSremunPerApur* p = atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1];
+    if (v[0].empty() && (v[1].empty() || v[1] == "0")) remunsSemValores.emplace_back(atual, p);
     const std::string d = fechada("[REMUNPERAPUR");
-    remuns.Filho(d, linha(),
-                 p ? std::function<void(US1200::TSideEstabLot*)>([p](US1200::TSideEstabLot* e) { p->ideEstabLot = e; })
-                   : nullptr);
+    remuns.Filho(d, linha(), [p](US1200::TSideEstabLot* e) { p->ideEstabLot = e; });
     for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Pai(d, p);
     Limpar(v);
   };
   rem.SemValores = [&] {
-    remuns.FilhoVazio(fechada("[REMUNPERAPUR"), linha());
-    for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Descartado(fechada("[REMUNPERAPUR"), "seção sem valores");
+    std::vector<std::string> v(2);
+    estado->Grupos[remIndice].Fechar(v);
   };
   grupos.push_back(std::move(rem));
 

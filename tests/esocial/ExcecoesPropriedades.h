@@ -462,6 +462,10 @@ inline const std::vector<TExcecao> kGruposExigidos = {
     {"S-2206", "horContratual", "tpJornada", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo horContratual: \"CONDICAO_GRUPO: O (se {tpRegJor}(../../infoRegimeTrab_infoCeletista_tpRegJor) = "
      "[1])\" (o texto dá tpRegJor 1): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-2206", "remuneracao", "vrSalFx", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-2206", "duracao", "tpContr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo duracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
 };
 
 }  // namespace propriedades

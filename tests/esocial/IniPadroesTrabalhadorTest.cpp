@@ -201,8 +201,6 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
        "evtTSVAltContr/infoTSVAlteracao/natAtividade", ""},
       {"S2300-S10-completo.ini", "infoMandElet", "indRemunCargo", {vS10}, Ausente,
        "evtTSVInicio/infoTSVInicio/infoComplementares/infoMandElet/indRemunCargo", ""},
-      {"S3000-S1210-completo.ini", "ideFolhaPagto", "indApuracao", {vS10}, Ausente,
-       "evtExclusao/infoExclusao/ideFolhaPagto/indApuracao", ""},
       // S-2240 in S-1.0: the absence of a harmful agent (09.01.001) has no protective equipment.
       {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPC", {vS10}, Ausente, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
        ""},

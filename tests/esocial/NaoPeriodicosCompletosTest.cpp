@@ -102,7 +102,12 @@ const std::vector<TipoSaude>& Tipos() {
           "S3000", "evtExclusao", "evtExclusao", 2, {Valido, Valido, Valido, Valido}, &TNaoPeriodicos::S3000,
           &TS3000CollectionItem::EvtExclusao,
           [](TEvtExclusao& ev, int v, TVersaoeSocial) { esocialtest::PreencherS3000(ev, v); }, {},
-          [](int v, TVersaoeSocial) { return esocialtest::Fixture(v == 0 ? "S3000-completo.ini" : "S3000-S1210-completo.ini"); }),
+          // S-1.0 has no kind of period for the exclusion of an S-1210: its text gives none.
+          [](int v, TVersaoeSocial versao) {
+            return esocialtest::Fixture(v == 0                      ? "S3000-completo.ini"
+                                        : versao == veS01_00_00 ? "S3000-S1210-S10-completo.ini"
+                                                                : "S3000-S1210-completo.ini");
+          }),
   };
   return tipos;
 }

@@ -15,7 +15,9 @@
 //       event less that group); every key the layout lets go taken away at once (an event); after
 //       the last item of each numbered list a blank template section and a section without keys
 //       (the same event); a section with values but without its list's first key (the key's error
-//       where the layout writes the list, no refusal where it does not).
+//       where the layout writes the list, no refusal where it does not); a list item taken away
+//       with another after it (a gap: a refusal naming the gap, or an event with one item fewer,
+//       never the items after it dropped in silence).
 //   P6, every value given is sent: each key given whose element the layout has in its section's
 //       place (the schema decides, not the writer) is in the event, as given or converted.
 // The keys whose other outcome is right are in ExcecoesPropriedades.h; the violations still known
@@ -160,7 +162,8 @@ const TFixtureLeiautes kFixtures[] = {
     {"S2399-S10-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2400-completo.ini", "2.04.01 2.04.02 2.05.00"},
     {"S2400-exterior-completo.ini", "2.04.01 2.04.02 2.05.00"},
-    {"S3000-S1210-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
+    {"S3000-S1210-S10-completo.ini", "S-1.0"},
+    {"S3000-S1210-completo.ini", "2.04.01 2.04.02 2.05.00"},
     {"S3000-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
 };
 
@@ -1007,12 +1010,40 @@ TResultadoFixture RodarP4(const TCaso& f) {
       if (SameText(k.secao, Secao)) return &k;
     return nullptr;
   };
+  // A list item taken away with another after it leaves a gap: the list ends there (the INI
+  // format's rule), and the item after it is refused naming the gap, never dropped in silence.
+  // Built (an item told by several sections keeps the others), the event has at most one item of
+  // the list fewer than the complete one (the items are counted by the section's element name).
+  const std::function<size_t(const TNo&, const std::string&)> contar = [&](const TNo& n, const std::string& Nome) {
+    size_t c = 0;
+    for (const TNo& f : n.filhos) c += (SameText(f.nome, Nome) ? 1 : 0) + contar(f, Nome);
+    return c;
+  };
+  const auto lacuna = [&](const std::string& Secao, const std::string& Seguinte) {
+    const TConstrucao sem = construtor.Construir(texto.SemSecao(Secao));
+    ++r.cargas;
+    if (!sem.construido) {
+      if (Minusculo(sem.erro).find("[" + Minusculo(Secao) + "]") == std::string::npos)
+        achar(Secao, "-", "gap", "recusado sem nomear a lacuna: " + sem.erro);
+      return;
+    }
+    if (!sem.Arvore()) return achar(Secao, "-", "gap", "XML ilegível");
+    const std::string nome = BaseDaSecao(Secao);
+    const size_t antes = contar(evento, nome), depois = contar(*sem.Arvore(), nome);
+    if (depois + 1 < antes)
+      achar(Seguinte, "-", "gap",
+            "construído com " + std::to_string(depois) + " de " + std::to_string(antes) + " " + nome +
+                ": o item depois da lacuna foi deixado de fora, sem erro");
+  };
   // Each section taken away whole, where the layout lets its group go and the text stays whole
-  // (the event's own section, and a list item followed by another, are left alone).
+  // (the event's own section is left alone; a list item followed by another makes a gap, above).
   for (size_t s = 1; s < texto.Secoes().size(); ++s) {
     const std::string& secao = texto.Secoes()[s];
     const std::string seguinte = SecaoSeguinte(secao);
-    if (!seguinte.empty() && TemSecao(texto, seguinte)) continue;
+    if (!seguinte.empty() && TemSecao(texto, seguinte)) {
+      lacuna(secao, seguinte);
+      continue;
+    }
     std::vector<std::vector<size_t>> tirar;
     bool claro = true;
     for (size_t i = 0; i < chaves.size(); ++i) {

@@ -20,30 +20,6 @@ struct TPendente {
 
 inline const std::vector<TPendente> kPendentes = {
     // BEGIN-PENDENTES
-    {"P1", "S2200-S10-estatutario.ini", "duracao", "tpContr", "S-1.0", "refusal"},
-    {"P1", "S2206-S10-estatutario.ini", "duracao", "tpContr", "S-1.0", "refusal"},
-    {"P4", "S1005-S10-completo.ini", "procAdmJudFap", "-", "S-1.0", "section-removed"},
-    {"P4", "S1005-S10-completo.ini", "procAdmJudRat", "-", "S-1.0", "section-removed"},
-    {"P4", "S1005-completo.ini", "procAdmJudFap", "-", "S-1.0", "section-removed"},
-    {"P4", "S1005-completo.ini", "procAdmJudRat", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-S10-completo.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-S10-completo.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-S10-estatutario.ini", "-", "-", "S-1.0", "optional-all"},
-    {"P4", "S2200-S10-estatutario.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-S10-estatutario.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-cp1252.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-cp1252.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-estatutario.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-estatutario.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-utf8.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2200-utf8.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-S10-completo.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-S10-completo.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-S10-estatutario.ini", "-", "-", "S-1.0", "optional-all"},
-    {"P4", "S2206-S10-estatutario.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-S10-estatutario.ini", "remuneracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-utf8.ini", "duracao", "-", "S-1.0", "section-removed"},
-    {"P4", "S2206-utf8.ini", "remuneracao", "-", "S-1.0", "section-removed"},
     // END-PENDENTES
 };
 

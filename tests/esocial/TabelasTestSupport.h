@@ -35,6 +35,7 @@ inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) 
   d.aliqGilrat.AliqRat = arat2;
   d.aliqGilrat.Fap = 1;
   d.aliqGilrat.AliqRatAjust = 2;
+  d.aliqGilrat.AliqRatDada = d.aliqGilrat.FapDado = true;  // as the complete INI text gives them
   d.aliqGilrat.ProcAdmJudRat().tpProc = tpAdministrativo;
   d.aliqGilrat.ProcAdmJudRat().nrProc = "12345678901234567890";
   d.aliqGilrat.ProcAdmJudRat().codSusp = "123";

@@ -1240,8 +1240,10 @@ TEST(GruposRemuneracao, InvoicesByLayoutWithEscapedAttributes) {
   });
 }
 
-// The rate group of an establishment, with the employer's inscription kind and the processes asked.
-Escritor AliqGilRat(tpTpInsc tpEmpregador, tpTpInsc tpEstab, const char* rat, const char* fap) {
+// The rate group of an establishment, with the employer's inscription kind and the processes asked;
+// the rate and the FAP are marked given unless told otherwise.
+Escritor AliqGilRat(tpTpInsc tpEmpregador, tpTpInsc tpEstab, const char* rat, const char* fap, bool ratDada = true,
+                    bool fapDado = true) {
   return [=](TEventoGrupos& e) {
     TIdeEmpregador emp;
     emp.TpInsc = tpEmpregador;
@@ -1249,6 +1251,8 @@ Escritor AliqGilRat(tpTpInsc tpEmpregador, tpTpInsc tpEstab, const char* rat, co
     a.AliqRat = arat2;
     a.Fap = 1.2345;
     a.AliqRatAjust = 2.469;
+    a.AliqRatDada = ratDada;
+    a.FapDado = fapDado;
     // A process given by its number comes with its suspension code.
     if (rat) {
       a.ProcAdmJudRat().tpProc = tpJudicial;
@@ -1265,18 +1269,28 @@ Escritor AliqGilRat(tpTpInsc tpEmpregador, tpTpInsc tpEstab, const char* rat, co
 
 TEST(GruposRemuneracao, RatFapRatesByLayoutEmployerAndProcesses) {
   VerificarCasos({
-      {"S-1.0, CNPJ employer, no process, CNPJ establishment: nothing", veS01_00_00,
-       AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr), ""},
-      {"S-1.0, processes created with empty numbers: nothing", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, "", ""), ""},
-      {"S-1.0, CNO establishment: fap without aliqRat", veS01_00_00, AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr),
-       "<aliqGilrat><fap>1.2345</fap></aliqGilrat>"},
-      {"S-1.0, RAT process: aliqRat and the process", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, "12345", nullptr),
-       "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc><codSusp>7</codSusp></procAdmJudRat>"
+      {"S-1.0, CNPJ employer, nothing given, no process, CNPJ establishment: nothing", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr, false, false), ""},
+      {"S-1.0, nothing given, processes created with empty numbers: nothing", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNPJ, "", "", false, false), ""},
+      {"S-1.0, rate and FAP given without a process: both", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr),
+       "<aliqGilrat><aliqRat>2</aliqRat><fap>1.2345</fap></aliqGilrat>"},
+      {"S-1.0, CNO establishment, nothing given: the required fap", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr, false, false), "<aliqGilrat><fap>1.2345</fap></aliqGilrat>"},
+      {"S-1.0, RAT process, nothing given: the process alone", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNPJ, "12345", nullptr, false, false),
+       "<aliqGilrat><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc><codSusp>7</codSusp></procAdmJudRat>"
        "</aliqGilrat>"},
-      {"S-1.0, FAP process: fap and the process", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, "999"),
+      {"S-1.0, RAT process with the rates given: both and the process", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNPJ, "12345", nullptr),
+       "<aliqGilrat><aliqRat>2</aliqRat><fap>1.2345</fap><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc>"
+       "<codSusp>7</codSusp></procAdmJudRat></aliqGilrat>"},
+      {"S-1.0, FAP process, only the FAP given: fap and the process", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNPJ, nullptr, "999", false, true),
        "<aliqGilrat><fap>1.2345</fap><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc><codSusp>8</codSusp></procAdmJudFap>"
        "</aliqGilrat>"},
-      {"S-1.0, CPF employer with a FAP process: no fap", veS01_00_00, AliqGilRat(tiCPF, tiCNO, nullptr, "999"),
+      {"S-1.0, CPF employer with a FAP process: no fap", veS01_00_00,
+       AliqGilRat(tiCPF, tiCNO, nullptr, "999", false, false),
        "<aliqGilrat><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc><codSusp>8</codSusp></procAdmJudFap></aliqGilrat>"},
       {"2.x, CPF employer: aliqRat only", ve02_05_00, AliqGilRat(tiCPF, tiCNPJ, nullptr, nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat></aliqGilrat>"},

@@ -65,11 +65,23 @@ TEST_F(S1005Escrita, S1_0RatesOfAWorkOrOfNumberedProcesses) {
             std::string::npos);  // a process without number adds no aliqRat
   rat.nrProc = "12345678901234567890";
   rat.codSusp = "1";
+  D().aliqGilrat.AliqRatDada = true;
   EXPECT_NE(Dados(veS01_00_00).find("<aliqGilrat><aliqRat>2</aliqRat><fap>1.0000</fap><procAdmJudRat><tpProc>2</tpProc>"
                                     "<nrProc>12345678901234567890</nrProc><codSusp>1</codSusp></procAdmJudRat>"
                                     "</aliqGilrat>"),
             std::string::npos)
       << Dados(veS01_00_00);
+}
+
+// S-1.0: a rate or a FAP given is sent without any process beside it; one not given is left out.
+TEST_F(S1005Escrita, S1_0RatesGivenWithoutAProcessAreSent) {
+  D().aliqGilrat.AliqRatDada = true;
+  EXPECT_NE(Dados(veS01_00_00).find("<aliqGilrat><aliqRat>2</aliqRat></aliqGilrat>"), std::string::npos);
+  D().aliqGilrat.FapDado = true;
+  EXPECT_NE(Dados(veS01_00_00).find("<aliqGilrat><aliqRat>2</aliqRat><fap>1.0000</fap></aliqGilrat>"),
+            std::string::npos);
+  D().aliqGilrat.AliqRatDada = false;
+  EXPECT_NE(Dados(veS01_00_00).find("<aliqGilrat><fap>1.0000</fap></aliqGilrat>"), std::string::npos);
 }
 
 TEST_F(S1005Escrita, QuotasInS1_0NeedAProcessOrEducationalEntities) {

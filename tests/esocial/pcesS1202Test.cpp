@@ -297,6 +297,10 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
       {kIniMinimo + "[ideADC011]\ndtLei=FIM\n[ideADC012]\ndtLei=01/03/2022\nnrLei=LEI2\n",
        "Evento evtRmnRPPS, seção [ideADC012]: a lista terminou antes, na seção [ideADC011] (ausente, vazia ou com "
        "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
+      // A law's later period without its first (the law where the list ended): refused naming the gap.
+      {kIniMinimo + "[idePeriodo011002]\nperRef=2023-01\n",
+       "Evento evtRmnRPPS, seção [idePeriodo011002]: a lista terminou antes, na seção [idePeriodo011001] (ausente, "
+       "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
       // Required where written (2.x): a remuneration item's category, an operator's amount.
       {SubstituirTexto(kIniMinimo, "matricula=M1\ncodCateg=301\n", "matricula=M1\n", 0),
        "Evento evtRmnRPPS, seção [remunPerApur010101], chave codCateg: valor não informado."},

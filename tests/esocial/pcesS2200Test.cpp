@@ -491,6 +491,48 @@ TEST_F(S2200Ini, WorkingHoursOnlyWhereDemandedOrGiven) {
   }
 }
 
+// The remuneration and the term of the contract: S-1.0 lets them go but for a worker under the labour
+// laws not dismissed (a text without them then has none written, no salary of 0); 2.x requires them.
+TEST_F(S2200Ini, RemunerationAndTermOnlyWhereRequiredOrGiven) {
+  auto sem = [](std::string t, const std::string& secao) {
+    const size_t i = t.find("[" + secao + "]");
+    const size_t f = t.find("\n[", i + 1);
+    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  };
+  const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
+  const std::string estatutario = esocialtest::LerFixture("S2200-S10-estatutario.ini");
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto;
+    std::string secao;  // taken away
+    std::string erro;   // the load refused with this key's error, or "" (the group not written)
+  } casos[] = {
+      {veS01_00_00, s10, "remuneracao", ""},  // terminated: optional
+      {veS01_00_00, s10, "duracao", ""},
+      {veS01_00_00, sem(s10, "desligamento"), "remuneracao", "[remuneracao], chave vrSalFx"},
+      {veS01_00_00, sem(s10, "desligamento"), "duracao", "[duracao], chave tpContr"},
+      {veS01_00_00, estatutario, "remuneracao", ""},  // a servant: never required
+      {veS01_00_00, estatutario, "duracao", ""},
+      {ve02_05_00, base, "remuneracao", "[remuneracao], chave vrSalFx"},
+      {ve02_05_00, base, "duracao", "[duracao], chave tpContr"},
+  };
+  for (const auto& k : casos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    const std::string texto = sem(k.texto, k.secao);
+    if (!k.erro.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+                "Evento evtAdmissao, seção " + k.erro + ": valor não informado.")
+          << &k - casos;
+      continue;
+    }
+    const std::string xml = Ler(ev, texto);
+    EXPECT_FALSE(Tem(xml, k.secao)) << &k - casos;
+    // The other group still carries its values.
+    EXPECT_TRUE(Tem(xml, k.secao == "duracao" ? "remuneracao" : "duracao")) << &k - casos;
+  }
+}
+
 TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FormatSettings.h"
+#include "platform/StrUtils.h"
 #include "tests/esocial/EventosDesligamentoSupport.h"
 
 namespace {
@@ -84,6 +85,44 @@ TEST_F(S2230, TheReasonDecidesAccidentFieldsAndCertificates) {
   a->qtDiasAfast = 2;
   EXPECT_TRUE(Tem(Gerar(semEmitente), "<infoAtestado><codCID>J11</codCID><qtdDiasAfast>2</qtdDiasAfast></infoAtestado>"
                                       "<infoCessao>"));
+}
+
+// The accident's details and (2.x) the certificates are written for an accident or illness (01, 03),
+// the certificates also for the extended maternity leave (35): given with another reason they are
+// refused naming both keys, never dropped.
+TEST_F(S2230, DetailsOfAReasonThatHasNoPlaceForThemAreRefused) {
+  const std::string acidente = "infoMesmoMtv=N\ntpAcidTransito=2\n";
+  const std::string semAcidente = SubstituirTexto(base, acidente, "", 0);
+  const struct {
+    std::string texto;
+    TVersaoeSocial versao;
+    std::string erro;  // empty: loads
+  } casos[] = {
+      {SubstituirTexto(base, "codMotAfast=01", "codMotAfast=17", 0), ve02_05_00,
+       "Evento evtAfastTemp, seção [iniAfastamento], chave infoMesmoMtv: valor \"N\" informado com codMotAfast "
+       "\"17\", que não o admite."},
+      {SubstituirTexto(base, "codMotAfast=01\ninfoMesmoMtv=N\n", "codMotAfast=35\n", 0), veS01_00_00,
+       "Evento evtAfastTemp, seção [iniAfastamento], chave tpAcidTransito: valor \"2\" informado com codMotAfast "
+       "\"35\", que não o admite."},
+      {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=17", 0), ve02_05_00,
+       "Evento evtAfastTemp, seção [infoAtestado1], chave codCID: valor \"J11\" informado com a chave codMotAfast "
+       "\"17\" da seção [iniAfastamento], que não o admite; o evento não foi carregado."},
+      {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=35", 0), ve02_05_00, ""},
+      // S-1.0 has no certificates: named in the Log, whatever the reason.
+      {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=17", 0), veS01_00_00, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.erro);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAfastTemp ev(c.get());
+    if (k.erro.empty()) {
+      ASSERT_TRUE(ev.LerArqIni(k.texto)) << ev.ErroValidacaoCompleto();
+      EXPECT_EQ(Contar(ev.XML(), "<infoAtestado>"), k.versao == veS01_00_00 ? 0 : 2);
+    } else {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), k.erro);
+      EXPECT_TRUE(ev.XML().empty());
+    }
+  }
 }
 
 TEST_F(S2230, CertificatesAreReadFromTheirOwnOrTheirIssuersSections) {

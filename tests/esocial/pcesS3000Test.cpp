@@ -110,6 +110,35 @@ TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
   }
 }
 
+// S-1.0: indApuracao "obrigatório e exclusivo" for the exclusion of S-1200, S-1202, S-1207, S-1280
+// and S-1300: given for another kind it is refused naming tpEvento, never dropped; 2.x writes it for all.
+TEST_F(S3000, KindOfPeriodGivenWhereTheLayoutHasNoneIsRefused) {
+  const struct {
+    std::string tipo;
+    TVersaoeSocial versao;
+    bool carrega;
+  } casos[] = {
+      {"S-1210", veS01_00_00, false}, {"S-2299", veS01_00_00, false}, {"S-1260", veS01_00_00, false},
+      {"S-1207", veS01_00_00, true},  {"S-1300", veS01_00_00, true},  {"S-1210", ve02_05_00, true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tipo + " " + VersaoeSocialToStr(k.versao));
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtExclusao ev(c.get());
+    const std::string texto = SubstituirTexto(base, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0);
+    if (!k.carrega) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+                "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor \"1\" informado com a chave "
+                "tpEvento \"" + k.tipo + "\" da seção [infoExclusao], que não o admite; o evento não foi carregado.");
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find("<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-03</perApur>"), std::string::npos)
+        << ev.XML();
+  }
+}
+
 TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   TEvtExclusao sem(c.get());

@@ -253,6 +253,12 @@ const CasoNumeracao kNumeracoes[] = {
      kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
          FeriasPagas("01002", "010012", "010011"),
      kArvore1200, "", ""},
+    // A remuneration's registration and indicator are both optional: a section that gives neither
+    // still holds the items under it; a blank one after the last adds nothing.
+    {"RemunerationWithoutValuesOfItsOwnHoldsItsItems", "S1200.ini",
+     kCabecalho1200 + kMensal + Estab("01001", "L1") + Remun("010011", "") + Item("010011001", "1100.01") +
+         Item("010011002", "1100.02") + kFerias1200 + FeriasPagas("01002", "010012", "010011") + Remun("010013", ""),
+     kArvore1200, "", ""},
     {"RemunerationParentsNumberingChildrenAfterTheirParent", "S1200.ini",
      kCabecalho1200 + kMensal + Mensal("01001", "010011", "010011") + kFerias1200 +
          FeriasPagas("02001", "020011", "020011"),

@@ -202,6 +202,8 @@ protected:
     r.HorContratualtmpParc = "0";
     r.IndAdmissao = "1";
     r.DuracaoTpContr = "1";
+    r.RemuneracaoVrSalFx = "1000";  // required of a worker under the labour laws not dismissed
+    r.RemuneracaoUndSalFixo = "5";
     return r;
   }
   TS2200Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2200(); }
@@ -955,11 +957,48 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
   EXPECT_DOUBLE_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 1.5);
   EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = ""; },
               "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
-  e = Um([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; });
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.VrSalFx, 0);
-  EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.UndSalFixo, sfPorHora);
-  EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.DscSalVar, "");
+  // A record that gives no remuneration, or no term: refused naming the salary or the kind of
+  // contract where the group is required (2.x always; S-1.0 for a worker under the labour laws not
+  // dismissed), left out where S-1.0 lets it go.
+  for (bool termo : {false, true}) {
+    SCOPED_TRACE(termo ? "duracao" : "remuneracao");
+    const auto semRemuneracao = [termo](TS2200& r) {
+      if (termo)
+        r.DuracaoTpContr = r.DuracaodtTerm = "";
+      else
+        r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = r.RemuneracaoDscSalVar = "";
+    };
+    const struct {
+      TVersaoeSocial versao;
+      std::string tpRegTrab, dtDeslig;
+      bool exigida;
+    } casos[] = {
+        {ve02_05_00, "1", "", true},   {ve02_05_00, "2", "20/06/2020", true}, {veS01_00_00, "1", "", true},
+        {veS01_00_00, "1", "20/06/2020", false}, {veS01_00_00, "2", "", false},
+    };
+    for (const auto& k : casos) {
+      janela.Componente().Configuracoes()->Geral()->VersaoDF = k.versao;
+      const auto ajustar = [&](TS2200& r) {
+        semRemuneracao(r);
+        r.TpRegTrab = k.tpRegTrab;
+        r.DesligamentoDtDeslig = k.dtDeslig;
+      };
+      if (k.exigida) {
+        EsperarErro(ajustar, termo ? "campo [duracao] TpContr, valor \"\": tipo de contrato não informado"
+                                   : "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
+        continue;
+      }
+      e = Um(ajustar);
+      ASSERT_NE(e, nullptr) << Mensagem();
+      EXPECT_TRUE(termo ? e->Vinculo.infoContrato.Duracao.Omitido : e->Vinculo.infoContrato.Remuneracao.Omitido)
+          << &k - casos;
+      EXPECT_FALSE(termo ? e->Vinculo.infoContrato.Remuneracao.Omitido : e->Vinculo.infoContrato.Duracao.Omitido);
+    }
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  // A description given without the salary is never dropped.
+  EsperarErro([](TS2200& r) { r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = ""; },
+              "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
   e = Um([](TS2200& r) { r.RemuneracaoDscSalVar = ""; });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Vinculo.infoContrato.Remuneracao.DscSalVar, "");

@@ -95,6 +95,9 @@ struct TTipo {
   std::string Rotulo;      // the element of the group that identifies it
   std::string Montante;    // the element of its amount ("": none)
   bool Opcional = false;   // a parent may have none of the kind (minOccurs 0 in every layout)
+  // Every key of the node is optional: one written without keys is still a node and holds its
+  // children (the S-1200 remuneration), so it is no damaged copy.
+  bool SemChavesExigidas = false;
 };
 
 struct TLeitor {
@@ -128,7 +131,7 @@ const TLeitor& LeitorS1200() {
         "", "ideEstabLot", "codLotacao", "", true},
        {"[remunPerApur", 1, 1, "01001",
         [](const std::string& i, const std::string&) { return L{"matricula=" + i, "indSimples="}; }, "",
-        "remunPerApur", "matricula", ""},
+        "remunPerApur", "matricula", "", false, true},
        {"[itensRemun", 2, 3, "010011", Rubrica, "", "itensRemun", "codRubr", "vrRubr"},
        // The exposure has no number of its own; its id is its degree.
        {"[infoAgNocivo", 2, 0, "010011",
@@ -780,9 +783,11 @@ protected:
                          nome + " numeração " + std::to_string(nu) + ", demonstrativo vazio no fim");
       // Damaged copies, each of a parent or child chosen by the seed.
       std::mt19937 r(static_cast<unsigned>(s) * 104729u);
-      std::vector<int> pais, filhos;
+      std::vector<int> pais, filhos, paisComChaves;
       for (size_t i = 0; i < a.Nos.size(); ++i) {
         if (!a.Nos[i].Filhos.empty()) pais.push_back(static_cast<int>(i));
+        if (!a.Nos[i].Filhos.empty() && !l.Tipos[static_cast<size_t>(a.Nos[i].Tipo)].SemChavesExigidas)
+          paisComChaves.push_back(static_cast<int>(i));
         if (a.Nos[i].Pai >= 0) filhos.push_back(static_cast<int>(i));
       }
       const std::vector<int> dfs = Ordem(a, orPaiEFilhos);
@@ -791,12 +796,14 @@ protected:
       for (TNumeracao nu : {nuPaisRegistro, nuPrimeiroRegistro}) {
         if (pais.empty()) break;
         const std::string qual = nu == nuPaisRegistro ? " numeração pelos pais" : " numeração da folha";
-        const int p = pais[std::uniform_int_distribution<size_t>(0, pais.size() - 1)(r)];
-        TDano vazio;
-        vazio.Vazio = p;
-        const TTexto tv = EscreverArvore(a, dfs, nu, vazio);
-        ConferirErro(a, tv, tv.SecaoDe.at(primeiroFilho(p)), tv.LinhaDe.at(primeiroFilho(p)),
-                     nome + qual + ", pai sem chaves " + tv.SecaoDe.at(p));
+        if (!paisComChaves.empty()) {
+          const int p = paisComChaves[std::uniform_int_distribution<size_t>(0, paisComChaves.size() - 1)(r)];
+          TDano vazio;
+          vazio.Vazio = p;
+          const TTexto tv = EscreverArvore(a, dfs, nu, vazio);
+          ConferirErro(a, tv, tv.SecaoDe.at(primeiroFilho(p)), tv.LinhaDe.at(primeiroFilho(p)),
+                       nome + qual + ", pai sem chaves " + tv.SecaoDe.at(p));
+        }
         std::vector<int> comFechamento;
         for (int q : pais)
           if (!l.Tipos[static_cast<size_t>(a.Nos[static_cast<size_t>(q)].Tipo)].Fechamento.empty())

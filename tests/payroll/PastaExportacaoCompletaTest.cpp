@@ -693,6 +693,12 @@ struct FatoDaPasta {
   const char* caminho;  // nullptr: refused
   const char* texto;    // the message, or the element's text
 };
+// A dismissed worker whose file gives neither the contract's term nor the salary.
+const std::vector<std::array<const char*, 3>> kDemitidoSemDuracaoNemSalario = {
+    {"[duracao]", "TpContr", ""},
+    {"[remuneracao]", "UndSalFixo", ""},
+    {"[remuneracao]", "VrSalFx", ""},
+    {"[desligamento]", "DtDeslig", "20/06/2024"}};
 const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S1010.ini", {{"[dadosRubrica]", "natRubr", ""}}, 3, nullptr,
      "GerarS1010, registro 1: campo [dadosRubrica] natRubr, valor \"\": natureza da rubrica não informada"},
@@ -783,6 +789,27 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
      "GerarS2206, registro 1: campo tpContr, valor \"\": tipo de contrato não informado"},
     {"S2206.ini", {{"[remuneracao]", "vrSalFx", ""}}, 3, nullptr,
      "GerarS2206, registro 1: campo vrSalFx, valor \"\": salário base não informado"},
+    // A remuneration whose registration and indicator (both optional) are left empty still holds its
+    // items; the other one keeps its registration.
+    {"S1200.ini", {{"[remunPerApur010011]", "matricula", ""}, {"[remunPerApur010011]", "indSimples", ""}}, 3,
+     "dmDev/infoPerApur/ideEstabLot/remunPerApur/itensRemun/vrRubr", "3000.00|1500.00"},
+    {"S1200.ini", {{"[remunPerApur010011]", "matricula", ""}, {"[remunPerApur010011]", "indSimples", ""}}, 3,
+     "dmDev/infoPerApur/ideEstabLot/remunPerApur/matricula", "M001"},
+    // The contract's term: required of a worker under the labour laws not dismissed (both layouts);
+    // S-1.0 lets the term and the remuneration of a dismissed worker go when the file gives none.
+    {"S2200.ini", {{"[duracao]", "TpContr", ""}}, 3, nullptr,
+     "GerarS2200, registro 1: campo [duracao] TpContr, valor \"\": tipo de contrato não informado"},
+    {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/duracao/tpContr", ""},
+    {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/remuneracao/vrSalFx", ""},
+    // S-1.0: a rate and a FAP given without their processes are sent.
+    {"S1005.ini",
+     {{"[procAdmJudRat]", "tpProc", ""},
+      {"[procAdmJudRat]", "nrProc", ""},
+      {"[procAdmJudRat]", "codSusp", ""},
+      {"[procAdmJudFap]", "tpProc", ""},
+      {"[procAdmJudFap]", "nrProc", ""},
+      {"[procAdmJudFap]", "codSusp", ""}},
+     3, "infoEstab/inclusao/dadosEstab/aliqGilrat/fap", "1.0000"},
     {"S1200.ini", {{"[itensRemun010011001]", "vrRubr", ""}}, 3, nullptr,
      "GerarS1200, registro 1: campo vrRubr, valor \"\": valor da rubrica não informado"},
     {"S1000.ini", {{"[infoCadastro]", "IndDesFolha", ""}}, 3, nullptr,

@@ -16,13 +16,6 @@ struct TViolacaoConhecida {
 };
 
 inline const std::vector<TViolacaoConhecida> kViolacoesConhecidas = {
-    // The admission's writer sends the remuneration group whatever the record: a record without it gets
-    // the group with a salary of 0 (2.x requires the group: the builder should ask for the salary; S-1.0
-    // lets it go after a dismissal).
-    {"grupo", "S2200.ini", "[remuneracao]", "", 3, "other"},
-    // Every optional key removed at once: the S-1200 reader refuses an item whose remuneration gives
-    // no value.
-    {"opcionais", "S1200.ini", "", "", 3, "refusal"},
 };
 
 }  // namespace folhatest
