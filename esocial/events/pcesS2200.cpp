@@ -148,6 +148,12 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // (tpRegTrab 1) while the text gives no termination ("O (se tpRegTrab = [1] e se grupo desligamento
     // não estiver preenchido)"; "F (nos demais casos)"; "N (se tpRegTrab = [2])").
     const bool gruposExigidos = v.tpRegTrab == trCLT && !desligado;
+    // A servant has neither there ("N"): given, they are refused naming tpRegTrab, never sent.
+    if (!opcoes.Em2x && v.tpRegTrab == trEstatutario)
+      for (const char* secao : {"remuneracao", "duracao"})
+        if (ini.SecaoComValor(secao))
+          ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "vinculo", "tpRegTrab",
+                                   ini.Texto("vinculo", "tpRegTrab"));
     ini.LerContrato(v.infoContrato, true, sobHorario, gruposExigidos);
     // The days of the schedule count where the layout writes them (2.x).
     v.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&

@@ -122,7 +122,7 @@ const TFixtureLeiautes kFixtures[] = {
     {"S2200-S10-completo.ini", "S-1.0"},
     {"S2200-S10-estatutario.ini", "S-1.0"},
     {"S2200-cp1252.ini", "2.05.00 S-1.0"},
-    {"S2200-estatutario.ini", "2.05.00 S-1.0"},
+    {"S2200-estatutario.ini", "2.05.00"},
     {"S2200-utf8.ini", "2.05.00 S-1.0"},
     {"S2205-S10-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2205-utf8.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},

@@ -4,6 +4,8 @@
 // schema failures) and the list limits.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2200.h"
 #include "framework/ZIDiUtil.h"
@@ -511,8 +513,6 @@ TEST_F(S2200Ini, RemunerationAndTermOnlyWhereRequiredOrGiven) {
       {veS01_00_00, s10, "duracao", ""},
       {veS01_00_00, sem(s10, "desligamento"), "remuneracao", "[remuneracao], chave vrSalFx"},
       {veS01_00_00, sem(s10, "desligamento"), "duracao", "[duracao], chave tpContr"},
-      {veS01_00_00, estatutario, "remuneracao", ""},  // a servant: never required
-      {veS01_00_00, estatutario, "duracao", ""},
       {ve02_05_00, base, "remuneracao", "[remuneracao], chave vrSalFx"},
       {ve02_05_00, base, "duracao", "[duracao], chave tpContr"},
   };
@@ -531,12 +531,35 @@ TEST_F(S2200Ini, RemunerationAndTermOnlyWhereRequiredOrGiven) {
     // The other group still carries its values.
     EXPECT_TRUE(Tem(xml, k.secao == "duracao" ? "remuneracao" : "duracao")) << &k - casos;
   }
+  // A servant (tpRegTrab 2) has neither in S-1.0 ("N (se tpRegTrab = [2])"): none written, and one
+  // given is refused naming tpRegTrab.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtAdmissao servidor(c.get());
+  const std::string xml = Ler(servidor, estatutario);
+  EXPECT_FALSE(Tem(xml, "remuneracao"));
+  EXPECT_FALSE(Tem(xml, "duracao"));
+  for (const auto& [secao, chave, valor] : {std::tuple<std::string, std::string, std::string>{"remuneracao", "vrSalFx", "2500,50"},
+                                            {"duracao", "tpContr", "1"}}) {
+    TEvtAdmissao ev(c.get());
+    const std::string texto = estatutario + "\n[" + secao + "]\n" + chave + "=" + valor + "\n";
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
+              "Evento evtAdmissao, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
+                  "\" informado com a chave tpRegTrab \"2\" da seção [vinculo], que não o admite; o evento não foi "
+                  "carregado.");
+  }
 }
 
 TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
   t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
+  // S-1.0 has no remuneration nor term for a servant.
+  for (const char* secao : {"[remuneracao]", "[duracao]"}) {
+    const size_t i = t.find(secao);
+    ASSERT_NE(i, std::string::npos) << secao;
+    const size_t f = t.find("\n[", i + 1);
+    t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+  }
   t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
        "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
   TEvtAdmissao ev(c.get());
