@@ -204,6 +204,15 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
     // ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"): the text says so by its
     // [infoCeletista].
+    // A servant's (the text gives infoEstatutario, not infoCeletista) has neither there: given, they are
+    // refused naming the servant's section, never sent.
+    if (emS10 && ini.SecaoComValor("infoEstatutario") && !ini.SecaoComValor("infoCeletista"))
+      for (const char* secao : {"remuneracao", "duracao"})
+        if (ini.SecaoComValor(secao)) {
+          const std::string seletor = ini.PrimeiraChaveComValor("infoEstatutario");
+          ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "infoEstatutario", seletor,
+                                   ini.Texto("infoEstatutario", seletor));
+        }
     ini.LerContrato(a.infoContrato, false, sobHorario, ini.SecaoComValor("infoCeletista"));
     // A servant, or a worker not under a schedule, that gives no working hours has none written.
     // The days of the schedule count where the layout writes them (2.x).

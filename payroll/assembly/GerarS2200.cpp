@@ -414,6 +414,16 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   const bool remuneracaoExigida =
       Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 ||
       (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+  // A servant (TpRegTrab 2) has neither the remuneration nor the term in S-1.0 ("N (se tpRegTrab =
+  // [2])"): given, they are refused naming both keys, never sent.
+  const bool servidorS10 = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 &&
+                           Trim(r.TpRegTrab) == "2";
+  if (servidorS10 && !remuneracaoVazia)
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx,
+              "remuneração informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
+  if (servidorS10 && !(r.DuracaoTpContr.empty() && r.DuracaodtTerm.empty()))
+    ErroCampo("[duracao] TpContr", r.DuracaoTpContr,
+              "duração do contrato informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
   if (r.RemuneracaoVrSalFx.empty() && (!remuneracaoVazia || remuneracaoExigida))
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
   c.Remuneracao.Omitido = remuneracaoVazia;

@@ -198,17 +198,23 @@ TEST(S2206Ini, GuardsAndKeys) {
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
     EXPECT_NE(ev.XML().find("<infoRegimeTrab></infoRegimeTrab>"), std::string::npos);
   }
-  {  // S-1.0 indicators of the servant, and the contract's object.
+  {  // S-1.0 indicators of the servant (who has no remuneration nor term there).
     c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
     const size_t i = base.find("[infoCeletista]");
     std::string t = base.substr(0, i) + base.substr(base.find("[infoContrato]"));
+    for (const char* secao : {"[remuneracao]", "[duracao]"}) {
+      const size_t s = t.find(secao);
+      ASSERT_NE(s, std::string::npos) << secao;
+      const size_t f = t.find("\n[", s + 1);
+      t.erase(s, f == std::string::npos ? std::string::npos : f + 1 - s);
+    }
     t += "\n[infoEstatutario]\ntpPlanRP=1\nindTetoRGPS=S\nindAbonoPerm=N\n";
     TEvtAltContratual ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
     EXPECT_NE(ev.XML().find("<infoEstatutario><tpPlanRP>1</tpPlanRP><indTetoRGPS>S</indTetoRGPS><indAbonoPerm>N"
                             "</indAbonoPerm></infoEstatutario>"),
               std::string::npos);
-    EXPECT_NE(ev.XML().find("<objDet>OBRA DO EDIFICIO CENTRAL</objDet>"), std::string::npos);
+    EXPECT_EQ(ev.XML().find("<duracao>"), std::string::npos);
   }
 }
 
@@ -296,6 +302,12 @@ TEST(S2206Ini, WorkingHoursAndRegimesOnlyWhenGiven) {
   TEvtAltContratual ev(c.get());
   EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(sem(s10, "horContratual")); }),
             "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado.");
+  // A servant's remuneration or term ("N (nos demais casos)" of tpRegTrab 1): refused naming the
+  // servant's section, never sent.
+  const std::string comSalario = estatutario + "\n[remuneracao]\nvrSalFx=2500,50\nundSalFixo=5\n";
+  EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(comSalario); }),
+            "Evento evtAltContratual, seção [remuneracao], chave vrSalFx: valor \"2500,50\" informado com a chave "
+            "tpPlanRP \"1\" da seção [infoEstatutario], que não o admite; o evento não foi carregado.");
 }
 
 }  // namespace

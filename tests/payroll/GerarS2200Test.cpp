@@ -974,7 +974,7 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
       bool exigida;
     } casos[] = {
         {ve02_05_00, "1", "", true},   {ve02_05_00, "2", "20/06/2020", true}, {veS01_00_00, "1", "", true},
-        {veS01_00_00, "1", "20/06/2020", false}, {veS01_00_00, "2", "", false},
+        {veS01_00_00, "1", "20/06/2020", false},
     };
     for (const auto& k : casos) {
       janela.Componente().Configuracoes()->Geral()->VersaoDF = k.versao;
@@ -994,6 +994,35 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
           << &k - casos;
       EXPECT_FALSE(termo ? e->Vinculo.infoContrato.Remuneracao.Omitido : e->Vinculo.infoContrato.Duracao.Omitido);
     }
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  }
+  // A servant (TpRegTrab 2) has neither group in S-1.0: none given, both left out; either given,
+  // refused naming it and TpRegTrab.
+  {
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+    const auto servidor = [](TS2200& r) {
+      r.TpRegTrab = "2";
+      r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = r.RemuneracaoDscSalVar = "";
+      r.DuracaoTpContr = r.DuracaodtTerm = "";
+    };
+    e = Um(servidor);
+    ASSERT_NE(e, nullptr) << Mensagem();
+    EXPECT_TRUE(e->Vinculo.infoContrato.Remuneracao.Omitido);
+    EXPECT_TRUE(e->Vinculo.infoContrato.Duracao.Omitido);
+    EsperarErro(
+        [&](TS2200& r) {
+          servidor(r);
+          r.RemuneracaoVrSalFx = "1500,00";
+        },
+        "campo [remuneracao] VrSalFx, valor \"1500,00\": remuneração informada com [vinculo] TpRegTrab 2, que não a "
+        "admite no leiaute S-1.0");
+    EsperarErro(
+        [&](TS2200& r) {
+          servidor(r);
+          r.DuracaoTpContr = "1";
+        },
+        "campo [duracao] TpContr, valor \"1\": duração do contrato informada com [vinculo] TpRegTrab 2, que não a "
+        "admite no leiaute S-1.0");
     janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
   // A description given without the salary is never dropped.
