@@ -203,9 +203,8 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     const bool sobHorario = ini.SecaoComValor("infoCeletista") && c.TpRegJor == rjSubmetidosHorarioTrabalho;
     // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
     // ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"): the text says so by its
-    // [infoCeletista].
-    // A servant's (the text gives infoEstatutario, not infoCeletista) has neither there: given, they are
-    // refused naming the servant's section, never sent.
+    // [infoCeletista]. A servant (the text gives infoEstatutario, not infoCeletista) has neither: given,
+    // they are refused naming the servant's section, never sent.
     if (emS10 && ini.SecaoComValor("infoEstatutario") && !ini.SecaoComValor("infoCeletista"))
       for (const char* secao : {"remuneracao", "duracao"})
         if (ini.SecaoComValor(secao)) {

@@ -412,12 +412,10 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   const bool remuneracaoVazia =
       r.RemuneracaoVrSalFx.empty() && r.RemuneracaoUndSalFixo.empty() && r.RemuneracaoDscSalVar.empty();
   const bool remuneracaoExigida =
-      Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF != veS01_00_00 ||
-      (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+      Folha.Leiaute() != veS01_00_00 || (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
   // A servant (TpRegTrab 2) has neither the remuneration nor the term in S-1.0 ("N (se tpRegTrab =
   // [2])"): given, they are refused naming both keys, never sent.
-  const bool servidorS10 = Folha.Janela().Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00 &&
-                           Trim(r.TpRegTrab) == "2";
+  const bool servidorS10 = Folha.Leiaute() == veS01_00_00 && Trim(r.TpRegTrab) == "2";
   if (servidorS10 && !remuneracaoVazia)
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx,
               "remuneração informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
@@ -599,7 +597,7 @@ void TFolha::GerarS2200() {
       ConferirRetificacao("[ideEvento] indRetif", r.IdeEventoindRetif, "[ideEvento] NrRecibo", r.IdeEventoNrRecibo);
       CodigoDoArquivoSe<ireRetificacao>(ev.IdeEvento.indRetif, "[ideEvento] indRetif", r.IdeEventoindRetif);
       CopiarSe(ev.IdeEvento.NrRecibo, r.IdeEventoNrRecibo);
-      PreencherTrabalhador(ev.Trabalhador, r, FJanela.Componente().Configuracoes()->Geral()->VersaoDF);
+      PreencherTrabalhador(ev.Trabalhador, r, Leiaute());
       PreencherVinculo(*this, ev.Vinculo, r, mostrarSql);
     });
   });
