@@ -127,4 +127,14 @@ inline void VerificarNoSchema(TeSocialEvento& ev, const std::string& Gerado, con
   }
 }
 
+// The INI text without the section [Secao] and its keys, up to the next section (the section must be
+// there: a changed fixture fails here).
+inline std::string SemSecaoIni(std::string Texto, const std::string& Secao) {
+  const size_t i = Texto.find("[" + Secao + "]");
+  EXPECT_NE(i, std::string::npos) << "[" << Secao << "]";
+  if (i == std::string::npos) return Texto;
+  const size_t f = Texto.find("\n[", i + 1);
+  return Texto.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+}
+
 }  // namespace esocialtest

@@ -334,11 +334,7 @@ TEST_F(S2200Ini, TheEventSetLoadsTheFileIntoItsGroup) {
 
 // Sections that are left out or cut short, and what each gives.
 TEST_F(S2200Ini, MissingSectionsAndGuards) {
-  auto sem = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto sem = esocialtest::SemSecaoIni;
   {  // No disability, no retirement: neither group.
     TEvtAdmissao ev(c.get());
     const std::string xml = Ler(ev, sem(sem(base, "infoDeficiencia"), "aposentadoria"));
@@ -453,11 +449,7 @@ TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
 // termination is given ("O (se tpRegJor = [1] e se grupo desligamento não estiver preenchido)",
 // "F (nos demais casos)"); otherwise written only when given, never made of defaults.
 TEST_F(S2200Ini, WorkingHoursOnlyWhereDemandedOrGiven) {
-  auto sem = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto sem = esocialtest::SemSecaoIni;
   const auto trocar = esocialtest::TrocarLinhaPresente;
   const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
   const std::string s10SemHorario = sem(s10, "horContratual");
@@ -496,11 +488,7 @@ TEST_F(S2200Ini, WorkingHoursOnlyWhereDemandedOrGiven) {
 // The remuneration and the term of the contract: S-1.0 lets them go but for a worker under the labour
 // laws not dismissed (a text without them then has none written, no salary of 0); 2.x requires them.
 TEST_F(S2200Ini, RemunerationAndTermOnlyWhereRequiredOrGiven) {
-  auto sem = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto sem = esocialtest::SemSecaoIni;
   const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
   const std::string estatutario = esocialtest::LerFixture("S2200-S10-estatutario.ini");
   const struct {
@@ -554,12 +542,7 @@ TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
   t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
   // S-1.0 has no remuneration nor term for a servant.
-  for (const char* secao : {"[remuneracao]", "[duracao]"}) {
-    const size_t i = t.find(secao);
-    ASSERT_NE(i, std::string::npos) << secao;
-    const size_t f = t.find("\n[", i + 1);
-    t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  }
+  t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao");
   t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
        "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
   TEvtAdmissao ev(c.get());

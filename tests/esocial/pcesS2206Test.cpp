@@ -202,12 +202,7 @@ TEST(S2206Ini, GuardsAndKeys) {
     c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
     const size_t i = base.find("[infoCeletista]");
     std::string t = base.substr(0, i) + base.substr(base.find("[infoContrato]"));
-    for (const char* secao : {"[remuneracao]", "[duracao]"}) {
-      const size_t s = t.find(secao);
-      ASSERT_NE(s, std::string::npos) << secao;
-      const size_t f = t.find("\n[", s + 1);
-      t.erase(s, f == std::string::npos ? std::string::npos : f + 1 - s);
-    }
+    t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao");
     t += "\n[infoEstatutario]\ntpPlanRP=1\nindTetoRGPS=S\nindAbonoPerm=N\n";
     TEvtAltContratual ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
@@ -275,11 +270,7 @@ TEST(S2206Ini, WorkingHoursAndRegimesOnlyWhenGiven) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
-  auto sem = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto sem = esocialtest::SemSecaoIni;
   const std::string estatutario = esocialtest::LerFixture("S2206-S10-estatutario.ini");
   const std::string s10 = esocialtest::LerFixture("S2206-S10-completo.ini");
   const struct {

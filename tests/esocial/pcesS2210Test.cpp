@@ -141,11 +141,7 @@ TEST_F(S2210, GroupsThatExistOnlyWithTheirKey) {
             }),
             "Evento evtCAT, seção [atestado], chave dtAtendimento: valor não informado.");
   // Without its section neither the certificate nor its issuer is read or written.
-  auto semSecao = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto semSecao = esocialtest::SemSecaoIni;
   TEvtCAT ev(c.get());
   std::string xml = LidoEGerado(ev, semSecao(semSecao(base, "atestado"), "emitente"));
   EXPECT_EQ(xml.find("<atestado>"), std::string::npos) << xml;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ZIDiUtil.h"
+#include "tests/esocial/EventosTestSupport.h"
 #include "tests/esocial/NaoPeriodicosSaudeSupport.h"
 
 namespace {
@@ -55,11 +56,7 @@ TEST_F(S2400, PlanFromItsKeyAndBenefitsOnlyWithTheirType) {
               std::string("Evento evtCdBenPrRP, seção [") + secao + "], chave tpBenef: valor não informado.");
   }
   // Without their sections, no start nor end of benefit.
-  auto semSecao = [](std::string t, const std::string& secao) {
-    const size_t i = t.find("[" + secao + "]");
-    const size_t f = t.find("\n[", i + 1);
-    return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
-  };
+  const auto semSecao = esocialtest::SemSecaoIni;
   TEvtCdBenPrRP ev(c.get());
   const std::string texto = semSecao(semSecao(base, "iniBeneficio"), "fimBeneficio");
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
