@@ -149,6 +149,9 @@ enum TLayOut : int {
 // The layout versions.
 enum TVersaoeSocial : int { ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00 };
 
+// A layout of the 2.x family (2.04.01, 2.04.02, 2.05.00): every one but S-1.0.
+inline bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
+
 // Status of the component and of each web service.
 enum TStatusROZodIvavuv : int { stIdle, stEnvLoteEventos, stConsultaLote, stConsultaIdentEvt, stDownloadEvt };
 

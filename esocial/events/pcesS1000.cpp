@@ -8,8 +8,6 @@ namespace {
 constexpr const char* kEventoS1000 = "evtInfoEmpregador";
 constexpr int kMaximoSoftwareHouse = 99;
 
-bool Layout2x(TVersaoeSocial v) { return v != veS01_00_00; }
-
 }  // namespace
 
 TevtInfoEmpregador::TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
