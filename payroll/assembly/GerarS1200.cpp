@@ -2,8 +2,9 @@
 // event. The record's flat lists are nested again by the reader's links: an establishment under the
 // statement its section names, a remuneration under the establishment it follows in the file, an
 // item and an exposure under the remuneration they follow; so every amount is declared once, under
-// its own parent. A statement without establishments goes without infoPerApur (every layout allows
-// it). The event is completed with the worker's category from FPFUC002/FPFUC001 and the company's
+// its own parent. A statement without establishments goes without infoPerApur where the layout
+// allows it (2.x); S-1.0 requires infoPerApur, and so an establishment, of every statement that has
+// no earlier-period remuneration, which the payroll never sends: there it is refused. The event is completed with the worker's category from FPFUC002/FPFUC001 and the company's
 // CAEPF from FPTABEMP.
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
@@ -134,8 +135,15 @@ void TFolha::GerarS1200() {
                         "categoria do demonstrativo não informada (demonstrativo " + IntToStr(numero) + ", dmDev)");
             dm.codCateg = categoria;
 
-            for (const US1200::TSideEstabLot* e :
-                 FilhosDe(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, d, "ideEstabLot", "dmDev")) {
+            const std::vector<const US1200::TSideEstabLot*> estabs =
+                FilhosDe(r.ListaideEstabLot, &US1200::TSideEstabLot::dmDev, r.ListadmDev, d, "ideEstabLot", "dmDev");
+            // S-1.0: infoPerApur "O (se não existir o grupo infoPerAnt)", with one ideEstabLot or more.
+            if (estabs.empty() && versao == veS01_00_00)
+              ErroCampo("[dmDev] ideDmDev", d->ideDmDev,
+                        "demonstrativo " + IntToStr(numero) + " sem estabelecimento ([ideEstabLot...]): o leiaute " +
+                            NomeLeiaute(versao) + " exige infoPerApur, com ideEstabLot, em cada demonstrativo sem "
+                            "infoPerAnt, e o evento não foi gerado");
+            for (const US1200::TSideEstabLot* e : estabs) {
               TIdeEstabLotCollectionItemS1200& est = *dm.infoPerApur().ideEstabLot.New();
               const std::string caepf = CaepfDaEmpresa(Banco, empresa);
               if (!caepf.empty()) {

@@ -100,10 +100,14 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
                                                    "a exposição", "da remuneração");
   folhaini::TAninhamento<TSremunPerApur> operadorasDe("[remunPerApur", "[detOper", kRemunFixo, 2, false, true,
                                                       "a operadora", "da remuneração");
-  // Every establishment has its remunerations and every remuneration its items; a statement may
-  // have no establishment, a remuneration no exposure nor operator. Each kind's numbering is told
+  // Every statement has its establishments (the payroll sends no earlier-period remuneration, so
+  // each statement's remuneration is of the period and names its establishment), every
+  // establishment its remunerations and every remuneration its items; a remuneration may have no
+  // exposure nor operator. So, in the payroll's numbering, statements written first and followed
+  // by their establishments cannot be told apart: the import stops. Each kind's numbering is told
   // by its own sections: items in the payroll's numbering go under the remuneration they follow
   // even when an exposure names its remuneration by its digits.
+  estabs.Obrigatorio();
   remuns.Obrigatorio();
   itensDe.Obrigatorio();
   auto colocar = [&] {

@@ -136,9 +136,24 @@ protected:
 using RemuneracaoETermino = FimAFimAninhamento;
 
 TEST_P(RemuneracaoETermino, RemunerationAmountsUnderTheirOwnStatementAndEstablishmentOnce) {
-  const std::vector<std::string> s1200 = Documentos("S1200.ini", kS1200, "evtRemun.xsd");
+  L linhas = kS1200;
+  std::string terceiro = " dmDev{ ideDmDev=ADIANT-2024-01 }";
+  if (GetParam() == veS01_00_00) {
+    // S-1.0 requires infoPerApur, and so an establishment, in every statement without infoPerAnt: the
+    // third statement, which has none, is refused naming it.
+    EXPECT_TRUE(Documentos("S1200.ini", linhas, "evtRemun.xsd").empty());
+    EXPECT_NE(Mensagens().find("S1200.ini: GerarS1200, registro 1: campo [dmDev] ideDmDev, valor \"ADIANT-2024-01\": "
+                               "demonstrativo 3 sem estabelecimento ([ideEstabLot...])"),
+              std::string::npos)
+        << Mensagens();
+    janela.Mensagens.clear();
+    const auto dm3 = std::find(linhas.begin(), linhas.end(), "[dmDev03]");
+    linhas.erase(dm3, dm3 + 3);
+    terceiro.clear();
+  }
+  const std::vector<std::string> s1200 = Documentos("S1200.ini", linhas, "evtRemun.xsd");
   ASSERT_EQ(s1200.size(), 1u) << Mensagens();
-  // The third statement has no establishment: it goes without infoPerApur.
+  // In 2.x the third statement, without establishment, goes without infoPerApur.
   EXPECT_EQ(Arvore(s1200[0], {"dmDev", "ideDmDev", "infoPerApur", "ideEstabLot", "codLotacao", "remunPerApur",
                               "itensRemun", "vrRubr"}),
             " dmDev{ ideDmDev=FOLHA-2024-01 infoPerApur{"
@@ -146,8 +161,8 @@ TEST_P(RemuneracaoETermino, RemunerationAmountsUnderTheirOwnStatementAndEstablis
             " ideEstabLot{ codLotacao=L12 remunPerApur{ itensRemun{ vrRubr=1200.21 } itensRemun{ vrRubr=1200.22 } } } } }"
             " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{"
             " ideEstabLot{ codLotacao=L21 remunPerApur{ itensRemun{ vrRubr=2100.11 } itensRemun{ vrRubr=2100.12 } } }"
-            " ideEstabLot{ codLotacao=L22 remunPerApur{ itensRemun{ vrRubr=2200.21 } itensRemun{ vrRubr=2200.22 } } } } }"
-            " dmDev{ ideDmDev=ADIANT-2024-01 }");
+            " ideEstabLot{ codLotacao=L22 remunPerApur{ itensRemun{ vrRubr=2200.21 } itensRemun{ vrRubr=2200.22 } } } } }" +
+                terceiro);
 }
 
 TEST_P(RemuneracaoETermino, TerminationAmountsUnderTheirOwnStatementAndEstablishmentOnce) {
@@ -267,16 +282,16 @@ const CasoNumeracao kNumeracoes[] = {
      kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
          FeriasPagas("02001", "020011", "020011"),
      kArvore1200, "", ""},
-    // A statement may have no establishment: in the payroll's numbering, establishments written
-    // after both statements are the second one's.
-    {"RemunerationPayrollNumberingStatementsFirstEstablishmentsFollowTheLast", "S1200.ini",
+    // Every statement has its establishments: with both statements first, the establishments that
+    // follow in the payroll's numbering cannot be told apart (the first statement would go empty).
+    {"RemunerationPayrollNumberingStatementsFirstCannotBeTold", "S1200.ini",
      kCabecalho1200 + kMensal + kFerias1200 + Mensal("01001", "010011", "010011") +
          FeriasPagas("01002", "010012", "010011"),
-     " dmDev{ ideDmDev=FOLHA-2024-01 }"
-     " dmDev{ ideDmDev=FERIAS-2024-01 infoPerApur{ ideEstabLot{ codLotacao=L1"
-     " remunPerApur{ itensRemun{ vrRubr=1100.01 } itensRemun{ vrRubr=1100.02 } } }"
-     " ideEstabLot{ codLotacao=L2 remunPerApur{ itensRemun{ vrRubr=2200.01 } } } } }",
-     "", ""},
+     "",
+     "S1200.ini, linha <line>, registro 1: [dmDev01] terminou sem nenhuma seção [ideEstabLot...] e "
+     "[ideEstabLot01001], depois de [dmDev02], repete os números dele: não se sabe de qual dos dois é "
+     "(numere-a pelo seu pai, como [ideEstabLot02001])",
+     "[ideEstabLot01001]"},
     // Every establishment has its remunerations: the first one left without any, the second one's
     // in the payroll's numbering cannot be told apart.
     {"RemunerationPayrollNumberingEstablishmentsFirstCannotBeTold", "S1200.ini",

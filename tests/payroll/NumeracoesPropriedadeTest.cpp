@@ -6,7 +6,8 @@
 // the reader, the builder, the writer and the official schema each amount must come out under its
 // own parent, once, in 2.05.00 and S-1.0. A parent may lack children of a kind the layout makes
 // optional (a statement without establishment, a payroll detail without rubric paid in total, a
-// remuneration without exposure, a vacation rubric without alimony):
+// remuneration without exposure, a vacation rubric without alimony); an S-1200 statement without
+// establishment is refused by the S-1.0 builder, whose layout requires one:
 //
 //   numbering of the children               order of the sections                     expected
 //   the parents' digits, the record's count  each parent followed by its children;     the tree
@@ -20,8 +21,8 @@
 //
 // The numbering is told kind by kind: a kind whose children all carry the first parent's digits is
 // read in the payroll's numbering, each child under the parent it follows in the file (so, with all
-// parents first, under the last one). For a kind every parent must have (remunerations, items,
-// rubric lines, vacation rubrics), a parent left without any child before the next parent, while a
+// parents first, under the last one). For a kind every parent must have (S-1200 establishments,
+// remunerations, items, rubric lines, vacation rubrics), a parent left without any child before the next parent, while a
 // child follows a later parent, makes the file ambiguous: the error "terminou sem nenhuma seção". The tree so read is the expected
 // outcome, or the builder's error where it leaves a payment without the detail it needs. A blank
 // statement section with nothing under it, at the end of the record, adds nothing.
@@ -124,11 +125,14 @@ const TLeitor& LeitorS1200() {
        "[ideTrabalhador]", "CpfTrab=52998224725", "NisTrab=10987654321"},
       {{"[dmDev", -1, 0, "", [](const std::string& i, const std::string&) { return L{"ideDmDev=" + i, "codCateg=101"}; },
         "codCateg", "dmDev", "ideDmDev", ""},
+       // Every statement has its establishments in S-1.0 (infoPerApur, which requires one, is "O (se não
+       // existir o grupo infoPerAnt)", and the payroll writes no infoPerAnt); 2.x lets a statement go
+       // without: the tree may hold one, which S-1.0 refuses (ErroDoLeiaute).
        {"[ideEstabLot", 0, 3, "01",
         [](const std::string& i, const std::string&) {
           return L{"tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + i, "qtdDiasAv="};
         },
-        "", "ideEstabLot", "codLotacao", "", true},
+        "", "ideEstabLot", "codLotacao", ""},
        {"[remunPerApur", 1, 1, "01001",
         [](const std::string& i, const std::string&) { return L{"matricula=" + i, "indSimples="}; }, "",
         "remunPerApur", "matricula", "", false, true},
@@ -518,6 +522,19 @@ TLido Lido(const TArvore& a, const TTexto& t) {
   return r;
 }
 
+// The builder's error of a tree the layout Versao cannot carry (empty: none): an S-1200 statement
+// without establishment in S-1.0.
+std::string ErroDoLeiaute(const TArvore& a, TVersaoeSocial Versao) {
+  if (a.Leitor->Arquivo != "S1200.ini" || Versao != veS01_00_00) return "";
+  for (const TNo& n : a.Nos) {
+    if (n.Pai >= 0) continue;
+    bool comEstab = false;
+    for (int f : n.Filhos) comEstab = comEstab || a.Nos[static_cast<size_t>(f)].Tipo == 1;
+    if (!comEstab) return "sem estabelecimento ([ideEstabLot...])";
+  }
+  return "";
+}
+
 // ---- what the event says -------------------------------------------------------------------------
 
 // The nodes of the event as "kind:id{amount children}", each list sorted: the same text for the
@@ -709,11 +726,12 @@ protected:
     if (!erro.empty()) return Violacao(clOutra, Onde, "importação recusada: " + erro);
     for (TVersaoeSocial v : Leiautes(a)) {
       const std::string obtido = Construir(*a.Leitor, v);
-      if (!lido.Erro.empty()) {
+      const std::string erroEsperado = lido.Erro.empty() ? ErroDoLeiaute(lido.Arvore, v) : lido.Erro;
+      if (!erroEsperado.empty()) {
         // The builder's error of the tree so read.
-        if (obtido.rfind("erro: ", 0) != 0 || obtido.find(lido.Erro) == std::string::npos)
+        if (obtido.rfind("erro: ", 0) != 0 || obtido.find(erroEsperado) == std::string::npos)
           Violacao(obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde + " " + VersaoeSocialToStr(v),
-                   "esperado o erro \"" + lido.Erro + "\"\nobtido   " + obtido);
+                   "esperado o erro \"" + erroEsperado + "\"\nobtido   " + obtido);
         continue;
       }
       const std::string esperado = Esperado(lido.Arvore, v);
