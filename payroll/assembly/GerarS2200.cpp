@@ -312,7 +312,8 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
     item.incTrab = SimNao(secao + "incTrab", dep->incTrab);
   }
 
-  // Retirement: "S" is a retired worker; any other text, and a file that is silent, is not.
+  // Retirement: "S" is a retired worker; "N", and a file that is silent, is not (the reader refuses
+  // any other value where the layout sends the group).
   t.Aposentadoria.TrabAposent = UpperCase(r.AposentadoriaTrabAposent) == "S" ? tpSim : tpNao;
 
   CopiarSe(t.Contato.FonePrinc, r.ContatoFonePrinc);
@@ -508,7 +509,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   }
   if (comHorario && r.HorContratualdscJorn.empty() &&
       Folha.Leiaute() == veS01_00_00)
-    ErroCampo("[HorContratual] dscJorn", r.HorContratualdscJorn,
+    ErroCampo("[HorContratual] dscJornada", r.HorContratualdscJorn,
               "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;

@@ -61,8 +61,20 @@ auto CodigoInteiro(int Primeiro, int Ultimo) {
   };
 }
 
-// Every key of "S2200.ini" outside the numbered groups.
-std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
+// Whether the worker is retired: "S" or "N" (any case), blanks removed; a value of blanks only is
+// empty (the file is silent: no retirement group). Where the layout sends the group (Enviada: the
+// 2.x layouts) any other value is refused, since the builder would send it as "not retired", a fact
+// the file never gave; S-1.0 has no such group, and the value is kept as read.
+std::string IndicativoAposentadoria(std::string_view v, bool Enviada) {
+  const std::string s = SemBrancos(v);
+  if (Enviada && !s.empty() && !folhaini::SimNaoParaOrdinal(s))
+    throw EConvertError("'" + std::string(v) + "' não é um indicativo de aposentadoria (aceitos: S, N)");
+  return s;
+}
+
+// Every key of "S2200.ini" outside the numbered groups; AposentadoriaEnviada: whether the layout in
+// use sends the retirement group.
+std::vector<folhaini::TCampoIni<TS2200>> CamposS2200(bool AposentadoriaEnviada) {
   using T = TS2200;
   std::vector<folhaini::TCampoIni<T>> c = {
       Campo("[evtAdmissao]", "sequencial", &T::sequencial),
@@ -141,7 +153,8 @@ std::vector<folhaini::TCampoIni<TS2200>> CamposS2200() {
       Campo("[infoDeficiencia]", "infoCota", &T::InfoDeficienciainfoCota),
       Campo("[infoDeficiencia]", "observacao", &T::InfoDeficienciaobservacao),
       Campo("[infoDeficiencia]", "ReabReadap", &T::InfoDeficienciaReabReadap),
-      Campo("[Aposentadoria]", "TrabAposent", &T::AposentadoriaTrabAposent, trSemBrancos),
+      CampoComo("[Aposentadoria]", "TrabAposent", &T::AposentadoriaTrabAposent,
+                [AposentadoriaEnviada](std::string_view v) { return IndicativoAposentadoria(v, AposentadoriaEnviada); }),
       Campo("[Afastamento]", "DtIniAfast", &T::AfastamentoDtIniAfast, trSemBrancos),
       Campo("[Contato]", "EmailAlternat", &T::ContatoEmailAlternat),
       Campo("[Contato]", "EmailPrinc", &T::ContatoEmailPrinc),
@@ -258,7 +271,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
   folhaini::TEsquemaIni<TS2200> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;
   esquema.Raiz = "[evtAdmissao]";
-  esquema.Campos = CamposS2200();
+  esquema.Campos = CamposS2200(Leiaute() != veS01_00_00);
   const std::string arquivo = Caminho.substr(Caminho.find_last_of('/') + 1);
   TMotivoForaDaTabela motivo;
   esquema.Linha = [&](TS2200& r, const TLinhaIni& l) {

@@ -358,7 +358,19 @@ TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
       {"[Afastamento]\ncodMotAfast=A1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"A1\": motivo do afastamento fora"},
       {"[Afastamento]\ncodMotAfast= \nDtIniAfast=01/04/2024",
        "chave codMotAfast, valor \" \": motivo do afastamento não informado para o afastamento iniciado em 01/04/2024"},
+      // The 2.x layouts send the retirement group for "S" only: another value would go out as "not
+      // retired".
+      {"[Aposentadoria]\nTrabAposent=9",
+       "seção [Aposentadoria], chave TrabAposent, valor \"9\": '9' não é um indicativo de aposentadoria (aceitos: S, N)"},
+      {"[Aposentadoria]\nTrabAposent=0", "chave TrabAposent, valor \"0\": '0' não é um indicativo de aposentadoria"},
   });
+  ConferirChaves({{"[Aposentadoria]\nTrabAposent=s", &TS2200::AposentadoriaTrabAposent, "s"},
+                  {"[Aposentadoria]\nTrabAposent= N", &TS2200::AposentadoriaTrabAposent, "N"},
+                  {"[Aposentadoria]\nTrabAposent= ", &TS2200::AposentadoriaTrabAposent, ""}});
+  // S-1.0 has no retirement group: the value is kept as read, and not sent.
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ConferirChaves({{"[Aposentadoria]\nTrabAposent=9", &TS2200::AposentadoriaTrabAposent, "9"}});
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   // The start after the reason, in a later section; the second admission of the file is the one.
   const std::string erro = Erro([&] {
     folha.LerIniS2200(Ini("S2200.ini", "[evtAdmissao]\nsequencial=1\n[Afastamento]\ncodMotAfast=0\n"
