@@ -224,7 +224,21 @@ const struct {
     {"S1000", "contato", "email", "[contato] Email"},
     {"S1000", "idePeriodo", "iniValid", "[idePeriodo] IniValid"},
     {"S1000", "novaValidade", "iniValid", "[novaValidade] iniValid"},
-    {"S2200", "horContratual", "dscJorn", "[HorContratual] dscJorn (a chave que começa por dscJorn)"},
+    // "S1035.ini" names every key after the property it fills, under any section.
+    {"S1035", "ideCarreira", "codCarreira", "ideCarreiracodCarreira"},
+    {"S1035", "ideCarreira", "iniValid", "ideCarreiraIniValid"},
+    {"S1035", "ideCarreira", "fimValid", "ideCarreirafimValid"},
+    {"S1035", "dadosCarreira", "dscCarreira", "dadosCarreiradscCarreira"},
+    {"S1035", "dadosCarreira", "leiCarr", "dadosCarreiraleiCarr"},
+    {"S1035", "dadosCarreira", "dtLeiCarr", "dadosCarreiradtLeiCarr"},
+    {"S1035", "dadosCarreira", "sitCarr", "dadosCarreirasitCarr"},
+    {"S1035", "novaValidade", "iniValid", "NovaValidadeiniValid"},
+    // The keys of "[dadosProcJud]" carry the group's name.
+    {"S1070", "dadosProcJud", "ufVara", "[dadosProcJud] DadosProcJudUfVara"},
+    {"S1070", "dadosProcJud", "codMunic", "[dadosProcJud] DadosProcJudcodMunic"},
+    {"S1070", "dadosProcJud", "idVara", "[dadosProcJud] DadosProcJudIdVara"},
+    // The payroll writes "dscJornada"; the reader takes any key that begins with "dscJorn".
+    {"S2200", "horContratual", "dscJorn", "[HorContratual] dscJornada"},
     {"S2200", "vinculo", "matricula", "[vinculo] Matricula"},
     {"S2200", "trabalhador", "nmTrab", "[trabalhador] NmTrab"},
     {"S2200", "trabalhador", "sexo", "[trabalhador] Sexo"},

@@ -189,11 +189,13 @@ void TFolha::GerarS1210() {
             if (!t->qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);
             if (!t->fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t->fatorRubr);
             if (!t->vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t->vrUnit);
-            // Required where the layout writes the rubrics paid in total (2.x); S-1.0 has none.
+            // Required where the layout writes the rubrics paid in total (2.x); S-1.0 has none. Named
+            // by the key the file wrote it under.
+            const std::string chave = "[retPgtoTot] " + (t->ChaveVrRubr.empty() ? std::string("vrRubr") : t->ChaveVrRubr);
             if (t->vrRubr.empty() && versao != veS01_00_00)
-              ErroCampo("[retPgtoTot] vrRubr", t->vrRubr,
+              ErroCampo(chave, t->vrRubr,
                         std::string(kValorNaoInformado) + " (pagamento " + IntToStr(k + 1) + ", retPgtoTot)");
-            if (!t->vrRubr.empty()) rb.vrRubr = Decimal("[retPgtoTot] vrRubr", t->vrRubr);
+            if (!t->vrRubr.empty()) rb.vrRubr = Decimal(chave, t->vrRubr);
           }
         }
       }

@@ -215,14 +215,23 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
   tot.Chaves.emplace_back("VRRUB", 5);
   tot.Fechamentos = {"vrRubr", "vrRub"};
   tot.Valores = valoresRubrica;
+  // The amount's key as the file writes it, for the builder's messages.
+  std::string chaveVrRubr;
+  tot.Tratar = [&chaveVrRubr](const std::string& k, std::string_view v) {
+    if (k == "VRRUB" || k == "VRRUBR") chaveVrRubr = k == "VRRUB" ? "vrRub" : "vrRubr";
+    return folhaini::SemBrancos(v);
+  };
   emSequencia(tot, seqTot, "[RETPGTOTOT");
   tot.Fechar = [&](std::vector<std::string>& v) {
     TSretPgtoTot* t = nullptr;
     // S-1.0 has no rubrics paid in total: nothing of the group is sent there, nor asked for.
     if (!AlgumDe(v, {0, 2, 3}) && Leiaute() != veS01_00_00)
       conferirValor("retPgtoTot", v, rubrica, {4, 5}, "codRubr, qtdRubr nem fatorRubr");
-    if (AlgumDe(v, {0, 2, 3}))
+    if (AlgumDe(v, {0, 2, 3})) {
       t = atual->ListaretPgtoTot[atual->AdicionarretPgtoTot("", "", v[0], v[1], v[2], v[3], v[4], v[5])];
+      t->ChaveVrRubr = chaveVrRubr;
+    }
+    chaveVrRubr.clear();
     seqTot.Filho(fechada("[RETPGTOTOT"), lidos->LinhaDaSecao(),
                  t ? std::function<void(TSdetPgtoFl*)>([t](TSdetPgtoFl* d) {
                    t->detPgtoFl = d;

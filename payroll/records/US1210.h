@@ -29,6 +29,8 @@ public:
   std::string codretPgtoTot, coddetPgtoFl, codRubr, ideTabRubr, qtdRubr, fatorRubr, vrUnit, vrRubr;
   // The payroll detail of this rubric.
   TSdetPgtoFl* detPgtoFl = nullptr;
+  // The key the file wrote the amount under ("vrRubr" or "vrRub"), for messages; empty: "vrRubr".
+  std::string ChaveVrRubr;
 };
 
 class TSdetPgtoFer {

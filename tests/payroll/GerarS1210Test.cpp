@@ -299,6 +299,13 @@ const CasoErroS1210 kErros[] = {
      "campo vrLiq, valor \"\": valor líquido não informado (pagamento 1, detPgtoFl)"},
     {"RubricAmountNotGiven", [](TS1210& r) { r.ListaretPgtoTot[0]->vrRubr = ""; },
      "campo [retPgtoTot] vrRubr, valor \"\": valor não informado (pagamento 1, retPgtoTot)"},
+    // Named by the key the file wrote it under.
+    {"RubricAmountNotGivenUnderItsShortKey",
+     [](TS1210& r) {
+       r.ListaretPgtoTot[0]->vrRubr = "";
+       r.ListaretPgtoTot[0]->ChaveVrRubr = "vrRub";
+     },
+     "campo [retPgtoTot] vrRub, valor \"\": valor não informado (pagamento 1, retPgtoTot)"},
     {"VacationDaysNotGiven", [](TS1210& r) { r.ListadetPgtoFer[0]->qtDias = ""; },
      "campo qtDias, valor \"\": dias de férias não informados (detalhamento de férias 1, detPgtoFer)"},
     {"VacationNetValueNotGiven", [](TS1210& r) { r.ListadetPgtoFer[0]->vrLiq = ""; },

@@ -157,6 +157,9 @@ TEST_F(Grupos, AGroupClosesOnce) {
   ASSERT_EQ(r.ListaretPgtoTot.Count(), 2);
   EXPECT_EQ(r.ListaretPgtoTot[0]->vrRubr, "5");
   EXPECT_EQ(r.ListaretPgtoTot[1]->vrRubr, "7");
+  // Each keeps the key its amount was written under, for the builder's messages.
+  EXPECT_EQ(r.ListaretPgtoTot[0]->ChaveVrRubr, "vrRub");
+  EXPECT_EQ(r.ListaretPgtoTot[1]->ChaveVrRubr, "vrRubr");
   ASSERT_EQ(janela.Log.size(), 1u);
   EXPECT_NE(janela.Log[0].find("vrRubr=6"), std::string::npos);
 }

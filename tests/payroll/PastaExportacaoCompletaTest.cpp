@@ -738,8 +738,22 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
      3, "infoRubrica/inclusao/dadosRubrica/ideProcessoIRRF/codSusp", "302"},
     {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 1, nullptr, FALTA("S1070", "tpProc", "2.05.00")},
     {"S1070.ini", {{"[ideProcesso]", "tpProc", ""}}, 2, nullptr, FALTA("S1070", "tpProc", "S-1.0")},
-    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 1, nullptr, FALTA("S1070", "codMunic", "2.05.00")},
-    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 2, nullptr, FALTA("S1070", "codMunic", "S-1.0")},
+    // Named as the file writes the key: the court's keys carry their group's name, and the flat
+    // "S1035.ini" names each key after the property it fills.
+    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 1, nullptr,
+     FALTA("S1070", "[dadosProcJud] DadosProcJudcodMunic", "2.05.00")},
+    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudcodMunic", ""}}, 2, nullptr,
+     FALTA("S1070", "[dadosProcJud] DadosProcJudcodMunic", "S-1.0")},
+    {"S1070.ini", {{"[dadosProcJud]", "DadosProcJudIdVara", ""}}, 1, nullptr,
+     FALTA("S1070", "[dadosProcJud] DadosProcJudIdVara", "2.05.00")},
+    {"S1035.ini", {{"", "dadosCarreiradscCarreira", ""}}, 1, nullptr, FALTA("S1035", "dadosCarreiradscCarreira", "2.05.00")},
+    {"S1035.ini", {{"", "ideCarreiracodCarreira", ""}, {"", "ideCarreiraIniValid", ""}}, 1, nullptr,
+     "GerarS1035, registro 1: campos ideCarreiracodCarreira, ideCarreiraIniValid: valor não informado no arquivo; o "
+     "leiaute 2.05.00 exige o elemento e o evento não foi gerado"},
+    // The payroll writes the working day's description as "dscJornada".
+    {"S2200.ini", {{"[HorContratual]", "dscJornada", ""}}, 2, nullptr,
+     "GerarS2200, registro 1: campo [HorContratual] dscJornada, valor \"\": a descrição da jornada é obrigatória no "
+     "leiaute S-1.0"},
     {"S1210.ini", {{"[detPgtoFer011]", "codCateg", ""}}, 1, nullptr, FALTA("S1210", "codCateg", "2.05.00")},
     {"S1210.ini", {{"[detPgtoFl01001]", "perRef", ""}}, 2, nullptr, FALTA("S1210", "perRef", "S-1.0")},
 #undef FALTA
