@@ -810,6 +810,16 @@ protected:
       }
       const std::vector<int> dfs = Ordem(a, orPaiEFilhos);
       auto primeiroFilho = [&](int p) { return a.Nos[static_cast<size_t>(p)].Filhos.front(); };
+      // A damaged parent in a file that is also ambiguous (a statement without establishment before
+      // another one's, in the payroll's numbering) may stop the import at either fault.
+      auto conferirDano = [&](const TTexto& t, const std::string& Secao, int Linha, const std::string& Onde) {
+        if (Lido(a, t).Erro.rfind("terminou", 0) == 0 &&
+            Importar(*a.Leitor, t.Linhas).find("terminou sem nenhuma seção") != std::string::npos) {
+          ++casos;
+          return;
+        }
+        ConferirErro(a, t, Secao, Linha, Onde);
+      };
       // (A tree of statements without establishments has nothing to damage.)
       for (TNumeracao nu : {nuPaisRegistro, nuPrimeiroRegistro}) {
         if (pais.empty()) break;
@@ -819,7 +829,7 @@ protected:
           TDano vazio;
           vazio.Vazio = p;
           const TTexto tv = EscreverArvore(a, dfs, nu, vazio);
-          ConferirErro(a, tv, tv.SecaoDe.at(primeiroFilho(p)), tv.LinhaDe.at(primeiroFilho(p)),
+          conferirDano(tv, tv.SecaoDe.at(primeiroFilho(p)), tv.LinhaDe.at(primeiroFilho(p)),
                        nome + qual + ", pai sem chaves " + tv.SecaoDe.at(p));
         }
         std::vector<int> comFechamento;
@@ -830,7 +840,7 @@ protected:
           TDano sem;
           sem.Sem = comFechamento[std::uniform_int_distribution<size_t>(0, comFechamento.size() - 1)(r)];
           const TTexto ts = EscreverArvore(a, dfs, nu, sem);
-          ConferirErro(a, ts, ts.SecaoDe.at(primeiroFilho(sem.Sem)), ts.LinhaDe.at(primeiroFilho(sem.Sem)),
+          conferirDano(ts, ts.SecaoDe.at(primeiroFilho(sem.Sem)), ts.LinhaDe.at(primeiroFilho(sem.Sem)),
                        nome + qual + ", pai sem a chave de fechamento " + ts.SecaoDe.at(sem.Sem));
         }
       }
