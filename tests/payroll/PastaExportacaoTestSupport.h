@@ -42,7 +42,8 @@ public:
   // The line number (from 1) of the first "Chave=" under "Secao" in the file.
   int LinhaDaChave(const std::string& Nome, const std::string& Secao, const std::string& Chave) {
     const TArquivoExportacao& a = Arquivo(Nome);
-    bool naSecao = false;
+    // Secao "": the keys before any section line (the flat files, "S1035.ini" and "S1080.ini").
+    bool naSecao = Secao.empty();
     for (size_t i = 0; i < a.Linhas.size(); ++i) {
       const std::string& l = a.Linhas[i];
       if (!l.empty() && l[0] == '[') naSecao = l == Secao;
