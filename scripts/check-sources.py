@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks that every source of the libraries, of the program and of the batched test programs
-compiles on its own: the builds of scripts/test.sh compile them in batches (unity build) with
-precompiled headers, where a source may use a name that another source of its batch declares, or a
-header that only the precompiled header includes, and still compile.
+compiles on its own, without batches and without precompiled headers: batched (unity build), a
+source may use a name that another source of its batch declares, and with precompiled headers one
+that only the precompiled header includes, and still compile. scripts/test.sh proves the first in
+its sanitizers' build, which compiles each source alone with precompiled headers; run this check
+after changing what a source includes.
 
 Usage: check-sources.py [BUILD_DIR] [JOBS]   (defaults: build/sources, the number of processors)
 

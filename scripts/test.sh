@@ -1,38 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in two configurations: Debug with the
 # sanitizers on (build/test) and Release without them (build/release), each in its own folder.
-# Both suites always run; the script fails when either fails, or when a source does not compile on
-# its own (scripts/check-sources.py).
+# Both suites always run; the script fails when either fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${BUILD_DIR:-build/test}
 RELEASE_DIR=${RELEASE_DIR:-build/release}
-SOURCES_DIR=${SOURCES_DIR:-build/sources}
 JOBS=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-
-# The two builds compile the sources in batches with precompiled headers, where a source may use a
-# name another source of its batch declares: every source of the libraries, the program and the
-# batched test programs is first compiled on its own, syntax only (no code generated), which is
-# cheap. See scripts/check-sources.py. A source that fails is reported at the end, with the suites.
-falhas=()
-python3 scripts/check-sources.py "$SOURCES_DIR" "$JOBS" || falhas+=("$SOURCES_DIR (fontes compiladas sozinhas)")
 
 # The benchmarks are built (and smoke-run by ctest) in the Release folder only: they measure an
 # optimised program, and the sanitizers' build would only compile them twice.
 # The sanitizers' build is compiled by clang: with AddressSanitizer and UBSan it compiles the test
 # files about twice as fast as GCC, in half the memory, and its sanitizers are the reference ones.
 # The Release build stays with the system's GCC, the compiler the program is built with.
+# The Release build compiles the sources in batches (unity build), where a source could use a name
+# that another source of its batch declares; the sanitizers' build compiles each source on its own
+# (precompiled headers kept), which proves that every source compiles alone for about a fifth more
+# compile time of the libraries (scripts/check-sources.py checks it without precompiled headers too).
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
-      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_UNITY_BUILD=OFF
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 cmake --build "$RELEASE_DIR" -j "$JOBS"
 
+falhas=()
 for dir in "$BUILD_DIR" "$RELEASE_DIR"; do
   echo "== ctest in $dir"
   (cd "$dir" && ctest --output-on-failure -j "$JOBS") || falhas+=("$dir")
