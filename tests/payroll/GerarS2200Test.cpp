@@ -809,7 +809,7 @@ TEST_F(ConstrucaoS2200, EachLayoutRequiresItsKeysAndLeavesOutItsOptionalOnes) {
          r.TpRegJor = "0";
          r.HorContratualdscJorn = "";
        },
-       "campo [HorContratual] dscJorn, valor \"\": a descrição da jornada é obrigatória no leiaute S-1.0"},
+       "campo [HorContratual] dscJornada, valor \"\": a descrição da jornada é obrigatória no leiaute S-1.0"},
       {{veS01_00_00}, [](TS2200& r) { r.CodCargo = ""; },
        "campo [infoContrato] CodCargo, valor \"\": código do cargo não informado: o leiaute S-1.0 exige o nome do cargo"},
       {{veS01_00_00}, [](TS2200& r) { r.CodCargo = "99"; },
