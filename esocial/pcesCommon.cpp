@@ -2,6 +2,8 @@
 // virtual tables here.
 #include "esocial/pcesCommon.h"
 
+#include <cmath>
+
 TeSocial::~TeSocial() = default;
 IEventoeSocial::~IEventoeSocial() = default;
 TInscricao::~TInscricao() = default;
@@ -11,3 +13,19 @@ TAfastamento::~TAfastamento() = default;
 TRemunPerCollectionItem::~TRemunPerCollectionItem() = default;
 TVerbasResc::~TVerbasResc() = default;
 TProcesso::~TProcesso() = default;
+
+bool HorarioNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao != veS01_00_00; }
+
+bool HorContratualExigido(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig) noexcept {
+  if (!Celetista || TpRegJor != rjSubmetidosHorarioTrabalho) return false;
+  // A date on a day after day zero is a termination given.
+  return Versao != veS01_00_00 || std::trunc(DtDeslig) <= 0;
+}
+
+bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig,
+                          bool Informado, bool ComHorario) noexcept {
+  return HorContratualExigido(Versao, Celetista, TpRegJor, DtDeslig) || Informado ||
+         (ComHorario && HorarioNoLeiaute(Versao));
+}
+
+bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao == ve02_05_00 || Versao == veS01_00_00; }

@@ -595,13 +595,31 @@ public:
   THorarioCollection horario;
   std::string dscJorn;
   tpSimNaoFacultativo horNoturno{};  // snfNada: not informed
-  // Read from an INI section that gives a value: the group is written also for a worker not under
-  // a schedule (tpRegJor other than 1), where the layouts have it optional.
+  // The working hours were given (a key of their own, from an INI section or a payroll record): the
+  // group is written also where the layout does not require it (HorContratualEnviado).
   bool Informado = false;
-  // Read from an INI text that gives no working hours where the layout lets them go (a worker not
-  // demanded a schedule): the group is not written, whatever tpRegJor says.
-  bool Omitido = false;
 };
+
+// The contractual working hours (horContratual of S-2200 and S-2206): the one rule of the INI
+// readers, the writers and the payroll builders.
+//  - Required of a worker under the labour laws (Celetista: the CLT group is written) under a
+//    schedule (tpRegJor 1): 2.x "O preenchimento é obrigatório se {tpRegJor} = [1]"; S-1.0 S-2206
+//    "O (se tpRegJor = [1])"; S-1.0 S-2200 only while no termination is given (DtDeslig): "O (se
+//    tpRegJor = [1] e se grupo desligamento não estiver preenchido)", "F (nos demais casos)". 2.x
+//    has no such exception. Where required, its required keys are demanded even when none is given.
+//  - Optional otherwise in every layout (minOccurs 0, "OC", "F"): written when given (Informado,
+//    or schedule days where the layout writes them), its required keys then demanded; never made
+//    of defaults when nothing is given.
+//  - The days (horario) exist in 2.x only. Given in S-1.0 they demand nothing, and the writer names
+//    them in the Log as not sent.
+bool HorarioNoLeiaute(TVersaoeSocial Versao) noexcept;
+bool HorContratualExigido(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig) noexcept;
+// Whether the group is written: required, or given (Informado, or ComHorario: schedule days given).
+bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig,
+                          bool Informado, bool ComHorario) noexcept;
+// The object of a contract for a determined fact (objDet, with tpContr 3) exists from 2.05.00 on:
+// 2.04.01 and 2.04.02 have no such element (given there, the writer names it in the Log).
+bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept;
 
 class TDescAtividadeCollectionItem {
 public:

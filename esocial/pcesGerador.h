@@ -299,13 +299,21 @@ protected:
   void GerarIdePais(const TIdePais& pIdePais);
 
   // Contract groups. pTipo as in GerarVinculo; the regime decides whether horContratual is written.
-  void GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo, const TInfoRegimeTrab& pInfoRegimeTrab);
+  // pDtDeslig: the bond's termination date (0: none), which lets the S-1.0 admission go without the
+  // working hours (HorContratualExigido).
+  void GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo, const TInfoRegimeTrab& pInfoRegimeTrab,
+                         TDateTime pDtDeslig = 0);
   void GerarRemuneracao(const TRemuneracao& pRemuneracao);
   void GerarDuracao(const TDuracao& pDuracao, int pTipo);
   void GerarLocalTrabalho(const TLocalTrabalho& pLocalTrabalho);
   void GerarLocalTrabGeral(const TLocalTrabGeral& pLocalTrabGeral);
   void GerarLocalTrabDom(const TLocalTrabDom& pLocalTrabDom);
   void GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm);
+  // The working hours of a contract where HorContratualEnviado says so (pInfoCeletista: the bond's CLT
+  // group, written with its cnpjSindCategProf; pDtDeslig: its termination, 0 for none); schedule days
+  // given where the layout has none are named in the Log as not sent.
+  void GerarHorContratualContrato(const THorContratual& pHorContratual, const TInfoCeletista& pInfoCeletista,
+                                  TDateTime pDtDeslig);
   void GerarHorContratual(const THorContratual& pHorContratual);
   void GerarHorario(const THorarioCollection& pHorario);
   void GerarFiliacaoSindical(const TFiliacaoSindical& pFiliacaoSindical);

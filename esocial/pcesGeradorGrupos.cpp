@@ -559,7 +559,7 @@ void TeSocialEvento::GerarVinculo(const TVinculo& pVinculo, int pTipo) {
       Gerador.wCampo(tcStr, "", "nrRecInfPrelim", 0, 40, 0, pVinculo.nrRecInfPrelim);
     Gerador.wCampo(tcStr, "", "cadIni", 1, 1, 1, SimNaoToStr(pVinculo.cadIni));
     GerarInfoRegimeTrab(pVinculo.infoRegimeTrab);
-    GerarInfoContrato(pVinculo.infoContrato, pTipo, pVinculo.infoRegimeTrab);
+    GerarInfoContrato(pVinculo.infoContrato, pTipo, pVinculo.infoRegimeTrab, pVinculo.desligamento.DtDeslig);
     GerarSucessaoVinc(pVinculo.sucessaoVinc);
     GerarTransfDom(pVinculo.transfDom);
     if (pTipo == 2) GerarMudancaCPF(pVinculo.mudancaCPF);
@@ -1037,7 +1037,7 @@ void TeSocialEvento::GerarIdePais(const TIdePais& pIdePais) {
 // =====================================================================================================
 
 void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int pTipo,
-                                       const TInfoRegimeTrab& pInfoRegimeTrab) {
+                                       const TInfoRegimeTrab& pInfoRegimeTrab, TDateTime pDtDeslig) {
   const TInfoContrato& c = pInfoContrato;
   const bool em2x = Em2xGrupos(VersaoDF);
   Gerador.wGrupo("infoContrato");
@@ -1067,10 +1067,7 @@ void TeSocialEvento::GerarInfoContrato(const TInfoContrato& pInfoContrato, int p
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, pTipo);
   GerarLocalTrabalho(c.LocalTrabalho);
-  // A text that gives no working hours where none are demanded has them Omitido: none assumed.
-  if (c.HorContratual.Informado ||
-      (pInfoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho && !c.HorContratual.Omitido))
-    GerarHorContratual(c.HorContratual);
+  GerarHorContratualContrato(c.HorContratual, pInfoRegimeTrab.InfoCeletista, pDtDeslig);
   if (em2x)
     GerarFiliacaoSindical(c.FiliacaoSindical);
   else if (c.FiliacaoSindical.Count() > 0)
@@ -1102,7 +1099,12 @@ void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
   if (pDuracao.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, DataGrupos(pDuracao.dtTerm));
   if ((tpContr == "2" || tpContr == "3") && (pTipo == 1 || pTipo == 2))
     Gerador.wCampo(tcStr, "", "clauAssec", 1, 1, 0, SimNaoFacultativoToStr(pDuracao.clauAssec));
-  if (tpContr == "3") Gerador.wCampo(tcStr, "", "objDet", 1, 255, 1, pDuracao.objDet);
+  // The object of a contract for a determined fact: 2.04.01 and 2.04.02 have no such element.
+  if (!ObjDetNoLeiaute(VersaoDF)) {
+    if (!pDuracao.objDet.empty()) AlertarDadoSemLugar("objDet");
+  } else if (tpContr == "3") {
+    Gerador.wCampo(tcStr, "", "objDet", 1, 255, 1, pDuracao.objDet);
+  }
   Gerador.wGrupo("/duracao");
 }
 
@@ -1153,6 +1155,16 @@ void TeSocialEvento::GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm) {
   Gerador.wCampo(tcInt, "", "codMunic", 7, 7, 1, b.CodMunic);
   Gerador.wCampo(tcStr, "", "uf", 2, 2, 1, b.UF);
   Gerador.wGrupo("/localTrabInterm");
+}
+
+void TeSocialEvento::GerarHorContratualContrato(const THorContratual& pHorContratual,
+                                                const TInfoCeletista& pInfoCeletista, TDateTime pDtDeslig) {
+  const THorContratual& h = pHorContratual;
+  if (HorContratualEnviado(VersaoDF, !pInfoCeletista.cnpjSindCategProf.empty(), pInfoCeletista.TpRegJor, pDtDeslig,
+                           h.Informado, h.horario.Count() > 0))
+    GerarHorContratual(h);
+  // The days of the schedule given where the layout has none (S-1.0), with or without the group.
+  if (!HorarioNoLeiaute(VersaoDF) && h.horario.Count() > 0) AlertarDadoSemLugar("horario");
 }
 
 void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {

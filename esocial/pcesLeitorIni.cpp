@@ -564,6 +564,13 @@ void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_vi
           "\", que não o admite.")));
 }
 
+void TLeitorIniEvento::ValorSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Motivo) const {
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor \"" + Texto(Secao, Chave) + "\" informado " + std::string(Motivo) +
+          ", que não o admite no leiaute S-1.0; o evento não foi carregado.")));
+}
+
 void TLeitorIniEvento::ChaveSemLugar(std::string_view Secao, std::string_view Chave) const {
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(
       FEvento, Secao, Chave,
@@ -784,7 +791,8 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   }
 }
 
-void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHorario, bool GruposExigidos) const {
+void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfoCeletista& Celetista,
+                                   TDateTime DtDeslig, bool GruposExigidos) const {
   const bool em2x = FVersao != veS01_00_00;
   std::string_view sec = "infoContrato";
   c.CodCargo = Texto(sec, "codCargo");
@@ -813,10 +821,13 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHor
     c.Duracao.dtTerm = Data(sec, "dtTerm");
     if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
     // The object of a contract for a determined fact (tpContr 3): required there where the layout has
-    // the element (from 2.05.00 on), never written empty.
-    const bool objDetEscrito = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato &&
-                               (FVersao == ve02_05_00 || FVersao == veS01_00_00);
-    c.Duracao.objDet = TextoObrigatorioSe(objDetEscrito, sec, "objDet");
+    // the element (from 2.05.00 on), never written empty, and exclusive of that kind ("O
+    // preenchimento é obrigatório e exclusivo se tpContr = [3]"): given with another kind, refused
+    // naming both keys. 2.04.01 and 2.04.02 have no such element: the writer names it in the Log.
+    const bool fatoDeterminado = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato;
+    c.Duracao.objDet = TextoObrigatorioSe(fatoDeterminado && ObjDetNoLeiaute(FVersao), sec, "objDet");
+    if (ObjDetNoLeiaute(FVersao) && !fatoDeterminado && !c.Duracao.objDet.empty())
+      DependenteSemLugar(sec, "objDet", "tpContr", Texto(sec, "tpContr"));
   }
 
   // The workplaces: each read when its section gives any value, its required keys then required
@@ -841,13 +852,23 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHor
     d.Uf = TextoObrigatorio(sec, "uf");
   }
 
-  // The working hours: read when the section gives any value; the kind of journey and the part
-  // time are then required (never assumed), and a journey description given for a kind that has
-  // none (2.x: only kind 9 has one) is refused naming both keys.
+  // The days of the schedule: written by 2.x only, where they are working hours given and their
+  // keys are demanded; S-1.0 demands none of them (the writer names them in the Log as not sent).
+  ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
+    THorarioCollectionItem* h = c.HorContratual.horario.New();
+    h->Dia = Codigo(secao, "dia", "", StrToTpDia);
+    h->CodHorContrat = TextoObrigatorioSe(em2x, secao, "codHorContrat");
+  }, FimSe(em2x), gsNenhum);
+  // The working hours, by the rule the writer follows (HorContratualEnviado): required of a worker
+  // under a schedule, otherwise read when given (a value of the section, or days of the schedule
+  // where the layout writes them). Read, the kind of journey and the part time are required (never
+  // assumed), and a journey description given for a kind that has none (2.x: only kind 9 has one)
+  // is refused naming both keys.
   sec = "horContratual";
-  if (SobHorario || SecaoComValor(sec)) {
+  c.HorContratual.Informado = SecaoComValor(sec);
+  if (HorContratualEnviado(FVersao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig,
+                           c.HorContratual.Informado, c.HorContratual.horario.Count() > 0)) {
     THorContratual& h = c.HorContratual;
-    h.Informado = SecaoComValor(sec);
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
     h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);
     h.dscTpJorn = Texto(sec, "dscTpJorn");
@@ -857,13 +878,8 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, bool SobHor
     h.tmpParc = CodigoObrigatorio(sec, "tmpParc", StrToTmpParc);
     h.horNoturno = Codigo(sec, "horNoturno", "", StrToSimNaoFacultativo);  // missing: not informed
   }
-  // The days of the schedule and the union memberships are written by 2.x only: S-1.0 demands none
-  // of their keys (the writer names them in the Log as not sent).
-  ParaCadaSecaoNumerada("horario", 2, "dia", [&](const std::string& secao, const std::string&) {
-    THorarioCollectionItem* h = c.HorContratual.horario.New();
-    h->Dia = Codigo(secao, "dia", "", StrToTpDia);
-    h->CodHorContrat = TextoObrigatorioSe(em2x, secao, "codHorContrat");
-  }, FimSe(em2x), gsNenhum);
+  // The union memberships are written by 2.x only: S-1.0 demands none of their keys (the writer
+  // names them in the Log as not sent).
   ParaCadaSecaoNumerada("filiacaoSindical", 1, "cnpjSindTrab", [&](const std::string&, const std::string& cnpj) {
     c.FiliacaoSindical.Add()->CnpjSindTrab = cnpj;
   }, FimSe(em2x), gsNenhum);

@@ -329,14 +329,16 @@ public:
   // (nrProcJud) and [observacoes01] ... [observacoes99] (observacao). A workplace or the working
   // hours are read when their section gives any value; their required keys are then required
   // (tpJornada and tmpParc never assumed). [duracao] reads clauAssec (not informed when missing)
-  // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on). qtdHrsSem is a
+  // when ClauAssec is set, objDet always (required with tpContr 3 from 2.05.00 on, refused with another kind there). qtdHrsSem is a
   // decimal number ("44", "44.5", "44,5"), horNoturno is not informed when missing.
-  // SobHorario: the worker is under a schedule (tpRegJor 1), where the layout requires the working
-  // hours: their required keys are demanded even without a section; otherwise only when the
-  // section gives a value (then the group is written, HorContratual.Informado).
+  // The working hours follow HorContratualEnviado with the bond's CLT group as already read
+  // (Celetista) and its termination (DtDeslig, 0 for none): where required, their required keys are
+  // demanded even without a section; otherwise only when the section gives a value or, where the
+  // layout writes them (2.x), days of the schedule are given (HorContratual.Informado: the section
+  // gives a value).
   // GruposExigidos: S-1.0 requires the remuneration and the term of the contract (otherwise a text
   // that gives neither has them Omitido); 2.x always requires them.
-  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, bool SobHorario = false,
+  void LerContrato(TInfoContrato& Contrato, bool ClauAssec, const TInfoCeletista& Celetista, TDateTime DtDeslig,
                    bool GruposExigidos = true) const;
 
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
@@ -373,6 +375,9 @@ public:
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
                                            std::string_view SecaoSeletor, std::string_view Seletor) const;
+  // EConvertError naming the event, the section and a key given (Chave, with its value) that the
+  // layout does not admit for the reason told (Motivo: "para um servidor (...)").
+  [[noreturn]] void ValorSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Motivo) const;
   // EConvertError naming the event, the section and a key given (Chave, with its value) whose group
   // has no such element in any layout: never dropped without a word.
   [[noreturn]] void ChaveSemLugar(std::string_view Secao, std::string_view Chave) const;

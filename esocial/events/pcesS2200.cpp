@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS2200.h"
 
+#include <cmath>
+
 #include "esocial/pcesLeitorIni.h"
 
 namespace {
@@ -137,13 +139,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
         ini.ChaveAusente(sec, "indAbonoPerm");
     }
 
-    // The working hours are required of a worker under a schedule (tpRegJor 1): in S-1.0 only while
-    // the text gives no termination ("O (se tpRegJor = [1] e se grupo desligamento não estiver
-    // preenchido)"; "F (nos demais casos)"). Otherwise read when given; a servant, or a worker not
-    // demanded them, that gives none has none written (no schedule assumed).
-    const bool desligado = !ini.Texto("desligamento", "dtDeslig").empty();
-    const bool sobHorario = ini.SecaoComValor("infoCeletista") && clt.TpRegJor == rjSubmetidosHorarioTrabalho &&
-                            (opcoes.Em2x || !desligado);
+    // The termination, read first: the layout's demands of the working hours and of the remuneration
+    // depend on it.
+    sec = "desligamento";
+    if (!ini.Texto(sec, "dtDeslig").empty()) v.desligamento.DtDeslig = ini.Data(sec, "dtDeslig");
+    const bool desligado = std::trunc(v.desligamento.DtDeslig) > 0;
     // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
     // (tpRegTrab 1) while the text gives no termination ("O (se tpRegTrab = [1] e se grupo desligamento
     // não estiver preenchido)"; "F (nos demais casos)"; "N (se tpRegTrab = [2])").
@@ -154,10 +154,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
         if (ini.SecaoComValor(secao))
           ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "vinculo", "tpRegTrab",
                                    ini.Texto("vinculo", "tpRegTrab"));
-    ini.LerContrato(v.infoContrato, true, sobHorario, gruposExigidos);
-    // The days of the schedule count where the layout writes them (2.x).
-    v.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&
-                                         (!opcoes.Em2x || v.infoContrato.HorContratual.horario.Count() == 0);
+    // The working hours by the writer's rule (HorContratualEnviado), the termination included.
+    ini.LerContrato(v.infoContrato, true, clt, v.desligamento.DtDeslig, gruposExigidos);
 
     // The groups below are read when their section gives any value; their required keys are then
     // required (never dropped for the first key missing).
@@ -185,7 +183,5 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       v.afastamento.DtIniAfast = ini.DataObrigatoria(sec, "dtIniAfast");
       v.afastamento.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
     }
-    sec = "desligamento";
-    if (!ini.Texto(sec, "dtDeslig").empty()) v.desligamento.DtDeslig = ini.Data(sec, "dtDeslig");
   });
 }

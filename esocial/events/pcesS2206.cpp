@@ -123,11 +123,8 @@ void TEvtAltContratual::GerarInfoContratoAlteracao(const TInfoContratoS2206& c) 
   GerarRemuneracao(c.Remuneracao);
   GerarDuracao(c.Duracao, 3);
   GerarLocalTrabalho(c.LocalTrabalho);
-  // Required for a worker under a schedule; optional otherwise, written there when given (a text
-  // that gives none where none is demanded has it Omitido: no schedule is assumed).
-  if (c.HorContratual.Informado ||
-      (AltContratual.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho && !c.HorContratual.Omitido))
-    GerarHorContratual(c.HorContratual);
+  // A contract change has no termination.
+  GerarHorContratualContrato(c.HorContratual, AltContratual.infoRegimeTrab.InfoCeletista, 0);
   // Union membership and the servant's reason of change: 2.x only (S-1.0 has no place for them).
   if (em2x)
     GerarFiliacaoSindical(c.FiliacaoSindical);
@@ -198,25 +195,24 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
       e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
     }
 
-    // The working hours are required for a worker under a schedule (tpRegJor 1): there the kind of
-    // journey is demanded even without a section; otherwise only when a working-hour key is given.
-    const bool sobHorario = ini.SecaoComValor("infoCeletista") && c.TpRegJor == rjSubmetidosHorarioTrabalho;
-    // S-1.0 requires the remuneration and the term of the contract of a worker under the labour laws
-    // ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"): the text says so by its
-    // [infoCeletista]. A servant (the text gives infoEstatutario, not infoCeletista) has neither: given,
-    // they are refused naming the servant's section, never sent.
-    if (emS10 && ini.SecaoComValor("infoEstatutario") && !ini.SecaoComValor("infoCeletista"))
+    // S-1.0 has the remuneration and the term of the contract of a worker under the labour laws only
+    // ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"), which the text states by its
+    // [infoCeletista] ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"). Without it the worker
+    // is a servant (tpRegTrab 2 in S-2200), by its [infoEstatutario] or, with neither regime, by the
+    // regime group left out ("N (se tpRegPrev = [1] e tpRegTrab em S-2200 = [2])"): a remuneration or
+    // term given is refused naming what makes the worker a servant, never sent.
+    const bool celetista = ini.SecaoComValor("infoCeletista");
+    if (emS10 && !celetista)
       for (const char* secao : {"remuneracao", "duracao"})
-        if (ini.SecaoComValor(secao)) {
-          const std::string seletor = ini.PrimeiraChaveComValor("infoEstatutario");
-          ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "infoEstatutario", seletor,
-                                   ini.Texto("infoEstatutario", seletor));
-        }
-    ini.LerContrato(a.infoContrato, false, sobHorario, ini.SecaoComValor("infoCeletista"));
-    // A servant, or a worker not under a schedule, that gives no working hours has none written.
-    // The days of the schedule count where the layout writes them (2.x).
-    a.infoContrato.HorContratual.Omitido = !sobHorario && !ini.SecaoComValor("horContratual") &&
-                                         (emS10 || a.infoContrato.HorContratual.horario.Count() == 0);
+        if (ini.SecaoComValor(secao))
+          ini.ValorSemLugar(secao, ini.PrimeiraChaveComValor(secao),
+                            ini.SecaoComValor("infoEstatutario")
+                                ? "para um servidor (seção [infoEstatutario] informada: tpRegTrab 2 no S-2200)"
+                                : "sem a seção [infoCeletista] nem a [infoEstatutario] (servidor: tpRegTrab 2 "
+                                  "no S-2200)");
+    // The working hours by the writer's rule (HorContratualEnviado); a contract change has no
+    // termination.
+    ini.LerContrato(a.infoContrato, false, c, 0, celetista);
 
     sec = "servPubl";
     if (!ini.Texto(sec, "mtvAlter").empty())

@@ -387,7 +387,10 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   CopiarSe(c.aprend.NrInsc, r.aprendNrInsc);
 }
 
-void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql) {
+// Celetista and DtDeslig: the bond's CLT group and termination, already filled (the working hours
+// follow the writer's rule, HorContratualEnviado).
+void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool MostrarSql,
+                       const TInfoCeletista& Celetista, TDateTime DtDeslig) {
   // S-1.0 sends the job's name (required but for a commissioned servant, which the payroll does not
   // export): without the job's code there is none to send.
   if (r.CodCargo.empty() && Folha.Leiaute() == veS01_00_00 &&
@@ -483,8 +486,15 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // The weekly hours are read as the regional settings write them: "44,5", never "44.5".
   if (!r.HorContratualQtdHrsSem.empty())
     h.qtdHrsSem = DecimalRegional("[HorContratual] QtdHrsSem", r.HorContratualQtdHrsSem);
-  // The journey's kind is required wherever the working hours are sent: never the first kind.
-  const bool comHorario = r.TpRegJor.empty() || r.TpRegJor == "0";
+  // The working hours are sent by the writer's rule: required of a worker under a schedule, and
+  // otherwise when the record gives a key of them or, where the layout writes them (2.x), schedule
+  // days. Sent, the journey's kind is required: never the first kind.
+  h.Informado = !r.HorContratualQtdHrsSem.empty() || !r.HorContratualTpJornada.empty() ||
+                !r.HorContratualDscTpJorn.empty() || !r.HorContratualtmpParc.empty() ||
+                !r.HorContratualhorNoturno.empty() || !r.HorContratualdscJorn.empty();
+  const bool comHorario =
+      HorContratualEnviado(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig,
+                           h.Informado, !r.ListaHorarios.empty());
   if (comHorario && r.HorContratualTpJornada.empty())
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada, "tipo de jornada não informado");
   if (!r.HorContratualTpJornada.empty())
@@ -513,11 +523,15 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
               "a descrição da jornada é obrigatória no leiaute S-1.0");
   h.dscJorn = r.HorContratualdscJorn;
   int numero = 0;
-  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
+  // The schedule days exist in the 2.x layouts only, where each goes with its day and code. S-1.0
+  // describes the working day in words: there nothing is demanded of them, and the writer names them
+  // in the Log as not sent.
+  const bool horarioEnviado = HorarioNoLeiaute(Folha.Leiaute());
   for (const auto& horario : r.ListaHorarios) {
-    if (Folha.Leiaute() == veS01_00_00) break;
     const std::string secao = "[horario0" + IntToStr(++numero) + "]";
     THorarioCollectionItem& item = *h.horario.New();
+    item.CodHorContrat = horario->codHorContrat;
+    if (!horarioEnviado) continue;
     item.Dia = Enumerado<diDiaVariavel>(secao + " dia", ValorExigido(secao + " dia", horario->Dia));
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", horario->codHorContrat);
   }
@@ -548,8 +562,9 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   if (cadIni.empty()) ErroCampo("[vinculo] cadIni", r.cadIni, "indicativo de carga inicial não informado");
   EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
   PreencherCeletista(Folha, celetista, r);
+  DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 
-  PreencherContrato(Folha, v.infoContrato, r, MostrarSql);
+  PreencherContrato(Folha, v.infoContrato, r, MostrarSql, celetista, v.desligamento.DtDeslig);
 
   // Each group given goes with the elements the layouts require of it, never dropped.
   ExigirChavesDoGrupo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
@@ -577,7 +592,6 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
     v.afastamento.codMotAfast =
         Ordinal<tpMotivosAfastamento>("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, 30);
   }
-  DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   }
 }
 
-// Versao: the layout being written, which decides what the working-day group requires.
-void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Versao, bool ComHorario) {
+// Versao: the layout being written; Celetista: the CLT group already filled. The working-day group
+// follows the writer's rule (HorContratualEnviado; a contract change has no termination).
+void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Versao, const TInfoCeletista& Celetista) {
   if (!r.codCargo.empty()) k.CodCargo = r.codCargo;
   if (!r.codFuncao.empty()) k.CodFuncao = r.codFuncao;
   // The worker's category is required: never 0.
@@ -100,10 +101,13 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   // Whole hours only: a fraction is refused rather than rounded.
   if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
   // The working day's kind goes wherever the working hours are sent: for a worker under a schedule,
-  // or when the file gives another of its keys. A worker not under a schedule may go without.
-  const bool outrasChaves = !r.qtdHrsSem.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
-                            !r.tmpParc.empty() || !r.ListaHorarios.empty();
-  if (r.tpJornada.empty() && (ComHorario || outrasChaves))
+  // or when the file gives a key of them or, where the layout writes them (2.x), schedule days. A
+  // worker not under a schedule may go without.
+  h.Informado = !r.qtdHrsSem.empty() || !r.tpJornada.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
+                !r.tmpParc.empty();
+  const bool comHorario = HorContratualEnviado(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0,
+                                               h.Informado, !r.ListaHorarios.empty());
+  if (r.tpJornada.empty() && comHorario)
     ErroCampo("[horContratual] tpJornada", r.tpJornada, kValorNaoInformado);
   if (!r.tpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[horContratual] tpJornada", r.tpJornada, 8, "1 a 7, 9");
@@ -111,20 +115,23 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
   // S-1.0 describes the working day in words instead of by schedules: without the description the
   // event would only be refused by the schema, far from the key that lacks it.
-  if (Versao == veS01_00_00 && ComHorario && r.dscJorn.empty())
+  if (Versao == veS01_00_00 && comHorario && r.dscJorn.empty())
     ErroCampo("[horContratual] dscJorn", r.dscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
   // Sent wherever the working hours are: a part-time kind the file does not state is never "not
   // part-time".
-  if (ComHorario && r.tmpParc.empty())
+  if (comHorario && r.tmpParc.empty())
     ErroCampo("[horContratual] tmpParc", r.tmpParc, "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
   if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
-  // The schedules exist in the 2.x layouts only: S-1.0 describes the working day in words.
+  // The schedule days exist in the 2.x layouts only, where each goes with its day and code. S-1.0
+  // describes the working day in words: there nothing is demanded of them, and the writer names them
+  // in the Log as not sent.
   int numero = 0;
   for (const auto& s : r.ListaHorarios) {
-    if (Versao == veS01_00_00) break;
     const std::string secao = "[horario0" + IntToStr(++numero) + "]";
     THorarioCollectionItem& item = *h.horario.New();
+    item.CodHorContrat = s->codHorContrat;
+    if (!HorarioNoLeiaute(Versao)) continue;
     item.Dia = Ordinal<tpTpDia>(secao + " dia", ValorExigido(secao + " dia", s->Dia), 8);
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", s->codHorContrat);
   }
@@ -146,8 +153,7 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
   if (!r.dtEf.empty()) a.dtEf = Data("dtEf", r.dtEf);
   if (!r.dscAlt.empty()) a.dscAlt = r.dscAlt;
   PreencherRegime(a, r);
-  PreencherContrato(a.infoContrato, r, Folha.Leiaute(),
-                    a.infoRegimeTrab.InfoCeletista.TpRegJor == rjSubmetidosHorarioTrabalho);
+  PreencherContrato(a.infoContrato, r, Folha.Leiaute(), a.infoRegimeTrab.InfoCeletista);
 }
 
 }  // namespace

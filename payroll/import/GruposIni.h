@@ -549,15 +549,19 @@ private:
 // number less one, other integers stay as read, and an empty day stays empty (the builder asks for it
 // where the layout writes the schedule). The entry is named 'HORARIO01' ... The record's index is set
 // by the reader once the records are final. Enviados: whether the layout in use writes schedules
-// (the 2.x layouts): there a day without its code is refused, never dropped; S-1.0 describes the
-// working day in words and sends no schedule, so one without its code is passed over with a warning.
+// (HorarioNoLeiaute: the 2.x layouts): there a day without its code is refused, never dropped; S-1.0
+// describes the working day in words and sends no schedule, so nothing is demanded of one (a day
+// that is no integer is kept as read, one without its code is passed over with a warning) and the
+// writer names the days given in the Log.
 template <class R>
 TGrupoNumerado<R> GrupoHorarios(bool Enviados) {
   TGrupoNumerado<R> g(
       "[HORARIO", [](int n) { return "[HORARIO0" + IntToStr(n) + "]"; }, "", {"dia", "codHorContrat"},
       "codHorContrat",
-      [](size_t i, std::string_view v) -> std::string {
+      [Enviados](size_t i, std::string_view v) -> std::string {
         if (i != 0 || SemBrancosNasPontas(v).empty()) return std::string(v);
+        int n = 0;
+        if (!Enviados && !TextoInteiro(SemBrancosNasPontas(v), n)) return std::string(v);
         InteiroDoCodigo(v);
         return FaixaOuComoEsta(v, 1, 11);
       },

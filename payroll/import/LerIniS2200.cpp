@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
@@ -266,7 +267,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });
   dependentes.FechamentoExigido();
-  TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>(Leiaute() != veS01_00_00);
+  TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>(HorarioNoLeiaute(Leiaute()));
 
   folhaini::TEsquemaIni<TS2200> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;

@@ -1,5 +1,6 @@
 // The reader of "S2206.ini": the contract changes into VetorTS2206, each with its working-day
 // schedules.
+#include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "payroll/import/CodigosIni.h"
@@ -17,7 +18,7 @@ int TFolha::LerIniS2206(const std::string& Caminho) {
     return folhaini::Campo(Secao, Chave, P, folhaini::trVazioSeBrancos);
   };
 
-  folhaini::TGrupoNumerado<T> horarios = folhaini::GrupoHorarios<T>(Leiaute() != veS01_00_00);
+  folhaini::TGrupoNumerado<T> horarios = folhaini::GrupoHorarios<T>(HorarioNoLeiaute(Leiaute()));
 
   folhaini::TEsquemaIni<T> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;

@@ -174,6 +174,7 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   h.tmpParc = tpNaoeTempoParcial;
   h.dscJorn = "SEGUNDA A SEXTA DAS 8 AS 17";
   h.horNoturno = snfNao;
+  h.Informado = true;  // given: written also where the layout lets the group go
   for (tpTpDia dia : {diSegundaFeira, diTercaFeira}) {
     THorarioCollectionItem* it = h.horario.New();
     it->Dia = dia;

@@ -1326,14 +1326,18 @@ void PreencherContrato(TInfoContrato& c) {
   c.observacoes.New()->observacao = "Obs";
 }
 
-Escritor Contrato(tpTpRegJor regime, bool treinamentos) {
+// A worker under the labour laws (the CLT group written) in the workday regime given; DiasDados: the
+// contract's schedule day is kept (else none: the working hours given by nothing).
+Escritor Contrato(tpTpRegJor regime, bool treinamentos, bool DiasDados = true) {
   return [=](TEventoGrupos& e) {
     TInfoContrato c;
     PreencherContrato(c);
+    if (!DiasDados) c.HorContratual.horario.Clear();
     if (treinamentos)
       for (int cod : {1006, 2000, 3710}) c.treiCap().New()->codTreiCap = cod;
     TInfoRegimeTrab r;
     r.InfoCeletista.TpRegJor = regime;
+    r.InfoCeletista.cnpjSindCategProf = "11222333000181";
     e.GerarInfoContrato(c, 2, r);
   };
 }
@@ -1375,13 +1379,14 @@ TEST(GruposContrato, ContractByLayoutAndRegime) {
            "</horNoturno><dscJorn>Seg a Sex</dscJorn></horContratual><observacoes><observacao>Obs</observacao>"
            "</observacoes><treiCap><codTreiCap>1006</codTreiCap></treiCap><treiCap><codTreiCap>3710</codTreiCap>"
            "</treiCap></infoContrato>",
-       {"/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
+       {"/horario() - : horario não cabe no leiaute S-1.0", "/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
+      // S-1.0 has no schedule days: given, they are named in the Log, and give no working hours.
       {"S-1.0 with another regime and no trainings read: no horContratual, no treiCap", veS01_00_00,
        Contrato(rjTeletrabalhoPrevistoIncisoIIIArt62CLT, false),
        "<infoContrato><nmCargo>Analista</nmCargo><CBOCargo>252105</CBOCargo><dtIngrCargo>2024-01-15</dtIngrCargo>"
        "<acumCargo>N</acumCargo>" +
            kSalarioDuracaoLocal + "<observacoes><observacao>Obs</observacao></observacoes></infoContrato>",
-       {"/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
+       {"/horario() - : horario não cabe no leiaute S-1.0", "/filiacaoSindical() - : filiacaoSindical não cabe no leiaute S-1.0"}},
       {"2.x: position codes, daily schedules, union membership, no trainings", ve02_05_00,
        Contrato(rjSubmetidosHorarioTrabalho, true),
        "<infoContrato><codCargo>C1</codCargo>" + kSalarioDuracaoLocal +
@@ -1389,7 +1394,16 @@ TEST(GruposContrato, ContractByLayoutAndRegime) {
            "</dia><codHorContrat>H1</codHorContrat></horario></horContratual><filiacaoSindical><cnpjSindTrab>"
            "11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>Obs</observacao></observacoes>"
            "</infoContrato>"},
-      {"2.x with another regime: no horContratual", ve02_04_01, Contrato(rjFuncoesEspecificadasIncisoIIArt62CLT, false),
+      // 2.x writes the days: given, they are working hours given, optional for another regime and sent.
+      {"2.x with another regime and schedule days: horContratual", ve02_04_01,
+       Contrato(rjFuncoesEspecificadasIncisoIIArt62CLT, false),
+       "<infoContrato><codCargo>C1</codCargo>" + kSalarioDuracaoLocal +
+           "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horario><dia>1"
+           "</dia><codHorContrat>H1</codHorContrat></horario></horContratual>"
+           "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>"
+           "Obs</observacao></observacoes></infoContrato>"},
+      {"2.x with another regime and no working hours given: no horContratual", ve02_04_01,
+       Contrato(rjFuncoesEspecificadasIncisoIIArt62CLT, false, false),
        "<infoContrato><codCargo>C1</codCargo>" + kSalarioDuracaoLocal +
            "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>"
            "Obs</observacao></observacoes></infoContrato>"},
@@ -1720,6 +1734,7 @@ TEST_F(EventoCompleto, AdmissionInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
                     {"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: ideTomadorServ não cabe no leiaute S-1.0 e não será enviado",
+                     "S-2200: horario não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
 }
 

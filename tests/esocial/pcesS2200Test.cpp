@@ -4,6 +4,7 @@
 // schema failures) and the list limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -203,15 +204,22 @@ TEST(S2200Leiautes, FirstJobOnlyIn2xAndWithoutFirstRegistration) {
     ASSERT_TRUE(ev.GerarXML());
     EXPECT_EQ(ev.XML().find("<indPriEmpr>S</indPriEmpr>") != std::string::npos, k.escreve);
   }
-  // Marital status 6 is no code of the layouts: left out. Hours only for the regime with a timetable.
+  // Marital status 6 is no code of the layouts: left out. Another regime than the timetable's has
+  // the working hours only when they are given (optional there): none given, none written.
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  TEvtAdmissao ev(&c);
-  PreencherS2200(ev, ve02_05_00, false);
-  ev.Trabalhador.EstCiv = 6;
-  ev.Vinculo.infoRegimeTrab.InfoCeletista.TpRegJor = rjAtividadeExtEspecificadaIncisoIArt62CLT;
-  ASSERT_TRUE(ev.GerarXML());
-  EXPECT_EQ(ev.XML().find("estCiv"), std::string::npos);
-  EXPECT_EQ(ev.XML().find("horContratual"), std::string::npos);
+  for (bool dadas : {true, false}) {
+    TEvtAdmissao ev(&c);
+    PreencherS2200(ev, ve02_05_00, false);
+    ev.Trabalhador.EstCiv = 6;
+    ev.Vinculo.infoRegimeTrab.InfoCeletista.TpRegJor = rjAtividadeExtEspecificadaIncisoIArt62CLT;
+    if (!dadas) {
+      ev.Vinculo.infoContrato.HorContratual.Informado = false;
+      ev.Vinculo.infoContrato.HorContratual.horario.Clear();
+    }
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_EQ(ev.XML().find("estCiv"), std::string::npos);
+    EXPECT_EQ(ev.XML().find("<horContratual>") != std::string::npos, dadas);
+  }
 }
 
 // ---- List limits ---------------------------------------------------------------------------------------
@@ -442,6 +450,31 @@ TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
     c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtAdmissao ev(c.get());
     EXPECT_EQ(folhatest::Valor(Ler(ev, k.texto), "evtAdmissao", k.caminho), k.valor) << k.caminho;
+  }
+
+  // The object of the contract: 2.04.01 and 2.04.02 have no such element, so one given is left out
+  // and named in the Log (the event valid, never a schema failure); from 2.05.00 on it is "exclusivo
+  // se tpContr = [3]": given with another kind, refused naming both keys.
+  const std::string outroTipo = trocar(base, "tpContr=3", "tpContr=2");
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02}) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    for (const std::string& texto : {base, outroTipo}) {
+      TEvtAdmissao ev(c.get());
+      EXPECT_FALSE(Tem(Ler(ev, texto), "objDet"));
+      const std::vector<std::string> semLugar = esocialtest::MensagensSemLugar(ev);
+      EXPECT_NE(std::find(semLugar.begin(), semLugar.end(),
+                          "S-2200: objDet não cabe no leiaute " + std::string(v == ve02_04_01 ? "2.04.01" : "2.04.02") +
+                              " e não será enviado"),
+                semLugar.end())
+          << testing::PrintToString(semLugar);
+    }
+  }
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    TEvtAdmissao ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(trocar(v == veS01_00_00 ? s10 : base, "tpContr=3", "tpContr=2")); }),
+              "Evento evtAdmissao, seção [duracao], chave objDet: valor \"OBRA DO EDIFÍCIO CENTRAL\" informado com "
+              "tpContr \"2\", que não o admite.");
   }
 }
 

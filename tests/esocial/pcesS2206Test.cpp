@@ -124,10 +124,11 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
       "S-2206: codCarreira não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCarr não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCargo não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: horario não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 8) << ev.Gerador.ListaDeAlertas.Text();
 
   // The full INI text in S-1.0: signed, valid, the same alerts.
   {
@@ -293,12 +294,28 @@ TEST(S2206Ini, WorkingHoursAndRegimesOnlyWhenGiven) {
   TEvtAltContratual ev(c.get());
   EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(sem(s10, "horContratual")); }),
             "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado.");
-  // A servant's remuneration or term ("N (nos demais casos)" of tpRegTrab 1): refused naming the
-  // servant's section, never sent.
-  const std::string comSalario = estatutario + "\n[remuneracao]\nvrSalFx=2500,50\nundSalFixo=5\n";
-  EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(comSalario); }),
-            "Evento evtAltContratual, seção [remuneracao], chave vrSalFx: valor \"2500,50\" informado com a chave "
-            "tpPlanRP \"1\" da seção [infoEstatutario], que não o admite; o evento não foi carregado.");
+  // A servant's remuneration or term ("O (se tpRegTrab em S-2200 = [1]); N (nos demais casos)"):
+  // refused naming what makes the worker a servant, never sent: the servant's section, or, with
+  // neither regime, the CLT group left out ("N (se tpRegPrev = [1] e tpRegTrab em S-2200 = [2])").
+  const std::string salario = "\n[remuneracao]\nvrSalFx=2500,50\nundSalFixo=5\n";
+  const std::string termo = "\n[duracao]\ntpContr=1\n";
+  const struct {
+    std::string texto, mensagem;
+  } servidores[] = {
+      {estatutario + salario,
+       "Evento evtAltContratual, seção [remuneracao], chave vrSalFx: valor \"2500,50\" informado para um servidor "
+       "(seção [infoEstatutario] informada: tpRegTrab 2 no S-2200), que não o admite no leiaute S-1.0; o evento não "
+       "foi carregado."},
+      {sem(estatutario, "infoEstatutario") + termo,
+       "Evento evtAltContratual, seção [duracao], chave tpContr: valor \"1\" informado sem a seção [infoCeletista] "
+       "nem a [infoEstatutario] (servidor: tpRegTrab 2 no S-2200), que não o admite no leiaute S-1.0; o evento não "
+       "foi carregado."},
+      {sem(sem(sem(s10, "infoCeletista"), "trabTemp"), "aprend"),
+       "Evento evtAltContratual, seção [remuneracao], chave vrSalFx: valor \"2500,50\" informado sem a seção "
+       "[infoCeletista] nem a [infoEstatutario] (servidor: tpRegTrab 2 no S-2200), que não o admite no leiaute "
+       "S-1.0; o evento não foi carregado."},
+  };
+  for (const auto& k : servidores) EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(k.texto); }), k.mensagem);
 }
 
 }  // namespace

@@ -347,6 +347,10 @@ std::vector<CasoFimAFim> CasosFimAFim() {
   static const std::string s2206ForaDoHorario = [] {
     std::string t = kS2206;
     t.replace(t.find("tpRegJor=1"), 10, "tpRegJor=2");
+    // Without working hours of its own, none written (given, they would be sent): its schedule day
+    // has no place in S-1.0 and is named in the Log.
+    const size_t i = t.find("[horContratual]");
+    t.erase(i, t.find("[filiacaoSindical1]") - i);
     return t;
   }();
   const std::vector<std::string> s2230 = {"<dtIniAfast>2021-02-01</dtIniAfast>", "<dtTermAfast>2021-02-15</dtTermAfast>",
@@ -361,7 +365,8 @@ std::vector<CasoFimAFim> CasosFimAFim() {
        Mais(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><dscJorn>Plantoes de 12 horas</dscJorn></horContratual>"),
        {"Prorrogado", "codHorContrat", "horNoturno"},
        "_Descrita"},
-      {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, Mais(s2206, "<tpRegJor>2</tpRegJor>"), {"Prorrogado", "horContratual"}},
+      {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, Mais(s2206, "<tpRegJor>2</tpRegJor>"),
+       {"Prorrogado", "horContratual", "codHorContrat"}},
       {"S2230", ve02_05_00, kS2230, 1, Mais(s2230, "<codCID>J111</codCID><qtdDiasAfast>15</qtdDiasAfast><emitente>"), {}},
       {"S2230", veS01_00_00, kS2230, 1, s2230, {}},
       {"S2299", ve02_05_00, kS2299, 1, s2299, {}},

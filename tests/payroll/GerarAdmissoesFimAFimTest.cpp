@@ -1,14 +1,18 @@
 // The admissions from the payroll to the signed event: the payroll's S2190.ini and S2200.ini read by
 // their readers, the worker tables for S-2300, the dispatcher, the writer and the signature; each
-// event accepted by xmlsec1 and by the official schema of the layout (2.05.00 and S-1.0).
+// event accepted by xmlsec1 and by the official schema of the layout (2.05.00 and S-1.0). And the
+// contractual working hours of S-2200 and S-2206, the same on the INI road and the payroll road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2190.h"
 #include "esocial/events/pcesS2200.h"
+#include "esocial/events/pcesS2206.h"
 #include "esocial/events/pcesS2300.h"
+#include "platform/StrUtils.h"
 #include "tests/payroll/AdmissaoTestSupport.h"
 
 namespace {
@@ -290,5 +294,155 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimAdmissoes, ::testing::ValuesIn(Casos()
                            return "v" + testing_support::NomeDeCaso(VersaoeSocialToStr(i.param.versao)) + "_" +
                                   i.param.evento + i.param.nome;
                          });
+
+// ---- The working hours' gate: tpRegJor decides whether the working hours (and their schedule
+// days) are written. Every code, in every layout, on both roads: a schedule given is sent where the
+// layout writes it, otherwise refused naming its key or named in the Log; nothing is demanded of
+// schedule days the layout does not write.
+
+// The payroll's contract change, with the regime's workday code NN.
+const char* const kS2206Folha =
+    "[evtAltContratual]\r\nSequencial=31\r\n[ideEvento]\r\nindRetif=1\r\nverProc=Folha 3.2\r\n"
+    "[ideVinculo]\r\ncpfTrab=52998224725\r\nnisTrab=12345678901\r\nmatricula=MAT5\r\n"
+    "[altContratual]\r\ndtAlteracao=01/03/2021\r\ndtEf=02/03/2021\r\ndscAlt=Promocao\r\n"
+    "[vinculo]\r\ntpRegPrev=1\r\n[infoCeletista]\r\ntpRegJor=NN\r\nnatAtividade=1\r\n"
+    "cnpjSindCategProf=11222333000262\r\n[infoContrato]\r\nnmCargo=ANALISTA\r\ncodCateg=101\r\n"
+    "[remuneracao]\r\nvrSalFx=1500.50\r\nundSalFixo=4\r\n[duracao]\r\ntpContr=0\r\n";
+
+// The text without the section [Secao] and its keys (lines ended by "\n" or "\r\n").
+std::string SemSecaoJornada(std::string t, const std::string& Secao) {
+  const size_t i = t.find("[" + Secao + "]");
+  if (i == std::string::npos) return t;
+  const size_t f = t.find("\n[", i);
+  return t.erase(i, f == std::string::npos ? std::string::npos : f + 1 - i);
+}
+
+std::string TrocarJornada(std::string t, const std::string& De, const std::string& Para) {
+  const size_t i = t.find(De);
+  EXPECT_NE(i, std::string::npos) << De;
+  return i == std::string::npos ? t : t.replace(i, De.size(), Para);
+}
+
+// What became of the working hours: "recusa:<key>" when the text was refused naming the key
+// (compared without letter case: the payroll's files write "TpJornada"), else whether the event
+// holds horContratual and its days, and whether the Log names the days as not sent.
+std::string RecusaJornada(const std::string& Mensagem) {
+  const std::string m = LowerCase(Mensagem);
+  if (m.find("tpjornada") != std::string::npos) return "recusa:tpJornada";
+  if (m.find("horario01] dia") != std::string::npos || m.find("horario01], chave dia") != std::string::npos)
+    return "recusa:dia";
+  return "recusa:" + Mensagem;
+}
+
+std::string DescreverJornada(TeSocialEvento& Ev) {
+  const std::string xml = Ev.XML();
+  std::string r = xml.find("<horContratual>") != std::string::npos ? "horContratual" : "-";
+  if (xml.find("<horario>") != std::string::npos) r += "+horario";
+  for (int i = 0; i < Ev.AlertasLeiaute().Count(); ++i)
+    if (Ev.AlertasLeiaute()[i].find("horario não cabe no leiaute S-1.0 e não será enviado") != std::string::npos)
+      r += " log:horario";
+  return r;
+}
+
+TEST_F(AdmissaoTeste, WorkingHoursByTheWorkdayRegimeTheSameOnBothRoads) {
+  enum TCaso { csDiasSemJornada, csDiasComJornada, csDiaSemDia };
+  // The layouts' rules: 2.x "O preenchimento é obrigatório se {tpRegJor} = [1]" (minOccurs 0: optional
+  // otherwise), with the days; S-1.0 "O (se tpRegJor = [1] ...); OC (...)", without days.
+  const auto esperado = [](TVersaoeSocial v, int codigo, TCaso caso) -> std::string {
+    const bool s10 = v == veS01_00_00;
+    switch (caso) {
+      case csDiasSemJornada:  // days given, none of the working hours' own keys
+        return !s10 || codigo == 1 ? "recusa:tpJornada" : "- log:horario";
+      case csDiasComJornada:
+        return s10 ? "horContratual log:horario" : "horContratual+horario";
+      case csDiaSemDia:  // a day without its "dia", with the working hours
+        return s10 ? "horContratual log:horario" : "recusa:dia";
+    }
+    return "";
+  };
+  const std::string fixtures = std::string(ESOCIAL_TEST_FIXTURES) + "/esocial/";
+  std::string ini2200 = testing_support::ReadFile(fixtures + "S2200-utf8.ini");
+  std::string ini2206 = testing_support::ReadFile(fixtures + "S2206-utf8.ini");
+  for (const char* secao : {"horContratual", "horario01", "horario02", "desligamento"}) {
+    ini2200 = SemSecaoJornada(ini2200, secao);
+    ini2206 = SemSecaoJornada(ini2206, secao);
+  }
+  // The payroll's admission: the second record of the folder above, without its schedule.
+  const std::string folha2200 = std::string(kS2200).substr(std::string(kS2200).rfind("[evtAdmissao]"));
+
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    ConfigurarComponente(v, tePessoaJuridica);
+    janela.SetIndice("cbTEmpregador", tePessoaJuridica);
+    const bool s10 = v == veS01_00_00;
+    for (bool s2206 : {false, true}) {
+      for (int codigo = 1; codigo <= 4; ++codigo) {
+        for (TCaso caso : {csDiasSemJornada, csDiasComJornada, csDiaSemDia}) {
+          const std::string n = IntToStr(codigo);
+          SCOPED_TRACE(VersaoeSocialToStr(v) + (s2206 ? " S-2206" : " S-2200") + " tpRegJor " + n + " caso " +
+                       IntToStr(caso));
+          const std::string dia = caso == csDiaSemDia ? "" : "dia=2\r\n";
+          const std::string jornada = caso == csDiasSemJornada ? ""
+                                      : std::string("tpJornada=2\r\ntmpParc=0\r\n") +
+                                            (s10 ? "dscJorn=SEGUNDA A SEXTA\r\n" : "");
+          // The INI road.
+          std::string ini = TrocarJornada(s2206 ? ini2206 : ini2200, "tpRegJor=1", "tpRegJor=" + n);
+          ini += "\n[horario01]\r\n" + dia + "codHorContrat=H1\r\n";
+          if (!jornada.empty()) ini += "[horContratual]\r\n" + jornada;
+          ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+          std::string peloIni;
+          try {
+            if (s2206) {
+              TEvtAltContratual ev(&janela.Componente());
+              ev.LerArqIni(ini);
+              peloIni = DescreverJornada(ev);
+            } else {
+              TEvtAdmissao ev(&janela.Componente());
+              ev.LerArqIni(ini);
+              peloIni = DescreverJornada(ev);
+            }
+          } catch (const std::exception& e) {
+            peloIni = RecusaJornada(e.what());
+          }
+          // The payroll road: the file imported and built.
+          std::string arquivo = s2206 ? TrocarJornada(kS2206Folha, "tpRegJor=NN", "tpRegJor=" + n)
+                                      : TrocarJornada(folha2200, "TpRegJor=2", "TpRegJor=" + n);
+          arquivo += "[horario01]\r\n" + dia + "codHorContrat=H1\r\n";
+          if (!jornada.empty()) arquivo += (s2206 ? "[horContratual]\r\n" : "[HorContratual]\r\n") + jornada;
+          const std::string nome = s2206 ? "S2206.ini" : "S2200.ini";
+          const std::string caminho = Arquivo("gate", nome, arquivo) + "/" + nome;
+          janela.Componente().Eventos()->Clear();
+          janela.Mensagens.clear();
+          std::string pelaFolha;
+          try {
+            if (s2206) {
+              folha.LerIniS2206(caminho);
+              folha.GerarS2206();
+            } else {
+              folha.LerIniS2200(caminho);
+              folha.GerarS2200();
+            }
+            TNaoPeriodicos& np = *janela.Componente().Eventos()->NaoPeriodicos();
+            if (!janela.Mensagens.empty()) {
+              pelaFolha = RecusaJornada(janela.Mensagens.back());
+            } else {
+              TeSocialEvento* ev = nullptr;
+              if (s2206)
+                for (TS2206CollectionItem* i : *np.S2206()) ev = i->EvtAltContratual();
+              else
+                for (TS2200CollectionItem* i : *np.S2200()) ev = i->EvtAdmissao();
+              ASSERT_NE(ev, nullptr);
+              ev->GerarXML();
+              pelaFolha = DescreverJornada(*ev);
+            }
+          } catch (const std::exception& e) {
+            pelaFolha = RecusaJornada(e.what());
+          }
+          EXPECT_EQ(peloIni, esperado(v, codigo, caso)) << ini;
+          EXPECT_EQ(pelaFolha, peloIni) << arquivo;
+        }
+      }
+    }
+  }
+}
 
 }  // namespace

@@ -170,23 +170,31 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
 // dscJorn fails with the key named, not with the schema's refusal of the written event; the other
 // layouts and the regimes without a schedule group go without it.
 TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) {
+  // Another regime sends the working hours when the record gives them (then dscJorn is required),
+  // and has none when it gives none.
   const struct {
     TVersaoeSocial versao;
     const char* tpRegJor;
+    bool semJornada;
     bool falha;
   } casos[] = {
-      {veS01_00_00, "1", true},
-      {veS01_00_00, "2", false},
-      {ve02_05_00, "1", false},
+      {veS01_00_00, "1", false, true},
+      {veS01_00_00, "2", false, true},
+      {veS01_00_00, "2", true, false},
+      {ve02_05_00, "1", false, false},
   };
   for (const auto& k : casos) {
-    SCOPED_TRACE(VersaoeSocialToStr(k.versao) + " tpRegJor=" + k.tpRegJor);
+    SCOPED_TRACE(VersaoeSocialToStr(k.versao) + " tpRegJor=" + k.tpRegJor + (k.semJornada ? " sem jornada" : ""));
     janela.Componente().Configuracoes()->Geral()->VersaoDF = k.versao;
     janela.Mensagens.clear();
     folha.VetorTS2206.clear();
     TS2206& r = Alteracao();
     r.tpRegJor = k.tpRegJor;
     r.dscJorn = "";
+    if (k.semJornada) {
+      r.qtdHrsSem = r.tpJornada = r.dscTpJorn = r.tmpParc = "";
+      r.ListaHorarios.clear();
+    }
     folha.GerarEventosSelecionados();
     if (k.falha) {
       EXPECT_EQ(Lista().Count(), 0);

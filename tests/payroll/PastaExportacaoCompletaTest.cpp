@@ -573,14 +573,17 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   log.insert(log.begin(), naoEnviados.begin(), naoEnviados.end());
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor and the statement's convocations in 2.05.00; in
-  // S-1.0 the software house, the admission's documents, the certificate, the convocations, the
-  // dependants' deduction and the rubric of the payroll detail paid.
+  // S-1.0 the software house, the admission's documents, the schedule days of the admission and the
+  // contract change, the certificate, the convocations, the dependants' deduction and the rubric of
+  // the payroll detail paid.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   const std::vector<std::string> alertas =
       s10 ? std::vector<std::string>{"S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2200: documentos não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2200: horario não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2206: horario não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
