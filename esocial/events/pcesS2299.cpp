@@ -15,39 +15,59 @@ bool Em2xS2299(TVersaoeSocial v) { return v != veS01_00_00; }
 bool DataInformadaS2299(TDateTime d) { return std::trunc(d) > 0; }
 Variant DataS2299(TDateTime d) { return Variant::DataHora(d); }
 
-// Reasons whose payments go with the successor, the substitute holder or the new CPF: no verbasResc.
-// Compared as written ("011" is none of them).
-bool SemVerbasResc(const std::string& mtv) {
-  for (std::string_view m : {"11", "12", "13", "25", "28", "29", "30", "34", "36"})
-    if (mtv == m) return true;
-  return false;
-}
+// The new CPF belongs to 36: the writer and the reader of the text share this condition, so nothing
+// the reader keeps is dropped by the writer (the successor, the substitute holder, the death
+// certificate, the lawsuit and the payments: pcesS2299::SucessoraDoMotivo and the others, shared
+// with the payroll's builder).
+bool ComMudancaCPF(const std::string& mtv) { return mtv == "36"; }
 
-// Reasons with a successor employer, the reason read as a number (a text that is no number is 0).
-bool ComSucessora(const std::string& mtv) {
-  switch (StrToIntDef(Trim(mtv), 0)) {
-    case 11: case 12: case 13: case 25: case 28: case 29: case 30: return true;
-    default: return false;
+}  // namespace
+
+namespace pcesS2299 {
+
+TGrupoDoMotivo SucessoraDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  const int m = StrToIntDef(Trim(mtvDeslig), 0);
+  if (Versao == veS01_00_00) {
+    switch (m) {
+      case 11: case 12: case 13: case 28: case 29: case 37: case 43: return gmObrigatorio;
+      default: return gmSemLugar;
+    }
+  }
+  switch (m) {
+    case 11: case 12: case 13: case 25: case 28: case 29: case 30: return gmOpcional;
+    default: return gmSemLugar;
   }
 }
 
-// The death certificate belongs to a death (09, 10), the labour lawsuit's number to a termination
-// by court decision (17), the substitute holder to 34, the new CPF to 36: the writer and the reader
-// of the text share these conditions, so nothing the reader keeps is dropped by the writer.
-bool ComCertObito(const std::string& mtv) { return mtv == "09" || mtv == "10"; }
-bool ComProcTrab(const std::string& mtv) { return mtv == "17"; }
-bool ComTransfTit(const std::string& mtv) { return mtv == "34"; }
-bool ComMudancaCPF(const std::string& mtv) { return mtv == "36"; }
-
-// A code of the authority's table of termination reasons in the layout: two digits from 01 to the
-// table's last code (40 in the 2.x layouts, 47 in S-1.0).
-bool MotivoDaTabela(const std::string& mtv, TVersaoeSocial v) {
-  if (mtv.size() != 2 || mtv.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int n = (mtv[0] - '0') * 10 + (mtv[1] - '0');
-  return n >= 1 && n <= (Em2xS2299(v) ? 40 : 47);
+TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  if (mtvDeslig != "34") return gmSemLugar;
+  return Versao == veS01_00_00 ? gmObrigatorio : gmOpcional;
 }
 
-}  // namespace
+TGrupoDoMotivo CertObitoDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  return Versao != veS01_00_00 && (mtvDeslig == "09" || mtvDeslig == "10") ? gmOpcional : gmSemLugar;
+}
+
+TGrupoDoMotivo ProcTrabDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  return Versao == veS01_00_00 || mtvDeslig == "17" ? gmOpcional : gmSemLugar;
+}
+
+bool MotivoComVerbasResc(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  for (std::string_view m : {"11", "12", "13", "25", "28", "29", "30", "34", "36"})
+    if (mtvDeslig == m) return false;
+  return Versao != veS01_00_00 || (mtvDeslig != "43" && mtvDeslig != "44");
+}
+
+int UltimoMotivo(TVersaoeSocial Versao) { return Versao == veS01_00_00 ? 47 : 40; }
+
+bool MotivoDaTabela(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  const std::string& m = mtvDeslig;
+  if (m.size() != 2 || m.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int n = (m[0] - '0') * 10 + (m[1] - '0');
+  return n >= 1 && n <= UltimoMotivo(Versao);
+}
+
+}  // namespace pcesS2299
 
 TEvtDeslig::TEvtDeslig(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
@@ -81,8 +101,12 @@ void TEvtDeslig::GerarInfoDeslig() {
     Gerador.wCampo(tcStr, "", "pensAlim", 1, 1, 1, std::to_string(static_cast<int>(i.pensAlim)));
   Gerador.wCampo(tcDe2, "", "percAliment", 1, 5, 0, i.percAliment);
   Gerador.wCampo(tcDe2, "", "vrAlim", 1, 14, 0, i.vrAlim);
-  if (v2x && ComCertObito(mtv)) Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
-  if (ComProcTrab(mtv) || !v2x) Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
+  if (pcesS2299::CertObitoDoMotivo(mtv, VersaoDF) != pcesS2299::gmSemLugar)
+    Gerador.wCampo(tcStr, "", "nrCertObito", 1, 32, 0, i.nrCertObito);
+  else if (!v2x && !i.nrCertObito.empty())
+    AlertarDadoSemLugar("nrCertObito", true);
+  if (pcesS2299::ProcTrabDoMotivo(mtv, VersaoDF) != pcesS2299::gmSemLugar)
+    Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
   if (v2x) Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
   if ((VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) && (i.QtdDiasInterm > 0 || i.CodCateg == 111))
     Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, i.QtdDiasInterm);
@@ -94,20 +118,22 @@ void TEvtDeslig::GerarInfoDeslig() {
     }
     AlertarExcessoOcorrencias("infoInterm", "Informações relativas ao trabalho intermitente", i.infoInterm().Count(),
                               31);
+  } else if (i.infoIntermInst() && i.infoInterm().Count() > 0) {
+    AlertarDadoSemLugar("infoInterm", true);
   }
   if (VersaoDF == ve02_04_01)
     Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
   else
     GerarObservacoes(i.observacoes);
-  if (ComSucessora(mtv)) GerarSucessora(i.SucessaoVinc);
-  if (ComTransfTit(mtv) && !i.transfTit.cpfSubstituto.empty()) {
+  if (pcesS2299::MotivoComSucessora(mtv, VersaoDF)) GerarSucessora(i.SucessaoVinc);
+  if (pcesS2299::TransfTitDoMotivo(mtv, VersaoDF) != pcesS2299::gmSemLugar && !i.transfTit.cpfSubstituto.empty()) {
     Gerador.wGrupo("transfTit");
     Gerador.wCampo(tcStr, "", "cpfSubstituto", 11, 11, 1, i.transfTit.cpfSubstituto);
     Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataS2299(i.transfTit.dtNascto));
     Gerador.wGrupo("/transfTit");
   }
   if (ComMudancaCPF(mtv)) GerarMudancaCPF3(i.mudancaCPF);
-  if (i.verbasRescInst() && !SemVerbasResc(mtv)) GerarVerbasResc(i.VerbasResc());
+  if (i.verbasRescInst() && pcesS2299::MotivoComVerbasResc(mtv, VersaoDF)) GerarVerbasResc(i.VerbasResc());
   GerarQuarentena(i.Quarentena);
   GerarConsigFGTS(i.consigFGTS);
   Gerador.wGrupo("/infoDeslig");
@@ -227,25 +253,26 @@ namespace {
 // procCS in 2.04.01) is the layout's, not the reason's, and is not refused here.
 void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial versao, const std::string& mtv) {
   const std::string sec = "infoDeslig";
-  if (Em2xS2299(versao) && !ComCertObito(mtv) && !ini.Texto(sec, "nrCertObito").empty())
+  if (Em2xS2299(versao) && pcesS2299::CertObitoDoMotivo(mtv, versao) == pcesS2299::gmSemLugar &&
+      !ini.Texto(sec, "nrCertObito").empty())
     ini.DependenteSemLugar(sec, "nrCertObito", "mtvDeslig", mtv);
   // S-1.0 takes the labour process with any reason ("Se preenchido, deve ser um processo judicial
   // válido"): there a given one is written.
-  if (Em2xS2299(versao) && !ComProcTrab(mtv) && !ini.Texto(sec, "nrProcTrab").empty())
+  if (pcesS2299::ProcTrabDoMotivo(mtv, versao) == pcesS2299::gmSemLugar && !ini.Texto(sec, "nrProcTrab").empty())
     ini.DependenteSemLugar(sec, "nrProcTrab", "mtvDeslig", mtv);
   const auto recusar = [&](const std::string& grupo, bool cabe) {
     if (cabe) return;
     const std::string chave = ini.PrimeiraChaveComValor(grupo);
     if (!chave.empty()) ini.DependenteSemLugarEm(grupo, chave, sec, "mtvDeslig", mtv);
   };
-  recusar("sucessaoVinc", ComSucessora(mtv));
-  recusar("transfTit", ComTransfTit(mtv));
+  recusar("sucessaoVinc", pcesS2299::MotivoComSucessora(mtv, versao));
+  recusar("transfTit", pcesS2299::TransfTitDoMotivo(mtv, versao) != pcesS2299::gmSemLugar);
   if ((versao == ve02_05_00 || versao == veS01_00_00) && !ComMudancaCPF(mtv) &&
       !ini.Texto("mudancaCPF", "novoCPF").empty())
     ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDeslig", mtv);
   // The payments: the first section of each of their lists, and the state contribution's process
   // where the layout has it.
-  const bool comVerbas = !SemVerbasResc(mtv);
+  const bool comVerbas = pcesS2299::MotivoComVerbasResc(mtv, versao);
   for (const char* grupo : {"dmDev01", "procJudTrab01", "infoMV", "remunOutrEmpr01"}) recusar(grupo, comVerbas);
   if (versao != ve02_04_01 && !comVerbas && !ini.Texto("ProcCS", "nrProcJud").empty())
     ini.DependenteSemLugarEm("ProcCS", "nrProcJud", sec, "mtvDeslig", mtv);
@@ -264,7 +291,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
     // The reason decides which of the groups given are written: one outside the table is refused,
     // never sent with the groups of the reason the text meant left out.
-    if (!MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF))
+    if (!pcesS2299::MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF))
       ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
@@ -292,11 +319,15 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     // item there, never left out.
     if (!i.Observacao.empty()) i.observacoes.New()->observacao = i.Observacao;
 
+    // The days worked are written by S-1.0 only: 2.x demands none of their keys, and an item given
+    // there is kept without its day for the writer to name the group in the Log as not sent.
     ini.ParaCadaSecaoNumerada("infoInterm", 2, "dia", [&](const std::string& s, const std::string& valor) {
+      pcesS2299::TinfoIntermCollectionItem* item = i.infoInterm().New();
+      if (v2x) return;
       const int64_t dia = ini.Inteiro(s, "dia", 0);
       if (dia < 0 || dia > 255) ini.ValorInvalido(s, "dia", valor);
-      i.infoInterm().New()->dia = static_cast<uint8_t>(dia);
-    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+      item->dia = static_cast<uint8_t>(dia);
+    }, TLeitorIniEvento::FimSe(!v2x), TLeitorIniEvento::gsNenhum);
 
     // Either pair of names sets the successor; a key counts only when it holds a value, and
     // tpInsc/nrInsc, read last, decide when both pairs are given.
@@ -316,7 +347,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
       // The names of the text: the element's own (cnpjSucessora, tpInscSuc) when it uses one of them.
       const bool nomesDoElemento = ini.Ini().ValueExists(sec, "cnpjSucessora") || ini.Ini().ValueExists(sec, "tpInscSuc");
-      if (comNumero || (comTipo && comTipoEscrito)) {
+      // The reasons whose successor the layout requires: never sent without it.
+      const bool exigida = pcesS2299::SucessoraDoMotivo(i.mtvDeslig, versao) == pcesS2299::gmObrigatorio;
+      if (comNumero || (comTipo && comTipoEscrito) || exigida) {
         if (!comNumero)
           nomesDoElemento ? ini.ChaveAusenteOu(sec, "cnpjSucessora", "nrInsc") : ini.ChaveAusenteOu(sec, "nrInsc", "cnpjSucessora");
         if (comTipoEscrito && !comTipo)
@@ -325,11 +358,15 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     }
 
     sec = "transfTit";
-    if (ini.SecaoComValor(sec)) {
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    if (ini.SecaoComValor(sec) ||
+        pcesS2299::TransfTitDoMotivo(i.mtvDeslig, versao) == pcesS2299::gmObrigatorio) {
       i.transfTit.cpfSubstituto = ini.TextoObrigatorio(sec, "cpfSubstituto");
       i.transfTit.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
     }
-    i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
+    // S-1.0 requires the new CPF of its reason: "mudancaCPF: O (se mtvDeslig = [36])".
+    i.mudancaCPF.novoCPF = ini.TextoObrigatorioSe(versao == veS01_00_00 && ComMudancaCPF(i.mtvDeslig), "mudancaCPF",
+                                                  "novoCPF");
 
     TLeitorIniEvento::TOpcoesEstabLot atual;
     // Optional where written (S-1.0): a missing indApurIR states no kind of calculation.

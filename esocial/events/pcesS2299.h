@@ -179,6 +179,45 @@ private:
   void GerarInfoPerAnt(const pcesS2299::TInfoPerAnt& p);
 };
 
+// What the termination reason decides, by layout: the one rule that the INI reader, the writer and
+// the payroll builder follow.
+namespace pcesS2299 {
+
+// How a reason takes a group the layout writes for some reasons only: no place for it (a group given
+// with such a reason is refused), written when given, or required.
+enum TGrupoDoMotivo { gmSemLugar, gmOpcional, gmObrigatorio };
+
+// The successor employer (sucessaoVinc), the reason read as a number (a text that is no number is
+// 0). 2.x: the successions 11, 12, 13, 25, 28, 29 and 30 take it, none requires it. S-1.0: "O (se
+// mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais casos)".
+TGrupoDoMotivo SucessoraDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
+inline bool MotivoComSucessora(const std::string& mtvDeslig, TVersaoeSocial Versao) {
+  return SucessoraDoMotivo(mtvDeslig, Versao) != gmSemLugar;
+}
+// The substitute holder of a domestic worker (transfTit), reason "34" as written: S-1.0 "O (se
+// mtvDeslig = [34]); N (nos demais casos)"; 2.x writes it for 34 when given.
+TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
+
+// The death certificate (nrCertObito), written by 2.x for a death (09, 10; S-1.0 has no such
+// element), and the labour lawsuit's number (nrProcTrab), written by 2.x for a termination by court
+// decision (17) and by S-1.0 with any reason ("Se preenchido, deve ser um processo judicial
+// válido"); reasons compared as written.
+TGrupoDoMotivo CertObitoDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
+TGrupoDoMotivo ProcTrabDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
+
+// Whether the termination payments (verbasResc) go with the reason, compared as written ("011" is
+// none of the codes): not with 11, 12, 13, 25, 28, 29, 30, 34 and 36, whose payments go with the
+// successor, the substitute holder or the new CPF; in S-1.0 not with 43 and 44 either ("N (se
+// mtvDeslig = [11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44] ...)").
+bool MotivoComVerbasResc(const std::string& mtvDeslig, TVersaoeSocial Versao);
+
+// The last code of the authority's table of termination reasons in the layout (40 in 2.x, 47 in
+// S-1.0), and whether a reason is one of its codes: two digits from 01 to the last.
+int UltimoMotivo(TVersaoeSocial Versao);
+bool MotivoDaTabela(const std::string& mtvDeslig, TVersaoeSocial Versao);
+
+}  // namespace pcesS2299
+
 class TS2299CollectionItem : public TeSocialEventoItem<TEvtDeslig, teS2299> {
 public:
   using TeSocialEventoItem::TeSocialEventoItem;

@@ -71,13 +71,26 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Ve
   ConferirLigacoes(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, r.ListaideEstabLot, "detVerbas", "ideEstabLot");
   ConferirLigacoes(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, r.ListaideEstabLot, "infoAgNocivo",
                "ideEstabLot");
-  for (const auto& dm : r.ListadmDev) {
+  // The payments go with the reasons that take them (pcesS2299::MotivoComVerbasResc): given with
+  // another they would not be sent, so they are refused naming the statement and the reason.
+  if (!r.ListadmDev.empty() && !pcesS2299::MotivoComVerbasResc(deslig.mtvDeslig, Versao))
+    ErroCampo("[dmDev01] ideDmDev", r.ListadmDev[0]->ideDmDev,
+              "as verbas rescisórias não vão com o motivo do desligamento, e [infoDeslig] mtvDeslig é \"" +
+                  deslig.mtvDeslig + "\"");
+  for (size_t n = 0; n < r.ListadmDev.size(); ++n) {
+    const US2299::TSdmDev* dm = r.ListadmDev[n].get();
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
     if (dm->ideDmDev.empty()) ErroCampo("ideDmDev", dm->ideDmDev, "identificador do demonstrativo não informado (dmDev)");
     dmDev.ideDmDev = dm->ideDmDev;
-    for (const US2299::TSideEstabLot* e :
-         FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm.get()))
-      PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r, Versao);
+    const std::vector<const US2299::TSideEstabLot*> estabs =
+        FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm);
+    // The file has no earlier periods (infoPerAnt), so each statement states the current period's
+    // establishments: S-1.0 "infoPerApur: O (se não existir o grupo infoPerAnt)".
+    if (estabs.empty() && Versao == veS01_00_00)
+      ErroCampo("ideDmDev", dm->ideDmDev,
+                "demonstrativo " + std::to_string(n + 1) + " sem estabelecimento ([ideEstabLot...]); o leiaute S-1.0 "
+                "exige infoPerApur quando não há infoPerAnt");
+    for (const US2299::TSideEstabLot* e : estabs) PreencherEstab(*dmDev.infoPerApur().ideEstabLot.New(), *e, r, Versao);
   }
 }
 
@@ -89,10 +102,8 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (!r.mtvDeslig.empty()) {
     // A reason of the layout's table only (two digits, 01 to 40 in 2.x, 01 to 47 in S-1.0): another
     // is refused, never sent without the groups its reason takes.
-    const int ultimo = Folha.Leiaute() == veS01_00_00 ? 47 : 40;
-    const std::string m = Trim(r.mtvDeslig);
-    const bool digitos = m.size() == 2 && m.find_first_not_of("0123456789") == std::string::npos;
-    if (!digitos || StrToIntDef(m, 0) < 1 || StrToIntDef(m, 0) > ultimo)
+    const int ultimo = pcesS2299::UltimoMotivo(Folha.Leiaute());
+    if (!pcesS2299::MotivoDaTabela(Trim(r.mtvDeslig), Folha.Leiaute()))
       ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig, "código fora da tabela (aceitos: 01 a " + IntToStr(ultimo) + ")");
     d.mtvDeslig = r.mtvDeslig;
   }
@@ -116,23 +127,74 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // Alimony is an amount like any other: an unreadable one is an error, never a silent 0.
   if (!r.percAliment.empty()) d.percAliment = Decimal("percAliment", r.percAliment);
   if (!r.vrAlim.empty()) d.vrAlim = Decimal("vrAlim", r.vrAlim);
-  // The successor goes with the reasons that have one; S-1.0 requires it there ("CONDICAO_GRUPO: O (se
-  // mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais casos)"). Given for another reason it
-  // would be dropped: refused naming both keys.
+  // The successor goes with the reasons that have one, as the layout says (pcesS2299::SucessoraDoMotivo:
+  // S-1.0 requires it there). Given for another reason it would be dropped: refused naming both keys;
+  // missing where the layout requires it, refused naming its key.
   {
-    const int motivo = StrToIntDef(Trim(r.mtvDeslig), 0);
-    const bool comSucessora = motivo == 11 || motivo == 12 || motivo == 13 || motivo == 25 || motivo == 28 ||
-                              motivo == 29 || motivo == 30;
-    if (!Trim(r.cnpjEmpSucessora).empty() && !comSucessora)
+    const pcesS2299::TGrupoDoMotivo sucessora = pcesS2299::SucessoraDoMotivo(r.mtvDeslig, versao);
+    const bool dada = !Trim(r.cnpjEmpSucessora).empty();
+    if (dada && sucessora == pcesS2299::gmSemLugar)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
                 "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
-    const bool exigida = versao == veS01_00_00 && (motivo == 11 || motivo == 12 || motivo == 13 || motivo == 28 ||
-                                                   motivo == 29 || motivo == 37 || motivo == 43);
-    if (Trim(r.cnpjEmpSucessora).empty() && exigida)
+    if (!dada && sucessora == pcesS2299::gmObrigatorio)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
                 std::string(kValorNaoInformado) + " (o motivo " + r.mtvDeslig + " exige a empresa sucessora)");
   }
   if (!r.cnpjEmpSucessora.empty()) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
+  // The substitute holder of a domestic worker (reason 34; S-1.0 requires it there): given with
+  // another reason it is refused naming its key and the reason, never dropped; given, both of its
+  // values are required.
+  {
+    const pcesS2299::TGrupoDoMotivo substituto = pcesS2299::TransfTitDoMotivo(r.mtvDeslig, versao);
+    const bool dado = !r.cpfSubstituto.empty() || !r.transfTitdtNascto.empty();
+    if (dado && substituto == pcesS2299::gmSemLugar) {
+      const bool cpf = !r.cpfSubstituto.empty();
+      ErroCampo(cpf ? "[transfTit] cpfSubstituto" : "[transfTit] dtNascto", cpf ? r.cpfSubstituto : r.transfTitdtNascto,
+                "o substituto (transfTit) só vai com o motivo 34, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+    }
+    if (dado || substituto == pcesS2299::gmObrigatorio) {
+      if (r.cpfSubstituto.empty())
+        ErroCampo("[transfTit] cpfSubstituto", r.cpfSubstituto,
+                  std::string(kValorNaoInformado) + " (o motivo " + r.mtvDeslig + " exige o substituto)");
+      if (r.transfTitdtNascto.empty())
+        ErroCampo("[transfTit] dtNascto", r.transfTitdtNascto, kValorNaoInformado);
+      d.transfTit.cpfSubstituto = r.cpfSubstituto;
+      d.transfTit.dtNascto = Data("[transfTit] dtNascto", r.transfTitdtNascto);
+    }
+  }
+
+  // The prior notice's fulfilment, required by 2.x (S-1.0 has no such element): the file's code, never
+  // the "fulfilled in full" of a code not read.
+  if (versao != veS01_00_00) {
+    if (r.indCumprParc.empty())
+      ErroCampo("[infoDeslig] indCumprParc", r.indCumprParc, "cumprimento do aviso prévio não informado");
+    d.indCumprParc = Codigo("[infoDeslig] indCumprParc", Trim(r.indCumprParc), StrToCumprParcialAviso);
+  }
+  // The death certificate (2.x, a death) and the lawsuit (2.x, a court decision; S-1.0 any reason)
+  // go with the reasons that take them: given with another, refused naming the key and the reason;
+  // S-1.0 has no death certificate, which the event names in the Log.
+  if (!r.nrCertObito.empty()) {
+    if (versao != veS01_00_00 && pcesS2299::CertObitoDoMotivo(r.mtvDeslig, versao) == pcesS2299::gmSemLugar)
+      ErroCampo("[infoDeslig] nrCertObito", r.nrCertObito,
+                "a certidão de óbito só vai com os motivos 09 e 10, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+    d.nrCertObito = r.nrCertObito;
+  }
+  if (!r.nrProcTrab.empty()) {
+    if (pcesS2299::ProcTrabDoMotivo(r.mtvDeslig, versao) == pcesS2299::gmSemLugar)
+      ErroCampo("[infoDeslig] nrProcTrab", r.nrProcTrab,
+                "o processo trabalhista só vai com o motivo 17, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+    d.nrProcTrab = r.nrProcTrab;
+  }
+  // The note: the one observacao of 2.04.01, the one observacoes item of the later layouts.
+  if (!r.observacao.empty()) {
+    d.Observacao = r.observacao;
+    d.observacoes.New()->observacao = r.observacao;
+  }
+  // S-1.0 requires the new CPF of reason 36 ("mudancaCPF: O (se mtvDeslig = [36])"), which the file
+  // has no key for: the termination is refused, never sent without it.
+  if (versao == veS01_00_00 && r.mtvDeslig == "36")
+    ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig,
+              "o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador (mudancaCPF), que o arquivo não traz");
 
   PreencherVerbasResc(d, r, versao);
 }

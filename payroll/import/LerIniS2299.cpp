@@ -57,9 +57,12 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
                                                          "a verba", "do estabelecimento");
   folhaini::TAninhamento<US2299::TSideEstabLot> exposicoesDe("[ideEstabLot", "[infoAgNocivo", "0101", 0, true, false,
                                                              "a exposição", "do estabelecimento");
-  // Every establishment has its rubric lines; a statement may have no establishment, an
-  // establishment no exposure. Each kind's numbering is told by its own sections.
+  // Every establishment has its rubric lines, and every statement its establishments (the file has
+  // no earlier periods, so the current period's are the statement's: infoPerApur "O (se não existir
+  // o grupo infoPerAnt)"); an establishment may have no exposure. Each kind's numbering is told by
+  // its own sections.
   verbasDe.Obrigatorio();
+  estabs.Obrigatorio();
 
   // Payment statements: '[dmDev01]' ..., closed by "ideDmDev" itself.
   TGrupoNumerado<T> dmDev(

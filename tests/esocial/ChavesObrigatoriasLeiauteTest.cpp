@@ -801,6 +801,7 @@ const Exigencia kExigencias[] = {
     {"evtDeslig", "infoDeslig", "dtDeslig", "infoDeslig/dtDeslig"},
     {"evtDeslig", "infoDeslig", "mtvDeslig", "infoDeslig/mtvDeslig"},
     {"evtDeslig", "transfTit", "cpfSubstituto", "infoDeslig/transfTit/cpfSubstituto", "transfTit"},
+    {"evtDeslig", "mudancaCPF", "novoCPF", "infoDeslig/mudancaCPF/novoCPF", "mudancaCPF"},
     {"evtDeslig", "transfTit", "dtNascto", "infoDeslig/transfTit/dtNascto", "transfTit"},
     {"evtExpRisco", "ideVinculo", "cpfTrab", "ideVinculo/cpfTrab"},
     {"evtExpRisco", "infoExpRisco", "dtIniCondicao", "infoExpRisco/dtIniCondicao"},

@@ -135,6 +135,18 @@ inline const std::vector<TExcecao> kExcecoes = {
      "S-1.0: \"O preenchimento do campo é exclusivo e obrigatório para PJ\" (o texto dá tpInsc 1)"},
     {"S-1000", "infoCadastro", "indConstr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"O preenchimento do campo é exclusivo e obrigatório para PJ\" (o texto dá tpInsc 1)"},
+    {"S-2299", "sucessaoVinc", "nrInsc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 sucessaoVinc: \"CONDICAO_GRUPO: O (se {mtvDeslig}(2299_infoDeslig_mtvDeslig) = [11, 12, 13, 28, 29, 37, "
+     "43])\" (o texto dá o motivo 11)"},
+    {"S-2299", "sucessaoVinc", "cnpjSucessora", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 sucessaoVinc: \"CONDICAO_GRUPO: O (se {mtvDeslig}(2299_infoDeslig_mtvDeslig) = [11, 12, 13, 28, 29, 37, "
+     "43])\" (o texto dá o motivo 11, com os nomes do elemento de 2.x)"},
+    {"S-2299", "transfTit", "cpfSubstituto", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 transfTit: \"CONDICAO_GRUPO: O (se {mtvDeslig}(2299_infoDeslig_mtvDeslig) = [34])\" (o texto dá o "
+     "motivo 34)"},
+    {"S-2299", "mudancaCPF", "novoCPF", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 mudancaCPF: \"CONDICAO_GRUPO: O (se {mtvDeslig}(2299_infoDeslig_mtvDeslig) = [36])\" (o texto dá o "
+     "motivo 36)"},
     {"S-1020", "infoEmprParcial", "nrInscProp", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"Preenchimento obrigatório e exclusivo se tpInscProp for informado\" (o texto dá tpInscProp)"},
     {"S-1020", "infoEmprParcial", "tpInscProp", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,

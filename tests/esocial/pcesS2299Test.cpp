@@ -39,14 +39,21 @@ protected:
 };
 
 TEST_F(S2299, TheReasonDecidesSuccessorSubstituteNewCpfAndPayments) {
+  // The successor and the payments by layout: 2.x, and S-1.0 ("sucessaoVinc: O (se mtvDeslig = [11, 12,
+  // 13, 28, 29, 37, 43]); N (nos demais casos)"; "verbasResc: N (se mtvDeslig = [11, 12, 13, 25, 28,
+  // 29, 30, 34, 36, 43, 44] ...)").
   const struct {
     std::string mtv;
-    bool sucessao, verbas, transf, mudanca;
+    bool sucessao, sucessaoS10, verbas, verbasS10, transf, mudanca;
   } casos[] = {
-      {"11", true, false, false, false}, {"12", true, false, false, false}, {"13", true, false, false, false},
-      {"25", true, false, false, false}, {"28", true, false, false, false}, {"29", true, false, false, false},
-      {"30", true, false, false, false}, {"011", true, true, false, false},  {"34", false, false, true, false},
-      {"36", false, false, false, true}, {"17", false, true, false, false},  {"X1", false, true, false, false},
+      {"11", true, true, false, false, false, false},   {"12", true, true, false, false, false, false},
+      {"13", true, true, false, false, false, false},   {"25", true, false, false, false, false, false},
+      {"28", true, true, false, false, false, false},   {"29", true, true, false, false, false, false},
+      {"30", true, false, false, false, false, false},  {"37", false, true, true, true, false, false},
+      {"43", false, true, true, false, false, false},   {"44", false, false, true, false, false, false},
+      {"011", true, true, true, true, false, false},    {"34", false, false, false, false, true, false},
+      {"36", false, false, false, false, false, true},  {"17", false, false, true, true, false, false},
+      {"X1", false, false, true, true, false, false},
   };
   for (const auto& k : casos)
     for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
@@ -54,8 +61,8 @@ TEST_F(S2299, TheReasonDecidesSuccessorSubstituteNewCpfAndPayments) {
       PreencherS2299(ev, k.mtv);
       const std::string xml = Gerar(ev, v);
       SCOPED_TRACE(k.mtv + " " + VersaoeSocialToStr(v));
-      EXPECT_EQ(Tem(xml, "<sucessaoVinc>"), k.sucessao);
-      EXPECT_EQ(Tem(xml, "<verbasResc>"), k.verbas);
+      EXPECT_EQ(Tem(xml, "<sucessaoVinc>"), v == veS01_00_00 ? k.sucessaoS10 : k.sucessao);
+      EXPECT_EQ(Tem(xml, "<verbasResc>"), v == veS01_00_00 ? k.verbasS10 : k.verbas);
       EXPECT_EQ(Tem(xml, "<transfTit><cpfSubstituto>11144477735</cpfSubstituto><dtNascto>2000-01-15</dtNascto>"
                          "</transfTit>"),
                 k.transf);
@@ -227,6 +234,53 @@ TEST_F(S2299, IntermittentDaysByLayoutAndCategory) {
   xml = Gerar(ev);
   EXPECT_FALSE(Tem(xml, "infoInterm>"));
   EXPECT_TRUE(Tem(xml, "<infoTrabInterm><codConv>CONV-11</codConv></infoTrabInterm><infoTrabInterm><codConv>CONV-12"));
+}
+
+// S-1.0 requires the substitute holder of 34 and the new CPF of 36 ("O (se mtvDeslig = [34])", "O (se
+// mtvDeslig = [36])"); 2.x writes them when given.
+TEST_F(S2299, InS10TheSubstituteAndTheNewCpfOfTheirReasonsAreRequired) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(ComMotivo(SemPagamentos(), "34")); }),
+            "Evento evtDeslig, seção [transfTit], chave cpfSubstituto: valor não informado.");
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(ComMotivo(SemPagamentos(), "36")); }),
+            "Evento evtDeslig, seção [mudancaCPF], chave novoCPF: valor não informado.");
+  for (const std::string mtv : {"34", "36"}) {
+    const std::string xml = Ler(ComMotivo(SemPagamentos(), mtv), ve02_05_00).XML();
+    EXPECT_TRUE(Tem(xml, "<mtvDeslig>" + mtv + "</mtvDeslig>")) << xml;
+    EXPECT_FALSE(Tem(xml, "transfTit"));
+    EXPECT_FALSE(Tem(xml, "mudancaCPF"));
+  }
+}
+
+// The days worked are an S-1.0 list: 2.x demands none of their keys and names the group in the Log.
+TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInTheLog) {
+  const std::string sem = SubstituirTexto(base, "[infoInterm01]\ndia=5\n", "[infoInterm01]\ndia=\n", 0);
+  const std::string invalido = SubstituirTexto(base, "[infoInterm01]\ndia=5\n", "[infoInterm01]\ndia=x\n", 0);
+  ASSERT_NE(sem, base);
+  for (const auto& [v, nome] : {std::pair{ve02_04_02, "2.04.02"}, std::pair{ve02_05_00, "2.05.00"}}) {
+    SCOPED_TRACE(nome);
+    for (const std::string& texto : {sem, invalido}) {
+      c->Eventos()->Clear();
+      c->Configuracoes()->Geral()->VersaoDF = v;
+      c->Eventos()->NaoPeriodicos()->LoadFromIni(texto);
+      ASSERT_EQ(c->Eventos()->NaoPeriodicos()->S2299()->Count(), 1);
+      TEvtDeslig& ev = *(*c->Eventos()->NaoPeriodicos()->S2299())[0]->EvtDeslig();
+      EXPECT_FALSE(Tem(ev.XML(), "infoInterm>"));
+      const TStringList& alertas = ev.AlertasLeiaute();
+      ASSERT_EQ(alertas.Count(), 1) << alertas.Text();
+      EXPECT_TRUE(Tem(alertas[0], "S-2299: infoInterm não cabe no leiaute " + std::string(nome) +
+                                      " e não será enviado."))
+          << alertas[0];
+    }
+  }
+  // S-1.0 writes them: the day is required and must be a day.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(sem); }),
+            "Evento evtDeslig, seção [infoInterm01], chave dia: valor não informado.");
+  EXPECT_EQ(MensagemDe([&] {
+              TEvtDeslig(c.get()).LerArqIni(SubstituirTexto(base, "[infoInterm01]\ndia=5", "[infoInterm01]\ndia=300", 0));
+            }),
+            "Evento evtDeslig, seção [infoInterm01], chave dia: valor \"300\" inválido.");
 }
 
 TEST_F(S2299, SuccessorNotesLoansAndStateContributionProcessByLayout) {
@@ -403,6 +457,21 @@ TEST_F(S2299, EitherPairOfSuccessorKeysAndTheSecondPairDecides) {
             "Evento evtDeslig, seção [sucessaoVinc], chave cnpjSucessora (ou chave nrInsc): valor não informado.");
   EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(com("cnpjSucessora=12345678000199")); }),
             "Evento evtDeslig, seção [sucessaoVinc], chave tpInscSuc (ou chave tpInsc): valor não informado.");
+  // S-1.0 requires the successor of its succession reasons ("O (se mtvDeslig = [11, 12, 13, 28, 29,
+  // 37, 43])"), 37 among them, and has none for 25 and 30 ("N (nos demais casos)").
+  const auto comMotivo = [&](const std::string& chaves, const std::string& mtv) {
+    return ComMotivo(SemPagamentos(), mtv) + "[sucessaoVinc]\n" + chaves + "\n";
+  };
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  for (const std::string mtv : {"11", "37", "43"})
+    EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(ComMotivo(SemPagamentos(), mtv)); }),
+              "Evento evtDeslig, seção [sucessaoVinc], chave nrInsc (ou chave cnpjSucessora): valor não informado.")
+        << mtv;
+  EXPECT_TRUE(Tem(Ler(comMotivo("tpInsc=1\nnrInsc=12345678000199", "37"), veS01_00_00).XML(),
+                  "<sucessaoVinc><tpInsc>1</tpInsc><nrInsc>12345678000199</nrInsc></sucessaoVinc>"));
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(comMotivo("tpInsc=1\nnrInsc=12345678000199", "25")); }),
+            "Evento evtDeslig, seção [sucessaoVinc], chave tpInsc: valor \"1\" informado com a chave mtvDeslig \"25\" "
+            "da seção [infoDeslig], que não o admite; o evento não foi carregado.");
   TEvtDeslig& v0402 = Ler(com("tpInscSuc=1"), ve02_04_02);
   EXPECT_FALSE(Tem(v0402.XML(), "sucessaoVinc")) << v0402.XML();
   EXPECT_TRUE(Tem(Ler(com("cnpjSucessora=12345678000199"), ve02_04_02).XML(),
@@ -487,8 +556,6 @@ TEST_F(S2299, ValuesThatDoNotConvertNameSectionKeyAndValueAndNothingStays) {
        "Evento evtDeslig, seção [ideADC01011], chave dtAcConv: valor \"abc\" inválido."},
       {"qtdDiasInterm=5", "qtdDiasInterm=abc",
        "Evento evtDeslig, seção [infoDeslig], chave qtdDiasInterm: valor \"abc\" inválido."},
-      {"[infoInterm01]\ndia=5", "[infoInterm01]\ndia=300",
-       "Evento evtDeslig, seção [infoInterm01], chave dia: valor \"300\" inválido."},
       {"[ideEstabLot0101]\ntpInsc=1", "[ideEstabLot0101]\ntpInsc=9",
        "Evento evtDeslig, seção [ideEstabLot0101], chave tpInsc: valor \"9\" inválido."},
       {"indCumprParc=2", "indCumprParc=7",

@@ -91,6 +91,7 @@ const Tipo kTipos[] = {
              std::function<void(TS2299&)>([](TS2299& r) {
                r.pensAlim = "0";
                r.indPagtoAPI = "1";
+               r.indCumprParc = "0";
              })),
 };
 
@@ -314,6 +315,14 @@ grauExp=1
 grauExp=3
 [dmDev02]
 ideDmDev=DM2
+[ideEstabLot0201]
+tpInsc=1
+nrInsc=11222333000181
+codLotacao=LOT2
+[detVerbas0201001]
+codRubr=R003
+ideTabRubr=TAB1
+vrRubr=10
 )";
 
 struct CasoFimAFim {

@@ -2,12 +2,15 @@
 // sections name (the reader's links), and bad records through the error path.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <set>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2299.h"
 #include "payroll/records/US2299.h"
 #include "tests/payroll/ConstrutorTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
 namespace {
@@ -45,17 +48,15 @@ protected:
     r.cpfTrab = "52998224725";
     r.nisTrab = "12345678901";
     r.matricula = "MAT 10";
-    r.mtvDeslig = "11";
+    r.mtvDeslig = "02";
     r.dtDeslig = "31/01/2020";
     r.indPagtoAPI = "0";
     r.dtProjFimAPI = "01/03/2020";
     r.pensAlim = "3";
     r.percAliment = "12.5";
     r.vrAlim = "300,10";
-    r.nrCertObito = "CO1";
+    r.indCumprParc = "2";
     r.observacao = "Demissão";
-    r.cpfSubstituto = "11144477735";
-    r.cnpjEmpSucessora = "11222333000181";
     r.AdicionarDmDev("DM1");
     r.AdicionarDmDev("DM2");
     r.AdicionarideEstabLot("0", "11222333000181", "LOT1");
@@ -91,16 +92,17 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
   EXPECT_EQ(ev.IdeVinculo.matricula, "MAT 10");
 
   const TInfoDeslig& d = ev.InfoDeslig;
-  EXPECT_EQ(d.mtvDeslig, "11");
+  EXPECT_EQ(d.mtvDeslig, "02");
   EXPECT_EQ(d.dtDeslig, EncodeDate(2020, 1, 31));
   EXPECT_EQ(d.indPagtoAPI, tpSim);
   EXPECT_EQ(d.dtProjFimAPI, EncodeDate(2020, 3, 1));
   EXPECT_EQ(d.pensAlim, paPercentualeValordePensaoAlimenticia);
   EXPECT_DOUBLE_EQ(d.percAliment, 12.5);
   EXPECT_DOUBLE_EQ(d.vrAlim, 300.1);
-  EXPECT_EQ(d.SucessaoVinc.nrInsc, "11222333000181");
-  EXPECT_EQ(d.nrCertObito, "");  // not read
-  EXPECT_EQ(d.Observacao, "");
+  EXPECT_EQ(d.indCumprParc, cpaCumprimentoParcialEmpregador);
+  EXPECT_EQ(d.Observacao, "Demissão");
+  ASSERT_EQ(d.observacoes.Count(), 1);
+  EXPECT_EQ(d.observacoes[0]->observacao, "Demissão");
   EXPECT_EQ(d.transfTit.cpfSubstituto, "");
 
   ASSERT_TRUE(d.verbasRescInst());
@@ -230,10 +232,71 @@ const CasoS2299 kCasos[] = {
        EXPECT_EQ(dois.infoAgNocivo().grauExp, ge3);
      },
      ""},
+    // The death certificate and the lawsuit go with their reasons, never with another.
+    {"DeathCertificateOfADeath",
+     [](TS2299& r) {
+       r.mtvDeslig = "09";
+       r.nrCertObito = "CO1";
+     },
+     [](TEvtDeslig& e) { EXPECT_EQ(e.InfoDeslig.nrCertObito, "CO1"); }, ""},
+    {"LawsuitOfACourtDecision",
+     [](TS2299& r) {
+       r.mtvDeslig = "17";
+       r.nrProcTrab = "00012345620248260100";
+     },
+     [](TEvtDeslig& e) { EXPECT_EQ(e.InfoDeslig.nrProcTrab, "00012345620248260100"); }, ""},
+    {"DeathCertificateWithAnotherReason", [](TS2299& r) { r.nrCertObito = "CO1"; }, nullptr,
+     "campo [infoDeslig] nrCertObito, valor \"CO1\": a certidão de óbito só vai com os motivos 09 e 10, e "
+     "[infoDeslig] mtvDeslig é \"02\""},
+    {"LawsuitWithAnotherReason", [](TS2299& r) { r.nrProcTrab = "00012345620248260100"; }, nullptr,
+     "campo [infoDeslig] nrProcTrab, valor \"00012345620248260100\": o processo trabalhista só vai com o motivo 17"},
+    // The substitute holder goes with its reason, 34 (no payments there), never with another.
+    {"SubstituteHolderOfReason34",
+     [](TS2299& r) {
+       r.mtvDeslig = "34";
+       r.cpfSubstituto = "11144477735";
+       r.transfTitdtNascto = "15/01/1980";
+       r.ListadmDev.clear();
+       r.ListaideEstabLot.clear();
+       r.ListadetVerbas.clear();
+       r.ListainfoAgNocivo.clear();
+     },
+     [](TEvtDeslig& e) {
+       EXPECT_EQ(e.InfoDeslig.transfTit.cpfSubstituto, "11144477735");
+       EXPECT_EQ(e.InfoDeslig.transfTit.dtNascto, EncodeDate(1980, 1, 15));
+     },
+     ""},
+    {"SubstituteHolderWithAnotherReason", [](TS2299& r) { r.cpfSubstituto = "11144477735"; }, nullptr,
+     "campo [transfTit] cpfSubstituto, valor \"11144477735\": o substituto (transfTit) só vai com o motivo 34, e "
+     "[infoDeslig] mtvDeslig é \"02\""},
+    {"SubstituteHolderWithoutItsBirthDate",
+     [](TS2299& r) {
+       r.mtvDeslig = "34";
+       r.cpfSubstituto = "11144477735";
+       r.ListadmDev.clear();
+       r.ListaideEstabLot.clear();
+       r.ListadetVerbas.clear();
+       r.ListainfoAgNocivo.clear();
+     },
+     nullptr, "campo [transfTit] dtNascto, valor \"\": valor não informado"},
+    // The payments of a reason whose payments go with the successor: never dropped in silence.
+    {"PaymentsWithAReasonThatSendsNone",
+     [](TS2299& r) {
+       r.mtvDeslig = "11";
+       r.cnpjEmpSucessora = "11222333000181";
+     },
+     nullptr,
+     "campo [dmDev01] ideDmDev, valor \"DM1\": as verbas rescisórias não vão com o motivo do desligamento, e "
+     "[infoDeslig] mtvDeslig é \"11\""},
     {"EstablishmentsOfNoStatement", [](TS2299& r) { r.ListadmDev.clear(); }, nullptr,
      "grupo ideEstabLot 1 sem dmDev a que pertença no registro"},
     {"RubricLineWithoutItsEstablishment", [](TS2299& r) { r.ListadetVerbas[1]->ideEstabLot = nullptr; }, nullptr,
      "grupo detVerbas 2 sem ideEstabLot a que pertença no registro"},
+    // 2.x requires the notice's fulfilment: never "in full" for a code not given.
+    {"NoticeFulfilmentNotGiven", [](TS2299& r) { r.indCumprParc = ""; }, nullptr,
+     "campo [infoDeslig] indCumprParc, valor \"\": cumprimento do aviso prévio não informado"},
+    {"NoticeFulfilmentOutOfItsList", [](TS2299& r) { r.indCumprParc = "5"; }, nullptr,
+     "campo [infoDeslig] indCumprParc, valor \"5\""},
     {"AlimonyPercentUnreadable", [](TS2299& r) { r.percAliment = "12,5%"; }, nullptr, "campo percAliment, valor \"12,5%\""},
     {"AlimonyAmountUnreadable", [](TS2299& r) { r.vrAlim = "1.234,56"; }, nullptr, "campo vrAlim, valor \"1.234,56\""},
     {"RubricAmountUnreadable", [](TS2299& r) { r.ListadetVerbas[1]->vrRubr = "1.234,5,6"; }, nullptr,
@@ -278,5 +341,143 @@ TEST_P(VariacoesS2299, EventOrErrorPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(S2299, VariacoesS2299, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2299>);
+
+// What the reason decides in S-1.0, where the layout says more than 2.x: the payments of 43 and 44
+// go nowhere ("verbasResc: N (se mtvDeslig = [11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44] ...)"), and
+// a statement states its establishments ("infoPerApur: O (se não existir o grupo infoPerAnt)"; the
+// file has no earlier periods).
+TEST_F(ConstrucaoS2299, InS10TheReasonAndTheStatementsDecideThePayments) {
+  ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+  const struct {
+    const char* nome;
+    std::function<void(TS2299&)> preparar;
+    const char* erro;  // "" built
+  } casos[] = {
+      {"43 with payments",
+       [](TS2299& r) {
+         r.mtvDeslig = "43";
+         r.cnpjEmpSucessora = "11222333000181";
+       },
+       "campo [dmDev01] ideDmDev, valor \"DM1\": as verbas rescisórias não vão com o motivo do desligamento, e "
+       "[infoDeslig] mtvDeslig é \"43\""},
+      {"44 with payments", [](TS2299& r) { r.mtvDeslig = "44"; }, "[infoDeslig] mtvDeslig é \"44\""},
+      {"a statement without establishments",
+       [](TS2299& r) {
+         for (const auto& e : r.ListaideEstabLot) e->dmDev = r.ListadmDev[1].get();
+       },
+       "campo ideDmDev, valor \"DM1\": demonstrativo 1 sem estabelecimento ([ideEstabLot...]); o leiaute S-1.0 exige "
+       "infoPerApur quando não há infoPerAnt"},
+      {"each statement with its establishment",
+       [](TS2299& r) { r.ListaideEstabLot[1]->dmDev = r.ListadmDev[1].get(); }, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    folha.VetorTS2299.clear();
+    janela.Mensagens.clear();
+    Lista().Clear();
+    k.preparar(Desligamento());
+    folha.GerarEventosSelecionados();
+    if (*k.erro == '\0') {
+      ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+      ASSERT_TRUE(Evento(0).GerarXML());
+      EXPECT_EQ(folhatest::Valor(Evento(0).XML(), "evtDeslig", "infoDeslig/verbasResc/dmDev/infoPerApur/ideEstabLot/codLotacao"),
+                "LOT1|LOT2");
+    } else {
+      EXPECT_EQ(Lista().Count(), 0);
+      ASSERT_EQ(janela.Mensagens.size(), 1u);
+      EXPECT_NE(janela.Mensagens[0].find(k.erro), std::string::npos) << janela.Mensagens[0];
+    }
+  }
+}
+
+// Every reason of each layout's table, on both roads, with and without a successor: the successor
+// is sent where the layout has it, required where the layout requires it, and refused naming its
+// key where the layout has no place for it; the INI text and the payroll file give the same outcome.
+//  2.x (the successions): 11, 12, 13, 25, 28, 29 and 30 take it, none requires it;
+//  S-1.0 sucessaoVinc: "CONDICAO_GRUPO: O (se {mtvDeslig}(2299_infoDeslig_mtvDeslig) = [11, 12, 13, 28,
+//  29, 37, 43]); N (nos demais casos)".
+TEST_F(ConstrucaoS2299, EveryReasonOfTheLayoutTakesTheSuccessorAsTheLayoutSaysOnBothRoads) {
+  const std::string ini =
+      "[evtDeslig]\nId=ID1123456780001902024031510203000001\nSequencial=1\n[ideEvento]\nindRetif=1\nprocEmi=1\n"
+      "verProc=1.0\n[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n[ideVinculo]\ncpfTrab=52998224725\n"
+      "nisTrab=12345678901\nmatricula=MAT 10\n[infoDeslig]\ndtDeslig=31/01/2020\nindPagtoAPI=N\npensAlim=0\n"
+      "indCumprParc=0\n";
+  const std::string sucessora = "[sucessaoVinc]\ntpInsc=1\nnrInsc=11222333000181\n";
+  // The groups S-1.0 requires of 34 and 36 (the substitute holder, the new CPF).
+  const auto outros = [](const std::string& mtv) -> std::string {
+    if (mtv == "34") return "[transfTit]\ncpfSubstituto=11144477735\ndtNascto=15/01/1980\n";
+    if (mtv == "36") return "[mudancaCPF]\nnovoCPF=11144477735\n";
+    return "";
+  };
+  // The outcome: "enviada" (the successor at its elements), "sem" (built without it), "recusada" (the
+  // load or the build refused, naming the successor's key), or the message of anything else.
+  const auto resultadoIni = [&](const std::string& mtv, bool comSucessora) -> std::string {
+    TEvtDeslig ev(&janela.Componente());
+    try {
+      ev.LerArqIni(ini + "mtvDeslig=" + mtv + "\n" + (comSucessora ? sucessora : "") + outros(mtv));
+    } catch (const std::exception& e) {
+      const std::string m = e.what();
+      return m.find("seção [sucessaoVinc], chave ") != std::string::npos ? "recusada" : m;
+    }
+    const std::string nr = folhatest::Valor(ev.XML(), "evtDeslig", "infoDeslig/sucessaoVinc/" +
+                                            std::string(janela.Componente().Configuracoes()->Geral()->VersaoDF ==
+                                                                veS01_00_00 ? "nrInsc" : "cnpjSucessora"));
+    return nr == "11222333000181" ? "enviada" : nr.empty() ? "sem" : nr;
+  };
+  const auto resultadoFolha = [&](const std::string& mtv, bool comSucessora) -> std::string {
+    folha.VetorTS2299.clear();
+    janela.Mensagens.clear();
+    Lista().Clear();
+    TS2299& r = Desligamento();
+    r.mtvDeslig = mtv;
+    r.cnpjEmpSucessora = comSucessora ? "11222333000181" : "";
+    if (mtv == "34") {
+      r.cpfSubstituto = "11144477735";
+      r.transfTitdtNascto = "15/01/1980";
+    }
+    r.ListadmDev.clear();
+    r.ListaideEstabLot.clear();
+    r.ListadetVerbas.clear();
+    r.ListainfoAgNocivo.clear();
+    folha.GerarEventosSelecionados();
+    if (Lista().Count() == 0) {
+      const std::string m = janela.Mensagens.empty() ? "nenhum evento" : janela.Mensagens[0];
+      return m.find("campo [sucessaoVinc] cnpjEmpSucessora") != std::string::npos ? "recusada"
+             : m.find("campo [infoDeslig] mtvDeslig") != std::string::npos  ? "recusada por mtvDeslig"
+                                                                            : m;
+    }
+    TEvtDeslig& ev = Evento(0);
+    if (!ev.GerarXML()) return "não escrito";
+    const bool s10 = janela.Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00;
+    const std::string nr =
+        folhatest::Valor(ev.XML(), "evtDeslig", std::string("infoDeslig/sucessaoVinc/") + (s10 ? "nrInsc" : "cnpjSucessora"));
+    return nr == "11222333000181" ? "enviada" : nr.empty() ? "sem" : nr;
+  };
+  const struct {
+    TVersaoeSocial leiaute;
+    int ultimo;
+    std::set<int> comSucessora;
+    bool exigida;
+  } leiautes[] = {
+      {ve02_05_00, 40, {11, 12, 13, 25, 28, 29, 30}, false},
+      {veS01_00_00, 47, {11, 12, 13, 28, 29, 37, 43}, true},
+  };
+  for (const auto& l : leiautes) {
+    ConfigurarComponente(l.leiaute, tePessoaJuridica);
+    for (int m = 1; m <= l.ultimo; ++m) {
+      char mtv[3];
+      std::snprintf(mtv, sizeof mtv, "%02d", m);
+      SCOPED_TRACE(VersaoeSocialToStr(l.leiaute) + " mtvDeslig " + mtv);
+      const bool cabe = l.comSucessora.count(m) > 0;
+      const std::string com = cabe ? "enviada" : "recusada";
+      const std::string sem = cabe && l.exigida ? "recusada" : "sem";
+      EXPECT_EQ(resultadoIni(mtv, true), com);
+      EXPECT_EQ(resultadoFolha(mtv, true), com);
+      EXPECT_EQ(resultadoIni(mtv, false), sem);
+      // The file has no key for the new CPF S-1.0 requires of 36: there the reason is refused.
+      EXPECT_EQ(resultadoFolha(mtv, false), l.exigida && m == 36 ? "recusada por mtvDeslig" : sem);
+    }
+  }
+}
 
 }  // namespace

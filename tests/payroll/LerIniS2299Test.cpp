@@ -219,6 +219,25 @@ TEST_F(LeituraS2299, GroupCodesOutsideTheListsAndBrokenGroups) {
   }
 }
 
+// Every statement has its establishments: one left without any while a later statement's are
+// numbered as the payroll writes them (the first statement's digits) cannot be told whose they are.
+TEST_F(LeituraS2299, AStatementLeftWithoutEstablishmentsBeforeAnothersIsAnImportError) {
+  const std::string erro = Erro([&] {
+    folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[dmDev02]\nideDmDev=B\n[ideEstabLot0101]\ntpInsc=1\nnrInsc=1\n"
+                         "codLotacao=L\n"));
+  });
+  EXPECT_NE(erro.find("registro 1: [dmDev01] terminou sem nenhuma seção [ideEstabLot...] e [ideEstabLot0101], depois "
+                      "de [dmDev02]"),
+            std::string::npos)
+      << erro;
+  // Numbered by their statement, they are its own.
+  ASSERT_EQ(folha.LerIniS2299(Um("[dmDev01]\nideDmDev=A\n[dmDev02]\nideDmDev=B\n[ideEstabLot0201]\ntpInsc=1\n"
+                                 "nrInsc=1\ncodLotacao=L\n")),
+            1);
+  ASSERT_EQ(R().ListaideEstabLot.size(), 1u);
+  EXPECT_EQ(R().ListaideEstabLot[0]->dmDev, R().ListadmDev[1].get());
+}
+
 TEST_F(LeituraS2299, ChildrenOfAParentTheRecordLacksAreImportErrors) {
   // A group placed under the statement or establishment its section names cannot be placed when the
   // record has no such parent: its amounts are never dropped without a word.

@@ -159,7 +159,7 @@ const TLeitor& LeitorS2299() {
         [](const std::string& i, const std::string&) {
           return L{"tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + i};
         },
-        "codLotacao", "ideEstabLot", "codLotacao", "", true},
+        "codLotacao", "ideEstabLot", "codLotacao", ""},
        {"[detVerbas", 1, 3, "0101", Rubrica, "", "detVerbas", "codRubr", "vrRubr"}},
       {"ideDmDev="}};
   return l;
@@ -258,7 +258,8 @@ TArvore Gerar(const TLeitor& Leitor, unsigned Semente) {
   } else if (Leitor.Arquivo == "S2299.ini") {
     for (int d = entre(1, 3), i = 0; i < d; ++i) {
       const int dm = Novo(a, 0, -1, semValor("RESC"), "");
-      for (int e = entre(0, 2), j = 0; j < e; ++j) {
+      // Every statement states its establishments (no earlier periods in the file).
+      for (int e = entre(1, 2), j = 0; j < e; ++j) {
         const int es = Novo(a, 1, dm, semValor("L"), "");
         for (int n = entre(1, 3), q = 0; q < n; ++q) {
           const std::string i2 = id("R");

@@ -598,6 +598,49 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(ditos, alertas);
 }
 
+// The folder with a second termination, reason 37 with its successor. S-1.0 takes the successor
+// and requires it ("sucessaoVinc: O (se mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais
+// casos)"): the event carries it at its elements, and without it the record is refused naming the
+// key. 2.05.00 has no succession for 37: the successor given is refused naming it and the reason,
+// never dropped; the folder's other termination is built.
+TEST_P(GerarPastaCompleta, ATerminationBySuccessionTakesItsSuccessorAsTheLayoutSays) {
+  const TVersaoeSocial versao = GetParam();
+  folhatest::TPastaExportacao pasta = PastaParaGerar(versao);
+  folhatest::AcrescentarDesligamentoPorSucessao(pasta);
+  EXPECT_EQ(CarregarEGerar(pasta, "sucessao"), "");
+  ASSERT_EQ(folha.VetorTS2299.size(), 2u);
+  EXPECT_EQ(folha.VetorTS2299[1]->cnpjEmpSucessora, "11222333000181");
+  IColecaoEventos& lista = *ColecaoDoTipo(*janela.Componente().Eventos(), "S-2299");
+  const std::string erro = "Erro Arquivo S2299.ini: GerarS2299, registro 2: campo [sucessaoVinc] cnpjEmpSucessora, ";
+  if (versao == veS01_00_00) {
+    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+    ASSERT_EQ(lista.Count(), 2);
+    const std::string xml = lista.Evento(1)->XML();
+    ConferirAssinadoEValido(xml, versao, "evtDeslig.xsd");
+    EXPECT_EQ(Valor(xml, "evtDeslig", "ideVinculo/matricula"), "M002");
+    EXPECT_EQ(Valor(xml, "evtDeslig", "infoDeslig/mtvDeslig"), "37");
+    EXPECT_EQ(Valor(xml, "evtDeslig", "infoDeslig/sucessaoVinc/tpInsc"), "1");
+    EXPECT_EQ(Valor(xml, "evtDeslig", "infoDeslig/sucessaoVinc/nrInsc"), "11222333000181");
+    EXPECT_EQ(Valor(xml, "evtDeslig", "infoDeslig/verbasResc/dmDev/ideDmDev"), "");
+    // The folder's first termination keeps its payments.
+    EXPECT_EQ(Valor(lista.Evento(0)->XML(), "evtDeslig", "infoDeslig/verbasResc/dmDev/ideDmDev"),
+              "RESC042024|RESCCOMP042024");
+
+    folhatest::TPastaExportacao semSucessora = PastaParaGerar(versao);
+    folhatest::AcrescentarDesligamentoPorSucessao(semSucessora, "");
+    janela.Mensagens.clear();
+    for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
+    EXPECT_EQ(CarregarEGerar(semSucessora, "semsucessora"), "");
+    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado (o motivo 37 exige a empresa sucessora)\n");
+    EXPECT_EQ(ColecaoDoTipo(*janela.Componente().Eventos(), "S-2299")->Count(), 1);
+  } else {
+    EXPECT_EQ(Mensagens(), erro + "valor \"11222333000181\": a empresa sucessora só vai com os motivos de sucessão, "
+                                  "e [infoDeslig] mtvDeslig é \"37\"\n");
+    ASSERT_EQ(lista.Count(), 1);
+    EXPECT_EQ(Valor(lista.Evento(0)->XML(), "evtDeslig", "ideVinculo/matricula"), "M001");
+  }
+}
+
 // Each code of the folder outside its list, on its own: the file of the folder for sending with
 // that one value as the payroll wrote it, imported alone and built. The value is either sent at its
 // element as the file gives it, or refused by the import or its builder with a message naming the
