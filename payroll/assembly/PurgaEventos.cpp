@@ -233,9 +233,12 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
     }
     // Docs itself a link (Docs kept on another disk): the link stays, and the folder it names is
     // emptied as Docs would be. The folder is opened once; the walks go on from its descriptor.
-    if (raiz.empty() || Guardado(raiz, g)) return r;
-    const platform::FolderHandle docs = platform::FolderHandle::Open(nome, true);
-    if (!docs.IsOpen()) {
+    const bool semNadaARemover = raiz.empty() || Guardado(raiz, g);
+    const platform::FolderHandle docs =
+        semNadaARemover ? platform::FolderHandle() : platform::FolderHandle::Open(nome, true);
+    if (semNadaARemover) {
+      // Docs is itself kept (or lies in a folder kept): nothing goes.
+    } else if (!docs.IsOpen()) {
       const int erro = errno;
       if (erro != ENOENT) {
         r.NaoRemovidos = 1;
