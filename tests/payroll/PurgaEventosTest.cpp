@@ -1,9 +1,12 @@
 // The purge after a run saved its events: only the employer's older event files, never the files
 // just saved, other files, other employers' files or sub-folders, and folders where a mistake costs
 // the user's data refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -537,4 +540,46 @@ TEST_F(PurgaPasta, OsLinksSaoDecididosAntesDaVarredura) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs + "/atalho")));
   EXPECT_EQ(testing_support::ReadFile(docs + "/eventos/a.xml"), "guardado");
   EXPECT_EQ(testing_support::ReadFile(dir.File("fora/x.txt")), "fora");
+}
+
+// Docs 10,000 folders deep, emptied as the window does with 1,024 descriptors on a thread of
+// 1 MiB of stack: the tree is gone and the Log says so.
+TEST_F(PurgaPasta, EsvaziarDocsDeQualquerProfundidade) {
+  const std::string docs = dir.File("programa/Docs");
+  fs::create_directories(docs);
+  ESPERAR_FILHO_OK(NoFilho([&]() -> std::string {
+    // In memory where the machine allows it: thousands of folders on a busy disk take long.
+    if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+      ::mount("tmpfs", docs.c_str(), "tmpfs", 0, "size=256m");
+    int fd = ::open(docs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 10000 && fd >= 0; ++i) {
+      ::mkdirat(fd, "p", 0755);
+      const int sub = ::openat(fd, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(fd);
+      fd = sub;
+    }
+    if (fd < 0) return "a árvore não foi criada";
+    ::close(fd);
+    const rlimit limite{1024, 1024};
+    if (::setrlimit(RLIMIT_NOFILE, &limite) != 0) return "setrlimit";
+    struct Trabalho {
+      std::string docs;
+      TPastasProtegidas protegidas;
+      std::string log;
+    } t{docs, protegidas, ""};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 1 << 20);
+    pthread_t fio;
+    const auto rodar = [](void* arg) -> void* {
+      Trabalho& t = *static_cast<Trabalho*>(arg);
+      t.log = Linhas(LinhasDoLogDaLimpeza(t.docs, EsvaziarPastaExceto(t.docs, {}, t.protegidas)));
+      return nullptr;
+    };
+    if (::pthread_create(&fio, &attr, rodar, &t) != 0) return "pthread_create";
+    ::pthread_join(fio, nullptr);
+    if (t.log != "Limpeza da pasta " + docs + ": 1 item removido\n") return "Log: [" + t.log + "]";
+    if (fs::exists(docs + "/p")) return "a árvore ficou";
+    return "";
+  }));
 }
