@@ -436,6 +436,7 @@ std::string SysErrorMessage(int code) {
     case EXDEV: return "o destino fica em outro sistema de arquivos";
     case ETXTBSY: return "arquivo em uso por um programa em execução";
     case ENOMEM: return "memória insuficiente";
+    case ESTALE: return "mudou de lugar durante a operação";
     default: return std::string(std::strerror(code)) + " (erro " + std::to_string(code) + ")";
   }
 }

@@ -91,6 +91,8 @@ TEST(FileUtils, SystemReasonsInPortuguese) {
       {EPERM, "permissão negada"},              {ENOSPC, "não há espaço livre no disco"},
       {ENOTDIR, "não é uma pasta"},             {EISDIR, "é uma pasta, não um arquivo"},
       {EROFS, "sistema de arquivos somente para leitura"},
+      {EMFILE, "arquivos abertos demais"},      {EBUSY, "em uso"},
+      {ESTALE, "mudou de lugar durante a operação"},
   };
   for (const auto& c : casos) EXPECT_EQ(SysErrorMessage(c.codigo), c.texto) << c.codigo;
   // Any other cause: the system's text and its number, never an empty reason.
