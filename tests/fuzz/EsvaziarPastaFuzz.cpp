@@ -21,7 +21,8 @@
 // Properties: Docs that is, or holds, the program's folder or its schema folder is refused, and
 // then nothing at all is touched; otherwise nothing outside the folder Docs names is touched
 // (every entry there, links and their texts included, is as it was); Docs that is a link stays
-// that link; with no swap, nothing is reported left behind, every path to keep that led to a file
+// that link; Docs that names no folder (a file) loses nothing; with no swap and Docs a folder,
+// nothing is reported left behind, every path to keep that led to a file
 // still leads to it with its text, and with nothing to keep either, the folder Docs names is left
 // empty.
 #include <sys/stat.h>
@@ -294,8 +295,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Exigir(Estado(caminho) == estado, "nothing outside the folder Docs names is touched");
   }
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
+  if (resolvida.empty()) fuzz::Exigir(r.Removidos == 0, "Docs that names no folder loses nothing");
   if (trocadas == 0) {
-    fuzz::Exigir(r.NaoRemovidos == 0 && r.PontosDeMontagem == 0, "nothing is reported left behind");
+    if (!resolvida.empty())
+      fuzz::Exigir(r.NaoRemovidos == 0 && r.PontosDeMontagem == 0, "nothing is reported left behind");
     for (const auto& [caminho, texto] : guardados) {
       struct stat st;
       fuzz::Exigir(::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode) && platform::ReadFileBytes(caminho) == texto,
