@@ -1327,10 +1327,12 @@ void TFrmEsocialGerador::LimparPastaDocs(const std::vector<std::string>& Arquivo
   // The road that saves these files goes on to send them: it empties Docs after the send.
   if (DocsAposEnvio) return;
   const std::string docs = PastaPrograma() + "Docs";
-  const int removidos = EsvaziarPastaExceto(docs, ProtegidosDaLimpezaDeDocs(Arquivos));
-  if (removidos > 0)
-    memoLog->appendPlainText(Q("Limpeza da pasta " + docs + ": " + std::to_string(removidos) +
-                               (removidos == 1 ? " item removido" : " itens removidos")));
+  // Never the program's folder, its settings file or schemas, the home folder or the root, however
+  // Docs leads there: the refusal, the mount points left and what could not go are all told.
+  const TPastasProtegidas protegidas{platform::ExcludeTrailingPathDelimiter(PastaPrograma()), ArquivoConfiguracao(),
+                                     ROZodIvavuv1->Configuracoes()->Arquivos()->PathSchemas()};
+  const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, ProtegidosDaLimpezaDeDocs(Arquivos), protegidas);
+  for (const std::string& linha : LinhasDoLogDaLimpeza(docs, r)) memoLog->appendPlainText(Q(linha));
 }
 
 void TFrmEsocialGerador::ApagarCompactados() {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,49 +46,353 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The names of the folder open as fd (never "." or ".."), read through a descriptor of its own.
-std::vector<std::string> NamesAt(int fd) {
-  std::vector<std::string> names;
-  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (own < 0) return names;
-  DIR* d = ::fdopendir(own);
-  if (!d) {
-    ::close(own);
-    return names;
+// The names of the folder open as fd (never "." or ".."), sorted by byte value, read from the
+// descriptor itself: no other descriptor is needed. 0 or the system's reason.
+int NamesAt(int fd, std::vector<std::string>& names) {
+  names.clear();
+  if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
+  std::vector<char> buffer(32768);
+  for (;;) {
+    const ssize_t n = ::getdents64(fd, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    for (ssize_t pos = 0; pos < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer.data() + pos);
+      pos += e->d_reclen;
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      names.emplace_back(e->d_name);
+    }
   }
-  ::rewinddir(d);
-  while (dirent* e = ::readdir(d)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    names.emplace_back(e->d_name);
-  }
-  ::closedir(d);
   std::sort(names.begin(), names.end());
-  return names;
+  return 0;
 }
 
-// Removes the entry `name` of the folder `dirfd`, its content first when it is a folder. Folders
-// are opened with O_NOFOLLOW from their parent's descriptor, so a link is removed and never
-// entered; an entry that turns into something else meanwhile (a folder swapped for a link) is
-// looked at again, a few times at most.
-bool RemoveAt(int dirfd, const char* name, const std::string& rel, const EntryHook& hook) {
-  if (hook) hook(rel);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (::unlinkat(dirfd, name, 0) == 0 || errno == ENOENT) return true;
-    if (errno != EISDIR && errno != EPERM) return false;
-    const int fd = ::openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT) continue;
+// What the walk knows of an entry or a folder: its identity, its kind and the mount it lies on.
+struct Looked {
+  unsigned long long dev = 0, ino = 0, mnt = 0;
+  bool hasMnt = false;
+  mode_t mode = 0;
+};
+
+int LookAt(int dirfd, const char* name, int flags, Looked& out) {
+  struct statx sx {};
+  if (::statx(dirfd, name, flags | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx) != 0) return errno;
+  out.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  out.ino = sx.stx_ino;
+  out.hasMnt = (sx.stx_mask & STATX_MNT_ID) != 0;
+  out.mnt = out.hasMnt ? sx.stx_mnt_id : 0;
+  out.mode = sx.stx_mode;
+  return 0;
+}
+
+// Whether the entry lies on another file system than the folder walked (a mount point, bind
+// mounts of the same disk included where the system tells the mount).
+bool OtherMount(const Looked& root, const Looked& e) {
+  return e.dev != root.dev || (root.hasMnt && e.hasMnt && e.mnt != root.mnt);
+}
+
+constexpr size_t kOpenFolders = 8;  // descriptors the walk keeps open besides the one it started from
+
+// A folder on the walk's stack. It owns its descriptor (the first one excepted, the caller's), so
+// that whatever raises during the walk, bad_alloc included, closes every descriptor it opened.
+struct WalkFrame {
+  WalkFrame() = default;
+  WalkFrame(WalkFrame&& o) noexcept
+      : fd(o.fd), owned(o.owned), dev(o.dev), ino(o.ino), name(std::move(o.name)), names(std::move(o.names)),
+        next(o.next), relLen(o.relLen), remove(o.remove), retained(o.retained), lost(o.lost), relook(o.relook),
+        again(o.again) {
+    o.fd = -1;
+  }
+  WalkFrame& operator=(WalkFrame&&) = delete;
+  WalkFrame(const WalkFrame&) = delete;
+  ~WalkFrame() { Close(); }
+  void Close() {
+    if (owned && fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
+  int fd = -1;  // -1 while closed to keep under kOpenFolders
+  bool owned = true;
+  unsigned long long dev = 0, ino = 0;
+  std::string name;  // in its parent
+  std::vector<std::string> names;
+  size_t next = 0;
+  size_t relLen = 0;     // length of the relative path of its parent's content
+  bool remove = false;   // the folder goes once its content is gone
+  bool retained = false; // something stays inside
+  bool lost = false;     // moved out of reach during the walk: nothing more is done in it
+  int relook = 0;        // times the current entry was looked at again
+  bool again = false;    // the next entry is the current one again
+};
+
+void NoteLeft(RemovalReport& r, const std::string& rel, int err) {
+  ++r.LeftCount;
+  if (r.Left.size() < RemovalReport::kMaxListed) r.Left.push_back({rel, err});
+}
+
+// The walk of FolderHandle::Walk over the folder open as rootFd (kept open, never closed here):
+// its content, or only the entry `only` when given.
+class Walker {
+public:
+  Walker(int rootFd, const FolderHandle::Decider& decide, const EntryHook& hook)
+      : decide_(decide), hook_(hook) {
+    frames_.emplace_back();
+    frames_[0].fd = rootFd;
+    frames_[0].owned = false;
+  }
+  Walker(const Walker&) = delete;
+  Walker& operator=(const Walker&) = delete;
+
+  RemovalReport Run(const std::string* only) {
+    WalkFrame& root = frames_[0];
+    if (const int err = LookAt(root.fd, "", AT_EMPTY_PATH, rootLook_)) {
+      NoteLeft(report_, only ? *only : std::string(), err);
+      return std::move(report_);
+    }
+    root.dev = rootLook_.dev;
+    root.ino = rootLook_.ino;
+    if (only) {
+      root.names.push_back(*only);
+    } else if (const int err = NamesAt(root.fd, root.names)) {
+      NoteLeft(report_, "", err);
+      return std::move(report_);
+    }
+    while (!frames_.empty()) {
+      WalkFrame& f = frames_.back();
+      if (f.lost || f.next >= f.names.size()) {
+        Leave();
+        continue;
+      }
+      if (f.again) {
+        f.again = false;
+        ++f.relook;
+      } else {
+        f.relook = 0;
+      }
+      const std::string& name = f.names[f.next++];
+      const size_t base = rel_.size();
+      rel_ += name;
+      if (!Step(frames_.size() - 1, name)) rel_.resize(base);
+    }
+    return std::move(report_);
+  }
+
+private:
+  // Looks at the entry again (it changed while it was acted on), a few times at most.
+  bool LookAgain(WalkFrame& f) {
+    if (f.relook >= 3) return false;
+    --f.next;
+    f.again = true;
+    return true;
+  }
+
+  void Left(WalkFrame& f, int err) {
+    NoteLeft(report_, rel_, err);
+    f.retained = true;
+  }
+
+  // Acts on the entry `name` of frames_[index] (the top one), whose relative path is rel_; true when
+  // it is a folder the walk now goes into (rel_ then ends with its name and "/").
+  bool Step(size_t index, const std::string& name) {
+    WalkFrame& f = frames_[index];
+    Looked e;
+    if (const int err = LookAt(f.fd, name.c_str(), AT_SYMLINK_NOFOLLOW, e)) {
+      if (err != ENOENT) Left(f, err);
       return false;
     }
-    bool ok = true;
-    for (const std::string& n : NamesAt(fd)) ok = RemoveAt(fd, n.c_str(), rel + "/" + n, hook) && ok;
-    ::close(fd);
-    if (::unlinkat(dirfd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return ok;
-    if (errno != ENOTDIR) return false;
+    if (OtherMount(rootLook_, e)) {
+      ++report_.MountPointCount;
+      if (report_.MountPoints.size() < RemovalReport::kMaxListed) report_.MountPoints.push_back(rel_);
+      f.retained = true;
+      return false;
+    }
+    using Kind = FolderHandle::Kind;
+    const Kind kind = S_ISLNK(e.mode) ? Kind::Link : S_ISDIR(e.mode) ? Kind::Folder : Kind::File;
+    FolderHandle::Action action = decide_(FolderHandle::Entry{f.fd, name, rel_, kind, e.dev, e.ino});
+    if (action == FolderHandle::Action::Enter && kind != Kind::Folder) action = FolderHandle::Action::Keep;
+    if (action == FolderHandle::Action::Keep) {
+      f.retained = true;
+      return false;
+    }
+    if (hook_ && f.relook == 0) hook_(rel_);
+    WalkFrame& g = f;
+    if (kind != Kind::Folder) {
+      if (::unlinkat(g.fd, name.c_str(), 0) == 0) {
+        Removed(index);
+        return false;
+      }
+      const int err = errno;
+      if (err == ENOENT) return false;
+      if ((err == EISDIR || err == EPERM) && LookAgain(g)) return false;
+      Left(g, err);
+      return false;
+    }
+    WalkFrame sub;
+    sub.fd = OpenSub(g, name);
+    const int fd = sub.fd;
+    if (fd < 0) {
+      const int err = errno;
+      if (err == ENOENT) return false;
+      if ((err == ELOOP || err == ENOTDIR) && LookAgain(frames_[index])) return false;
+      Left(frames_[index], err);
+      return false;
+    }
+    Looked opened;
+    const int err = LookAt(fd, "", AT_EMPTY_PATH, opened);
+    if (err || opened.dev != e.dev || opened.ino != e.ino) {
+      sub.Close();
+      if (err) {
+        Left(frames_[index], err);
+      } else if (!LookAgain(frames_[index])) {
+        Left(frames_[index], ESTALE);
+      }
+      return false;
+    }
+    if (OtherMount(rootLook_, opened)) {
+      sub.Close();
+      ++report_.MountPointCount;
+      if (report_.MountPoints.size() < RemovalReport::kMaxListed) report_.MountPoints.push_back(rel_);
+      frames_[index].retained = true;
+      return false;
+    }
+    sub.dev = opened.dev;
+    sub.ino = opened.ino;
+    sub.name = name;
+    sub.remove = action == FolderHandle::Action::Remove;
+    sub.relLen = rel_.size() - name.size();
+    if (const int lerr = NamesAt(fd, sub.names)) {
+      sub.Close();
+      Left(frames_[index], lerr);
+      return false;
+    }
+    frames_.push_back(std::move(sub));
+    rel_ += '/';
+    ++open_;
+    Trim();
+    return true;
   }
-  return false;
-}
 
+  void Removed(size_t index) {
+    ++report_.RemovedEntries;
+    // A removal counts as a decision where the folder it lies in is not itself going.
+    if (index == 0 || !frames_[index].remove) ++report_.Removed;
+  }
+
+  // Closes the descriptors of the lowest folders open but the top one, to stay under the cap (all of
+  // them with all set: descriptors used up).
+  void Trim(bool all = false) {
+    while ((all ? open_ > 1 : open_ > kOpenFolders) && firstOpen_ < frames_.size() - 1) {
+      WalkFrame& f = frames_[firstOpen_];
+      if (f.fd >= 0) {
+        f.Close();
+        --open_;
+      }
+      ++firstOpen_;
+    }
+  }
+
+  int OpenSub(const WalkFrame& f, const std::string& name) {
+    int fd = ::openat(f.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE) && open_ > 0) {
+      Trim(true);
+      fd = ::openat(f.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    return fd;
+  }
+
+  // Opens frames_[k] again, from the folder above it that is open, each step checked to be the
+  // folder the walk was in; false when one of them is no longer there.
+  bool Reopen(size_t k, int child) {
+    WalkFrame& f = frames_[k];
+    if (child >= 0) {
+      const int fd = ::openat(child, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      Looked l;
+      if (fd >= 0 && LookAt(fd, "", AT_EMPTY_PATH, l) == 0 && l.dev == f.dev && l.ino == f.ino) {
+        f.fd = fd;
+        return true;
+      }
+      if (fd >= 0) ::close(fd);
+    }
+    size_t j = k;
+    while (j > 0 && frames_[j - 1].fd < 0) --j;
+    // frames_[j - 1] is open (the first frame always is); open j .. k from it.
+    int at = frames_[j - 1].fd;
+    bool ownAt = false;
+    for (size_t i = j; i <= k; ++i) {
+      const int fd = ::openat(at, frames_[i].name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (ownAt) ::close(at);
+      Looked l;
+      if (fd < 0 || LookAt(fd, "", AT_EMPTY_PATH, l) != 0 || l.dev != frames_[i].dev || l.ino != frames_[i].ino) {
+        if (fd >= 0) ::close(fd);
+        return false;
+      }
+      at = fd;
+      ownAt = true;
+    }
+    f.fd = at;
+    return true;
+  }
+
+  // The top folder is done: it is closed, its parent opened again when needed, and it is removed
+  // when it was to go and nothing stays in it.
+  void Leave() {
+    if (frames_.size() == 1) {
+      frames_.pop_back();
+      return;
+    }
+    WalkFrame done = std::move(frames_.back());
+    frames_.pop_back();
+    const size_t k = frames_.size() - 1;
+    rel_.resize(done.relLen + done.name.size());
+    WalkFrame& parent = frames_[k];
+    if (!parent.lost && parent.fd < 0) {
+      if (Reopen(k, done.fd)) {
+        ++open_;
+        firstOpen_ = k;  // k > 0: the first frame is never closed
+      } else {
+        parent.lost = true;
+        parent.retained = true;
+        NoteLeft(report_, rel_.substr(0, done.relLen ? done.relLen - 1 : 0), ESTALE);
+      }
+    }
+    if (done.fd >= 0) {
+      done.Close();
+      --open_;
+    }
+    if (firstOpen_ > k) firstOpen_ = std::max<size_t>(k, 1);
+    if (parent.lost) {
+      rel_.resize(done.relLen);
+      return;
+    }
+    if (!done.remove || done.retained || done.lost) {
+      parent.retained = true;
+      rel_.resize(done.relLen);
+      return;
+    }
+    if (::unlinkat(parent.fd, done.name.c_str(), AT_REMOVEDIR) == 0) {
+      Removed(k);
+    } else {
+      const int err = errno;
+      if (err != ENOENT) {
+        // No longer the folder walked (a link or a file put in its place): looked at again.
+        if (!((err == ENOTDIR || err == ENOTEMPTY || err == EEXIST) && LookAgain(parent))) Left(parent, err);
+      }
+    }
+    rel_.resize(done.relLen);
+  }
+
+  const FolderHandle::Decider& decide_;
+  const EntryHook& hook_;
+  std::vector<WalkFrame> frames_;
+  std::string rel_;
+  Looked rootLook_;
+  RemovalReport report_;
+  size_t open_ = 0;       // descriptors open in frames_ besides the first
+  size_t firstOpen_ = 1;  // frames_[firstOpen_ ..] are open (those below it closed, the first excepted)
+};
 // A name of an entry of the folder itself: never a path through other folders.
 bool IsEntryName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find(kPathDelim) == std::string::npos;
@@ -131,6 +436,7 @@ std::string SysErrorMessage(int code) {
     case EXDEV: return "o destino fica em outro sistema de arquivos";
     case ETXTBSY: return "arquivo em uso por um programa em execução";
     case ENOMEM: return "memória insuficiente";
+    case ESTALE: return "mudou de lugar durante a operação";
     default: return std::string(std::strerror(code)) + " (erro " + std::to_string(code) + ")";
   }
 }
@@ -282,8 +588,23 @@ void ForceDirectories(const std::string& path) {
 bool DeleteTree(const std::string& path) {
   std::string p = ExcludeTrailingPathDelimiter(path);
   if (!PathExists(p)) return false;
-  bool ok = RemoveAt(AT_FDCWD, p.c_str(), p, {});
-  if (!ok || PathExists(p)) ThrowFileError("Não foi possível apagar", p, errno ? errno : EIO);
+  const std::string name = ExtractFileName(p);
+  if (!IsEntryName(name)) ThrowFileError("Não foi possível apagar", p, EINVAL);
+  std::string folder = ExtractFileDir(p);
+  if (folder.empty()) folder = ".";
+  const FolderHandle parent = FolderHandle::Open(folder, true);
+  if (!parent.IsOpen()) ThrowFileError("Não foi possível apagar", p, errno);
+  const RemovalReport r = parent.RemoveEntry(name);
+  if (!r.Left.empty()) {
+    const std::string& rel = r.Left.front().Path;
+    throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), rel) + "\": " +
+                     SysErrorMessage(r.Left.front().Error) +
+                     (r.LeftCount > 1 ? " (e mais " + std::to_string(r.LeftCount - 1) + " itens)" : ""));
+  }
+  if (!r.MountPoints.empty())
+    throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), r.MountPoints.front()) +
+                     "\": é um ponto de montagem de outro sistema de arquivos");
+  if (PathExists(p)) ThrowFileError("Não foi possível apagar", p, EIO);
   return true;
 }
 
@@ -313,7 +634,11 @@ FolderHandle FolderHandle::OpenSub(const std::string& name) const {
   return FolderHandle(::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-std::vector<std::string> FolderHandle::Names() const { return fd_ < 0 ? std::vector<std::string>{} : NamesAt(fd_); }
+std::vector<std::string> FolderHandle::Names() const {
+  std::vector<std::string> names;
+  if (fd_ >= 0) NamesAt(fd_, names);
+  return names;
+}
 
 FolderHandle::Kind FolderHandle::KindOf(const std::string& name) const {
   struct stat st;
@@ -329,8 +654,28 @@ bool FolderHandle::SameAs(const std::string& path) const {
 }
 
 bool FolderHandle::Remove(const std::string& name, const EntryHook& hook) const {
-  if (fd_ < 0 || !IsEntryName(name)) return false;
-  return RemoveAt(fd_, name.c_str(), name, hook);
+  return RemoveEntry(name, hook).Complete();
+}
+
+RemovalReport FolderHandle::RemoveEntry(const std::string& name, const EntryHook& hook) const {
+  RemovalReport r;
+  if (fd_ < 0 || !IsEntryName(name)) {
+    NoteLeft(r, name, fd_ < 0 ? EBADF : EINVAL);
+    return r;
+  }
+  const Decider all = [](const Entry&) { return Action::Remove; };
+  Walker w(fd_, all, hook);
+  return w.Run(&name);
+}
+
+RemovalReport FolderHandle::Walk(const Decider& decide, const EntryHook& hook) const {
+  if (fd_ < 0) {
+    RemovalReport r;
+    NoteLeft(r, "", EBADF);
+    return r;
+  }
+  Walker w(fd_, decide, hook);
+  return w.Run(nullptr);
 }
 
 std::string ReadFileBytes(const std::string& path) {

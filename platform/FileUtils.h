@@ -61,13 +61,37 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view m
 
 // Creates the folder with every missing parent; EFileError when it cannot.
 void ForceDirectories(const std::string& path);
-// Removes a file, a link or a folder with its content. A symbolic link is removed itself and
-// never followed. False when the path did not exist; EFileError when something stays.
+// Removes a file, a link or a folder with its content, walked by descriptors as FolderHandle does
+// (any depth, a bounded number of descriptors, never across a mount point: another file system
+// mounted inside stays with the folders that hold it). A symbolic link is removed itself and never
+// followed. False when the path did not exist; EFileError naming what stays and why when
+// something stays.
 bool DeleteTree(const std::string& path);
 
 // Called by a walk by descriptors with the path of each entry, relative to the folder the walk
 // started from ("a", "a/b.txt"), after the entry was looked at and before it is removed or entered.
 using EntryHook = std::function<void(const std::string& relativePath)>;
+
+// What a removal by descriptors left behind, and why.
+struct EntryLeft {
+  std::string Path;  // relative to the folder the walk started from ("a", "a/b.txt")
+  int Error = 0;     // the system's reason (EACCES, EPERM, EROFS, EBUSY, EMFILE ...)
+};
+struct RemovalReport {
+  // How many entries the walk removed where it decided to: a folder removed with its content
+  // counts once; and how many it removed in all, the content of such folders included.
+  size_t Removed = 0;
+  size_t RemovedEntries = 0;
+  // How many entries could not be removed (the folders that hold them are not counted: they stay
+  // because their content stays), and the first kMaxListed of them with their reasons.
+  size_t LeftCount = 0;
+  std::vector<EntryLeft> Left;
+  // Entries where another file system is mounted: never walked nor removed; the first kMaxListed.
+  size_t MountPointCount = 0;
+  std::vector<std::string> MountPoints;
+  static constexpr size_t kMaxListed = 100;
+  bool Complete() const { return LeftCount == 0 && MountPointCount == 0; }
+};
 
 // A folder held open by its descriptor, for walks that must stay inside the folder they started
 // from whatever becomes of its path meanwhile (another program, a sync client): each sub-folder is
@@ -103,6 +127,34 @@ public:
   // for a link) is looked at again; a missing entry is no failure. The hook, when given, is called
   // with each entry met (name, name/sub, ...) before it is acted on. False when something stays.
   bool Remove(const std::string& name, const EntryHook& hook = {}) const;
+
+  // What a walk does with an entry: removes it (a folder after its content), keeps it as it is, or
+  // (a folder) walks its content and keeps the folder itself.
+  enum class Action { Remove, Keep, Enter };
+  struct Entry {
+    int FolderDescriptor;              // the folder the entry lies in, open while the call lasts
+    const std::string& Name;
+    const std::string& RelativePath;  // from the folder walked
+    Kind What;                        // Folder, File or Link
+    unsigned long long Device;        // the entry itself (a link is not followed)
+    unsigned long long Inode;
+  };
+  using Decider = std::function<Action(const Entry&)>;
+  // Walks the content of this folder, asking the decider about every entry met (each is looked at
+  // again, and asked again, when it changes kind while it is acted on: a folder swapped for a
+  // link). The walk goes by descriptors from this one: a sub-folder is opened from its parent's
+  // descriptor without following a link and checked to be what was looked at; it never leaves this
+  // folder's file system (a mount point met is left as it is and listed); it holds an explicit
+  // stack of the folders open (no recursion), of which a few at most keep their descriptor: the
+  // others are closed and opened again from the one below them ("..", checked to be the same
+  // folder) when the walk comes back. So any depth is walked with a bounded stack and descriptors,
+  // and memory that grows with the depth, not its square. Descriptors used up leave the entries
+  // that needed one (EMFILE) and the walk goes on. Nothing raises but what the decider or the hook
+  // raise, and every descriptor the walk opened is closed then too. The hook is called with each
+  // entry to remove or enter, before it is acted on.
+  RemovalReport Walk(const Decider& decide, const EntryHook& hook = {}) const;
+  // Removes the entry (Remove above) and tells what stayed.
+  RemovalReport RemoveEntry(const std::string& name, const EntryHook& hook = {}) const;
 
 private:
   explicit FolderHandle(int fd) : fd_(fd) {}

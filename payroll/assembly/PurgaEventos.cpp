@@ -41,12 +41,6 @@ fs::path Canonica(const std::string& Pasta) {
   return p.has_filename() || p == p.root_path() ? p : p.parent_path();
 }
 
-bool Mesma(const fs::path& a, const std::string& b) {
-  if (a.empty()) return false;
-  const fs::path cb = Canonica(b);
-  return !cb.empty() && a == cb;
-}
-
 bool TemSchemas(const std::string& Pasta) {
   for (const std::string& nome : platform::ListFiles(Pasta, "*")) {
     const std::string minusculo = LowerCase(nome);
@@ -114,40 +108,70 @@ std::function<void(const std::string&)>& Gancho() {
   return gancho;
 }
 
-void Avisar(const fs::path& p) {
-  if (Gancho()) Gancho()(p.string());
+// An entry by its identity: device and inode, as the walk sees it (a link is not followed).
+using TIdentidade = std::pair<unsigned long long, unsigned long long>;
+
+bool IdentidadeDe(const fs::path& p, bool seguirLink, TIdentidade& id) {
+  struct stat st;
+  if ((seguirLink ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st)) != 0) return false;
+  id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return true;
 }
 
-// The content of the folder held open, whose path as resolved when the walk began is caminho,
-// except what is kept or leads to it. Each entry is looked at and removed by its name in the folder
-// held; a sub-folder is entered from it without following a link, so that a folder swapped for a
-// link meanwhile is never walked through.
-int EsvaziarConteudo(const platform::FolderHandle& pasta, const fs::path& caminho, const TGuardados& g) {
-  using Tipo = platform::FolderHandle::Kind;
-  int removidos = 0;
-  const platform::EntryHook aviso = [&caminho](const std::string& relativo) { Avisar(caminho / relativo); };
-  for (const std::string& nome : pasta.Names()) {
-    const fs::path p = caminho / nome;
-    if (Guardado(p, g)) continue;
-    const Tipo tipo = pasta.KindOf(nome);
-    if (tipo == Tipo::Missing) continue;
-    if (tipo == Tipo::Link) {
-      // A link stays when a kept path is reached through it; otherwise the link itself goes.
-      if (g.Caminho.count(p)) continue;
-      std::error_code ec;
-      const fs::path alvo = fs::weakly_canonical(p, ec);
-      if (!ec && LevaA(alvo, g)) continue;
-    } else if (tipo == Tipo::Folder && (g.Caminho.count(p) || LevaA(p, g))) {
-      Avisar(p);
-      // Not opened when it is no longer a folder of its own (a link put in its place): left as is.
-      const platform::FolderHandle sub = pasta.OpenSub(nome);
-      if (sub.IsOpen()) removidos += EsvaziarConteudo(sub, p, g);
-      continue;
+// The fate of every entry, decided before the walk and held by identity: the paths to keep
+// (kept whole), the folders above them and those on the way as spelled (entered, kept), and the
+// links to keep (on the way, or leading to a path to keep or above one).
+struct TDestinos {
+  std::set<TIdentidade> Alvos;
+  std::set<TIdentidade> Entrar;
+  std::set<TIdentidade> Links;
+};
+
+// Why the folder (resolved) must never be cleaned, empty when it may be. ComConteudo: the folder
+// would lose everything under it, so a folder that holds a protected one is refused too; otherwise
+// only the folder itself counts. Folders are compared as resolved and by identity (a bind mount of
+// a protected folder is that folder).
+std::string MotivoDaRecusa(const fs::path& pasta, const TPastasProtegidas& p, bool ComConteudo) {
+  TIdentidade alvo;
+  const bool temAlvo = IdentidadeDe(pasta, true, alvo);
+  const auto mesma = [&](const fs::path& q) {
+    TIdentidade i;
+    return q == pasta || (temAlvo && IdentidadeDe(q, true, i) && i == alvo);
+  };
+  // 0: the protected folder is this one; 1: it lies under it; -1: neither.
+  const auto relacao = [&](const std::string& protegida) {
+    const fs::path q = Canonica(protegida);
+    if (q.empty()) return -1;
+    if (mesma(q)) return 0;
+    if (!ComConteudo) return -1;
+    for (fs::path acima = q.parent_path(); !acima.empty(); acima = acima.parent_path()) {
+      if (mesma(acima)) return 1;
+      if (acima == acima.root_path()) break;
     }
-    if (pasta.Remove(nome, aviso)) ++removidos;
+    return -1;
+  };
+  if (pasta == pasta.root_path() || mesma("/")) return "é a raiz do sistema de arquivos";
+  if (!p.PastaPrograma.empty()) {
+    const int r = relacao(p.PastaPrograma);
+    if (r == 0) return "é a pasta do programa";
+    if (r == 1) return "contém a pasta do programa";
   }
-  return removidos;
+  if (!p.ArquivoConfiguracao.empty() && relacao(platform::ExtractFileDir(p.ArquivoConfiguracao)) >= 0)
+    return "contém o arquivo de configuração " + platform::ExtractFileName(p.ArquivoConfiguracao);
+  if (!Trim(p.PastaSchemas).empty()) {
+    const int r = relacao(p.PastaSchemas);
+    if (r == 0) return "contém os schemas (arquivos .xsd)";
+    if (r == 1) return "contém a pasta dos schemas";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const int r = relacao(home);
+    if (r == 0) return "é a pasta pessoal do usuário";
+    if (r == 1) return "contém a pasta pessoal do usuário";
+  }
+  return "";
 }
+
+std::string Relativo(const std::string& caminho) { return caminho.empty() ? "." : caminho; }
 
 }  // namespace
 
@@ -155,11 +179,25 @@ void DefinirGanchoEsvaziarPasta(std::function<void(const std::string& Entrada)> 
   Gancho() = std::move(Gancho_);
 }
 
-int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter) {
-  int removidos = 0;
+TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter,
+                                           const TPastasProtegidas& Protegidas) {
+  using Acao = platform::FolderHandle::Action;
+  using Tipo = platform::FolderHandle::Kind;
+  TResultadoEsvaziamento r;
   try {
     const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
-    if (nome.empty()) return 0;
+    if (nome.empty()) return r;
+    const fs::path raiz = Canonica(nome);
+    if (!raiz.empty()) {
+      const std::string motivo = MotivoDaRecusa(raiz, Protegidas, true);
+      if (!motivo.empty()) {
+        std::error_code ec;
+        const bool link = fs::is_symlink(fs::symlink_status(nome, ec));
+        r.Recusa = "A pasta " + nome + (link ? " (que leva a " + raiz.string() + ")" : "") +
+                   " não pode ser esvaziada: " + motivo;
+        return r;
+      }
+    }
     // What stays is decided before the walk.
     TGuardados g;
     for (const std::string& m : Manter) {
@@ -176,20 +214,113 @@ int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>
       const fs::path absoluto = fs::absolute(nome, ec);
       if (!ec) Percorrer(absoluto, g);
     }
-    // Docs itself a link (Docs kept on another disk): the link stays, and the folder it names is
-    // emptied as Docs would be. The folder is opened once; the walk goes on from its descriptor.
-    const fs::path raiz = Canonica(nome);
-    if (!raiz.empty() && !Guardado(raiz, g)) {
-      const platform::FolderHandle docs = platform::FolderHandle::Open(nome, true);
-      if (docs.IsOpen() && docs.SameAs(raiz.string())) removidos = EsvaziarConteudo(docs, raiz, g);
+    TDestinos d;
+    TIdentidade id;
+    for (const fs::path& a : g.Alvos) {
+      if (IdentidadeDe(a, true, id)) d.Alvos.insert(id);
+      for (fs::path acima = a.parent_path(); !acima.empty(); acima = acima.parent_path()) {
+        if (IdentidadeDe(acima, true, id)) d.Entrar.insert(id);
+        if (acima == acima.root_path()) break;
+      }
     }
-  } catch (...) {
+    for (const fs::path& c : g.Caminho) {
+      if (!IdentidadeDe(c, false, id)) continue;
+      struct stat st;
+      if (::lstat(c.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        d.Links.insert(id);
+      else
+        d.Entrar.insert(id);
+    }
+    // Docs itself a link (Docs kept on another disk): the link stays, and the folder it names is
+    // emptied as Docs would be. The folder is opened once; the walks go on from its descriptor.
+    const bool semNadaARemover = raiz.empty() || Guardado(raiz, g);
+    const platform::FolderHandle docs =
+        semNadaARemover ? platform::FolderHandle() : platform::FolderHandle::Open(nome, true);
+    if (semNadaARemover) {
+      // Docs is itself kept (or lies in a folder kept): nothing goes.
+    } else if (!docs.IsOpen()) {
+      const int erro = errno;
+      if (erro != ENOENT) {
+        r.NaoRemovidos = 1;
+        r.Detalhes.push_back({"", platform::SysErrorMessage(erro)});
+      }
+    } else if (!docs.SameAs(raiz.string())) {
+      r.NaoRemovidos = 1;
+      r.Detalhes.push_back({"", "a pasta mudou de lugar durante a limpeza"});
+    } else if (IdentidadeDe(raiz, true, id) && d.Alvos.count(id) == 0) {
+      // The links of the folders entered, decided before anything is removed: a link stays when it
+      // leads to a path to keep or to a folder above one.
+      if (!g.Alvos.empty()) {
+        const platform::FolderHandle::Decider ver = [&](const platform::FolderHandle::Entry& e) {
+          const TIdentidade eid{e.Device, e.Inode};
+          if (d.Alvos.count(eid)) return Acao::Keep;
+          if (e.What == Tipo::Folder) return d.Entrar.count(eid) ? Acao::Enter : Acao::Keep;
+          if (e.What == Tipo::Link && !d.Links.count(eid)) {
+            std::error_code ec;
+            const fs::path alvo = fs::weakly_canonical(raiz / e.RelativePath, ec);
+            if (!ec && LevaA(alvo, g)) d.Links.insert(eid);
+          }
+          return Acao::Keep;
+        };
+        docs.Walk(ver);
+      }
+      const platform::FolderHandle::Decider decidir = [&d](const platform::FolderHandle::Entry& e) {
+        const TIdentidade eid{e.Device, e.Inode};
+        if (d.Alvos.count(eid)) return Acao::Keep;
+        if (e.What == Tipo::Link) return d.Links.count(eid) ? Acao::Keep : Acao::Remove;
+        if (e.What == Tipo::Folder && d.Entrar.count(eid)) return Acao::Enter;
+        return Acao::Remove;
+      };
+      const platform::EntryHook aviso = [&raiz](const std::string& relativo) {
+        if (Gancho()) Gancho()((raiz / relativo).string());
+      };
+      const platform::RemovalReport feito = docs.Walk(decidir, aviso);
+      r.Removidos = static_cast<int>(feito.Removed);
+      r.NaoRemovidos = static_cast<int>(feito.LeftCount);
+      for (const platform::EntryLeft& e : feito.Left)
+        r.Detalhes.push_back({e.Path, platform::SysErrorMessage(e.Error)});
+      r.PontosDeMontagem = static_cast<int>(feito.MountPointCount);
+      r.PastasMontadas = feito.MountPoints;
+    }
+  } catch (const std::bad_alloc&) {
+    ++r.NaoRemovidos;
+    r.Detalhes.push_back({"", platform::SysErrorMessage(ENOMEM)});
+  } catch (const std::exception& e) {
+    ++r.NaoRemovidos;
+    r.Detalhes.push_back({"", e.what()});
   }
   try {
     platform::ForceDirectories(Pasta);
   } catch (...) {
   }
-  return removidos;
+  return r;
+}
+
+std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R) {
+  std::vector<std::string> linhas;
+  if (!R.Recusa.empty()) {
+    linhas.push_back(R.Recusa + "; nada foi removido");
+    return linhas;
+  }
+  const std::string inicio = "Limpeza da pasta " + Pasta + ": ";
+  for (const std::string& m : R.PastasMontadas)
+    linhas.push_back(inicio + Relativo(m) + " é um ponto de montagem de outro sistema de arquivos e ficou como está");
+  if (R.PontosDeMontagem > static_cast<int>(R.PastasMontadas.size()))
+    linhas.push_back(inicio + "e mais " + std::to_string(R.PontosDeMontagem - R.PastasMontadas.size()) +
+                     " pontos de montagem ficaram como estão");
+  if (R.Removidos == 0 && R.NaoRemovidos == 0) return linhas;
+  std::string l = inicio + std::to_string(R.Removidos) + (R.Removidos == 1 ? " item removido" : " itens removidos");
+  if (R.NaoRemovidos > 0) {
+    constexpr size_t kNoLog = 10;
+    l += ", " + std::to_string(R.NaoRemovidos) + (R.NaoRemovidos == 1 ? " não removido: " : " não removidos: ");
+    for (size_t i = 0; i < R.Detalhes.size() && i < kNoLog; ++i)
+      l += (i ? "; " : "") + Relativo(R.Detalhes[i].Caminho) + " (" + R.Detalhes[i].Motivo + ")";
+    const size_t listados = std::min(R.Detalhes.size(), kNoLog);
+    if (static_cast<size_t>(R.NaoRemovidos) > listados)
+      l += "; e mais " + std::to_string(R.NaoRemovidos - listados);
+  }
+  linhas.push_back(l);
+  return linhas;
 }
 
 std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>& Arquivos) {
@@ -243,17 +374,14 @@ void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& P
   if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
   const fs::path pasta = Canonica(Pasta);
   if (pasta.empty()) recusar("o caminho não pode ser resolvido");
-  if (pasta == pasta.root_path()) recusar("é a raiz do sistema de arquivos");
-  if (const char* home = std::getenv("HOME"); home && *home && Mesma(pasta, home)) recusar("é a pasta pessoal do usuário");
-  if (Mesma(pasta, Protegidas.PastaPrograma)) recusar("é a pasta do programa");
+  // Only the files directly inside go: the folder itself counts, and the files it holds.
+  if (const std::string motivo = MotivoDaRecusa(pasta, Protegidas, false); !motivo.empty()) recusar(motivo);
   const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
   if (!Protegidas.ArquivoConfiguracao.empty()) {
     const std::string nomeConfiguracao = platform::ExtractFileName(Protegidas.ArquivoConfiguracao);
-    if (Mesma(pasta, platform::ExtractFileDir(Protegidas.ArquivoConfiguracao)) ||
-        platform::FileExists(dir + nomeConfiguracao))
-      recusar("contém o arquivo de configuração " + nomeConfiguracao);
+    if (platform::FileExists(dir + nomeConfiguracao)) recusar("contém o arquivo de configuração " + nomeConfiguracao);
   }
-  if (Mesma(pasta, Protegidas.PastaSchemas) || TemSchemas(dir)) recusar("contém os schemas (arquivos .xsd)");
+  if (TemSchemas(dir)) recusar("contém os schemas (arquivos .xsd)");
 }
 
 std::string EmpregadorDoArquivo(const std::string& DigitosId) {

@@ -48,20 +48,48 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId);
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
 
+// What an emptying of Docs did: the refusal, or what went and what stayed.
+struct TNaoRemovido {
+  std::string Caminho;  // relative to the folder emptied ("sub/a.txt"; empty: the folder itself)
+  std::string Motivo;   // the system's reason in Portuguese (platform::SysErrorMessage)
+};
+struct TResultadoEsvaziamento {
+  // Why nothing was removed: the whole refusal message, naming the folder and the reason. Empty
+  // when the folder was walked.
+  std::string Recusa;
+  int Removidos = 0;     // entries removed (a folder removed with its content counts once)
+  int NaoRemovidos = 0;  // entries that should have gone and stay
+  std::vector<TNaoRemovido> Detalhes;          // the first of them (platform::RemovalReport::kMaxListed)
+  int PontosDeMontagem = 0;                    // other file systems mounted inside, left as they are
+  std::vector<std::string> PastasMontadas;     // the first of them, relative to the folder emptied
+};
+
 // Empties the folder (Docs) except the paths named in Manter: every other file, link and
 // sub-folder inside it goes, links removed themselves and never followed. A file to keep stays; a
 // folder to keep stays with everything in it; a sub-folder that leads to a path to keep stays with
 // that path (its other content goes). Every entry on the way to a path to keep, as Manter spells
 // it, stays too: a link through which it is reached, wherever that link lies, and the links a link
-// leads through, so that the path keeps resolving. Paths are compared as the file system resolves
-// them (links, ".", ".." and relative parts); what stays is decided before the walk. The folder
-// itself a link (Docs kept on another disk) stays a link, and the folder it names is emptied by the
-// same rule. The walk holds each folder by its descriptor: the folder is opened once, each
-// sub-folder from its parent's descriptor without following a link, and every entry removed by its
-// name there, so that a sub-folder swapped for a link during the walk is never walked through. The
-// folder is created when missing (never in place of a link). Never raises; returns how many entries
-// were removed.
-int EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter);
+// leads through, so that the path keeps resolving; and a link of a folder entered that leads to a
+// path to keep or to a folder above one. Paths are compared as the file system resolves them
+// (links, ".", ".." and relative parts). What stays is decided before the walk, every link's fate
+// included, and held by the identity of the entries (device and inode), never by their names: an
+// entry renamed or swapped during the walk keeps the fate it was given. The folder itself a link
+// (Docs kept on another disk) stays a link, and the folder it names is emptied by the same rule.
+// Refused before anything is removed (Recusa: "A pasta <Pasta> não pode ser esvaziada: <reason>",
+// with the folder a link leads to after Pasta): a folder that is the root, the user's home folder
+// or holds it, or is or holds the program's folder, the settings file's folder or the schema
+// folder (Protegidas); a Docs link to any other folder is emptied. The walk holds each folder by
+// its descriptor (platform::FolderHandle::Walk): it never goes through a link, never leaves the
+// folder's file system (a mount point inside is left and listed), walks any depth with a bounded
+// stack and descriptors, and lists what could not be removed with the reason. The folder is
+// created when missing (never in place of a link). Never raises.
+TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter,
+                                           const TPastasProtegidas& Protegidas);
+// The Log lines that tell the user what an emptying of the folder did: the refusal; one line per
+// mount point left; "Limpeza da pasta <Pasta>: N itens removidos" and, when anything stayed,
+// ", M não removidos: <path> (<reason>); ..." (the first ten, then "e mais K"). No line when
+// nothing was there to remove.
+std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R);
 // For the tests: a function the walk of EsvaziarPastaExceto calls with each entry (its folder as
 // resolved when the walk began, "/", its name) after it was looked at and before it is removed or
 // entered; an empty function takes it away.

@@ -1,7 +1,13 @@
 // What the window shows while the component works, and its services: error files, Docs purge,
 // selection reset, period fields, the INI files to delete, folder listing, the guard and the
 // command lock, and the controls reached by name.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +179,39 @@ TEST_F(JanelaServicos, LimparPastaDocsApagaTudoERecria) {
   platform::DeleteTree(docs);
   J().LimparPastaDocs();
   EXPECT_TRUE(platform::DirectoryExists(docs));
+}
+
+// Docs a link to the program's folder: refused before anything goes, and the Log says so naming
+// the folder and the reason. An entry that cannot go (a file marked immutable, which stops root
+// too) is named with its reason, beside the count of what went.
+TEST_F(JanelaServicos, LimparPastaDocsRecusaAPastaDoProgramaEDizOQueFicou) {
+  const std::string docs = PastaPrograma() + "Docs";
+  const std::string programa = platform::ExcludeTrailingPathDelimiter(PastaPrograma());
+  WriteFile(PastaPrograma() + "eSocialGerador.ini", "[Geral]");
+  ASSERT_EQ(::symlink(".", docs.c_str()), 0);
+  J().memoLog->clear();
+  J().LimparPastaDocs();
+  EXPECT_EQ(Log(), "A pasta " + docs + " (que leva a " + programa +
+                       ") não pode ser esvaziada: é a pasta do programa; nada foi removido");
+  EXPECT_EQ(ReadFile(PastaPrograma() + "eSocialGerador.ini"), "[Geral]");
+
+  ::unlink(docs.c_str());
+  platform::ForceDirectories(docs + "/trava");
+  WriteFile(docs + "/trava/b.txt", "fica");
+  WriteFile(docs + "/a.txt", "x");
+  const int fd = ::open((docs + "/trava/b.txt").c_str(), O_RDONLY);
+  int flags = 0;
+  if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 || (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags)) != 0) {
+    if (fd >= 0) ::close(fd);
+    GTEST_SKIP() << "no immutable files here: " << std::strerror(errno);
+  }
+  J().memoLog->clear();
+  J().LimparPastaDocs();
+  flags &= ~FS_IMMUTABLE_FL;
+  ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  ::close(fd);
+  EXPECT_EQ(Log(), "Limpeza da pasta " + docs + ": 1 item removido, 1 não removido: trava/b.txt (permissão negada)");
+  EXPECT_EQ(ReadFile(docs + "/trava/b.txt"), "fica");
 }
 
 TEST_F(JanelaServicos, LimparSelecaoDesmarcaTudoMenosZeraBase) {

@@ -9,15 +9,22 @@
 //   k P       a path to keep, as spelled (it may go through links, "." and "..")
 //   t E F T   when the walk reaches the entry E (as the walk names it: its folder resolved), the
 //             folder F is moved to "F.movida" beside it and a link with the text T put in its place
+//   c P N     a chain of N folders "c" (at most kMaxCadeia) under the folder P, with a file at the
+//             bottom: deeper than the walk keeps descriptors open
 // P, E and F are relative to the scratch folder; "docs/" opens a path in Docs ("programa/Docs/").
 // The names are letters, digits, ".", "_" and "-"; a line that builds through a link, or any other
 // line, is skipped. T is "@" followed by a path (the scratch folder's path is put before it) or a
 // relative text whose ".." open it and climb no higher than the scratch folder: so that no link,
 // however it is followed, leads out of the scratch folder.
-// Properties: nothing outside the folder Docs names is touched (every entry there, links and their
-// texts included, is as it was); Docs that is a link stays that link; with no swap, every path to
-// keep that led to a file still leads to it with its text, and with nothing to keep either, the
-// folder Docs names is left empty (when it does not hold Docs itself).
+// The program's folder is "programa" (its settings file "programa/eSocialGerador.ini", its schema
+// folder "programa/Schemas").
+// Properties: Docs that is, or holds, the program's folder or its schema folder is refused, and
+// then nothing at all is touched; otherwise nothing outside the folder Docs names is touched
+// (every entry there, links and their texts included, is as it was); Docs that is a link stays
+// that link; Docs that names no folder (a file) loses nothing; with no swap and Docs a folder,
+// nothing is reported left behind, every path to keep that led to a file
+// still leads to it with its text, and with nothing to keep either, the folder Docs names is left
+// empty.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -35,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr size_t kMaxLinhas = 64;
 constexpr size_t kMaxPartes = 8;
 constexpr size_t kMaxNome = 16;
+constexpr int kMaxCadeia = 200;
 
 bool NomeValido(const std::string& n) {
   if (n.empty() || n.size() > kMaxNome || n == "." || n == "..") return false;
@@ -204,6 +212,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string texto = TextoDeLink(raiz, b, partes.size() - 1);
         if (!texto.empty()) fs::create_symlink(texto, p, ec);
       }
+    } else if (op == "c" && PartesDeCriacao(a, partes) && SemLinksNoCaminho(raiz, partes)) {
+      int n = 0;
+      try {
+        n = std::stoi(b);
+      } catch (const std::exception&) {
+        continue;
+      }
+      if (n < 1 || n > kMaxCadeia) continue;
+      fs::path p = raiz;
+      for (const std::string& parte : partes) p /= parte;
+      if (partes.size() >= 2 && partes[0] == "programa" && partes[1] == "Docs") docsCriado = true;
+      struct stat st;
+      if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) continue;
+      fs::create_directories(p, ec);
+      for (int i = 0; i < n; ++i) p /= "c";
+      fs::create_directories(p, ec);
+      if (!ec) fuzz::GravarArquivo((p / "fundo.txt").string(), "fundo");
     } else if (op == "t" && PartesDeCriacao(b, partes)) {
       const std::vector<std::string> e = Partes(Expandir(a));
       std::string nome = raiz.string();
@@ -219,6 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path resolvida = fs::is_directory(docs, ec) ? fs::canonical(docs, ec) : fs::path();
   const std::string docsAntes = Estado(docs);
   const std::map<std::string, std::string> antes = Retrato(raiz, resolvida);
+  const std::map<std::string, std::string> tudoAntes = Retrato(raiz, fs::path());
+  // Refused: Docs is or holds the program's folder, or is or holds its schema folder (as resolved).
+  const fs::path schemas = fs::weakly_canonical(raiz / "programa/Schemas", ec);
+  const bool protegida =
+      !resolvida.empty() && (Dentro(raiz / "programa", resolvida) || (!schemas.empty() && Dentro(schemas, resolvida)));
   std::map<std::string, std::string> guardados;
   for (const std::string& m : manter) {
     struct stat st;
@@ -245,8 +275,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ++trocadas;
     }
   });
-  EsvaziarPastaExceto(docs, manter);
+  const TResultadoEsvaziamento r =
+      EsvaziarPastaExceto(docs, manter,
+                          TPastasProtegidas{(raiz / "programa").string(), (raiz / "programa/eSocialGerador.ini").string(),
+                                            (raiz / "programa/Schemas").string()});
   DefinirGanchoEsvaziarPasta({});
+
+  if (!r.Recusa.empty() || protegida) {
+    if (r.Recusa.empty()) std::fprintf(stderr, "fuzz: %s not refused\n", resolvida.c_str());
+    fuzz::Exigir(!r.Recusa.empty(), "Docs that is or holds the program's or the schema folder is refused");
+    fuzz::Exigir(protegida, "only the folders that must never be emptied are refused");
+    fuzz::Exigir(Retrato(raiz, fs::path()) == tudoAntes, "a refused folder loses nothing");
+    return 0;
+  }
 
   for (const auto& [caminho, estado] : antes) {
     if (Estado(caminho) != estado)
@@ -254,7 +295,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Exigir(Estado(caminho) == estado, "nothing outside the folder Docs names is touched");
   }
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
+  if (resolvida.empty()) fuzz::Exigir(r.Removidos == 0, "Docs that names no folder loses nothing");
   if (trocadas == 0) {
+    if (!resolvida.empty())
+      fuzz::Exigir(r.NaoRemovidos == 0 && r.PontosDeMontagem == 0, "nothing is reported left behind");
     for (const auto& [caminho, texto] : guardados) {
       struct stat st;
       fuzz::Exigir(::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode) && platform::ReadFileBytes(caminho) == texto,

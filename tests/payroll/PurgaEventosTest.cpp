@@ -1,11 +1,21 @@
 // The purge after a run saved its events: only the employer's older event files, never the files
 // just saved, other files, other employers' files or sub-folders, and folders where a mistake costs
 // the user's data refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -50,6 +60,10 @@ protected:
   void Escrever(const std::string& caminho, const std::string& texto = "x") {
     platform::ForceDirectories(platform::ExtractFileDir(caminho));
     testing_support::WriteFile(caminho, texto);
+  }
+  // The emptying of Docs as the window calls it, with this program's folders protected.
+  TResultadoEsvaziamento Esvaziar(const std::string& pasta, const std::vector<std::string>& manter) {
+    return EsvaziarPastaExceto(pasta, manter, protegidas);
   }
   testing_support::TempDir dir;
   TPastasProtegidas protegidas{dir.File("programa"), dir.File("programa/eSocialGerador.ini"), dir.File("schemas/")};
@@ -157,7 +171,7 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
   fs::create_symlink(fora + "guardado", docs + "link-pasta");
   fs::create_symlink(dir.File("Docs/eventos"), dir.File("atalho"));
   const std::vector<std::string> manter = {dir.File("atalho/../eventos/./a.xml"), docs + "link-pasta/d.xml"};
-  EXPECT_EQ(EsvaziarPastaExceto(docs, manter), 4);
+  EXPECT_EQ(Esvaziar(docs, manter).Removidos, 4);
   EXPECT_TRUE(fs::exists(docs + "eventos/a.xml"));
   EXPECT_FALSE(fs::exists(docs + "eventos/b.txt"));
   EXPECT_FALSE(fs::exists(docs + "outra"));
@@ -168,7 +182,7 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaOsArquivosDadosEOQueLevaAEles) {
   EXPECT_TRUE(fs::exists(fora + "guardado/d.xml"));
 
   // A missing Docs is created.
-  EXPECT_EQ(EsvaziarPastaExceto(dir.File("nova/Docs"), {}), 0);
+  EXPECT_EQ(Esvaziar(dir.File("nova/Docs"), {}).Removidos, 0);
   EXPECT_TRUE(fs::is_directory(dir.File("nova/Docs")));
 }
 
@@ -209,7 +223,7 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
     Escrever(c.arquivo, "guardado");
     Escrever(docs + "solto.txt");
     Escrever(docs + "sub/outro.txt");
-    EsvaziarPastaExceto(docs, {c.manter});
+    Esvaziar(docs, {c.manter});
     EXPECT_EQ(testing_support::ReadFile(c.arquivo), "guardado") << c.arquivo;
     EXPECT_FALSE(fs::exists(docs + "solto.txt"));
     EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
@@ -217,7 +231,7 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
 
   // Docs being the folder to keep: nothing goes.
   Escrever(docs + "solto.txt");
-  EXPECT_EQ(EsvaziarPastaExceto(docs, {docs}), 0);
+  EXPECT_EQ(Esvaziar(docs, {docs}).Removidos, 0);
   EXPECT_TRUE(fs::exists(docs + "solto.txt"));
 }
 
@@ -253,7 +267,7 @@ TEST_F(PurgaPasta, DocsQueEUmLinkFicaEAPastaQueEleNomeiaEEsvaziada) {
     fs::create_symlink(c.texto, docs);
 
     const bool pastaInteira = std::string(c.nome) == "link para link";
-    EXPECT_EQ(EsvaziarPastaExceto(docs, {c.manter}), pastaInteira ? 3 : 4);
+    EXPECT_EQ(Esvaziar(docs, {c.manter}).Removidos, pastaInteira ? 3 : 4);
 
     ASSERT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
     EXPECT_EQ(fs::read_symlink(docs).string(), c.texto);
@@ -266,7 +280,7 @@ TEST_F(PurgaPasta, DocsQueEUmLinkFicaEAPastaQueEleNomeiaEEsvaziada) {
 
   // Docs a link that names nothing (the other disk not mounted): the link stays, nothing is made.
   fs::remove_all(disco);
-  EXPECT_EQ(EsvaziarPastaExceto(docs, {}), 0);
+  EXPECT_EQ(Esvaziar(docs, {}).Removidos, 0);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
   EXPECT_FALSE(fs::exists(disco));
 }
@@ -308,7 +322,7 @@ TEST_F(PurgaPasta, SubpastaTrocadaPorLinkDuranteOEsvaziamentoNaoLevaParaFora) {
       fs::rename(docs + "/" + c.trocada, docs + "/movida");
       fs::create_symlink(fora, docs + "/" + c.trocada);
     });
-    EsvaziarPastaExceto(docs, {docs + "/a/guardado.xml", docs + "/a/b/guardado.xml"});
+    Esvaziar(docs, {docs + "/a/guardado.xml", docs + "/a/b/guardado.xml"});
     DefinirGanchoEsvaziarPasta({});
 
     EXPECT_TRUE(trocou);
@@ -318,3 +332,254 @@ TEST_F(PurgaPasta, SubpastaTrocadaPorLinkDuranteOEsvaziamentoNaoLevaParaFora) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the check in a child process (a chroot, a mount namespace or another user stay there) and
+// gives what it reports: "" when everything held, "skip: <why>" when this machine forbids it.
+std::string NoFilho(const std::function<std::string()>& verificar) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string r;
+    try {
+      r = verificar();
+    } catch (const std::exception& e) {
+      r = std::string("exceção: ") + e.what();
+    }
+    if (!r.empty() && ::write(fds[1], r.data(), r.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string saida;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) saida.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);
+  if (!WIFEXITED(estado)) return "o processo filho terminou pelo sinal " + std::to_string(WTERMSIG(estado));
+  if (WEXITSTATUS(estado) != 0) return "o processo filho saiu com " + std::to_string(WEXITSTATUS(estado)) + " " + saida;
+  return saida;
+}
+
+std::string Linhas(const std::vector<std::string>& linhas) {
+  std::string r;
+  for (const std::string& l : linhas) r += l + "\n";
+  return r;
+}
+
+}  // namespace
+
+#define ESPERAR_FILHO_OK(r)                                  \
+  do {                                                       \
+    const std::string r_ = (r);                              \
+    if (r_.rfind("skip: ", 0) == 0) GTEST_SKIP() << r_;      \
+    EXPECT_EQ(r_, "");                                       \
+  } while (0)
+
+// Docs that is, or holds, the program's folder, the settings file's folder or the schema folder,
+// the home folder or a folder above it, or the root (inside a chroot, where "/" is what the program
+// sees), is refused before anything is removed, the message naming the folder, where its link
+// leads and why. A Docs link to any other folder is emptied (above).
+TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
+  const std::optional<std::string> homeAntes =
+      std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+  setenv("HOME", dir.File("usuarios/casa").c_str(), 1);
+  const std::string docs = dir.File("programa/Docs");
+  const TPastasProtegidas configEmOutraPasta{dir.File("programa"), dir.File("config/eSocialGerador.ini"),
+                                             dir.File("dados/schemas")};
+  const struct {
+    const char* link;  // the text of the Docs link
+    const TPastasProtegidas* protegidas;
+    std::string leva;  // the folder it leads to
+    const char* motivo;
+  } casos[] = {
+      {".", &protegidas, dir.File("programa"), "é a pasta do programa"},
+      {"..", &protegidas, dir.Path(), "contém a pasta do programa"},
+      {"../usuarios/casa", &protegidas, dir.File("usuarios/casa"), "é a pasta pessoal do usuário"},
+      {"../usuarios", &protegidas, dir.File("usuarios"), "contém a pasta pessoal do usuário"},
+      {"../schemas", &protegidas, dir.File("schemas"), "contém os schemas (arquivos .xsd)"},
+      {"../config", &configEmOutraPasta, dir.File("config"), "contém o arquivo de configuração eSocialGerador.ini"},
+      {"../dados", &configEmOutraPasta, dir.File("dados"), "contém a pasta dos schemas"},
+  };
+  const std::vector<std::string> guardados = {"programa/eSocialGerador", "programa/eSocialGerador.ini", "usuarios/casa/.bashrc",
+                                             "schemas/evtAdmissao-v02_05_00.xsd", "config/eSocialGerador.ini", "dados/schemas/a.xsd"};
+  for (const std::string& f : guardados) Escrever(dir.File(f), "guardado");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.link);
+    fs::remove(docs);
+    fs::create_symlink(c.link, docs);
+    const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, *c.protegidas);
+    EXPECT_EQ(r.Recusa, "A pasta " + docs + " (que leva a " + c.leva + ") não pode ser esvaziada: " + c.motivo);
+    EXPECT_EQ(r.Removidos, 0);
+    EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, r)), r.Recusa + "; nada foi removido\n");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
+  }
+  for (const std::string& f : guardados)
+    EXPECT_EQ(testing_support::ReadFile(dir.File(f)), "guardado") << f;
+
+  // The root of a chroot: Docs a link to "/" there, and "/" named itself.
+  fs::remove(docs);
+  fs::create_symlink("/", docs);
+  ESPERAR_FILHO_OK(NoFilho([&]() -> std::string {
+    if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
+    setenv("HOME", "/usuarios/casa", 1);
+    const TPastasProtegidas p{"/programa", "/programa/eSocialGerador.ini", "/schemas"};
+    const TResultadoEsvaziamento r = EsvaziarPastaExceto("/programa/Docs", {}, p);
+    if (r.Recusa != "A pasta /programa/Docs (que leva a /) não pode ser esvaziada: é a raiz do sistema de arquivos")
+      return "Docs: " + r.Recusa;
+    const TResultadoEsvaziamento raiz = EsvaziarPastaExceto("/", {}, p);
+    if (raiz.Recusa != "A pasta / não pode ser esvaziada: é a raiz do sistema de arquivos") return "/: " + raiz.Recusa;
+    return "";
+  }));
+  EXPECT_EQ(testing_support::ReadFile(dir.File("programa/eSocialGerador.ini")), "guardado");
+
+  if (homeAntes)
+    setenv("HOME", homeAntes->c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
+// What stays is told: a sub-folder the user may not write (the emptying runs as an unprivileged
+// user: root is not stopped by permission bits) leaves its file, named with the reason; another
+// file system mounted inside Docs is left as it is, with a line naming it; the rest goes.
+TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
+  const std::string docs = dir.File("programa/Docs");
+  Escrever(docs + "/livre/a.txt");
+  Escrever(docs + "/trava/b.txt", "guardado");
+  Escrever(docs + "/solto.txt");
+  fs::create_directories(docs + "/disco");
+  const uid_t ninguem = 65534;
+  for (const std::string& p : {docs, docs + "/livre", docs + "/livre/a.txt", docs + "/solto.txt", docs + "/disco"})
+    ASSERT_EQ(::chown(p.c_str(), ninguem, ninguem), 0) << p;
+  // The other user passes through the folders above Docs (the test's own scratch folders).
+  std::vector<std::pair<std::string, mode_t>> modos;
+  for (fs::path p = dir.File("programa"); p != p.root_path(); p = p.parent_path()) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
+      modos.emplace_back(p.string(), st.st_mode & 07777);
+      ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
+    }
+  }
+  const std::string filho = NoFilho([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return std::string("skip: sem namespace de montagem: ") + std::strerror(errno);
+    if (::mount("tmpfs", (docs + "/disco").c_str(), "tmpfs", 0, "size=1m") != 0)
+      return std::string("skip: sem tmpfs: ") + std::strerror(errno);
+    testing_support::WriteFile(docs + "/disco/c.txt", "outro disco");
+    if (::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+    const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, protegidas);
+    const std::string esperado = "Limpeza da pasta " + docs +
+                                 ": disco é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
+                                 "Limpeza da pasta " + docs +
+                                 ": 2 itens removidos, 1 não removido: trava/b.txt (permissão negada)\n";
+    if (Linhas(LinhasDoLogDaLimpeza(docs, r)) != esperado) return "Log: [" + Linhas(LinhasDoLogDaLimpeza(docs, r)) + "]";
+    if (testing_support::ReadFile(docs + "/disco/c.txt") != "outro disco") return "o outro disco foi esvaziado";
+    return "";
+  });
+  for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
+  ESPERAR_FILHO_OK(filho);
+  EXPECT_FALSE(fs::exists(docs + "/livre"));
+  EXPECT_FALSE(fs::exists(docs + "/solto.txt"));
+  EXPECT_EQ(testing_support::ReadFile(docs + "/trava/b.txt"), "guardado");
+}
+
+// The Log lines: counts in the singular and plural, the reasons of the first ten entries left and
+// how many more; the mount points; nothing when nothing was there.
+TEST(PurgaEventos, LinhasDoLogDaLimpezaDizemTudoOQueFicou) {
+  TResultadoEsvaziamento muitos;
+  muitos.Removidos = 1;
+  muitos.NaoRemovidos = 12;
+  for (int i = 0; i < 12; ++i) muitos.Detalhes.push_back({"s/" + std::to_string(i), "sistema de arquivos somente para leitura"});
+  std::string lista;
+  for (int i = 0; i < 10; ++i) lista += (i ? "; s/" : "s/") + std::to_string(i) + " (sistema de arquivos somente para leitura)";
+  TResultadoEsvaziamento semDescritores;
+  semDescritores.Removidos = 3;
+  semDescritores.NaoRemovidos = 1;
+  semDescritores.Detalhes = {{"", "arquivos abertos demais"}};
+  TResultadoEsvaziamento montagens;
+  montagens.PontosDeMontagem = 2;
+  montagens.PastasMontadas = {"a/mnt"};
+  const struct {
+    TResultadoEsvaziamento r;
+    std::string linhas;
+  } casos[] = {
+      {TResultadoEsvaziamento{}, ""},
+      {TResultadoEsvaziamento{"", 1, 0, {}, 0, {}}, "Limpeza da pasta /p/Docs: 1 item removido\n"},
+      {TResultadoEsvaziamento{"", 5, 0, {}, 0, {}}, "Limpeza da pasta /p/Docs: 5 itens removidos\n"},
+      {muitos, "Limpeza da pasta /p/Docs: 1 item removido, 12 não removidos: " + lista + "; e mais 2\n"},
+      {semDescritores, "Limpeza da pasta /p/Docs: 3 itens removidos, 1 não removido: . (arquivos abertos demais)\n"},
+      {montagens,
+       "Limpeza da pasta /p/Docs: a/mnt é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
+       "Limpeza da pasta /p/Docs: e mais 1 pontos de montagem ficaram como estão\n"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza("/p/Docs", c.r)), c.linhas);
+}
+
+// The fate of every link is decided before the walk: a link that led to a folder with a path to
+// keep stays even when another program makes it lead elsewhere while the emptying walks.
+TEST_F(PurgaPasta, OsLinksSaoDecididosAntesDaVarredura) {
+  const std::string docs = dir.File("Docs");
+  Escrever(docs + "/eventos/a.xml", "guardado");
+  Escrever(docs + "/a-primeiro.txt");
+  Escrever(dir.File("fora/x.txt"), "fora");
+  fs::create_symlink("meio", docs + "/atalho");
+  fs::create_symlink("eventos", docs + "/meio");
+  const std::string raiz = fs::canonical(docs).string();
+  DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+    if (entrada != raiz + "/a-primeiro.txt") return;
+    // A new link renamed over the old one: never the old one's inode.
+    fs::create_symlink(dir.File("fora"), docs + "/meio.novo");
+    fs::rename(docs + "/meio.novo", docs + "/meio");
+  });
+  const TResultadoEsvaziamento r = Esvaziar(docs, {docs + "/eventos/a.xml"});
+  DefinirGanchoEsvaziarPasta({});
+  EXPECT_EQ(r.Removidos, 2);  // a-primeiro.txt and the link put in meio's place
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs + "/atalho")));
+  EXPECT_EQ(testing_support::ReadFile(docs + "/eventos/a.xml"), "guardado");
+  EXPECT_EQ(testing_support::ReadFile(dir.File("fora/x.txt")), "fora");
+}
+
+// Docs 10,000 folders deep, emptied as the window does with 1,024 descriptors on a thread of
+// 1 MiB of stack: the tree is gone and the Log says so.
+TEST_F(PurgaPasta, EsvaziarDocsDeQualquerProfundidade) {
+  const std::string docs = dir.File("programa/Docs");
+  fs::create_directories(docs);
+  ESPERAR_FILHO_OK(NoFilho([&]() -> std::string {
+    // In memory where the machine allows it: thousands of folders on a busy disk take long.
+    if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+      ::mount("tmpfs", docs.c_str(), "tmpfs", 0, "size=256m");
+    int fd = ::open(docs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < 10000 && fd >= 0; ++i) {
+      ::mkdirat(fd, "p", 0755);
+      const int sub = ::openat(fd, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(fd);
+      fd = sub;
+    }
+    if (fd < 0) return "a árvore não foi criada";
+    ::close(fd);
+    const rlimit limite{1024, 1024};
+    if (::setrlimit(RLIMIT_NOFILE, &limite) != 0) return "setrlimit";
+    struct Trabalho {
+      std::string docs;
+      TPastasProtegidas protegidas;
+      std::string log;
+    } t{docs, protegidas, ""};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 1 << 20);
+    pthread_t fio;
+    const auto rodar = [](void* arg) -> void* {
+      Trabalho& t = *static_cast<Trabalho*>(arg);
+      t.log = Linhas(LinhasDoLogDaLimpeza(t.docs, EsvaziarPastaExceto(t.docs, {}, t.protegidas)));
+      return nullptr;
+    };
+    if (::pthread_create(&fio, &attr, rodar, &t) != 0) return "pthread_create";
+    ::pthread_join(fio, nullptr);
+    if (t.log != "Limpeza da pasta " + docs + ": 1 item removido\n") return "Log: [" + t.log + "]";
+    if (fs::exists(docs + "/p")) return "a árvore ficou";
+    return "";
+  }));
+}

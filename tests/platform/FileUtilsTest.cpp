@@ -1,9 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <new>
 
 #include "platform/FileUtils.h"
 #include "support/TestSupport.h"
@@ -81,6 +91,8 @@ TEST(FileUtils, SystemReasonsInPortuguese) {
       {EPERM, "permissão negada"},              {ENOSPC, "não há espaço livre no disco"},
       {ENOTDIR, "não é uma pasta"},             {EISDIR, "é uma pasta, não um arquivo"},
       {EROFS, "sistema de arquivos somente para leitura"},
+      {EMFILE, "arquivos abertos demais"},      {EBUSY, "em uso"},
+      {ESTALE, "mudou de lugar durante a operação"},
   };
   for (const auto& c : casos) EXPECT_EQ(SysErrorMessage(c.codigo), c.texto) << c.codigo;
   // Any other cause: the system's text and its number, never an empty reason.
@@ -219,4 +231,250 @@ TEST(FileUtils, WritesReplaceWholeAndAppend) {
   EXPECT_THROW(ReadFileBytes(dir.File("none")), EFileError);
   EXPECT_GT(FileDateTime(f), EncodeDate(2020, 1, 1));
   EXPECT_EQ(FileDateTime(dir.File("none")), 0);
+}
+
+namespace {
+
+// Runs the check in a child process (limits, a mount namespace or another user stay there) and
+// gives what it reports: "" when everything held, "skip: <why>" when this machine forbids what it
+// needs, otherwise what failed.
+std::string InChild(const std::function<std::string()>& check) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "pipe failed";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string r;
+    try {
+      r = check();
+    } catch (const std::exception& e) {
+      r = std::string("exception: ") + e.what();
+    }
+    if (!r.empty() && ::write(fds[1], r.data(), r.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status)) + " " + out;
+  if (WEXITSTATUS(status) != 0) return "child exited with " + std::to_string(WEXITSTATUS(status)) + " " + out;
+  return out;
+}
+
+#define EXPECT_CHILD_OK(r)                                  \
+  do {                                                      \
+    const std::string r_ = (r);                             \
+    if (r_.rfind("skip: ", 0) == 0) GTEST_SKIP() << r_;     \
+    EXPECT_EQ(r_, "");                                      \
+  } while (0)
+
+// A private mount namespace for the child: what it mounts vanishes with it.
+std::string PrivateMounts() {
+  if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace: ") + std::strerror(errno);
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return std::string("skip: mounts not private: ") + std::strerror(errno);
+  return "";
+}
+
+size_t OpenDescriptors() {
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)e;
+    ++n;
+  }
+  return n;
+}
+
+std::string Describe(const RemovalReport& r) {
+  std::string s = "removed " + std::to_string(r.Removed) + ", left " + std::to_string(r.LeftCount) + ":";
+  for (const EntryLeft& e : r.Left) s += " " + e.Path + " (" + SysErrorMessage(e.Error) + ")";
+  s += "; mounts:";
+  for (const std::string& m : r.MountPoints) s += " " + m;
+  return s;
+}
+
+const FolderHandle::Decider kRemoveAll = [](const FolderHandle::Entry&) { return FolderHandle::Action::Remove; };
+
+// A chain of `depth` folders named `name` under the folder, built by descriptors (no path is
+// longer than one name), with a file at the bottom.
+void BuildChain(const std::string& folder, const std::string& name, int depth) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int i = 0; i < depth && fd >= 0; ++i) {
+    ::mkdirat(fd, name.c_str(), 0755);
+    const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = sub;
+  }
+  if (fd < 0) return;
+  const int f = ::openat(fd, "fundo.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (f >= 0) ::close(f);
+  ::close(fd);
+}
+
+}  // namespace
+
+// What could not be removed is told with its reason, and the rest of the tree still goes: a
+// sub-folder another user owns (the walk runs as an unprivileged user, since the tests may run as
+// root, whom permission bits do not stop); a read-only file system; descriptors used up (the
+// sub-folders that need one stay, the files beside them go).
+TEST(FileUtils, WalkTellsWhatStaysAndWhy) {
+  TempDir dir;
+  const std::string d = dir.File("d");
+  const auto fill = [&] {
+    std::filesystem::remove_all(d);
+    ForceDirectories(d + "/livre/sub");
+    ForceDirectories(d + "/trava");
+    WriteFile(d + "/livre/sub/a.txt", "x");
+    WriteFile(d + "/trava/b.txt", "x");
+    WriteFile(d + "/solto.txt", "x");
+  };
+
+  fill();
+  const uid_t nobody = 65534;
+  for (const std::string& p : {d, d + "/livre", d + "/livre/sub", d + "/livre/sub/a.txt", d + "/solto.txt"})
+    ASSERT_EQ(::chown(p.c_str(), nobody, nobody), 0) << p;
+  ::chmod(dir.Path().c_str(), 0755);
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    const FolderHandle h = FolderHandle::Open(d, false);
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) return std::string("skip: no other user: ") + std::strerror(errno);
+    const RemovalReport r = h.Walk(kRemoveAll);
+    if (r.Removed != 2 || r.LeftCount != 1 || r.Left.at(0).Path != "trava/b.txt" || r.Left[0].Error != EACCES)
+      return Describe(r);
+    return "";
+  }));
+  EXPECT_FALSE(PathExists(d + "/livre"));
+  EXPECT_TRUE(FileExists(d + "/trava/b.txt"));
+
+  fill();
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (std::string s = PrivateMounts(); !s.empty()) return s;
+    if (::mount(d.c_str(), d.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, d.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      return std::string("skip: no read-only bind mount: ") + std::strerror(errno);
+    const RemovalReport r = FolderHandle::Open(d, false).Walk(kRemoveAll);
+    std::vector<std::string> left;
+    for (const EntryLeft& e : r.Left)
+      if (e.Error == EROFS) left.push_back(e.Path);
+    if (r.Removed != 0 || left != std::vector<std::string>{"livre/sub/a.txt", "solto.txt", "trava/b.txt"})
+      return Describe(r);
+    return "";
+  }));
+  EXPECT_TRUE(FileExists(d + "/livre/sub/a.txt"));
+
+  fill();
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    const FolderHandle h = FolderHandle::Open(d, false);
+    // Every descriptor the limit allows taken.
+    int highest = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+      highest = std::max(highest, std::stoi(e.path().filename().string()));
+    const rlimit lim{static_cast<rlim_t>(highest + 1), static_cast<rlim_t>(highest + 1)};
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) return std::string("setrlimit: ") + std::strerror(errno);
+    while (::open("/dev/null", O_RDONLY) >= 0) {
+    }
+    if (errno != EMFILE) return std::string("open: ") + std::strerror(errno);
+    const RemovalReport r = h.Walk(kRemoveAll);
+    if (r.Removed != 1 || r.LeftCount != 2 || r.Left.at(0).Path != "livre" || r.Left[0].Error != EMFILE ||
+        r.Left.at(1).Path != "trava")
+      return Describe(r);
+    return "";
+  }));
+  EXPECT_FALSE(PathExists(d + "/solto.txt"));
+  EXPECT_TRUE(FileExists(d + "/trava/b.txt"));
+}
+
+// Another file system mounted inside the tree (a disk of its own, or a folder of the same disk
+// bound there) is never walked: it is listed and left with what it holds, and the rest goes;
+// DeleteTree says so naming it.
+TEST(FileUtils, WalkStaysOnItsOwnFileSystem) {
+  TempDir dir, outside;
+  const std::string d = dir.File("d");
+  ForceDirectories(d + "/disco");
+  ForceDirectories(d + "/ligada");
+  ForceDirectories(d + "/sub");
+  WriteFile(d + "/sub/a.txt", "x");
+  WriteFile(outside.File("b.txt"), "fora");
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (std::string s = PrivateMounts(); !s.empty()) return s;
+    if (::mount("tmpfs", (d + "/disco").c_str(), "tmpfs", 0, "size=1m") != 0)
+      return std::string("skip: no tmpfs: ") + std::strerror(errno);
+    if (::mount(outside.Path().c_str(), (d + "/ligada").c_str(), nullptr, MS_BIND, nullptr) != 0)
+      return std::string("skip: no bind mount: ") + std::strerror(errno);
+    WriteFile(d + "/disco/c.txt", "outro disco");
+    const RemovalReport r = FolderHandle::Open(d, false).Walk(kRemoveAll);
+    if (r.Removed != 1 || r.LeftCount != 0 || r.MountPoints != std::vector<std::string>{"disco", "ligada"})
+      return Describe(r);
+    if (ReadFileBytes(d + "/disco/c.txt") != "outro disco" || ReadFileBytes(outside.File("b.txt")) != "fora")
+      return "a mounted file system was walked";
+    const std::string msg = testing_support::MensagemDe<EFileError>([&] { DeleteTree(d); });
+    if (msg != "Não foi possível apagar \"" + d + "/disco\": é um ponto de montagem de outro sistema de arquivos")
+      return msg;
+    return "";
+  }));
+  EXPECT_FALSE(PathExists(d + "/sub"));
+  EXPECT_EQ(ReadFileBytes(outside.File("b.txt")), "fora");
+}
+
+// Any depth with a bounded stack, descriptors and memory: a tree 10,000 folders deep goes with
+// 1,024 descriptors on a thread of 1 MiB of stack, and one 3,000 deep of 255-byte names without
+// memory growing with the depth squared; every descriptor opened is closed, also when the decider
+// raises (bad_alloc) deep down.
+TEST(FileUtils, WalkAnyDepthWithBoundedDescriptorsStackAndMemory) {
+  TempDir dir;
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    // In memory where the machine allows it: thousands of folders made and removed on a busy disk
+    // take long.
+    if (PrivateMounts().empty()) ::mount("tmpfs", dir.Path().c_str(), "tmpfs", 0, "size=256m");
+    const rlimit lim{1024, 1024};
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) return std::string("setrlimit: ") + std::strerror(errno);
+    struct Job {
+      std::string dir, result;
+    } job{dir.Path(), ""};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 1 << 20);
+    pthread_t t;
+    const auto run = [](void* arg) -> void* {
+      Job& j = *static_cast<Job*>(arg);
+      BuildChain(j.dir, "d", 10000);
+      const size_t before = OpenDescriptors();
+      const RemovalReport r = FolderHandle::Open(j.dir, false).RemoveEntry("d");
+      if (r.Removed != 1 || r.RemovedEntries != 10001 || !r.Complete() || PathExists(j.dir + "/d"))
+        j.result = "10,000 levels: " + Describe(r);
+      else if (OpenDescriptors() != before)
+        j.result = "descriptors left open";
+      return nullptr;
+    };
+    if (pthread_create(&t, &attr, run, &job) != 0) return "no thread";
+    pthread_join(t, nullptr);
+    if (!job.result.empty()) return job.result;
+
+    const std::string longName(255, 'n');
+    BuildChain(dir.Path(), longName, 3000);
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru);
+    const long before = ru.ru_maxrss;
+    const RemovalReport r = FolderHandle::Open(dir.Path(), false).RemoveEntry(longName);
+    ::getrusage(RUSAGE_SELF, &ru);
+    if (!r.Complete() || r.RemovedEntries != 3001) return "255-byte names: " + Describe(r);
+    if (ru.ru_maxrss - before > 64 * 1024) return "memory grew by " + std::to_string(ru.ru_maxrss - before) + " KiB";
+    return "";
+  }));
+
+  BuildChain(dir.Path(), "e", 40);
+  const size_t before = OpenDescriptors();
+  const FolderHandle::Decider failDeep = [](const FolderHandle::Entry& e) {
+    if (e.RelativePath.size() > 60) throw std::bad_alloc();
+    return FolderHandle::Action::Remove;
+  };
+  {
+    const FolderHandle h = FolderHandle::Open(dir.Path(), false);
+    EXPECT_THROW(h.Walk(failDeep), std::bad_alloc);
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_TRUE(DeleteTree(dir.File("e")));
 }
