@@ -198,8 +198,13 @@ inline const std::vector<TExcecao> kExcecoes = {
     {"S-1280", "infoSubstPatrOpPort0001", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0002", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
     {"S-1210", "idePgtoExt01", "codPais", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
-     "2.x, a regra do leitor: o pagamento a beneficiário não residente no Brasil (indResBr N) escreve idePgtoExt, "
-     "com idePais/codPais (ocorrência 1) (o texto dá indResBr N)"},
+     "2.x: o grupo idePgtoExt dado (a seção dá outros valores) tem idePais/codPais de ocorrência 1 no seu XSD "
+     "(TNaoResid); sem a seção o pagamento vai sem o grupo (minOccurs 0)"},
+    {"S-1005", "aliqGilrat", "aliqRat", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 aliqRat: \"Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da definida na "
+     "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "
+     "{procAdmJudRat}(1005_infoEstab_inclusao_dadosEstab_aliqGilrat_procAdmJudRat))\": o processo da alíquota vai "
+     "com a alíquota que concede (o texto dá procAdmJudRat)"},
     // The worker and the period of an excluded payroll event.
     {"S-3000", "ideTrabalhador", "cpfTrab", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: ideTrabalhador \"CONDICAO_GRUPO: O (se {tpEvento}(../tpEvento) corresponder a um dos eventos não "
