@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "esocial/events/pcesS1005.h"
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/CodePage.h"
@@ -953,7 +954,8 @@ void TeSocialEvento::GerarNfs(const TNfsColecao& pNfs, bool SempreElementos) {
     if (nf->nrDocto.empty()) Gerador.wAlerta("", "nrDocto", "", ConverterTextoNativo("Nenhum valor informado"));
     if (dtEmisNF.empty()) Gerador.wAlerta("", "dtEmisNF", "", ConverterTextoNativo("Nenhum valor informado"));
     tag.assign("nfs");
-    AnexarAtributo(tag, "serie", nf->serie);
+    // The series is optional: left out when not given, never an empty serie="".
+    if (!nf->serie.empty()) AnexarAtributo(tag, "serie", nf->serie);
     AnexarAtributo(tag, "nrDocto", nf->nrDocto);
     AnexarAtributo(tag, "dtEmisNF", dtEmisNF);
     AnexarAtributo(tag, "vlrBruto", Valor2(nf->vlrBruto));
@@ -971,18 +973,22 @@ void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpIns
   const bool em2x = Em2xGrupos(VersaoDF);
   const bool procRat = pAliqRat.procAdmJudRatInst() && !pAliqRat.ProcAdmJudRat().nrProc.empty();
   const bool procFap = pAliqRat.procAdmJudFapInst() && !pAliqRat.ProcAdmJudFap().nrProc.empty();
-  const bool obra = pTpInscEstab == tiCNO;
   const bool pj = pEmp.TpInsc == tiCNPJ;
-  // S-1.0 writes the rate and the FAP given, whether or not a process is given beside them; the FAP
-  // of a construction site is required there (a legal entity's CNO) and written as before.
+  // S-1.0 writes the rate and the FAP given (the reader and the builder refuse a rate without its
+  // process, FaltaNaAliqRat); the FAP of a legal entity's construction site is required there
+  // (FapExigido): written, and empty with its alert when not given, never a default nor an empty group.
   const bool ratDada = pAliqRat.AliqRatDada;
-  const bool fapDado = pj && (pAliqRat.FapDado || obra);
+  const bool fapExigido = !em2x && FapExigido(VersaoDF, pEmp.TpInsc, pTpInscEstab);
+  const bool fapDado = pj && (pAliqRat.FapDado || fapExigido);
   if (!em2x && !procRat && !procFap && !ratDada && !fapDado) return;
 
   Gerador.wGrupo(GroupName);
   if (em2x || ratDada) Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(pAliqRat.AliqRat));
   if (pj) {
-    if (em2x || fapDado) Gerador.wCampo(tcDe4, "", "fap", 1, 5, 0, pAliqRat.Fap);
+    if (fapExigido && !pAliqRat.FapDado)
+      Gerador.wCampo(tcStr, "", "fap", 1, 5, 1, std::string());
+    else if (em2x || fapDado)
+      Gerador.wCampo(tcDe4, "", "fap", 1, 5, 0, pAliqRat.Fap);
     if (em2x) Gerador.wCampo(tcDe4, "", "aliqRatAjust", 1, 5, 0, pAliqRat.AliqRatAjust);
   }
   if (pAliqRat.procAdmJudRatInst()) GerarProcAdmJudRat(pAliqRat.ProcAdmJudRat());

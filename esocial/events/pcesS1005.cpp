@@ -11,6 +11,15 @@ bool Layout2xS1005(TVersaoeSocial v) { return v != veS01_00_00; }
 
 }  // namespace
 
+TFaltaAliqRat FaltaNaAliqRat(TVersaoeSocial Versao, bool AliqRatDada, bool ProcessoRatDado) {
+  if (Versao != veS01_00_00 || AliqRatDada == ProcessoRatDado) return farNada;
+  return AliqRatDada ? farProcesso : farAliquota;
+}
+
+bool FapExigido(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador, tpTpInsc TpInscEstab) {
+  return Versao == veS01_00_00 && TpInscEmpregador == tiCNPJ && TpInscEstab == tiCNO;
+}
+
 TEvtTabEstab::TEvtTabEstab(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TEvtTabEstab::~TEvtTabEstab() = default;
@@ -125,15 +134,16 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     d.cnaePrep = ini.TextoObrigatorio("dadosEstab", "cnaePrep");
 
     sec = "aliqGilrat";
-    // The rate is required by 2.x: never assumed. S-1.0 has it optional, beside a process about it
-    // too ("obrigatório e exclusivo se a alíquota informada for diferente da definida na
-    // legislação": a condition on the value the reader cannot judge): a given rate is sent with or
-    // without the process, one not given is left out, never written as "1". The FAP likewise.
-    const bool v2xRat = Layout2xS1005(Configuracoes().Geral()->VersaoDF);
+    // The rate is required by 2.x: never assumed. S-1.0 sends a rate only with the process that
+    // grants it (FaltaNaAliqRat), and requires the FAP of a legal entity's construction site
+    // (FapExigido); elsewhere a FAP is written when given. Neither is ever written as a default.
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool v2xRat = Layout2xS1005(versao);
     d.aliqGilrat.AliqRat =
         ini.CodigoObrigatorioSe(v2xRat, sec, "aliqRat", StrToAliqRat, &d.aliqGilrat.AliqRatDada);
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
     d.aliqGilrat.FapDado = !ini.Texto(sec, "fap").empty();
+    if (!d.aliqGilrat.FapDado && FapExigido(versao, ideEmpregador.TpInsc, ide.tpInsc)) ini.ChaveAusente(sec, "fap");
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
 
     // A process is given by any value of its section; its kind, number and suspension code are then
@@ -143,8 +153,12 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
       proc.nrProc = ini.TextoObrigatorio(secao, "nrProc");
       proc.codSusp = ini.TextoObrigatorio(secao, "codSusp");
     };
-    if (ini.SecaoComValor("procAdmJudRat")) lerProcesso("procAdmJudRat", d.aliqGilrat.ProcAdmJudRat());
+    const bool procRat = ini.SecaoComValor("procAdmJudRat");
+    if (procRat) lerProcesso("procAdmJudRat", d.aliqGilrat.ProcAdmJudRat());
     if (ini.SecaoComValor("procAdmJudFap")) lerProcesso("procAdmJudFap", d.aliqGilrat.ProcAdmJudFap());
+    const TFaltaAliqRat falta = FaltaNaAliqRat(versao, d.aliqGilrat.AliqRatDada, procRat);
+    if (falta == farProcesso) ini.DependenteSemSeletorEm(sec, "aliqRat", "procAdmJudRat", "nrProc");
+    if (falta == farAliquota) ini.ChaveAusente(sec, "aliqRat");
 
     sec = "infoCaepf";
     if (!ini.Texto(sec, "tpCaepf").empty()) d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);

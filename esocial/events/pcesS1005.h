@@ -14,6 +14,20 @@
 #include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
 
+// The rules of the accident-insurance rate and of the FAP of an establishment, asked by the INI
+// reader, the writer and the payroll builder alike.
+//  S-1.0, aliqRat: "Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da
+//  definida na legislação vigente para o código CNAE informado (neste caso, deverá haver informações
+//  de processo em procAdmJudRat)": a rate is sent only with the process that grants it, and that
+//  process only with the rate it grants. FaltaNaAliqRat tells which of the two is missing.
+//  2.x writes the rate always and the process when given: nothing is missing there.
+enum TFaltaAliqRat { farNada, farProcesso, farAliquota };
+TFaltaAliqRat FaltaNaAliqRat(TVersaoeSocial Versao, bool AliqRatDada, bool ProcessoRatDado);
+//  S-1.0, fap: "Preenchimento obrigatório e exclusivo por Pessoa Jurídica e: a) ideEstab/tpInsc = [4]
+//  e o campo cnpjResp não estiver informado": the FAP of a legal entity's construction site (the
+//  program sends no cnpjResp), which is then never left out.
+bool FapExigido(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador, tpTpInsc TpInscEstab);
+
 class TIdeEstab {
 public:
   tpTpInsc tpInsc{};

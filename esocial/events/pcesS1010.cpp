@@ -56,9 +56,16 @@ void TEvtTabRubrica::GerarDadosRubrica() {
   // and union-dues processes.
   GerarProcessos("ideProcessoIRRF", d.IdeProcessoIRRF(), 1);
   GerarProcessos("ideProcessoFGTS", d.IdeProcessoFGTS(), cpSemCodSusp);
-  // S-1.0 has no union-dues processes (nor codIncSIND): they are still read, and written in 2.x.
+  // S-1.0 has no union-dues processes (nor codIncSIND): they are still read, written in 2.x, and
+  // in S-1.0 each one given is named in the Log (section and key) as not sent.
   const TIdeProcessoSindCollection& sind = d.IdeProcessoSIND();
-  if (v2x) GerarProcessos("ideProcessoSIND", sind, cpSemCodSusp);
+  if (v2x) {
+    GerarProcessos("ideProcessoSIND", sind, cpSemCodSusp);
+  } else {
+    for (int i = 0; i < sind.Count(); ++i)
+      if (!sind[i]->nrProc.empty())
+        AlertarDadoSemLugar("[" + TLeitorIniEvento::SecaoNumerada("ideProcessoSIND", i + 1, 2) + "] nrProc");
+  }
   Gerador.wGrupo("/dadosRubrica");
 }
 

@@ -103,7 +103,14 @@ void TEvtPgtos::GerarInfoPgto(TInfoPgtoItem& p) {
   if (p.detPgtoBenPrInst()) GerarDetPgtoBenPr(p.detPgtoBenPr());
   if (p.detPgtoFerInst()) GerarDetPgtoFer(p.detPgtoFer());
   if (p.detPgtoAntInst()) GerarDetPgtoAnt(p.detPgtoAnt());
-  if (p.IndResBr == tpNao && p.detidePgtoExtInst()) {
+  // 2.x has the foreign payment optional (minOccurs 0): written for a beneficiary not resident in
+  // Brazil when it gives a value, never as an empty group.
+  const TIdePais& pais = p.IdePgtoExt.idePais;
+  const TEndExt& end = p.IdePgtoExt.endExt;
+  const bool pgtoExtDado = !pais.codPais.empty() || !pais.nifBenef.empty() || !end.dscLograd.empty() ||
+                           !end.nrLograd.empty() || !end.complem.empty() || !end.bairro.empty() ||
+                           !end.nmCid.empty() || !end.codPostal.empty();
+  if (p.IndResBr == tpNao && p.detidePgtoExtInst() && pgtoExtDado) {
     Gerador.wGrupo("idePgtoExt");
     GerarIdePais(p.IdePgtoExt.idePais);
     GerarEndExt(p.IdePgtoExt.endExt);
@@ -401,9 +408,8 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
 
       const std::string se = "idePgtoExt" + I;
       const bool comPgtoExt = pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, se, "codPais");
-      // 2.x writes the foreign payment for every payment to a beneficiary not resident in Brazil:
-      // there it is required (its country first), never written empty.
-      if (!comPgtoExt && !s10 && p->IndResBr == tpNao) ini.ChaveAusente(se, "codPais");
+      // 2.x has the foreign payment optional (minOccurs 0) and states no rule that requires it for a
+      // beneficiary not resident in Brazil: a payment without it loads and is written without it.
       if (comPgtoExt) {
         // The foreign payment belongs to a beneficiary not resident in Brazil: given with a
         // residence in Brazil it is refused naming both keys (2.x), never left out. S-1.0 has

@@ -78,13 +78,27 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
       InfoSubstPatr().percRedContrib = ini.DecimalObrigatorio(sec, "percRedContrib");  // never 0.00 assumed
     }
 
-    // The factors of the concurrent activities, both required in their group: a section that gives
-    // one gives the other (never 0.00, nor another section's value, written for it); the last
-    // section that gives them decides.
+    // The factors of the concurrent activities: the layout has one group of them (infoAtivConcom)
+    // for the whole event, and any operator's section or [infoAtivConcom] may give them. Each factor
+    // is taken from the sections that give it; sections that give different values are refused
+    // naming both (never one sent for the other); one factor given anywhere requires the other.
+    struct TFator {
+      const char* chave;
+      std::string secao;  // the first section that gives it
+      double valor = 0;
+    };
+    TFator fatores[] = {{"fatorMes", {}, 0}, {"fator13", {}, 0}};
     auto lerFatores = [&](const std::string& secao) {
-      if (ini.Texto(secao, "fatorMes").empty() && ini.Texto(secao, "fator13").empty()) return;
-      InfoAtivConcom().fatorMes = ini.DecimalObrigatorio(secao, "fatorMes");
-      InfoAtivConcom().fator13 = ini.DecimalObrigatorio(secao, "fator13");
+      for (TFator& f : fatores) {
+        if (ini.Texto(secao, f.chave).empty()) continue;
+        const double v = ini.DecimalObrigatorio(secao, f.chave);
+        if (f.secao.empty()) {
+          f.secao = secao;
+          f.valor = v;
+        } else if (v != f.valor) {
+          ini.ValoresDiferentesDeUmElemento(secao, f.chave, f.secao);
+        }
+      }
     };
 
     // A section is a port operator when it names one, by CNPJ or by workplace code; the list ends
@@ -121,5 +135,11 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
     // The group's own section, when given, holds the factors (an employer without port operators
     // has them too).
     lerFatores("infoAtivConcom");
+    if (!fatores[0].secao.empty() || !fatores[1].secao.empty()) {
+      if (fatores[0].secao.empty()) ini.ChaveAusente(fatores[1].secao, "fatorMes");
+      if (fatores[1].secao.empty()) ini.ChaveAusente(fatores[0].secao, "fator13");
+      InfoAtivConcom().fatorMes = fatores[0].valor;
+      InfoAtivConcom().fator13 = fatores[1].valor;
+    }
   });
 }

@@ -37,6 +37,11 @@ bool TEvtFechaEvPer::GerarXML() {
         // The responsible person exists up to 2.05.00, where the group is optional: one that
         // nobody filled is left out rather than written empty.
         if (Layout2xS1299(VersaoDF) && !ResponsavelVazio(IdeRespInf)) GerarIdeRespInf(IdeRespInf);
+        // S-1.0 has no such group: each value given is named in the Log (section and key) as not sent.
+        if (!Layout2xS1299(VersaoDF))
+          for (const auto& [chave, valor] : {std::pair{"nmResp", &IdeRespInf.nmResp}, std::pair{"cpfResp", &IdeRespInf.cpfResp},
+                                             std::pair{"telefone", &IdeRespInf.telefone}, std::pair{"email", &IdeRespInf.email}})
+            if (!valor->empty()) AlertarDadoSemLugar("[ideRespInf] " + std::string(chave));
         GerarInfoFech();
       },
       [&](const std::string& id) { return "ID: " + id + "\r\nNome Resp.: " + IdeRespInf.nmResp + "\r\n "; });

@@ -6,16 +6,43 @@ namespace {
 
 constexpr const char* kEventoS3000 = "evtExclusao";
 
-// Kinds whose exclusion identifies the worker and, when given, the payroll period.
-bool TrabalhadorEPeriodo(TTipoEvento t) { return t == teS1200 || t == teS1202 || t == teS2299 || t == teS1210; }
+// The number of the event code ("S-2299" gives 2299); 0 for a kind without one.
+int NumeroDoEvento(TTipoEvento t) {
+  const std::string codigo = TipoEventoToStr(t);
+  if (codigo.size() != 6 || codigo.compare(0, 2, "S-") != 0) return 0;
+  int n = 0;
+  for (size_t i = 2; i < codigo.size(); ++i) {
+    if (codigo[i] < '0' || codigo[i] > '9') return 0;
+    n = n * 10 + (codigo[i] - '0');
+  }
+  return n;
+}
 
-// The periodic events whose exclusion names the period in S-1.0 (S-1200 to S-1280, and S-1300).
-bool PeriodicoS10(TTipoEvento t) {
-  return t == teS1200 || t == teS1202 || t == teS1207 || t == teS1210 || t == teS1250 || t == teS1260 ||
-         t == teS1270 || t == teS1280 || t == teS1300;
+bool EntreEventos(TTipoEvento t, int De, int Ate) {
+  const int n = NumeroDoEvento(t);
+  return n >= De && n <= Ate;
 }
 
 }  // namespace
+
+TPresencaGrupoExclusao GrupoTrabalhadorNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo) {
+  if (Versao == veS01_00_00)
+    return EntreEventos(Tipo, 2190, 2420) || EntreEventos(Tipo, 8299, 8299) || EntreEventos(Tipo, 1200, 1210)
+               ? pgeObrigatorio
+               : pgeNaoAdmitido;
+  return Tipo == teS1200 || Tipo == teS1202 || Tipo == teS1210 || Tipo == teS2299 ? pgeObrigatorio : pgeOpcional;
+}
+
+TPresencaGrupoExclusao GrupoFolhaNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo) {
+  if (Versao == veS01_00_00)
+    return EntreEventos(Tipo, 1200, 1280) || EntreEventos(Tipo, 1300, 1300) ? pgeObrigatorio : pgeNaoAdmitido;
+  return pgeOpcional;
+}
+
+bool IndApuracaoNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo) {
+  return Versao != veS01_00_00 || Tipo == teS1200 || Tipo == teS1202 || Tipo == teS1207 || Tipo == teS1280 ||
+         Tipo == teS1300;
+}
 
 TEvtExclusao::TEvtExclusao(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
@@ -30,16 +57,28 @@ bool TEvtExclusao::GerarXML() {
     Gerador.wGrupo("infoExclusao");
     Gerador.wCampo(tcStr, "", "tpEvento", 1, 6, 1, TipoEventoToStr(ie.tpEvento));
     Gerador.wCampo(tcStr, "", "nrRecEvt", 1, 40, 1, ie.nrRecEvt);
-    if (TrabalhadorEPeriodo(ie.tpEvento)) {
-      GerarIdeTrabalhador2(ie.IdeTrabalhador);
-      if (ie.tpEvento == teS1210 && VersaoDF == veS01_00_00)
-        GerarIdeFolhaPagto2(ie.IdeFolhaPagto);
-      else
-        GerarIdeFolhaPagto(ie.IdeFolhaPagto);
-    } else if (!ie.IdeFolhaPagto.perApur.empty()) {
-      GerarIdeFolhaPagto(ie.IdeFolhaPagto);
-    } else {
-      GerarIdeTrabalhador2(ie.IdeTrabalhador);
+    const std::string motivo = "informado com tpEvento " + TipoEventoToStr(ie.tpEvento);
+    // A group required is written even empty (with its alert); an optional one when given; one
+    // given where the layout admits none is named in the Log as not sent.
+    const TideTrabalhador2& trab = ie.IdeTrabalhador;
+    const TPresencaGrupoExclusao grupoTrab = GrupoTrabalhadorNaExclusao(VersaoDF, ie.tpEvento);
+    const bool trabDado = !trab.cpfTrab.empty() || !trab.nisTrab.empty();
+    if (grupoTrab == pgeObrigatorio || (grupoTrab == pgeOpcional && trabDado)) {
+      GerarIdeTrabalhador2(trab);
+      if (VersaoDF == veS01_00_00 && !trab.nisTrab.empty()) AlertarDadoSemLugar("nisTrab");
+    } else if (trabDado) {
+      AlertarDadoSemEfeito("ideTrabalhador", motivo);
+    }
+    const TIdeFolhaPagto& folha = ie.IdeFolhaPagto;
+    const TPresencaGrupoExclusao grupoFolha = GrupoFolhaNaExclusao(VersaoDF, ie.tpEvento);
+    if (grupoFolha == pgeObrigatorio || (grupoFolha == pgeOpcional && !folha.perApur.empty())) {
+      Gerador.wGrupo("ideFolhaPagto");
+      if (IndApuracaoNaExclusao(VersaoDF, ie.tpEvento))
+        Gerador.wCampo(tcStr, "", "indApuracao", 1, 1, 1, IndApuracaoToStr(folha.indApuracao));
+      Gerador.wCampo(tcStr, "", "perApur", 4, 7, 1, folha.perApur);
+      Gerador.wGrupo("/ideFolhaPagto");
+    } else if (!folha.perApur.empty()) {
+      AlertarDadoSemEfeito("ideFolhaPagto", motivo);
     }
     Gerador.wGrupo("/infoExclusao");
   });
@@ -56,39 +95,37 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
     InfoExclusao.tpEvento = ini.CodigoObrigatorio(sec, "tpEvento", StrToTipoEvento);
     InfoExclusao.nrRecEvt = ini.TextoObrigatorio(sec, "nrRecEvt");
 
-    // The worker is given by any value of the section; the CPF is then required.
+    // The groups after the receipt as GrupoTrabalhadorNaExclusao and GrupoFolhaNaExclusao say for
+    // the kind and layout: a required one is demanded also without its section (never written
+    // empty); a key given in a group the layout admits for no such kind is refused naming tpEvento.
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const TTipoEvento tipo = InfoExclusao.tpEvento;
+    const std::string tipoDado = ini.Texto("infoExclusao", "tpEvento");
     sec = "ideTrabalhador";
+    const TPresencaGrupoExclusao grupoTrab = GrupoTrabalhadorNaExclusao(versao, tipo);
     if (ini.SecaoComValor(sec)) {
+      if (grupoTrab == pgeNaoAdmitido)
+        ini.DependenteSemLugarEm(sec, ini.PrimeiraChaveComValor(sec), "infoExclusao", "tpEvento", tipoDado);
       InfoExclusao.IdeTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
       InfoExclusao.IdeTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
+    } else if (grupoTrab == pgeObrigatorio) {
+      ini.ChaveAusente(sec, "cpfTrab");
     }
     sec = "ideFolhaPagto";
-    // Read when it gives the indicator or the period (a period alone is not dropped). The kind of
-    // period is never assumed: 2.x requires it in the group; S-1.0 only for the exclusion of S-1200,
-    // S-1202, S-1207, S-1280 and S-1300 ("obrigatório e exclusivo"): one given for the exclusion of
-    // another event is refused naming tpEvento, never dropped.
-    if (!ini.Texto(sec, "indApuracao").empty() || !ini.Texto(sec, "perApur").empty()) {
-      const TTipoEvento t = InfoExclusao.tpEvento;
-      const bool exigido = Configuracoes().Geral()->VersaoDF != veS01_00_00 || t == teS1200 || t == teS1202 ||
-                           t == teS1207 || t == teS1280 || t == teS1300;
-      if (!exigido && !ini.Texto(sec, "indApuracao").empty())
-        ini.DependenteSemLugarEm(sec, "indApuracao", "infoExclusao", "tpEvento", ini.Texto("infoExclusao", "tpEvento"));
+    const TPresencaGrupoExclusao grupoFolha = GrupoFolhaNaExclusao(versao, tipo);
+    const bool indDado = !ini.Texto(sec, "indApuracao").empty();
+    if (indDado || !ini.Texto(sec, "perApur").empty()) {
+      if (grupoFolha == pgeNaoAdmitido)
+        ini.DependenteSemLugarEm(sec, indDado ? "indApuracao" : "perApur", "infoExclusao", "tpEvento", tipoDado);
+      // The kind of period is never assumed where written; where the layout's rule is exclusive
+      // (S-1.0) one given is refused naming tpEvento, never dropped.
+      const bool comInd = IndApuracaoNaExclusao(versao, tipo);
+      if (!comInd && indDado) ini.DependenteSemLugarEm(sec, "indApuracao", "infoExclusao", "tpEvento", tipoDado);
       TIdeFolhaPagto& f = InfoExclusao.IdeFolhaPagto;
-      f.indApuracao = ini.CodigoObrigatorioSe(exigido, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
+      f.indApuracao = ini.CodigoObrigatorioSe(comInd, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
       f.perApur = ini.TextoObrigatorio(sec, "perApur");
-    }
-    // An S-1210 is excluded by its period alone in S-1.0: the period is read without indApuracao too.
-    if (InfoExclusao.tpEvento == teS1210) InfoExclusao.IdeFolhaPagto.perApur = ini.Texto(sec, "perApur");
-    // The worker is written for the exclusion of a worker's payroll or termination, and of any
-    // event named without a period (S-1.0: "O" for the non-periodic events and S-1200 to S-1210):
-    // there its CPF is required, also without the section, never written empty.
-    const bool trabalhadorEscrito =
-        TrabalhadorEPeriodo(InfoExclusao.tpEvento) || InfoExclusao.IdeFolhaPagto.perApur.empty();
-    if (trabalhadorEscrito && InfoExclusao.IdeTrabalhador.cpfTrab.empty()) ini.ChaveAusente("ideTrabalhador", "cpfTrab");
-    // S-1.0 requires the period of an excluded periodic event ("O (se tpEvento corresponder a um dos
-    // eventos periódicos (S-1200 a S-1280 ou S-1300))"): also without the section, never left out.
-    if (Configuracoes().Geral()->VersaoDF == veS01_00_00 && PeriodicoS10(InfoExclusao.tpEvento) &&
-        InfoExclusao.IdeFolhaPagto.perApur.empty())
+    } else if (grupoFolha == pgeObrigatorio) {
       ini.ChaveAusente(sec, "perApur");
+    }
   });
 }

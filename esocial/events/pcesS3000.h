@@ -2,15 +2,31 @@
 // S-3000, exclusion of events: asks eSocial to exclude an event sent before, named by its kind and
 // receipt number, with the worker, the payroll period or both as the excluded kind requires.
 //
-// The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S3000()). Only the
-// identification of an excluded S-1210 depends on the layout (S-1.0: period without indApuracao);
-// nisTrab is written in the layouts 2.x only.
+// The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S3000()). The groups
+// written after the receipt follow GrupoTrabalhadorNaExclusao and GrupoFolhaNaExclusao; nisTrab is
+// written in the layouts 2.x only (given in S-1.0, it is named in the Log as not sent).
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"
 #include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
+
+// Where the exclusion of an event kind places the worker (ideTrabalhador) and the payroll period
+// (ideFolhaPagto), by layout; the writer, the INI reader and the payroll builder all ask here.
+//  S-1.0, by the schema's group conditions:
+//   ideTrabalhador "O (se tpEvento corresponder a um dos eventos não periódicos (S-2190 a S-2420 ou
+//   S-8299) ou um dos eventos periódicos (S-1200 a S-1210); N (nos demais casos)";
+//   ideFolhaPagto "O (se tpEvento corresponder a um dos eventos periódicos (S-1200 a S-1280 ou
+//   S-1300)); N (nos demais casos)".
+//  2.x: both groups optional for every kind (minOccurs 0); the worker is always written for the
+//  exclusion of S-1200, S-1202, S-1210 and S-2299, so its CPF is required there.
+enum TPresencaGrupoExclusao { pgeNaoAdmitido, pgeOpcional, pgeObrigatorio };
+TPresencaGrupoExclusao GrupoTrabalhadorNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo);
+TPresencaGrupoExclusao GrupoFolhaNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo);
+// Whether indApuracao goes in ideFolhaPagto: always in 2.x; in S-1.0 "Preenchimento obrigatório e
+// exclusivo se tpEvento = [S-1200, S-1202, S-1207, S-1280, S-1300]".
+bool IndApuracaoNaExclusao(TVersaoeSocial Versao, TTipoEvento Tipo);
 
 class TInfoExclusao {
 public:

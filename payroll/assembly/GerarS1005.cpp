@@ -36,13 +36,6 @@ bool Em2xFolha(TFolha& Folha) {
   return Folha.Leiaute() != veS01_00_00;
 }
 
-// The layouts that send the rate with the establishment's data: 2.x always, S-1.0 beside a process
-// about the rate (with its number). An exclusion sends no data.
-bool AliqRatExigida(TFolha& Folha, const TS1005& r) {
-  if (ModoLancamento(r.ModoLancamento) == mlExclusao) return false;
-  return Em2xFolha(Folha) || !r.ProcAdmJudRatnrProc.empty();
-}
-
 void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
   if (!r.id.empty()) ev.Id = r.id;
   ev.Sequencial = Sequencial;
@@ -58,14 +51,33 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
 
   // dadosEstab is reached only for a value: an untouched group stays out of the event.
   if (!r.DadosEstabcnaePrep.empty()) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
+  // The rate and the FAP by the rules the INI reader follows too (FaltaNaAliqRat, FapExigido): 2.x
+  // always sends the rate; S-1.0 a rate only with the process that grants it, and the FAP of a
+  // legal entity's construction site always. An exclusion sends no data.
+  const bool dados = ModoLancamento(r.ModoLancamento) != mlExclusao;
   if (!r.aliqGilratAliqRat.empty()) {
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRat = Ordinal<tpAliqRat>("[AliqGilrat] AliqRat", r.aliqGilratAliqRat, 3);
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatDada = true;
-  } else if (AliqRatExigida(Folha, r))
+  } else if (dados && Em2xFolha(Folha)) {
     ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
-              "alíquota RAT não informada (exigida no leiaute " +
-                  NomeLeiaute(Folha.Leiaute()) +
-                  (Em2xFolha(Folha) ? ")" : " com o processo da alíquota, procAdmJudRat)"));
+              "alíquota RAT não informada (exigida no leiaute " + NomeLeiaute(Folha.Leiaute()) + ")");
+  }
+  if (dados) {
+    const TFaltaAliqRat falta = FaltaNaAliqRat(Folha.Leiaute(), !r.aliqGilratAliqRat.empty(), !r.ProcAdmJudRatnrProc.empty());
+    if (falta == farAliquota)
+      ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
+                "alíquota RAT não informada (exigida no leiaute " + NomeLeiaute(Folha.Leiaute()) +
+                    " com o processo da alíquota, procAdmJudRat)");
+    if (falta == farProcesso)
+      ErroCampo("[procAdmJudRat] nrProc", r.ProcAdmJudRatnrProc,
+                "processo da alíquota RAT não informado: no leiaute " + NomeLeiaute(Folha.Leiaute()) +
+                    " a alíquota [AliqGilrat] AliqRat " + r.aliqGilratAliqRat +
+                    " só vai com o processo que a concede (deverá haver informações de processo em procAdmJudRat)");
+    if (r.aliqGilratFap.empty() && FapExigido(Folha.Leiaute(), ev.ideEmpregador.TpInsc, ide.tpInsc))
+      ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,
+                "FAP não informado (exigido no leiaute " + NomeLeiaute(Folha.Leiaute()) +
+                    " para a obra de construção civil, [ideEstab] TpInsc 4, de pessoa jurídica)");
+  }
   if (!r.aliqGilratFap.empty()) {
     ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
     ev.infoEstab.DadosEstab().aliqGilrat.FapDado = true;

@@ -15,8 +15,15 @@ void TFolha::GerarS3000() {
   exc.tpEvento = teS2100;
   // A receipt of the form 1.d.19 digits, which S-1.0 requires and the 2.x layouts accept.
   exc.nrRecEvt = "1.1.0012345789987654321";
-  exc.IdeTrabalhador.cpfTrab = "23456789092";
-  exc.IdeTrabalhador.nisTrab = "12345678900";
-  exc.IdeFolhaPagto.indApuracao = iapuMensal;
-  exc.IdeFolhaPagto.perApur = "2015-05";
+  // The worker and the period go where the layout admits them for the kind excluded (S-1.0 admits
+  // neither for S-2100); nisTrab only where the layout writes it.
+  const TVersaoeSocial versao = Leiaute();
+  if (GrupoTrabalhadorNaExclusao(versao, exc.tpEvento) != pgeNaoAdmitido) {
+    exc.IdeTrabalhador.cpfTrab = "23456789092";
+    if (versao != veS01_00_00) exc.IdeTrabalhador.nisTrab = "12345678900";
+  }
+  if (GrupoFolhaNaExclusao(versao, exc.tpEvento) != pgeNaoAdmitido) {
+    exc.IdeFolhaPagto.indApuracao = iapuMensal;
+    exc.IdeFolhaPagto.perApur = "2015-05";
+  }
 }

@@ -558,7 +558,9 @@ const Exigencia kExigencias[] = {
     {"evtTabCarreira", "dadosCarreira", "sitCarr", "infoCarreira/inclusao/dadosCarreira/sitCarr|infoCarreira/alteracao/dadosCarreira/sitCarr", "inclusao|alteracao"},
     {"evtTabCarreira", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabEstab", "aliqGilrat", "aliqRat", "infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat|infoEstab/alteracao/dadosEstab/aliqGilrat/aliqRat",
-     "aliqGilrat"},
+     "aliqGilrat",
+     "S-1.0: obrigatório se a alíquota for diferente da legislação, e então deverá haver informações de processo em "
+     "procAdmJudRat: o processo da alíquota vai com a alíquota que concede"},
     {"evtTabEstab", "ideEmpregador", "tpInsc", "ideEmpregador/tpInsc"},
     {"evtTabEstab", "ideEstab", "tpInsc", "infoEstab/inclusao/ideEstab/tpInsc|infoEstab/alteracao/ideEstab/tpInsc|infoEstab/exclusao/ideEstab/tpInsc", "inclusao|alteracao|exclusao"},
     {"evtTabEstab", "infoPCD", "contPCD", "infoEstab/inclusao/dadosEstab/infoTrab/infoPCD/contPCD|infoEstab/alteracao/dadosEstab/infoTrab/infoPCD/contPCD", "infoPCD"},

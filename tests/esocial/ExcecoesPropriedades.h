@@ -209,9 +209,11 @@ inline const std::vector<TExcecao> kExcecoes = {
      kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0001", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0002", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
-    {"S-1210", "idePgtoExt01", "codPais", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
-     "2.x, a regra do leitor: o pagamento a beneficiário não residente no Brasil (indResBr N) escreve idePgtoExt, "
-     "com idePais/codPais (ocorrência 1) (o texto dá indResBr N)"},
+    {"S-1005", "aliqGilrat", "aliqRat", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 aliqRat: \"Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da definida na "
+     "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "
+     "{procAdmJudRat}(1005_infoEstab_inclusao_dadosEstab_aliqGilrat_procAdmJudRat))\": o processo da alíquota vai "
+     "com a alíquota que concede (o texto dá procAdmJudRat)"},
     // The worker and the period of an excluded payroll event.
     {"S-3000", "ideTrabalhador", "cpfTrab", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: ideTrabalhador \"CONDICAO_GRUPO: O (se {tpEvento}(../tpEvento) corresponder a um dos eventos não "
@@ -478,6 +480,11 @@ inline const std::vector<TExcecao> kGruposExigidos = {
      "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
     {"S-2206", "duracao", "tpContr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo duracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-1005", "procAdmJudRat", "nrProc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 aliqRat: \"Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da definida na "
+     "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "
+     "{procAdmJudRat}(1005_infoEstab_inclusao_dadosEstab_aliqGilrat_procAdmJudRat))\" (o texto dá aliqRat): sem a "
+     "seção, a alíquota é recusada nomeando o processo"},
 };
 
 }  // namespace propriedades

@@ -396,6 +396,12 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
                                                       semLugar("infoTrabInterm")}));
     else if (tipo == "S-2399")
       EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("infoSaudeColet")});
+    // ... the responsible person of a closing, and the worker's NIS of an exclusion, likewise.
+    else if (tipo == "S-1299")
+      EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("[ideRespInf] nmResp"), semLugar("[ideRespInf] cpfResp"),
+                                                      semLugar("[ideRespInf] telefone"), semLugar("[ideRespInf] email")}));
+    else if (tipo == "S-3000")
+      EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("nisTrab")});
     else
       EXPECT_EQ(r.semLugar, std::vector<std::string>{});
     EXPECT_EQ(Valor(r.xml, k.caminho), k.valor);

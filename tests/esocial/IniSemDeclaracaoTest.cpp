@@ -180,11 +180,6 @@ TEST_F(IniSemDeclaracao, ARequiredKeyThatIsMissingIsAnErrorNamingEventSectionAnd
        "Evento evtTreiCap, seção [ideProfResp01], chave tpProf: valor não informado."},
       {ve02_05_00, teS1210, "S1210-completo.ini", "tpPgto=1\n", "",
        "Evento evtPgtos, seção [infoPgto01], chave tpPgto: valor não informado."},
-      // 2.x writes the foreign payment of a beneficiary not resident in Brazil: never empty.
-      {ve02_05_00, teS1210, "S1210-completo.ini",
-       "[idePgtoExt01]\ncodPais=105\nindNIF=2\nnifBenef=NIF123\ndscLograd=MAIN STREET\nnrLograd=10\ncomplem=APT 1\n"
-       "bairro=CENTER\nnmCid=LISBOA\ncodPostal=1000-001\n",
-       "", "Evento evtPgtos, seção [idePgtoExt01], chave codPais: valor não informado."},
       // A section of a payment the text does not give is never dropped without a word.
       {ve02_05_00, teS1210, "S1210-completo.ini", "[infoPgtoAnt020202]", "[detPgtoBenPr03]\nideDmDev=BEN3\n[infoPgtoAnt020202]",
        "Evento evtPgtos, seção [detPgtoBenPr03]: a lista terminou antes, na seção [infoPgto03] (ausente, vazia ou "
@@ -275,11 +270,6 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
        "<dscAgNoc>Ruido</dscAgNoc><intConc>", ""},
       {veS01_00_00, teS2300, "S2300-utf8.ini", "tpTpRegTrab=1\n", "", "evtTSVInicio",
        "<matricOrig>ORIG-01</matricOrig><tpRegPrev>1</tpRegPrev></infoDirigenteSindical>", ""},
-      // S-1.0 has the rate optional beside its process too (its rule is on the value): never "1".
-      {veS01_00_00, teS1005, "S1005-completo.ini", "aliqRat=2\n", "", "evtTabEstab",
-       "<aliqGilrat><fap>1.0000</fap><procAdmJudRat>", "aliqRat"},
-      {veS01_00_00, teS1005, "S1005-completo.ini", "aliqRat=2\n", "aliqRat=\n", "evtTabEstab",
-       "<aliqGilrat><fap>1.0000</fap><procAdmJudRat>", "aliqRat"},
       // S-1.0 writes no benefit detail: its period is not demanded (the group is told in the Log).
       {veS01_00_00, teS1210, "S1210-completo.ini", "perRef=2023-12\nideDmDev=BEN1", "ideDmDev=BEN1", "evtPgtos",
        "<ideDmDev>DM1</ideDmDev>", "BEN1"},
@@ -407,10 +397,12 @@ TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
                          "</infoAtivConcom></evtInfoComplPer>"))
         << xml;
   }
-  // Over the port operators' factors; without it they stay as today.
+  // Beside port operators that give other factors it is refused naming both sections (the layout has
+  // one group); without it the operators' factors are sent.
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S1280-completo.ini") + concom, teS1280, "evtInfoComplPer"),
-                  "<infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13></infoAtivConcom>"));
+  EXPECT_EQ(Erro(FixtureComTrocas("S1280-completo.ini") + concom, teS1280),
+            "Evento evtInfoComplPer, seção [infoAtivConcom], chave fatorMes: valor \"9,5\" diferente do valor \"10\" da "
+            "seção [infoSubstPatrOpPort0001]; o leiaute tem um só elemento para os dois, e o evento não foi carregado.");
   Novo(ve02_05_00);
   EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
                   "<infoAtivConcom><fatorMes>10.00</fatorMes><fator13>8.25</fator13></infoAtivConcom>"));

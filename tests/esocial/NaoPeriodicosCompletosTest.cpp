@@ -101,7 +101,12 @@ const std::vector<TipoSaude>& Tipos() {
       Fazer<TEvtExclusao>(
           "S3000", "evtExclusao", "evtExclusao", 2, {Valido, Valido, Valido, Valido}, &TNaoPeriodicos::S3000,
           &TS3000CollectionItem::EvtExclusao,
-          [](TEvtExclusao& ev, int v, TVersaoeSocial) { esocialtest::PreencherS3000(ev, v); }, {},
+          // S-1.0 has no nisTrab (one given would be named in the Log as not sent).
+          [](TEvtExclusao& ev, int v, TVersaoeSocial versao) {
+            esocialtest::PreencherS3000(ev, v);
+            if (versao == veS01_00_00) ev.InfoExclusao.IdeTrabalhador.nisTrab.clear();
+          },
+          {},
           // S-1.0 has no kind of period for the exclusion of an S-1210: its text gives none.
           [](int v, TVersaoeSocial versao) {
             return esocialtest::Fixture(v == 0                      ? "S3000-completo.ini"

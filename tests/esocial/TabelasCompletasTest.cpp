@@ -111,7 +111,9 @@ protected:
 TEST_P(TabelaCompleta, WrittenSignedAndValidByTheOfficialSchema) {
   TeSocialEvento* ev = Tipo().novo(*c, GetParam().modo);
   ASSERT_TRUE(ev->GerarXML());
-  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), 0) << ev->Gerador.ListaDeAlertas.Text();
+  // S-1.0 has no union-dues processes: the full rubric's two are named in the Log as not sent.
+  const int semLugar = std::string(Tipo().nome) == "S1010" && GetParam().versao == veS01_00_00 ? 2 : 0;
+  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), semLugar) << ev->Gerador.ListaDeAlertas.Text();
   const std::string gerado = ev->XML();
   EXPECT_EQ(gerado.find("<novaValidade><iniValid>2025-01</iniValid><fimValid>2025-12</fimValid></novaValidade>") !=
                 std::string::npos,

@@ -58,6 +58,11 @@ TEST_F(S1005Escrita, Layout2_05WritesRatesAndQuotasS1_0OnlyTheActivity) {
 
 TEST_F(S1005Escrita, S1_0RatesOfAWorkOrOfNumberedProcesses) {
   ev.infoEstab.IdeEstab.tpInsc = tiCNO;
+  // A legal entity's construction site requires its FAP: not given, it is written empty with its
+  // alert (the schema refuses it), never an empty group nor a default.
+  EXPECT_EQ(Dados(veS01_00_00), "<dadosEstab><cnaePrep>4721102</cnaePrep><aliqGilrat><fap/></aliqGilrat></dadosEstab>");
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("fap"), std::string::npos) << ev.Gerador.ListaDeAlertas.Text();
+  D().aliqGilrat.FapDado = true;
   EXPECT_NE(Dados(veS01_00_00).find("<aliqGilrat><fap>1.0000</fap></aliqGilrat>"), std::string::npos);
   TProcAdmJudRat& rat = D().aliqGilrat.ProcAdmJudRat();
   rat.tpProc = tpJudicial;
@@ -186,6 +191,46 @@ TEST_F(S1005Ini, MissingKeysGiveTheTimeKeepingAndTheApprenticeGroup) {
             std::string::npos)
       << ev.XML();
   EXPECT_EQ(ev.XML().find("infoCaepf"), std::string::npos);
+}
+
+// S-1.0: the rate only with the process that grants it, and that process only with its rate
+// ("deverá haver informações de processo em procAdmJudRat"); the FAP of a legal entity's construction
+// site (tpInsc 4, "a) ... = [4] e o campo cnpjResp não estiver informado") is required.
+TEST_F(S1005Ini, S1_0RateGoesWithItsProcessAndAWorkNeedsItsFap) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const std::string s10 = testpki::ReadFileBytes(esocialtest::Fixture("S1005-S10-completo.ini"));
+  const std::string semProcesso = esocialtest::SemSecaoIni(s10, "procAdmJudRat");
+  const std::string obra = SubstituirTexto(SubstituirTexto(s10, "[ideEstab]\ntpInsc=1\nnrInsc=12345678000190",
+                                                           "[ideEstab]\ntpInsc=4\nnrInsc=123456789012", 0),
+                                           "[infoCaepf]\ntpCaepf=2\n", "", 0);
+  const struct {
+    std::string nome, texto, mensagem, aliqGilrat;  // the message of the refusal, or the group written
+  } casos[] = {
+      {"rate and process", s10, "",
+       "<aliqGilrat><aliqRat>2</aliqRat><fap>1.0000</fap><procAdmJudRat><tpProc>1</tpProc>"},
+      {"rate without process", semProcesso,
+       "Evento evtTabEstab, seção [aliqGilrat], chave aliqRat: valor informado sem a chave nrProc da seção "
+       "[procAdmJudRat], que diz se ele cabe; o evento não foi carregado.",
+       ""},
+      {"process without rate", SubstituirTexto(s10, "aliqRat=2\n", "", 0),
+       "Evento evtTabEstab, seção [aliqGilrat], chave aliqRat: valor não informado.", ""},
+      {"neither", SubstituirTexto(semProcesso, "aliqRat=2\n", "", 0), "",
+       "<aliqGilrat><fap>1.0000</fap><procAdmJudFap>"},
+      {"work with its FAP", obra, "", "<aliqGilrat><aliqRat>2</aliqRat><fap>1.0000</fap><procAdmJudRat>"},
+      {"work without FAP", SubstituirTexto(obra, "fap=1,0000\n", "", 0),
+       "Evento evtTabEstab, seção [aliqGilrat], chave fap: valor não informado.", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    TEvtTabEstab ev(c.get());
+    const std::string erro = MensagemDe([&] { ev.LerArqIni(k.texto); });
+    EXPECT_EQ(erro, k.mensagem.empty() ? "<nenhum erro>" : k.mensagem);
+    if (k.mensagem.empty()) {
+      EXPECT_NE(ev.XML().find(k.aliqGilrat), std::string::npos) << ev.XML();
+    } else {
+      EXPECT_TRUE(ev.XML().empty());
+    }
+  }
 }
 
 TEST_F(S1005Ini, NinetyNineEducationalEntitiesEndTheList) {

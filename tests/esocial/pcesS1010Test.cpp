@@ -79,6 +79,12 @@ TEST_F(S1010Escrita, UnionDuesCodeAndProcessesIn2xOnly) {
   xml = Gerar(veS01_00_00);
   EXPECT_EQ(xml.find("SIND"), std::string::npos) << xml;
   EXPECT_NE(xml.find("</ideProcessoFGTS></dadosRubrica>"), std::string::npos);
+  // Each union-dues process left out is named in the Log by its section and key.
+  const std::string semLugar = ev.AlertasLeiaute().Text();
+  for (const char* secao : {"[ideProcessoSIND01] nrProc", "[ideProcessoSIND02] nrProc"})
+    EXPECT_NE(semLugar.find(std::string("S-1010: ") + secao + " não cabe no leiaute S-1.0 e não será enviado"),
+              std::string::npos)
+        << semLugar;
 }
 
 TEST_F(S1010Escrita, AHundredProcessesInEachListAreAllWrittenWithOneAlertEach) {

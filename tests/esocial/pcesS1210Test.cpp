@@ -285,12 +285,16 @@ TEST_F(S1210Escrita, PayrollDetailsGivenAreWrittenWhateverThePaymentKind) {
   }
 }
 
-TEST_F(S1210Escrita, ForeignPaymentOnlyForNonResidentsEvenWhenEmpty) {
+// 2.x has idePgtoExt optional: written for a non-resident when it gives a value (its required
+// elements then written, empty ones with their alerts), never as an empty group nor for a resident.
+TEST_F(S1210Escrita, ForeignPaymentOnlyForNonResidentsWhenGiven) {
   TInfoPgtoItem& p = *ev.IdeBenef.InfoPgto[0];
   p.IdePgtoExt = TPgtoExt();
+  EXPECT_EQ(Gerar(ve02_05_00).find("idePgtoExt"), std::string::npos);
+  p.IdePgtoExt.endExt.nmCid = "LISBOA";
   const std::string xml = Gerar(ve02_05_00);
-  EXPECT_NE(xml.find("<idePgtoExt><idePais><codPais/><indNIF>1</indNIF></idePais><endExt><dscLograd/><nmCid/></endExt>"
-                     "</idePgtoExt>"),
+  EXPECT_NE(xml.find("<idePgtoExt><idePais><codPais/><indNIF>1</indNIF></idePais><endExt><dscLograd/><nmCid>LISBOA</nmCid>"
+                     "</endExt></idePgtoExt>"),
             std::string::npos)
       << Grupo(xml, "idePgtoExt");
   p.IndResBr = tpSim;
@@ -378,6 +382,15 @@ const std::string kIniMinimo =
     "[infoPgto01]\ndtPgto=06/01/2024\ntpPgto=1\nindResBr=S\nPerRef=2024-01\nIdeDmDev=DM1\nvrLiq=10\n";
 
 class S1210Ini : public remuneracaotest::LeitorIni {};
+
+// 2.x has idePgtoExt optional (minOccurs 0) and no rule that requires it for a beneficiary not
+// resident in Brazil: such a payment without the section loads and is written without the group.
+TEST_F(S1210Ini, NonResidentWithoutForeignPaymentLoadsIn2x) {
+  TEvtPgtos ev(c.get());
+  Ler(ev, SubstituirTexto(kIniMinimo, "indResBr=S", "indResBr=N", 0));
+  EXPECT_NE(ev.XML().find("<indResBr>N</indResBr>"), std::string::npos) << ev.XML();
+  EXPECT_EQ(ev.XML().find("idePgtoExt"), std::string::npos) << ev.XML();
+}
 
 TEST_F(S1210Ini, EndRulesAndGuards) {
   struct Caso {

@@ -230,7 +230,9 @@ TEST_F(S1250Ini, ProducersWithTheirInvoicesAndProcesses) {
   EXPECT_EQ(prods[1]->IndOpcCP, icpComercializacao);
   EXPECT_EQ(prods[1]->Nfs.Count(), 0);
   EXPECT_EQ(prods[2]->IndOpcCP, icpFolhaPagamento);
-  EXPECT_NE(ev.XML().find("<nfs serie=\"\" nrDocto=\"1\" dtEmisNF=\"2024-01-10\" "), std::string::npos) << ev.XML();
+  // No series given: the attribute is left out, never written empty.
+  EXPECT_NE(ev.XML().find("<nfs nrDocto=\"1\" dtEmisNF=\"2024-01-10\" "), std::string::npos) << ev.XML();
+  EXPECT_EQ(ev.XML().find("serie="), std::string::npos) << ev.XML();
 
   // Every amount and date of a producer, an invoice and a process is required: never 0.00 nor the
   // zero date; an invoice numbered after its list's end is refused naming it.

@@ -45,20 +45,26 @@ TEST_F(S1280, TheSubstitutionGroupNeedsItsIndicator) {
       << xml;
 }
 
-TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
+// The layout has one infoAtivConcom for the event: each factor comes from whichever section gives it
+// (an operator's or [infoAtivConcom]), and sections that give different values are refused.
+TEST_F(S1280, TheFactorsAreOneGroupGivenByAnySectionAlike) {
   struct Caso {
     std::string secoes;
     int operadores;
     std::string infoAtivConcom;  // "" when not written
   };
   const Caso casos[] = {
+      // The same values in two sections (written alike or not) are one group.
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
-       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=2\nfator13=4\n",
-       2, "<infoAtivConcom><fatorMes>2.00</fatorMes><fator13>4.00</fator13></infoAtivConcom>"},
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=1,00\nfator13=3\n",
+       2, "<infoAtivConcom><fatorMes>1.00</fatorMes><fator13>3.00</fator13></infoAtivConcom>"},
       // A section without factors keeps what an earlier one gave.
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
        "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=\n",
        2, "<infoAtivConcom><fatorMes>1.00</fatorMes><fator13>3.00</fator13></infoAtivConcom>"},
+      // Each factor from the section that gives it: no section must give both.
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\n[infoAtivConcom]\nfator13=3\n",
+       1, "<infoAtivConcom><fatorMes>1.00</fatorMes><fator13>3.00</fator13></infoAtivConcom>"},
       // Port operators without any factor: no infoAtivConcom.
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\n", 1, ""},
       // A section is an operator when it names one by CNPJ or by workplace code; FIM ends the list.
@@ -78,7 +84,7 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
           << xml;
     }
   }
-  // One factor without the other in a section, a section that gives values without naming its operator, and an
+  // One factor given without the other anywhere, a section that gives values without naming its operator, and an
   // operator numbered after the list's end: refused naming them, never 0.00 nor dropped.
   const struct {
     std::string secoes, mensagem;
@@ -86,6 +92,14 @@ TEST_F(S1280, TheLastFactorGivenInThePortOperatorSectionsDecides) {
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\n",
        "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0001], chave fator13: valor não informado."},
       {"[infoAtivConcom]\nfator13=2\n", "Evento evtInfoComplPer, seção [infoAtivConcom], chave fatorMes: valor não informado."},
+      // Two sections with different factors: neither is sent for the other.
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n"
+       "[infoSubstPatrOpPort0002]\ncnpjOpPortuario=22333444000155\nfatorMes=2\nfator13=3\n",
+       "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0002], chave fatorMes: valor \"2\" diferente do valor \"1\" "
+       "da seção [infoSubstPatrOpPort0001]; o leiaute tem um só elemento para os dois, e o evento não foi carregado."},
+      {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\nfatorMes=1\nfator13=3\n[infoAtivConcom]\nfatorMes=1\nfator13=4\n",
+       "Evento evtInfoComplPer, seção [infoAtivConcom], chave fator13: valor \"4\" diferente do valor \"3\" "
+       "da seção [infoSubstPatrOpPort0001]; o leiaute tem um só elemento para os dois, e o evento não foi carregado."},
       {"[infoSubstPatrOpPort0001]\nfatorMes=1\nfator13=2\n",
        "Evento evtInfoComplPer, seção [infoSubstPatrOpPort0001], chave cnpjOpPortuario: valor não informado."},
       {"[infoSubstPatrOpPort0001]\ncnpjOpPortuario=11222333000181\n[infoSubstPatrOpPort0002]\ncnpjOpPortuario=FIM\n"

@@ -135,6 +135,13 @@ TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
   TEvtFechaEvPer s10(c.get());
   ASSERT_TRUE(s10.LerArqIni(SubstituirTexto(base, "cpfResp=52998224725\n", "", 0))) << s10.ErroValidacaoCompleto();
   EXPECT_EQ(s10.XML().find("ideRespInf"), std::string::npos);
+  // ... and each value given is named in the Log by its section and key as not sent.
+  const std::string semLugar = s10.AlertasLeiaute().Text();
+  for (const char* chave : {"nmResp", "telefone"})
+    EXPECT_NE(semLugar.find(std::string("S-1299: [ideRespInf] ") + chave + " não cabe no leiaute S-1.0 e não será enviado"),
+              std::string::npos)
+        << semLugar;
+  EXPECT_EQ(semLugar.find("cpfResp"), std::string::npos) << semLugar;
 }
 
 TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {

@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
+#include "tests/esocial/EventosTestSupport.h"
 #include "tests/esocial/NaoPeriodicosSaudeSupport.h"
+
+#include "support/Sanitizadores.h"
 
 namespace {
 
 using esocialtest::ComponentePronto;
 using esocialtest::MensagemDe;
+using esocialtest::SemSecaoIni;
 
 class S3000 : public ::testing::Test {
 protected:
@@ -50,17 +56,20 @@ TEST_F(S3000, IdentificationGroupsByExcludedKindAndLayout) {
       {teS1200, ve02_05_00, "2024-03", trab + folha},
       {teS1202, ve02_05_00, "2024-03", trab + folha},
       {teS2299, ve02_05_00, "2024-03", trab + folha},
-      {teS1200, veS01_00_00, "", trabS10},
-      {teS1202, veS01_00_00, "", trabS10},
+      // S-1.0 requires the period of an excluded S-1200: written empty, with its alert, never left out.
+      {teS1200, veS01_00_00, "", trabS10 + "<ideFolhaPagto><indApuracao>1</indApuracao><perApur/></ideFolhaPagto>"},
       {teS2299, veS01_00_00, "", trabS10},
+      // 2.x writes the worker and the period given for any kind (both groups optional there).
       {teS1210, ve02_05_00, "2024-03", trab + folha},
       {teS1210, veS01_00_00, "2024-03", trabS10 + "<ideFolhaPagto><perApur>2024-03</perApur></ideFolhaPagto>"},
-      {teS1207, ve02_05_00, "2024-03", folha},
-      {teS1207, veS01_00_00, "2024-03", folha},
+      {teS1207, ve02_05_00, "2024-03", trab + folha},
+      {teS1207, veS01_00_00, "2024-03", trabS10 + folha},
       {teS2200, veS01_00_00, "", trabS10},
       {teS2200, ve02_04_01, "", trab},
+      {teS1010, ve02_04_01, "", trab},
   };
   for (const auto& k : casos) {
+    SCOPED_TRACE(TipoEventoToStr(k.tipo) + " " + VersaoeSocialToStr(k.versao));
     TEvtExclusao ev(c.get());
     esocialtest::PreencherS3000(ev);
     ev.InfoExclusao.tpEvento = k.tipo;
@@ -87,9 +96,10 @@ TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
       {"S-1210", veS01_00_00,
        "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><ideFolhaPagto><perApur>2024-03</perApur>"
        "</ideFolhaPagto>"},
+      // S-1.0 admits no period for a non-periodic kind: refused naming tpEvento as the file writes it.
       {"s-2299", veS01_00_00,
-       "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><ideFolhaPagto><perApur>2024-03</perApur>"
-       "</ideFolhaPagto>"},
+       "Evento evtExclusao, seção [ideFolhaPagto], chave perApur: valor \"2024-03\" informado com a chave tpEvento "
+       "\"s-2299\" da seção [infoExclusao], que não o admite; o evento não foi carregado."},
       {"S-1210", ve02_05_00, erro},
       {"S-1200", ve02_05_00, erro},
       {"S-1200", veS01_00_00, erro},
@@ -99,8 +109,8 @@ TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
     c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtExclusao ev(c.get());
     const std::string texto = SubstituirTexto(semInd, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0);
-    if (k.esperado == erro) {
-      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), erro);
+    if (k.esperado.rfind("Evento ", 0) == 0) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.esperado);
       EXPECT_TRUE(ev.XML().empty());
       continue;
     }
@@ -125,7 +135,9 @@ TEST_F(S3000, KindOfPeriodGivenWhereTheLayoutHasNoneIsRefused) {
     SCOPED_TRACE(k.tipo + " " + VersaoeSocialToStr(k.versao));
     c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtExclusao ev(c.get());
-    const std::string texto = SubstituirTexto(base, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0);
+    std::string texto = SubstituirTexto(base, "tpEvento=S-1200", "tpEvento=" + k.tipo, 0);
+    // S-1.0 admits no worker for the exclusion of S-1260 and S-1300.
+    if (k.versao == veS01_00_00 && (k.tipo == "S-1260" || k.tipo == "S-1300")) texto = SemSecaoIni(texto, "ideTrabalhador");
     if (!k.carrega) {
       EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }),
                 "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor \"1\" informado com a chave "
@@ -149,7 +161,8 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   const std::string semPeriodo = SubstituirTexto(semCpf, "indApuracao=1\nperApur=2024-03\n", "", 0);
   EXPECT_EQ(MensagemDe([&] { sem.LerArqIni(semPeriodo); }),
             "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado.");
-  for (const std::string& tipo : {"S-2200", "S-1200", "S-1210"}) {
+  // 2.x writes the worker always for these kinds (for others, such as S-2200, only when given).
+  for (const std::string& tipo : {"S-2299", "S-1200", "S-1210"}) {
     TEvtExclusao semTrabalhador(c.get());
     EXPECT_EQ(MensagemDe([&] {
                 semTrabalhador.LerArqIni(SubstituirTexto(SubstituirTexto(semPeriodo, "nisTrab=12345678901\n", "", 0),
@@ -183,6 +196,86 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni("<eSocial></eSocial>"); }), "String INI informada não é válida.");
   const std::string falta = dir.File("S3000.ini");
   EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(falta); }), "Arquivo: " + falta + " não encontrado.");
+}
+
+// The exclusion of every kind the program knows, in every layout, from the INI text. S-1.0 follows
+// the schema's group conditions, listed here as the codes they name; 2.x has both groups optional
+// (minOccurs 0) and writes what is given, the worker always for the kinds of kTrabalhador2x.
+// ideTrabalhador: "O (se {tpEvento}(../tpEvento) corresponder a um dos eventos não periódicos (S-2190 a
+// S-2420 ou S-8299) ou um dos eventos periódicos (S-1200 a S-1210); N (nos demais casos)".
+const std::set<std::string> kTrabalhadorS10 = {"S-1200", "S-1202", "S-1207", "S-1210", "S-2190", "S-2200",
+                                               "S-2205", "S-2206", "S-2210", "S-2220", "S-2221", "S-2230",
+                                               "S-2240", "S-2245", "S-2250", "S-2260", "S-2298", "S-2299",
+                                               "S-2300", "S-2305", "S-2306", "S-2399", "S-2400"};
+// ideFolhaPagto: "O (se {tpEvento}(../tpEvento) corresponder a um dos eventos periódicos (S-1200 a S-1280
+// ou S-1300)); N (nos demais casos)".
+const std::set<std::string> kFolhaS10 = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1220",
+                                         "S-1250", "S-1260", "S-1270", "S-1280", "S-1300"};
+// indApuracao: "Preenchimento obrigatório e exclusivo se {tpEvento}(../tpEvento) = [S-1200, S-1202,
+// S-1207, S-1280, S-1300]".
+const std::set<std::string> kIndApuracaoS10 = {"S-1200", "S-1202", "S-1207", "S-1280", "S-1300"};
+const std::set<std::string> kTrabalhador2x = {"S-1200", "S-1202", "S-1210", "S-2299"};
+
+TEST_F(S3000, EveryExcludedKindGetsTheGroupsItsLayoutRequiresAndNoOther) {
+  const std::string cabeca = SemSecaoIni(SemSecaoIni(base, "ideTrabalhador"), "ideFolhaPagto");
+  const std::string trabalhador = "\n[ideTrabalhador]\ncpfTrab=52998224725\n";
+  const std::string periodo = "\n[ideFolhaPagto]\nperApur=2024-03\n";
+  const std::string periodoComInd = "\n[ideFolhaPagto]\nindApuracao=1\nperApur=2024-03\n";
+  const std::string trabXml = "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador>";
+  const std::string folhaXml = "<ideFolhaPagto><perApur>2024-03</perApur></ideFolhaPagto>";
+  const std::string folhaIndXml = "<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>";
+  auto semLugar = [](const std::string& secao, const std::string& chave, const std::string& valor,
+                     const std::string& tipo) {
+    return "Evento evtExclusao, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
+           "\" informado com a chave tpEvento \"" + tipo +
+           "\" da seção [infoExclusao], que não o admite; o evento não foi carregado.";
+  };
+  auto falta = [](const std::string& secao, const std::string& chave) {
+    return "Evento evtExclusao, seção [" + secao + "], chave " + chave + ": valor não informado.";
+  };
+  // The identification written, or the message of the refusal.
+  auto carregar = [&](TVersaoeSocial v, const std::string& texto) -> std::string {
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    TEvtExclusao ev(c.get());
+    std::string erro = MensagemDe([&] { ev.LerArqIni(texto); });
+    if (erro != "<nenhum erro>") return erro;
+    return Identificacao(ev.XML());
+  };
+#ifdef ESOCIAL_TESTE_SANITIZADO
+  const TVersaoeSocial leiautes[] = {ve02_05_00, veS01_00_00};
+#else
+  const TVersaoeSocial leiautes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
+#endif
+  for (TVersaoeSocial v : leiautes)
+    for (int i = teS1000; i <= teS2221; ++i) {
+      const std::string tipo = TipoEventoToStr(static_cast<TTipoEvento>(i));
+      SCOPED_TRACE(tipo + " " + VersaoeSocialToStr(v));
+      const std::string texto = SubstituirTexto(cabeca, "tpEvento=S-1200", "tpEvento=" + tipo, 0);
+      if (v == veS01_00_00) {
+        const bool trab = kTrabalhadorS10.count(tipo) > 0, folha = kFolhaS10.count(tipo) > 0,
+                   ind = kIndApuracaoS10.count(tipo) > 0;
+        // What the conditions ask for loads, each group present where "O" and absent where "N".
+        EXPECT_EQ(carregar(v, texto + (trab ? trabalhador : "") + (folha ? (ind ? periodoComInd : periodo) : "")),
+                  (trab ? trabXml : "") + (folha ? (ind ? folhaIndXml : folhaXml) : ""));
+        // "O" left out: the key is named; "N" given: refused naming tpEvento, never dropped.
+        EXPECT_EQ(carregar(v, texto + (trab ? "" : trabalhador) + (folha ? (ind ? periodoComInd : periodo) : "")),
+                  trab ? falta("ideTrabalhador", "cpfTrab") : semLugar("ideTrabalhador", "cpfTrab", "52998224725", tipo));
+        EXPECT_EQ(carregar(v, texto + (trab ? trabalhador : "") + (folha ? "" : periodo)),
+                  folha ? falta("ideFolhaPagto", "perApur") : semLugar("ideFolhaPagto", "perApur", "2024-03", tipo));
+        if (folha && !ind)
+          EXPECT_EQ(carregar(v, texto + (trab ? trabalhador : "") + periodoComInd),
+                    semLugar("ideFolhaPagto", "indApuracao", "1", tipo));
+        continue;
+      }
+      const std::string trab2x = "<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador>";
+      const bool exigido = kTrabalhador2x.count(tipo) > 0;
+      // Whatever is given is written; the worker of the kinds that always write it is required.
+      EXPECT_EQ(carregar(v, texto + trabalhador + periodoComInd), trab2x + folhaIndXml);
+      EXPECT_EQ(carregar(v, texto + trabalhador), trab2x);
+      EXPECT_EQ(carregar(v, texto + periodoComInd), exigido ? falta("ideTrabalhador", "cpfTrab") : folhaIndXml);
+      EXPECT_EQ(carregar(v, texto), exigido ? falta("ideTrabalhador", "cpfTrab") : "");
+      EXPECT_EQ(carregar(v, texto + trabalhador + periodo), falta("ideFolhaPagto", "indApuracao"));
+    }
 }
 
 }  // namespace

@@ -98,10 +98,12 @@ const std::vector<Amostra> kAmostras = {
      {},
      {}},
     {"cbS2400", "evtCdBenPrRP", kSo2x, {kIdeEmpregador, "<nmBenefic>Nome do beneficiario</nmBenefic>"}, {}, {}},
+    // 2.x writes the worker and the period given; S-1.0 admits neither for the kind excluded.
     {"cbS3000", "evtExclusao", kTodos,
      {kIdeEmpregador, "<tpEvento>S-2100</tpEvento><nrRecEvt>1.1.0012345789987654321</nrRecEvt>"},
-     {},
-     {}},
+     {"</nrRecEvt><ideTrabalhador><cpfTrab>23456789092</cpfTrab><nisTrab>12345678900</nisTrab></ideTrabalhador>"
+      "<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2015-05</perApur></ideFolhaPagto></infoExclusao>"},
+     {"</nrRecEvt></infoExclusao>"}},
 };
 
 struct CasoFimAFim {

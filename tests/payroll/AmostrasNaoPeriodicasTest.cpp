@@ -398,6 +398,17 @@ TEST_F(AmostrasNaoPeriodicas, S2298AndS3000Bodies) {
   EXPECT_EQ(e.InfoExclusao.IdeTrabalhador.nisTrab.size(), 11u);
   EXPECT_EQ(e.InfoExclusao.IdeFolhaPagto.indApuracao, iapuMensal);
   EXPECT_EQ(e.InfoExclusao.IdeFolhaPagto.perApur, "2015-05");
+
+  // S-1.0 admits neither the worker nor the period for the kind the sample excludes (S-2100 is no
+  // non-periodic event of S-2190 to S-2420, nor a periodic one): the sample gives neither.
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  janela.SetMarcado("cbS2298", false);
+  Gerar("cbS3000");
+  TEvtExclusao& s10 = *N().S3000()->Items(0)->EvtExclusao();
+  EXPECT_EQ(s10.InfoExclusao.tpEvento, teS2100);
+  EXPECT_EQ(s10.InfoExclusao.IdeTrabalhador.cpfTrab, "");
+  EXPECT_EQ(s10.InfoExclusao.IdeTrabalhador.nisTrab, "");
+  EXPECT_EQ(s10.InfoExclusao.IdeFolhaPagto.perApur, "");
 }
 
 TEST_F(AmostrasNaoPeriodicas, S2306Body) {

@@ -86,6 +86,7 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S1000.ini", "[infoCadastro]", "IndCoop", 2, "Regra", "S-1.0 indCoop: 'O preenchimento do campo é exclusivo e obrigatório para PJ'"},
     {"S1000.ini", "[infoCadastro]", "Indconstr", 2, "Regra", "S-1.0 indConstr: 'O preenchimento do campo é exclusivo e obrigatório para PJ'"},
     {"S1005.ini", "[AliqGilrat]", "AliqRat", 2, "Regra", "S-1.0 aliqRat: 'obrigatório e exclusivo se a alíquota informada for diferente' (the file gives procAdmJudRat)"},
+    {"S1005.ini", "[AliqGilrat]", "Fap", 2, "Regra", "S-1.0 fap: 'Preenchimento obrigatório e exclusivo por Pessoa Jurídica e: a) ideEstab/tpInsc = [4] e o campo cnpjResp não estiver informado' (the folder gives a legal entity's construction site)"},
     {"S2200.ini", "[infoContrato]", "CodCargo", 2, "Regra", "S-1.0 nmCargo, named by the job's code: 'O preenchimento é obrigatório, exceto se ... cargo em comissão'"},
     {"S1200.ini", "[sucessaoVinc]", "cnpjEmpregAnt", 2, "Regra", "S-1.0 writes the former employer's CNPJ as sucessaoVinc/nrInsc, which the group requires"},
     {"S2200.ini", "[sucessaoVinc]", "cnpjEmpregAnt", 2, "Regra", "S-1.0 writes the former employer's CNPJ as sucessaoVinc/nrInsc, which the group requires"},

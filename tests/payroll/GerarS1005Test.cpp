@@ -256,6 +256,40 @@ const CasoS1005 kCasos[] = {
     // Where the layout sends the rate (2.x), a record without one is refused: no rate is assumed.
     {"AliqRatNotGiven", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = ""; }, nullptr,
      "campo [AliqGilrat] AliqRat, valor \"\": alíquota RAT não informada (exigida no leiaute 2.04.01)"},
+    // S-1.0, by the rules the INI reader follows too: the rate only with the process that grants it
+    // ("deverá haver informações de processo em procAdmJudRat") and that process only with its rate;
+    // the FAP of a legal entity's construction site always.
+    {"S10RateWithoutItsProcess",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.ProcAdmJudRattpProc = r.ProcAdmJudRatnrProc = r.ProcAdmJudRatcodSusp = "";
+     },
+     nullptr, "campo [procAdmJudRat] nrProc, valor \"\": processo da alíquota RAT não informado"},
+    {"S10ProcessWithoutItsRate",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.aliqGilratAliqRat = "";
+     },
+     nullptr,
+     "campo [AliqGilrat] AliqRat, valor \"\": alíquota RAT não informada (exigida no leiaute S-1.0 com o processo da "
+     "alíquota, procAdmJudRat)"},
+    {"S10WorkWithoutItsFap",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "4";
+       r.aliqGilratFap = "";
+     },
+     nullptr, "campo [AliqGilrat] Fap, valor \"\": FAP não informado"},
+    {"S10WorkWithItsFap",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "4";
+     },
+     [](TEvtTabEstab& e) {
+       EXPECT_TRUE(e.infoEstab.DadosEstab().aliqGilrat.FapDado);
+       EXPECT_DOUBLE_EQ(e.infoEstab.DadosEstab().aliqGilrat.Fap, 1.05);
+     },
+     ""},
     {"AliqRatOutOfRange", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = "3"; }, nullptr,
      "campo [AliqGilrat] AliqRat, valor \"3\""},
     {"UnreadableFap", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratFap = "1,0,5"; }, nullptr,

@@ -574,8 +574,9 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor and the statement's convocations in 2.05.00; in
   // S-1.0 the software house, the admission's documents, the schedule days of the admission and the
-  // contract change, the certificate, the convocations, the dependants' deduction and the rubric of
-  // the payroll detail paid.
+  // contract change, the certificate, the convocations, the dependants' deduction, the rubric of the
+  // payroll detail paid, and each key of the person responsible for the closing (from the payroll
+  // tables), which S-1.0 has no group for.
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   const std::vector<std::string> alertas =
@@ -587,7 +588,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
                                      "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
-                                     "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado."}
+                                     "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1299: [ideRespInf] nmResp não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1299: [ideRespInf] cpfResp não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1299: [ideRespInf] telefone não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1299: [ideRespInf] email não cabe no leiaute S-1.0 e não será enviado."}
           : std::vector<std::string>{"S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute 2.05.00 e não será enviado."};
   std::vector<std::string> ditos;
@@ -861,15 +866,22 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
      "GerarS2200, registro 1: campo [duracao] TpContr, valor \"\": tipo de contrato não informado"},
     {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/duracao/tpContr", ""},
     {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/remuneracao/vrSalFx", ""},
-    // S-1.0: a rate and a FAP given without their processes are sent.
-    {"S1005.ini",
-     {{"[procAdmJudRat]", "tpProc", ""},
-      {"[procAdmJudRat]", "nrProc", ""},
-      {"[procAdmJudRat]", "codSusp", ""},
-      {"[procAdmJudFap]", "tpProc", ""},
-      {"[procAdmJudFap]", "nrProc", ""},
-      {"[procAdmJudFap]", "codSusp", ""}},
+    // A FAP given without its process is sent; S-1.0 sends a rate only with the process that grants
+    // it ("deverá haver informações de processo em procAdmJudRat"), and requires the FAP of a legal
+    // entity's construction site.
+    {"S1005.ini", {{"[procAdmJudFap]", "tpProc", ""}, {"[procAdmJudFap]", "nrProc", ""}, {"[procAdmJudFap]", "codSusp", ""}},
      3, "infoEstab/inclusao/dadosEstab/aliqGilrat/fap", "1.0000"},
+    {"S1005.ini", {{"[procAdmJudRat]", "tpProc", ""}, {"[procAdmJudRat]", "nrProc", ""}, {"[procAdmJudRat]", "codSusp", ""}},
+     2, nullptr,
+     "GerarS1005, registro 1: campo [procAdmJudRat] nrProc, valor \"\": processo da alíquota RAT não informado: no "
+     "leiaute S-1.0 a alíquota [AliqGilrat] AliqRat 1 só vai com o processo que a concede (deverá haver informações "
+     "de processo em procAdmJudRat)"},
+    {"S1005.ini", {{"[ideEstab]", "TpInsc", "4"}, {"[ideEstab]", "nrInsc", "123456789012"}, {"[AliqGilrat]", "Fap", ""}},
+     2, nullptr,
+     "GerarS1005, registro 1: campo [AliqGilrat] Fap, valor \"\": FAP não informado (exigido no leiaute S-1.0 para a "
+     "obra de construção civil, [ideEstab] TpInsc 4, de pessoa jurídica)"},
+    {"S1005.ini", {{"[ideEstab]", "TpInsc", "4"}, {"[ideEstab]", "nrInsc", "123456789012"}}, 2,
+     "infoEstab/inclusao/dadosEstab/aliqGilrat/fap", "1.0000"},
     {"S1200.ini", {{"[itensRemun010011001]", "vrRubr", ""}}, 3, nullptr,
      "GerarS1200, registro 1: campo vrRubr, valor \"\": valor da rubrica não informado"},
     {"S1000.ini", {{"[infoCadastro]", "IndDesFolha", ""}}, 3, nullptr,
