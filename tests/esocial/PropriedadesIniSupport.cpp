@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -892,5 +893,136 @@ std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const T
   if (exato) return std::nullopt;
   return TViolacao{TClasse::Outra, Resumo(d)};
 }
+
+// ---- The key's element in an event ----
+
+// A number as the texts write it ("1500", "1500.00", "1.500,00", "1500,5"); nullopt for no number.
+std::optional<long double> Numero(const std::string& s) {
+  if (s.empty() || s.size() > 30 || s.find_first_not_of("0123456789.,-") != std::string::npos) return std::nullopt;
+  std::string t = s;
+  if (t.find(',') != std::string::npos) {
+    t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+    std::replace(t.begin(), t.end(), ',', '.');
+  }
+  char* fim = nullptr;
+  const long double x = std::strtold(t.c_str(), &fim);
+  if (!fim || *fim || fim == t.c_str()) return std::nullopt;
+  return x;
+}
+
+// Whether an element's text carries the value given: the same text (letter case aside), the same
+// number, a date (dd/mm/yyyy written yyyy-mm-dd), a month (mm/yyyy written yyyy-mm) or a time
+// (hh:mm written hhmm).
+// A text without its accents (the writer may send them so), upper case.
+std::string SemAcentos(const std::string& s) {
+  static const std::pair<const char*, char> kLetras[] = {
+      {"á", 'A'}, {"à", 'A'}, {"â", 'A'}, {"ã", 'A'}, {"ä", 'A'}, {"Á", 'A'}, {"À", 'A'}, {"Â", 'A'}, {"Ã", 'A'},
+      {"Ä", 'A'}, {"é", 'E'}, {"ê", 'E'}, {"è", 'E'}, {"É", 'E'}, {"Ê", 'E'}, {"È", 'E'}, {"í", 'I'}, {"Í", 'I'},
+      {"ó", 'O'}, {"ô", 'O'}, {"õ", 'O'}, {"ö", 'O'}, {"Ó", 'O'}, {"Ô", 'O'}, {"Õ", 'O'}, {"Ö", 'O'}, {"ú", 'U'},
+      {"ü", 'U'}, {"Ú", 'U'}, {"Ü", 'U'}, {"ç", 'C'}, {"Ç", 'C'}, {"ñ", 'N'}, {"Ñ", 'N'}};
+  std::string r;
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 2, "º") == 0 || s.compare(i, 2, "ª") == 0) {  // the writer drops the ordinal signs
+      i += 2;
+      continue;
+    }
+    bool trocou = false;
+    for (const auto& [de, para] : kLetras) {
+      const size_t n = std::char_traits<char>::length(de);
+      if (s.compare(i, n, de) == 0) {
+        r += para;
+        i += n;
+        trocou = true;
+        break;
+      }
+    }
+    if (!trocou) r += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));
+  }
+  return r;
+}
+
+bool CarregaOValor(const std::string& Texto, const std::string& Dado) {
+  if (Dado.empty()) return false;
+  if (Texto == Dado || SameText(Texto, Dado) || SemAcentos(Texto) == SemAcentos(Dado)) return true;
+  const auto n = Numero(Texto), m = Numero(Dado);
+  if (n && m && *n == *m) return true;
+  if (Dado.size() == 10 && Dado[2] == '/' && Dado[5] == '/')
+    return Texto == Dado.substr(6, 4) + "-" + Dado.substr(3, 2) + "-" + Dado.substr(0, 2);
+  if (Dado.size() == 7 && Dado[2] == '/') return Texto == Dado.substr(3, 4) + "-" + Dado.substr(0, 2);
+  if (Dado.size() == 5 && Dado[2] == ':') return Texto == Dado.substr(0, 2) + Dado.substr(3, 2);
+  return false;
+}
+
+
+// The leaves of the event named after the key and carrying its value.
+static void AcharCandidatos(const TNo& n, const TChaveIni& k, TCandidato& atual, std::vector<TCandidato>& r) {
+  for (size_t i = 0; i < n.filhos.size(); ++i) {
+    const TNo& f = n.filhos[i];
+    atual.nomes.push_back(f.nome);
+    atual.indices.push_back(i);
+    if (f.filhos.empty() && ElementoDaChave(f.nome, k.chave) && CarregaOValor(f.texto, k.valor)) r.push_back(atual);
+    AcharCandidatos(f, k, atual, r);
+    atual.nomes.pop_back();
+    atual.indices.pop_back();
+  }
+  for (const auto& [nome, valor] : n.atributos)
+    if (ElementoDaChave(nome, k.chave) && CarregaOValor(valor, k.valor) && !atual.indices.empty()) {
+      r.push_back(atual);
+      r.back().atributo = nome;
+    }
+}
+
+// The section's name without its number ("dependente01" is "dependente").
+std::string BaseDaSecao(const std::string& Secao) {
+  size_t fim = Secao.size();
+  while (fim > 0 && std::isdigit(static_cast<unsigned char>(Secao[fim - 1]))) --fim;
+  return Secao.substr(0, fim);
+}
+
+bool SobASecao(const TCandidato& c, const std::string& Secao) {
+  const std::string base = BaseDaSecao(Secao);
+  for (size_t i = 0; i + 1 < c.nomes.size(); ++i)
+    if (SameText(c.nomes[i], base)) return true;
+  return false;
+}
+
+// The key's element in the complete event: the candidates under an element named after the key's
+// section when there are such, else every candidate.
+std::vector<TCandidato> ElementosDaChave(const TNo& Evento, const TChaveIni& k) {
+  std::vector<TCandidato> todos, sob;
+  TCandidato atual;
+  AcharCandidatos(Evento, k, atual, todos);
+  for (const TCandidato& c : todos)
+    if (SobASecao(c, k.secao)) sob.push_back(c);
+  return sob.empty() ? todos : sob;
+}
+
+// The elements named after the key under an element named after its section, whatever their
+// value (a value the writer converts): the key's element when the value alone finds none.
+static void AcharPorNome(const TNo& n, const TChaveIni& k, bool SobSecao, TCandidato& atual, std::vector<TCandidato>& r) {
+  for (size_t i = 0; i < n.filhos.size(); ++i) {
+    const TNo& f = n.filhos[i];
+    atual.nomes.push_back(f.nome);
+    atual.indices.push_back(i);
+    const bool sob = SobSecao || SameText(f.nome, BaseDaSecao(k.secao));
+    if (sob && f.filhos.empty() && ElementoDaChave(f.nome, k.chave)) r.push_back(atual);
+    AcharPorNome(f, k, sob, atual, r);
+    atual.nomes.pop_back();
+    atual.indices.pop_back();
+  }
+}
+
+std::vector<TCandidato> ElementosPeloNome(const TNo& Evento, const TChaveIni& k) {
+  std::vector<TCandidato> r;
+  TCandidato atual;
+  AcharPorNome(Evento, k, false, atual, r);
+  return r;
+}
+
+// A candidate's names below the event's root element, as SchemaEvento walks them.
+std::vector<std::string> AbaixoDaRaiz(const TCandidato& c) {
+  return std::vector<std::string>(c.nomes.begin() + (c.nomes.empty() ? 0 : 1), c.nomes.end());
+}
+
 
 }  // namespace propriedades

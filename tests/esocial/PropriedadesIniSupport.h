@@ -230,4 +230,36 @@ std::optional<TViolacao> AvaliarForaDaLista(const TConstrucao& Completo, const T
                                             const TChaveIni& Chave, const std::string& Estranho,
                                             const std::function<bool()>& Escrito);
 
+// ---- The key's element in an event ----
+
+// A number as the texts write it ("1500", "1500.00", "1.500,00", "1500,5"); nullopt for no number.
+std::optional<long double> Numero(const std::string& s);
+// A text without its accents (the writer may send them so), upper case.
+std::string SemAcentos(const std::string& s);
+// Whether an element's text carries the value given: the same text (letter case aside), the same
+// number, a date (dd/mm/yyyy written yyyy-mm-dd), a month (mm/yyyy written yyyy-mm) or a time
+// (hh:mm written hhmm).
+bool CarregaOValor(const std::string& Texto, const std::string& Dado);
+
+// An element of an event that may be the key's: its names and its positions from the eSocial
+// element (the event's root first).
+struct TCandidato {
+  std::vector<std::string> nomes;
+  std::vector<size_t> indices;
+  std::string atributo;  // the key's attribute of that element (2.05.00 writes some groups so)
+};
+
+// The section's name without its number ("dependente01" is "dependente").
+std::string BaseDaSecao(const std::string& Secao);
+// Whether the candidate lies under an element named after the section.
+bool SobASecao(const TCandidato& c, const std::string& Secao);
+// The key's element in the event: the leaves named after the key and carrying its value, those
+// under an element named after the key's section when there are such, else every one.
+std::vector<TCandidato> ElementosDaChave(const TNo& Evento, const TChaveIni& k);
+// The elements named after the key under an element named after its section, whatever their
+// value (a value the writer converts).
+std::vector<TCandidato> ElementosPeloNome(const TNo& Evento, const TChaveIni& k);
+// A candidate's names below the event's root element, as SchemaEvento walks them.
+std::vector<std::string> AbaixoDaRaiz(const TCandidato& c);
+
 }  // namespace propriedades

@@ -36,6 +36,7 @@
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
 #include "tests/payroll/EventoGeradoTestSupport.h"
+#include "tests/payroll/ExecucaoArquivoFolha.h"
 #include "tests/payroll/ExcecoesPropriedadesFolha.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
@@ -156,57 +157,7 @@ void SemModo(No& n) {
 
 // ---- the official schemas --------------------------------------------------------------------------------
 
-// Enough of a signature for the schemas' Signature element: the property checks the rest.
-const char* kAssinaturaFicticia =
-    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><Transforms><Transform "
-    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
-    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
-    "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference></"
-    "SignedInfo><SignatureValue>AAAA</SignatureValue><KeyInfo><X509Data><X509Certificate>AAAA</X509Certificate></"
-    "X509Data></KeyInfo></Signature>";
-
-class Esquemas {
-public:
-  ~Esquemas() {
-    for (auto& [k, s] : FEsquemas)
-      if (s) xmlSchemaFree(s);
-  }
-  // "" when the unsigned event, with the placeholder signature, is valid.
-  std::string Erros(const std::string& Xml, const std::string& Arquivo) {
-    xmlSchemaPtr& s = FEsquemas[Arquivo];
-    if (!s) {
-      xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(Arquivo.c_str());
-      s = p ? xmlSchemaParse(p) : nullptr;
-      if (p) xmlSchemaFreeParserCtxt(p);
-      if (!s) return "schema ilegível: " + Arquivo;
-    }
-    std::string texto = Xml;
-    const size_t fim = texto.rfind("</eSocial>");
-    if (fim == std::string::npos) return "documento sem eSocial";
-    texto.insert(fim, kAssinaturaFicticia);
-    xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), "evento.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) return "documento mal formado";
-    std::string erros;
-    xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(s);
-    xmlSchemaSetValidStructuredErrors(
-        v,
-        [](void* ctx, xmlErrorPtr e) {
-          auto* r = static_cast<std::string*>(ctx);
-          if (r->size() < 600) *r += e->message ? e->message : "?";
-        },
-        &erros);
-    if (xmlSchemaValidateDoc(v, doc) != 0 && erros.empty()) erros = "inválido";
-    xmlSchemaFreeValidCtxt(v);
-    xmlFreeDoc(doc);
-    return erros;
-  }
-
-private:
-  std::map<std::string, xmlSchemaPtr> FEsquemas;
-};
+using folhatest::Esquemas;
 
 // ---- one run ------------------------------------------------------------------------------------------
 
@@ -216,25 +167,8 @@ struct Resultado {
   std::vector<No> eventos;
 };
 
-// A key line of a file: its index, section and key.
-struct Chave {
-  size_t linha;
-  std::string secao, chave, valor;
-};
-
-std::vector<Chave> ChavesDoArquivo(const folhatest::TArquivoExportacao& a) {
-  std::vector<Chave> r;
-  std::string secao;
-  for (size_t i = 0; i < a.Linhas.size(); ++i) {
-    const std::string& l = a.Linhas[i];
-    if (!l.empty() && l[0] == '[') {
-      secao = l;
-    } else if (const size_t p = l.find('='); p != std::string::npos) {
-      r.push_back({i, secao, l.substr(0, p), l.substr(p + 1)});
-    }
-  }
-  return r;
-}
+using folhatest::Chave;
+using folhatest::ChavesDoArquivo;
 
 // A value of the same kind, other than v (for telling a key read from one not read).
 std::string OutroValor(const std::string& v) {
@@ -271,22 +205,6 @@ std::string ForaDaLista(const std::string& v) {
   return "";
 }
 
-// The keys whose element is not named by the key's end (the element of every other key is the
-// longest element name of the file's events that ends the key, without regard to case: "NisTrab" is
-// nisTrab, the flat files' "dadosCarreiradscCarreira" is dscCarreira).
-const struct {
-  const char* arquivo;
-  const char* chave;
-  const char* elemento;
-} kElementosDasChaves[] = {
-    {"S2200.ini", "horNoturnoX", "hornoturno"},  // read by its beginning: "horNoturno" and what follows
-    {"S2200.ini", "dscJornada", "dscjorn"},      // read by its beginning: "dscJorn" and what follows
-    {"S1210.ini", "vrRub", "vrrubr"},
-    {"S1210.ini", "indPagtoTt", "indpgtott"},    // the element is named indPgtoTt
-    {"S2230.ini", "qtDiasAfast", "qtddiasafast"},  // the element is named qtdDiasAfast            // the short name of the rubric's amount
-    {"S2206.ini", "justContr", "justprorr"},     // the extension's reason
-    {"S2230.ini", "tProc", "tpproc"},            // the retification's kind of process
-};
 
 struct Violacao {
   std::string variacao, arquivo, secao, chave;
@@ -305,41 +223,16 @@ protected:
   // Imports the one file (in its own folder), runs its builder and writes its events.
   Resultado Executar(const folhatest::TArquivoExportacao& Arquivo) {
     Resultado r;
-    TPastaExportacao p;
-    p.Arquivos = {Arquivo};
-    const std::string pasta = dir.File("p-" + Arquivo.Nome);
-    p.Gravar(pasta);
-    for (const auto& [caixa, marcado] : std::map<std::string, bool>(janela.Marcas)) janela.SetMarcado(caixa, false);
-    janela.Mensagens.clear();
-    janela.Log.clear();
-    janela.Pausas.clear();
-    janela.Compactados.clear();
-    janela.RespostasPasta.push_back(pasta);
-    TROZodIvavuv& comp = janela.Componente();
-    comp.Eventos()->Clear();
-    try {
-      folha.btnCarregarArquivosClick();
-    } catch (const std::exception& e) {
-      r.erro = e.what();
-      return r;
-    }
-    folha.GerarEventosSelecionados();
-    for (const std::string& m : janela.Mensagens) r.erro += m + "\n";
-    IColecaoEventos* c = folhatest::ColecaoDoTipo(*comp.Eventos(), "S-" + Arquivo.Nome.substr(1, 4));
-    if (!c) {
-      r.esquema = "sem coleção";
-      return r;
-    }
-    try {
-      comp.Eventos()->Gerar();
-    } catch (const std::exception& e) {
-      r.esquema = std::string("escrita: ") + e.what();
-      return r;
-    }
+    const folhatest::TExecucaoFolha x =
+        folhatest::ExecutarArquivoFolha(janela, folha, dir.File("p-" + Arquivo.Nome), Arquivo);
+    r.erro = x.erro;
+    r.esquema = x.escrita;
+    if (!x.erro.empty() && !x.colecao && x.escrita.empty()) return r;
+    if (!x.escrita.empty()) return r;
+    IColecaoEventos* c = x.colecao;
     const std::string xsd = std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + PastaOficial(GetParam()) + "/" +
                             SchemaToStr(c->Schema()) + ".xsd";
-    for (int i = 0; i < c->Count(); ++i) {
-      const std::string& xml = c->Evento(i)->XML();
+    for (const std::string& xml : x.xmls) {
       const std::string e = esquemas.Erros(xml, xsd);
       if (!e.empty() && r.esquema.empty()) r.esquema = e;
       xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "e.xml", nullptr,
@@ -358,17 +251,9 @@ protected:
   // (lower-cased), or the key itself.
   std::string Elemento(const std::set<std::string>& NomesBase, const std::string& Arquivo,
                        const std::string& ChaveIni) const {
-    for (const auto& m : kElementosDasChaves)
-      if (Arquivo == m.arquivo && ChaveIni == m.chave) return m.elemento;
-    const std::string k = Min(ChaveIni);
-    std::string melhor;
-    for (const std::string& n : NomesBase) {
-      const std::string m = Min(n);
-      if (m.size() > melhor.size() && k.size() >= m.size() && k.compare(k.size() - m.size(), m.size(), m) == 0)
-        melhor = m;
-    }
-    return melhor.empty() ? k : melhor;
+    return folhatest::ElementoDaChaveFolha(NomesBase, Arquivo, ChaveIni);
   }
+
 
   // The error names the file and the key (or the element the key writes, which the builders name).
   // The key (or the element) as a whole word of the message: "nrInsc" is not named by "nrInscProp".

@@ -1,0 +1,343 @@
+// The gate property of the INI road, over every INI fixture in every layout it loads in. A gate is
+// a key whose code decides whether other given keys are written: each key whose element is a code
+// of its layout (its schema type lists the codes) is given each other code of that list (a sample of
+// eight for lists of more than sixty), and it is a gate when some code adds or removes elements
+// other than its own. For each gate and each of its codes:
+//   - every other key given whose value the fixture's event sends (or a Log line names) is, with
+//     that code, in the event, or named by a Log line (the writer's alerts, which the component logs:
+//     the key or its section's group), or the load is refused naming it or the gate; anything else is
+//     a value dropped in silence ("drop");
+//   - a refusal names the gate or a key given ("refusal" otherwise);
+//   - the event built is valid in the layout's schema ("schema") and, in S-1.0, meets the group
+//     conditions the code decides (CondicoesGrupoS10.h, each quoting the schema's condition).
+// Accepted outcomes besides these are rows of ExcecoesPortas.h quoting the layout's rule; the
+// violations not mended yet are in PortasPendentes.h (the list only shrinks). With
+// ESOCIAL_PORTAS_RELATORIO naming a file every finding is appended to it (the gates found as "info"
+// lines); scripts/portas-pendentes.py rewrites the pending list from it.
+//   ESOCIAL_PORTAS_RELATORIO=/tmp/p.tsv build/release/tests/test_esocial --gtest_filter='Fixtures/PortaoIni.*'
+// The sanitizers' build runs a fixed subset (kSubconjuntoPortoes).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/StrUtils.h"
+#include "support/SchemaOficial.h"
+#include "support/TestSupport.h"
+#include "tests/esocial/CondicoesGrupoS10.h"
+#include "tests/esocial/FixturesIniLeiautes.h"
+#include "tests/esocial/PortasSupport.h"
+#include "tests/esocial/PropriedadesIniSupport.h"
+#include "tests/esocial/SchemaEventoSupport.h"
+
+#include "support/Sanitizadores.h"
+
+namespace propriedades {
+namespace {
+
+#ifdef ESOCIAL_TESTE_SANITIZADO
+// The sanitizers' build runs these fixtures in S-1.0 only: a termination, a leave, an exclusion
+// and an establishment, the gates the conditions table is about.
+const std::set<std::string> kSubconjuntoPortoes = {"S2299-11.ini", "S2230-completo.ini", "S3000-completo.ini",
+                                                   "S1005-S10-completo.ini"};
+#endif
+
+// A list of more than this many codes is probed with a sample.
+constexpr size_t kCodigosPorLista = 60;
+constexpr size_t kAmostra = 8;
+
+struct TCasoPortao {
+  std::string fixture;
+  TVersaoeSocial versao;
+};
+
+void PrintTo(const TCasoPortao& c, std::ostream* os) { *os << c.fixture << " " << NomeLeiaute(c.versao); }
+
+std::vector<TCasoPortao> CasosPortoes() {
+  std::vector<TCasoPortao> r;
+  for (const TFixtureLeiautes& f : kFixtures) {
+#ifdef ESOCIAL_TESTE_SANITIZADO
+    if (!kSubconjuntoPortoes.count(f.fixture)) continue;
+#endif
+    for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+#ifdef ESOCIAL_TESTE_SANITIZADO
+      if (v != veS01_00_00) continue;
+#endif
+      if (portas::TemPalavra(f.leiautes, NomeLeiaute(v))) r.push_back({f.fixture, v});
+    }
+  }
+  return r;
+}
+
+bool MesmoCodigo(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const auto digitos = [](const std::string& s) {
+    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return digitos(a) && digitos(b) && std::stol(a) == std::stol(b);
+}
+
+// The codes to give the gate: every other code of its list, or a sample spread over a long list.
+std::vector<std::string> CodigosASondar(const std::vector<std::string>& Lista, const std::string& Valor) {
+  std::vector<std::string> outros;
+  for (const std::string& c : Lista)
+    if (!MesmoCodigo(c, Valor)) outros.push_back(c);
+  if (outros.size() <= kCodigosPorLista) return outros;
+  std::vector<std::string> r;
+  for (size_t i = 0; i < kAmostra; ++i) r.push_back(outros[i * outros.size() / kAmostra]);
+  return r;
+}
+
+// Whether the difference is the key's own element (its value, or the leaf itself).
+bool DaPropriaChave(const TDiferenca& x, const std::string& Chave) {
+  if (x.tipo == TDiferenca::Valor) {
+    if (!x.atributo.empty()) return ElementoDaChave(x.atributo, Chave);
+    std::string u = x.caminho.substr(x.caminho.rfind('/') == std::string::npos ? 0 : x.caminho.rfind('/') + 1);
+    return ElementoDaChave(u.substr(0, u.find('[')), Chave);
+  }
+  return x.no && x.no->filhos.empty() && ElementoDaChave(x.no->nome, Chave);
+}
+
+// Whether a word (letter case aside) is in the text, not as part of a longer name.
+bool TemNome(const std::string& Texto, const std::string& Nome) {
+  if (Nome.empty()) return false;
+  std::string t = Texto, n = Nome;
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t p = t.find(n); p != std::string::npos; p = t.find(n, p + 1))
+    if ((p == 0 || !letra(t[p - 1])) && (p + n.size() == t.size() || !letra(t[p + n.size()]))) return true;
+  return false;
+}
+
+// A Log line of the build names the key or its section's group.
+bool Logada(const TConstrucao& c, const TChaveIni& k) {
+  for (const std::string& a : c.alertas)
+    if (TemNome(a, k.chave) || TemNome(a, BaseDaSecao(k.secao))) return true;
+  return false;
+}
+
+bool EnviadaOuLogada(const TConstrucao& c, const TChaveIni& k) {
+  return (c.Arvore() && !ElementosDaChave(*c.Arvore(), k).empty()) || Logada(c, k);
+}
+
+struct TResultadoPortoes {
+  std::vector<TAchadoPortao> achados;
+  std::vector<std::string> falhas;
+  size_t portoes = 0, cargas = 0, chavesCodigo = 0;
+};
+
+TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
+  TResultadoPortoes r;
+  const TTextoIni texto(LerFixture(f.fixture));
+  const std::string leiaute = NomeLeiaute(f.versao);
+  TConstrutorIni construtor(f.versao);
+  const TConstrucao completo = construtor.Construir(texto.Texto());
+  ++r.cargas;
+  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
+    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
+                       completo.EsquemaErro());
+    return r;
+  }
+  const std::string raiz = TipoEventoToTag(completo.tipo);
+  const std::string tipo = TipoEventoToStr(completo.tipo);
+  const auto achar = [&](const TChaveIni* portao, const std::string& codigo, const std::string& secao,
+                         const std::string& chave, const std::string& classe, const std::string& detalhe) {
+    r.achados.push_back({"ini", f.fixture, tipo, leiaute, portao ? portao->secao : "-", portao ? portao->chave : "-",
+                         codigo, secao, chave, classe, detalhe});
+  };
+  const auto condicoes = [&](const TChaveIni* portao, const std::string& codigo, const TConstrucao& c) {
+    if (f.versao != veS01_00_00) return;
+    for (const std::string& v : CondicoesVioladas(c.xml)) {
+      const std::string grupo = v.substr(v.find(' ') + 1, v.find(' ', v.find(' ') + 1) - v.find(' ') - 1);
+      achar(portao, codigo, grupo, "-", "condition", v);
+    }
+  };
+  condicoes(nullptr, "-", completo);
+  esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(f.versao),
+                                   raiz);
+  std::unique_ptr<esocialtest::SchemaEvento> schema2x;
+  const auto& chaves = texto.Chaves();
+  std::vector<bool> noCompleto(chaves.size());
+  for (size_t j = 0; j < chaves.size(); ++j) noCompleto[j] = !chaves[j].valor.empty() && EnviadaOuLogada(completo, chaves[j]);
+  for (size_t i = 0; i < chaves.size(); ++i) {
+    const TChaveIni& k = chaves[i];
+    if (k.valor.empty()) continue;
+    const std::vector<TCandidato> candidatos = ElementosDaChave(*completo.Arvore(), k);
+    if (candidatos.empty()) continue;
+    const std::string elementoDoPortao = candidatos.front().atributo.empty() ? candidatos.front().nomes.back()
+                                                                             : candidatos.front().atributo;
+    std::vector<std::string> lista;
+    for (const auto& passos : schema.Caminhos(AbaixoDaRaiz(candidatos.front()))) {
+      lista = schema.TipoSimplesDe(passos.back().elemento).valores;
+      if (!lista.empty()) break;
+    }
+    // No list in this layout (a table of the layout, a pattern): the list of the element in
+    // 2.05.00, and the codes the S-1.0 group conditions name for it.
+    if (lista.empty()) {
+      if (!schema2x)
+        schema2x = std::make_unique<esocialtest::SchemaEvento>(
+            std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(ve02_05_00), raiz);
+      for (const auto& passos : schema2x->Caminhos(AbaixoDaRaiz(candidatos.front()))) {
+        lista = schema2x->TipoSimplesDe(passos.back().elemento).valores;
+        if (!lista.empty()) break;
+      }
+      for (const std::string& c : CodigosDasCondicoes(elementoDoPortao))
+        if (std::none_of(lista.begin(), lista.end(), [&](const std::string& x) { return MesmoCodigo(x, c); }))
+          lista.push_back(c);
+    }
+    if (lista.empty()) continue;
+    ++r.chavesCodigo;
+    // Each code built once; the key is a gate when a built one changes more than its own element.
+    std::vector<std::pair<std::string, TConstrucao>> construcoes;
+    bool portao = false;
+    for (const std::string& codigo : CodigosASondar(lista, k.valor)) {
+      construcoes.emplace_back(codigo, construtor.Construir(texto.Com(i, codigo)));
+      ++r.cargas;
+      const TConstrucao& c = construcoes.back().second;
+      if (portao) continue;
+      // A refusal naming another key given: the code decides that key.
+      if (!c.construido) {
+        for (size_t j = 0; j < chaves.size() && !portao; ++j)
+          portao = j != i && !chaves[j].valor.empty() && !MesmoNome(chaves[j].chave, k.chave) &&
+                   NomeiaAChave(c.erro, chaves[j].chave) && !EErroDaChave(c.erro, raiz, chaves[j].secao, chaves[j].chave);
+        continue;
+      }
+      if (MesmoTexto(completo, c) || !c.Arvore()) continue;
+      for (const TDiferenca& x : Comparar(*completo.Arvore(), *c.Arvore()))
+        if (x.tipo != TDiferenca::Valor && !DaPropriaChave(x, k.chave)) portao = true;
+    }
+    if (!portao) continue;
+    ++r.portoes;
+    RelatarPortao({"ini", f.fixture, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
+                   std::to_string(construcoes.size()) + " códigos"},
+                  "info");
+    for (const auto& [codigo, c] : construcoes) {
+      if (!c.construido) {
+        bool nomeia = NomeiaAChave(c.erro, k.chave) || TemNome(c.erro, k.chave);
+        const TChaveIni* nomeada = nullptr;
+        for (size_t j = 0; j < chaves.size() && !nomeia; ++j)
+          if (j != i && !chaves[j].valor.empty() && NomeiaAChave(c.erro, chaves[j].chave)) {
+            nomeia = true;
+            nomeada = &chaves[j];
+          }
+        if (!nomeia) achar(&k, codigo, "-", "-", "refusal", c.erro);
+        // A value refused in a group that S-1.0 requires at this code.
+        if (nomeada && f.versao == veS01_00_00)
+          for (const std::string& g : GruposExigidos(completo.xml, elementoDoPortao, codigo))
+            if (portas::Igual(BaseDaSecao(nomeada->secao), g))
+              achar(&k, codigo, nomeada->secao, nomeada->chave, "refusal", "o grupo " + g + " é exigido: " + c.erro);
+        continue;
+      }
+      if (!c.Arvore()) {
+        achar(&k, codigo, "-", "-", "schema", "XML ilegível");
+        continue;
+      }
+      if (!c.EsquemaErro().empty()) achar(&k, codigo, "-", "-", "schema", c.EsquemaErro());
+      condicoes(&k, codigo, c);
+      for (size_t j = 0; j < chaves.size(); ++j) {
+        if (j == i || !noCompleto[j] || EnviadaOuLogada(c, chaves[j])) continue;
+        achar(&k, codigo, chaves[j].secao, chaves[j].chave, "drop",
+              "'" + chaves[j].valor + "' não está no evento, nem num alerta, nem numa recusa");
+      }
+    }
+  }
+  return r;
+}
+
+std::set<const TExcecaoPortao*>& ExcecoesUsadas() {
+  static std::set<const TExcecaoPortao*> s;
+  return s;
+}
+
+class PortaoIni : public ::testing::TestWithParam<TCasoPortao> {};
+
+TEST_P(PortaoIni, EveryFactGivenIsSentLoggedOrRefusedAtEveryCodeOfAGate) {
+  const TResultadoPortoes r = RodarPortoes(GetParam());
+  for (const std::string& falha : r.falhas) ADD_FAILURE() << falha;
+  ConferirPortoes("ini", GetParam().fixture, NomeLeiaute(GetParam().versao), r.achados, ExcecoesUsadas());
+  RelatarPortao({"ini", GetParam().fixture, "-", NomeLeiaute(GetParam().versao), "-", "-", "-", "-", "-", "codes",
+                 std::to_string(r.chavesCodigo) + " chaves com códigos, " + std::to_string(r.portoes) + " portões, " +
+                     std::to_string(r.cargas) + " cargas"},
+                "info");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PortaoIni, ::testing::ValuesIn(CasosPortoes()),
+                         [](const ::testing::TestParamInfo<TCasoPortao>& i) {
+                           return testing_support::NomeDeCaso(i.param.fixture + " " + NomeLeiaute(i.param.versao));
+                         });
+
+// Every exceptions row names its road, class and layouts and quotes a rule; every pending row
+// names its road, class, layouts and codes.
+TEST(PortaoTabelas, EveryRowIsWhole) {
+  const std::set<std::string> estradas = {"ini", "folha"}, classes = {"drop", "refusal", "condition", "schema"};
+  for (const TExcecaoPortao& e : kExcecoesPortas) {
+    SCOPED_TRACE(std::string(e.evento) + " " + e.chavePortao + " " + e.codigos);
+    EXPECT_TRUE(estradas.count(e.estrada));
+    EXPECT_TRUE(classes.count(e.classe));
+    EXPECT_FALSE(portas::Palavras(e.leiautes).empty());
+    EXPECT_GT(std::string(e.regra).size(), 20u);
+  }
+  for (const TPortaPendente& p : kPortasPendentes) {
+    SCOPED_TRACE(std::string(p.arquivo) + " " + p.chavePortao + " " + p.chave);
+    EXPECT_TRUE(estradas.count(p.estrada));
+    EXPECT_TRUE(classes.count(p.classe));
+    EXPECT_FALSE(portas::Palavras(p.leiautes).empty());
+    EXPECT_FALSE(portas::Palavras(p.codigos).empty());
+  }
+}
+
+// The conditions table: each row's predicate against events that meet and break it.
+TEST(PortaoCondicoes, EachRowTellsAnEventThatBreaksItFromOneThatMeetsIt) {
+  const auto evento = [](const std::string& Raiz, const std::string& Corpo) {
+    return "<eSocial><" + Raiz + " Id=\"ID1\">" + Corpo + "</" + Raiz + "></eSocial>";
+  };
+  struct TCaso {
+    const char* descricao;
+    std::string xml;
+    size_t violadas;
+  };
+  const TCaso casos[] = {
+      {"reason 37 without successor",
+       evento("evtDeslig", "<infoDeslig><mtvDeslig>37</mtvDeslig><dtDeslig>2023-01-01</dtDeslig></infoDeslig>"), 1},
+      {"reason 37 with successor",
+       evento("evtDeslig", "<infoDeslig><mtvDeslig>37</mtvDeslig><sucessaoVinc><tpInsc>1</tpInsc></sucessaoVinc>"
+                           "</infoDeslig>"),
+       0},
+      {"reason 25 with successor",
+       evento("evtDeslig", "<infoDeslig><mtvDeslig>25</mtvDeslig><sucessaoVinc><tpInsc>1</tpInsc></sucessaoVinc>"
+                           "</infoDeslig>"),
+       1},
+      {"excluded S-1010 with worker",
+       evento("evtExclusao", "<infoExclusao><tpEvento>S-1010</tpEvento><nrRecEvt>1</nrRecEvt><ideTrabalhador>"
+                             "<cpfTrab>1</cpfTrab></ideTrabalhador></infoExclusao>"),
+       1},
+      {"excluded S-2299 with payroll period",
+       evento("evtExclusao", "<infoExclusao><tpEvento>S-2299</tpEvento><ideTrabalhador><cpfTrab>1</cpfTrab>"
+                             "</ideTrabalhador><ideFolhaPagto><perApur>2023-01</perApur></ideFolhaPagto>"
+                             "</infoExclusao>"),
+       1},
+      {"excluded S-1200 with worker and period",
+       evento("evtExclusao", "<infoExclusao><tpEvento>S-1200</tpEvento><ideTrabalhador><cpfTrab>1</cpfTrab>"
+                             "</ideTrabalhador><ideFolhaPagto><perApur>2023-01</perApur></ideFolhaPagto>"
+                             "</infoExclusao>"),
+       0},
+      {"CNO of a legal person without fap",
+       evento("evtTabEstab", "<ideEmpregador><tpInsc>1</tpInsc></ideEmpregador><infoEstab><inclusao><ideEstab>"
+                             "<tpInsc>4</tpInsc></ideEstab><dadosEstab><aliqGilrat/></dadosEstab></inclusao>"
+                             "</infoEstab>"),
+       1},
+      {"leave 14 without its transfer",
+       evento("evtAfastTemp", "<infoAfastamento><iniAfastamento><codMotAfast>14</codMotAfast></iniAfastamento>"
+                              "</infoAfastamento>"),
+       1},
+  };
+  for (const TCaso& c : casos) EXPECT_EQ(CondicoesVioladas(c.xml).size(), c.violadas) << c.descricao;
+}
+
+}  // namespace
+}  // namespace propriedades
