@@ -377,7 +377,7 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
       {"S1207-S10-completo.ini", "S-1207", "ideBenef/cpfBenef", "52998224725"},
       {"S1200-S10-completo.ini", "S-1200", "ideTrabalhador/infoComplem/sucessaoVinc/nrInsc", "11222333000181"},
       {"S1210-S10-completo.ini", "S-1210", "ideBenef/infoPgto/ideDmDev", "DM1|DM2"},
-      {"S2230-S10-completo.ini", "S-2230", "infoAfastamento/iniAfastamento/infoMandElet/cnpjMandElet", "11222333000181"},
+      {"S2230-S10-mandelet.ini", "S-2230", "infoAfastamento/iniAfastamento/infoMandElet/cnpjMandElet", "11222333000181"},
       {"S2299-S10-completo.ini", "S-2299", "infoDeslig/infoInterm/dia", "5|12"},
       {"S2399-S10-completo.ini", "S-2399", "infoTSVTermino/verbasResc/dmDev/ideDmDev", "D1|D2"},
   };
