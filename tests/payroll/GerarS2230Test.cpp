@@ -121,13 +121,10 @@ const CasoS2230 kCasos[] = {
        EXPECT_FALSE(Inicio(e).infoAtestado()[0]->emitenteInst());
      },
      ""},
-    {"AnyIssuerFieldMakesTheIssuer", [](TS2230& r) { r.nmEmit = r.ideOC = r.nrOc = ""; },
-     [](TEvtAfastTemp& e) {
-       ASSERT_TRUE(Inicio(e).infoAtestado()[0]->emitenteInst());
-       EXPECT_EQ(Inicio(e).infoAtestado()[0]->Emitente().ufOC, "SP");
-       EXPECT_EQ(Inicio(e).infoAtestado()[0]->Emitente().nmEmit, "");
-     },
-     ""},
+    // An issuer given in part, where the certificate is written: its required keys are refused by
+    // name, never an issuer sent without them.
+    {"AnIssuerGivenInPartIsRefusedNamingItsKey", [](TS2230& r) { r.nmEmit = r.ideOC = r.nrOc = ""; }, nullptr,
+     "campo [emitente] nmEmit, valor \"\": valor não informado"},
     {"BlanksCollapsedOncePerPair", [](TS2230& r) { r.observacao = "   x     y  "; },
      [](TEvtAfastTemp& e) { EXPECT_EQ(Inicio(e).Observacao, "  x   y "); }, ""},
     {"OnlyTheEnd",

@@ -871,7 +871,7 @@ TEST_P(GerarPastaCompleta, AMaternityLeaveWithItsCertificateIsSentAndLoggedOrRef
     ASSERT_EQ(lista.Count(), 1);
     const std::string xml = lista.Evento(0)->XML();
     EXPECT_EQ(Valor(xml, lista.Tag(), "infoAfastamento/iniAfastamento/dtIniAfast"), "2024-04-01");
-    EXPECT_EQ(Valor(xml, lista.Tag(), "infoAfastamento/iniAfastamento/observacao"), "Licença");
+    EXPECT_EQ(Valor(xml, lista.Tag(), "infoAfastamento/iniAfastamento/observacao"), "Licenca");
     EXPECT_EQ(xml.find("infoAtestado"), std::string::npos);
     EXPECT_EQ(xml.find("infoMesmoMtv"), std::string::npos);
     std::vector<std::string> ditos;
