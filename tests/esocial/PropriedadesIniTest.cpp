@@ -138,6 +138,7 @@ const TFixtureLeiautes kFixtures[] = {
     {"S2230-S10-ferias.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2230-S10-mandelet.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2230-S10-mandsind.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
+    {"S2230-atestado.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2230-completo.ini", "2.04.01 2.04.02 2.05.00"},
     {"S2240-S10-sem-agente.ini", "S-1.0"},
     {"S2240-completo.ini", "S-1.0"},
