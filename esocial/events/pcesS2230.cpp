@@ -1,10 +1,90 @@
 #include "esocial/events/pcesS2230.h"
+#include "esocial/events/pcesS2230Motivos.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "esocial/pcesLeitorIni.h"
 #include "esocial/pcesLeitorIniGrupos.h"
 #include "framework/ZIDiUtil.h"
+
+namespace pcesS2230 {
+
+namespace {
+
+// Reasons that take a part; an empty list: any reason.
+using TMotivos = std::vector<tpMotivosAfastamento>;
+
+struct TRegraDaParte {
+  TParteDoMotivo Parte;
+  const char* Nome;
+  bool Em2x, EmS10;   // the layout has the element or group
+  TMotivos Motivos2x;  // the reasons that take it (empty: every reason)
+  TMotivos MotivosS10;
+  TMotivos ExigidaS10;  // the reasons that require it in S-1.0
+};
+
+// The rules, by layout. S-1.0 quotes its schema; 2.x writes the elements for the reasons of the
+// layout's own tables only (its schema holds no condition).
+//  - infoMesmoMtv: "Informar se o afastamento decorre da mesma doença que gerou o afastamento
+//    anterior ({codMotAfast} = [01, 03]), dentro de 60 dias."
+//  - tpAcidTransito: "Somente pode ser preenchido se {codMotAfast} = [01, 03]."
+//  - infoAtestado: 2.x, accidents and illnesses and the extended maternity leave (01, 03, 35);
+//    S-1.0 has no certificates.
+//  - perAquis (S-1.0 only): "O (se {codMotAfast} = [15] E (o código de categoria ...) E
+//    {dtIniAfast} >= [2021-07-19]); N (nos demais casos)". The category is not in the event, so
+//    the group is never demanded; with another reason it is refused.
+//  - infoCessao: S-1.0 "O (se {codMotAfast} = [14]); N (nos demais casos)".
+//  - infoMandSind: S-1.0 "O (se {codMotAfast} = [24]); N (nos demais casos)".
+//  - infoMandElet (S-1.0 only): "O (se {codMotAfast} = [22] e se a natureza jurídica do declarante
+//    for igual a 1XX-X, 201-1 ou 203-8); N (nos demais casos)". The legal nature is not in the
+//    event: never demanded; with another reason it is refused.
+const TRegraDaParte kRegrasDasPartes[] = {  // in the order of TParteDoMotivo
+    {pmInfoMesmoMtv, "infoMesmoMtv", true, true, {mtvAcidenteDoencaTrabalho, mtvAcidenteDoencaNaoTrabalho},
+     {mtvAcidenteDoencaTrabalho, mtvAcidenteDoencaNaoTrabalho}, {}},
+    {pmTpAcidTransito, "tpAcidTransito", true, true, {mtvAcidenteDoencaTrabalho, mtvAcidenteDoencaNaoTrabalho},
+     {mtvAcidenteDoencaTrabalho, mtvAcidenteDoencaNaoTrabalho}, {}},
+    {pmInfoAtestado, "infoAtestado", true, false,
+     {mtvAcidenteDoencaTrabalho, mtvAcidenteDoencaNaoTrabalho, mtvLicencaMaternidadeAntecipacaoProrrogacao}, {}, {}},
+    {pmPerAquis, "perAquis", false, true, {}, {mtvGozoFeriasRecesso}, {}},
+    {pmInfoCessao, "infoCessao", true, true, {}, {mtvCessaoRequisicao}, {mtvCessaoRequisicao}},
+    {pmInfoMandSind, "infoMandSind", true, true, {}, {mtvMandatoSindical}, {mtvMandatoSindical}},
+    {pmInfoMandElet, "infoMandElet", false, true, {}, {mtvMandatoEleitoralSemRemuneracao}, {}},
+};
+
+static_assert(std::size(kRegrasDasPartes) == pmInfoMandElet + 1);
+
+// The table is in the parts' order.
+const TRegraDaParte& RegraDaParte(TParteDoMotivo Parte) { return kRegrasDasPartes[Parte]; }
+
+bool MotivoNaLista(tpMotivosAfastamento Motivo, const TMotivos& Lista) {
+  for (tpMotivosAfastamento m : Lista)
+    if (m == Motivo) return true;
+  return false;
+}
+
+}  // namespace
+
+TLugarDaParte LugarDaParte(TParteDoMotivo Parte, tpMotivosAfastamento Motivo, TVersaoeSocial Versao) {
+  const TRegraDaParte& r = RegraDaParte(Parte);
+  const bool s10 = Versao == veS01_00_00;
+  if (!(s10 ? r.EmS10 : r.Em2x)) return lpSemLugar;
+  const TMotivos& motivos = s10 ? r.MotivosS10 : r.Motivos2x;
+  return motivos.empty() || MotivoNaLista(Motivo, motivos) ? lpEnviada : lpRecusada;
+}
+
+bool ParteExigida(TParteDoMotivo Parte, tpMotivosAfastamento Motivo, TVersaoeSocial Versao) {
+  return Versao == veS01_00_00 && MotivoNaLista(Motivo, RegraDaParte(Parte).ExigidaS10);
+}
+
+const char* NomeDaParte(TParteDoMotivo Parte) { return RegraDaParte(Parte).Nome; }
+
+bool InfoRetifCabe(tpIndRetificacao IndRetif, bool ComInicio, TVersaoeSocial Versao) {
+  return Versao != veS01_00_00 || (IndRetif == ireRetificacao && ComInicio);
+}
+
+}  // namespace pcesS2230
 
 namespace {
 
@@ -14,14 +94,13 @@ constexpr const char* kEventoS2230 = "evtAfastTemp";
 bool DataInformada(TDateTime d) { return std::trunc(d) > 0; }
 Variant DataS2230(TDateTime d) { return Variant::DataHora(d); }
 
-// Accidents and illnesses (codes "01", "03"): infoMesmoMtv, tpAcidTransito and certificates.
-bool Acidente(tpMotivosAfastamento m) {
-  return m == mtvAcidenteDoencaTrabalho || m == mtvAcidenteDoencaNaoTrabalho;
+// A start without its date (not written) that holds a part given all the same.
+bool InicioComPartes(const TiniAfastamento& i) {
+  return i.infoMesmoMtv != snfNada || i.tpAcidTransito != tpatNao || !i.Observacao.empty() ||
+         (i.infoAtestadoInst() && i.infoAtestado().Count() > 0) || DataInformada(i.perAquis.dtInicio) ||
+         DataInformada(i.perAquis.dtFim) || !i.infoCessao.cnpjCess.empty() || !i.infoMandSind.cnpjSind.empty() ||
+         !i.infoMandElet.cnpjMandElet.empty();
 }
-
-// The reasons whose certificates 2.x writes: accidents and illnesses, and the extended maternity
-// leave ("35").
-bool ComAtestado(tpMotivosAfastamento m) { return Acidente(m) || m == mtvLicencaMaternidadeAntecipacaoProrrogacao; }
 
 }  // namespace
 
@@ -39,8 +118,15 @@ bool TEvtAfastTemp::GerarXML() {
 
     const TinfoAfastamento& a = infoAfastamento;
     Gerador.wGrupo("infoAfastamento");
-    if (DataInformada(a.iniAfastamento.DtIniAfast)) GerarIniAfastamento(a.iniAfastamento);
-    if (a.infoRetif.origRetif > 0) {
+    if (DataInformada(a.iniAfastamento.DtIniAfast))
+      GerarIniAfastamento(a.iniAfastamento);
+    else if (InicioComPartes(a.iniAfastamento))
+      AlertarDadoSemEfeito("iniAfastamento", "sem a data de início (dtIniAfast) não tem lugar");
+    const bool retificacao = a.infoRetif.origRetif > 0;
+    if (retificacao && !pcesS2230::InfoRetifCabe(IdeEvento.indRetif, DataInformada(a.iniAfastamento.DtIniAfast),
+                                                 VersaoDF))
+      AlertarDadoSemEfeito("infoRetif", "só cabe na retificação de um início de afastamento");
+    else if (retificacao) {
       Gerador.wGrupo("infoRetif");
       Gerador.wCampo(tcInt, "", "origRetif", 1, 1, 1, a.infoRetif.origRetif);
       if (a.infoRetif.tpProcInformado) Gerador.wCampo(tcStr, "", "tpProc", 1, 1, 0, TpProcToStr(a.infoRetif.tpProc));
@@ -57,42 +143,54 @@ bool TEvtAfastTemp::GerarXML() {
 }
 
 void TEvtAfastTemp::GerarIniAfastamento(const TiniAfastamento& i) {
-  const bool s10 = VersaoDF == veS01_00_00;
+  using namespace pcesS2230;
+  // A part given goes where the reason's rule places it; one the rule does not send is named in
+  // the Log (the readers refuse, before writing, a part the layout has for other reasons only).
+  auto escrita = [&](TParteDoMotivo Parte, bool Dada, int Vezes = 1) {
+    if (!Dada) return false;
+    switch (LugarDaParte(Parte, i.codMotAfast, VersaoDF)) {
+      case lpEnviada: return true;
+      case lpSemLugar:
+        for (int n = 0; n < Vezes; ++n) AlertarDadoSemLugar(NomeDaParte(Parte));
+        return false;
+      case lpRecusada:
+        AlertarDadoSemEfeito(NomeDaParte(Parte),
+                             "não cabe com o motivo codMotAfast \"" + MotivosAfastamentoToStr(i.codMotAfast) + "\"");
+        return false;
+    }
+    return false;
+  };
   Gerador.wGrupo("iniAfastamento");
   Gerador.wCampo(tcDat, "", "dtIniAfast", 10, 10, 1, DataS2230(i.DtIniAfast));
   Gerador.wCampo(tcStr, "", "codMotAfast", 1, 2, 1, MotivosAfastamentoToStr(i.codMotAfast));
-  if (Acidente(i.codMotAfast)) {
-    if (i.infoMesmoMtv != snfNada)
-      Gerador.wCampo(tcStr, "", "infoMesmoMtv", 1, 1, 0, SimNaoFacultativoToStr(i.infoMesmoMtv));
-    if (i.tpAcidTransito != tpatNao)
-      Gerador.wCampo(tcStr, "", "tpAcidTransito", 1, 1, 0, TpAcidTransitoToStr(i.tpAcidTransito));
-  }
+  if (escrita(pmInfoMesmoMtv, i.infoMesmoMtv != snfNada))
+    Gerador.wCampo(tcStr, "", "infoMesmoMtv", 1, 1, 0, SimNaoFacultativoToStr(i.infoMesmoMtv));
+  if (escrita(pmTpAcidTransito, i.tpAcidTransito != tpatNao))
+    Gerador.wCampo(tcStr, "", "tpAcidTransito", 1, 1, 0, TpAcidTransitoToStr(i.tpAcidTransito));
   Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, i.Observacao);
-  if (s10 && DataInformada(i.perAquis.dtInicio)) {
+  if (escrita(pmPerAquis, DataInformada(i.perAquis.dtInicio) || DataInformada(i.perAquis.dtFim))) {
     Gerador.wGrupo("perAquis");
     Gerador.wCampo(tcDat, "", "dtInicio", 10, 10, 1, DataS2230(i.perAquis.dtInicio));
     if (DataInformada(i.perAquis.dtFim)) Gerador.wCampo(tcDat, "", "dtFim", 10, 10, 0, DataS2230(i.perAquis.dtFim));
     Gerador.wGrupo("/perAquis");
   }
-  // S-1.0 has no certificates; they stay in the event all the same, and each one given is told by
-  // an alert.
-  if (!s10 && i.infoAtestadoInst() && ComAtestado(i.codMotAfast)) GerarInfoAtestado(i.infoAtestado());
-  if (s10 && i.infoAtestadoInst())
-    for (int n = 0; n < i.infoAtestado().Count(); ++n) AlertarDadoSemLugar("infoAtestado");
-  if (!i.infoCessao.cnpjCess.empty()) {
+  // Each certificate given and not sent is named in the Log.
+  const int atestados = i.infoAtestadoInst() ? i.infoAtestado().Count() : 0;
+  if (escrita(pmInfoAtestado, atestados > 0, atestados)) GerarInfoAtestado(i.infoAtestado());
+  if (escrita(pmInfoCessao, !i.infoCessao.cnpjCess.empty())) {
     Gerador.wGrupo("infoCessao");
     Gerador.wCampo(tcStr, "", "cnpjCess", 14, 14, 1, i.infoCessao.cnpjCess);
     Gerador.wCampo(tcStr, "", "infOnus", 1, 1, 1, InfOnusToStr(i.infoCessao.infOnus));
     Gerador.wGrupo("/infoCessao");
   }
-  if (!i.infoMandSind.cnpjSind.empty()) {
+  if (escrita(pmInfoMandSind, !i.infoMandSind.cnpjSind.empty())) {
     Gerador.wGrupo("infoMandSind");
     Gerador.wCampo(tcStr, "", "cnpjSind", 14, 14, 1, i.infoMandSind.cnpjSind);
     Gerador.wCampo(tcStr, "", "infOnusRemun", 1, 1, 1, OnusRemunToStr(i.infoMandSind.infOnusRemun));
     Gerador.wGrupo("/infoMandSind");
   }
   // The S-1.0 schema places the elective mandate last.
-  if (s10 && !i.infoMandElet.cnpjMandElet.empty()) {
+  if (escrita(pmInfoMandElet, !i.infoMandElet.cnpjMandElet.empty() || i.infoMandElet.indRemunCargo != snfNada)) {
     Gerador.wGrupo("infoMandElet");
     Gerador.wCampo(tcStr, "", "cnpjMandElet", 14, 14, 1, i.infoMandElet.cnpjMandElet);
     if (i.infoMandElet.indRemunCargo != snfNada)
@@ -120,39 +218,61 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrab | TLeitorIniEvento::cvCodCateg);
 
+    using namespace pcesS2230;
     TiniAfastamento& i = infoAfastamento.iniAfastamento;
-    std::string sec = "iniAfastamento";
-    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
-    // The groups below are read when their section gives any value; their required keys are then
-    // required (a group is never dropped for its first key missing).
-    if (ini.SecaoComValor(sec)) {
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const bool v2x = versao != veS01_00_00;
+    const std::string sec = "iniAfastamento";
+    // The parts of the start given in their own sections: certificate N by its [infoAtestadoN] or
+    // its issuer's [emitenteN] (one digit: at most 9; a first nmEmit "FIM" ends the list).
+    bool atestados = false;
+    for (int n = 1; n <= 9 && !atestados; ++n) {
+      const std::string d = std::to_string(n);
+      if (ini.Texto("emitente" + d, "nmEmit") == "FIM") break;
+      atestados = ini.SecaoComValor("infoAtestado" + d) || ini.SecaoComValor("emitente" + d);
+    }
+    const bool partes = atestados || ini.SecaoComValor("perAquis") || ini.SecaoComValor("infoCessao") ||
+                        ini.SecaoComValor("infoMandSind") || ini.SecaoComValor("infoMandElet");
+    // The start is read when its section, or a section of its parts, gives any value: its date and
+    // reason are then required (a certificate, a cession or a mandate is never dropped for a start
+    // not given). Its groups are read when their section gives any value; their required keys are
+    // then required.
+    if (ini.SecaoComValor(sec) || partes) {
       i.DtIniAfast = ini.DataObrigatoria(sec, "dtIniAfast");
       // The reason is required and no default may state one; the accident's details are optional:
       // missing, they are not informed.
       i.codMotAfast = ini.CodigoObrigatorio(sec, "codMotAfast", StrToMotivosAfastamento);
-      // Written for an accident or illness only ("Somente pode ser preenchido se codMotAfast = [01,
-      // 03]"): given with another reason, refused naming both keys.
-      if (!Acidente(i.codMotAfast))
-        for (const char* chave : {"infoMesmoMtv", "tpAcidTransito"})
-          if (!ini.Texto(sec, chave).empty())
-            ini.DependenteSemLugar(sec, chave, "codMotAfast", ini.Texto(sec, "codMotAfast"));
-      i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "", StrToSimNaoFacultativo);
-      i.tpAcidTransito =
-          ini.Texto(sec, "tpAcidTransito").empty() ? tpatNao : ini.Codigo(sec, "tpAcidTransito", "", StrToTpAcidTransito);
-      i.Observacao = ini.Texto(sec, "observacao");
     }
+    const std::string motivo = ini.Texto(sec, "codMotAfast");
+    auto lugar = [&](TParteDoMotivo Parte) { return LugarDaParte(Parte, i.codMotAfast, versao); };
+    // A part the reason does not take in this layout is refused naming its first key given and the
+    // reason (the rule of pcesS2230::LugarDaParte).
+    auto recusarSeFora = [&](TParteDoMotivo Parte, const std::string& Secao) {
+      if (lugar(Parte) == lpRecusada)
+        ini.DependenteSemLugarEm(Secao, ini.PrimeiraChaveComValor(Secao), sec, "codMotAfast", motivo);
+    };
+    for (const auto& [parte, chave] :
+         {std::pair{pmInfoMesmoMtv, "infoMesmoMtv"}, std::pair{pmTpAcidTransito, "tpAcidTransito"}})
+      if (!ini.Texto(sec, chave).empty() && lugar(parte) == lpRecusada)
+        ini.DependenteSemLugar(sec, chave, "codMotAfast", motivo);
+    i.infoMesmoMtv = ini.Codigo(sec, "infoMesmoMtv", "", StrToSimNaoFacultativo);
+    i.tpAcidTransito =
+        ini.Texto(sec, "tpAcidTransito").empty() ? tpatNao : ini.Codigo(sec, "tpAcidTransito", "", StrToTpAcidTransito);
+    i.Observacao = ini.Texto(sec, "observacao");
 
-    // Certificate N (one digit: at most 9) is given by its [infoAtestadoN] or its issuer's
-    // [emitenteN], whichever gives a value: from 2.04.02 on a certificate may have no issuer (the
-    // group is optional there), 2.04.01 requires it. An issuer given has its keys required where the
-    // certificates are written (2.x); S-1.0 has none and demands none of their keys (the writer
-    // names each certificate in the Log as not sent). A first nmEmit "FIM" ends the list.
-    const bool comEmitente = Configuracoes().Geral()->VersaoDF == ve02_04_01;
+    // Certificate N is given by its [infoAtestadoN] or its issuer's [emitenteN], whichever gives a
+    // value: from 2.04.02 on a certificate may have no issuer (the group is optional there), 2.04.01
+    // requires it. An issuer given has its keys required where the certificates are written (2.x);
+    // S-1.0 has none and demands none of their keys (the writer names each certificate in the Log
+    // as not sent). A first nmEmit "FIM" ends the list. 2.x writes them for some reasons only: one
+    // given with another reason is refused naming its first key and the reason.
+    const bool comEmitente = versao == ve02_04_01;
     pcesLeitorIniGrupos::ParaCadaItemPorSecoes(
         ini, 1, [](const std::string& n) { return std::vector<std::string>{"infoAtestado" + n, "emitente" + n}; },
         [&](const std::string& n) {
-          TinfoAtestadoItem* a = i.infoAtestado().New();
           const std::string sa = "infoAtestado" + n, se = "emitente" + n;
+          recusarSeFora(pmInfoAtestado, ini.SecaoComValor(sa) ? sa : se);
+          TinfoAtestadoItem* a = i.infoAtestado().New();
           a->codCID = ini.Texto(sa, "codCID");
           // The days of leave, required where the certificate is written (2.x): none assumed.
           a->qtDiasAfast = ini.Inteiro32ObrigatorioSe(v2x, sa, "qtdDiasAfast");
@@ -164,50 +284,52 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
           e.ufOC = ini.Texto(se, "ufOC");  // optional: no state assumed
         },
         [&](const std::string& n) { return ini.Texto("emitente" + n, "nmEmit") == "FIM"; });
-    // 2.x writes certificates for the reasons above only: one given with another reason is refused
-    // naming both keys, never dropped. (S-1.0 has none and names each in the Log.)
-    if (v2x && i.infoAtestadoInst() && i.infoAtestado().Count() > 0 && ini.SecaoComValor("iniAfastamento") &&
-        !ComAtestado(i.codMotAfast))
-      for (int n = 1; n <= 9; ++n)
-        for (const std::string& secao : {"infoAtestado" + std::to_string(n), "emitente" + std::to_string(n)})
-          if (ini.SecaoComValor(secao))
-            ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "iniAfastamento", "codMotAfast",
-                                     ini.Texto("iniAfastamento", "codMotAfast"));
 
-    sec = "perAquis";
-    if (ini.SecaoComValor(sec)) {
-      i.perAquis.dtInicio = ini.DataObrigatoriaSe(!v2x, sec, "dtInicio");  // S-1.0's group
-      i.perAquis.dtFim = ini.Data(sec, "dtFim");
+    // The groups of the start. A group the layout has not (perAquis and infoMandElet in 2.x) is
+    // read without demands and named in the Log by the writer; one the layout requires for the
+    // reason is required.
+    auto grupo = [&](TParteDoMotivo Parte, const std::string& Secao) {
+      const bool dado = ini.SecaoComValor(Secao);
+      if (dado) recusarSeFora(Parte, Secao);
+      return dado || ParteExigida(Parte, i.codMotAfast, versao);
+    };
+    if (grupo(pmPerAquis, "perAquis")) {
+      i.perAquis.dtInicio = ini.DataObrigatoriaSe(!v2x, "perAquis", "dtInicio");  // S-1.0's group
+      i.perAquis.dtFim = ini.Data("perAquis", "dtFim");
     }
-
-    sec = "infoCessao";
-    if (ini.SecaoComValor(sec)) {
-      i.infoCessao.cnpjCess = ini.TextoObrigatorio(sec, "cnpjCess");
-      i.infoCessao.infOnus = ini.CodigoObrigatorio(sec, "infOnus", StrToInfOnus);  // required: never assumed
+    if (grupo(pmInfoCessao, "infoCessao")) {
+      i.infoCessao.cnpjCess = ini.TextoObrigatorio("infoCessao", "cnpjCess");
+      // required: never assumed
+      i.infoCessao.infOnus = ini.CodigoObrigatorio("infoCessao", "infOnus", StrToInfOnus);
     }
-    sec = "infoMandSind";
-    if (ini.SecaoComValor(sec)) {
-      i.infoMandSind.cnpjSind = ini.TextoObrigatorio(sec, "cnpjSind");
-      i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio(sec, "infOnusRemun", StrToOnusRemun);  // required: never assumed
+    if (grupo(pmInfoMandSind, "infoMandSind")) {
+      i.infoMandSind.cnpjSind = ini.TextoObrigatorio("infoMandSind", "cnpjSind");
+      // required: never assumed
+      i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio("infoMandSind", "infOnusRemun", StrToOnusRemun);
     }
-    sec = "infoMandElet";
-    if (ini.SecaoComValor(sec)) {
-      i.infoMandElet.cnpjMandElet = ini.TextoObrigatorioSe(!v2x, sec, "cnpjMandElet");  // S-1.0's group
-      i.infoMandElet.indRemunCargo = ini.Codigo(sec, "indRemunCargo", "", StrToSimNaoFacultativo);
+    if (grupo(pmInfoMandElet, "infoMandElet")) {
+      i.infoMandElet.cnpjMandElet = ini.TextoObrigatorioSe(!v2x, "infoMandElet", "cnpjMandElet");  // S-1.0's group
+      i.infoMandElet.indRemunCargo = ini.Codigo("infoMandElet", "indRemunCargo", "", StrToSimNaoFacultativo);
     }
 
-    sec = "infoRetif";
-    if (ini.SecaoComValor(sec)) {
+    std::string secao = "infoRetif";
+    if (ini.SecaoComValor(secao)) {
+      if (!InfoRetifCabe(IdeEvento.indRetif, DataInformada(i.DtIniAfast), versao)) {
+        if (IdeEvento.indRetif != ireRetificacao)
+          ini.DependenteSemLugarEm(secao, ini.PrimeiraChaveComValor(secao), "ideEvento", "indRetif",
+                                   IndRetificacaoToStr(IdeEvento.indRetif));
+        ini.DependenteSemSeletorEm(secao, ini.PrimeiraChaveComValor(secao), sec, "dtIniAfast");
+      }
       TinfoRetif& r = infoAfastamento.infoRetif;
-      r.origRetif = ini.Inteiro32Obrigatorio(sec, "origRetif");  // required: no origin assumed
+      r.origRetif = ini.Inteiro32Obrigatorio(secao, "origRetif");  // required: no origin assumed
       // Optional: a missing kind of process is not written, never an administrative one.
-      r.tpProcInformado = !ini.Texto(sec, "tpProc").empty();
-      if (r.tpProcInformado) r.tpProc = ini.Codigo(sec, "tpProc", "", StrToTpProc);
-      r.nrProc = ini.Texto(sec, "nrProc");
+      r.tpProcInformado = !ini.Texto(secao, "tpProc").empty();
+      if (r.tpProcInformado) r.tpProc = ini.Codigo(secao, "tpProc", "", StrToTpProc);
+      r.nrProc = ini.Texto(secao, "nrProc");
     }
 
-    sec = "fimAfastamento";
-    if (!ini.Texto(sec, "dtTermAfast").empty())
-      infoAfastamento.fimAfastamento.dtTermAfast = ini.Data(sec, "dtTermAfast");
+    secao = "fimAfastamento";
+    if (!ini.Texto(secao, "dtTermAfast").empty())
+      infoAfastamento.fimAfastamento.dtTermAfast = ini.Data(secao, "dtTermAfast");
   });
 }

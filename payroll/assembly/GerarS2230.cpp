@@ -3,6 +3,7 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2230.h"
+#include "esocial/events/pcesS2230Motivos.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/records/US2230.h"
@@ -23,15 +24,46 @@ std::string BrancosDuplosReduzidos(const std::string& Texto) {
   return r;
 }
 
+// A part of the start given where the reason's rule (pcesS2230::LugarDaParte) does not take it in
+// the layout is refused naming its key as the file writes it, its value and the reason's code;
+// one the layout has not (the certificate in S-1.0) is filled all the same, and the writer names
+// it in the Log. The same rule as the INI reader's, so that both roads agree.
+void RecusarSeFora(const TFolha& Folha, const TiniAfastamento& ini, pcesS2230::TParteDoMotivo Parte,
+                   std::string_view Campo, const std::string& Valor) {
+  if (pcesS2230::LugarDaParte(Parte, ini.codMotAfast, Folha.Leiaute()) == pcesS2230::lpRecusada)
+    ErroCampo(Campo, Valor,
+              "não cabe com o motivo do afastamento (CodMotAfast " + MotivosAfastamentoToStr(ini.codMotAfast) +
+                  ") no leiaute " + NomeLeiaute(Folha.Leiaute()));
+}
+
+// The first key given of a group, with its value as the file writes it ({nullptr, ""} when none).
+std::pair<std::string_view, std::string> PrimeiraDada(std::initializer_list<TChaveDoGrupo> Chaves) {
+  for (const TChaveDoGrupo& c : Chaves)
+    if (!Trim(*c.Valor).empty()) return {c.Campo, *c.Valor};
+  return {};
+}
+
 void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
-  // The certificate (2.x; S-1.0 has none, and its writer names it as not sent) goes with its days,
-  // its diagnosis when given; its issuer, when given, with name, council and number. A value left
-  // out is refused naming it: never the certificate dropped, never a council assumed.
-  // The certificate goes with the leaves of an accident or of a maternity leave's extension (the
-  // writer's condition): there its elements are asked for.
-  if (Folha.Leiaute() < veS01_00_00 &&
-      (ini.codMotAfast == mtvAcidenteDoencaTrabalho || ini.codMotAfast == mtvAcidenteDoencaNaoTrabalho ||
-       ini.codMotAfast == mtvLicencaMaternidadeAntecipacaoProrrogacao)) {
+  // The certificate goes with its days, its diagnosis when given; its issuer, when given, with
+  // name, council and number. A value left out is refused naming it: never the certificate
+  // dropped, never a council assumed. Its elements are asked for where it is written (2.x, for
+  // the reasons that take it).
+  const auto [campo, valor] = PrimeiraDada({{"[infoAtestado] CodCid", &r.CodCid, false},
+                                            {"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, false},
+                                            {"[emitente] nmEmit", &r.nmEmit, false},
+                                            {"[emitente] ideOC", &r.ideOC, false},
+                                            {"[emitente] nrOc", &r.nrOc, false},
+                                            {"[emitente] ufOc", &r.ufOc, false}});
+  if (campo.empty()) return;
+  // The codes are checked first: a value outside its list is refused as such, whatever the reason.
+  TinfoAtestadoItem item;
+  item.codCID = r.CodCid;
+  if (!r.qtDiasAfast.empty()) item.qtDiasAfast = Inteiro32("[infoAtestado] qtDiasAfast", r.qtDiasAfast);
+  if (!r.ideOC.empty())
+    item.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("[emitente] ideOC", r.ideOC, 5, "1 a 4, 9");
+  RecusarSeFora(Folha, ini, pcesS2230::pmInfoAtestado, campo, valor);
+  if (pcesS2230::LugarDaParte(pcesS2230::pmInfoAtestado, ini.codMotAfast, Folha.Leiaute()) ==
+      pcesS2230::lpEnviada) {
     ExigirChavesDoGrupo({{"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, true},
                          {"[infoAtestado] CodCid", &r.CodCid, false},
                          {"[emitente] nmEmit", &r.nmEmit, false},
@@ -43,16 +75,16 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
                          {"[emitente] nrOc", &r.nrOc, true},
                          {"[emitente] ufOc", &r.ufOc, false}});
   }
-  if (r.CodCid.empty() && r.qtDiasAfast.empty() && r.nmEmit.empty() && r.ideOC.empty() && r.nrOc.empty() &&
-      r.ufOc.empty())
-    return;
   TinfoAtestadoItem& a = *ini.infoAtestado().New();
-  a.codCID = r.CodCid;
-  if (!r.qtDiasAfast.empty()) a.qtDiasAfast = Inteiro32("[infoAtestado] qtDiasAfast", r.qtDiasAfast);
-  if (!r.nmEmit.empty()) a.Emitente().nmEmit = r.nmEmit;
-  if (!r.ideOC.empty()) a.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("[emitente] ideOC", r.ideOC, 5, "1 a 4, 9");
-  if (!r.nrOc.empty()) a.Emitente().nrOc = r.nrOc;
-  if (!r.ufOc.empty()) a.Emitente().ufOC = r.ufOc;
+  a.codCID = item.codCID;
+  a.qtDiasAfast = item.qtDiasAfast;
+  if (!r.nmEmit.empty() || !r.ideOC.empty() || !r.nrOc.empty() || !r.ufOc.empty()) {
+    TEmitente& e = a.Emitente();
+    e.nmEmit = r.nmEmit;
+    if (!r.ideOC.empty()) e.ideOC = item.Emitente().ideOC;
+    e.nrOc = r.nrOc;
+    e.ufOC = r.ufOc;
+  }
 }
 
 void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
@@ -60,38 +92,73 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
                          {r.VerProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
-  // A leave's reason given without its start date: the start is never dropped.
-  if (r.DtIniAfast.empty() && !r.CodMotAfast.empty())
-    ErroCampo("DtIniAfast", r.DtIniAfast, "data de início do afastamento não informada");
+  // A fact of the start given without its date: the start (and the fact) is never dropped.
+  if (r.DtIniAfast.empty()) {
+    const auto [campo, valor] = PrimeiraDada({{"CodMotAfast", &r.CodMotAfast, false},
+                                              {"InfoMesmoMtv", &r.InfoMesmoMtv, false},
+                                              {"TpAcidTransito", &r.TpAcidTransito, false},
+                                              {"observacao", &r.observacao, false},
+                                              {"[infoAtestado] CodCid", &r.CodCid, false},
+                                              {"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, false},
+                                              {"[emitente] nmEmit", &r.nmEmit, false},
+                                              {"[emitente] ideOC", &r.ideOC, false},
+                                              {"[emitente] nrOc", &r.nrOc, false},
+                                              {"[emitente] ufOc", &r.ufOc, false},
+                                              {"[infoCessao] cnpjCess", &r.cnpjCess, false},
+                                              {"[infoCessao] infOnus", &r.infOnus, false},
+                                              {"[infoMandSind] cnpjSind", &r.cnpjSind, false},
+                                              {"[infoMandSind] infOnusRemun", &r.infOnusRemun, false}});
+    if (!campo.empty())
+      ErroCampo("DtIniAfast", r.DtIniAfast,
+                "data de início do afastamento não informada (o início é dado pelo campo " + std::string(campo) + ")");
+  }
   if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
   // A leave states its reason: none is assumed for it.
   if (!r.CodMotAfast.empty())
     ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
   else if (!r.DtIniAfast.empty())
     ErroCampo("CodMotAfast", r.CodMotAfast, "motivo do afastamento não informado");
-  if (!r.InfoMesmoMtv.empty())  // the ordinal of "S", "N"
+  if (!r.InfoMesmoMtv.empty()) {  // the ordinal of "S", "N"
     ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2) + 1);
-  if (!r.TpAcidTransito.empty())
+    RecusarSeFora(Folha, ini, pcesS2230::pmInfoMesmoMtv, "InfoMesmoMtv", SimNaoFacultativoToStr(ini.infoMesmoMtv));
+  }
+  if (!r.TpAcidTransito.empty()) {
     ini.tpAcidTransito = OrdinalDoArquivo<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
+    RecusarSeFora(Folha, ini, pcesS2230::pmTpAcidTransito, "TpAcidTransito", CodigoDoArquivo(r.TpAcidTransito));
+  }
   if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
   PreencherAtestado(Folha, ini, r);
-  // The cession, the union mandate and the retification's origin, each with the elements the layouts
-  // require of it (by the layouts' own codes).
-  ExigirChavesDoGrupo({{"[infoCessao] cnpjCess", &r.cnpjCess, true}, {"[infoCessao] infOnus", &r.infOnus, true}});
+  // The cession and the union mandate, each with the elements the layouts require of it (by the
+  // layouts' own codes), where the reason takes it; required where the reason requires it.
+  auto grupo = [&](pcesS2230::TParteDoMotivo Parte, const TChaveDoGrupo& Chave, const TChaveDoGrupo& Onus) {
+    const auto [campo, valor] = PrimeiraDada({Chave, Onus});
+    if (!campo.empty()) RecusarSeFora(Folha, ini, Parte, campo, valor);
+    if (!r.DtIniAfast.empty() && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()))
+      ValorExigido(Chave.Campo, Trim(*Chave.Valor));
+    ExigirChavesDoGrupo({Chave, Onus});
+  };
+  grupo(pcesS2230::pmInfoCessao, {"[infoCessao] cnpjCess", &r.cnpjCess, true},
+        {"[infoCessao] infOnus", &r.infOnus, true});
   if (!Trim(r.cnpjCess).empty()) {
     ini.infoCessao.cnpjCess = Trim(r.cnpjCess);
     ini.infoCessao.infOnus = Codigo("[infoCessao] infOnus", Trim(r.infOnus), StrToInfOnus);
   }
-  ExigirChavesDoGrupo(
-      {{"[infoMandSind] cnpjSind", &r.cnpjSind, true}, {"[infoMandSind] infOnusRemun", &r.infOnusRemun, true}});
+  grupo(pcesS2230::pmInfoMandSind, {"[infoMandSind] cnpjSind", &r.cnpjSind, true},
+        {"[infoMandSind] infOnusRemun", &r.infOnusRemun, true});
   if (!Trim(r.cnpjSind).empty()) {
     ini.infoMandSind.cnpjSind = Trim(r.cnpjSind);
     ini.infoMandSind.infOnusRemun = Codigo("[infoMandSind] infOnusRemun", Trim(r.infOnusRemun), StrToOnusRemun);
   }
+  // The retification's origin.
   ExigirChavesDoGrupo({{"[infoRetif] origRetif", &r.origRetif, true},
                        {"[infoRetif] tProc", &r.tProc, false},
                        {"[infoRetif] nrProc", &r.nrProc, false}});
   if (!Trim(r.origRetif).empty()) {
+    if (!pcesS2230::InfoRetifCabe(ev.IdeEvento.indRetif, !r.DtIniAfast.empty(), Folha.Leiaute()))
+      ErroCampo("[infoRetif] origRetif", r.origRetif,
+                ev.IdeEvento.indRetif != ireRetificacao
+                    ? "a origem da retificação só cabe num evento retificador (indRetif 2) no leiaute S-1.0"
+                    : "a origem da retificação só cabe com o início do afastamento (DtIniAfast) no leiaute S-1.0");
     TinfoRetif& retif = ev.infoAfastamento.infoRetif;
     retif.origRetif = Inteiro32("[infoRetif] origRetif", Trim(r.origRetif));
     if (retif.origRetif < 1 || retif.origRetif > 3)

@@ -485,6 +485,14 @@ inline const std::vector<TExcecao> kGruposExigidos = {
      "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "
      "{procAdmJudRat}(1005_infoEstab_inclusao_dadosEstab_aliqGilrat_procAdmJudRat))\" (o texto dá aliqRat): sem a "
      "seção, a alíquota é recusada nomeando o processo"},
+    {"S-2230", "infoCessao", "cnpjCess", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo infoCessao: \"CONDICAO_GRUPO: O (se {codMotAfast}(../codMotAfast) = [14]); N (nos demais casos)\" (o texto dá o motivo 14): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-2230", "infoMandSind", "cnpjSind", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo infoMandSind: \"CONDICAO_GRUPO: O (se {codMotAfast}(../codMotAfast) = [24]); N (nos demais casos)\" (o texto dá o motivo 24): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-2230", "iniAfastamento", "dtIniAfast", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "o esquema de cada leiaute põe perAquis, infoAtestado, infoCessao, infoMandSind e infoMandElet dentro de "
+     "iniAfastamento, e o S-1.0 diz de infoRetif \"OC ((se {indRetif} = [2]) E (o grupo {iniAfastamento} estiver "
+     "preenchido); N (nos demais casos)\": sem a seção, as partes dadas exigem o início, o erro da sua data"},
 };
 
 }  // namespace propriedades

@@ -107,7 +107,7 @@ TEST_F(IniChavesDoLeiaute, AKeyOfAnElementOnly2xHasIsRequiredThereAndNotInS10) {
       {"burden of a ceded worker's pay", "S2300-utf8.ini", "S-2300", "tpRegPrev=2\ninfOnus=1\n", "tpRegPrev=2\n",
        "evtTSVInicio", "infoTrabCedido", "infOnus", "infoTSVInicio/infoComplementares/infoTrabCedido/matricCed",
        "CED-01"},
-      {"council of a certificate's issuer", "S2230-completo.ini", "S-2230", "nmEmit=JOAO DA SILVA\nideOC=1\n",
+      {"council of a certificate's issuer", "S2230-atestado.ini", "S-2230", "nmEmit=JOAO DA SILVA\nideOC=1\n",
        "nmEmit=JOAO DA SILVA\n", "evtAfastTemp", "emitente1", "ideOC", "infoAfastamento/iniAfastamento/codMotAfast",
        "01"},
       {"hiring quota of disabled workers", "S1005-completo.ini", "S-1005", "contPCD=9\nnrProcJud=", "nrProcJud=",
@@ -310,7 +310,10 @@ TEST_F(IniChavesDoLeiaute, AReceiptBesideAnOriginalIsLeftOutWithALogLine) {
   for (const auto& [v, fixture] : textos) {
     SCOPED_TRACE(fixture);
     const std::string base = Fixture(fixture);
-    const Resultado original = Carregar(v, Trocar(base, "indRetif=2\n", "indRetif=1\n"), "S-2230");
+    // S-1.0 takes the rectification's origin in a rectifying event only: the original goes without it.
+    const std::string textoOriginal = Trocar(base, "indRetif=2\n", "indRetif=1\n");
+    const Resultado original = Carregar(
+        v, v == veS01_00_00 ? esocialtest::SemSecaoIni(textoOriginal, "infoRetif") : textoOriginal, "S-2230");
     ASSERT_EQ(original.erro, "");
     EXPECT_EQ(Valor(original.xml, "ideEvento/indRetif"), "1");
     EXPECT_EQ(original.xml.find("nrRecibo"), std::string::npos);
@@ -377,7 +380,7 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
       {"S1207-S10-completo.ini", "S-1207", "ideBenef/cpfBenef", "52998224725"},
       {"S1200-S10-completo.ini", "S-1200", "ideTrabalhador/infoComplem/sucessaoVinc/nrInsc", "11222333000181"},
       {"S1210-S10-completo.ini", "S-1210", "ideBenef/infoPgto/ideDmDev", "DM1|DM2"},
-      {"S2230-S10-completo.ini", "S-2230", "infoAfastamento/iniAfastamento/infoMandElet/cnpjMandElet", "11222333000181"},
+      {"S2230-S10-mandelet.ini", "S-2230", "infoAfastamento/iniAfastamento/infoMandElet/cnpjMandElet", "11222333000181"},
       {"S2299-S10-completo.ini", "S-2299", "infoDeslig/infoInterm/dia", "5|12"},
       {"S2399-S10-completo.ini", "S-2399", "infoTSVTermino/verbasResc/dmDev/ideDmDev", "D1|D2"},
   };

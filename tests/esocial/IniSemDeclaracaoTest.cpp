@@ -207,13 +207,17 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     Novo(v);
     const std::string xml = Carregar(
-        FixtureComTrocas("S2230-completo.ini", {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}, {"indRemunCargo=N\n", ""}}),
+        FixtureComTrocas(v == veS01_00_00 ? "S2230-S10-completo.ini" : "S2230-completo.ini",
+                         {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}}),
         teS2230, "evtAfastTemp");
     EXPECT_TRUE(Tem(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
         << xml;
-    EXPECT_FALSE(Tem(xml, "infoMesmoMtv") || Tem(xml, "tpAcidTransito") || Tem(xml, "indRemunCargo")) << xml;
+    EXPECT_FALSE(Tem(xml, "infoMesmoMtv") || Tem(xml, "tpAcidTransito")) << xml;
     if (v == veS01_00_00) {
-      EXPECT_TRUE(Tem(xml, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << xml;
+      Novo(v);
+      const std::string eletivo =
+          Carregar(FixtureComTrocas("S2230-S10-mandelet.ini", {{"indRemunCargo=N\n", ""}}), teS2230, "evtAfastTemp");
+      EXPECT_TRUE(Tem(eletivo, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << eletivo;
     }
   }
   // Given, they are written as given.

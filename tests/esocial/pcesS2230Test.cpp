@@ -109,7 +109,14 @@ TEST_F(S2230, DetailsOfAReasonThatHasNoPlaceForThemAreRefused) {
        "\"17\" da seção [iniAfastamento], que não o admite; o evento não foi carregado."},
       {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=35", 0), ve02_05_00, ""},
       // S-1.0 has no certificates: named in the Log, whatever the reason.
-      {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=17", 0), veS01_00_00, ""},
+      {esocialtest::SemSecaoIni(
+           esocialtest::SemSecaoIni(SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=17", 0), "infoCessao"),
+           "infoMandSind"),
+       veS01_00_00, ""},
+      // S-1.0's cession goes with reason 14 only ("O (se {codMotAfast} = [14]); N (nos demais casos)").
+      {SubstituirTexto(semAcidente, "codMotAfast=01", "codMotAfast=17", 0), veS01_00_00,
+       "Evento evtAfastTemp, seção [infoCessao], chave cnpjCess: valor \"11222333000181\" informado com a chave "
+       "codMotAfast \"17\" da seção [iniAfastamento], que não o admite; o evento não foi carregado."},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.erro);
@@ -127,7 +134,7 @@ TEST_F(S2230, DetailsOfAReasonThatHasNoPlaceForThemAreRefused) {
 
 TEST_F(S2230, CertificatesAreReadFromTheirOwnOrTheirIssuersSections) {
   const std::string inicio = base.substr(0, base.find("[emitente1]"));
-  const std::string fim = base.substr(base.find("[perAquis]"));
+  const std::string fim = base.substr(base.find("[infoCessao]"));
   // The council is required; the state, optional, is not assumed.
   TEvtAfastTemp& ev = Ler(inicio + "[emitente1]\nnmEmit=JOAO DA SILVA\nideOC=1\nnrOc=123456\n[infoAtestado1]\n"
                                    "codCID=J11\nqtdDiasAfast=3\n" + fim);
@@ -178,49 +185,90 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
   TEvtAfastTemp ev(c.get());
   PreencherS2230(ev);
   const std::string xml = Gerar(ev, veS01_00_00);
-  EXPECT_TRUE(Tem(xml, "<observacao>Afastamento por acidente no trajeto</observacao><perAquis>"
-                       "<dtInicio>2023-03-01</dtInicio><dtFim>2024-02-28</dtFim></perAquis><infoCessao>"
-                       "<cnpjCess>11222333000181</cnpjCess><infOnus>2</infOnus></infoCessao><infoMandSind>"
-                       "<cnpjSind>11444777000161</cnpjSind><infOnusRemun>2</infOnusRemun></infoMandSind><infoMandElet>"
-                       "<cnpjMandElet>11222333000181</cnpjMandElet><indRemunCargo>N</indRemunCargo></infoMandElet>"
-                       "</iniAfastamento>"))
-      << xml;
+  EXPECT_TRUE(Tem(xml, "<observacao>Afastamento por acidente no trajeto</observacao></iniAfastamento>")) << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
   EXPECT_EQ(ev.infoAfastamento.iniAfastamento.infoAtestado().Count(), 2);  // kept all the same
-  // One alert per certificate left out, and no other.
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << ev.Gerador.ListaDeAlertas.Text();
-  for (const std::string& a : ev.Gerador.ListaDeAlertas)
-    EXPECT_TRUE(Tem(a, "/infoAtestado() - S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.")) << a;
-  EXPECT_EQ(ev.AlertasLeiaute().Count(), 2);
-  Gerar(ev, ve02_05_00);
-  EXPECT_EQ(ev.AlertasLeiaute().Count(), 0);
-  ev.infoAfastamento.iniAfastamento.perAquis.dtFim = 0;
+  // One alert per certificate left out, and one per group the reason (01) does not take: each part
+  // given is named, none dropped without a word.
+  std::vector<std::string> alertas;
+  for (const std::string& a : ev.AlertasLeiaute()) alertas.push_back(a.substr(a.find("S-2230: ")));
+  EXPECT_EQ(alertas, (std::vector<std::string>{
+                         "S-2230: perAquis não cabe com o motivo codMotAfast \"01\" e não será enviado.",
+                         "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
+                         "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
+                         "S-2230: infoCessao não cabe com o motivo codMotAfast \"01\" e não será enviado.",
+                         "S-2230: infoMandSind não cabe com o motivo codMotAfast \"01\" e não será enviado.",
+                         "S-2230: infoMandElet não cabe com o motivo codMotAfast \"01\" e não será enviado."}));
+  // Each group with the reason that takes it, in the schema's place.
+  TiniAfastamento& i = ev.infoAfastamento.iniAfastamento;
+  i.infoMesmoMtv = snfNada;
+  i.tpAcidTransito = tpatNao;
+  i.infoAtestado().Clear();
+  const struct {
+    tpMotivosAfastamento motivo;
+    std::string grupo;
+  } casos[] = {
+      {mtvGozoFeriasRecesso, "<perAquis><dtInicio>2023-03-01</dtInicio><dtFim>2024-02-28</dtFim></perAquis>"},
+      {mtvCessaoRequisicao, "<infoCessao><cnpjCess>11222333000181</cnpjCess><infOnus>2</infOnus></infoCessao>"},
+      {mtvMandatoSindical,
+       "<infoMandSind><cnpjSind>11444777000161</cnpjSind><infOnusRemun>2</infOnusRemun></infoMandSind>"},
+      {mtvMandatoEleitoralSemRemuneracao,
+       "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet><indRemunCargo>N</indRemunCargo></infoMandElet>"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.grupo);
+    i.codMotAfast = k.motivo;
+    const std::string x = Gerar(ev, veS01_00_00);
+    EXPECT_TRUE(Tem(x, "</observacao>" + k.grupo + "</iniAfastamento>")) << x;
+    EXPECT_EQ(ev.AlertasLeiaute().Count(), 3);  // the three other groups
+  }
+  i.codMotAfast = mtvGozoFeriasRecesso;
+  i.perAquis.dtFim = 0;
   EXPECT_TRUE(Tem(Gerar(ev, veS01_00_00), "<perAquis><dtInicio>2023-03-01</dtInicio></perAquis>"));
-  ev.infoAfastamento.iniAfastamento.perAquis.dtInicio = 0;
-  EXPECT_FALSE(Tem(Gerar(ev, veS01_00_00), "perAquis"));
+  // 2.x has no acquisition period nor elective mandate: each given is named in the Log.
   for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00}) {
     const std::string x = Gerar(ev, v);
     EXPECT_FALSE(Tem(x, "perAquis") || Tem(x, "infoMandElet"));
+    std::string alertas2x;
+    for (const std::string& a : ev.AlertasLeiaute()) alertas2x += a + "\n";
+    EXPECT_TRUE(Tem(alertas2x, "perAquis não cabe no leiaute")) << alertas2x;
+    EXPECT_TRUE(Tem(alertas2x, "infoMandElet não cabe no leiaute")) << alertas2x;
   }
 }
 
 TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
-  TEvtAfastTemp ev(c.get());
-  ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
+  auto valido = [&](const std::string& texto) {
+    TEvtAfastTemp* ev = &Ler(texto, veS01_00_00);
+    const std::string xml = ev->XML();
+    EXPECT_TRUE(XMLContemAssinatura(xml));
+    std::string saida;
+    EXPECT_TRUE(esocialtest::XmlLintAceita(
+        xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtAfastTemp.xsd"), dir.Path(), &saida))
+        << saida;
+    return ev;
+  };
+  // The 2.x text of an accident, without the groups its reason does not take in S-1.0.
+  TEvtAfastTemp& ev = *valido(esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(base, "infoCessao"), "infoMandSind"));
   const std::string xml = ev.XML();
-  ASSERT_TRUE(XMLContemAssinatura(xml));
-  std::string saida;
-  EXPECT_TRUE(esocialtest::XmlLintAceita(
-      xml, esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtAfastTemp.xsd"), dir.Path(), &saida))
-      << saida;
   EXPECT_TRUE(Tem(xml, "<iniAfastamento><dtIniAfast>2024-03-01</dtIniAfast><codMotAfast>01</codMotAfast>")) << xml;
-  EXPECT_TRUE(Tem(xml, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet>")) << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
   ASSERT_EQ(ev.AlertasLeiaute().Count(), 2);
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << ev.Gerador.ListaDeAlertas.Text();
   for (const std::string& a : ev.AlertasLeiaute())
     EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.")) << a;
+  // Each group of S-1.0 with the reason that takes it.
+  for (const auto& [variante, grupo] : std::vector<std::pair<std::string, std::string>>{
+           {"S10-ferias", "<codMotAfast>15</codMotAfast><observacao>Ferias</observacao><perAquis><dtInicio>"
+                          "2023-03-01</dtInicio><dtFim>2024-02-28</dtFim></perAquis>"},
+           {"S10-cessao", "<infoCessao><cnpjCess>11222333000181</cnpjCess><infOnus>2</infOnus></infoCessao>"},
+           {"S10-mandsind", "<infoMandSind><cnpjSind>11444777000161</cnpjSind><infOnusRemun>2</infOnusRemun>"},
+           {"S10-mandelet", "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet><indRemunCargo>N"}}) {
+    SCOPED_TRACE(variante);
+    TEvtAfastTemp* lido = valido(testpki::ReadFileBytes(FixtureDesligamento(teS2230, variante)));
+    EXPECT_TRUE(Tem(lido->XML(), grupo)) << lido->XML();
+    EXPECT_EQ(lido->AlertasLeiaute().Count(), 0);
+  }
 }
 
 TEST_F(S2230, DefaultsOfTheStartAndValuesThatDoNotConvert) {

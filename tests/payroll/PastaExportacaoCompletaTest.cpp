@@ -910,6 +910,71 @@ TEST_P(GerarPastaCompleta, EachFactLeftOutOrOutOfItsListIsRefusedNamingItsKeyOrW
   }
 }
 
+// ---- The folder's leave: a maternity leave (reason 18) with its certificate -----------------------
+
+// The folder's leave as the payroll writes it, with its certificate (CID O80, 180 days) and the
+// certificate's issuer in every layout, imported alone. S-1.0 sends the leave, its values at their
+// elements, and names the certificate in the Log (it has no certificates); 2.x writes certificates
+// for accidents, illnesses and the extended maternity leave only, and refuses this one naming the
+// certificate's key and the reason. The accident's details given with the same reason are refused
+// in both layouts, naming their key.
+TEST_P(GerarPastaCompleta, AMaternityLeaveWithItsCertificateIsSentAndLoggedOrRefusedByName) {
+  const TVersaoeSocial versao = GetParam();
+  const bool s10 = versao == veS01_00_00;
+  using TTrocas = std::vector<std::array<const char*, 3>>;
+  const TTrocas atestado = {{"[infoAtestado]", "CodCid", "O80"}, {"[infoAtestado]", "qtDiasAfast", "180"},
+                            {"[emitente]", "nmEmit", "Dra. Lúcia"}, {"[emitente]", "ideOC", "1"},
+                            {"[emitente]", "nrOc", "12345"},        {"[emitente]", "ufOc", "SP"}};
+  int n = 0;
+  auto gerar = [&](const TTrocas& trocas) -> IColecaoEventos& {
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {PastaParaGerar(versao).Arquivo("S2230.ini")};
+    for (const auto& t : trocas) pasta.TrocarValor("S2230.ini", t[0], t[1], t[2]);
+    for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    janela.Log.clear();
+    EXPECT_EQ(CarregarEGerar(pasta, "afastamento" + std::to_string(++n)), "");
+    return *ColecaoDoTipo(*janela.Componente().Eventos(), "S-2230");
+  };
+  const std::string recusa = "GerarS2230, registro 1: campo ";
+  IColecaoEventos& lista = gerar(atestado);
+  if (s10) {
+    ConferirEnviadoOuRecusado(lista, "S2230.ini", nullptr, versao, "infoAfastamento/iniAfastamento/codMotAfast", "18");
+    ASSERT_EQ(lista.Count(), 1);
+    const std::string xml = lista.Evento(0)->XML();
+    EXPECT_EQ(Valor(xml, lista.Tag(), "infoAfastamento/iniAfastamento/dtIniAfast"), "2024-04-01");
+    EXPECT_EQ(Valor(xml, lista.Tag(), "infoAfastamento/iniAfastamento/observacao"), "Licenca");
+    EXPECT_EQ(xml.find("infoAtestado"), std::string::npos);
+    EXPECT_EQ(xml.find("infoMesmoMtv"), std::string::npos);
+    std::vector<std::string> ditos;
+    for (const std::string& l : janela.Log)
+      if (l.find("S-2230: ") != std::string::npos) ditos.push_back(l.substr(l.find("S-2230: ")));
+    EXPECT_EQ(ditos, std::vector<std::string>{"S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado."});
+  } else {
+    ConferirEnviadoOuRecusado(lista, "S2230.ini",
+                              (recusa + "[infoAtestado] CodCid, valor \"O80\": não cabe com o motivo do afastamento "
+                                        "(CodMotAfast 18) no leiaute 2.05.00")
+                                  .c_str(),
+                              versao, nullptr, "");
+    // Without the certificate the leave goes.
+    ConferirEnviadoOuRecusado(gerar({}), "S2230.ini", nullptr, versao, "infoAfastamento/iniAfastamento/codMotAfast",
+                              "18");
+  }
+  const std::string leiaute = s10 ? "S-1.0" : "2.05.00";
+  for (const auto& [chave, valor, enviado] : std::vector<std::array<const char*, 3>>{
+           {"InfoMesmoMtv", "S", "S"}, {"InfoMesmoMtv", "N", "N"}, {"TpAcidTransito", "4", "4"}}) {
+    SCOPED_TRACE(std::string(chave) + "=" + valor);
+    TTrocas trocas = atestado;
+    if (!s10) trocas.clear();
+    trocas.push_back({"[iniAfastamento]", chave, valor});
+    ConferirEnviadoOuRecusado(gerar(trocas), "S2230.ini",
+                              (recusa + chave + ", valor \"" + enviado +
+                               "\": não cabe com o motivo do afastamento (CodMotAfast 18) no leiaute " + leiaute)
+                                  .c_str(),
+                              versao, nullptr, "");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leiautes, GerarPastaCompleta, ::testing::Values(ve02_05_00, veS01_00_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
                            return "v" + VersaoeSocialToStr(i.param);

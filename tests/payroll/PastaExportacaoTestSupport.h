@@ -273,6 +273,22 @@ inline TPastaExportacao PastaExportacaoCompleta() {
   return p;
 }
 
+// The folder's leave for sending: a maternity leave of the "Empresa Cidadã" programme (reason 18)
+// with its certificate (CID O80, 180 days) and the certificate's issuer. The reason takes no
+// accident details (their keys left empty). 2.x writes certificates for accidents, illnesses and
+// the extended maternity leave only and refuses this one by name (see the test of the leave),
+// so there the file gives none; S-1.0 has no certificates, and the Log names it as not sent.
+inline void AfastamentoParaGerar(TPastaExportacao& p, TVersaoeSocial Versao) {
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "");
+  p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
+  p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
+  if (Versao != veS01_00_00) {
+    p.TrocarValor("S2230.ini", "[infoAtestado]", "CodCid", "");
+    p.TrocarValor("S2230.ini", "[infoAtestado]", "qtDiasAfast", "");
+    for (const char* chave : {"nmEmit", "ideOC", "nrOc", "ufOc"}) p.TrocarValor("S2230.ini", "[emitente]", chave, "");
+  }
+}
+
 // The folder as the payroll writes it for sending: the codes outside the lists that the import test
 // stores (and that the builders refuse by their error path) become codes of the lists.
 inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
@@ -297,9 +313,7 @@ inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
   p.TrocarValor("S2206.ini", "[horContratual]", "tpJornada", "2");
   p.TrocarValor("S2206.ini", "[horario01]", "dia", "2");
   p.TrocarValor("S2206.ini", "[localTrabGeral]", "tpInsc", "0");  // the file's ordinal of a CNPJ
-  p.TrocarValor("S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", "N");
-  p.TrocarValor("S2230.ini", "[iniAfastamento]", "TpAcidTransito", "");
-  p.TrocarValor("S2230.ini", "[emitente]", "ideOC", "1");
+  AfastamentoParaGerar(p, Versao);
   p.TrocarValor("S2299.ini", "[infoDeslig]", "indPagtoAPI", "N");
   p.TrocarValor("S2299.ini", "[infoDeslig]", "pensAlim", "1");  // no alimony
   p.TrocarValor("S1200.ini", "[infoAgNocivo010011]", "grauExp", "1");
@@ -670,16 +684,28 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                      {"[infoContrato]", "dtIngrCarr", "01/03/2024"},
                      {"[servPubl]", "mtvAlter", "1"}});
 
+  // The leave's reason decides its parts: an accident with its details and certificate (S-1.0
+  // names the certificate in the Log), a cession (14) and a union mandate (24), each where its
+  // reason takes it.
   mais("S2230.ini", com(retificacao, {{"[iniAfastamento]", "CodMotAfast", "1"},
+                                      {"[iniAfastamento]", "InfoMesmoMtv", "S"},
                                       {"[iniAfastamento]", "TpAcidTransito", "1"},
-                                      {"[infoCessao]", "cnpjCess", "11222333000181"},
-                                      {"[infoCessao]", "infOnus", "1"},
-                                      {"[infoMandSind]", "cnpjSind", "11222333000181"},
-                                      {"[infoMandSind]", "infOnusRemun", "1"},
+                                      {"[infoAtestado]", "CodCid", "S822"},
+                                      {"[infoAtestado]", "qtDiasAfast", "15"},
+                                      {"[emitente]", "nmEmit", "Dr. Paulo"},
+                                      {"[emitente]", "ideOC", "1"},
+                                      {"[emitente]", "nrOc", "54321"},
+                                      {"[emitente]", "ufOc", "SP"},
                                       {"[infoRetif]", "origRetif", "1"},
                                       {"[infoRetif]", "tProc", "1"},
                                       {"[infoRetif]", "nrProc", "00012345620248260100"},
                                       {"[finAfastamento]", "dttermAfast", "30/04/2024"}}));
+  mais("S2230.ini", {{"[iniAfastamento]", "CodMotAfast", "14"},
+                     {"[infoCessao]", "cnpjCess", "11222333000181"},
+                     {"[infoCessao]", "infOnus", "1"}});
+  mais("S2230.ini", {{"[iniAfastamento]", "CodMotAfast", "24"},
+                     {"[infoMandSind]", "cnpjSind", "11222333000181"},
+                     {"[infoMandSind]", "infOnusRemun", "1"}});
   mais("S2250.ini", com(retificacao, {{"[detAvPrevio]", "observacao", "Aviso do empregador"}}));
   mais("S2250.ini", {{"[evtAfastTemp]", "cancelamento", "S"},
                      {"[detAvPrevio]", "dtAvPrv", ""},
