@@ -50,6 +50,11 @@ std::vector<CasoCompleto> Casos() {
   std::vector<CasoCompleto> r;
   for (const VarianteDesligamento& e : esocialtest::VariantesDesligamento())
     for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+      // The complete leave is an accident that also gives a cession, the mandates and an acquisition
+      // period: S-1.0 takes each of those only with its own reason ("CONDICAO_GRUPO: O (se
+      // {codMotAfast}(../codMotAfast) = [14]); N (nos demais casos)" and alike), so that text is
+      // refused there; the S-1.0 leaves are the fixtures of one reason each, tried in their own tests.
+      if (v == veS01_00_00 && e.tipo == teS2230 && e.variante == "completo") continue;
       // S-1.0 has no schema of S-2250 nor S-2260.
       const bool semSchema = v == veS01_00_00 && (e.tipo == teS2250 || e.tipo == teS2260);
       r.push_back({e, v, semSchema ? rSemSchema : rValido});

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/esocial/RelatorioPropriedades.h"
 #include "tests/esocial/ExcecoesPortas.h"
 #include "tests/esocial/PortasPendentes.h"
 
@@ -62,19 +63,10 @@ inline std::string SemNumero(const std::string& Secao) {
 
 // The report's line of a finding ("info" lines tell the gates found and are no violations).
 inline void RelatarPortao(const TAchadoPortao& a, const std::string& Situacao) {
-  const char* arquivo = std::getenv("ESOCIAL_PORTAS_RELATORIO");
-  if (!arquivo || !*arquivo) return;
-  std::string linha = a.estrada + "\t" + a.arquivo + "\t" + a.leiaute + "\t" + a.secaoPortao + "\t" + a.chavePortao +
-                      "\t" + a.codigo + "\t" + a.secao + "\t" + a.chave + "\t" + a.classe + "\t" + Situacao + "\t" +
-                      a.detalhe;
-  for (char& c : linha)
-    if (c == '\n' || c == '\r') c = ' ';
-  linha += '\n';
-  const int fd = ::open(arquivo, O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) return;
-  const ssize_t escrito = ::write(fd, linha.data(), linha.size());
-  (void)escrito;
-  ::close(fd);
+  AcrescentarAoRelatorio("ESOCIAL_PORTAS_RELATORIO",
+                         a.estrada + "\t" + a.arquivo + "\t" + a.leiaute + "\t" + a.secaoPortao + "\t" +
+                             a.chavePortao + "\t" + a.codigo + "\t" + a.secao + "\t" + a.chave + "\t" + a.classe +
+                             "\t" + Situacao + "\t" + a.detalhe);
 }
 
 inline const TExcecaoPortao* ExcecaoDoPortao(const TAchadoPortao& a) {

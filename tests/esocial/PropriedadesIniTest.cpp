@@ -57,6 +57,7 @@
 #include "platform/StrUtils.h"
 #include "support/SchemaOficial.h"
 #include "support/TestSupport.h"
+#include "tests/esocial/RelatorioPropriedades.h"
 #include "tests/esocial/ExcecoesPropriedades.h"
 #include "tests/esocial/FixturesIniLeiautes.h"
 #include "tests/esocial/PropriedadesIniSupport.h"
@@ -199,18 +200,9 @@ struct TAchado {
 
 // The report's file (ESOCIAL_PROPRIEDADES_RELATORIO), appended to by every test program's shard.
 void Relatar(const TAchado& a, const std::string& situacao) {
-  const char* arquivo = std::getenv("ESOCIAL_PROPRIEDADES_RELATORIO");
-  if (!arquivo || !*arquivo) return;
-  std::string linha = a.propriedade + "\t" + a.fixture + "\t" + a.leiaute + "\t" + a.secao + "\t" + a.chave + "\t" +
-                      a.passagem + "\t" + a.classe + "\t" + situacao + "\t" + a.detalhe;
-  for (char& c : linha)
-    if (c == '\n' || c == '\r') c = ' ';
-  linha += '\n';
-  const int fd = ::open(arquivo, O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) return;
-  const ssize_t escrito = ::write(fd, linha.data(), linha.size());
-  (void)escrito;
-  ::close(fd);
+  AcrescentarAoRelatorio("ESOCIAL_PROPRIEDADES_RELATORIO", a.propriedade + "\t" + a.fixture + "\t" + a.leiaute +
+                                                               "\t" + a.secao + "\t" + a.chave + "\t" + a.passagem +
+                                                               "\t" + a.classe + "\t" + situacao + "\t" + a.detalhe);
 }
 
 // Whether the report asks for the keys that map to no element of their name.

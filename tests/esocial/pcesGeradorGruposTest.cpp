@@ -1189,7 +1189,8 @@ TEST(GruposRemuneracao, InvoicesByLayoutWithEscapedAttributes) {
        },
        "<nfs><serie>1</serie><nrDocto>123</nrDocto><dtEmisNF>2019-03-05</dtEmisNF><vlrBruto>1234.50</vlrBruto>"
        "<vrCPDescPR>12.30</vrCPDescPR><vrRatDescPR>1.23</vrRatDescPR><vrSenarDesc>2.00</vrSenarDesc></nfs>"},
-      {"invoices in 2.05.00: one element per invoice, values as attributes", ve02_05_00,
+      {"invoices in 2.05.00: one element per invoice, values as attributes, no series attribute where none is given",
+       ve02_05_00,
        [](TEventoGrupos& e) {
          TNfsColecao l;
          NovaNota(l);
@@ -1197,7 +1198,7 @@ TEST(GruposRemuneracao, InvoicesByLayoutWithEscapedAttributes) {
          e.GerarNfs(l);
        },
        kNotaAtributos +
-           "<nfs serie=\"\" nrDocto=\"123\" dtEmisNF=\"2019-03-05\" vlrBruto=\"1234.50\" vrCPDescPR=\"12.30\" "
+           "<nfs nrDocto=\"123\" dtEmisNF=\"2019-03-05\" vlrBruto=\"1234.50\" vrCPDescPR=\"12.30\" "
            "vrRatDescPR=\"1.23\" vrSenarDesc=\"2.00\"></nfs>"},
       {"invoices in S-1.0", veS01_00_00,
        [](TEventoGrupos& e) {
@@ -1275,8 +1276,11 @@ TEST(GruposRemuneracao, RatFapRatesByLayoutEmployerAndProcesses) {
        AliqGilRat(tiCNPJ, tiCNPJ, "", "", false, false), ""},
       {"S-1.0, rate and FAP given without a process: both", veS01_00_00, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat><fap>1.2345</fap></aliqGilrat>"},
-      {"S-1.0, CNO establishment, nothing given: the required fap", veS01_00_00,
-       AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr, false, false), "<aliqGilrat><fap>1.2345</fap></aliqGilrat>"},
+      {"S-1.0, CNO establishment, nothing given: the required fap, empty with its alert, never a value not given",
+       veS01_00_00, AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr, false, false), "<aliqGilrat><fap/></aliqGilrat>",
+       {"/fap() - Nenhum valor informado"}},
+      {"S-1.0, CNO establishment, FAP given: the fap", veS01_00_00,
+       AliqGilRat(tiCNPJ, tiCNO, nullptr, nullptr, false, true), "<aliqGilrat><fap>1.2345</fap></aliqGilrat>"},
       {"S-1.0, RAT process, nothing given: the process alone", veS01_00_00,
        AliqGilRat(tiCNPJ, tiCNPJ, "12345", nullptr, false, false),
        "<aliqGilrat><procAdmJudRat><tpProc>2</tpProc><nrProc>12345</nrProc><codSusp>7</codSusp></procAdmJudRat>"

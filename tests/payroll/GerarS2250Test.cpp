@@ -166,6 +166,7 @@ TEST_F(ConstrucaoS2250, AFailingRecordKeepsTheEarlierEventsAndTheNextBuilderRuns
   folha.VetorTS2299.push_back(NovoRegistroFolha<TS2299>());
   folha.VetorTS2299.back()->pensAlim = "0";
   folha.VetorTS2299.back()->indPagtoAPI = "1";
+  folha.VetorTS2299.back()->indCumprParc = "0";
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 1);
   EXPECT_EQ(Evento(0).Sequencial, 0);
