@@ -22,6 +22,7 @@
 #include "payroll/assembly/PurgaEventos.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/ProcessoFilho.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -335,34 +336,7 @@ TEST_F(PurgaPasta, SubpastaTrocadaPorLinkDuranteOEsvaziamentoNaoLevaParaFora) {
 
 namespace {
 
-// Runs the check in a child process (a chroot, a mount namespace or another user stay there) and
-// gives what it reports: "" when everything held, "skip: <why>" when this machine forbids it.
-std::string NoFilho(const std::function<std::string()>& verificar) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string r;
-    try {
-      r = verificar();
-    } catch (const std::exception& e) {
-      r = std::string("exceção: ") + e.what();
-    }
-    if (!r.empty() && ::write(fds[1], r.data(), r.size()) < 0) ::_exit(2);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string saida;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) saida.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int estado = 0;
-  ::waitpid(pid, &estado, 0);
-  if (!WIFEXITED(estado)) return "o processo filho terminou pelo sinal " + std::to_string(WTERMSIG(estado));
-  if (WEXITSTATUS(estado) != 0) return "o processo filho saiu com " + std::to_string(WEXITSTATUS(estado)) + " " + saida;
-  return saida;
-}
+using testing_support::InChild;
 
 std::string Linhas(const std::vector<std::string>& linhas) {
   std::string r;
@@ -372,12 +346,6 @@ std::string Linhas(const std::vector<std::string>& linhas) {
 
 }  // namespace
 
-#define ESPERAR_FILHO_OK(r)                                  \
-  do {                                                       \
-    const std::string r_ = (r);                              \
-    if (r_.rfind("skip: ", 0) == 0) GTEST_SKIP() << r_;      \
-    EXPECT_EQ(r_, "");                                       \
-  } while (0)
 
 // Docs that is, or holds, the program's folder, the settings file's folder or the schema folder,
 // the home folder or a folder above it, or the root (inside a chroot, where "/" is what the program
@@ -423,7 +391,7 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
   // The root of a chroot: Docs a link to "/" there, and "/" named itself.
   fs::remove(docs);
   fs::create_symlink("/", docs);
-  ESPERAR_FILHO_OK(NoFilho([&]() -> std::string {
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
     if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
     setenv("HOME", "/usuarios/casa", 1);
     const TPastasProtegidas p{"/programa", "/programa/eSocialGerador.ini", "/schemas"};
@@ -463,7 +431,7 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
       ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
     }
   }
-  const std::string filho = NoFilho([&]() -> std::string {
+  const std::string filho = InChild([&]() -> std::string {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
       return std::string("skip: sem namespace de montagem: ") + std::strerror(errno);
     if (::mount("tmpfs", (docs + "/disco").c_str(), "tmpfs", 0, "size=1m") != 0)
@@ -480,7 +448,7 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
     return "";
   });
   for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
-  ESPERAR_FILHO_OK(filho);
+  EXPECT_CHILD_OK(filho);
   EXPECT_FALSE(fs::exists(docs + "/livre"));
   EXPECT_FALSE(fs::exists(docs + "/solto.txt"));
   EXPECT_EQ(testing_support::ReadFile(docs + "/trava/b.txt"), "guardado");
@@ -547,7 +515,7 @@ TEST_F(PurgaPasta, OsLinksSaoDecididosAntesDaVarredura) {
 TEST_F(PurgaPasta, EsvaziarDocsDeQualquerProfundidade) {
   const std::string docs = dir.File("programa/Docs");
   fs::create_directories(docs);
-  ESPERAR_FILHO_OK(NoFilho([&]() -> std::string {
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
     // In memory where the machine allows it: thousands of folders on a busy disk take long.
     if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
       ::mount("tmpfs", docs.c_str(), "tmpfs", 0, "size=256m");

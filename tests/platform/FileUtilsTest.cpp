@@ -16,6 +16,7 @@
 #include <new>
 
 #include "platform/FileUtils.h"
+#include "support/ProcessoFilho.h"
 #include "support/TestSupport.h"
 
 using namespace platform;
@@ -235,50 +236,8 @@ TEST(FileUtils, WritesReplaceWholeAndAppend) {
 
 namespace {
 
-// Runs the check in a child process (limits, a mount namespace or another user stay there) and
-// gives what it reports: "" when everything held, "skip: <why>" when this machine forbids what it
-// needs, otherwise what failed.
-std::string InChild(const std::function<std::string()>& check) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "pipe failed";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string r;
-    try {
-      r = check();
-    } catch (const std::exception& e) {
-      r = std::string("exception: ") + e.what();
-    }
-    if (!r.empty() && ::write(fds[1], r.data(), r.size()) < 0) ::_exit(2);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status)) + " " + out;
-  if (WEXITSTATUS(status) != 0) return "child exited with " + std::to_string(WEXITSTATUS(status)) + " " + out;
-  return out;
-}
-
-#define EXPECT_CHILD_OK(r)                                  \
-  do {                                                      \
-    const std::string r_ = (r);                             \
-    if (r_.rfind("skip: ", 0) == 0) GTEST_SKIP() << r_;     \
-    EXPECT_EQ(r_, "");                                      \
-  } while (0)
-
-// A private mount namespace for the child: what it mounts vanishes with it.
-std::string PrivateMounts() {
-  if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace: ") + std::strerror(errno);
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    return std::string("skip: mounts not private: ") + std::strerror(errno);
-  return "";
-}
+using testing_support::InChild;
+using testing_support::PrivateMounts;
 
 size_t OpenDescriptors() {
   size_t n = 0;
