@@ -55,6 +55,13 @@ protected:
     r.dttermAfast = "15/02/2021";
     return r;
   }
+  // The leave without the parts its reason decides (the accident's details, the certificate, the cession).
+  TS2230& AfastamentoSemPartes() {
+    TS2230& r = Afastamento();
+    r.InfoMesmoMtv = r.TpAcidTransito = r.CodCid = r.qtDiasAfast = r.nmEmit = r.ideOC = r.nrOc = r.ufOc = "";
+    r.cnpjCess = r.infOnus = "";
+    return r;
+  }
   TS2230Collection& Lista() { return *janela.Componente().Eventos()->NaoPeriodicos()->S2230(); }
   TEvtAfastTemp& Evento(int i) { return *Lista()[i]->EvtAfastTemp(); }
 };
@@ -307,9 +314,7 @@ protected:
     folha.VetorTS2230.clear();
     Lista().Clear();
     janela.Mensagens.clear();
-    TS2230& r = Afastamento();
-    r.InfoMesmoMtv = r.TpAcidTransito = r.CodCid = r.qtDiasAfast = r.nmEmit = r.ideOC = r.nrOc = r.ufOc = "";
-    r.cnpjCess = r.infOnus = "";
+    TS2230& r = AfastamentoSemPartes();
     r.CodMotAfast = std::to_string(Ordinal);
     const std::string codigo = MotivosAfastamentoToStr(static_cast<tpMotivosAfastamento>(Ordinal));
     if (codigo == "14" && std::string(Parte.elemento) != "infoCessao") {
@@ -390,9 +395,7 @@ TEST_F(PortasDoMotivo, GroupsTheReasonRequiresAndPartsWithoutTheStartAreRefusedB
     folha.VetorTS2230.clear();
     Lista().Clear();
     janela.Mensagens.clear();
-    TS2230& r = Afastamento();
-    r.InfoMesmoMtv = r.TpAcidTransito = r.CodCid = r.qtDiasAfast = r.nmEmit = r.ideOC = r.nrOc = r.ufOc = "";
-    r.cnpjCess = r.infOnus = "";
+    TS2230& r = AfastamentoSemPartes();
     mudar(r);
     folha.GerarEventosSelecionados();
     return janela.Mensagens.empty() ? std::string() : janela.Mensagens[0];

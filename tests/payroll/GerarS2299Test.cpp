@@ -147,13 +147,18 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
 
 using CasoS2299 = folhatest::CasoConstrutor<TS2299, TEvtDeslig>;
 
+// A termination without statements, payments or harmful agents.
+void SemVerbas(TS2299& r) {
+  r.ListadmDev.clear();
+  r.ListaideEstabLot.clear();
+  r.ListadetVerbas.clear();
+  r.ListainfoAgNocivo.clear();
+}
+
 const CasoS2299 kCasos[] = {
     {"NoStatementNoPayments",
      [](TS2299& r) {
-       r.ListadmDev.clear();
-       r.ListaideEstabLot.clear();
-       r.ListadetVerbas.clear();
-       r.ListainfoAgNocivo.clear();
+       SemVerbas(r);
      },
      [](TEvtDeslig& e) { EXPECT_FALSE(e.InfoDeslig.verbasRescInst()); }, ""},
     {"StatementsWithoutEstablishments",
@@ -256,10 +261,7 @@ const CasoS2299 kCasos[] = {
        r.mtvDeslig = "34";
        r.cpfSubstituto = "11144477735";
        r.transfTitdtNascto = "15/01/1980";
-       r.ListadmDev.clear();
-       r.ListaideEstabLot.clear();
-       r.ListadetVerbas.clear();
-       r.ListainfoAgNocivo.clear();
+       SemVerbas(r);
      },
      [](TEvtDeslig& e) {
        EXPECT_EQ(e.InfoDeslig.transfTit.cpfSubstituto, "11144477735");
@@ -273,10 +275,7 @@ const CasoS2299 kCasos[] = {
      [](TS2299& r) {
        r.mtvDeslig = "34";
        r.cpfSubstituto = "11144477735";
-       r.ListadmDev.clear();
-       r.ListaideEstabLot.clear();
-       r.ListadetVerbas.clear();
-       r.ListainfoAgNocivo.clear();
+       SemVerbas(r);
      },
      nullptr, "campo [transfTit] dtNascto, valor \"\": valor não informado"},
     // The payments of a reason whose payments go with the successor: never dropped in silence.
@@ -435,10 +434,7 @@ TEST_F(ConstrucaoS2299, EveryReasonOfTheLayoutTakesTheSuccessorAsTheLayoutSaysOn
       r.cpfSubstituto = "11144477735";
       r.transfTitdtNascto = "15/01/1980";
     }
-    r.ListadmDev.clear();
-    r.ListaideEstabLot.clear();
-    r.ListadetVerbas.clear();
-    r.ListainfoAgNocivo.clear();
+    SemVerbas(r);
     folha.GerarEventosSelecionados();
     if (Lista().Count() == 0) {
       const std::string m = janela.Mensagens.empty() ? "nenhum evento" : janela.Mensagens[0];
