@@ -588,6 +588,15 @@ void TLeitorIniEvento::DependenteSemLugarEm(std::string_view Secao, std::string_
           "], que não o admite; o evento não foi carregado.")));
 }
 
+void TLeitorIniEvento::ChaveExigidaPor(std::string_view Secao, std::string_view Chave, std::string_view SecaoSeletor,
+                                       std::string_view Seletor, std::string_view ValorSeletor) const {
+  Exigir(Secao, Chave);
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor não informado; o leiaute o exige com a chave " + std::string(Seletor) + " \"" + std::string(ValorSeletor) +
+          "\" da seção [" + std::string(SecaoSeletor) + "]; o evento não foi carregado.")));
+}
+
 void TLeitorIniEvento::DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
                                               std::string_view SecaoSeletor, std::string_view Seletor) const {
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(

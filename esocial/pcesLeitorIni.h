@@ -371,6 +371,11 @@ public:
   // The same where the selector (Seletor, in SecaoSeletor) lies in another section than the key given.
   [[noreturn]] void DependenteSemLugarEm(std::string_view Secao, std::string_view Chave, std::string_view SecaoSeletor,
                                          std::string_view Seletor, std::string_view ValorSeletor) const;
+  // A key the layout requires only for some values of another key (Seletor, in SecaoSeletor, given
+  // as ValorSeletor), missing or blank: EConvertError naming the key and the code that demands it,
+  // so the text's author sees why a key of a group not given is asked for.
+  [[noreturn]] void ChaveExigidaPor(std::string_view Secao, std::string_view Chave, std::string_view SecaoSeletor,
+                                    std::string_view Seletor, std::string_view ValorSeletor) const;
   // A key given (Chave) whose place is told by a key of another section (Seletor in SecaoSeletor,
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,

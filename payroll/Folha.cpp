@@ -45,6 +45,7 @@ void TFolha::EsvaziarRegistros() {
   VetorTS2299.clear();
   VetorTS2300.clear();
   ArquivosSemValor.clear();
+  ChavesEscritas.clear();
 }
 
 void TFolha::UsarBanco() {

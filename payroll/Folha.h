@@ -194,6 +194,9 @@ public:
   // The files of the last folder import that gave no value (upper-cased names, "S2200.INI"): each
   // holds one empty record, which its builder reports instead of building an event.
   std::set<std::string> ArquivosSemValor;
+  // The keys the files of the last folder import write otherwise than the key they are read as
+  // ("cod|IncCP"): upper-cased file name to "SECTION KEY" (upper-cased) to the key as written.
+  std::map<std::string, std::map<std::string, std::string>> ChavesEscritas;
   // Start folder of the folder picker when edtLocalArquivosINI names no existing folder.
   std::string PastaInicialDialogo;
   // Opens the payroll tables; false when they cannot be opened (it has shown its own message).

@@ -72,6 +72,10 @@ void TEvtTabProcesso::GerarInfoSusp(const TInfoSuspCollection& lista) {
 
 // ---- INI reader ------------------------------------------------------------------------------------
 
+bool TpProcDoS1070NoLeiaute(tpTpProc TpProc, TVersaoeSocial Versao) {
+  return Versao != veS01_00_00 || TpProc != tpINSS;
+}
+
 bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS1070, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
@@ -82,6 +86,8 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
     std::string_view sec = "ideProcesso";
     TIdeProcesso& ide = InfoProcesso.ideProcesso;
     ide.tpProc = ini.CodigoObrigatorio(sec, "tpProc", StrToTpProc);  // required: no kind of process assumed
+    if (!TpProcDoS1070NoLeiaute(ide.tpProc, Configuracoes().Geral()->VersaoDF))
+      ini.ValorInvalido(sec, "tpProc", ini.Texto(sec, "tpProc"));
     ide.nrProc = ini.TextoObrigatorio(sec, "nrProc");
     ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");

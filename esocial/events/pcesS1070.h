@@ -73,6 +73,11 @@ private:
   TLazyMember<TIdePeriodo> FNovaValidade;
 };
 
+// Whether the layout has the kind of process (tpProc) of an S-1070: S-1.0 lists 1, 2 and 4 (no
+// benefit number, 3); 2.x every kind. One rule for the INI reader and the payroll builder: a kind
+// the layout lacks is refused naming the key, never written for the schema to refuse.
+bool TpProcDoS1070NoLeiaute(tpTpProc TpProc, TVersaoeSocial Versao);
+
 class TEvtTabProcesso : public TeSocialEvento {
 public:
   explicit TEvtTabProcesso(TROZodIvavuv* AROZodIvavuv);

@@ -287,27 +287,29 @@ bool TEvtAfastTemp::LerArqIni(const std::string& AIniString) {
 
     // The groups of the start. A group the layout has not (perAquis and infoMandElet in 2.x) is
     // read without demands and named in the Log by the writer; one the layout requires for the
-    // reason is required.
-    auto grupo = [&](TParteDoMotivo Parte, const std::string& Secao) {
+    // reason and not given is refused naming its first key and the reason.
+    auto grupo = [&](TParteDoMotivo Parte, const std::string& Secao, std::string_view PrimeiraChave) {
       const bool dado = ini.SecaoComValor(Secao);
       if (dado) recusarSeFora(Parte, Secao);
-      return dado || ParteExigida(Parte, i.codMotAfast, versao);
+      if (!dado && ParteExigida(Parte, i.codMotAfast, versao))
+        ini.ChaveExigidaPor(Secao, PrimeiraChave, sec, "codMotAfast", motivo);
+      return dado;
     };
-    if (grupo(pmPerAquis, "perAquis")) {
+    if (grupo(pmPerAquis, "perAquis", "dtInicio")) {
       i.perAquis.dtInicio = ini.DataObrigatoriaSe(!v2x, "perAquis", "dtInicio");  // S-1.0's group
       i.perAquis.dtFim = ini.Data("perAquis", "dtFim");
     }
-    if (grupo(pmInfoCessao, "infoCessao")) {
+    if (grupo(pmInfoCessao, "infoCessao", "cnpjCess")) {
       i.infoCessao.cnpjCess = ini.TextoObrigatorio("infoCessao", "cnpjCess");
       // required: never assumed
       i.infoCessao.infOnus = ini.CodigoObrigatorio("infoCessao", "infOnus", StrToInfOnus);
     }
-    if (grupo(pmInfoMandSind, "infoMandSind")) {
+    if (grupo(pmInfoMandSind, "infoMandSind", "cnpjSind")) {
       i.infoMandSind.cnpjSind = ini.TextoObrigatorio("infoMandSind", "cnpjSind");
       // required: never assumed
       i.infoMandSind.infOnusRemun = ini.CodigoObrigatorio("infoMandSind", "infOnusRemun", StrToOnusRemun);
     }
-    if (grupo(pmInfoMandElet, "infoMandElet")) {
+    if (grupo(pmInfoMandElet, "infoMandElet", "cnpjMandElet")) {
       i.infoMandElet.cnpjMandElet = ini.TextoObrigatorioSe(!v2x, "infoMandElet", "cnpjMandElet");  // S-1.0's group
       i.infoMandElet.indRemunCargo = ini.Codigo("infoMandElet", "indRemunCargo", "", StrToSimNaoFacultativo);
     }

@@ -107,7 +107,10 @@ void TEvtDeslig::GerarInfoDeslig() {
     AlertarDadoSemLugar("nrCertObito", true);
   if (pcesS2299::ProcTrabDoMotivo(mtv, VersaoDF) != pcesS2299::gmSemLugar)
     Gerador.wCampo(tcStr, "", "nrProcTrab", 1, 20, 0, i.nrProcTrab);
-  if (v2x) Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
+  if (v2x)
+    Gerador.wCampo(tcStr, "", "indCumprParc", 1, 1, 1, CumprParcialAvisoToStr(i.indCumprParc));
+  else if (i.indCumprParcInformado)
+    AlertarDadoSemLugar("indCumprParc", true);
   if ((VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00) && (i.QtdDiasInterm > 0 || i.CodCateg == 111))
     Gerador.wCampo(tcInt, "", "qtdDiasInterm", 1, 2, 1, i.QtdDiasInterm);
   if (!v2x && i.infoIntermInst()) {
@@ -312,7 +315,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     RecusarGruposDeOutroMotivo(ini, Configuracoes().Geral()->VersaoDF, i.mtvDeslig);
     // Required where written (2.x): the notice is never assumed worked in full. S-1.0 has no place for it.
     i.indCumprParc = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, sec, "indCumprParc",
-                                             StrToCumprParcialAviso);
+                                             StrToCumprParcialAviso, &i.indCumprParcInformado);
     i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
     i.Observacao = ini.Texto(sec, "observacao");
     // The layouts after 2.04.01 write the observations as a list: the text's observation is its one

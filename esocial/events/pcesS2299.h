@@ -127,6 +127,8 @@ public:
   std::string nrCertObito;
   std::string nrProcTrab;
   tpCumprParcialAviso indCumprParc{};
+  // Whether the notice's fulfilment is given: S-1.0 has no element for it and names one given in the Log.
+  bool indCumprParcInformado = false;
   std::string Observacao;  // the single note of 2.04.01
   TObservacoesCollection observacoes;
   TSucessaoVinc2 SucessaoVinc;

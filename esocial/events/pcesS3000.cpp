@@ -109,7 +109,7 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
       InfoExclusao.IdeTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
       InfoExclusao.IdeTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
     } else if (grupoTrab == pgeObrigatorio) {
-      ini.ChaveAusente(sec, "cpfTrab");
+      ini.ChaveExigidaPor(sec, "cpfTrab", "infoExclusao", "tpEvento", tipoDado);
     }
     sec = "ideFolhaPagto";
     const TPresencaGrupoExclusao grupoFolha = GrupoFolhaNaExclusao(versao, tipo);
@@ -122,10 +122,13 @@ bool TEvtExclusao::LerArqIni(const std::string& AIniString) {
       const bool comInd = IndApuracaoNaExclusao(versao, tipo);
       if (!comInd && indDado) ini.DependenteSemLugarEm(sec, "indApuracao", "infoExclusao", "tpEvento", tipoDado);
       TIdeFolhaPagto& f = InfoExclusao.IdeFolhaPagto;
+      // S-1.0 demands it by the kind excluded: a missing one is refused naming tpEvento (2.x
+      // requires it of every period).
+      if (comInd && !indDado && versao == veS01_00_00) ini.ChaveExigidaPor(sec, "indApuracao", "infoExclusao", "tpEvento", tipoDado);
       f.indApuracao = ini.CodigoObrigatorioSe(comInd, sec, "indApuracao", StrToIndApuracao, &f.indApuracaoInformado);
       f.perApur = ini.TextoObrigatorio(sec, "perApur");
     } else if (grupoFolha == pgeObrigatorio) {
-      ini.ChaveAusente(sec, "perApur");
+      ini.ChaveExigidaPor(sec, "perApur", "infoExclusao", "tpEvento", tipoDado);
     }
   });
 }

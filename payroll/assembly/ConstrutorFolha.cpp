@@ -162,6 +162,28 @@ void TConstrucao::Executar(const std::function<void(TConstrucao&)>& Corpo) {
   Proteger(Corpo);
 }
 
+namespace {
+
+// The message with each key it names ("campo [dadosRubrica] codIncIRRF, ...") as the file writes it
+// ("cod|IncIRRF"), where the file writes it otherwise (Escritas: the file's entry of
+// TFolha::ChavesEscritas).
+std::string ComChavesEscritas(std::string Mensagem, const std::map<std::string, std::string>& Escritas) {
+  const std::string marca = "campo [";
+  for (size_t p = Mensagem.find(marca); p != std::string::npos; p = Mensagem.find(marca, p + 1)) {
+    const size_t fecha = Mensagem.find("] ", p);
+    if (fecha == std::string::npos) break;
+    const size_t inicio = fecha + 2;
+    const size_t fim = Mensagem.find_first_of(",: ", inicio);
+    if (fim == std::string::npos) break;
+    const auto e = Escritas.find(folhaini::ChaveDaSecao(Mensagem.substr(p + marca.size() - 1, fecha + 1 - (p + marca.size() - 1)),
+                                                        Mensagem.substr(inicio, fim - inicio)));
+    if (e != Escritas.end()) Mensagem.replace(inicio, fim - inicio, e->second);
+  }
+  return Mensagem;
+}
+
+}  // namespace
+
 void TConstrucao::Proteger(const std::function<void(TConstrucao&)>& Corpo) {
   std::string mensagem;
   try {
@@ -177,6 +199,8 @@ void TConstrucao::Proteger(const std::function<void(TConstrucao&)>& Corpo) {
     Desfazer();
     Desfazer = nullptr;
   }
+  if (const auto e = Folha.ChavesEscritas.find(UpperCase(ArquivoIni)); e != Folha.ChavesEscritas.end())
+    mensagem = ComChavesEscritas(std::move(mensagem), e->second);
   std::string onde = "Gerar" + Codigo;
   if (Registro >= 0) onde += ", registro " + IntToStr(Registro + 1);
   Relatar(onde + ": " + mensagem);

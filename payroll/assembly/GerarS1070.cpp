@@ -19,7 +19,12 @@ void PreencherS1070(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, 
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoProcesso& ip = ev.InfoProcesso;
-  if (!r.IdeProcessotpProc.empty()) ip.ideProcesso.tpProc = Ordinal<tpTpProc>("[ideProcesso] tpProc", r.IdeProcessotpProc, 4);
+  if (!r.IdeProcessotpProc.empty()) {
+    ip.ideProcesso.tpProc = Ordinal<tpTpProc>("[ideProcesso] tpProc", r.IdeProcessotpProc, 4);
+    if (!TpProcDoS1070NoLeiaute(ip.ideProcesso.tpProc, Folha.Leiaute()))
+      ErroCampo("[ideProcesso] tpProc", r.IdeProcessotpProc,
+                "tipo de processo " + TpProcToStr(ip.ideProcesso.tpProc) + " (número de benefício) não existe no leiaute S-1.0");
+  }
   if (!r.IdeProcessonrProc.empty()) ip.ideProcesso.nrProc = r.IdeProcessonrProc;
   const std::string iniValid = SemBrancos(r.IdeProcessoIniValid);
   if (!iniValid.empty()) ip.ideProcesso.iniValid = iniValid;

@@ -133,8 +133,10 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   auto grupo = [&](pcesS2230::TParteDoMotivo Parte, const TChaveDoGrupo& Chave, const TChaveDoGrupo& Onus) {
     const auto [campo, valor] = PrimeiraDada({Chave, Onus});
     if (!campo.empty()) RecusarSeFora(Folha, ini, Parte, campo, valor);
-    if (!r.DtIniAfast.empty() && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()))
-      ValorExigido(Chave.Campo, Trim(*Chave.Valor));
+    // Required by the reason: a missing one is refused naming the reason that demands it.
+    if (!r.DtIniAfast.empty() && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()) &&
+        Trim(*Chave.Valor).empty())
+      ErroCampo(Chave.Campo, "", "valor não informado; o leiaute o exige com CodMotAfast \"" + Trim(r.CodMotAfast) + "\"");
     ExigirChavesDoGrupo({Chave, Onus});
   };
   grupo(pcesS2230::pmInfoCessao, {"[infoCessao] cnpjCess", &r.cnpjCess, true},

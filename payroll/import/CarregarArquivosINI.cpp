@@ -188,7 +188,10 @@ std::vector<std::string> TFolha::CarregarArquivosINI() {
   const TVersaoeSocial versao = FJanela.Componente().Configuracoes()->Geral()->VersaoDF;
   try {
     folhaini::TColetaArquivosSemValor semValor(ArquivosSemValor);
+    ChavesEscritas.clear();
+    folhaini::TColetaChavesEscritas escritas(ChavesEscritas);
     for (const auto& [entrada, linha] : conhecidos) {
+      escritas.Arquivo(entrada);
       if (!linha->Leitor) {
         FJanela.AdicionarLog(entrada + ": arquivo não lido por esta versão do programa");
         continue;

@@ -86,6 +86,30 @@ void AnotarArquivoSemValor(const std::string& Arquivo) {
   if (gArquivosSemValor) gArquivosSemValor->insert(UpperCase(Arquivo));
 }
 
+namespace {
+thread_local TColetaChavesEscritas* gChavesEscritas = nullptr;
+}  // namespace
+
+TColetaChavesEscritas::TColetaChavesEscritas(TChaves& Destino) : FAnterior(gChavesEscritas), FDestino(Destino) {
+  gChavesEscritas = this;
+}
+
+TColetaChavesEscritas::~TColetaChavesEscritas() { gChavesEscritas = FAnterior; }
+
+void TColetaChavesEscritas::Arquivo(const std::string& Nome) { FArquivo = UpperCase(Nome); }
+
+std::string ChaveDaSecao(std::string_view Secao, std::string_view Chave) {
+  std::string_view s = SemBrancosNasPontas(Secao);
+  if (!s.empty() && s.front() == '[') s.remove_prefix(1);
+  if (!s.empty() && s.back() == ']') s.remove_suffix(1);
+  return UpperCase(s) + " " + UpperCase(Chave);
+}
+
+void AnotarChaveEscrita(std::string_view Secao, std::string_view Chave, std::string_view Escrita) {
+  if (!gChavesEscritas || gChavesEscritas->FArquivo.empty()) return;
+  gChavesEscritas->FDestino[gChavesEscritas->FArquivo].emplace(ChaveDaSecao(Secao, Chave), std::string(Escrita));
+}
+
 std::string Maiusculas(std::string_view Texto) { return UpperCase(Texto); }
 
 std::string_view SemBrancosNasPontas(std::string_view Texto) {
@@ -180,6 +204,7 @@ bool TLeitorLinhasIni::Proxima() {
       const char c = linha[i];
       if (c != '|') FChave.push_back(UpCase(c));
     }
+    if (FChave.size() != igual) AnotarChaveEscrita(FSecaoEscrita, FChave, linha.substr(0, igual));
     FValor = std::string_view(linha).substr(igual + 1);
   }
   return true;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -92,6 +93,30 @@ private:
   std::set<std::string>* FAnterior;
 };
 void AnotarArquivoSemValor(const std::string& Arquivo);
+
+// The keys of the import being run that a file writes otherwise than the key they are read as ("cod|IncCP"
+// read as "codIncCP"), so that a message names the key as the file writes it. Destino maps the
+// upper-cased file name ("S1010.INI") to the section and key read, upper-cased and without brackets
+// ("DADOSRUBRICA CODINCCP"), and those to the key as written; the import tells the file being read
+// (Arquivo). Outside such a run nothing is noted.
+class TColetaChavesEscritas {
+public:
+  using TChaves = std::map<std::string, std::map<std::string, std::string>>;
+  explicit TColetaChavesEscritas(TChaves& Destino);
+  ~TColetaChavesEscritas();
+  TColetaChavesEscritas(const TColetaChavesEscritas&) = delete;
+  TColetaChavesEscritas& operator=(const TColetaChavesEscritas&) = delete;
+  void Arquivo(const std::string& Nome);
+
+private:
+  TColetaChavesEscritas* FAnterior;
+  TChaves& FDestino;
+  std::string FArquivo;
+  friend void AnotarChaveEscrita(std::string_view Secao, std::string_view Chave, std::string_view Escrita);
+};
+void AnotarChaveEscrita(std::string_view Secao, std::string_view Chave, std::string_view Escrita);
+// The entry of a section and key in TColetaChavesEscritas::TChaves ("[dadosRubrica]", "codIncCP").
+std::string ChaveDaSecao(std::string_view Secao, std::string_view Chave);
 
 // Walks the lines of one file.
 class TLeitorLinhasIni {

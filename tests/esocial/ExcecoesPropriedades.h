@@ -215,11 +215,10 @@ inline const std::vector<TExcecao> kExcecoes = {
      "{procAdmJudRat}(1005_infoEstab_inclusao_dadosEstab_aliqGilrat_procAdmJudRat))\": o processo da alíquota vai "
      "com a alíquota que concede (o texto dá procAdmJudRat)"},
     // The worker and the period of an excluded payroll event.
-    {"S-3000", "ideTrabalhador", "cpfTrab", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+    {"S-3000", "ideTrabalhador", "cpfTrab", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: ideTrabalhador \"CONDICAO_GRUPO: O (se {tpEvento}(../tpEvento) corresponder a um dos eventos não "
      "periódicos (S-2190 a S-2420 ou S-8299) ou um dos eventos periódicos (S-1200 a S-1210)\", e cpfTrab é exigido "
-     "no grupo; 2.x, a regra do leitor: a exclusão de S-1200, S-1202, S-1210 e S-2299 escreve ideTrabalhador com "
-     "cpfTrab (ocorrência 1) (o texto exclui um S-1200 ou um S-1210)"},
+     "no grupo (o texto exclui um S-1200 ou um S-1210)"},
     {"S-3000", "ideFolhaPagto", "indApuracao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0: \"Preenchimento obrigatório e exclusivo se {tpEvento}(../tpEvento) = [S-1200, S-1202, S-1207, S-1280, "
      "S-1300]\" (o texto exclui um S-1200)"},
@@ -489,6 +488,10 @@ inline const std::vector<TExcecao> kGruposExigidos = {
      "S-1.0, o grupo infoCessao: \"CONDICAO_GRUPO: O (se {codMotAfast}(../codMotAfast) = [14]); N (nos demais casos)\" (o texto dá o motivo 14): sem a seção, o erro da sua primeira chave obrigatória"},
     {"S-2230", "infoMandSind", "cnpjSind", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo infoMandSind: \"CONDICAO_GRUPO: O (se {codMotAfast}(../codMotAfast) = [24]); N (nos demais casos)\" (o texto dá o motivo 24): sem a seção, o erro da sua primeira chave obrigatória"},
+    {"S-3000", "ideTrabalhador", "cpfTrab", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E6RegraDoLeiaute,
+     "2.x, a regra do leitor: a exclusão de S-1200, S-1202, S-1210 e S-2299 escreve ideTrabalhador com cpfTrab "
+     "(ocorrência 1) (o texto exclui um S-1200 ou um S-1210): sem a seção, o erro da sua primeira chave obrigatória, "
+     "nomeando tpEvento"},
     {"S-2230", "iniAfastamento", "dtIniAfast", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "o esquema de cada leiaute põe perAquis, infoAtestado, infoCessao, infoMandSind e infoMandElet dentro de "
      "iniAfastamento, e o S-1.0 diz de infoRetif \"OC ((se {indRetif} = [2]) E (o grupo {iniAfastamento} estiver "

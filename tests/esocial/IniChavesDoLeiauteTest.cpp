@@ -394,9 +394,10 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
     const auto semLugar = [&](const char* grupo) { return tipo + ": " + grupo + " não cabe no leiaute S-1.0 e não será enviado"; };
     if (tipo == "S-1200")
       EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("infoSaudeColet"), semLugar("infoTrabInterm")}));
-    else if (tipo == "S-2299")  // its death (reason 10) gives the certificate, which S-1.0 has no place for
-      EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("nrCertObito"), semLugar("infoSaudeColet"),
-                                                      semLugar("infoTrabInterm")}));
+    else if (tipo == "S-2299")  // its death (reason 10) gives the certificate, and the notice's fulfilment,
+                                // which S-1.0 has no place for
+      EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("nrCertObito"), semLugar("indCumprParc"),
+                                                      semLugar("infoSaudeColet"), semLugar("infoTrabInterm")}));
     else if (tipo == "S-2399")
       EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("infoSaudeColet")});
     // ... the responsible person of a closing, and the worker's NIS of an exclusion, likewise.

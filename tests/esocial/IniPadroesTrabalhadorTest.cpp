@@ -177,8 +177,11 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
       {"S2299-10.ini", "infoDeslig", "indCumprParc", {v0401, v0402, v0500}, Erro,
        "Evento evtDeslig, seção [infoDeslig], chave indCumprParc: valor não informado.", ""},
       // S-3000: the kind of period of the payroll excluded (2.x; S-1.0 for S-1200 and its kin).
-      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500, vS10}, Erro,
+      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, Erro,
        "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado.", ""},
+      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {vS10}, Erro,
+       "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado; o leiaute o exige com a "
+       "chave tpEvento \"S-1200\" da seção [infoExclusao]; o evento não foi carregado.", ""},
       {"S3000-S1210-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, Erro,
        "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado.", ""},
       // S-2300, S-2306: the internship level (2.x; S-1.0 below).

@@ -280,10 +280,6 @@ inline const std::vector<TPortaPendente> kPortasPendentes = {
      "S-1.0", "1"},
     {"ini", "S2206-utf8.ini", "ideEvento", "indRetif", "localTempDom", "-", "condition",
      "S-1.0", "1"},
-    {"ini", "S2230-S10-mandelet.ini", "iniAfastamento", "codMotAfast", "-", "-", "refusal",
-     "S-1.0", "14 24"},
-    {"ini", "S2230-S10-mandsind.ini", "iniAfastamento", "codMotAfast", "-", "-", "refusal",
-     "S-1.0", "14"},
     {"ini", "S2300-S10-completo.ini", "infoDeficiencia", "defFisica", "infoDeficiencia", "defAuditiva", "drop",
      "S-1.0", "N"},
     {"ini", "S2300-S10-completo.ini", "infoDeficiencia", "defFisica", "infoDeficiencia", "defIntelectual", "drop",
@@ -308,8 +304,6 @@ inline const std::vector<TPortaPendente> kPortasPendentes = {
      "S-1.0", "N"},
     {"ini", "S2300-utf8.ini", "infoDeficiencia", "defFisica", "infoDeficiencia", "reabReadap", "drop",
      "S-1.0", "N"},
-    {"ini", "S3000-S1210-S10-completo.ini", "infoExclusao", "tpEvento", "-", "-", "refusal",
-     "S-1.0", "S-1200"},
     // END-PORTAS
 };
 

@@ -28,6 +28,7 @@
 #include "platform/StrUtils.h"
 #include "support/SchemaOficial.h"
 #include "support/TestSupport.h"
+#include "tests/esocial/CodigosDoPortao.h"
 #include "tests/esocial/CondicoesGrupoS10.h"
 #include "tests/esocial/FixturesIniLeiautes.h"
 #include "tests/esocial/PortasSupport.h"
@@ -70,25 +71,6 @@ std::vector<TCasoPortao> CasosPortoes() {
       if (portas::TemPalavra(f.leiautes, NomeLeiaute(v))) r.push_back({f.fixture, v});
     }
   }
-  return r;
-}
-
-bool MesmoCodigo(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const auto digitos = [](const std::string& s) {
-    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
-  };
-  return digitos(a) && digitos(b) && std::stol(a) == std::stol(b);
-}
-
-// The codes to give the gate: every other code of its list, or a sample spread over a long list.
-std::vector<std::string> CodigosASondar(const std::vector<std::string>& Lista, const std::string& Valor) {
-  std::vector<std::string> outros;
-  for (const std::string& c : Lista)
-    if (!MesmoCodigo(c, Valor)) outros.push_back(c);
-  if (outros.size() <= kCodigosPorLista) return outros;
-  std::vector<std::string> r;
-  for (size_t i = 0; i < kAmostra; ++i) r.push_back(outros[i * outros.size() / kAmostra]);
   return r;
 }
 
@@ -171,31 +153,14 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
     if (candidatos.empty()) continue;
     const std::string elementoDoPortao = candidatos.front().atributo.empty() ? candidatos.front().nomes.back()
                                                                              : candidatos.front().atributo;
-    std::vector<std::string> lista;
-    for (const auto& passos : schema.Caminhos(AbaixoDaRaiz(candidatos.front()))) {
-      lista = schema.TipoSimplesDe(passos.back().elemento).valores;
-      if (!lista.empty()) break;
-    }
-    // No list in this layout (a table of the layout, a pattern): the list of the element in
-    // 2.05.00, and the codes the S-1.0 group conditions name for it.
-    if (lista.empty()) {
-      if (!schema2x)
-        schema2x = std::make_unique<esocialtest::SchemaEvento>(
-            std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(ve02_05_00), raiz);
-      for (const auto& passos : schema2x->Caminhos(AbaixoDaRaiz(candidatos.front()))) {
-        lista = schema2x->TipoSimplesDe(passos.back().elemento).valores;
-        if (!lista.empty()) break;
-      }
-      for (const std::string& c : CodigosDasCondicoes(elementoDoPortao))
-        if (std::none_of(lista.begin(), lista.end(), [&](const std::string& x) { return MesmoCodigo(x, c); }))
-          lista.push_back(c);
-    }
+    const std::vector<std::string> lista =
+        portas::ListaDoElemento(schema, schema2x, raiz, AbaixoDaRaiz(candidatos.front()), elementoDoPortao);
     if (lista.empty()) continue;
     ++r.chavesCodigo;
     // Each code built once; the key is a gate when a built one changes more than its own element.
     std::vector<std::pair<std::string, TConstrucao>> construcoes;
     bool portao = false;
-    for (const std::string& codigo : CodigosASondar(lista, k.valor)) {
+    for (const std::string& codigo : portas::CodigosASondar(lista, k.valor, kCodigosPorLista, kAmostra)) {
       construcoes.emplace_back(codigo, construtor.Construir(texto.Com(i, codigo)));
       ++r.cargas;
       const TConstrucao& c = construcoes.back().second;

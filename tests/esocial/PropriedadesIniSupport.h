@@ -190,7 +190,8 @@ struct TViolacao {
 std::string ErroChaveAusente(const std::string& Raiz, const std::string& Secao, const std::string& Chave);
 // Whether Erro is that error for the key (section and key without regard to letter case), or the
 // error of a value read under two names that names the key as one of them ("chave nrInsc (ou chave
-// cnpjOrigem): valor não informado.").
+// cnpjOrigem): valor não informado."), or the error of a key another key's code demands ("...: valor
+// não informado; o leiaute o exige com a chave tpEvento ...").
 bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
                   const std::string& Chave);
 

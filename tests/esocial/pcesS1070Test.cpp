@@ -154,7 +154,11 @@ TEST_F(S1070, NinetyNineSuspensionSectionsAndAHundredSuspensionsInCode) {
 TEST_F(S1070, ValuesThatDoNotConvertNameSectionKeyAndValue) {
   const struct {
     std::string antes, depois, mensagem;
+    TVersaoeSocial versao = ve02_05_00;
   } casos[] = {
+      // S-1.0 lists the kinds 1, 2 and 4: a benefit number (3) is no code there.
+      {"tpProc=2", "tpProc=3", "Evento evtTabProcesso, seção [ideProcesso], chave tpProc: valor \"3\" inválido.",
+       veS01_00_00},
       {"dtDecisao=15/02/2024", "dtDecisao=31/02/2024",
        "Evento evtTabProcesso, seção [infoSusp01], chave dtDecisao: valor \"31/02/2024\" inválido."},
       {"tpProc=2", "tpProc=7", "Evento evtTabProcesso, seção [ideProcesso], chave tpProc: valor \"7\" inválido."},
@@ -163,6 +167,7 @@ TEST_F(S1070, ValuesThatDoNotConvertNameSectionKeyAndValue) {
       {"indDeposito=N", "indDeposito=T", "Evento evtTabProcesso, seção [infoSusp01], chave indDeposito: valor \"T\" inválido."},
   };
   for (const auto& k : casos) {
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtTabProcesso ev(c.get());
     EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(SubstituirTexto(base, k.antes, k.depois, 0)); }), k.mensagem);
     EXPECT_TRUE(ev.XML().empty());

@@ -102,7 +102,9 @@ TEST_F(S3000, APeriodWithoutIndApuracaoIsKeptAndItsKindNeverAssumed) {
        "\"s-2299\" da seção [infoExclusao], que não o admite; o evento não foi carregado."},
       {"S-1210", ve02_05_00, erro},
       {"S-1200", ve02_05_00, erro},
-      {"S-1200", veS01_00_00, erro},
+      {"S-1200", veS01_00_00,
+       "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado; o leiaute o exige com a "
+       "chave tpEvento \"S-1200\" da seção [infoExclusao]; o evento não foi carregado."},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.tipo);
@@ -168,7 +170,8 @@ TEST_F(S3000, WorkerSectionNeedsItsCpfAndTheKindMustBeGivenAndKnown) {
                 semTrabalhador.LerArqIni(SubstituirTexto(SubstituirTexto(semPeriodo, "nisTrab=12345678901\n", "", 0),
                                                          "tpEvento=S-2200", "tpEvento=" + tipo, 0));
               }),
-              "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado.")
+              "Evento evtExclusao, seção [ideTrabalhador], chave cpfTrab: valor não informado; o leiaute o exige com "
+              "a chave tpEvento \"" + tipo + "\" da seção [infoExclusao]; o evento não foi carregado.")
         << tipo;
     EXPECT_TRUE(semTrabalhador.XML().empty());
   }
@@ -233,6 +236,12 @@ TEST_F(S3000, EveryExcludedKindGetsTheGroupsItsLayoutRequiresAndNoOther) {
   auto falta = [](const std::string& secao, const std::string& chave) {
     return "Evento evtExclusao, seção [" + secao + "], chave " + chave + ": valor não informado.";
   };
+  // A key the kind excluded demands: the message names the kind.
+  auto exigida = [](const std::string& secao, const std::string& chave, const std::string& tipo) {
+    return "Evento evtExclusao, seção [" + secao + "], chave " + chave +
+           ": valor não informado; o leiaute o exige com a chave tpEvento \"" + tipo +
+           "\" da seção [infoExclusao]; o evento não foi carregado.";
+  };
   // The identification written, or the message of the refusal.
   auto carregar = [&](TVersaoeSocial v, const std::string& texto) -> std::string {
     c->Configuracoes()->Geral()->VersaoDF = v;
@@ -259,9 +268,9 @@ TEST_F(S3000, EveryExcludedKindGetsTheGroupsItsLayoutRequiresAndNoOther) {
                   (trab ? trabXml : "") + (folha ? (ind ? folhaIndXml : folhaXml) : ""));
         // "O" left out: the key is named; "N" given: refused naming tpEvento, never dropped.
         EXPECT_EQ(carregar(v, texto + (trab ? "" : trabalhador) + (folha ? (ind ? periodoComInd : periodo) : "")),
-                  trab ? falta("ideTrabalhador", "cpfTrab") : semLugar("ideTrabalhador", "cpfTrab", "52998224725", tipo));
+                  trab ? exigida("ideTrabalhador", "cpfTrab", tipo) : semLugar("ideTrabalhador", "cpfTrab", "52998224725", tipo));
         EXPECT_EQ(carregar(v, texto + (trab ? trabalhador : "") + (folha ? "" : periodo)),
-                  folha ? falta("ideFolhaPagto", "perApur") : semLugar("ideFolhaPagto", "perApur", "2024-03", tipo));
+                  folha ? exigida("ideFolhaPagto", "perApur", tipo) : semLugar("ideFolhaPagto", "perApur", "2024-03", tipo));
         if (folha && !ind)
           EXPECT_EQ(carregar(v, texto + (trab ? trabalhador : "") + periodoComInd),
                     semLugar("ideFolhaPagto", "indApuracao", "1", tipo));
@@ -272,8 +281,8 @@ TEST_F(S3000, EveryExcludedKindGetsTheGroupsItsLayoutRequiresAndNoOther) {
       // Whatever is given is written; the worker of the kinds that always write it is required.
       EXPECT_EQ(carregar(v, texto + trabalhador + periodoComInd), trab2x + folhaIndXml);
       EXPECT_EQ(carregar(v, texto + trabalhador), trab2x);
-      EXPECT_EQ(carregar(v, texto + periodoComInd), exigido ? falta("ideTrabalhador", "cpfTrab") : folhaIndXml);
-      EXPECT_EQ(carregar(v, texto), exigido ? falta("ideTrabalhador", "cpfTrab") : "");
+      EXPECT_EQ(carregar(v, texto + periodoComInd), exigido ? exigida("ideTrabalhador", "cpfTrab", tipo) : folhaIndXml);
+      EXPECT_EQ(carregar(v, texto), exigido ? exigida("ideTrabalhador", "cpfTrab", tipo) : "");
       EXPECT_EQ(carregar(v, texto + trabalhador + periodo), falta("ideFolhaPagto", "indApuracao"));
     }
 }

@@ -171,6 +171,12 @@ const CasoCodigo kCasos[] = {
      "GerarS1200, registro 1: campo ideEstabLot tpInsc, valor \"\": tipo de inscrição do estabelecimento não "
      "informado"},
 
+    // S-1070: the kind of process, the file's ordinal (0 to 3 for 1 to 4); S-1.0 has no benefit
+    // number (3): refused naming the key, never written for the schema to refuse.
+    {"TpProcBeneficioS10", "S1070.ini", {{"[ideProcesso]", "tpProc", "2"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS1070, registro 1: campo [ideProcesso] tpProc, valor \"2\": tipo de processo 3 (número de benefício) não "
+     "existe no leiaute S-1.0"},
+
     // S-1210: the payment kinds of the file; S-1.0 codes those of S-1202 and S-1207 4 and 5.
     {"Pgto1", "S1210.ini", {{"[infoPgto", "TpPgto", "1"}}, 3, kTpPgto, "1", nullptr, nullptr},
     {"Pgto2", "S1210.ini", {{"[infoPgto", "TpPgto", "2"}}, 3, kTpPgto, "2", nullptr, nullptr},
@@ -416,6 +422,27 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
     ASSERT_NE(lista, nullptr);
     ConferirEnviadoOuRecusado(*lista, c.arquivo, c.construtor, versao, c.caminho, c.enviado ? c.enviado : "");
   }
+}
+
+// A key the file writes with "|" between its letters is read as the key without them; a refusal
+// names it as the file writes it, so the user finds the line.
+TEST_P(CodigosDoArquivo, ARefusalNamesTheKeyAsTheFileWritesIt) {
+  PrepararFechamento(GetParam());
+  folhatest::TPastaExportacao pasta;
+  pasta.Arquivos = {folhatest::PastaParaGerar(GetParam()).Arquivo("S1010.ini")};
+  std::string secao;
+  const int linha = LinhaDaChave(pasta.Arquivos[0], "[dadosRubrica]", "codIncIRRF", secao);
+  pasta.Arquivos[0].Linhas[static_cast<size_t>(linha - 1)] = "cod|IncIRRF=88";
+  const std::string caminho = dir.File("barras");
+  pasta.Gravar(caminho);
+  janela.RespostasPasta.push_back(caminho);
+  folha.btnCarregarArquivosClick();
+  janela.Mensagens.clear();
+  folha.GerarEventosSelecionados();
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_NE(janela.Mensagens[0].find("GerarS1010, registro 1: campo [dadosRubrica] cod|IncIRRF, valor \"88\""),
+            std::string::npos)
+      << janela.Mensagens[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),

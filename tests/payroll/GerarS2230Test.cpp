@@ -401,13 +401,15 @@ TEST_F(PortasDoMotivo, GroupsTheReasonRequiresAndPartsWithoutTheStartAreRefusedB
     return janela.Mensagens.empty() ? std::string() : janela.Mensagens[0];
   };
   EXPECT_EQ(erroIni("[iniAfastamento]\ndtIniAfast=01/03/2024\ncodMotAfast=14\n"),
-            "Evento evtAfastTemp, seção [infoCessao], chave cnpjCess: valor não informado.");
+            "Evento evtAfastTemp, seção [infoCessao], chave cnpjCess: valor não informado; o leiaute o exige com a "
+            "chave codMotAfast \"14\" da seção [iniAfastamento]; o evento não foi carregado.");
   EXPECT_EQ(erroIni("[iniAfastamento]\ndtIniAfast=01/03/2024\ncodMotAfast=24\n"),
-            "Evento evtAfastTemp, seção [infoMandSind], chave cnpjSind: valor não informado.");
+            "Evento evtAfastTemp, seção [infoMandSind], chave cnpjSind: valor não informado; o leiaute o exige com a "
+            "chave codMotAfast \"24\" da seção [iniAfastamento]; o evento não foi carregado.");
   EXPECT_TRUE(Tem(erroFolha([](TS2230& r) { r.CodMotAfast = "10"; }),
-                  "campo [infoCessao] cnpjCess, valor \"\": valor não informado"));
+                  "campo [infoCessao] cnpjCess, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"10\""));
   EXPECT_TRUE(Tem(erroFolha([](TS2230& r) { r.CodMotAfast = "20"; }),
-                  "campo [infoMandSind] cnpjSind, valor \"\": valor não informado"));
+                  "campo [infoMandSind] cnpjSind, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"20\""));
   // The rectification's group: "OC ((se {indRetif} = [2]) E (o grupo {iniAfastamento} estiver
   // preenchido); N (nos demais casos)".
   EXPECT_EQ(erroIni("[iniAfastamento]\ndtIniAfast=01/03/2024\ncodMotAfast=01\n[infoRetif]\norigRetif=1\n"),

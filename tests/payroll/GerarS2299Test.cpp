@@ -389,6 +389,39 @@ TEST_F(ConstrucaoS2299, InS10TheReasonAndTheStatementsDecideThePayments) {
   }
 }
 
+// S-1.0 has no element for the notice's fulfilment: one the file gives is named in the Log (the
+// writer's alert), never dropped without a word; a bad code is still refused.
+TEST_F(ConstrucaoS2299, InS10TheNoticesFulfilmentGivenIsNamedInTheLog) {
+  ConfigurarComponente(veS01_00_00, tePessoaJuridica);
+  for (const char* dado : {"2", ""}) {
+    SCOPED_TRACE(dado);
+    folha.VetorTS2299.clear();
+    janela.Mensagens.clear();
+    Lista().Clear();
+    TS2299& r = Desligamento();
+    r.ListaideEstabLot[1]->dmDev = r.ListadmDev[1].get();  // each statement with its establishment
+    r.indCumprParc = dado;
+    folha.GerarEventosSelecionados();
+    ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+    ASSERT_TRUE(Evento(0).GerarXML());
+    EXPECT_EQ(Evento(0).XML().find("indCumprParc"), std::string::npos);
+    bool alertado = false;
+    for (int i = 0; i < Evento(0).AlertasLeiaute().Count(); ++i)
+      alertado = alertado || Evento(0).AlertasLeiaute()[i].find("S-2299: indCumprParc não cabe no leiaute S-1.0 e "
+                                                                 "não será enviado") != std::string::npos;
+    EXPECT_EQ(alertado, *dado != '\0');
+  }
+  folha.VetorTS2299.clear();
+  janela.Mensagens.clear();
+  TS2299& r = Desligamento();
+  r.ListaideEstabLot[1]->dmDev = r.ListadmDev[1].get();
+  r.indCumprParc = "7";
+  folha.GerarEventosSelecionados();
+  ASSERT_EQ(janela.Mensagens.size(), 1u);
+  EXPECT_NE(janela.Mensagens[0].find("campo [infoDeslig] indCumprParc, valor \"7\""), std::string::npos)
+      << janela.Mensagens[0];
+}
+
 // Every reason of each layout's table, on both roads, with and without a successor: the successor
 // is sent where the layout has it, required where the layout requires it, and refused naming its
 // key where the layout has no place for it; the INI text and the payroll file give the same outcome.

@@ -574,7 +574,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor and the statement's convocations in 2.05.00; in
   // S-1.0 the software house, the admission's documents, the schedule days of the admission and the
-  // contract change, the certificate, the convocations, the dependants' deduction, the rubric of the
+  // contract change, the certificate, the termination's notice fulfilment, the convocations, the dependants' deduction, the rubric of the
   // payroll detail paid, and each key of the person responsible for the closing (from the payroll
   // tables), which S-1.0 has no group for.
   ASSERT_GE(janela.Log.size(), log.size());
@@ -586,6 +586,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
                                      "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2206: horario não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2299: indCumprParc não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: deps não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1210: retPgtoTot0100101 não cabe no leiaute S-1.0 e não será enviado.",

@@ -22,12 +22,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "esocial/pcesConversaoeSocial.h"
 #include "support/SchemaOficial.h"
+#include "tests/esocial/CodigosDoPortao.h"
 #include "tests/esocial/CondicoesGrupoS10.h"
 #include "tests/esocial/PortasSupport.h"
 #include "tests/esocial/SchemaEventoSupport.h"
@@ -165,16 +167,18 @@ bool Logada(const folhatest::TExecucaoFolha& x, const Chave& k) {
   return false;
 }
 
-std::vector<std::string> CodigosASondar(const std::vector<std::string>& Lista, const std::string& Valor) {
-  std::vector<std::string> outros;
-  for (const std::string& c : Lista)
-    if (c != Valor && !(std::all_of(c.begin(), c.end(), ::isdigit) && !Valor.empty() &&
-                        std::all_of(Valor.begin(), Valor.end(), ::isdigit) && Valor.size() < 10 && c.size() < 10 &&
-                        std::stol(c) == std::stol(Valor)))
-      outros.push_back(c);
-  if (outros.size() <= kCodigosPorListaFolha) return outros;
+// The payroll file's own codes of a key whose value no event carries as written (an ordinal, a
+// flag the reader turns into a layout's code): the other one-digit codes of its width ("0" to "9",
+// "00" to "09") or the other letter of "S"/"N". Which of them the file admits the builder tells:
+// one it refuses naming the key is no code of the file.
+std::vector<std::string> CodigosDoArquivo(const std::string& Valor) {
   std::vector<std::string> r;
-  for (size_t i = 0; i < kAmostraFolha; ++i) r.push_back(outros[i * outros.size() / kAmostraFolha]);
+  if (Valor == "S" || Valor == "N") return {Valor == "S" ? "N" : "S"};
+  if (Valor.empty() || Valor.size() > 2 || Valor.find_first_not_of("0123456789") != std::string::npos) return r;
+  for (char d = '0'; d <= '9'; ++d) {
+    const std::string c = Valor.size() == 2 ? std::string("0") + d : std::string(1, d);
+    if (c != Valor) r.push_back(c);
+  }
   return r;
 }
 
@@ -234,6 +238,7 @@ protected:
     }
     esocialtest::SchemaEvento schema(
         std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(GetParam()), raiz);
+    std::unique_ptr<esocialtest::SchemaEvento> schema2x;
     const std::vector<Chave> chaves = folhatest::ChavesDoArquivo(Arquivo);
     std::vector<std::string> elemento(chaves.size());
     std::vector<bool> noCompleto(chaves.size());
@@ -248,14 +253,20 @@ protected:
       const Chave& k = chaves[i];
       if (k.valor.empty()) continue;
       const std::vector<const TFolhaEvento*> proprias = FolhasDaChave(completo, elemento[i], k.valor);
-      if (proprias.empty()) continue;
-      std::vector<std::string> lista;
-      for (const auto& passos : schema.Caminhos(proprias.front()->caminho)) {
-        lista = schema.TipoSimplesDe(passos.back().elemento).valores;
-        if (!lista.empty()) break;
+      // A key whose value an event carries: the codes of its element's list (ListaDoElemento); one
+      // whose value none carries as written: the file's own codes (CodigosDoArquivo).
+      std::vector<std::string> codigos;
+      if (!proprias.empty()) {
+        codigos = propriedades::portas::CodigosASondar(
+            propriedades::portas::ListaDoElemento(schema, schema2x, raiz, proprias.front()->caminho,
+                                                  proprias.front()->caminho.back()),
+            k.valor, kCodigosPorListaFolha, kAmostraFolha);
+      } else if (std::any_of(completo.nomes.begin(), completo.nomes.end(),
+                             [&](const std::string& n) { return Minusculas(n) == elemento[i]; })) {
+        codigos = CodigosDoArquivo(k.valor);
       }
-      if (lista.empty()) continue;
-      const auto elementoOriginal = [&](size_t) { return proprias.front()->caminho.back(); };
+      if (codigos.empty()) continue;
+      const std::string elementoOriginal = proprias.empty() ? elemento[i] : proprias.front()->caminho.back();
       // The elements but the key's own, to tell a code that adds or removes others.
       const auto outros = [&](const TEventosLidos& e) {
         std::multiset<std::string> s;
@@ -271,7 +282,7 @@ protected:
       };
       std::vector<TVariante> variantes;
       bool portao = false;
-      for (const std::string& codigo : CodigosASondar(lista, k.valor)) {
+      for (const std::string& codigo : codigos) {
         folhatest::TArquivoExportacao a = Arquivo;
         a.Linhas[k.linha] = k.chave + "=" + codigo;
         variantes.push_back({codigo, Executar(a), {}});
@@ -296,7 +307,7 @@ protected:
           if (!nomeia) achar(&k, v.codigo, "-", "-", "refusal", v.x.erro.substr(0, 300));
           // A value refused in a group that S-1.0 requires at this code.
           if (nomeada && GetParam() == veS01_00_00)
-            for (const std::string& g : propriedades::GruposExigidos(base.xmls.front(), elementoOriginal(i), v.codigo))
+            for (const std::string& g : propriedades::GruposExigidos(base.xmls.front(), elementoOriginal, v.codigo))
               if (Minusculas(GrupoDaSecao(nomeada->secao)) == Minusculas(g))
                 achar(&k, v.codigo, nomeada->secao, nomeada->chave, "refusal",
                       "o grupo " + g + " é exigido: " + v.x.erro.substr(0, 300));
