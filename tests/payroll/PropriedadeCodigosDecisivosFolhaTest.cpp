@@ -2,8 +2,11 @@
 // S-1.0 (each file imported alone, its builder run, its events written unsigned). A gate is a key
 // whose code decides whether other given keys are written: each key whose element (the element the
 // key writes, as the payroll properties name it) has a list of codes in the layout's schema is given
-// each other code of that list (a sample of eight for lists of more than twenty), and it is a gate
-// when some code adds or removes elements other than its own. For each gate and each of its codes,
+// each other code of that list (a sample of eight for lists of more than twenty; where the layout
+// has a pattern, the 2.05.00 list and the codes the S-1.0 conditions name: CodigosDoPortao.h); a key
+// whose element the events hold but whose value none carries as written (an ordinal, a flag the
+// reader turns into a layout's code) is given the file's own codes (CodigosDoArquivo); and it is a
+// gate when some code adds or removes elements other than its own. For each gate and each of its codes,
 // as on the INI road (PropriedadeCodigosDecisivosIniTest.cpp):
 //   - every other key given whose value the file's events send (or a Log line names) is, with that
 //     code, in an event, or named by a Log line (the window's memoLog, or the writer's alerts), or
