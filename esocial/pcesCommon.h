@@ -1073,6 +1073,7 @@ public:
   // without its process, and one not given is left out. 2.x writes both always.
   bool AliqRatDada = false;
   bool FapDado = false;
+  bool AliqRatAjustDado = false;
 
   TProcAdmJudRat& ProcAdmJudRat() { return FProcAdmJudRat.Get(); }
   const TProcAdmJudRat& ProcAdmJudRat() const { return FProcAdmJudRat.Get(); }

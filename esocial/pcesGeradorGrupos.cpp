@@ -973,13 +973,20 @@ void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpIns
   const bool em2x = Em2xGrupos(VersaoDF);
   const bool procRat = pAliqRat.procAdmJudRatInst() && !pAliqRat.ProcAdmJudRat().nrProc.empty();
   const bool procFap = pAliqRat.procAdmJudFapInst() && !pAliqRat.ProcAdmJudFap().nrProc.empty();
-  const bool pj = pEmp.TpInsc == tiCNPJ;
+  const bool pj = FapEscrito(pEmp.TpInsc);
   // S-1.0 writes the rate and the FAP given (the reader and the builder refuse a rate without its
   // process, FaltaNaAliqRat); the FAP of a legal entity's construction site is required there
   // (FapExigido): written, and empty with its alert when not given, never a default nor an empty group.
   const bool ratDada = pAliqRat.AliqRatDada;
   const bool fapExigido = !em2x && FapExigido(VersaoDF, pEmp.TpInsc, pTpInscEstab);
   const bool fapDado = pj && (pAliqRat.FapDado || fapExigido);
+  if (!pj) {
+    // The FAP of an employer without a CNPJ: refused by the reader and the builder where the layout
+    // says so (FapRecusado); elsewhere left out and named in the Log, never dropped without a word.
+    const std::string motivo = "só cabe a um empregador com CNPJ (tpInsc 1)";
+    if (pAliqRat.FapDado) AlertarDadoSemEfeito("fap", motivo);
+    if (em2x && pAliqRat.AliqRatAjustDado) AlertarDadoSemEfeito("aliqRatAjust", motivo);
+  }
   if (!em2x && !procRat && !procFap && !ratDada && !fapDado) return;
 
   Gerador.wGrupo(GroupName);

@@ -22,6 +22,9 @@ int64_t UltimoNumero(int Largura) {
   return ultimo - 1;
 }
 
+std::string MensagemDaChave(std::string_view Evento, std::string_view Secao, std::string_view Chave,
+                            std::string_view Falta);
+
 }  // namespace
 
 void TLeitorIniEvento::Carregar(const std::string& AIniString) {
@@ -372,6 +375,14 @@ void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregad
   ideEmpregador.NrInsc = TextoObrigatorio("ideEmpregador", "nrInsc");  // the employer is never assumed
   // The employer is a company or a person: the kind follows from the number when not given.
   ideEmpregador.TpInsc = TipoInscricao("ideEmpregador", "tpInsc", ideEmpregador.NrInsc, true);
+  // Only a CNPJ or a CPF inscribes an employer (S-1.0's type of ideEmpregador/tpInsc lists "1" CNPJ
+  // and "2" CPF alone): a CAEPF, a CNO or an older kind is refused, never sent as the employer nor
+  // taken as "not a legal entity" with the entity's facts left out.
+  if (ideEmpregador.TpInsc != tiCNPJ && ideEmpregador.TpInsc != tiCPF)
+    throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+        FEvento, "ideEmpregador", "tpInsc",
+        "valor \"" + Texto("ideEmpregador", "tpInsc") +
+            "\" inválido: o empregador se inscreve por CNPJ (1) ou CPF (2); o evento não foi carregado.")));
   ideEmpregador.OrgaoPublico = TipoEmpregador == teOrgaoPublico;
 }
 

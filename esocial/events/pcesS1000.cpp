@@ -10,6 +10,12 @@ constexpr int kMaximoSoftwareHouse = 99;
 
 }  // namespace
 
+bool FatoDePJEscrito(tpTpInsc TpInscEmpregador) { return TpInscEmpregador == tiCNPJ; }
+
+bool FatoDePJRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador) {
+  return Versao == veS01_00_00 && !FatoDePJEscrito(TpInscEmpregador);
+}
+
 TevtInfoEmpregador::TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TevtInfoEmpregador::~TevtInfoEmpregador() = default;
@@ -35,9 +41,17 @@ bool TevtInfoEmpregador::GerarXML() {
 void TevtInfoEmpregador::GerarInfoCadastro() {
   TInfoCadastro& ic = infoEmpregador.infoCadastro();
   const bool v2x = Layout2x(VersaoDF);
-  const bool cnpj = ideEmpregador.TpInsc == tiCNPJ;
+  const bool cnpj = FatoDePJEscrito(ideEmpregador.TpInsc);
   const bool desde205 = VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00;
 
+  if (!cnpj) {
+    // A legal entity's facts given for another employer: left out, and named in the Log.
+    const std::string motivo = "só cabe a um empregador com CNPJ (tpInsc 1)";
+    if (v2x && !ic.NatJurid.empty()) AlertarDadoSemEfeito("natJurid", motivo);
+    if (ic.IndCoopInformado()) AlertarDadoSemEfeito("indCoop", motivo);
+    if (ic.IndConstrInformado()) AlertarDadoSemEfeito("indConstr", motivo);
+    if (v2x && ic.IndEntEd != snfNada) AlertarDadoSemEfeito("indEntEd", motivo);
+  }
   Gerador.wGrupo("infoCadastro");
   if (v2x) Gerador.wCampo(tcStr, "", "nmRazao", 1, 100, 1, ic.NmRazao);
   Gerador.wCampo(tcStr, "", "classTrib", 2, 2, 1, ClassTribToStr(ic.ClassTrib));
@@ -190,6 +204,10 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     // cooperative nor a building company is assumed. Elsewhere optional: a missing key declares
     // neither. A natural person has no place for them (the writer leaves them out).
     const bool pjS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00 && ideEmpregador.TpInsc == tiCNPJ;
+    if (FatoDePJRecusado(Configuracoes().Geral()->VersaoDF, ideEmpregador.TpInsc))
+      for (const char* chave : {"indCoop", "indConstr"})
+        if (!ini.Texto(sec, chave).empty())
+          ini.DependenteSemLugarEm(sec, chave, "ideEmpregador", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
     ic.IndCoop = pjS10                              ? ini.CodigoObrigatorio(sec, "indCoop", StrToIndCoop)
                  : ini.Texto(sec, "indCoop").empty() ? TInfoCadastro::IndCoopNaoInformado
                                                      : ini.Codigo(sec, "indCoop", "", StrToIndCoop);

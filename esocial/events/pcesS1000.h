@@ -15,6 +15,14 @@
 #include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
 
+// The facts only a legal entity declares (natJurid, indCoop, indConstr, indEntEd) are written for an
+// employer with a CNPJ alone (FatoDePJEscrito). S-1.0, indCoop and indConstr: "Validação: O
+// preenchimento do campo é exclusivo e obrigatório para PJ.": given by an employer without a CNPJ,
+// each is refused naming it (FatoDePJRecusado). 2.x, whose schema says nothing of them, leaves
+// them out of such an employer's event and names each given in the Log.
+bool FatoDePJEscrito(tpTpInsc TpInscEmpregador);
+bool FatoDePJRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
+
 class TDadosIsencao {
 public:
   std::string IdeMinLei;

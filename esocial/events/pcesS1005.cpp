@@ -20,6 +20,20 @@ bool FapExigido(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador, tpTpInsc TpIns
   return Versao == veS01_00_00 && TpInscEmpregador == tiCNPJ && TpInscEstab == tiCNO;
 }
 
+bool FapEscrito(tpTpInsc TpInscEmpregador) { return TpInscEmpregador == tiCNPJ; }
+
+bool FapRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador) {
+  return Versao == veS01_00_00 && !FapEscrito(TpInscEmpregador);
+}
+
+bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
+  return Versao == veS01_00_00 && TpInscEstab != tiCAEPF;
+}
+
+bool InfoObraRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
+  return Versao == veS01_00_00 && TpInscEstab != tiCNO;
+}
+
 TEvtTabEstab::TEvtTabEstab(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TEvtTabEstab::~TEvtTabEstab() = default;
@@ -144,7 +158,10 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     d.aliqGilrat.Fap = ini.Decimal(sec, "fap");
     d.aliqGilrat.FapDado = !ini.Texto(sec, "fap").empty();
     if (!d.aliqGilrat.FapDado && FapExigido(versao, ideEmpregador.TpInsc, ide.tpInsc)) ini.ChaveAusente(sec, "fap");
+    if (d.aliqGilrat.FapDado && FapRecusado(versao, ideEmpregador.TpInsc))
+      ini.DependenteSemLugarEm(sec, "fap", "ideEmpregador", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
     d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
+    d.aliqGilrat.AliqRatAjustDado = !ini.Texto(sec, "aliqRatAjust").empty();
 
     // A process is given by any value of its section; its kind, number and suspension code are then
     // required: the process is never dropped with what it gave.
@@ -160,10 +177,18 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     if (falta == farProcesso) ini.DependenteSemSeletorEm(sec, "aliqRat", "procAdmJudRat", "nrProc");
     if (falta == farAliquota) ini.ChaveAusente(sec, "aliqRat");
 
+    // The CAEPF's kind and the work's substitution belong to those kinds of establishment
+    // (InfoCaepfRecusado, InfoObraRecusado).
+    const auto doTipo = [&](std::string_view secao, std::string_view chave, bool recusado) {
+      if (ini.Texto(secao, chave).empty()) return false;
+      if (recusado) ini.DependenteSemLugarEm(secao, chave, "ideEstab", "tpInsc", TpInscToStr(ide.tpInsc));
+      return true;
+    };
     sec = "infoCaepf";
-    if (!ini.Texto(sec, "tpCaepf").empty()) d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);
+    if (doTipo(sec, "tpCaepf", InfoCaepfRecusado(versao, ide.tpInsc)))
+      d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);
     sec = "infoObra";
-    if (!ini.Texto(sec, "indSubstPatrObra").empty())
+    if (doTipo(sec, "indSubstPatrObra", InfoObraRecusado(versao, ide.tpInsc)))
       d.infoObra().indSubstPatrObra = ini.Codigo(sec, "indSubstPatrObra", "1", StrToIndSubstPatronalObra);
 
     // The time-keeping system and the apprentices' hiring are required where written (2.x): neither

@@ -27,6 +27,19 @@ TFaltaAliqRat FaltaNaAliqRat(TVersaoeSocial Versao, bool AliqRatDada, bool Proce
 //  e o campo cnpjResp não estiver informado": the FAP of a legal entity's construction site (the
 //  program sends no cnpjResp), which is then never left out.
 bool FapExigido(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador, tpTpInsc TpInscEstab);
+//  The FAP is a legal entity's. S-1.0, fap: "Validação: Preenchimento obrigatório e exclusivo por
+//  Pessoa Jurídica": one given by an employer without a CNPJ is refused naming it (FapRecusado).
+//  2.x, whose schema says nothing of it, writes fap and aliqRatAjust of a legal entity only: one
+//  given by another employer is left out, named in the Log (FapEscrito false, the writer's alert).
+bool FapEscrito(tpTpInsc TpInscEmpregador);
+bool FapRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
+//  The groups the establishment's inscription kind decides, S-1.0:
+//  infoCaepf "CONDICAO_GRUPO: O (se ideEstab/tpInsc = [3]); N (nos demais casos)" and
+//  infoObra "CONDICAO_GRUPO: O (se indConstr em S-1000 = [1] e ideEstab/tpInsc = [4]); N (nos demais
+//  casos)": a group given for another kind of establishment is refused naming its key. 2.x writes
+//  them as given.
+bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
+bool InfoObraRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 
 class TIdeEstab {
 public:

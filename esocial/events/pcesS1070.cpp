@@ -40,9 +40,13 @@ void TEvtTabProcesso::GerarDadosProc() {
   TDadosProc& d = InfoProcesso.dadosProc();
   Gerador.wGrupo("dadosProc");
   // Who brought the process is told for judicial processes only; not given, it is written empty
-  // (with its alert), never as the employer.
+  // (with its alert), never as the employer. Given for another kind of process it is left out and
+  // named in the Log: S-1.0 says only "Validação: Preenchimento obrigatório se tpProc = [2].", and
+  // no layout writes it there.
   if (InfoProcesso.ideProcesso.tpProc == tpJudicial)
     Gerador.wCampo(tcStr, "", "indAutoria", 1, 1, 1, IndAutoriaToStr(d.indAutoria));
+  else if (d.indAutoria != TDadosProc::IndAutoriaNaoInformada)
+    AlertarDadoSemEfeito("indAutoria", "só cabe a um processo judicial (tpProc 2)");
   Gerador.wCampo(tcInt, "", "indMatProc", 1, 2, 1, IndMatProcToStr(d.indMatProc));
   if (VersaoDF != ve02_04_01) Gerador.wCampo(tcStr, "", "observacao", 1, 255, 0, d.observacao);
   if (d.dadosProcJudInst()) GerarDadosProcJud(d.DadosProcJud());
@@ -96,8 +100,10 @@ bool TEvtTabProcesso::LerArqIni(const std::string& AIniString) {
     sec = "dadosProc";
     TDadosProc& d = InfoProcesso.dadosProc();
     // Required (the author for judicial processes only, where it is written): never assumed.
-    d.indAutoria =
-        ini.CodigoObrigatorioSe(InfoProcesso.ideProcesso.tpProc == tpJudicial, sec, "indAutoria", StrToIndAutoria);
+    bool autoria = false;
+    d.indAutoria = ini.CodigoObrigatorioSe(InfoProcesso.ideProcesso.tpProc == tpJudicial, sec, "indAutoria",
+                                           StrToIndAutoria, &autoria);
+    if (!autoria) d.indAutoria = TDadosProc::IndAutoriaNaoInformada;
     d.indMatProc = ini.CodigoObrigatorio(sec, "indMatProc", StrToIndMatProc);
 
     // The court (state under the key "UfVara", city, court number) is given by any value of its

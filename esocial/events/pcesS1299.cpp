@@ -22,6 +22,10 @@ bool ResponsavelVazio(const TIdeRespInf& r) {
 
 }  // namespace
 
+bool IndExcApur1250Recusado(TVersaoeSocial Versao, tpIndApuracao IndApuracao, const std::string& perApur) {
+  return Versao == veS01_00_00 && (IndApuracao != iapuMensal || ChavePeriodo(perApur) >= "202107");
+}
+
 TEvtFechaEvPer::TEvtFechaEvPer(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TEvtFechaEvPer::~TEvtFechaEvPer() = default;
@@ -67,6 +71,10 @@ void TEvtFechaEvPer::GerarInfoFech() {
   if (VersaoDF == veS01_00_00 && f.indExcApur1250 == snfSim && IdeEvento.IndApuracao == iapuMensal &&
       ChavePeriodo(IdeEvento.perApur) < "202105")
     Gerador.wCampo(tcStr, "", "indExcApur1250", 1, 1, 1, SimNaoFacultativoToStr(f.indExcApur1250));
+  else if (f.indExcApur1250 == snfSim && v2x)
+    AlertarDadoSemLugar("indExcApur1250");
+  else if (f.indExcApur1250 == snfSim)
+    AlertarDadoSemEfeito("indExcApur1250", "só cabe à apuração mensal de período anterior a 2021-05");
   Gerador.wGrupo("/infoFech");
 }
 
@@ -108,5 +116,11 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     f.evtInfoComplPer = indicador("evtInfoComplPer", true);
     f.compSemMovto = ini.Texto(sec, "compSemMovto");
     f.indExcApur1250 = ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo);
+    if (f.indExcApur1250 == snfSim &&
+        IndExcApur1250Recusado(Configuracoes().Geral()->VersaoDF, IdeEvento.IndApuracao, IdeEvento.perApur)) {
+      if (IdeEvento.IndApuracao != iapuMensal)
+        ini.DependenteSemLugarEm(sec, "indExcApur1250", "ideEvento", "indApuracao", ini.Texto("ideEvento", "indApuracao"));
+      ini.DependenteSemLugarEm(sec, "indExcApur1250", "ideEvento", "perApur", IdeEvento.perApur);
+    }
   });
 }

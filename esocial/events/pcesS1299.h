@@ -14,6 +14,13 @@
 #include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
 
+// The exclusion of the rural production purchases (indExcApur1250 "S"; "N" is the element's absence).
+// S-1.0: "Validação: Não informar se perApur >= [2021-07] ou se indApuracao = [2].": given for
+// such a period it is refused naming the key (IndExcApur1250Recusado). It is written for a
+// monthly period before 2021-05 alone; given "S" elsewhere (2.x, which has no such element, or
+// May and June 2021) it is left out and named in the Log.
+bool IndExcApur1250Recusado(TVersaoeSocial Versao, tpIndApuracao IndApuracao, const std::string& perApur);
+
 class TInfoFech {
 public:
   tpSimNao evtRemun = tpSim;

@@ -78,12 +78,19 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
                 "FAP não informado (exigido no leiaute " + NomeLeiaute(Folha.Leiaute()) +
                     " para a obra de construção civil, [ideEstab] TpInsc 4, de pessoa jurídica)");
   }
+  // The FAP is a legal entity's (FapRecusado; elsewhere the writer names it in the Log).
+  if (dados && !r.aliqGilratFap.empty() && FapRecusado(Folha.Leiaute(), ev.ideEmpregador.TpInsc))
+    ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,
+              "FAP informado por empregador sem CNPJ (tipo de inscrição " + TpInscToStr(ev.ideEmpregador.TpInsc) +
+                  "): no leiaute " + NomeLeiaute(Folha.Leiaute()) + " o FAP é exclusivo de pessoa jurídica");
   if (!r.aliqGilratFap.empty()) {
     ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
     ev.infoEstab.DadosEstab().aliqGilrat.FapDado = true;
   }
-  if (!r.aliqGilratAliqRatAjust.empty())
+  if (!r.aliqGilratAliqRatAjust.empty()) {
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjust = Decimal("[AliqGilrat] AliqRatAjust", r.aliqGilratAliqRatAjust);
+    ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjustDado = true;
+  }
 
   if (!r.ProcAdmJudRattpProc.empty())
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().tpProc =
@@ -112,6 +119,17 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
     fap.codSusp = r.ProcAdmJudFapcodSusp;
   }
 
+  // The CAEPF's kind and the work's substitution belong to those kinds of establishment
+  // (InfoCaepfRecusado, InfoObraRecusado, the INI reader's rules too).
+  const auto doTipo = [&](const char* Campo, const std::string& Texto, bool Recusado, const char* Tipo) {
+    if (dados && !Texto.empty() && Recusado)
+      ErroCampo(Campo, Texto,
+                std::string("no leiaute ") + NomeLeiaute(Folha.Leiaute()) + " só cabe a um estabelecimento " + Tipo +
+                    ", e [ideEstab] TpInsc é " + r.IdeEstabTpInsc);
+  };
+  doTipo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, InfoCaepfRecusado(Folha.Leiaute(), ide.tpInsc), "CAEPF ([ideEstab] TpInsc 3)");
+  doTipo("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, InfoObraRecusado(Folha.Leiaute(), ide.tpInsc),
+         "CNO ([ideEstab] TpInsc 4)");
   if (!r.infoCaepftpCaepf.empty())
     ev.infoEstab.DadosEstab().infoCaepf().tpCaepf = Ordinal<tpCaepf>("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, 4);
   if (!r.infoObraindSubstPatrObra.empty())

@@ -92,9 +92,11 @@ TEST_P(EventoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
   ASSERT_TRUE(ev->GerarXML());
   const std::string gerado = ev->XML();
   // The 2.04.x environment group has no place for the full event's name and workplace code, nor
-  // S-1.0 for the four keys of the closing's responsible person: each named in the Log.
+  // S-1.0 for the four keys of the closing's responsible person, nor 2.x for the exclusion of the
+  // rural production purchases: each named in the Log.
   const int semLugar = k.tipo == teS1060 && (k.versao == ve02_04_01 || k.versao == ve02_04_02) ? 2
                        : k.tipo == teS1299 && k.versao == veS01_00_00                          ? 4
+                       : k.tipo == teS1299                                                     ? 1
                                                                                               : 0;
   ASSERT_EQ(ev->Gerador.ListaDeAlertas.Count(), semLugar) << ev->Gerador.ListaDeAlertas.Text();
   ASSERT_EQ(ev->AlertasLeiaute().Count(), semLugar);

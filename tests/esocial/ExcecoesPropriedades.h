@@ -209,6 +209,10 @@ inline const std::vector<TExcecao> kExcecoes = {
      kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0001", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0002", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
+    {"S-1005", "aliqGilrat", "fap", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0 fap: \"Validação: Preenchimento obrigatório e exclusivo por Pessoa Jurídica e: a) "
+     "{ideEstab/tpInsc}(1005_infoEstab_inclusao_ideEstab_tpInsc) = [4] e o campo {cnpjResp}(../cnpjResp) não "
+     "estiver informado\" (o texto dá uma obra, tpInsc 4, de pessoa jurídica, e o programa não envia cnpjResp)"},
     {"S-1005", "aliqGilrat", "aliqRat", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0 aliqRat: \"Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da definida na "
      "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "
@@ -283,7 +287,7 @@ inline const std::vector<TExcecao> kExcecoes = {
      kRetificacaoSemRecibo},
     {"S-2240", "ideEvento", "indRetif", "S-1.0", TClasseExcecao::E4ValorDoPrograma,
      kRetificacaoSemRecibo},
-    {"S-1000", "ideEmpregador", "tpInsc", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
+    {"S-1000", "ideEmpregador", "tpInsc", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E4ValorDoPrograma,
      "o tipo de inscrição do empregador vem do número (14 dígitos CNPJ, 11 CPF)"},
     {"S-1000", "ideEvento", "procEmi", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E4ValorDoPrograma,
      "o programa fornece procEmi 1 (aplicativo do empregador) quando o texto não o dá"},

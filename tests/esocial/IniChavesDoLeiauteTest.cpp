@@ -216,9 +216,12 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
     };
     for (const auto& n : numeros) {
       SCOPED_TRACE(n.numero);
+      // A person states none of a legal entity's facts (cooperative, building company).
+      const std::string texto =
+          Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + n.numero + "\n");
       const Resultado r = Carregar(
-          v, Trocar(s1000, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n", semTipo + n.numero + "\n"),
-          "S-1000", n.empregador);
+          v, n.empregador == tePessoaFisica ? Trocar(texto, "indCoop=0\nindConstr=0\n", "") : texto, "S-1000",
+          n.empregador);
       ASSERT_EQ(r.erro, "");
       EXPECT_EQ(Valor(r.xml, "ideEmpregador/tpInsc"), n.tpInsc);
       EXPECT_EQ(Valor(r.xml, "ideEmpregador/nrInsc"), n.nrInsc);
@@ -443,6 +446,118 @@ TEST_F(IniChavesDoLeiaute, TheObservationOfATerminationIsWritten) {
     const Resultado r = Carregar(k.versao, Fixture(k.fixture), "S-2299");
     ASSERT_EQ(r.erro, "");
     EXPECT_EQ(Valor(r.xml, k.caminho), "Termino do contrato por prazo");
+  }
+}
+
+
+// A code that takes a fact away (the employer's or the establishment's kind, the kind of a process,
+// the period of a closing) refuses the fact naming it and the code where the layout says it must not
+// be given, and otherwise leaves it out with a Log line: never dropped without a word.
+TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
+  const auto com = [](const std::string& evento, const std::string& secao, const std::string& chave,
+                      const std::string& valor, const std::string& secaoCodigo, const std::string& codigo,
+                      const std::string& valorCodigo) {
+    return "Evento " + evento + ", seção [" + secao + "], chave " + chave + ": valor \"" + valor +
+           "\" informado com a chave " + codigo + " \"" + valorCodigo + "\" da seção [" + secaoCodigo +
+           "], que não o admite; o evento não foi carregado.";
+  };
+  const auto semLugar = [](const std::string& evento, const std::string& chave, const std::string& motivo) {
+    return evento + ": " + chave + " " + motivo + " e não será enviado";
+  };
+  const std::string pj = "só cabe a um empregador com CNPJ (tpInsc 1)";
+  const std::string empresa = "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190";
+  const std::string pessoa = "[ideEmpregador]\ntpInsc=2\nnrInsc=12345678909";
+  const std::string s1000 = Fixture("S1000-utf8.ini");
+  const std::string s1000s10 = Fixture("S1000-S10-completo.ini");
+  const std::string s1005 = Trocar(Fixture("S1005-completo.ini"), "Id=ID1123456780000002024031510203000001\n", "");
+  const std::string s1005s10 =
+      Trocar(Fixture("S1005-S10-completo.ini"), "Id=ID1123456780000002024031510203000001\n", "");
+  const std::string s1070 = esocialtest::SemSecaoIni(Fixture("S1070-completo.ini"), "dadosProcJud");
+  const std::string s1299 = Fixture("S1299-completo.ini");
+  const std::string s1299s10 = esocialtest::SemSecaoIni(s1299, "ideRespInf");  // S-1.0 has no such group
+  struct Caso {
+    const char* nome;
+    TVersaoeSocial versao;
+    std::string texto;
+    const char* tipo;
+    std::string erro;                   // the refusal, or "" when written
+    std::vector<std::string> ausentes;  // elements the event leaves out
+    std::vector<std::pair<std::string, std::string>> valores;  // path and value sent
+    std::vector<std::string> log;       // the Log lines of the facts left out
+  };
+  const Caso casos[] = {
+      {"an employer inscribed by a CNO (2.x)", ve02_05_00,
+       Trocar(s1000, empresa, "[ideEmpregador]\ntpInsc=4\nnrInsc=12345678000190"), "S-1000",
+       "Evento evtInfoEmpregador, seção [ideEmpregador], chave tpInsc: valor \"4\" inválido: o empregador se "
+       "inscreve por CNPJ (1) ou CPF (2); o evento não foi carregado.",
+       {}, {}, {}},
+      {"an employer inscribed by a CAEPF (S-1.0)", veS01_00_00,
+       Trocar(s1000s10, empresa, "[ideEmpregador]\ntpInsc=3\nnrInsc=12345678000190"), "S-1000",
+       "Evento evtInfoEmpregador, seção [ideEmpregador], chave tpInsc: valor \"3\" inválido: o empregador se "
+       "inscreve por CNPJ (1) ou CPF (2); o evento não foi carregado.",
+       {}, {}, {}},
+      {"a person's cooperative flag (S-1.0)", veS01_00_00, Trocar(s1000s10, empresa, pessoa), "S-1000",
+       com("evtInfoEmpregador", "infoCadastro", "indCoop", "1", "ideEmpregador", "tpInsc", "2"), {}, {}, {}},
+      {"a person's building-company flag (S-1.0)", veS01_00_00,
+       Trocar(Trocar(s1000s10, empresa, pessoa), "indCoop=1\n", ""), "S-1000",
+       com("evtInfoEmpregador", "infoCadastro", "indConstr", "1", "ideEmpregador", "tpInsc", "2"), {}, {}, {}},
+      {"a person's legal-entity facts (2.x)", ve02_05_00, Trocar(s1000, empresa, pessoa), "S-1000", "",
+       {"natJurid", "indCoop", "indConstr", "indEntEd"},
+       {{"infoEmpregador/inclusao/infoCadastro/classTrib", "99"}},
+       {semLugar("S-1000", "natJurid", pj), semLugar("S-1000", "indCoop", pj), semLugar("S-1000", "indConstr", pj),
+        semLugar("S-1000", "indEntEd", pj)}},
+      {"a person's FAP (S-1.0)", veS01_00_00, Trocar(s1005s10, empresa, pessoa), "S-1005",
+       com("evtTabEstab", "aliqGilrat", "fap", "1,0000", "ideEmpregador", "tpInsc", "2"), {}, {}, {}},
+      {"a person's FAP and adjusted rate (2.x)", ve02_05_00, Trocar(s1005, empresa, pessoa), "S-1005", "",
+       {"fap", "aliqRatAjust"},
+       {{"infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat", "2"}},
+       {semLugar("S-1005", "fap", pj), semLugar("S-1005", "aliqRatAjust", pj)}},
+      {"a work's substitution for a CNPJ establishment (S-1.0)", veS01_00_00,
+       s1005s10 + "\n[infoObra]\nindSubstPatrObra=1\n", "S-1005",
+       com("evtTabEstab", "infoObra", "indSubstPatrObra", "1", "ideEstab", "tpInsc", "1"), {}, {}, {}},
+      {"a CAEPF's kind for a CNPJ establishment (S-1.0)", veS01_00_00, s1005s10 + "\n[infoCaepf]\ntpCaepf=2\n",
+       "S-1005", com("evtTabEstab", "infoCaepf", "tpCaepf", "2", "ideEstab", "tpInsc", "1"), {}, {}, {}},
+      {"a work's substitution for a CNPJ establishment (2.x, as given)", ve02_05_00,
+       s1005 + "\n[infoObra]\nindSubstPatrObra=1\n", "S-1005", "", {},
+       {{"infoEstab/inclusao/dadosEstab/infoObra/indSubstPatrObra", "1"}}, {}},
+      {"a work (S-1.0)", veS01_00_00, Fixture("S1005-obra.ini"), "S-1005", "", {},
+       {{"infoEstab/inclusao/dadosEstab/infoObra/indSubstPatrObra", "1"},
+        {"infoEstab/inclusao/dadosEstab/aliqGilrat/fap", "1.2000"}},
+       {}},
+      {"a CAEPF (S-1.0)", veS01_00_00, Fixture("S1005-caepf.ini"), "S-1005", "", {"fap"},
+       {{"infoEstab/inclusao/dadosEstab/infoCaepf/tpCaepf", "1"}}, {}},
+      {"the author of an administrative process (S-1.0)", veS01_00_00, Trocar(s1070, "tpProc=2\n", "tpProc=1\n"),
+       "S-1070", "", {"indAutoria"}, {{"infoProcesso/alteracao/dadosProc/indMatProc", "1"}},
+       {semLugar("S-1070", "indAutoria", "só cabe a um processo judicial (tpProc 2)")}},
+      {"the author of an administrative process (2.x)", ve02_05_00, Trocar(s1070, "tpProc=2\n", "tpProc=1\n"),
+       "S-1070", "", {"indAutoria"}, {{"infoProcesso/alteracao/dadosProc/indMatProc", "1"}},
+       {semLugar("S-1070", "indAutoria", "só cabe a um processo judicial (tpProc 2)")}},
+      {"the author of a judicial process", veS01_00_00, s1070, "S-1070", "", {},
+       {{"infoProcesso/alteracao/dadosProc/indAutoria", "1"}}, {}},
+      {"rural purchases excluded from a 13th salary closing (S-1.0)", veS01_00_00,
+       Trocar(Trocar(s1299s10, "indApuracao=1", "indApuracao=2"), "perApur=2021-04", "perApur=2021"), "S-1299",
+       com("evtFechaEvPer", "infoFech", "indExcApur1250", "S", "ideEvento", "indApuracao", "2"), {}, {}, {}},
+      {"rural purchases excluded from July 2021 (S-1.0)", veS01_00_00,
+       Trocar(s1299s10, "perApur=2021-04", "perApur=2021-07"), "S-1299",
+       com("evtFechaEvPer", "infoFech", "indExcApur1250", "S", "ideEvento", "perApur", "2021-07"), {}, {}, {}},
+      {"rural purchases excluded from May 2021 (S-1.0)", veS01_00_00,
+       Trocar(s1299s10, "perApur=2021-04", "perApur=2021-05"), "S-1299", "", {"indExcApur1250"}, {},
+       {semLugar("S-1299", "indExcApur1250", "só cabe à apuração mensal de período anterior a 2021-05")}},
+      {"rural purchases excluded (2.x)", ve02_05_00, s1299, "S-1299", "", {"indExcApur1250"}, {},
+       {"S-1299: indExcApur1250 não cabe no leiaute 2.05.00 e não será enviado"}},
+      {"rural purchases excluded before May 2021 (S-1.0)", veS01_00_00, s1299s10, "S-1299", "", {},
+       {{"infoFech/indExcApur1250", "S"}}, {}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const Resultado r = Carregar(k.versao, k.texto, k.tipo, k.texto.find("tpInsc=2\n") != std::string::npos
+                                                                ? tePessoaFisica
+                                                                : tePessoaJuridica);
+    EXPECT_EQ(r.erro, k.erro);
+    if (!k.erro.empty()) continue;
+    for (const std::string& e : k.ausentes) EXPECT_EQ(r.xml.find("<" + e + ">"), std::string::npos) << e;
+    for (const auto& [caminho, valor] : k.valores) EXPECT_EQ(Valor(r.xml, caminho), valor) << caminho;
+    EXPECT_EQ(r.semLugar, k.log);
   }
 }
 

@@ -42,8 +42,7 @@ inline void PreencherS1005(TEvtTabEstab& ev, TModoLancamento modo = mlInclusao) 
   d.aliqGilrat.ProcAdmJudFap().tpProc = tpJudicial;
   d.aliqGilrat.ProcAdmJudFap().nrProc = "09876543210987654321";
   d.aliqGilrat.ProcAdmJudFap().codSusp = "456";
-  d.infoCaepf().tpCaepf = tcProdRural;
-  d.infoObra().indSubstPatrObra = ispPatronalSubstituida;
+  // A CNPJ establishment: no CAEPF kind nor work substitution (S-1.0 has neither for it).
   d.infoTrab.regPt = rptManual;
   TInfoApr& apr = d.infoTrab.infoApr();
   apr.contApr = caObrigado;

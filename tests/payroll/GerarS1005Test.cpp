@@ -284,12 +284,65 @@ const CasoS1005 kCasos[] = {
      [](TS1005& r, FakeJanelaFolha& j) {
        j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
        r.IdeEstabTpInsc = "4";
+       r.infoCaepftpCaepf.clear();
      },
      [](TEvtTabEstab& e) {
        EXPECT_TRUE(e.infoEstab.DadosEstab().aliqGilrat.FapDado);
        EXPECT_DOUBLE_EQ(e.infoEstab.DadosEstab().aliqGilrat.Fap, 1.05);
+       EXPECT_EQ(e.infoEstab.DadosEstab().infoObra().indSubstPatrObra, ispPatronalSubstituida);
      },
      ""},
+    // The FAP is a legal entity's: S-1.0 ("exclusivo por Pessoa Jurídica") refuses a person's, 2.x
+    // leaves it and the adjusted rate out, named in the Log. The same rule as the INI reader's.
+    {"S10PersonsFapIsRefused",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       j.SetIndice("cbTEmpregador", tePessoaFisica);
+       r.infoCaepftpCaepf = r.infoObraindSubstPatrObra = "";
+     },
+     nullptr,
+     "campo [AliqGilrat] Fap, valor \"1.05\": FAP informado por empregador sem CNPJ (tipo de inscrição 2): no "
+     "leiaute S-1.0 o FAP é exclusivo de pessoa jurídica"},
+    {"PersonsFapIsLoggedIn2x",
+     [](TS1005&, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+       j.SetIndice("cbTEmpregador", tePessoaFisica);
+     },
+     [](TEvtTabEstab& e) {
+       ASSERT_TRUE(e.GerarXML());
+       EXPECT_EQ(e.XML().find("<fap>"), std::string::npos) << e.XML();
+       EXPECT_EQ(e.XML().find("<aliqRatAjust>"), std::string::npos);
+       std::string alertas;
+       for (int i = 0; i < e.Gerador.ListaDeAlertas.Count(); ++i) alertas += e.Gerador.ListaDeAlertas[i] + "\n";
+       for (const char* chave : {"fap", "aliqRatAjust"})
+         EXPECT_NE(alertas.find(std::string("S-1005: ") + chave + " só cabe a um empregador com CNPJ (tpInsc 1) e não "
+                                "será enviado"),
+                   std::string::npos)
+             << alertas;
+     },
+     ""},
+    // S-1.0: the CAEPF's kind and the work's substitution only for those kinds of establishment
+    // ("N (nos demais casos)"); 2.x writes them as given (EveryMappingRow).
+    {"S10CaepfKindOfACnpjEstablishment",
+     [](TS1005&, FakeJanelaFolha& j) { j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00; },
+     nullptr,
+     "campo [infoCaepf] tpCaepf, valor \"3\": no leiaute S-1.0 só cabe a um estabelecimento CAEPF ([ideEstab] "
+     "TpInsc 3), e [ideEstab] TpInsc é 1"},
+    {"S10WorkSubstitutionOfACnpjEstablishment",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.infoCaepftpCaepf.clear();
+     },
+     nullptr,
+     "campo [infoObra] indSubstPatrObra, valor \"1\": no leiaute S-1.0 só cabe a um estabelecimento CNO "
+     "([ideEstab] TpInsc 4), e [ideEstab] TpInsc é 1"},
+    {"S10CaepfWithItsKind",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "3";
+       r.infoObraindSubstPatrObra.clear();
+     },
+     [](TEvtTabEstab& e) { EXPECT_EQ(e.infoEstab.DadosEstab().infoCaepf().tpCaepf, tcSegEspecial); }, ""},
     {"AliqRatOutOfRange", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = "3"; }, nullptr,
      "campo [AliqGilrat] AliqRat, valor \"3\""},
     {"UnreadableFap", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratFap = "1,0,5"; }, nullptr,
