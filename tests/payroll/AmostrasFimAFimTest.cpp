@@ -14,7 +14,7 @@ namespace {
 
 using folhatest::FolhaTeste;
 
-constexpr const char* kEmpregador = "11222333000181";
+constexpr const char* kEmpregadorFimAFim = "11222333000181";
 
 struct Amostra {
   const char* caixa;
@@ -149,7 +149,7 @@ TEST_P(AmostrasFimAFim, SignedValidAndHoldingItsValues) {
   const TVersaoeSocial versao = GetParam().versao;
   ConfigurarComponente(versao, GetParam().empregador);
   janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
-  janela.SetTexto("edtIdEmpregador", kEmpregador);
+  janela.SetTexto("edtIdEmpregador", kEmpregadorFimAFim);
   janela.SetMarcado(a.caixa, true);
 
   folha.GerarEventosSelecionados();
