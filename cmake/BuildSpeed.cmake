@@ -7,8 +7,16 @@
 #   therefore be unique within the target.
 # Both can be turned off, e.g. to check that every source includes what it uses:
 #   cmake -DESOCIAL_PCH=OFF -DESOCIAL_UNITY_BUILD=OFF ...
+# The test programs have a switch of their own, ESOCIAL_UNITY_BUILD_TESTS (by default the same as
+# ESOCIAL_UNITY_BUILD): the sanitizers' build of scripts/test.sh compiles each library source on its
+# own, proving that none needs a name of its batch-mates, and still compiles the test files, most of
+# the build, in batches.
 option(ESOCIAL_PCH "Compile the common headers once per target (precompiled headers)" ON)
 option(ESOCIAL_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+if(NOT DEFINED ESOCIAL_UNITY_BUILD_TESTS)
+  set(ESOCIAL_UNITY_BUILD_TESTS ${ESOCIAL_UNITY_BUILD} CACHE BOOL
+      "Compile the test programs' sources in batches (unity build)")
+endif()
 
 # Headers nearly every source includes, directly or through the project's headers.
 set(ESOCIAL_PCH_STD
@@ -46,6 +54,13 @@ endfunction()
 # <target> compiles its sources in batches of <size>.
 function(esocial_unity target size)
   if(ESOCIAL_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  endif()
+endfunction()
+
+# The test program (or the tests' support library) <target> compiles its sources in batches of <size>.
+function(esocial_unity_tests target size)
+  if(ESOCIAL_UNITY_BUILD_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   endif()
 endfunction()

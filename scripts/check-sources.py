@@ -2,9 +2,10 @@
 """Checks that every source of the libraries, of the program and of the batched test programs
 compiles on its own, without batches and without precompiled headers: batched (unity build), a
 source may use a name that another source of its batch declares, and with precompiled headers one
-that only the precompiled header includes, and still compile. scripts/test.sh proves the first in
-its sanitizers' build, which compiles each source alone with precompiled headers; run this check
-after changing what a source includes.
+that only the precompiled header includes, and still compile. scripts/test.sh proves the first for
+the libraries and the program in its sanitizers' build, which compiles each of their sources alone
+with precompiled headers (the test files stay batched there too); run this check after changing
+what a source includes, or a test file's local names.
 
 Usage: check-sources.py [BUILD_DIR] [JOBS]   (defaults: build/sources, the number of processors)
 
@@ -23,10 +24,11 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-# The folders whose sources are checked: the libraries and the program, and the test programs
-# compiled in batches (tests/CMakeLists.txt: test_support, test_platform, test_framework).
+# The folders whose sources are checked: the libraries and the program, and the test programs, all
+# compiled in batches (tests/CMakeLists.txt); the sanitizers' build compiles only the libraries' and
+# the program's sources alone.
 PASTAS = ("platform/", "framework/", "esocial/", "payroll/", "app/", "tests/support/", "tests/platform/",
-          "tests/framework/")
+          "tests/framework/", "tests/esocial/", "tests/payroll/", "tests/app/")
 
 
 def main():

@@ -18,11 +18,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # files about twice as fast as GCC, in half the memory, and its sanitizers are the reference ones.
 # The Release build stays with the system's GCC, the compiler the program is built with.
 # The Release build compiles the sources in batches (unity build), where a source could use a name
-# that another source of its batch declares; the sanitizers' build compiles each source on its own
-# (precompiled headers kept), which proves that every source compiles alone for about a fifth more
-# compile time of the libraries (scripts/check-sources.py checks it without precompiled headers too).
+# that another source of its batch declares; the sanitizers' build compiles each source of the
+# libraries and the program on its own (precompiled headers kept), which proves that every one of them
+# compiles alone for about a fifth more compile time of the libraries, and compiles the test files,
+# most of the build, in batches as the Release build does (scripts/check-sources.py checks every
+# source alone, without precompiled headers too).
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
-      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_UNITY_BUILD=OFF
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_UNITY_BUILD=OFF -DESOCIAL_UNITY_BUILD_TESTS=ON
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"

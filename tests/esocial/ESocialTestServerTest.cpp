@@ -22,7 +22,7 @@ const std::string kPedido =
     "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0\">"
     "<consultaLoteEventos><protocoloEnvio>P</protocoloEnvio></consultaLoteEventos></eSocial>";
 
-std::string Envelope(const std::string& ns, const std::string& externo, const std::string& interno,
+std::string EnvelopeServidor(const std::string& ns, const std::string& externo, const std::string& interno,
                      const std::string& doc) {
   return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:v1=\"" + ns +
          "\"><soap:Body><v1:" + externo + "><v1:" + interno + ">" + doc + "</v1:" + interno + "></v1:" + externo +
@@ -60,21 +60,21 @@ TEST(ServidorESocial, PedidosRecusados) {
     const char* caso;
     std::string caminho, acao, corpo, erroContem;
   } casos[] = {
-      {"aceito", kCaminhoConsulta, kAcaoConsulta, Envelope(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido), ""},
+      {"aceito", kCaminhoConsulta, kAcaoConsulta, EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido), ""},
       {"v1 no namespace do lote", kCaminhoConsulta, kAcaoConsulta,
-       Envelope(loteNs, "ConsultarLoteEventos", "loteEventos", kPedido), "esperado {" + kNsConsulta + "}ConsultarLoteEventos"},
+       EnvelopeServidor(loteNs, "ConsultarLoteEventos", "loteEventos", kPedido), "esperado {" + kNsConsulta + "}ConsultarLoteEventos"},
       {"elemento interno errado", kCaminhoConsulta, kAcaoConsulta,
-       Envelope(kNsConsulta, "ConsultarLoteEventos", "loteEventos", kPedido), "}consulta, recebido"},
+       EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "loteEventos", kPedido), "}consulta, recebido"},
       {"ação de outro serviço", kCaminhoConsulta,
        "http://www.esocial.gov.br/servicos/empregador/lote/eventos/envio/v1_1_0/ServicoEnviarLoteEventos/EnviarLoteEventos",
-       Envelope(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido), "SOAPAction desconhecida"},
+       EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido), "SOAPAction desconhecida"},
       {"documento inválido", kCaminhoConsulta, kAcaoConsulta,
-       Envelope(kNsConsulta, "ConsultarLoteEventos", "consulta",
+       EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "consulta",
                 "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/"
                 "v1_0_0\"><consultaLoteEventos/></eSocial>"),
        "documento do pedido inválido"},
       {"dois documentos", kCaminhoConsulta, kAcaoConsulta,
-       Envelope(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido + kPedido), "há 2"},
+       EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido + kPedido), "há 2"},
       {"mal formado", kCaminhoConsulta, kAcaoConsulta, "<soap:Envelope>", "XML mal formado"},
       {"serviço desconhecido", "/outro.svc", kAcaoConsulta, "", "serviço desconhecido"},
   };
@@ -107,7 +107,7 @@ TEST(ServidorESocial, ClienteSemCertificadoNaoChega) {
   ssl.SetSSLHttpLib(httpOpenSSL);
   ssl.ArquivoCA = testhttp::TestCaFile();
   ssl.UseCertificateHTTP = false;
-  std::string corpo = Envelope(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido);
+  std::string corpo = EnvelopeServidor(kNsConsulta, "ConsultarLoteEventos", "consulta", kPedido);
   EXPECT_NE(testhttp::MensagemDe([&] { ssl.Enviar(corpo, servidor.BaseUrl() + kCaminhoConsulta, kAcaoConsulta, "text/xml"); }),
             "<no error>");
   EXPECT_TRUE(servidor.Pedidos().empty());

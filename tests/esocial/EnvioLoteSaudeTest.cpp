@@ -16,13 +16,13 @@ namespace {
 
 using wstest::Ambiente;
 
-struct Lote {
+struct LoteSaude {
   TVersaoeSocial versao;
   std::vector<std::string> fixtures;  // loaded backwards on purpose
   std::vector<std::string> raizes;    // in the group's order
 };
 
-class EnvioLoteSaude : public ::testing::TestWithParam<Lote> {};
+class EnvioLoteSaude : public ::testing::TestWithParam<LoteSaude> {};
 
 TEST_P(EnvioLoteSaude, OneEventOfEachKindGoesOutInTheGroupsOrder) {
   Ambiente a;
@@ -41,13 +41,13 @@ TEST_P(EnvioLoteSaude, OneEventOfEachKindGoesOutInTheGroupsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saude, EnvioLoteSaude,
-    ::testing::Values(Lote{ve02_05_00,
+    ::testing::Values(LoteSaude{ve02_05_00,
                            {"S3000-completo.ini", "S2400-completo.ini", "S2245-completo.ini", "S2221-completo.ini",
                             "S2220-completo.ini", "S2210-completo.ini"},
                            {"evtCAT", "evtMonit", "evtToxic", "evtTreiCap", "evtCdBenPrRP", "evtExclusao"}},
-                      Lote{veS01_00_00,
+                      LoteSaude{veS01_00_00,
                            {"S3000-completo.ini", "S2240-completo.ini", "S2220-completo.ini", "S2210-S10-completo.ini"},
                            {"evtCAT", "evtMonit", "evtExpRisco", "evtExclusao"}}),
-    [](const ::testing::TestParamInfo<Lote>& i) { return "v" + VersaoeSocialToStr(i.param.versao); });
+    [](const ::testing::TestParamInfo<LoteSaude>& i) { return "v" + VersaoeSocialToStr(i.param.versao); });
 
 }  // namespace

@@ -25,7 +25,7 @@ using esocialtest::rSemSchema;
 using esocialtest::rValido;
 using TResultado = esocialtest::TResultadoSchema;
 
-struct CasoCompleto {
+struct CasoDesligamento {
   VarianteDesligamento evento;
   TVersaoeSocial versao;
   TResultado esperado;
@@ -42,12 +42,12 @@ std::string Tag(TTipoEvento t) {
   }
 }
 
-void PrintTo(const CasoCompleto& k, std::ostream* os) {
+void PrintTo(const CasoDesligamento& k, std::ostream* os) {
   *os << TipoEventoToStr(k.evento.tipo) << " " << k.evento.variante << " " << VersaoeSocialToStr(k.versao);
 }
 
-std::vector<CasoCompleto> Casos() {
-  std::vector<CasoCompleto> r;
+std::vector<CasoDesligamento> CasosDesligamento() {
+  std::vector<CasoDesligamento> r;
   for (const VarianteDesligamento& e : esocialtest::VariantesDesligamento())
     for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
       // The complete leave is an accident that also gives a cession, the mandates and an acquisition
@@ -62,7 +62,7 @@ std::vector<CasoCompleto> Casos() {
   return r;
 }
 
-std::string Nome(TTipoEvento tipo, const std::string& variante, TVersaoeSocial versao) {
+std::string NomeDesligamento(TTipoEvento tipo, const std::string& variante, TVersaoeSocial versao) {
   std::string codigo = TipoEventoToStr(tipo);
   codigo.erase(1, 1);
   std::string nome = codigo + "_" + variante + "_v" + VersaoeSocialToStr(versao);
@@ -71,13 +71,13 @@ std::string Nome(TTipoEvento tipo, const std::string& variante, TVersaoeSocial v
   return nome;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
-  return Nome(i.param.evento.tipo, i.param.evento.variante, i.param.versao);
+std::string NomeCasoDesligamento(const ::testing::TestParamInfo<CasoDesligamento>& i) {
+  return NomeDesligamento(i.param.evento.tipo, i.param.evento.variante, i.param.versao);
 }
 
 // 2.04.01 tells one loan at most: the full termination keeps one, the other reasons none (the
 // layout then says idConsig "N").
-void AjustarConsignado(TeSocialEvento* ev, const CasoCompleto& k) {
+void AjustarConsignado(TeSocialEvento* ev, const CasoDesligamento& k) {
   if (k.evento.tipo != teS2299 || k.versao != ve02_04_01) return;
   TConsigFGTSCollection& lista = static_cast<TEvtDeslig*>(ev)->InfoDeslig.consigFGTS;
   if (k.evento.variante == "17")
@@ -86,7 +86,7 @@ void AjustarConsignado(TeSocialEvento* ev, const CasoCompleto& k) {
     lista.Clear();
 }
 
-class DesligamentoCompleto : public ::testing::TestWithParam<CasoCompleto> {
+class DesligamentoCompleto : public ::testing::TestWithParam<CasoDesligamento> {
 protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_P(DesligamentoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
-  const CasoCompleto k = GetParam();
+  const CasoDesligamento k = GetParam();
   const std::string tag = Tag(k.evento.tipo);
   const std::string versao = VersaoeSocialToStr(k.versao);
   TeSocialEvento* ev = NovoDesligamento(*c, k.evento.tipo, k.evento.variante);
@@ -128,14 +128,14 @@ TEST_P(DesligamentoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeisEventosQuatroLeiautes, DesligamentoCompleto, ::testing::ValuesIn(Casos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(SeisEventosQuatroLeiautes, DesligamentoCompleto, ::testing::ValuesIn(CasosDesligamento()), NomeCasoDesligamento);
 
 // ---- INI round trip ---------------------------------------------------------------------------------
 
-class DesligamentoIdaEVoltaIni : public ::testing::TestWithParam<CasoCompleto> {};
+class DesligamentoIdaEVoltaIni : public ::testing::TestWithParam<CasoDesligamento> {};
 
 TEST_P(DesligamentoIdaEVoltaIni, TheFixtureGivesTheTextOfTheEventFilledInCode) {
-  const CasoCompleto k = GetParam();
+  const CasoDesligamento k = GetParam();
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = k.versao;
@@ -162,14 +162,14 @@ TEST_P(DesligamentoIdaEVoltaIni, TheFixtureGivesTheTextOfTheEventFilledInCode) {
   EXPECT_EQ(lido->XML(), codigo->XML()) << esocialtest::PrimeiraDiferenca(lido->XML(), codigo->XML());
 }
 
-std::vector<CasoCompleto> CasosIdaEVolta() {
-  std::vector<CasoCompleto> r;
-  for (const CasoCompleto& k : Casos())
+std::vector<CasoDesligamento> CasosIdaEVolta() {
+  std::vector<CasoDesligamento> r;
+  for (const CasoDesligamento& k : CasosDesligamento())
     if (k.esperado == rValido) r.push_back(k);
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeiautesQueValidam, DesligamentoIdaEVoltaIni, ::testing::ValuesIn(CasosIdaEVolta()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(LeiautesQueValidam, DesligamentoIdaEVoltaIni, ::testing::ValuesIn(CasosIdaEVolta()), NomeCasoDesligamento);
 
 // ---- One lot to the test server ---------------------------------------------------------------------
 

@@ -26,7 +26,7 @@ using esocialtest::rSemSchema;
 using esocialtest::rValido;
 using TResultado = esocialtest::TResultadoSchema;
 
-struct CasoCompleto {
+struct CasoHorarioAmbiente {
   TTipoEvento tipo;
   TVersaoeSocial versao;
   TModoLancamento modo;  // table events only
@@ -36,7 +36,7 @@ struct CasoCompleto {
 bool EventoDeTabela(TTipoEvento t) { return t != teS1298 && t != teS1299; }
 
 // The root element, which names the schema file and the signed element.
-std::string Tag(TTipoEvento t) {
+std::string TagHorarioAmbiente(TTipoEvento t) {
   switch (t) {
     case teS1050: return "evtTabHorTur";
     case teS1060: return "evtTabAmbiente";
@@ -47,8 +47,8 @@ std::string Tag(TTipoEvento t) {
   }
 }
 
-std::vector<CasoCompleto> Casos() {
-  std::vector<CasoCompleto> r;
+std::vector<CasoHorarioAmbiente> CasosHorarioAmbiente() {
+  std::vector<CasoHorarioAmbiente> r;
   for (TTipoEvento t : {teS1050, teS1060, teS1070, teS1080, teS1298, teS1299})
     for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
       TResultado esperado = rValido;
@@ -66,7 +66,7 @@ std::vector<CasoCompleto> Casos() {
   return r;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
+std::string NomeCasoHorarioAmbiente(const ::testing::TestParamInfo<CasoHorarioAmbiente>& i) {
   std::string codigo = TipoEventoToStr(i.param.tipo);
   codigo.erase(1, 1);
   std::string nome = codigo + "_v" + VersaoeSocialToStr(i.param.versao);
@@ -74,7 +74,7 @@ std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
   return nome;
 }
 
-class EventoCompleto : public ::testing::TestWithParam<CasoCompleto> {
+class EventoCompleto : public ::testing::TestWithParam<CasoHorarioAmbiente> {
 protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_P(EventoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
-  const CasoCompleto k = GetParam();
-  const std::string tag = Tag(k.tipo);
+  const CasoHorarioAmbiente k = GetParam();
+  const std::string tag = TagHorarioAmbiente(k.tipo);
   const std::string versao = VersaoeSocialToStr(k.versao);
   TeSocialEvento* ev = NovoEventoCompleto(*c, k.tipo, k.modo);
   ASSERT_TRUE(ev->GerarXML());
@@ -123,7 +123,7 @@ TEST_P(EventoCompleto, SignedAndCheckedAsItsLayoutsSchemaSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeisEventosQuatroLeiautes, EventoCompleto, ::testing::ValuesIn(Casos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(SeisEventosQuatroLeiautes, EventoCompleto, ::testing::ValuesIn(CasosHorarioAmbiente()), NomeCasoHorarioAmbiente);
 
 // ---- INI round trip ---------------------------------------------------------------------------------
 
@@ -152,14 +152,14 @@ TEST_P(IdaEVoltaIni, TheFixtureGivesTheTextOfTheEventFilledInCode) {
   EXPECT_EQ(lido->XML(), codigo->XML());
 }
 
-std::vector<std::tuple<TTipoEvento, TVersaoeSocial>> CasosIdaEVolta() {
+std::vector<std::tuple<TTipoEvento, TVersaoeSocial>> CasosIdaEVoltaHorarioAmbiente() {
   std::vector<std::tuple<TTipoEvento, TVersaoeSocial>> r;
-  for (const CasoCompleto& k : Casos())
+  for (const CasoHorarioAmbiente& k : CasosHorarioAmbiente())
     if (k.esperado == rValido && (k.modo == mlAlteracao || !EventoDeTabela(k.tipo))) r.emplace_back(k.tipo, k.versao);
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeiautesQueValidam, IdaEVoltaIni, ::testing::ValuesIn(CasosIdaEVolta()),
+INSTANTIATE_TEST_SUITE_P(LeiautesQueValidam, IdaEVoltaIni, ::testing::ValuesIn(CasosIdaEVoltaHorarioAmbiente()),
                          [](const ::testing::TestParamInfo<std::tuple<TTipoEvento, TVersaoeSocial>>& i) {
                            std::string codigo = TipoEventoToStr(std::get<0>(i.param));
                            codigo.erase(1, 1);
@@ -187,9 +187,9 @@ TEST(EventosHorarioAmbienteProcessoLote, OneOfEachKindSentInTheGroupsOrder) {
   EXPECT_EQ(Contar(lote, "<evento Id="), 6);
   size_t anterior = 0;
   for (TTipoEvento t : {teS1050, teS1060, teS1070, teS1080, teS1298, teS1299}) {
-    const size_t p = lote.find("<" + Tag(t) + " Id=\"");
-    ASSERT_NE(p, std::string::npos) << Tag(t);
-    EXPECT_GT(p, anterior) << Tag(t);
+    const size_t p = lote.find("<" + TagHorarioAmbiente(t) + " Id=\"");
+    ASSERT_NE(p, std::string::npos) << TagHorarioAmbiente(t);
+    EXPECT_GT(p, anterior) << TagHorarioAmbiente(t);
     anterior = p;
   }
 }

@@ -83,7 +83,7 @@ protected:
   testing_support::TempDir dir;
 };
 
-const TVersaoeSocial kLeiautes[] = {ve02_05_00, veS01_00_00};
+const TVersaoeSocial kLeiautesChaves[] = {ve02_05_00, veS01_00_00};
 
 // A key whose element only 2.x has, or only 2.x requires: required there, no error in S-1.0, where
 // the rest is written.
@@ -147,7 +147,7 @@ TEST_F(IniChavesDoLeiaute, ADeclaredDisabilityIsWrittenOrItsMissingFlagNamed) {
   const std::string base = Fixture("S2200-utf8.ini");
   const std::string soVisual = Trocar(base, "defFisica=S\ndefVisual=N\n", "defVisual=S\n");
   const std::string visual = Trocar(base, "defFisica=S\ndefVisual=N\n", "defFisica=N\ndefVisual=S\n");
-  for (TVersaoeSocial v : kLeiautes) {
+  for (TVersaoeSocial v : kLeiautesChaves) {
     SCOPED_TRACE(VersaoeSocialToStr(v));
     EXPECT_EQ(Carregar(v, soVisual, "S-2200").erro, Falta("evtAdmissao", "infoDeficiencia", "defFisica"));
     const Resultado r = Carregar(v, visual, "S-2200");
@@ -200,7 +200,7 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
 TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhereItCanBeOneKind) {
   const std::string s1000 = Fixture("S1000-utf8.ini");
   const std::string semTipo = "[ideEmpregador]\nnrInsc=";
-  for (TVersaoeSocial v : kLeiautes) {
+  for (TVersaoeSocial v : kLeiautesChaves) {
     SCOPED_TRACE(VersaoeSocialToStr(v));
     // A person: the CPF whole, never cut as a company's root; a company: its root, as for a given
     // kind 1; a punctuated number counts by its digits, as the writer takes it.
@@ -246,7 +246,7 @@ TEST_F(IniChavesDoLeiaute, AMissingRegistrationKindIsTakenFromTheNumberOnlyWhere
 
 // The owner of a partly contracted work: its kind is required beside its number, never taken from it.
 TEST_F(IniChavesDoLeiaute, AnOwnersKindIsRequiredBesideItsNumber) {
-  for (TVersaoeSocial v : kLeiautes)
+  for (TVersaoeSocial v : kLeiautesChaves)
     EXPECT_EQ(Carregar(v,
                        Trocar(Fixture("S1020-completo.ini"), "tpInscProp=1\nnrInscProp=22333444000155\n",
                               "nrInscProp=12345678909\n"),

@@ -27,7 +27,7 @@ using esocialtest::Fixture;
 using esocialtest::FixtureComTrocas;
 using esocialtest::MensagemDe;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+bool TemTexto(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
 
 std::vector<std::string> Palavras(const std::string& texto) {
   std::vector<std::string> r;
@@ -48,7 +48,7 @@ size_t Quantas(const std::string& xml, const std::string& parte) {
 
 class IniListasEVariantes : public esocialtest::TCarregadorIniTeste {};
 
-const TVersaoeSocial kLeiautes[] = {ve02_05_00, veS01_00_00};
+const TVersaoeSocial kLeiautesListas[] = {ve02_05_00, veS01_00_00};
 
 std::string Leiaute(TVersaoeSocial v) { return v == veS01_00_00 ? "S-1.0" : "2.05.00"; }
 
@@ -90,7 +90,7 @@ TEST_F(IniListasEVariantes, ABlankTemplateSectionAfterTheLastItemGivesTheSameEve
       Novo(versao);
       const std::string primeira = Palavras(k.chaves).front();
       const std::string segunda = Palavras(k.chaves)[1];
-      EXPECT_TRUE(Tem(Erro(FixtureComTrocas(k.fixture) + "\n[" + k.secao + "]\n" + segunda + "=X\n", k.tipo),
+      EXPECT_TRUE(TemTexto(Erro(FixtureComTrocas(k.fixture) + "\n[" + k.secao + "]\n" + segunda + "=X\n", k.tipo),
                       "seção [" + std::string(k.secao) + "], chave " + primeira + ": valor não informado."));
     }
   }
@@ -125,12 +125,12 @@ TEST_F(IniListasEVariantes, ABlankTemplateEndsALeafListWhateverIsNumberedAlikeIn
     const std::string texto = FixtureComTrocas(k.fixture);
     const std::string secao = "[" + std::string(k.secao) + "]\n";
     const std::string item = secao + k.item;
-    ASSERT_TRUE(Tem(texto, item));
+    ASSERT_TRUE(TemTexto(texto, item));
     Novo(k.versao);
-    EXPECT_TRUE(Tem(Carregar(texto, k.tipo, k.raiz), k.elemento));
+    EXPECT_TRUE(TemTexto(Carregar(texto, k.tipo, k.raiz), k.elemento));
     Novo(k.versao);
     const std::string sem = Carregar(SubstituirTexto(texto, item, "", 0), k.tipo, k.raiz);
-    EXPECT_FALSE(Tem(sem, k.elemento));
+    EXPECT_FALSE(TemTexto(sem, k.elemento));
     const std::string primeira = std::string(k.item).substr(0, std::string(k.item).find('=') + 1);
     for (const std::string& modelo : {secao + primeira + "\n", secao}) {
       Novo(k.versao);
@@ -157,7 +157,7 @@ TEST_F(IniListasEVariantes, AnItemAfterTheEndOfAnyListIsRefusedNamingItAndTheEnd
     const std::string terceiro = "\n[epi0100103]\ncaEPI=44444\ndocAval=CA 44444\ndscEPI=BOTA\neficEpi=S\n"
                                  "medProtecao=S\ncondFuncto=S\nusoInint=S\nprzValid=S\nperiodicTroca=S\nhigienizacao=S\n";
     const std::string xml = Carregar(FixtureComTrocas("S2240-completo.ini") + terceiro + epi, teS2240, "evtExpRisco");
-    EXPECT_TRUE(Tem(xml, versao == veS01_00_00 ? "<docAval>CA 55555</docAval>" : "<caEPI>55555</caEPI>")) << xml;
+    EXPECT_TRUE(TemTexto(xml, versao == veS01_00_00 ? "<docAval>CA 55555</docAval>" : "<caEPI>55555</caEPI>")) << xml;
   }
 
   // After "FIM" the end is named by its section, never by its bare number.
@@ -215,11 +215,11 @@ TEST_F(IniListasEVariantes, S1005ContPCDWithoutAJudicialProcessLoadsInS1_0) {
   const std::string texto = FixtureComTrocas("S1005-completo.ini", {{"nrProcJud=22222222222222222222\n", ""}});
   Novo(veS01_00_00);
   std::string xml = Carregar(texto, teS1005, "evtTabEstab");
-  EXPECT_FALSE(Tem(xml, "<infoPCD>")) << xml;
+  EXPECT_FALSE(TemTexto(xml, "<infoPCD>")) << xml;
   EXPECT_EQ(NoLog("S-1005: contPCD não cabe no leiaute S-1.0"), 1);
   Novo(ve02_05_00);
   xml = Carregar(texto, teS1005, "evtTabEstab");
-  EXPECT_TRUE(Tem(xml, "<infoPCD><contPCD>9</contPCD></infoPCD>")) << xml;
+  EXPECT_TRUE(TemTexto(xml, "<infoPCD><contPCD>9</contPCD></infoPCD>")) << xml;
 }
 
 // The 2.x S-2190 has no rectification: its rules do not apply there, and what is given is named in
@@ -229,7 +229,7 @@ TEST_F(IniListasEVariantes, S2190RectificationRulesOnlyWhereTheLayoutHasThem) {
   for (TVersaoeSocial versao : {ve02_04_02, ve02_05_00}) {
     Novo(versao);
     const std::string xml = Carregar(semRecibo, teS2190, "evtAdmPrelim");
-    EXPECT_FALSE(Tem(xml, "indRetif")) << xml;
+    EXPECT_FALSE(TemTexto(xml, "indRetif")) << xml;
     EXPECT_EQ(NoLog("S-2190: indRetif não cabe no leiaute"), 1);
     Novo(versao);
     Carregar(FixtureComTrocas("S2190-utf8.ini", {{"indRetif=2\n", ""}}), teS2190, "evtAdmPrelim");
@@ -254,12 +254,12 @@ TEST_F(IniListasEVariantes, BothAddressesGivenWriteOneAndNameTheOtherInTheLog) {
       {"S2300-utf8.ini", teS2300, "evtTSVInicio", "S-2300"},
   };
   for (const auto& k : casos) {
-    for (TVersaoeSocial versao : kLeiautes) {
+    for (TVersaoeSocial versao : kLeiautesListas) {
       SCOPED_TRACE(std::string(k.evento) + " " + Leiaute(versao));
       Novo(versao);
       const std::string xml = Carregar(FixtureComTrocas(k.fixture) + exterior, k.tipo, k.raiz);
-      EXPECT_TRUE(Tem(xml, "<dscLograd>DAS FLORES</dscLograd>")) << xml;
-      EXPECT_FALSE(Tem(xml, "<exterior>")) << xml;
+      EXPECT_TRUE(TemTexto(xml, "<dscLograd>DAS FLORES</dscLograd>")) << xml;
+      EXPECT_FALSE(TemTexto(xml, "<exterior>")) << xml;
       EXPECT_EQ(NoLog(std::string(k.evento) + ": enderecoExterior informado com o endereço no Brasil e não será "
                                               "enviado"),
                 1);
@@ -271,8 +271,8 @@ TEST_F(IniListasEVariantes, BothAddressesGivenWriteOneAndNameTheOtherInTheLog) {
   Novo(ve02_05_00);
   const std::string xml =
       Carregar(FixtureComTrocas("S2400-exterior-completo.ini", {{"dscLograd=DAS FLORES\n", ""}}), teS2400, "evtCdBenPrRP");
-  EXPECT_TRUE(Tem(xml, "<exterior><paisResid>239</paisResid><dscLograd>AVENIDA LIBERTAD</dscLograd>")) << xml;
-  EXPECT_FALSE(Tem(xml, "<brasil>")) << xml;
+  EXPECT_TRUE(TemTexto(xml, "<exterior><paisResid>239</paisResid><dscLograd>AVENIDA LIBERTAD</dscLograd>")) << xml;
+  EXPECT_FALSE(TemTexto(xml, "<brasil>")) << xml;
   EXPECT_EQ(NoLog("S-2400: enderecoBrasil informado com o endereço no exterior e não será enviado"), 1);
 }
 
@@ -284,18 +284,18 @@ TEST_F(IniListasEVariantes, S2206WorkingHoursRequiredUnderAScheduleOnly) {
                                 ""},
                                {"[horario01]", "[outro01]"},
                                {"[horario02]", "[outro02]"}});
-  for (TVersaoeSocial versao : kLeiautes) {
+  for (TVersaoeSocial versao : kLeiautesListas) {
     SCOPED_TRACE(Leiaute(versao));
     Novo(versao);
     const std::string xml =
         Carregar(FixtureComTrocas("S2206-utf8.ini", {{"tpRegJor=1", "tpRegJor=2"}}), teS2206, "evtAltContratual");
-    EXPECT_TRUE(Tem(xml, "<tpRegJor>2</tpRegJor>")) << xml;
+    EXPECT_TRUE(TemTexto(xml, "<tpRegJor>2</tpRegJor>")) << xml;
     // Given for a worker not under a schedule, the hours are written (the group is optional there).
-    EXPECT_TRUE(Tem(xml, "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>9</tpJornada>")) << xml;
+    EXPECT_TRUE(TemTexto(xml, "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>9</tpJornada>")) << xml;
     Novo(versao);
     std::string texto = semHorario;
     texto.replace(texto.find("tpRegJor=1"), 10, "tpRegJor=2");
-    EXPECT_FALSE(Tem(Carregar(texto, teS2206, "evtAltContratual"), "<horContratual>"));
+    EXPECT_FALSE(TemTexto(Carregar(texto, teS2206, "evtAltContratual"), "<horContratual>"));
     Novo(versao);
     EXPECT_EQ(Erro(semHorario, teS2206),
               "Evento evtAltContratual, seção [horContratual], chave tpJornada: valor não informado.");
@@ -346,7 +346,7 @@ TEST_F(IniListasEVariantes, DependantsWhoseS1_0RuleOnlyRequiresAreWrittenThere) 
     };
     Novo(veS01_00_00);
     const std::string xml = Carregar(trocado(k.fixture), k.tipo, k.raiz);
-    EXPECT_TRUE(Tem(xml, k.elemento)) << xml;
+    EXPECT_TRUE(TemTexto(xml, k.elemento)) << xml;
     Novo(ve02_05_00);
     EXPECT_EQ(Erro(trocado(k.fixture2x), k.tipo), k.erro2x);
   }
@@ -377,7 +377,7 @@ TEST_F(IniListasEVariantes, ANisTrabTakenAwayIsLeftOutWhereOptional) {
       SCOPED_TRACE(std::string(k.raiz) + " " + VersaoeSocialToStr(versao));
       Novo(versao);
       const std::string xml = Carregar(FixtureComTrocas(k.fixture, {{"nisTrab=12345678901\n", ""}}), k.tipo, k.raiz);
-      EXPECT_FALSE(Tem(xml, "<nisTrab")) << xml;
+      EXPECT_FALSE(TemTexto(xml, "<nisTrab")) << xml;
       EXPECT_EQ(Quantas(xml, "<nmTrab>"), 1u);
     }
 }

@@ -27,10 +27,10 @@ using esocialtest::Fixture;
 
 constexpr TVersaoeSocial v0401 = ve02_04_01, v0402 = ve02_04_02, v0500 = ve02_05_00, vS10 = veS01_00_00;
 
-enum TEsperado {
-  Erro,     // the load fails with the message
-  Ausente,  // the event loads and has no element at the path
-  Mantido,  // the event loads with the value at the path
+enum TEsperadoTrabalhador {
+  CargaFalha,     // the load fails with the message
+  CargaSemElemento,  // the event loads and has no element at the path
+  CargaComValor,  // the event loads with the value at the path
 };
 
 struct Caso {
@@ -38,13 +38,13 @@ struct Caso {
   const char* secao;    // the section the key is taken from
   const char* chave;
   std::vector<TVersaoeSocial> leiautes;
-  TEsperado esperado;
-  const char* mensagemOuCaminho;  // Erro: the message; else the element's path from the event's root
-  const char* valor;              // Mantido: the value written
+  TEsperadoTrabalhador esperado;
+  const char* mensagemOuCaminho;  // CargaFalha: the message; else the element's path from the event's root
+  const char* valor;              // CargaComValor: the value written
 };
 
 // The text without the line Chave=... of [Secao] (it must be there: a changed fixture fails here).
-std::string SemChave(const std::string& texto, const std::string& secao, const std::string& chave) {
+std::string SemChaveTrabalhador(const std::string& texto, const std::string& secao, const std::string& chave) {
   const size_t s = texto.find("[" + secao + "]\n");
   EXPECT_NE(s, std::string::npos) << "[" << secao << "]";
   if (s == std::string::npos) return texto;
@@ -58,7 +58,7 @@ std::string SemChave(const std::string& texto, const std::string& secao, const s
 
 // The texts of every element at Caminho ("evtDeslig/infoDeslig/indCumprParc", from the event's root
 // under eSocial), in document order.
-std::vector<std::string> Valores(const std::string& xml, const std::string& caminho) {
+std::vector<std::string> ValoresTrabalhador(const std::string& xml, const std::string& caminho) {
   std::vector<std::string> nomes;
   for (size_t i = 0, p; i <= caminho.size(); i = p + 1) {
     p = std::min(caminho.find('/', i), caminho.size());
@@ -141,81 +141,81 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
   const Caso casos[] = {
       // ---- Required where written: a fact never assumed ----
       // S-2200: the kind of appointment of a statutory servant; the kind of the apprentice's employer.
-      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpProv", {vS10}, Erro,
+      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpProv", {vS10}, CargaFalha,
        "Evento evtAdmissao, seção [infoEstatutario], chave tpProv: valor não informado.", ""},
-      {"S2200-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, Erro,
+      {"S2200-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
-      {"S2200-S10-completo.ini", "aprend", "tpInsc", {vS10}, Erro,
+      {"S2200-S10-completo.ini", "aprend", "tpInsc", {vS10}, CargaFalha,
        "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
       // S-2200 in S-1.0: the plan of a servant under an own pension regime (tpRegPrev 2).
-      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, Erro,
+      {"S2200-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, CargaFalha,
        "Evento evtAdmissao, seção [infoEstatutario], chave tpPlanRP: valor não informado.", ""},
       // S-2206: the workday regime of the section that gives the rest of the contract's regime.
-      {"S2206-utf8.ini", "infoCeletista", "tpRegJor", {v0401, v0402, v0500}, Erro,
+      {"S2206-utf8.ini", "infoCeletista", "tpRegJor", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtAltContratual, seção [infoCeletista], chave tpRegJor: valor não informado.", ""},
-      {"S2206-S10-completo.ini", "infoCeletista", "tpRegJor", {vS10}, Erro,
+      {"S2206-S10-completo.ini", "infoCeletista", "tpRegJor", {vS10}, CargaFalha,
        "Evento evtAltContratual, seção [infoCeletista], chave tpRegJor: valor não informado.", ""},
-      {"S2206-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, Erro,
+      {"S2206-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtAltContratual, seção [aprend], chave tpInsc: valor não informado.", ""},
       // S-1.0 writes the servant's group for its indicators, and the plan in it ("0" is a plan there).
-      {"S2206-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, Erro,
+      {"S2206-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, CargaFalha,
        "Evento evtAltContratual, seção [infoEstatutario], chave tpPlanRP: valor não informado.", ""},
       // S-2221: a refusal of the exam (or none).
-      {"S2221-completo.ini", "toxicologico", "indRecusa", {v0500}, Erro,
+      {"S2221-completo.ini", "toxicologico", "indRecusa", {v0500}, CargaFalha,
        "Evento evtToxic, seção [toxicologico], chave indRecusa: valor não informado.", ""},
       // S-2240: the collective and individual protection of every agent; the place of an environment.
-      {"S2240-completo.ini", "agNoc01001", "utilizEPC", {v0401, v0402, v0500, vS10}, Erro,
+      {"S2240-completo.ini", "agNoc01001", "utilizEPC", {v0401, v0402, v0500, vS10}, CargaFalha,
        "Evento evtExpRisco, seção [agNoc01001], chave utilizEPC: valor não informado.", ""},
-      {"S2240-completo.ini", "agNoc01001", "utilizEPI", {v0401, v0402, v0500, vS10}, Erro,
+      {"S2240-completo.ini", "agNoc01001", "utilizEPI", {v0401, v0402, v0500, vS10}, CargaFalha,
        "Evento evtExpRisco, seção [agNoc01001], chave utilizEPI: valor não informado.", ""},
-      {"S2240-completo.ini", "infoAmb01", "localAmb", {vS10}, Erro,
+      {"S2240-completo.ini", "infoAmb01", "localAmb", {vS10}, CargaFalha,
        "Evento evtExpRisco, seção [infoAmb01], chave localAmb: valor não informado.", ""},
       // S-2298: a payment in court (2.x).
-      {"S2298-tpReint2.ini", "infoReintegr", "indPagtoJuizo", {v0401, v0402, v0500}, Erro,
+      {"S2298-tpReint2.ini", "infoReintegr", "indPagtoJuizo", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtReintegr, seção [infoReintegr], chave indPagtoJuizo: valor não informado.", ""},
       // S-2299: the notice worked in part or in full (2.x).
-      {"S2299-10.ini", "infoDeslig", "indCumprParc", {v0401, v0402, v0500}, Erro,
+      {"S2299-10.ini", "infoDeslig", "indCumprParc", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtDeslig, seção [infoDeslig], chave indCumprParc: valor não informado.", ""},
       // S-3000: the kind of period of the payroll excluded (2.x; S-1.0 for S-1200 and its kin).
-      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, Erro,
+      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado.", ""},
-      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {vS10}, Erro,
+      {"S3000-completo.ini", "ideFolhaPagto", "indApuracao", {vS10}, CargaFalha,
        "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado; o leiaute o exige com a "
        "chave tpEvento \"S-1200\" da seção [infoExclusao]; o evento não foi carregado.", ""},
-      {"S3000-S1210-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, Erro,
+      {"S3000-S1210-completo.ini", "ideFolhaPagto", "indApuracao", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtExclusao, seção [ideFolhaPagto], chave indApuracao: valor não informado.", ""},
       // S-2300, S-2306: the internship level (2.x; S-1.0 below).
-      {"S2300-utf8.ini", "infoEstagiario", "nivEstagio", {v0401, v0402, v0500}, Erro,
+      {"S2300-utf8.ini", "infoEstagiario", "nivEstagio", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtTSVInicio, seção [infoEstagiario], chave nivEstagio: valor não informado.", ""},
-      {"S2306-utf8.ini", "infoEstagiario", "nivEstagio", {v0401, v0402, v0500}, Erro,
+      {"S2306-utf8.ini", "infoEstagiario", "nivEstagio", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtTSVAltContr, seção [infoEstagiario], chave nivEstagio: valor não informado.", ""},
       // S-2400: the plan and the reason a benefit ends.
-      {"S2400-completo.ini", "infoBeneficio", "tpPlanRP", {v0401, v0402, v0500}, Erro,
+      {"S2400-completo.ini", "infoBeneficio", "tpPlanRP", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP (ou chave dtTerm): valor não informado.", ""},
-      {"S2400-completo.ini", "fimBeneficio", "mtvFim", {v0401, v0402, v0500}, Erro,
+      {"S2400-completo.ini", "fimBeneficio", "mtvFim", {v0401, v0402, v0500}, CargaFalha,
        "Evento evtCdBenPrRP, seção [fimBeneficio], chave mtvFim: valor não informado.", ""},
 
       // ---- Optional: left out ----
-      {"S2190-utf8.ini", "infoRegPrelim", "natAtividade", {vS10}, Ausente, "evtAdmPrelim/infoRegPrelim/natAtividade",
+      {"S2190-utf8.ini", "infoRegPrelim", "natAtividade", {vS10}, CargaSemElemento, "evtAdmPrelim/infoRegPrelim/natAtividade",
        ""},
-      {"S2300-utf8.ini", "infoTSVInicio", "natAtividade", {v0401, v0402, v0500, vS10}, Ausente,
+      {"S2300-utf8.ini", "infoTSVInicio", "natAtividade", {v0401, v0402, v0500, vS10}, CargaSemElemento,
        "evtTSVInicio/infoTSVInicio/natAtividade", ""},
-      {"S2306-utf8.ini", "infoTSVAlteracao", "natAtividade", {v0401, v0402, v0500, vS10}, Ausente,
+      {"S2306-utf8.ini", "infoTSVAlteracao", "natAtividade", {v0401, v0402, v0500, vS10}, CargaSemElemento,
        "evtTSVAltContr/infoTSVAlteracao/natAtividade", ""},
-      {"S2300-S10-completo.ini", "infoMandElet", "indRemunCargo", {vS10}, Ausente,
+      {"S2300-S10-completo.ini", "infoMandElet", "indRemunCargo", {vS10}, CargaSemElemento,
        "evtTSVInicio/infoTSVInicio/infoComplementares/infoMandElet/indRemunCargo", ""},
       // S-2240 in S-1.0: the absence of a harmful agent (09.01.001) has no protective equipment.
-      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPC", {vS10}, Ausente, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
+      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPC", {vS10}, CargaSemElemento, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
        ""},
-      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPI", {vS10}, Ausente, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
+      {"S2240-S10-sem-agente.ini", "agNoc01001", "utilizEPI", {vS10}, CargaSemElemento, "evtExpRisco/infoExpRisco/agNoc/epcEpi",
        ""},
 
       // ---- Kept: the layout writes no element for them ----
-      {"S2298-tpReint2.ini", "infoReintegr", "indPagtoJuizo", {vS10}, Ausente, "evtReintegr/infoReintegr/indPagtoJuizo",
+      {"S2298-tpReint2.ini", "infoReintegr", "indPagtoJuizo", {vS10}, CargaSemElemento, "evtReintegr/infoReintegr/indPagtoJuizo",
        ""},
-      {"S2299-10.ini", "infoDeslig", "indCumprParc", {vS10}, Ausente, "evtDeslig/infoDeslig/indCumprParc", ""},
+      {"S2299-10.ini", "infoDeslig", "indCumprParc", {vS10}, CargaSemElemento, "evtDeslig/infoDeslig/indCumprParc", ""},
       // No schema of the training event has indTreinAnt: given or not, it is not written.
-      {"S2245-completo.ini", "infoComplem", "indTreinAnt", {v0500}, Ausente, "evtTreiCap/treiCap/infoComplem/indTreinAnt",
+      {"S2245-completo.ini", "infoComplem", "indTreinAnt", {v0500}, CargaSemElemento, "evtTreiCap/treiCap/infoComplem/indTreinAnt",
        ""},
   };
   for (const Caso& k : casos) {
@@ -227,25 +227,25 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
       Novo(versao);
       std::string erroCompleto;
       const bool carrega = !Carregar(completo, &erroCompleto).empty();
-      if (k.esperado != Erro && !carrega) {
+      if (k.esperado != CargaFalha && !carrega) {
         ADD_FAILURE() << erroCompleto;
         continue;
       }
       EXPECT_EQ(erroCompleto.find(std::string("chave ") + k.chave + ":"), std::string::npos) << erroCompleto;
       Novo(versao);
       std::string erro;
-      const std::string xml = Carregar(SemChave(completo, k.secao, k.chave), &erro);
+      const std::string xml = Carregar(SemChaveTrabalhador(completo, k.secao, k.chave), &erro);
       switch (k.esperado) {
-        case Erro:
+        case CargaFalha:
           EXPECT_EQ(erro, k.mensagemOuCaminho);
           break;
-        case Ausente:
+        case CargaSemElemento:
           EXPECT_EQ(erro, "");
-          EXPECT_EQ(Valores(xml, k.mensagemOuCaminho), std::vector<std::string>{}) << xml;
+          EXPECT_EQ(ValoresTrabalhador(xml, k.mensagemOuCaminho), std::vector<std::string>{}) << xml;
           break;
-        case Mantido:
+        case CargaComValor:
           EXPECT_EQ(erro, "");
-          EXPECT_EQ(Valores(xml, k.mensagemOuCaminho), std::vector<std::string>{k.valor}) << xml;
+          EXPECT_EQ(ValoresTrabalhador(xml, k.mensagemOuCaminho), std::vector<std::string>{k.valor}) << xml;
           break;
       }
     }
@@ -305,7 +305,7 @@ TEST_F(IniPadroesTrabalhador, GivenCodesAreWrittenOrRefusedNamingTheKeyNeverDrop
         continue;
       }
       EXPECT_EQ(erro, "");
-      EXPECT_EQ(Valores(xml, k.caminho), k.esperado ? std::vector<std::string>{k.esperado} : std::vector<std::string>{})
+      EXPECT_EQ(ValoresTrabalhador(xml, k.caminho), k.esperado ? std::vector<std::string>{k.esperado} : std::vector<std::string>{})
           << xml;
     }
   }
@@ -321,18 +321,18 @@ TEST_F(IniPadroesTrabalhador, S2400SendsThePlanTheTextGivesOrTheOneAnOlderTextKe
     // Its own key, as given, without a word in the Log.
     Novo(versao);
     std::string xml = Carregar(base);
-    EXPECT_EQ(Valores(xml, caminho), std::vector<std::string>{"2"});
+    EXPECT_EQ(ValoresTrabalhador(xml, caminho), std::vector<std::string>{"2"});
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("tpPlanRP") != std::string::npos; }),
               0);
     Novo(versao);
     xml = Carregar(SubstituirTexto(base, "tpPlanRP=2", "tpPlanRP=1", 0));
-    EXPECT_EQ(Valores(xml, caminho), std::vector<std::string>{"1"});
+    EXPECT_EQ(ValoresTrabalhador(xml, caminho), std::vector<std::string>{"1"});
 
     // A text written for the old reading: the plan under dtTerm is taken, and the Log says so. The
     // plan key wins over it.
     Novo(versao);
     xml = Carregar(testpki::ReadFileBytes(Fixture("S2400-exterior-completo.ini")));
-    EXPECT_EQ(Valores(xml, caminho), std::vector<std::string>{"2"});
+    EXPECT_EQ(ValoresTrabalhador(xml, caminho), std::vector<std::string>{"2"});
     EXPECT_NE(std::find(log.begin(), log.end(),
                         "Evento evtCdBenPrRP, seção [infoBeneficio], chave tpPlanRP: valor não informado; usado o "
                         "plano \"2\" da chave dtTerm."),
@@ -340,7 +340,7 @@ TEST_F(IniPadroesTrabalhador, S2400SendsThePlanTheTextGivesOrTheOneAnOlderTextKe
         << testing::PrintToString(log);
     Novo(versao);
     xml = Carregar(SubstituirTexto(base, "tpPlanRP=2", "tpPlanRP=1\ndtTerm=2", 0));
-    EXPECT_EQ(Valores(xml, caminho), std::vector<std::string>{"1"});
+    EXPECT_EQ(ValoresTrabalhador(xml, caminho), std::vector<std::string>{"1"});
 
     // Neither: no plan is assumed, whatever dtTerm holds that is no plan.
     for (const char* dtTerm : {"", "\ndtTerm=31/12/2024", "\ndtTerm=0", "\ndtTerm="}) {
@@ -373,7 +373,7 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
   for (const auto& e : eventos) {
     SCOPED_TRACE(e.fixture);
     const std::string base = testpki::ReadFileBytes(Fixture(e.fixture));
-    const std::string semNivel = SemChave(base, "infoEstagiario", "nivEstagio");
+    const std::string semNivel = SemChaveTrabalhador(base, "infoEstagiario", "nivEstagio");
     // An intern (901): required.
     Novo(vS10);
     std::string erro;
@@ -382,11 +382,11 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
     // A civil-service volunteer (906) loads without it, and none is written; given, it is written.
     Novo(vS10);
     std::string xml = Carregar(SubstituirTexto(semNivel, "codCateg=410", "codCateg=906", 0));
-    EXPECT_EQ(Valores(xml, std::string(e.grupo) + "/natEstagio"), std::vector<std::string>{"N"}) << xml;
-    EXPECT_EQ(Valores(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{}) << xml;
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/natEstagio"), std::vector<std::string>{"N"}) << xml;
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{}) << xml;
     Novo(vS10);
     xml = Carregar(SubstituirTexto(base, "codCateg=410", "codCateg=906", 0));
-    EXPECT_EQ(Valores(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{"4"}) << xml;
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{"4"}) << xml;
   }
 }
 

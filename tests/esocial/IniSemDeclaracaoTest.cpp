@@ -34,7 +34,7 @@ using esocialtest::FixtureComTrocas;
 using esocialtest::Grupo;
 using esocialtest::MensagemDe;
 
-bool Tem(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
+bool TemParte(const std::string& xml, const std::string& parte) { return xml.find(parte) != std::string::npos; }
 
 std::string Sem(std::string texto, const std::string& parte) {
   const size_t p = texto.find(parte);
@@ -210,19 +210,19 @@ TEST_F(IniSemDeclaracao, ALeaveWithoutTheAccidentsDetailsDeclaresNone) {
         FixtureComTrocas(v == veS01_00_00 ? "S2230-S10-completo.ini" : "S2230-completo.ini",
                          {{"infoMesmoMtv=N\n", ""}, {"tpAcidTransito=2\n", ""}}),
         teS2230, "evtAfastTemp");
-    EXPECT_TRUE(Tem(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
+    EXPECT_TRUE(TemParte(xml, "<codMotAfast>01</codMotAfast><observacao>Afastamento por acidente no trajeto</observacao>"))
         << xml;
-    EXPECT_FALSE(Tem(xml, "infoMesmoMtv") || Tem(xml, "tpAcidTransito")) << xml;
+    EXPECT_FALSE(TemParte(xml, "infoMesmoMtv") || TemParte(xml, "tpAcidTransito")) << xml;
     if (v == veS01_00_00) {
       Novo(v);
       const std::string eletivo =
           Carregar(FixtureComTrocas("S2230-S10-mandelet.ini", {{"indRemunCargo=N\n", ""}}), teS2230, "evtAfastTemp");
-      EXPECT_TRUE(Tem(eletivo, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << eletivo;
+      EXPECT_TRUE(TemParte(eletivo, "<infoMandElet><cnpjMandElet>11222333000181</cnpjMandElet></infoMandElet>")) << eletivo;
     }
   }
   // Given, they are written as given.
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S2230-completo.ini"), teS2230, "evtAfastTemp"),
+  EXPECT_TRUE(TemParte(Carregar(FixtureComTrocas("S2230-completo.ini"), teS2230, "evtAfastTemp"),
                   "<codMotAfast>01</codMotAfast><infoMesmoMtv>N</infoMesmoMtv><tpAcidTransito>2</tpAcidTransito>"));
 }
 
@@ -282,9 +282,9 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
     SCOPED_TRACE(k.fixture + " " + k.antes);
     Novo(k.versao);
     const std::string xml = Carregar(FixtureComTrocas(k.fixture, {{k.antes, k.depois}}), k.tipo, k.raiz);
-    EXPECT_TRUE(Tem(xml, k.junto)) << xml;
+    EXPECT_TRUE(TemParte(xml, k.junto)) << xml;
     if (!k.ausente.empty()) {
-      EXPECT_FALSE(Tem(xml, k.ausente)) << xml;
+      EXPECT_FALSE(TemParte(xml, k.ausente)) << xml;
     }
   }
 }
@@ -292,23 +292,23 @@ TEST_F(IniSemDeclaracao, AnOptionalKeyThatIsMissingWritesNothing) {
 TEST_F(IniSemDeclaracao, AnEmployerWithoutTheKeysIsNeitherSmallNorAnEducationalEntity) {
   // 2.05.00: no indEntEd (optional), indEtt as given.
   std::string xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
-  EXPECT_TRUE(Tem(xml, "<indOptRegEletron>0</indOptRegEletron><indEtt>N</indEtt>")) << xml;
-  EXPECT_FALSE(Tem(xml, "indEntEd"));
+  EXPECT_TRUE(TemParte(xml, "<indOptRegEletron>0</indOptRegEletron><indEtt>N</indEtt>")) << xml;
+  EXPECT_FALSE(TemParte(xml, "indEntEd"));
 
   // S-1.0: indPorte only when given (the text has none; the size of the company is not assumed).
   Novo(veS01_00_00);
   xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEtt=N\n", ""}, {"indEntEd=N\n", ""}}), teS1000, "evtInfoEmpregador");
-  EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indOptRegEletron>0</indOptRegEletron>")) << xml;
-  EXPECT_FALSE(Tem(xml, "indPorte"));
+  EXPECT_TRUE(TemParte(xml, "<indDesFolha>0</indDesFolha><indOptRegEletron>0</indOptRegEletron>")) << xml;
+  EXPECT_FALSE(TemParte(xml, "indPorte"));
   Novo(veS01_00_00);
   xml = Carregar(FixtureComTrocas("S1000-utf8.ini", {{"indEtt=N\n", "indPorte=S\n"}}), teS1000, "evtInfoEmpregador");
-  EXPECT_TRUE(Tem(xml, "<indDesFolha>0</indDesFolha><indPorte>S</indPorte><indOptRegEletron>0")) << xml;
+  EXPECT_TRUE(TemParte(xml, "<indDesFolha>0</indDesFolha><indPorte>S</indPorte><indOptRegEletron>0")) << xml;
 }
 
 TEST_F(IniSemDeclaracao, AnEstablishmentWithoutContEntEdDeclaresNoEducationalEntity) {
   const std::string xml = Carregar(FixtureComTrocas("S1005-completo.ini", {{"contEntEd=S\n", ""}}), teS1005, "evtTabEstab");
-  EXPECT_TRUE(Tem(xml, "<infoApr><contApr>2</contApr><nrProcJud>11111111111111111111</nrProcJud>")) << xml;
-  EXPECT_FALSE(Tem(xml, "contEntEd")) << xml;
+  EXPECT_TRUE(TemParte(xml, "<infoApr><contApr>2</contApr><nrProcJud>11111111111111111111</nrProcJud>")) << xml;
+  EXPECT_FALSE(TemParte(xml, "contEntEd")) << xml;
 }
 
 // ---- S-2240: the collective protection and the agent's EPI efficacy ------------------------------
@@ -317,7 +317,7 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
   // No eficEpc: none written.
   Novo(veS01_00_00);
   const std::string xml = Carregar(FixtureComTrocas("S2240-completo.ini", {{"eficEpc=S\n", ""}}), teS2240, "evtExpRisco");
-  EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
+  EXPECT_TRUE(TemParte(Grupo(xml, "epcEpi"), "<epcEpi><utilizEPC>2</utilizEPC><utilizEPI>2</utilizEPI>")) << xml;
 
   // S-1.0: one efficacy per agent, from its EPIs.
   const struct {
@@ -340,10 +340,10 @@ TEST_F(IniSemDeclaracao, TheProtectionsEfficacyIsWhatTheEpisSay) {
     p = t.find("eficEpi=S\n", t.find("[epi0100102]"));
     t.replace(p, 10, k.segunda);
     const std::string xml = Carregar(t, teS2240, "evtExpRisco");
-    EXPECT_TRUE(Tem(Grupo(xml, "epcEpi"), k.esperado)) << Grupo(xml, "epcEpi");
+    EXPECT_TRUE(TemParte(Grupo(xml, "epcEpi"), k.esperado)) << Grupo(xml, "epcEpi");
     std::string alertas;
     for (const std::string& l : Ultimo(teS2240)->Gerador.ListaDeAlertas) alertas += l + "\n";
-    EXPECT_EQ(Tem(alertas, "EPIs do agente nocivo 01.01.001 com eficácias diferentes: informado \"N\""), k.alerta)
+    EXPECT_EQ(TemParte(alertas, "EPIs do agente nocivo 01.01.001 com eficácias diferentes: informado \"N\""), k.alerta)
         << alertas;
   }
   // The agent uses its EPIs (utilizEPI 2), for which the layout requires the efficacy: an EPI that
@@ -362,7 +362,7 @@ TEST_F(IniSemDeclaracao, APaymentDetailReadsIndPgtoTtUnderTheElementsName) {
   const std::string xml =
       Carregar(FixtureComTrocas("S1210-completo.ini", {{"indPagtoTt=S\n", "indPgtoTt=N\n"}}), teS1210, "evtPgtos");
   const std::string detalhe = Grupo(xml, "detPgtoFl");
-  EXPECT_TRUE(Tem(detalhe, "<indPgtoTt>N</indPgtoTt>")) << detalhe;
+  EXPECT_TRUE(TemParte(detalhe, "<indPgtoTt>N</indPgtoTt>")) << detalhe;
 }
 
 // ---- S-1000 of a public body: infoOP by the employer's kind ---------------------------------------
@@ -372,7 +372,7 @@ TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithout
                               "codMunic=3550308\nindRPPS=N\nsubteto=1\nvrSubteto=1000\n";
   Novo(ve02_05_00, teOrgaoPublico);
   const std::string xml = Carregar(FixtureComTrocas("S1000-utf8.ini") + publico, teS1000, "evtInfoEmpregador");
-  EXPECT_TRUE(Tem(xml, "<infoOP><nrSiafi>123456</nrSiafi><infoEnte><nmEnte>MUNICIPIO TESTE</nmEnte><uf>SP</uf>"
+  EXPECT_TRUE(TemParte(xml, "<infoOP><nrSiafi>123456</nrSiafi><infoEnte><nmEnte>MUNICIPIO TESTE</nmEnte><uf>SP</uf>"
                        "<codMunic>3550308</codMunic><indRPPS>N</indRPPS><subteto>1</subteto>"
                        "<vrSubteto>1000.00</vrSubteto></infoEnte></infoOP>"))
       << xml;
@@ -381,7 +381,7 @@ TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithout
   Novo(ve02_05_00, teOrgaoPublico);
   const std::string msg = Erro(FixtureComTrocas("S1000-utf8.ini"), teS1000);
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
-  EXPECT_TRUE(Tem(msg, "nrSiafi")) << msg;
+  EXPECT_TRUE(TemParte(msg, "nrSiafi")) << msg;
 
   // Inside the entity's data, neither a pension regime nor a branch is assumed.
   Novo(ve02_05_00, teOrgaoPublico);
@@ -397,7 +397,7 @@ TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     Novo(v);
     const std::string xml = Carregar(cabeca + concom, teS1280, "evtInfoComplPer");
-    EXPECT_TRUE(Tem(xml, "</ideEmpregador><infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13>"
+    EXPECT_TRUE(TemParte(xml, "</ideEmpregador><infoAtivConcom><fatorMes>9.50</fatorMes><fator13>1.00</fator13>"
                          "</infoAtivConcom></evtInfoComplPer>"))
         << xml;
   }
@@ -408,7 +408,7 @@ TEST_F(IniSemDeclaracao, TheConcurrentActivitySectionFillsItsGroup) {
             "Evento evtInfoComplPer, seção [infoAtivConcom], chave fatorMes: valor \"9,5\" diferente do valor \"10\" da "
             "seção [infoSubstPatrOpPort0001]; o leiaute tem um só elemento para os dois, e o evento não foi carregado.");
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Carregar(FixtureComTrocas("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
+  EXPECT_TRUE(TemParte(Carregar(FixtureComTrocas("S1280-completo.ini"), teS1280, "evtInfoComplPer"),
                   "<infoAtivConcom><fatorMes>10.00</fatorMes><fator13>8.25</fator13></infoAtivConcom>"));
 }
 
@@ -418,8 +418,8 @@ TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
   const std::string exclusao = "\xEF\xBB\xBF" + FixtureComTrocas("S1010-completo.ini", {{"ModoLancamento=inclusao", "ModoLancamento=exclusao"}});
   ASSERT_EQ(exclusao.find("ModoLancamento=inclusao"), std::string::npos);
   const std::string xml = Carregar(exclusao, teS1010, "evtTabRubrica");
-  EXPECT_TRUE(Tem(xml, "<infoRubrica><exclusao><ideRubrica>")) << xml;
-  EXPECT_FALSE(Tem(xml, "inclusao"));
+  EXPECT_TRUE(TemParte(xml, "<infoRubrica><exclusao><ideRubrica>")) << xml;
+  EXPECT_FALSE(TemParte(xml, "inclusao"));
 
   // The event's own reader takes the text too.
   TEvtTabRubrica ev(c.get());
@@ -437,17 +437,17 @@ TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmen
     Novo(versao);
     const std::string xml = Carregar(texto, teS1210, "evtPgtos");
     const std::string ferias = Grupo(xml, "infoPgto");
-    EXPECT_TRUE(Tem(ferias, "<tpPgto>7</tpPgto><indResBr>N</indResBr><detPgtoFl><perRef>2023-11</perRef><ideDmDev>DMFL1"
+    EXPECT_TRUE(TemParte(ferias, "<tpPgto>7</tpPgto><indResBr>N</indResBr><detPgtoFl><perRef>2023-11</perRef><ideDmDev>DMFL1"
                             "</ideDmDev><indPgtoTt>S</indPgtoTt><vrLiq>1500.50</vrLiq>"))
         << ferias;
-    EXPECT_TRUE(Tem(ferias, "<detPgtoFl><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>")) << ferias;
-    EXPECT_TRUE(Tem(ferias, "</detPgtoBenPr><detPgtoFer><codCateg>101</codCateg>")) << ferias;
+    EXPECT_TRUE(TemParte(ferias, "<detPgtoFl><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>")) << ferias;
+    EXPECT_TRUE(TemParte(ferias, "</detPgtoBenPr><detPgtoFer><codCateg>101</codCateg>")) << ferias;
 
     // The enrolment of a vacation detail and of a rubric paid in part, where the layout has the element.
     const bool comMatricula = versao != ve02_04_01;
-    EXPECT_EQ(Tem(ferias, "<detPgtoFer><codCateg>101</codCateg><matricula>MATFER1</matricula><dtIniGoz>"), comMatricula);
-    EXPECT_EQ(Tem(ferias, "<infoPgtoParc><matricula>MAT2</matricula><codRubr>PARC2</codRubr>"), comMatricula);
-    EXPECT_EQ(Tem(xml, "<matricula>"), comMatricula);
+    EXPECT_EQ(TemParte(ferias, "<detPgtoFer><codCateg>101</codCateg><matricula>MATFER1</matricula><dtIniGoz>"), comMatricula);
+    EXPECT_EQ(TemParte(ferias, "<infoPgtoParc><matricula>MAT2</matricula><codRubr>PARC2</codRubr>"), comMatricula);
+    EXPECT_EQ(TemParte(xml, "<matricula>"), comMatricula);
     // Where it has none, each enrolment given is told: two vacation details and eight rubrics paid in part.
     const TStringList& alertas = Ultimo(teS1210)->AlertasLeiaute();
     ASSERT_EQ(alertas.Count(), comMatricula ? 0 : 12) << alertas.Text();
@@ -481,7 +481,7 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // foreign address of the resident's payment (sent in no layout) is not.
   Novo(veS01_00_00);
   std::string xml = Carregar(FixtureComTrocas("S1210-completo.ini"), teS1210, "evtPgtos");
-  EXPECT_TRUE(Tem(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
+  EXPECT_TRUE(TemParte(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2024-01</perRef><ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto><perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"
                        "<vrLiq>2500.33</vrLiq></infoPgto></ideBenef>"))
@@ -500,13 +500,13 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // number of a detail told.
   Novo(veS01_00_00);
   xml = Carregar(FixtureComTrocas("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}}), teS1210, "evtPgtos");
-  EXPECT_TRUE(Tem(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
+  EXPECT_TRUE(TemParte(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>"
                        "<vrLiq>1500.50</vrLiq></infoPgto><infoPgto><dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto>"
                        "<perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"))
       << xml;
-  EXPECT_FALSE(Tem(xml, "DM1<")) << xml;
+  EXPECT_FALSE(TemParte(xml, "DM1<")) << xml;
   esperado = {"deps"};
   for (const char* d : {"01001", "01002"})
     for (const std::string& g : {"detPgtoFl" + std::string(d) + "/nrRecArq", "retPgtoTot" + std::string(d) + "01",
@@ -527,7 +527,7 @@ TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWher
     SCOPED_TRACE(leiaute);
     Novo(versao);
     const std::string xml = Carregar(FixtureComTrocas("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
-    EXPECT_TRUE(Tem(xml, "<nrInsc>12345678000190</nrInsc><fatorRisco><codFatRis>01.01.001</codFatRis></fatorRisco>"
+    EXPECT_TRUE(TemParte(xml, "<nrInsc>12345678000190</nrInsc><fatorRisco><codFatRis>01.01.001</codFatRis></fatorRisco>"
                          "<fatorRisco><codFatRis>02.01.014</codFatRis></fatorRisco></dadosAmbiente>"))
         << xml;
     EXPECT_EQ(GruposSemLugar(Ultimo(teS1060)->AlertasLeiaute(), "S-1060", leiaute),
@@ -542,7 +542,7 @@ TEST_F(IniSemDeclaracao, S1060RiskFactorsAreWrittenIn204RequiredThereAndToldWher
   }
   Novo(ve02_05_00);
   const std::string xml = Carregar(FixtureComTrocas("S1060-completo.ini") + fatores, teS1060, "evtTabAmbiente");
-  EXPECT_FALSE(Tem(xml, "fatorRisco")) << xml;
+  EXPECT_FALSE(TemParte(xml, "fatorRisco")) << xml;
   EXPECT_EQ(GruposSemLugar(Ultimo(teS1060)->AlertasLeiaute(), "S-1060", "2.05.00"),
             (std::vector<std::string>{"fatorRisco001", "fatorRisco002"}));
 }
@@ -557,7 +557,7 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
             "\nideOC=1\nnrOc=12345" + std::to_string(n) + "\nufOC=SP\n[infoAtestado" + std::to_string(n) +
             "]\ncodCID=J11\nqtdDiasAfast=1\n";
   const std::string xml = Carregar(nove, teS2230, "evtAfastTemp");
-  EXPECT_TRUE(Tem(xml, "<nmEmit>EMITENTE 9</nmEmit>")) << xml;
+  EXPECT_TRUE(TemParte(xml, "<nmEmit>EMITENTE 9</nmEmit>")) << xml;
   Novo(ve02_05_00);
   EXPECT_EQ(Erro(nove + "\n[emitente10]\nnmEmit=EMITENTE 10\n", teS2230),
             "Evento evtAfastTemp, seção [emitente10]: número acima do último que a lista aceita; o evento não foi "
@@ -574,7 +574,7 @@ TEST_F(IniSemDeclaracao, ASectionPastTheLastNumberOfItsListFailsTheLoad) {
   // A section there that ends the list is no item: whatever else the load says, not that.
   const std::string fim = pagamentos.substr(0, pagamentos.find("[infoPgto100]")) + "[infoPgto100]\ndtPgto=FIM\n";
   TEvtPgtos pgtos(c.get());
-  EXPECT_FALSE(Tem(MensagemDe([&] { pgtos.LerArqIni(fim); }), "[infoPgto100]"));
+  EXPECT_FALSE(TemParte(MensagemDe([&] { pgtos.LerArqIni(fim); }), "[infoPgto100]"));
 }
 
 // ---- Data the layout has no place for ----------------------------------------------------------
@@ -611,14 +611,14 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
       ASSERT_TRUE(XMLContemAssinatura(xml));
       const std::string linha = std::string(k.alerta) + " não cabe no leiaute S-1.0 e não será enviado.";
       const auto naLinha = [&](const std::string& parte) {
-        return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return Tem(l, parte); });
+        return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return TemParte(l, parte); });
       };
       if (versao == veS01_00_00) {
         EXPECT_GE(naLinha(linha), 1);
-        EXPECT_FALSE(Tem(xml, k.elemento)) << xml;
+        EXPECT_FALSE(TemParte(xml, k.elemento)) << xml;
       } else {
         EXPECT_EQ(naLinha("não cabe no leiaute"), 0);
-        EXPECT_TRUE(Tem(xml, k.elemento)) << xml;
+        EXPECT_TRUE(TemParte(xml, k.elemento)) << xml;
       }
     }
   }
@@ -635,10 +635,10 @@ TEST_F(IniSemDeclaracao, AnItemWithoutAnEndKeyPastTheLastNumberOfItsListFailsThe
                              "\nindSimples=1\n[itensRemun001001" + std::to_string(n) + "001]\ncodRubr=RUB" +
                              std::to_string(n) + "\nideTabRubr=TAB01\nvrRubr=" + std::to_string(n) + "00,00\n";
   }
-  EXPECT_TRUE(Tem(Carregar(oito, teS1200, "evtRemun"), "<matricula>MAT8</matricula><indSimples>1</indSimples><itensRemun>"
+  EXPECT_TRUE(TemParte(Carregar(oito, teS1200, "evtRemun"), "<matricula>MAT8</matricula><indSimples>1</indSimples><itensRemun>"
                                                       "<codRubr>RUB8</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>800.00"));
   Novo(ve02_05_00);
-  EXPECT_TRUE(Tem(Erro(nove, teS1200), "/remunPerApur(Lista de remunPerApur) - Número de ocorrências maior que o "
+  EXPECT_TRUE(TemParte(Erro(nove, teS1200), "/remunPerApur(Lista de remunPerApur) - Número de ocorrências maior que o "
                                        "máximo permitido - Máximo 8."));
   for (const std::string& decima : {std::string("itensRemun00100110001]\ncodRubr=RUB10\nvrRubr=1,00"),
                                     std::string("detOper0010011001]\ncnpjOper=11222333000181"),

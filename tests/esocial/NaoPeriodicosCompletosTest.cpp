@@ -21,14 +21,14 @@ using esocialtest::MensagemDe;
 
 enum Situacao { Valido, FalhaSchema, SemSchema };
 
-const TVersaoeSocial kLeiautes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
+const TVersaoeSocial kLeiautesNaoPeriodicos[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
 
 struct TipoSaude {
   const char* nome;     // "S3000"
   const char* raiz;     // the root element, the official schema's file name
   const char* schema;   // the program's schema name ("EvtToxic")
   int variantes;
-  Situacao situacao[4];  // by layout, in the order of kLeiautes
+  Situacao situacao[4];  // by layout, in the order of kLeiautesNaoPeriodicos
   // A new event of the kind in the component's list, filled in full for the variant and layout.
   std::function<TeSocialEvento*(TROZodIvavuv&, int, TVersaoeSocial)> novo;
   std::function<TeSocialEvento*(TROZodIvavuv&)> vazio;
@@ -40,7 +40,7 @@ struct TipoSaude {
 };
 
 template <class TEvt, class TItem, class TCol>
-TipoSaude Fazer(const char* nome, const char* raiz, const char* schema, int variantes, std::vector<Situacao> sit,
+TipoSaude FazerNaoPeriodico(const char* nome, const char* raiz, const char* schema, int variantes, std::vector<Situacao> sit,
                 TCol* (TNaoPeriodicos::*lista)() const, TEvt* (TItem::*evento)() const,
                 std::function<void(TEvt&, int, TVersaoeSocial)> preencher, std::function<void(TEvt&)> semChave,
                 std::function<std::string(int, TVersaoeSocial)> fixture) {
@@ -65,40 +65,40 @@ std::function<std::string(int, TVersaoeSocial)> FixtureUnica(const std::string& 
   return [=](int, TVersaoeSocial) { return esocialtest::Fixture(nome); };
 }
 
-const std::vector<TipoSaude>& Tipos() {
+const std::vector<TipoSaude>& TiposNaoPeriodicos() {
   static const std::vector<TipoSaude> tipos = {
-      Fazer<TEvtCAT>(
+      FazerNaoPeriodico<TEvtCAT>(
           "S2210", "evtCAT", "evtCAT", 1, {FalhaSchema, FalhaSchema, Valido, Valido}, &TNaoPeriodicos::S2210,
           &TS2210CollectionItem::EvtCAT, &esocialtest::PreencherS2210, {},
           [](int, TVersaoeSocial v) {
             return esocialtest::Fixture(v == veS01_00_00 ? "S2210-S10-completo.ini" : "S2210-completo.ini");
           }),
-      Fazer<TevtMonit>(
+      FazerNaoPeriodico<TevtMonit>(
           "S2220", "evtMonit", "evtMonit", 1, {FalhaSchema, FalhaSchema, Valido, Valido}, &TNaoPeriodicos::S2220,
           &TS2220CollectionItem::evtMonit,
           [](TevtMonit& ev, int v, TVersaoeSocial) { esocialtest::PreencherS2220(ev, v); },
           [](TevtMonit& ev) { ev.IdeVinculo.nisTrab.clear(); }, FixtureUnica("S2220-completo.ini")),
-      Fazer<TEvtToxic>(
+      FazerNaoPeriodico<TEvtToxic>(
           "S2221", "evtToxic", "EvtToxic", 1, {SemSchema, SemSchema, Valido, SemSchema}, &TNaoPeriodicos::S2221,
           &TS2221CollectionItem::EvtToxic,
           [](TEvtToxic& ev, int v, TVersaoeSocial) { esocialtest::PreencherS2221(ev, v); }, {},
           FixtureUnica("S2221-completo.ini")),
-      Fazer<TEvtExpRisco>(
+      FazerNaoPeriodico<TEvtExpRisco>(
           "S2240", "evtExpRisco", "evtExpRisco", 1, {FalhaSchema, FalhaSchema, FalhaSchema, Valido},
           &TNaoPeriodicos::S2240, &TS2240CollectionItem::EvtExpRisco,
           [](TEvtExpRisco& ev, int v, TVersaoeSocial) { esocialtest::PreencherS2240(ev, v); },
           &esocialtest::SemChavesS2240, FixtureUnica("S2240-completo.ini")),
-      Fazer<TEvtTreiCap>(
+      FazerNaoPeriodico<TEvtTreiCap>(
           "S2245", "evtTreiCap", "EvtTreiCap", 1, {SemSchema, SemSchema, Valido, SemSchema}, &TNaoPeriodicos::S2245,
           &TS2245CollectionItem::EvtTreiCap,
           [](TEvtTreiCap& ev, int v, TVersaoeSocial) { esocialtest::PreencherS2245(ev, v); }, {},
           FixtureUnica("S2245-completo.ini")),
-      Fazer<TEvtCdBenPrRP>(
+      FazerNaoPeriodico<TEvtCdBenPrRP>(
           "S2400", "evtCdBenPrRP", "evtCdBenPrRP", 2, {Valido, Valido, Valido, SemSchema}, &TNaoPeriodicos::S2400,
           &TS2400CollectionItem::evtCdBenPrRP,
           [](TEvtCdBenPrRP& ev, int v, TVersaoeSocial) { esocialtest::PreencherS2400(ev, v); }, {},
           [](int v, TVersaoeSocial) { return esocialtest::Fixture(v == 0 ? "S2400-completo.ini" : "S2400-exterior-completo.ini"); }),
-      Fazer<TEvtExclusao>(
+      FazerNaoPeriodico<TEvtExclusao>(
           "S3000", "evtExclusao", "evtExclusao", 2, {Valido, Valido, Valido, Valido}, &TNaoPeriodicos::S3000,
           &TS3000CollectionItem::EvtExclusao,
           // S-1.0 has no nisTrab (one given would be named in the Log as not sent).
@@ -117,34 +117,34 @@ const std::vector<TipoSaude>& Tipos() {
   return tipos;
 }
 
-struct Caso {
+struct CasoNaoPeriodico {
   size_t tipo;
   size_t leiaute;
   int variante;
 };
 
-std::vector<Caso> Casos() {
-  std::vector<Caso> r;
-  for (size_t t = 0; t < Tipos().size(); ++t)
+std::vector<CasoNaoPeriodico> CasosNaoPeriodicos() {
+  std::vector<CasoNaoPeriodico> r;
+  for (size_t t = 0; t < TiposNaoPeriodicos().size(); ++t)
     for (size_t l = 0; l < 4; ++l)
-      for (int v = 0; v < Tipos()[t].variantes; ++v) r.push_back({t, l, v});
+      for (int v = 0; v < TiposNaoPeriodicos()[t].variantes; ++v) r.push_back({t, l, v});
   return r;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i) {
-  return std::string(Tipos()[i.param.tipo].nome) + "_v" + VersaoeSocialToStr(kLeiautes[i.param.leiaute]) + "_" +
+std::string NomeCasoNaoPeriodico(const ::testing::TestParamInfo<CasoNaoPeriodico>& i) {
+  return std::string(TiposNaoPeriodicos()[i.param.tipo].nome) + "_v" + VersaoeSocialToStr(kLeiautesNaoPeriodicos[i.param.leiaute]) + "_" +
          std::to_string(i.param.variante);
 }
 
-class SaudeCompleto : public ::testing::TestWithParam<Caso> {
+class SaudeCompleto : public ::testing::TestWithParam<CasoNaoPeriodico> {
 protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = Versao();
     c->Configuracoes()->Geral()->ExibirErroSchema = false;
   }
-  const TipoSaude& Tipo() const { return Tipos()[GetParam().tipo]; }
-  TVersaoeSocial Versao() const { return kLeiautes[GetParam().leiaute]; }
+  const TipoSaude& Tipo() const { return TiposNaoPeriodicos()[GetParam().tipo]; }
+  TVersaoeSocial Versao() const { return kLeiautesNaoPeriodicos[GetParam().leiaute]; }
   Situacao Esperado() const { return Tipo().situacao[GetParam().leiaute]; }
   std::string NomeSchema() const { return std::string(Tipo().schema) + "-v" + VersaoeSocialToStr(Versao()); }
 
@@ -210,6 +210,6 @@ TEST_P(SaudeCompleto, TheIniFixtureGivesTheSameTextAndLoadsOneEventOrNone) {
   EXPECT_EQ(c->Eventos()->NaoPeriodicos()->Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saude, SaudeCompleto, ::testing::ValuesIn(Casos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Saude, SaudeCompleto, ::testing::ValuesIn(CasosNaoPeriodicos()), NomeCasoNaoPeriodico);
 
 }  // namespace

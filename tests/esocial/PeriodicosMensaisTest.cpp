@@ -23,25 +23,25 @@ using esocialtest::MensagemDe;
 using periodicostest::Tipo;
 using periodicostest::Tipos;
 
-std::string LerFixture(const Tipo& t) { return testpki::ReadFileBytes(esocialtest::Fixture(t.Fixture())); }
+std::string LerFixtureMensal(const Tipo& t) { return testpki::ReadFileBytes(esocialtest::Fixture(t.Fixture())); }
 
-struct Caso {
+struct CasoMensal {
   const Tipo* tipo;
   TVersaoeSocial versao;
 };
 
-std::vector<Caso> Casos() {
-  std::vector<Caso> r;
+std::vector<CasoMensal> CasosMensais() {
+  std::vector<CasoMensal> r;
   for (const Tipo& t : Tipos())
     for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) r.push_back({&t, v});
   return r;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i) {
+std::string NomeCasoMensal(const ::testing::TestParamInfo<CasoMensal>& i) {
   return i.param.tipo->nome + "_" + VersaoeSocialToStr(i.param.versao);
 }
 
-class PeriodicosMensais : public ::testing::TestWithParam<Caso> {
+class PeriodicosMensais : public ::testing::TestWithParam<CasoMensal> {
 protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
@@ -86,9 +86,9 @@ TEST_P(PeriodicosMensais, IniFixtureGivesTheTextOfTheEventFilledInCode) {
 
   TeSocialEvento* lido = t.Novo(*c, false);
   if (TemSchema())
-    ASSERT_NO_THROW(t.LerArqIni(*lido, LerFixture(t))) << lido->ErroValidacaoCompleto();
+    ASSERT_NO_THROW(t.LerArqIni(*lido, LerFixtureMensal(t))) << lido->ErroValidacaoCompleto();
   else
-    EXPECT_EQ(MensagemDe([&] { t.LerArqIni(*lido, LerFixture(t)); }), SemSchema());
+    EXPECT_EQ(MensagemDe([&] { t.LerArqIni(*lido, LerFixtureMensal(t)); }), SemSchema());
   ASSERT_TRUE(lido->GerarXML());
   EXPECT_EQ(lido->Id, esperado->Id);
   EXPECT_EQ(lido->XML(), esperado->XML());
@@ -98,17 +98,17 @@ TEST_P(PeriodicosMensais, TheGroupLoadsTheIniIntoTheKindsList) {
   const Tipo& t = *GetParam().tipo;
   TPeriodicos& grupo = *c->Eventos()->Periodicos();
   if (TemSchema()) {
-    ASSERT_TRUE(grupo.LoadFromIni(LerFixture(t)));
+    ASSERT_TRUE(grupo.LoadFromIni(LerFixtureMensal(t)));
     EXPECT_EQ(t.Quantos(*c), 1);
   } else {
     // Refused by the validator, the event does not stay in its list.
-    EXPECT_EQ(MensagemDe([&] { grupo.LoadFromIni(LerFixture(t)); }), SemSchema());
+    EXPECT_EQ(MensagemDe([&] { grupo.LoadFromIni(LerFixtureMensal(t)); }), SemSchema());
     EXPECT_EQ(t.Quantos(*c), 0);
   }
   EXPECT_EQ(grupo.Count(), t.Quantos(*c));
 }
 
-INSTANTIATE_TEST_SUITE_P(TiposELeiautes, PeriodicosMensais, ::testing::ValuesIn(Casos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(TiposELeiautes, PeriodicosMensais, ::testing::ValuesIn(CasosMensais()), NomeCasoMensal);
 
 TEST(PeriodicosMensaisRegistro, NewItemsCarryTheirKindAndALiveEvent) {
   TROZodIvavuv c;
@@ -135,10 +135,10 @@ TEST(PeriodicosMensaisIni, RefusedValuesNameTheirPlaceAndLeaveNothingBehind) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
-  struct Caso {
+  struct CasoMensal {
     std::string tipo, antes, depois, secao, chave;
   };
-  const Caso casos[] = {
+  const CasoMensal casos[] = {
       {"S1250", "tpInscProd=2", "tpInscProd=7", "ideProdutor100001", "tpInscProd"},
       {"S1250", "indAquis=1", "indAquis=9", "tpAquis1", "indAquis"},
       {"S1250", "dtEmisNF=11/01/2024", "dtEmisNF=31/02/2024", "nfs1000010001", "dtEmisNF"},
@@ -150,10 +150,10 @@ TEST(PeriodicosMensaisIni, RefusedValuesNameTheirPlaceAndLeaveNothingBehind) {
       {"S1300", "tpTpContribSind=3", "tpTpContribSind=6", "contribSind001", "tpTpContribSind"},
       {"S1270", "vrBcCp00=1000.10", "vrBcCp00=mil", "remunAvNP001", "vrBcCp00"},
   };
-  for (const Caso& k : casos) {
+  for (const CasoMensal& k : casos) {
     const Tipo& t = *std::find_if(Tipos().begin(), Tipos().end(), [&](const Tipo& x) { return x.nome == k.tipo; });
     c->Configuracoes()->Geral()->TipoEmpregador = t.empregador;
-    std::string ini = LerFixture(t);
+    std::string ini = LerFixtureMensal(t);
     const size_t p = ini.find(k.antes);
     ASSERT_NE(p, std::string::npos) << k.antes;
     ini.replace(p, k.antes.size(), k.depois);
@@ -178,7 +178,7 @@ TEST(PeriodicosMensaisLote, OneEventOfEachKindIsSentInTheGroupsOrder) {
   int sequencial = 0;
   for (auto t = Tipos().rbegin(); t != Tipos().rend(); ++t) {
     a.Conf().Geral()->TipoEmpregador = t->empregador;
-    std::string ini = LerFixture(*t);
+    std::string ini = LerFixtureMensal(*t);
     ini = SubstituirTexto(
         ini, "Id=" + (t->empregador == tePessoaFisica ? periodicostest::kIdCpf : periodicostest::kIdCnpj), "Id=", 0);
     ini = SubstituirTexto(ini, "Sequencial=1", "Sequencial=" + std::to_string(++sequencial), 0);

@@ -85,7 +85,7 @@ constexpr size_t kChavesSanitizer = 200;
 
 const TVersaoeSocial kVersoes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
 
-std::vector<std::string> Palavras(const std::string& s) {
+std::vector<std::string> PalavrasPropriedades(const std::string& s) {
   std::vector<std::string> r;
   size_t i = 0;
   while (i < s.size()) {
@@ -98,13 +98,13 @@ std::vector<std::string> Palavras(const std::string& s) {
   return r;
 }
 
-std::string Minusculo(std::string s) {
+std::string MinusculoTeste(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
 bool TemLeiaute(const std::string& Leiautes, const std::string& Nome) {
-  for (const std::string& p : Palavras(Leiautes))
+  for (const std::string& p : PalavrasPropriedades(Leiautes))
     if (p == Nome) return true;
   return false;
 }
@@ -337,7 +337,7 @@ struct TCaso {
 void PrintTo(const TCaso& c, std::ostream* os) { *os << c.fixture << " " << NomeLeiaute(c.versao); }
 
 // Every fixture of the table in each of its layouts (the sanitizers' build: those of its subset).
-std::vector<TCaso> Casos() {
+std::vector<TCaso> CasosPropriedades() {
   std::vector<TCaso> r;
   for (const TFixtureLeiautes& f : kFixtures) {
 #ifdef PROPRIEDADES_SUBCONJUNTO
@@ -766,7 +766,7 @@ TResultadoFixture RodarP4(const TCaso& f) {
       return false;
     };
     if (!c.empty() && (naSecao(c.front()) || vezes[chaves[i].valor] == 1))
-      secaoEscrita[Minusculo(chaves[i].secao)] = true;
+      secaoEscrita[MinusculoTeste(chaves[i].secao)] = true;
     if (c.size() == 1) elemento[i] = c.front();
   }
   const auto primeiraDe = [&](const std::string& Secao) -> const TChaveIni* {
@@ -787,7 +787,7 @@ TResultadoFixture RodarP4(const TCaso& f) {
     const TConstrucao sem = construtor.Construir(texto.SemSecao(Secao));
     ++r.cargas;
     if (!sem.construido) {
-      if (Minusculo(sem.erro).find("[" + Minusculo(Secao) + "]") == std::string::npos)
+      if (MinusculoTeste(sem.erro).find("[" + MinusculoTeste(Secao) + "]") == std::string::npos)
         achar(Secao, "-", "gap", "recusado sem nomear a lacuna: " + sem.erro);
       return;
     }
@@ -904,7 +904,7 @@ TResultadoFixture RodarP4(const TCaso& f) {
     if (!primeira || !outroValor) continue;
     const TConstrucao c = construtor.Construir(texto.Texto() + semPrimeira);
     ++r.cargas;
-    if (secaoEscrita[Minusculo(secao)]) {
+    if (secaoEscrita[MinusculoTeste(secao)]) {
       // The key's error (the list's first key, or a key the reader requires of the item); built,
       // the item must be in the event (the reader opens the list by another key), never dropped.
       bool erroDoItem = false;
@@ -957,7 +957,7 @@ void Conferir(const TCaso& f, const TResultadoFixture& r, const std::string& Pro
                   << "com sua classe e motivo (todas: ESOCIAL_PROPRIEDADES_RELATORIO=<arquivo>)";
   for (const TPendente& p : kPendentes) {
     if (Propriedade != p.propriedade || f.fixture != p.fixture) continue;
-    for (const std::string& l : Palavras(p.leiautes)) {
+    for (const std::string& l : PalavrasPropriedades(p.leiautes)) {
       if (r.leiautes.count(l) == 0) continue;
       EXPECT_TRUE(vistos.count(std::string(p.secao) + "\t" + p.chave + "\t" + p.classe + "\t" + l) > 0)
           << "pendente corrigida (tire-a de PropriedadesPendentes.h): " << p.propriedade << " " << p.fixture << " "
@@ -1003,7 +1003,7 @@ TEST_P(PropriedadeIni, P6_EveryValueGivenIsSentOrRefused) {
   Conferir(GetParam(), r, "P6");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, PropriedadeIni, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Fixtures, PropriedadeIni, ::testing::ValuesIn(CasosPropriedades()),
                          [](const ::testing::TestParamInfo<TCaso>& i) {
                            return testing_support::NomeDeCaso(i.param.fixture + " " + NomeLeiaute(i.param.versao));
                          });
@@ -1014,7 +1014,7 @@ TEST(PropriedadesIniTabela, EveryFixtureLoadsInTheLayoutsOfItsRow) {
   std::map<std::string, std::string> tabela;
   for (const TFixtureLeiautes& f : kFixtures) {
     EXPECT_TRUE(tabela.emplace(f.fixture, f.leiautes).second) << "linha repetida: " << f.fixture;
-    EXPECT_FALSE(Palavras(f.leiautes).empty()) << f.fixture;
+    EXPECT_FALSE(PalavrasPropriedades(f.leiautes).empty()) << f.fixture;
   }
   std::map<TVersaoeSocial, std::unique_ptr<TConstrutorIni>> construtores;
   for (TVersaoeSocial v : kVersoes) construtores[v] = std::make_unique<TConstrutorIni>(v);
@@ -1050,7 +1050,7 @@ TEST(PropriedadesIniTabela, EveryExceptionNamesItsClassAndReason) {
       EXPECT_FALSE(c.empty()) << linha;
       EXPECT_EQ(c.find_first_of("*?|, "), std::string::npos) << linha;
     }
-    const std::vector<std::string> l = Palavras(e.leiautes);
+    const std::vector<std::string> l = PalavrasPropriedades(e.leiautes);
     EXPECT_FALSE(l.empty()) << linha;
     for (const std::string& x : l)
       EXPECT_TRUE(x == "2.04.01" || x == "2.04.02" || x == "2.05.00" || x == "S-1.0") << linha << ": " << x;
@@ -1072,7 +1072,7 @@ TEST(PropriedadesIniTabela, EveryExceptionIsAKeyOfAFixtureOfItsKind) {
     ASSERT_TRUE(achou) << f.fixture;
     const TTextoIni ini(texto);
     for (const TChaveIni& k : ini.Chaves())
-      for (const std::string& l : Palavras(f.leiautes))
+      for (const std::string& l : PalavrasPropriedades(f.leiautes))
         leiautesDaChave[TipoEventoToStr(tipo) + "\t" + minusculo(k.secao) + "\t" + minusculo(k.chave)].insert(l);
   }
   for (const TExcecao& e : kExcecoes) {
@@ -1081,7 +1081,7 @@ TEST(PropriedadesIniTabela, EveryExceptionIsAKeyOfAFixtureOfItsKind) {
       ADD_FAILURE() << "nenhuma fixture de " << e.tipo << " dá [" << e.secao << "] " << e.chave;
       continue;
     }
-    for (const std::string& l : Palavras(e.leiautes))
+    for (const std::string& l : PalavrasPropriedades(e.leiautes))
       EXPECT_TRUE(it->second.count(l) > 0) << e.tipo << " [" << e.secao << "] " << e.chave << ": nenhuma fixture em " << l;
   }
 }
@@ -1097,7 +1097,7 @@ TEST(PropriedadesIniTabela, EveryExceptionIsStillNeeded) {
   // The rows by kind and layout, and the fixtures of each kind.
   std::map<std::string, std::vector<const TExcecao*>> linhas;  // "S-1200\t2.05.00"
   for (const TExcecao& e : kExcecoes)
-    for (const std::string& l : Palavras(e.leiautes)) linhas[std::string(e.tipo) + "\t" + l].push_back(&e);
+    for (const std::string& l : PalavrasPropriedades(e.leiautes)) linhas[std::string(e.tipo) + "\t" + l].push_back(&e);
   std::set<std::pair<const TExcecao*, std::string>> usadas;
   for (const TFixtureLeiautes& f : kFixtures) {
     const std::string texto = LerFixture(f.fixture);
@@ -1131,7 +1131,7 @@ TEST(PropriedadesIniTabela, EveryExceptionIsStillNeeded) {
   }
   for (const TExcecao& e : kExcecoes) {
     std::string sobra;
-    for (const std::string& l : Palavras(e.leiautes))
+    for (const std::string& l : PalavrasPropriedades(e.leiautes))
       if (usadas.count({&e, l}) == 0) sobra += " " + l;
     EXPECT_TRUE(sobra.empty()) << "linha não mais necessária em" << sobra << " (tire o leiaute da linha de "
                                << "ExcecoesPropriedades.h): " << e.tipo << " [" << e.secao << "] " << e.chave;
@@ -1160,7 +1160,7 @@ TEST(PropriedadesIniTabela, EveryRequiredGroupIsStillNeeded) {
   }
   for (const TExcecao& g : kGruposExigidos) {
     std::string sobra;
-    for (const std::string& l : Palavras(g.leiautes))
+    for (const std::string& l : PalavrasPropriedades(g.leiautes))
       if (usadas.count({&g, l}) == 0) sobra += " " + l;
     EXPECT_TRUE(sobra.empty()) << "linha não mais necessária em" << sobra << " (tire o leiaute da linha de "
                                << "kGruposExigidos): " << g.tipo << " [" << g.secao << "]";
@@ -1222,7 +1222,7 @@ std::map<std::string, std::set<std::string>> ChavesLidas() {
       const auto literal = [&, tipo = tipo](size_t i) {
         if (i >= args.size()) return;
         const std::string a = Trim(args[i]);
-        if (a.size() > 2 && a.front() == '"' && a.back() == '"') r[tipo].insert(Minusculo(a.substr(1, a.size() - 2)));
+        if (a.size() > 2 && a.front() == '"' && a.back() == '"') r[tipo].insert(MinusculoTeste(a.substr(1, a.size() - 2)));
       };
       literal(static_cast<size_t>(it->second));
       if (it->first == "TextoDeDoisNomes") literal(2);
@@ -1244,12 +1244,12 @@ TEST(PropriedadesIniTabela, EveryKeyAReaderReadsIsGivenByAFixture) {
     if (!achou) continue;
     const TTextoIni ini(texto);
     for (const TChaveIni& k : ini.Chaves()) {
-      dadas[TipoEventoToStr(tipo)].insert(Minusculo(k.chave));
-      dadas["*"].insert(Minusculo(k.chave));
+      dadas[TipoEventoToStr(tipo)].insert(MinusculoTeste(k.chave));
+      dadas["*"].insert(MinusculoTeste(k.chave));
     }
   }
   std::set<std::string> listadas;
-  for (const TChaveSemFixture& c : kChavesSemFixture) listadas.insert(std::string(c.tipo) + " " + Minusculo(c.chave));
+  for (const TChaveSemFixture& c : kChavesSemFixture) listadas.insert(std::string(c.tipo) + " " + MinusculoTeste(c.chave));
   size_t faltam = 0;
   std::string novas;
   for (const auto& [tipo, chaves] : ChavesLidas())

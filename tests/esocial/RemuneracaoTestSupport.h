@@ -136,12 +136,7 @@ inline void IniSaudeColet(TextoIni& t, const std::string& sufixo, const TInfoSau
 inline std::string NomeVersao(const ::testing::TestParamInfo<TVersaoeSocial>& i) { return VersaoeSocialToStr(i.param); }
 
 // The text between the first <tag> and its </tag>, both included; "" when absent.
-inline std::string Grupo(const std::string& xml, const std::string& tag) {
-  const size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return "";
-  const size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? "" : xml.substr(i, f + tag.size() + 3 - i);
-}
+using esocialtest::Grupo;
 
 // The component ready to sign and validate in the layout of the parameter.
 class LeiauteOficial : public ::testing::TestWithParam<TVersaoeSocial> {

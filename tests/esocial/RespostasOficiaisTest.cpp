@@ -11,7 +11,7 @@ namespace {
 
 using namespace respostastest;
 
-bool Valido(const std::string& arquivo, const std::string& schema, std::string* saida) {
+bool ValidoNoSchema(const std::string& arquivo, const std::string& schema, std::string* saida) {
   return testpki::RunTool({"xmllint", "--noout", "--nonet", "--schema", schema, arquivo}, saida) == 0;
 }
 
@@ -29,13 +29,13 @@ TEST(RespostasOficiais, FixturesValidasPeloSchemaDaResposta) {
   };
   for (const auto& c : casos) {
     std::string saida;
-    EXPECT_TRUE(Valido(std::string(ESOCIAL_TEST_FIXTURES) + "/webservices/" + c.fixture, c.schema, &saida))
+    EXPECT_TRUE(ValidoNoSchema(std::string(ESOCIAL_TEST_FIXTURES) + "/webservices/" + c.fixture, c.schema, &saida))
         << c.fixture << ": " << saida;
   }
 }
 
 TEST(RespostasOficiais, RecibosDoProcessamentoValidosPeloSchemaDoRecibo) {
-  const std::string texto = Fixture("retornoProcessamento-processado.xml");
+  const std::string texto = FixtureResposta("retornoProcessamento-processado.xml");
   const std::regex recibo(
       "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/(v1_[23]_[01])\">[\\s\\S]*?</eSocial>");
   testing_support::TempDir dir;
@@ -48,7 +48,7 @@ TEST(RespostasOficiais, RecibosDoProcessamentoValidosPeloSchemaDoRecibo) {
     const std::string arquivo = dir.File("recibo" + std::to_string(n) + ".xml");
     testing_support::WriteFile(arquivo, it->str());
     std::string saida;
-    EXPECT_TRUE(Valido(arquivo, schema, &saida)) << versao << ": " << saida;
+    EXPECT_TRUE(ValidoNoSchema(arquivo, schema, &saida)) << versao << ": " << saida;
   }
   EXPECT_EQ(n, 3);
 }

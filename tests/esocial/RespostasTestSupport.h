@@ -8,7 +8,7 @@
 
 namespace respostastest {
 
-inline std::string Fixture(const std::string& nome) {
+inline std::string FixtureResposta(const std::string& nome) {
   return testpki::ReadFileBytes(std::string(ESOCIAL_TEST_FIXTURES) + "/webservices/" + nome);
 }
 

@@ -34,7 +34,7 @@ struct TipoTabela {
 };
 
 template <class TEvt, class FLista, class FEvento>
-TipoTabela Fazer(const char* nome, const char* raiz, const char* ident, bool temS10, FLista lista, FEvento evento,
+TipoTabela FazerTabela(const char* nome, const char* raiz, const char* ident, bool temS10, FLista lista, FEvento evento,
                  void (*preencher)(TEvt&, TModoLancamento)) {
   TipoTabela t{nome, raiz, ident, temS10, {}, {}, {}, {}, {}};
   t.novo = [=](TROZodIvavuv& c, TModoLancamento m) -> TeSocialEvento* {
@@ -49,60 +49,60 @@ TipoTabela Fazer(const char* nome, const char* raiz, const char* ident, bool tem
   return t;
 }
 
-const std::vector<TipoTabela>& Tipos() {
+const std::vector<TipoTabela>& TiposTabelas() {
   static const std::vector<TipoTabela> tipos = {
-      Fazer(
+      FazerTabela(
           "S1005", "evtTabEstab", "ideEstab", true, [](TROZodIvavuv& c) { return c.Eventos()->Iniciais()->S1005(); },
           [](TS1005CollectionItem* i) { return i->evtTabEstab(); }, &esocialtest::PreencherS1005),
-      Fazer(
+      FazerTabela(
           "S1010", "evtTabRubrica", "ideRubrica", true, [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1010(); },
           [](TS1010CollectionItem* i) { return i->EvtTabRubrica(); }, &esocialtest::PreencherS1010),
-      Fazer(
+      FazerTabela(
           "S1020", "evtTabLotacao", "ideLotacao", true, [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1020(); },
           [](TS1020CollectionItem* i) { return i->EvtTabLotacao(); }, &esocialtest::PreencherS1020),
-      Fazer(
+      FazerTabela(
           "S1030", "evtTabCargo", "ideCargo", false, [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1030(); },
           [](TS1030CollectionItem* i) { return i->EvtTabCargo(); }, &esocialtest::PreencherS1030),
-      Fazer(
+      FazerTabela(
           "S1035", "evtTabCarreira", "ideCarreira", false,
           [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1035(); },
           [](TS1035CollectionItem* i) { return i->evtTabCarreira(); }, &esocialtest::PreencherS1035),
-      Fazer(
+      FazerTabela(
           "S1040", "evtTabFuncao", "ideFuncao", false, [](TROZodIvavuv& c) { return c.Eventos()->Tabelas()->S1040(); },
           [](TS1040CollectionItem* i) { return i->EvtTabFuncao(); }, &esocialtest::PreencherS1040),
   };
   return tipos;
 }
 
-const TVersaoeSocial kLeiautes[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
+const TVersaoeSocial kLeiautesTabelas[] = {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00};
 
-struct Caso {
+struct CasoTabela {
   size_t tipo;
   TVersaoeSocial versao;
   TModoLancamento modo;
 };
 
-std::vector<Caso> CasosCompletos() {
-  std::vector<Caso> r;
-  for (size_t t = 0; t < Tipos().size(); ++t)
-    for (TVersaoeSocial v : kLeiautes)
-      if (v != veS01_00_00 || Tipos()[t].temS10)
+std::vector<CasoTabela> CasosTabelas() {
+  std::vector<CasoTabela> r;
+  for (size_t t = 0; t < TiposTabelas().size(); ++t)
+    for (TVersaoeSocial v : kLeiautesTabelas)
+      if (v != veS01_00_00 || TiposTabelas()[t].temS10)
         for (TModoLancamento m : {mlInclusao, mlAlteracao}) r.push_back({t, v, m});
   return r;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i) {
-  return std::string(Tipos()[i.param.tipo].nome) + "_v" + VersaoeSocialToStr(i.param.versao) +
+std::string NomeCasoTabela(const ::testing::TestParamInfo<CasoTabela>& i) {
+  return std::string(TiposTabelas()[i.param.tipo].nome) + "_v" + VersaoeSocialToStr(i.param.versao) +
          (i.param.modo == mlAlteracao ? "_alteracao" : "_inclusao");
 }
 
-class TabelaCompleta : public ::testing::TestWithParam<Caso> {
+class TabelaCompleta : public ::testing::TestWithParam<CasoTabela> {
 protected:
   void SetUp() override {
     c = ComponentePronto(dir.Path());
     c->Configuracoes()->Geral()->VersaoDF = GetParam().versao;
   }
-  const TipoTabela& Tipo() const { return Tipos()[GetParam().tipo]; }
+  const TipoTabela& Tipo() const { return TiposTabelas()[GetParam().tipo]; }
 
   testing_support::TempDir dir;
   std::unique_ptr<TROZodIvavuv> c;
@@ -144,7 +144,7 @@ TEST_P(TabelaCompleta, TheIniFixtureGivesTheSameText) {
   EXPECT_EQ(lido->XML(), esperado->XML());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelas, TabelaCompleta, ::testing::ValuesIn(CasosCompletos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Tabelas, TabelaCompleta, ::testing::ValuesIn(CasosTabelas()), NomeCasoTabela);
 
 // ---- What every kind shares ----------------------------------------------------------------------
 
@@ -155,7 +155,7 @@ protected:
     c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
     fixture = testpki::ReadFileBytes(esocialtest::Fixture(std::string(Tipo().nome) + "-completo.ini"));
   }
-  const TipoTabela& Tipo() const { return Tipos()[GetParam()]; }
+  const TipoTabela& Tipo() const { return TiposTabelas()[GetParam()]; }
   std::string Modo(const std::string& modo) const {
     return SubstituirTexto(fixture, "ModoLancamento=inclusao", "ModoLancamento=" + modo, 0);
   }
@@ -225,6 +225,6 @@ TEST_P(TabelaTipo, LoadFromIniAddsOneEventOfTheKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelas, TabelaTipo, ::testing::Range<size_t>(0, 6),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(Tipos()[i.param].nome); });
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(TiposTabelas()[i.param].nome); });
 
 }  // namespace

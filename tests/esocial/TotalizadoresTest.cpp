@@ -36,7 +36,7 @@ TEST(TotalizadoresFixtures, EveryDocumentIsValidAgainstTheSchemaOfItsLayout) {
     const std::string tipo = nome.substr(0, 5);
     const std::string versao = nome.substr(6);
     ASSERT_TRUE(kEvento.count(tipo)) << nome;
-    EXPECT_EQ(ErrosDeSchema(Fixture(e.path().filename().string()), versao + "/" + kEvento.at(tipo) + ".xsd"), "")
+    EXPECT_EQ(ErrosDeSchema(FixtureTotalizador(e.path().filename().string()), versao + "/" + kEvento.at(tipo) + ".xsd"), "")
         << nome;
     vistos.insert(nome);
   }
@@ -74,7 +74,7 @@ TEST_P(Holder, ReportsItsKindGivesItselfAndReadsTheTextOnce) {
   EXPECT_EQ(t->Evento().Id(), "");
   EXPECT_EQ(t->GetXml(), "");
 
-  const std::string xml = Fixture(c.fixture);
+  const std::string xml = FixtureTotalizador(c.fixture);
   t->SetXml(xml);
   EXPECT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   EXPECT_EQ(t->ErroLeitura(), "");
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TotalizadoresHolder, TheSameTextTwiceIsReadOnceAndAnotherTextAddsToWhatWasRead) {
   TS5012 t;
-  const std::string xml = Fixture("s5012-v02_05_00.xml");
+  const std::string xml = FixtureTotalizador("s5012-v02_05_00.xml");
   t.SetXml(xml);
   ASSERT_EQ(t.EvtIrrf().InfoIRRF.InfoCRContrib.Count(), 3);
   t.SetXml(xml);
@@ -119,7 +119,7 @@ TEST(TotalizadoresHolder, TheEventReaderCanBeReplaced) {
   EXPECT_EQ(&t.EvtBasesTrab(), p);
   t.SetEvtBasesTrab(nullptr);
   EXPECT_EQ(&t.EvtBasesTrab(), p);
-  t.SetXml(Fixture("s5001-v02_04_01.xml"));
+  t.SetXml(FixtureTotalizador("s5001-v02_04_01.xml"));
   EXPECT_EQ(p->IdeTrabalhador.cpfTrab, "98765432100");
 }
 
@@ -285,7 +285,7 @@ TEST(TotalizadoresCampos, AThousandOccurrencesBecomeAThousandItemsInOrder) {
   std::string xml = Documento("evtBasesTrab", "v02_05_00", corpo);
   // Still a valid S-5001 once signed.
   std::string assinado = xml;
-  const std::string sig = Fixture("s5001-v02_05_00.xml");
+  const std::string sig = FixtureTotalizador("s5001-v02_05_00.xml");
   assinado.insert(assinado.rfind("</eSocial>"), sig.substr(sig.find("<Signature"), sig.find("</Signature>") + 12 - sig.find("<Signature")));
   ASSERT_EQ(ErrosDeSchema(assinado, "v02_05_00/evtBasesTrab.xsd"), "");
 

@@ -14,7 +14,7 @@ namespace totalizadores_teste {
 
 inline std::string PastaFixtures() { return std::string(ESOCIAL_TEST_FIXTURES) + "/totalizadores"; }
 
-inline std::string Fixture(const std::string& nome) {
+inline std::string FixtureTotalizador(const std::string& nome) {
   return testing_support::ReadFile(PastaFixtures() + "/" + nome);
 }
 

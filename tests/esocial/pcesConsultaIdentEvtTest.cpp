@@ -9,7 +9,7 @@
 
 namespace {
 
-using respostastest::Fixture;
+using respostastest::FixtureResposta;
 
 const std::string kNs = "http://www.esocial.gov.br/schema/consulta/identificadores-eventos/empregador/v1_0_0";
 
@@ -86,7 +86,7 @@ TEST(TConsultaIdentEvt, InscricaoDeOitoACatorzeDigitosSemAlerta) {
 
 TEST(TRetConsultaIdentEvt, IdentificadoresNaOrdemDoDocumento) {
   TRetConsultaIdentEvt r;
-  r.Leitor.Arquivo = Fixture("retornoConsultaIdentificadores.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoConsultaIdentificadores.xml");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 201);
   EXPECT_EQ(r.Status.descResposta, "Solicitação processada com sucesso.");

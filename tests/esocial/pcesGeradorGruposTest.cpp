@@ -100,7 +100,7 @@ public:
 
 using Escritor = std::function<void(TEventoGrupos&)>;
 
-struct Caso {
+struct CasoGrupo {
   const char* nome;
   TVersaoeSocial versao;
   Escritor escrever;
@@ -124,8 +124,8 @@ Escrita Escrever(TVersaoeSocial versao, const Escritor& escrever) {
   return r;
 }
 
-void VerificarCasos(const std::vector<Caso>& casos) {
-  for (const Caso& k : casos) {
+void VerificarCasos(const std::vector<CasoGrupo>& casos) {
+  for (const CasoGrupo& k : casos) {
     SCOPED_TRACE(k.nome);
     const Escrita e = Escrever(k.versao, k.escrever);
     EXPECT_EQ(e.xml, k.esperado);
@@ -715,7 +715,7 @@ TEST(GruposTrabalhador, PersonalDataGroups) {
 
 // ---- Bond groups --------------------------------------------------------------------------------
 
-void PreencherVinculo(TVinculo& v) {
+void PreencherVinculoGrupos(TVinculo& v) {
   v.matricula = "M-001";
   v.nrRecInfPrelim = "REC-1";
   v.cadIni = tpNao;
@@ -734,7 +734,7 @@ void PreencherVinculo(TVinculo& v) {
 Escritor Vinculo(int tipo) {
   return [tipo](TEventoGrupos& e) {
     TVinculo v;
-    PreencherVinculo(v);
+    PreencherVinculoGrupos(v);
     e.GerarVinculo(v, tipo);
   };
 }
@@ -766,7 +766,7 @@ TEST(GruposVinculo, BondByLayoutAndVariant) {
       {"contract change in S-1.0", veS01_00_00,
        [](TEventoGrupos& e) {
          TVinculo v;
-         PreencherVinculo(v);
+         PreencherVinculoGrupos(v);
          v.tpRegPrev = rpRPPS;
          e.GerarVinculo(v, 3);
        },
@@ -1655,7 +1655,7 @@ TEST(GruposTexto, ElementsRequiredInOneLayoutOnly) {
 
 // ---- Complete events against the official schemas ---------------------------------------------------
 
-class EventoCompleto : public ::testing::Test {
+class EventoCompletoGrupos : public ::testing::Test {
 protected:
   // Writes the event through the base's frame, signs it and checks it with xmllint against the
   // official schema of the layout. SemLugar: a part of each alert expected, in order (the data the
@@ -1713,7 +1713,7 @@ void Admissao(TEventoGrupos& e) {
   d->depSF = d->incTrab = tpNao;
 
   TVinculo v;
-  PreencherVinculo(v);
+  PreencherVinculoGrupos(v);
   TInfoCeletista& c = v.infoRegimeTrab.InfoCeletista;
   PreencherCeletista(c);
   c.nrProcTrab.clear();
@@ -1734,7 +1734,7 @@ void Admissao(TEventoGrupos& e) {
   e.GerarVinculo(v, 2);
 }
 
-TEST_F(EventoCompleto, AdmissionInS10) {
+TEST_F(EventoCompletoGrupos, AdmissionInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
                     {"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: ideTomadorServ não cabe no leiaute S-1.0 e não será enviado",
@@ -1742,14 +1742,14 @@ TEST_F(EventoCompleto, AdmissionInS10) {
                      "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
 }
 
-TEST_F(EventoCompleto, AdmissionIn0205) { VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao); }
+TEST_F(EventoCompletoGrupos, AdmissionIn0205) { VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao); }
 
-TEST_F(EventoCompleto, StatutoryAdmissionOfADomesticAddressInS10) {
+TEST_F(EventoCompletoGrupos, StatutoryAdmissionOfADomesticAddressInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", [](TEventoGrupos& e) {
     TTrabalhador t;
     PreencherTrabalhador(t);
     TVinculo v;
-    PreencherVinculo(v);
+    PreencherVinculoGrupos(v);
     v.tpRegTrab = trEstatutario;
     v.tpRegPrev = rpRPPS;
     PreencherEstatutario(v.infoRegimeTrab.InfoEstatutario);
@@ -1771,7 +1771,7 @@ TEST_F(EventoCompleto, StatutoryAdmissionOfADomesticAddressInS10) {
 
 // A termination in S-1.0: bond identification, amounts per establishment, lawsuits, other
 // employers, quarantine.
-TEST_F(EventoCompleto, TerminationInS10) {
+TEST_F(EventoCompletoGrupos, TerminationInS10) {
   VerificarNoSchema(veS01_00_00, "evtDeslig", [](TEventoGrupos& e) {
     e.GerarIdeEvento2(IdeEventoAdmissao());
     e.GerarIdeEmpregador(Empregador());
@@ -1819,7 +1819,7 @@ TEST_F(EventoCompleto, TerminationInS10) {
 }
 
 // A purchase of rural production in 2.05.00: invoices as attributes, escaped.
-TEST_F(EventoCompleto, RuralPurchaseWithEscapedInvoicesIn0205) {
+TEST_F(EventoCompletoGrupos, RuralPurchaseWithEscapedInvoicesIn0205) {
   VerificarNoSchema(ve02_05_00, "evtAqProd", [](TEventoGrupos& e) {
     TIdeEvento3 ide;
     ide.perApur = "2019-03";

@@ -24,7 +24,7 @@ using esocialtest::MensagemDe;
 using esocialtest::RelogioInstalado;
 using esocialtest::RelogioRoteirizado;
 
-const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+const std::string kDeclaracaoGerador = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // An event class as the event units write them: the frame of the event base around a body.
 class TEventoTeste : public TeSocialEvento {
@@ -213,7 +213,7 @@ TEST(EventoBase, RootElementCarriesTheNamespaceOfEventAndLayout) {
   ev.Sequencial = 1;
   ASSERT_TRUE(ev.GerarXML());
   const std::string ns = "http://www.esocial.gov.br/schema/evt/evtAdmissao/v02_05_00";
-  EXPECT_EQ(ev.XML(), kDeclaracao + "<eSocial xmlns=\"" + ns +
+  EXPECT_EQ(ev.XML(), kDeclaracaoGerador + "<eSocial xmlns=\"" + ns +
                           "\"><evtAdmissao Id=\"ID1112223330000002024013123595900001\"></evtAdmissao></eSocial>");
   EXPECT_EQ(ev.Id, "ID1112223330000002024013123595900001");
   EXPECT_EQ(c.SSL()->NameSpaceURI, ns);
@@ -411,7 +411,7 @@ TEST_F(ValidacaoAdmissao, FullMessageAndErrorFile) {
   EXPECT_EQ(msg, ev->ErroValidacaoCompleto());
 
   const std::string arquivo = testing_support::ReadFile(dir.File("evtAdmissao-v02_05_00_error.xml"));
-  EXPECT_EQ(arquivo.rfind(kDeclaracao + "<eSocial", 0), 0u);  // the signed text as the signer returned it
+  EXPECT_EQ(arquivo.rfind(kDeclaracaoGerador + "<eSocial", 0), 0u);  // the signed text as the signer returned it
   std::string esperado = assinado + "\r\n<!--" + msg + "-->\r\n";
   EXPECT_EQ(arquivo, esperado);
 }

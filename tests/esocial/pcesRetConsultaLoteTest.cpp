@@ -11,7 +11,7 @@
 
 namespace {
 
-using respostastest::Fixture;
+using respostastest::FixtureResposta;
 
 std::string Resposta(const std::string& corpo) {
   return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
@@ -20,7 +20,7 @@ std::string Resposta(const std::string& corpo) {
          corpo + "</retornoProcessamentoLoteEventos></eSocial>";
 }
 
-std::string Evento(const std::string& atributos, const std::string& processamento, const std::string& resto = "") {
+std::string EventoRetorno(const std::string& atributos, const std::string& processamento, const std::string& resto = "") {
   return "<evento " + atributos +
          "><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_1\">"
          "<retornoEvento Id=\"R\"><processamento>" +
@@ -29,7 +29,7 @@ std::string Evento(const std::string& atributos, const std::string& processament
 
 TEST(TRetConsultaLote, LoteProcessado) {
   TRetConsultaLote r;
-  r.Leitor.Arquivo = Fixture("retornoProcessamento-processado.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoProcessamento-processado.xml");
   ASSERT_TRUE(r.LerXml());
 
   EXPECT_EQ(r.IdeEmpregador.TpInsc, tiCNPJ);
@@ -151,7 +151,7 @@ TEST(TRetConsultaLote, LoteProcessado) {
 
 TEST(TRetConsultaLote, AguardandoProcessamento) {
   TRetConsultaLote r;
-  r.Leitor.Arquivo = Fixture("retornoProcessamento-101.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoProcessamento-101.xml");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 101);
   EXPECT_EQ(r.Status.tempoEstimadoConclusao, 30);
@@ -160,7 +160,7 @@ TEST(TRetConsultaLote, AguardandoProcessamento) {
 
 TEST(TRetConsultaLote, SemRaiz) {
   TRetConsultaLote r;
-  r.Leitor.Arquivo = Fixture("retornoEnvioLote-201.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoEnvioLote-201.xml");
   EXPECT_FALSE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 0);
   EXPECT_EQ(r.RetEventos.Count(), 0);
@@ -176,8 +176,8 @@ TEST(TRetConsultaLote, EventoDuplicado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.atributo);
     TRetConsultaLote r;
-    r.Leitor.Arquivo = Resposta("<retornoEventos>" + Evento(std::string("Id=\"A\" ") + c.atributo, "") +
-                                Evento("Id=\"B\"", "<cdResposta>201</cdResposta>") + "</retornoEventos>");
+    r.Leitor.Arquivo = Resposta("<retornoEventos>" + EventoRetorno(std::string("Id=\"A\" ") + c.atributo, "") +
+                                EventoRetorno("Id=\"B\"", "<cdResposta>201</cdResposta>") + "</retornoEventos>");
     ASSERT_TRUE(r.LerXml());
     ASSERT_EQ(r.RetEventos.Count(), 2);  // an unrecognised evtDupl never drops the later events
     EXPECT_EQ(r.RetEventos[0]->evtDupl, c.esperado);
@@ -189,11 +189,11 @@ TEST(TRetConsultaLote, CampoInvalidoEncerraSomenteSeuEvento) {
   TRetConsultaLote r;
   r.Leitor.Arquivo = Resposta(
       "<retornoEventos>" +
-      Evento("Id=\"A\"",
+      EventoRetorno("Id=\"A\"",
              "<cdResposta>401</cdResposta><descResposta>d</descResposta>"
              "<dhProcessamento>2021-02-30T10:00:00</dhProcessamento>",
              "<tot tipo=\"S5001\"><eSocial/></tot>") +
-      Evento("Id=\"B\"", "<cdResposta>x</cdResposta>") + Evento("Id=\"C\"", "<cdResposta>201</cdResposta>") +
+      EventoRetorno("Id=\"B\"", "<cdResposta>x</cdResposta>") + EventoRetorno("Id=\"C\"", "<cdResposta>201</cdResposta>") +
       "</retornoEventos>");
   ASSERT_TRUE(r.LerXml());
   ASSERT_EQ(r.RetEventos.Count(), 3);
@@ -211,18 +211,18 @@ TEST(TRetConsultaLote, CampoInvalidoForaDosEventosEncerraALeitura) {
   r.Leitor.Arquivo =
       "<retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta><descResposta>ok</descResposta>"
       "<tempoEstimadoConclusao>x</tempoEstimadoConclusao></status>"
-      "<retornoEventos>" + Evento("Id=\"A\"", "") + "</retornoEventos></retornoProcessamentoLoteEventos>";
+      "<retornoEventos>" + EventoRetorno("Id=\"A\"", "") + "</retornoEventos></retornoProcessamentoLoteEventos>";
   EXPECT_FALSE(r.LerXml());
   EXPECT_EQ(r.Status.descResposta, "ok");
   EXPECT_EQ(r.RetEventos.Count(), 0);
 }
 
 TEST(TRetConsultaLote, Totalizadores) {
-  const std::string s5011 = Fixture("../totalizadores/s5011-v02_05_00.xml");
+  const std::string s5011 = FixtureResposta("../totalizadores/s5011-v02_05_00.xml");
   const std::string doc = s5011.substr(s5011.find("<eSocial"));
   TRetConsultaLote r;
   r.Leitor.Arquivo = Resposta("<retornoEventos>" +
-                              Evento("Id=\"A\"", "", "<tot tipo=\"S5011\">" + doc + "</tot><tot tipo=\"s5011\">" +
+                              EventoRetorno("Id=\"A\"", "", "<tot tipo=\"S5011\">" + doc + "</tot><tot tipo=\"s5011\">" +
                                                          doc + "</tot><tot tipo=\"S9999\"></tot>") +
                               "</retornoEventos>");
   ASSERT_TRUE(r.LerXml());

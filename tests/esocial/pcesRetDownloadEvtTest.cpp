@@ -7,11 +7,11 @@
 
 namespace {
 
-using respostastest::Fixture;
+using respostastest::FixtureResposta;
 
 TEST(TRetDownloadEvt, EventoERecibo) {
   TRetDownloadEvt r;
-  r.Leitor.Arquivo = Fixture("retornoDownload.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoDownload.xml");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 201);
   ASSERT_EQ(r.Arquivo.Count(), 3);

@@ -14,9 +14,9 @@
 namespace {
 
 using namespace pcesRetornoClass;
-using respostastest::Fixture;
+using respostastest::FixtureResposta;
 
-std::string Resposta(const std::string& corpo) {
+std::string RespostaEnvio(const std::string& corpo) {
   return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoEnvio/v1_1_0\">"
          "<retornoEnvioLoteEventos>" +
          corpo + "</retornoEnvioLoteEventos></eSocial>";
@@ -24,7 +24,7 @@ std::string Resposta(const std::string& corpo) {
 
 TEST(TRetEnvioLote, LoteRecebidoPreencheIdentificacaoStatusEProtocolo) {
   TRetEnvioLote r;
-  r.Leitor.Arquivo = Fixture("retornoEnvioLote-201.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoEnvioLote-201.xml");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.IdeEmpregador.TpInsc, tiCNPJ);
   EXPECT_EQ(r.IdeEmpregador.NrInsc, "11222333");
@@ -40,7 +40,7 @@ TEST(TRetEnvioLote, LoteRecebidoPreencheIdentificacaoStatusEProtocolo) {
 
 TEST(TRetEnvioLote, OcorrenciasNaOrdemDoDocumentoComEntidadesDecodificadas) {
   TRetEnvioLote r;
-  r.Leitor.Arquivo = Fixture("retornoEnvioLote-erros.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoEnvioLote-erros.xml");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 401);
   ASSERT_EQ(r.Status.Ocorrencias.Count(), 2);
@@ -59,7 +59,7 @@ TEST(TRetEnvioLote, OcorrenciasNaOrdemDoDocumentoComEntidadesDecodificadas) {
 
 TEST(TRetEnvioLote, SomenteStatus) {
   TRetEnvioLote r;
-  r.Leitor.Arquivo = Resposta("<status><cdResposta>201</cdResposta><descResposta>ok</descResposta></status>");
+  r.Leitor.Arquivo = RespostaEnvio("<status><cdResposta>201</cdResposta><descResposta>ok</descResposta></status>");
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.cdResposta, 201);
   EXPECT_EQ(r.Status.Ocorrencias.Count(), 0);
@@ -81,7 +81,7 @@ TEST(TRetEnvioLote, CodigoNaoNumericoParaALeituraEGuardaOQueFoiLido) {
   for (const std::string cd : {"abc", "2O1", "201.5", "99999999999", "-"}) {
     SCOPED_TRACE(cd);
     TRetEnvioLote r;
-    r.Leitor.Arquivo = Resposta(
+    r.Leitor.Arquivo = RespostaEnvio(
         "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>11222333</nrInsc></ideEmpregador>"
         "<status><cdResposta>" + cd + "</cdResposta><descResposta>x</descResposta></status>"
         "<dadosRecepcaoLote><protocoloEnvio>P</protocoloEnvio></dadosRecepcaoLote>");
@@ -99,7 +99,7 @@ TEST(TRetEnvioLote, TipoDeInscricao) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     TRetEnvioLote r;
-    r.Leitor.Arquivo = Resposta(std::string("<ideTransmissor><tpInsc>") + c.codigo +
+    r.Leitor.Arquivo = RespostaEnvio(std::string("<ideTransmissor><tpInsc>") + c.codigo +
                                 "</tpInsc><nrInsc>1</nrInsc></ideTransmissor>");
     ASSERT_TRUE(r.LerXml());
     EXPECT_EQ(r.IdeTransmissor.TpInsc, c.esperado);
@@ -108,7 +108,7 @@ TEST(TRetEnvioLote, TipoDeInscricao) {
 
 TEST(TRetEnvioLote, DataDeRecepcaoInexistenteParaALeitura) {
   TRetEnvioLote r;
-  r.Leitor.Arquivo = Resposta(
+  r.Leitor.Arquivo = RespostaEnvio(
       "<status><cdResposta>201</cdResposta></status>"
       "<dadosRecepcaoLote><dhRecepcao>2021-02-30T10:00:00</dhRecepcao></dadosRecepcaoLote>");
   EXPECT_FALSE(r.LerXml());
@@ -117,7 +117,7 @@ TEST(TRetEnvioLote, DataDeRecepcaoInexistenteParaALeitura) {
 
 TEST(TRetEnvioLote, LerDuasVezesAcrescentaOcorrencias) {
   TRetEnvioLote r;
-  r.Leitor.Arquivo = Fixture("retornoEnvioLote-erros.xml");
+  r.Leitor.Arquivo = FixtureResposta("retornoEnvioLote-erros.xml");
   ASSERT_TRUE(r.LerXml());
   ASSERT_TRUE(r.LerXml());
   EXPECT_EQ(r.Status.Ocorrencias.Count(), 4);
@@ -186,7 +186,7 @@ TEST(TRetEnvioLote, AnswersWithExternalEntitiesReadNothingFromOutside) {
                               "\"><!ENTITY u SYSTEM \"http://127.0.0.1:9/x\">]>";
   // Each fixture with the DOCTYPE after its declaration and both entities in its first description.
   auto comEntidades = [&](const std::string& fixture) {
-    std::string t = Fixture(fixture);
+    std::string t = FixtureResposta(fixture);
     t.insert(t.find("?>") + 2, doctype);
     const size_t d = t.find("</descResposta>");
     t.insert(d, "&s;&u;");

@@ -195,7 +195,7 @@ TEST(S1202Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
   }
 }
 
-const std::string kIniMinimo =
+const std::string kIniMinimoS1202 =
     "[evtRmnRPPS]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
     "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
@@ -210,7 +210,7 @@ class S1202Ini : public remuneracaotest::LeitorIni {};
 
 TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
   TEvtRemunRPPS ev(c.get());
-  const std::string texto = kIniMinimo +
+  const std::string texto = kIniMinimoS1202 +
                             "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=10\n"
                             "[detPlano0101010101]\ntpDep=01\nnmDep=SEM CPF\ndtNascto=01/02/2010\nvlrPgDep=5\n"
                             "[detPlano0101010102]\ntpDep=01\ncpfDep=\nnmDep=CPF VAZIO\ndtNascto=01/02/2010\nvlrPgDep=5\n"
@@ -246,13 +246,13 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
 TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   // The demonstrative's category is required: never taken from a remuneration item's.
-  const std::string semCategoria = SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\n", 0);
+  const std::string semCategoria = SubstituirTexto(kIniMinimoS1202, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\n", 0);
   TEvtRemunRPPS ev(c.get());
   EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(ev, semCategoria); }),
             "Evento evtRmnRPPS, seção [dmDev01], chave codCateg: valor não informado.");
   // The category given for the demonstrative is written.
   TEvtRemunRPPS dado(c.get());
-  EXPECT_EQ(Ler(dado, SubstituirTexto(kIniMinimo, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\ncodCateg=302\n", 0)), "");
+  EXPECT_EQ(Ler(dado, SubstituirTexto(kIniMinimoS1202, "ideDmDev=DM1\ncodCateg=301\n", "ideDmDev=DM1\ncodCateg=302\n", 0)), "");
   EXPECT_NE(dado.XML().find("<ideDmDev>DM1</ideDmDev><codCateg>302</codCateg>"), std::string::npos) << dado.XML();
 
   // The full text: valid in S-1.0; the worker's 2.x data, the health plans and the laws are left out
@@ -287,26 +287,26 @@ TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
 TEST_F(S1202Ini, FailuresAndRegistration) {
   TPeriodicos& p = *c->Eventos()->Periodicos();
   const std::pair<std::string, std::string> casos[] = {
-      {SubstituirTexto(kIniMinimo, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
+      {SubstituirTexto(kIniMinimoS1202, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
        "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
-      {SubstituirTexto(kIniMinimo, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
-      {kIniMinimo + "[ideADC011]\ndtLei=31/02/2022\n",
+      {SubstituirTexto(kIniMinimoS1202, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
+      {kIniMinimoS1202 + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
       // A law given without its date (2.x), and a law numbered after the list's end.
-      {kIniMinimo + "[ideADC011]\nnrLei=LEI1\n", "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor não informado."},
-      {kIniMinimo + "[ideADC011]\ndtLei=FIM\n[ideADC012]\ndtLei=01/03/2022\nnrLei=LEI2\n",
+      {kIniMinimoS1202 + "[ideADC011]\nnrLei=LEI1\n", "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor não informado."},
+      {kIniMinimoS1202 + "[ideADC011]\ndtLei=FIM\n[ideADC012]\ndtLei=01/03/2022\nnrLei=LEI2\n",
        "Evento evtRmnRPPS, seção [ideADC012]: a lista terminou antes, na seção [ideADC011] (ausente, vazia ou com "
        "\"FIM\"); a seção não seria lida e o evento não foi carregado."},
       // A law's later period without its first (the law where the list ended): refused naming the gap.
-      {kIniMinimo + "[idePeriodo011002]\nperRef=2023-01\n",
+      {kIniMinimoS1202 + "[idePeriodo011002]\nperRef=2023-01\n",
        "Evento evtRmnRPPS, seção [idePeriodo011002]: a lista terminou antes, na seção [idePeriodo011001] (ausente, "
        "vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
       // Required where written (2.x): a remuneration item's category, an operator's amount.
-      {SubstituirTexto(kIniMinimo, "matricula=M1\ncodCateg=301\n", "matricula=M1\n", 0),
+      {SubstituirTexto(kIniMinimoS1202, "matricula=M1\ncodCateg=301\n", "matricula=M1\n", 0),
        "Evento evtRmnRPPS, seção [remunPerApur010101], chave codCateg: valor não informado."},
-      {kIniMinimo + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\n",
+      {kIniMinimoS1202 + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\n",
        "Evento evtRmnRPPS, seção [detOper01010101], chave vrPgTit: valor não informado."},
-      {kIniMinimo + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=1\n"
+      {kIniMinimoS1202 + "[detOper01010101]\ncnpjOper=11222333000181\nregANS=123456\nvrPgTit=1\n"
                     "[detPlano0101010101]\ncpfDep=FIM\n[detPlano0101010102]\nnmDep=DEPOIS DO FIM\n",
        "Evento evtRmnRPPS, seção [detPlano0101010102]: a lista terminou antes, na seção [detPlano0101010101] "
        "(ausente, vazia ou com \"FIM\"); a seção não seria lida e o evento não foi carregado."},
@@ -314,7 +314,7 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
   for (const auto& [texto, mensagem] : casos) {
     ConferirErroConversao(texto, mensagem, [&] { return p.S1202()->Count(); });
   }
-  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimoS1202));
   ASSERT_EQ(p.S1202()->Count(), 1);
   EXPECT_EQ(p.S1202()->GetItem(0)->TipoEvento(), teS1202);
 

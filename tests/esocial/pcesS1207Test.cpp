@@ -54,7 +54,7 @@ void PreencherS1207(TEvtBenPrRP& ev) {
   }
 }
 
-void IniEstabs(TextoIni& t, const std::string& sufixo, pcesS1207::TIdeEstabCollection& l) {
+void IniEstabsS1207(TextoIni& t, const std::string& sufixo, pcesS1207::TIdeEstabCollection& l) {
   for (int e = 0; e < l.Count(); ++e) {
     const std::string E = sufixo + Ord(e + 1, 2);
     t.Secao("ideEstab" + E).Chave("tpInsc", TpInscToStr(l[e]->tpInsc)).Chave("nrInsc", l[e]->nrInsc);
@@ -75,12 +75,12 @@ std::string IniS1207(TEvtBenPrRP& ev) {
       t.Secao("itens" + Ord(d + 1, 2) + Ord(i + 1, 2)).Chave("codRubr", dm.itens[i]->codRubr);
       t.Chave("ideTabRubr", dm.itens[i]->ideTabRubr).Valor("vrRubr", dm.itens[i]->vrRubr);
     }
-    if (dm.infoPerApurInst()) IniEstabs(t, Ord(d + 1, 2), dm.infoPerApur().ideEstab);
+    if (dm.infoPerApurInst()) IniEstabsS1207(t, Ord(d + 1, 2), dm.infoPerApur().ideEstab);
     if (dm.infoPerAntInst())
       for (int q = 0; q < dm.infoPerAnt().idePeriodo.Count(); ++q) {
         const std::string Q = Ord(d + 1, 2) + Ord(q + 1, 3);
         t.Secao("idePeriodo" + Q).Chave("perRef", dm.infoPerAnt().idePeriodo[q]->perRef);
-        IniEstabs(t, Q, dm.infoPerAnt().idePeriodo[q]->ideEstab);
+        IniEstabsS1207(t, Q, dm.infoPerAnt().idePeriodo[q]->ideEstab);
       }
   }
   return t.Texto();
@@ -149,7 +149,7 @@ TEST_P(S1207Leiaute, IniTextGivesTheSameDocumentAsTheFilledEvent) {
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S1207Leiaute, ::testing::Values(ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00),
                          remuneracaotest::NomeVersao);
 
-const std::string kIniMinimo =
+const std::string kIniMinimoS1207 =
     "[evtBenPrRP]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
     "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
@@ -215,7 +215,7 @@ TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   TEvtBenPrRP ev(c.get());
   // A benefit without rubrics is refused by the schema (at least one itens), loudly.
   const std::string msg = MensagemDe([&] {
-    ev.LerArqIni(kIniMinimo + "[dmDev02]\ntpBenef=2\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n");
+    ev.LerArqIni(kIniMinimoS1207 + "[dmDev02]\ntpBenef=2\nnrBenefic=BEN2\nideDmDev=DM2\n[dmDev03]\nnrBenefic=\n");
   });
   EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtBenPrRP-v02_05_00", 0), 0u) << msg;
   ASSERT_EQ(ev.dmDev.Count(), 2);  // an empty nrBenefic ends the list
@@ -253,23 +253,23 @@ TEST_F(S1207Ini, BenefitsRubricsAndTheirEnds) {
   for (const auto& k : erros) {
     SCOPED_TRACE(k.acrescimo);
     TEvtBenPrRP e(c.get());
-    EXPECT_EQ(MensagemDe([&] { e.LerArqIni(kIniMinimo + k.acrescimo); }), k.mensagem);
+    EXPECT_EQ(MensagemDe([&] { e.LerArqIni(kIniMinimoS1207 + k.acrescimo); }), k.mensagem);
   }
   // Both names with one number: one statement of that number; S-1.0 names its element's name first.
   TEvtBenPrRP dois(c.get());
   const std::string mesmo = "[dmDev02]\ntpBenef=2\nnrBenefic=BEN2\nnrBeneficio=BEN2\nideDmDev=DM2\n"
                             "[itens0201]\ncodRubr=RUB2\nideTabRubr=TAB01\nvrRubr=1\n";
-  ASSERT_TRUE(dois.LerArqIni(kIniMinimo + mesmo)) << dois.ErroValidacaoCompleto();
+  ASSERT_TRUE(dois.LerArqIni(kIniMinimoS1207 + mesmo)) << dois.ErroValidacaoCompleto();
   ASSERT_EQ(dois.dmDev.Count(), 2);
   EXPECT_EQ(dois.dmDev[1]->nrBenefic, "BEN2");
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtBenPrRP s10(c.get());
-  EXPECT_EQ(MensagemDe([&] { s10.LerArqIni(kIniMinimo + "[dmDev02]\ntpBenef=1\nideDmDev=DM2\n"); }),
+  EXPECT_EQ(MensagemDe([&] { s10.LerArqIni(kIniMinimoS1207 + "[dmDev02]\ntpBenef=1\nideDmDev=DM2\n"); }),
             ausente("dmDev02", "nrBeneficio (ou chave nrBenefic)"));
 }
 
 TEST_F(S1207Ini, NinetyNineBenefitsAreReadAndTheLimitsAlert) {
-  std::string texto = kIniMinimo;
+  std::string texto = kIniMinimoS1207;
   for (int d = 2; d <= 99; ++d)
     texto += "[dmDev" + Ord(d, 2) + "]\ntpBenef=1\nnrBenefic=B" + std::to_string(d) + "\nideDmDev=D\n";
   for (int i = 2; i <= 99; ++i) texto += "[itens01" + Ord(i, 2) + "]\ncodRubr=R\nideTabRubr=T\nvrRubr=1\n";
@@ -301,15 +301,15 @@ TEST_F(S1207Ini, NinetyNineBenefitsAreReadAndTheLimitsAlert) {
 TEST_F(S1207Ini, FailuresAndRegistration) {
   TPeriodicos& p = *c->Eventos()->Periodicos();
   const std::pair<std::string, std::string> casos[] = {
-      {SubstituirTexto(kIniMinimo, "tpBenef=1", "tpBenef=um", 0),
+      {SubstituirTexto(kIniMinimoS1207, "tpBenef=1", "tpBenef=um", 0),
        "Evento evtBenPrRP, seção [dmDev01], chave tpBenef: valor \"um\" inválido."},
-      {SubstituirTexto(kIniMinimo, "vrRubr=10,5", "vrRubr=doze", 0),
+      {SubstituirTexto(kIniMinimoS1207, "vrRubr=10,5", "vrRubr=doze", 0),
        "Evento evtBenPrRP, seção [itens0101], chave vrRubr: valor \"doze\" inválido."},
   };
   for (const auto& [texto, mensagem] : casos) {
     ConferirErroConversao(texto, mensagem, [&] { return p.S1207()->Count(); });
   }
-  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimoS1207));
   ASSERT_EQ(p.S1207()->Count(), 1);
   EXPECT_EQ(p.S1207()->GetItem(0)->TipoEvento(), teS1207);
 

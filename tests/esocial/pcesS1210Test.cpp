@@ -373,7 +373,7 @@ TEST(S1210Limites, ListsAboveTheirLimitAreWrittenWithOneAlert) {
 
 // ---- INI reader ------------------------------------------------------------------------------------------
 
-const std::string kIniMinimo =
+const std::string kIniMinimoS1210 =
     "[evtPgtos]\nId=" + remuneracaotest::kId +
     "\nSequencial=1\n"
     "[ideEvento]\nindApuracao=1\nperApur=2024-01\nverProc=1.0\n"
@@ -387,7 +387,7 @@ class S1210Ini : public remuneracaotest::LeitorIni {};
 // resident in Brazil: such a payment without the section loads and is written without the group.
 TEST_F(S1210Ini, NonResidentWithoutForeignPaymentLoadsIn2x) {
   TEvtPgtos ev(c.get());
-  Ler(ev, SubstituirTexto(kIniMinimo, "indResBr=S", "indResBr=N", 0));
+  Ler(ev, SubstituirTexto(kIniMinimoS1210, "indResBr=S", "indResBr=N", 0));
   EXPECT_NE(ev.XML().find("<indResBr>N</indResBr>"), std::string::npos) << ev.XML();
   EXPECT_EQ(ev.XML().find("idePgtoExt"), std::string::npos) << ev.XML();
 }
@@ -437,7 +437,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     TEvtPgtos ev(c.get());
-    Ler(ev, kIniMinimo + k.acrescimo);
+    Ler(ev, kIniMinimoS1210 + k.acrescimo);
     k.confere(ev);
   }
 
@@ -468,7 +468,7 @@ TEST_F(S1210Ini, EndRulesAndGuards) {
   for (const auto& k : erros) {
     SCOPED_TRACE(k.acrescimo);
     TPeriodicos& p = *c->Eventos()->Periodicos();
-    ConferirErroConversao(kIniMinimo + k.acrescimo, k.mensagem, [&] { return p.S1210()->Count(); });
+    ConferirErroConversao(kIniMinimoS1210 + k.acrescimo, k.mensagem, [&] { return p.S1210()->Count(); });
   }
 }
 
@@ -488,13 +488,13 @@ TEST_F(S1210Ini, OwnRegimePaymentCodesOfLayoutS1_0) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   for (const auto& [codigo, tipo] : {std::pair{"4", tpPgtoRemun1202}, std::pair{"5", tpPgtoBenefPrev1207}}) {
     TEvtPgtos ev(c.get());
-    ASSERT_EQ(Ler(ev, SubstituirTexto(kIniMinimo, "tpPgto=1", std::string("tpPgto=") + codigo, 0)), "");
+    ASSERT_EQ(Ler(ev, SubstituirTexto(kIniMinimoS1210, "tpPgto=1", std::string("tpPgto=") + codigo, 0)), "");
     EXPECT_EQ(ev.IdeBenef.InfoPgto[0]->TpPgto, tipo);
     EXPECT_NE(ev.XML().find(std::string("<tpPgto>") + codigo + "</tpPgto>"), std::string::npos);
   }
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   TEvtPgtos v2(c.get());
-  Ler(v2, SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=5", 0));
+  Ler(v2, SubstituirTexto(kIniMinimoS1210, "tpPgto=1", "tpPgto=5", 0));
   EXPECT_EQ(v2.IdeBenef.InfoPgto[0]->TpPgto, tpPgtoRemun1202);
 }
 
@@ -503,11 +503,11 @@ TEST_F(S1210Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
     return "Evento evtPgtos, seção [" + secao + "], chave " + chave + ": valor \"" + valor + "\" inválido.";
   };
   const std::pair<std::string, std::string> casos[] = {
-      {SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=8", 0), erro("infoPgto01", "tpPgto", "8")},
-      {SubstituirTexto(kIniMinimo, "tpPgto=1", "tpPgto=4", 0), erro("infoPgto01", "tpPgto", "4")},
-      {kIniMinimo + "[detPgtoFer011]\ncodCateg=x\n", erro("detPgtoFer011", "codCateg", "x")},
-      {kIniMinimo + "[detPgtoAnt0101]\ncodCateg=1a\n", erro("detPgtoAnt0101", "codCateg", "1a")},
-      {kIniMinimo + "[deps]\nvrDedDep=doze\n", erro("deps", "vrDedDep", "doze")},
+      {SubstituirTexto(kIniMinimoS1210, "tpPgto=1", "tpPgto=8", 0), erro("infoPgto01", "tpPgto", "8")},
+      {SubstituirTexto(kIniMinimoS1210, "tpPgto=1", "tpPgto=4", 0), erro("infoPgto01", "tpPgto", "4")},
+      {kIniMinimoS1210 + "[detPgtoFer011]\ncodCateg=x\n", erro("detPgtoFer011", "codCateg", "x")},
+      {kIniMinimoS1210 + "[detPgtoAnt0101]\ncodCateg=1a\n", erro("detPgtoAnt0101", "codCateg", "1a")},
+      {kIniMinimoS1210 + "[deps]\nvrDedDep=doze\n", erro("deps", "vrDedDep", "doze")},
   };
   TPeriodicos& p = *c->Eventos()->Periodicos();
   for (const auto& [texto, mensagem] : casos) {
@@ -517,7 +517,7 @@ TEST_F(S1210Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
 
 TEST_F(S1210Ini, RegisteredInThePeriodicGroupAndReadFromTheFixture) {
   TPeriodicos& p = *c->Eventos()->Periodicos();
-  ASSERT_TRUE(p.LoadFromIni(kIniMinimo));
+  ASSERT_TRUE(p.LoadFromIni(kIniMinimoS1210));
   ASSERT_EQ(p.S1210()->Count(), 1);
   EXPECT_TRUE(XMLContemAssinatura(p.S1210()->GetItem(0)->evtPgtos()->XML()));
 

@@ -99,7 +99,7 @@ void PreencherS2200(TEvtAdmissao& ev, TVersaoeSocial versao, bool Extras, TLinha
   PreencherVinculo(ev.Vinculo, versao, Extras, linha == lnEstatutario);
 }
 
-bool Tem(const std::string& xml, const std::string& tag) { return xml.find("<" + tag + ">") != std::string::npos; }
+bool TemTag(const std::string& xml, const std::string& tag) { return xml.find("<" + tag + ">") != std::string::npos; }
 
 // ---- The full event in every layout ------------------------------------------------------------------
 
@@ -169,7 +169,7 @@ TEST(S2200Leiautes, GroupsPresentByLayout) {
       PreencherS2200(ev, v, true, l.linha);
       ASSERT_TRUE(ev.GerarXML());
       for (const std::string& t : l.tags)
-        EXPECT_EQ(Tem(ev.XML(), t), l.emLeiaute[i]) << t << " " << VersaoeSocialToStr(v);
+        EXPECT_EQ(TemTag(ev.XML(), t), l.emLeiaute[i]) << t << " " << VersaoeSocialToStr(v);
     }
     // S-1.0: FGTS holds the option date alone.
     TEvtAdmissao ev(&c);
@@ -346,8 +346,8 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   {  // No disability, no retirement: neither group.
     TEvtAdmissao ev(c.get());
     const std::string xml = Ler(ev, sem(sem(base, "infoDeficiencia"), "aposentadoria"));
-    EXPECT_FALSE(Tem(xml, "infoDeficiencia"));
-    EXPECT_FALSE(Tem(xml, "aposentadoria"));
+    EXPECT_FALSE(TemTag(xml, "infoDeficiencia"));
+    EXPECT_FALSE(TemTag(xml, "aposentadoria"));
   }
   {  // defFisica=N alone: no other disability is assumed, the next flag is missing.
     TEvtAdmissao ev(c.get());
@@ -359,13 +359,13 @@ TEST_F(S2200Ini, MissingSectionsAndGuards) {
   {  // trabAposent=N: no group.
     TEvtAdmissao ev(c.get());
     const std::string xml = Ler(ev, sem(base, "aposentadoria") + "\n[aposentadoria]\ntrabAposent=N\n");
-    EXPECT_FALSE(Tem(xml, "aposentadoria"));
+    EXPECT_FALSE(TemTag(xml, "aposentadoria"));
   }
   {  // Contact with fonePrinc alone; none at all.
     TEvtAdmissao um(c.get()), nenhum(c.get());
     std::string t = sem(base, "contato") + "\n[contato]\nfonePrinc=11988887777\n";
     EXPECT_EQ(Grupo(Ler(um, t), "contato"), "<contato><fonePrinc>11988887777</fonePrinc></contato>");
-    EXPECT_FALSE(Tem(Ler(nenhum, sem(base, "contato")), "contato"));  // never written empty
+    EXPECT_FALSE(TemTag(Ler(nenhum, sem(base, "contato")), "contato"));  // never written empty
   }
   {  // Only the foreign address: the exterior group is written.
     TEvtAdmissao ev(c.get());
@@ -460,7 +460,7 @@ TEST_F(S2200Ini, KeysRequiredByLayoutAndByKindOfContract) {
     c->Configuracoes()->Geral()->VersaoDF = v;
     for (const std::string& texto : {base, outroTipo}) {
       TEvtAdmissao ev(c.get());
-      EXPECT_FALSE(Tem(Ler(ev, texto), "objDet"));
+      EXPECT_FALSE(TemTag(Ler(ev, texto), "objDet"));
       const std::vector<std::string> semLugar = esocialtest::MensagensSemLugar(ev);
       EXPECT_NE(std::find(semLugar.begin(), semLugar.end(),
                           "S-2200: objDet não cabe no leiaute " + std::string(v == ve02_04_01 ? "2.04.01" : "2.04.02") +
@@ -513,7 +513,7 @@ TEST_F(S2200Ini, WorkingHoursOnlyWhereDemandedOrGiven) {
       continue;
     }
     const std::string xml = Ler(ev, k.texto);
-    EXPECT_EQ(Tem(xml, "horContratual"), k.escrito) << &k - casos;
+    EXPECT_EQ(TemTag(xml, "horContratual"), k.escrito) << &k - casos;
     if (k.escrito) EXPECT_NE(xml.find("<tpJornada>9</tpJornada>"), std::string::npos) << &k - casos;
   }
 }
@@ -548,17 +548,17 @@ TEST_F(S2200Ini, RemunerationAndTermOnlyWhereRequiredOrGiven) {
       continue;
     }
     const std::string xml = Ler(ev, texto);
-    EXPECT_FALSE(Tem(xml, k.secao)) << &k - casos;
+    EXPECT_FALSE(TemTag(xml, k.secao)) << &k - casos;
     // The other group still carries its values.
-    EXPECT_TRUE(Tem(xml, k.secao == "duracao" ? "remuneracao" : "duracao")) << &k - casos;
+    EXPECT_TRUE(TemTag(xml, k.secao == "duracao" ? "remuneracao" : "duracao")) << &k - casos;
   }
   // A servant (tpRegTrab 2) has neither in S-1.0 ("N (se tpRegTrab = [2])"): none written, and one
   // given is refused naming tpRegTrab.
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtAdmissao servidor(c.get());
   const std::string xml = Ler(servidor, estatutario);
-  EXPECT_FALSE(Tem(xml, "remuneracao"));
-  EXPECT_FALSE(Tem(xml, "duracao"));
+  EXPECT_FALSE(TemTag(xml, "remuneracao"));
+  EXPECT_FALSE(TemTag(xml, "duracao"));
   for (const auto& [secao, chave, valor] : {std::tuple<std::string, std::string, std::string>{"remuneracao", "vrSalFx", "2500,50"},
                                             {"duracao", "tpContr", "1"}}) {
     TEvtAdmissao ev(c.get());

@@ -45,12 +45,12 @@ void PreencherS2206(TEvtAltContratual& ev, TVersaoeSocial v, bool Extras, bool E
   a.infoContrato.servPubl().mtvAlter = maOutros;
 }
 
-struct CasoCompleto {
+struct CasoS2206 {
   TVersaoeSocial versao;
   bool estatutario;
 };
 
-class S2206Completo : public ::testing::TestWithParam<CasoCompleto> {
+class S2206Completo : public ::testing::TestWithParam<CasoS2206> {
  protected:
   void SetUp() override { c = ComponentePronto(dir.Path()); }
   testing_support::TempDir dir;
@@ -58,24 +58,24 @@ class S2206Completo : public ::testing::TestWithParam<CasoCompleto> {
 };
 
 TEST_P(S2206Completo, SignedVerifiedAndValidByTheOfficialSchema) {
-  const CasoCompleto k = GetParam();
+  const CasoS2206 k = GetParam();
   c->Configuracoes()->Geral()->VersaoDF = k.versao;
   TEvtAltContratual* ev = c->Eventos()->NaoPeriodicos()->S2206()->New()->EvtAltContratual();
   PreencherS2206(*ev, k.versao, true, k.estatutario);
   esocialtest::VerificarAssinadoEValido(*ev, k.versao, "evtAltContratual", dir.Path());
 }
 
-std::vector<CasoCompleto> Casos() {
-  std::vector<CasoCompleto> r;
+std::vector<CasoS2206> Casos() {
+  std::vector<CasoS2206> r;
   for (TVersaoeSocial v : esocialtest::QuatroLeiautes()) r.insert(r.end(), {{v, false}, {v, true}});
   return r;
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<CasoCompleto>& i) {
+std::string NomeCasoS2206(const ::testing::TestParamInfo<CasoS2206>& i) {
   return VersaoeSocialToStr(i.param.versao) + (i.param.estatutario ? "_Estatutario" : "_CLT");
 }
 
-INSTANTIATE_TEST_SUITE_P(LeiautesELinhas, S2206Completo, ::testing::ValuesIn(Casos()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(LeiautesELinhas, S2206Completo, ::testing::ValuesIn(Casos()), NomeCasoS2206);
 
 TEST(S2206Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
   testing_support::TempDir dir;

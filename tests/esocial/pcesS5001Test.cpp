@@ -33,7 +33,7 @@ class S5001Layouts : public testing::TestWithParam<CasoS5001> {};
 
 TEST_P(S5001Layouts, ReadsTheHeaderAndTheShapeOfEveryLayout) {
   const CasoS5001& c = GetParam();
-  auto t = Lido<TS5001>(Fixture(c.fixture));
+  auto t = Lido<TS5001>(FixtureTotalizador(c.fixture));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   const TEvtBasesTrab& e = t->EvtBasesTrab();
   EXPECT_EQ(e.IdeEvento.nrRecArqBase, c.nrRecArqBase);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                          testing_support::NomePeloCampo(&CasoS5001::fixture));
 
 TEST(S5001, ReadsLawsuitsContributionsAndBasesOfA2xTotalizer) {
-  auto t = Lido<TS5001>(Fixture("s5001-v02_05_00.xml"));
+  auto t = Lido<TS5001>(FixtureTotalizador("s5001-v02_05_00.xml"));
   const TEvtBasesTrab& e = t->EvtBasesTrab();
 
   const TProcJudTrabCollection& procs = e.IdeTrabalhador.procJudTrab;
@@ -106,7 +106,7 @@ TEST(S5001, ReadsLawsuitsContributionsAndBasesOfA2xTotalizer) {
 }
 
 TEST(S5001, ReadsComplementaryDataAndReferencePeriodsOfAnS10Totalizer) {
-  auto t = Lido<TS5001>(Fixture("s5001-v_S_01_00_00.xml"));
+  auto t = Lido<TS5001>(FixtureTotalizador("s5001-v_S_01_00_00.xml"));
   TEvtBasesTrab& e = t->EvtBasesTrab();
 
   TInfoCompl& compl_ = e.IdeTrabalhador.InfoCompl;
@@ -206,7 +206,7 @@ TEST(S5001, AReferencePeriodWithoutDetailsLeavesItsListUncreated) {
 
 TEST(S5001, RendersItsValuesIntoAnIni) {
   platform::ScopedFormatSettings regional(platform::BrazilianFormatSettings());  // "," as decimal separator
-  auto t = Lido<TS5001>(Fixture("s5001-v_S_01_00_00.xml"));
+  auto t = Lido<TS5001>(FixtureTotalizador("s5001-v_S_01_00_00.xml"));
   TMemIniFile ini;
   EXPECT_TRUE(t->EvtBasesTrab().SalvarINI(ini));
   EXPECT_TRUE(t->EvtBasesTrab().SalvarINI());

@@ -28,7 +28,7 @@ class S5002Layouts : public testing::TestWithParam<CasoS5002> {};
 
 TEST_P(S5002Layouts, ReadsTheGroupsOfItsLayoutOnly) {
   const CasoS5002& c = GetParam();
-  auto t = Lido<TS5002>(Fixture(c.fixture));
+  auto t = Lido<TS5002>(FixtureTotalizador(c.fixture));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   TEvtIrrfBenef& e = t->EvtirrfBenef();
   EXPECT_EQ(e.VersaoDF, c.versao);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                          testing_support::NomePeloCampo(&CasoS5002::fixture));
 
 TEST(S5002, ReadsTheTaxPerCategoryOfA2xTotalizer) {
-  auto t = Lido<TS5002>(Fixture("s5002-v02_05_00.xml"));
+  auto t = Lido<TS5002>(FixtureTotalizador("s5002-v02_05_00.xml"));
   const TEvtIrrfBenef& e = t->EvtirrfBenef();
   EXPECT_EQ(e.IdeEvento.nrRecArqBase, "1.2.0000000000000005002");
   EXPECT_EQ(e.IdeEvento.perApur, "2019-01");
@@ -85,7 +85,7 @@ TEST(S5002, ReadsTheTaxPerCategoryOfA2xTotalizer) {
 
 TEST(S5002, ReadsThePaymentsOfAnS10TotalizerAndNothingOfThe2xGroups) {
   // The fixture with a deduction and a category group added: S-1.0 does not look for them.
-  std::string xml = Fixture("s5002-v_S_01_00_00.xml");
+  std::string xml = FixtureTotalizador("s5002-v_S_01_00_00.xml");
   xml.insert(xml.find("</evtIrrfBenef>"),
              "<infoDep><vrDedDep>1</vrDedDep></infoDep><infoIrrf><indResBr>S</indResBr></infoIrrf>");
   auto t = Lido<TS5002>(xml);
@@ -135,7 +135,7 @@ TEST(S5002, A2xTotalizerReadsItsPeriodIndicatorAndATextWithoutNamespaceReadsAs2x
 
 TEST(S5002, RendersThe2xValuesIntoAnIni) {
   platform::ScopedFormatSettings regional(platform::BrazilianFormatSettings());
-  auto t = Lido<TS5002>(Fixture("s5002-v02_05_00.xml"));
+  auto t = Lido<TS5002>(FixtureTotalizador("s5002-v02_05_00.xml"));
   TMemIniFile ini;
   EXPECT_TRUE(t->EvtirrfBenef().SalvarINI(ini));
   EXPECT_TRUE(t->EvtirrfBenef().SalvarINI());

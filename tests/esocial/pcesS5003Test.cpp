@@ -11,13 +11,13 @@ namespace {
 
 using namespace totalizadores_teste;
 
-const char* kCabecalho =
+const char* kCabecalhoS5003 =
     "<ideEvento><nrRecArqBase>R</nrRecArqBase><indApuracao>1</indApuracao><perApur>2023-01</perApur></ideEvento>"
     "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
     "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador>";
 
 TEST(S5003, ReadsEstablishmentsContractsAndDepositsOfA2xTotalizer) {
-  auto t = Lido<TS5003>(Fixture("s5003-v02_05_00.xml"));
+  auto t = Lido<TS5003>(FixtureTotalizador("s5003-v02_05_00.xml"));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   TEvtBasesFGTS& e = t->EvtBasesFGTS();
   EXPECT_EQ(e.VersaoDF, ve02_05_00);
@@ -69,7 +69,7 @@ TEST(S5003, ReadsEstablishmentsContractsAndDepositsOfA2xTotalizer) {
 }
 
 TEST(S5003, ReadsTenLevelsOfAnS10Totalizer) {
-  auto t = Lido<TS5003>(Fixture("s5003-v_S_01_00_00.xml"));
+  auto t = Lido<TS5003>(FixtureTotalizador("s5003-v_S_01_00_00.xml"));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   TEvtBasesFGTS& e = t->EvtBasesFGTS();
   EXPECT_EQ(e.VersaoDF, veS01_00_00);
@@ -139,7 +139,7 @@ TEST(S5003, AShapeThatDoesNotMatchTheNamespaceReadsNothingBelowTheDueDate) {
       "<infoFGTS><dtVenc>2019-02-07</dtVenc><ideEstabLot><tpInsc>1</tpInsc><nrInsc>1</nrInsc>"
       "<infoTrabFGTS><codCateg>101</codCateg></infoTrabFGTS></ideEstabLot>"
       "<infoDpsFGTS><infoTrabDps><codCateg>101</codCateg></infoTrabDps></infoDpsFGTS></infoFGTS>";
-  auto a = Lido<TS5003>(Documento("evtBasesFGTS", "v_S_01_00_00", kCabecalho + forma2x));
+  auto a = Lido<TS5003>(Documento("evtBasesFGTS", "v_S_01_00_00", kCabecalhoS5003 + forma2x));
   EXPECT_TRUE(a->LeituraCompleta());
   EXPECT_EQ(a->EvtBasesFGTS().infoFGTS.dtVenc, EncodeDate(2019, 2, 7));
   EXPECT_EQ(a->EvtBasesFGTS().IdeTrabalhador.nisTrab, "");  // S-1.0 has no NIS
@@ -151,7 +151,7 @@ TEST(S5003, AShapeThatDoesNotMatchTheNamespaceReadsNothingBelowTheDueDate) {
       "<infoFGTS><dtVenc>2023-02-20</dtVenc><ideEstab><tpInsc>1</tpInsc><nrInsc>1</nrInsc><ideLotacao>"
       "<codLotacao>L</codLotacao><infoTrabFGTS><codCateg>101</codCateg></infoTrabFGTS></ideLotacao></ideEstab>"
       "</infoFGTS>";
-  auto b = Lido<TS5003>(Documento("evtBasesFGTS", "v02_05_00", kCabecalho + formaS10));
+  auto b = Lido<TS5003>(Documento("evtBasesFGTS", "v02_05_00", kCabecalhoS5003 + formaS10));
   EXPECT_EQ(b->EvtBasesFGTS().IdeTrabalhador.nisTrab, "12345678901");
   EXPECT_FALSE(b->EvtBasesFGTS().infoFGTS.IdeEstabInst());
   EXPECT_FALSE(b->EvtBasesFGTS().infoFGTS.IdeEstabLotInst());
@@ -160,7 +160,7 @@ TEST(S5003, AShapeThatDoesNotMatchTheNamespaceReadsNothingBelowTheDueDate) {
 TEST(S5003, EveryOccurrenceOfTheDepositsGoesIntoItsOwnItems) {
   auto t = Lido<TS5003>(Documento(
       "evtBasesFGTS", "v02_05_00",
-      std::string(kCabecalho) +
+      std::string(kCabecalhoS5003) +
           "<infoFGTS><infoDpsFGTS><infoTrabDps><matricula>A</matricula><codCateg>101</codCateg><dpsPerApur>"
           "<tpDps>51</tpDps><dpsFGTS>1</dpsFGTS></dpsPerApur></infoTrabDps></infoDpsFGTS>"
           "<infoDpsFGTS><infoTrabDps><matricula>B</matricula><codCateg>102</codCateg><dpsPerApur>"
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Codigos, S5003RemunSuc,
                          testing_support::NomeNumeradoPeloCampo(&CasoRemunSuc::elemento));
 
 TEST(S5003, AnImpossibleDateEndsTheReadingAtThatContract) {
-  std::string xml = Fixture("s5003-v_S_01_00_00.xml");
+  std::string xml = FixtureTotalizador("s5003-v_S_01_00_00.xml");
   const std::string de = "<dtDeslig>2023-01-20</dtDeslig>";
   xml.replace(xml.find(de), de.size(), "<dtDeslig>2023-02-30</dtDeslig>");
   auto t = Lido<TS5003>(xml);

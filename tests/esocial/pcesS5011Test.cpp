@@ -30,7 +30,7 @@ class S5011Layouts : public testing::TestWithParam<CasoS5011> {};
 
 TEST_P(S5011Layouts, ReadsEveryLayoutAndShowsTheReceiptWithTheIdentification) {
   const CasoS5011& c = GetParam();
-  auto t = Lido<TS5011>(Fixture(c.fixture));
+  auto t = Lido<TS5011>(FixtureTotalizador(c.fixture));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   const TEvtCS& e = t->EvtCS();
   EXPECT_EQ(e.VersaoDF, c.versao);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                          testing_support::NomePeloCampo(&CasoS5011::fixture));
 
 TEST(S5011, ReadsEveryGroupOfA2xTotalizer) {
-  auto t = Lido<TS5011>(Fixture("s5011-v02_05_00.xml"));
+  auto t = Lido<TS5011>(FixtureTotalizador("s5011-v02_05_00.xml"));
   const TEvtCS& e = t->EvtCS();
   EXPECT_EQ(e.IdeEmpregador.NrInsc, "12345678");
   EXPECT_DOUBLE_EQ(e.InfoCS.InfoCpSeg.vrDescCP, 1100.50);
@@ -138,7 +138,7 @@ TEST(S5011, ReadsEveryGroupOfA2xTotalizer) {
 }
 
 TEST(S5011, AnS10TotalizerReadsTheVABasesAndTheWorksCnoOfThePartialContract) {
-  auto t = Lido<TS5011>(Fixture("s5011-v_S_01_00_00.xml"));
+  auto t = Lido<TS5011>(FixtureTotalizador("s5011-v_S_01_00_00.xml"));
   const TEvtCS& e = t->EvtCS();
   const pcesS5011::TideEstabCollectionItem* estab = e.InfoCS.ideEstab[0];
   // The establishment's own rate; the reference establishment's FAP is not its own.
@@ -160,12 +160,12 @@ TEST(S5011, AnS10TotalizerReadsTheVABasesAndTheWorksCnoOfThePartialContract) {
   EXPECT_DOUBLE_EQ(cp.vrSuspBcCp25VA, 107.0);
 }
 
-const char* kCabecalho =
+const char* kCabecalhoS5011 =
     "<ideEvento><indApuracao>1</indApuracao><perApur>2019-01</perApur></ideEvento>"
     "<ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>";
 
 TEST(S5011, A2xLotationKeepsTheCnoGivenInsideThePartialContract) {
-  const std::string corpo = std::string(kCabecalho) +
+  const std::string corpo = std::string(kCabecalhoS5011) +
                             "<infoCS><ideEstab><ideLotacao><codLotacao>A</codLotacao><infoEmprParcial>"
                             "<tpInscContrat>1</tpInscContrat><cnoObra>111122223333</cnoObra></infoEmprParcial>"
                             "<basesRemun><basesCp><vrBcCp00VA>9</vrBcCp00VA></basesCp></basesRemun></ideLotacao>"
@@ -183,7 +183,7 @@ TEST(S5011, A2xLotationKeepsTheCnoGivenInsideThePartialContract) {
 TEST(S5011, WithoutInfoCSOnlyTheIdentificationIsRead) {
   auto t = Lido<TS5011>(Documento(
       "evtCS", "v02_05_00",
-      std::string(kCabecalho) + "<ideEstab><tpInsc>1</tpInsc></ideEstab><infoCRContrib><tpCR>1</tpCR></infoCRContrib>"));
+      std::string(kCabecalhoS5011) + "<ideEstab><tpInsc>1</tpInsc></ideEstab><infoCRContrib><tpCR>1</tpCR></infoCRContrib>"));
   ASSERT_TRUE(t->LeituraCompleta());
   const TEvtCS& e = t->EvtCS();
   EXPECT_EQ(e.IdeEvento.perApur, "2019-01");
@@ -204,7 +204,7 @@ struct CasoRat {
 class S5011Rat : public testing::TestWithParam<CasoRat> {};
 
 TEST_P(S5011Rat, RatCodesOutsideTheTableGiveRat1AndFactorsTakeACommaToo) {
-  const std::string corpo = std::string(kCabecalho) +
+  const std::string corpo = std::string(kCabecalhoS5011) +
                             "<infoCS><infoContrib><infoPJ><infoAtConc><fatorMes>" + GetParam().fatorMes +
                             "</fatorMes></infoAtConc></infoPJ></infoContrib><ideEstab><infoEstab><aliqRat>" +
                             GetParam().aliqRat + "</aliqRat></infoEstab></ideEstab></infoCS>";
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Codigos, S5011Rat,
 
 TEST(S5011, RendersItsValuesIntoAnIni) {
   platform::ScopedFormatSettings regional(platform::BrazilianFormatSettings());
-  auto t = Lido<TS5011>(Fixture("s5011-v02_05_00.xml"));
+  auto t = Lido<TS5011>(FixtureTotalizador("s5011-v02_05_00.xml"));
   TMemIniFile ini;
   EXPECT_TRUE(t->EvtCS().SalvarINI(ini));
   EXPECT_TRUE(t->EvtCS().SalvarINI());

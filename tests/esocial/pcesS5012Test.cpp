@@ -15,7 +15,7 @@ using namespace totalizadores_teste;
 class S5012Layouts : public testing::TestWithParam<const char*> {};
 
 TEST_P(S5012Layouts, ReadsTheRevenueCodesInDocumentOrder) {
-  auto t = Lido<TS5012>(Fixture(GetParam()));
+  auto t = Lido<TS5012>(FixtureTotalizador(GetParam()));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   const TEvtIrrf& e = t->EvtIrrf();
   EXPECT_EQ(e.IdeEvento.perApur, "2019-01");
@@ -61,7 +61,7 @@ TEST(S5012, RevenueCodesOutsideInfoIRRFAreNotRead) {
 
 TEST(S5012, RendersItsValuesIntoAnIni) {
   platform::ScopedFormatSettings regional(platform::BrazilianFormatSettings());
-  auto t = Lido<TS5012>(Fixture("s5012-v02_05_00.xml"));
+  auto t = Lido<TS5012>(FixtureTotalizador("s5012-v02_05_00.xml"));
   TMemIniFile ini;
   EXPECT_TRUE(t->EvtIrrf().SalvarINI(ini));
   EXPECT_TRUE(t->EvtIrrf().SalvarINI());

@@ -11,7 +11,7 @@ namespace {
 using namespace totalizadores_teste;
 
 TEST(S5013, ReadsTheBasesAndDepositsOfA2xTotalizer) {
-  auto t = Lido<TS5013>(Fixture("s5013-v02_05_00.xml"));
+  auto t = Lido<TS5013>(FixtureTotalizador("s5013-v02_05_00.xml"));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   const TEvtFGTS& e = t->EvtFGTS();
   EXPECT_EQ(e.IdeEvento.perApur, "2019-01");
@@ -30,7 +30,7 @@ TEST(S5013, ReadsTheBasesAndDepositsOfA2xTotalizer) {
 }
 
 TEST(S5013, AnS10TotalizerGivesTheBasesOfItsFirstLotation) {
-  auto t = Lido<TS5013>(Fixture("s5013-v_S_01_00_00.xml"));
+  auto t = Lido<TS5013>(FixtureTotalizador("s5013-v_S_01_00_00.xml"));
   ASSERT_TRUE(t->LeituraCompleta()) << t->ErroLeitura();
   const TEvtFGTS& e = t->EvtFGTS();
   EXPECT_EQ(e.IdeEvento.perApur, "2023-01");

@@ -14,7 +14,7 @@ namespace {
 
 using folhatest::FolhaTeste;
 
-constexpr const char* kEmpregador = "11222333000181";
+constexpr const char* kEmpregadorFimAFim = "11222333000181";
 
 struct Amostra {
   const char* caixa;
@@ -106,13 +106,13 @@ const std::vector<Amostra> kAmostras = {
      {"</nrRecEvt></infoExclusao>"}},
 };
 
-struct CasoFimAFim {
+struct CasoAmostraFimAFim {
   const Amostra* amostra;
   TVersaoeSocial versao;
   TEmpregador empregador;
 };
 
-std::string Nome(const CasoFimAFim& c) {
+std::string Nome(const CasoAmostraFimAFim& c) {
   std::string nome =
       std::string(c.amostra->caixa + 3) + "_v" + testing_support::NomeDeCaso(VersaoeSocialToStr(c.versao));
   if (c.empregador != c.amostra->empregadores.front())
@@ -122,10 +122,10 @@ std::string Nome(const CasoFimAFim& c) {
   return nome;
 }
 
-void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << Nome(c); }
+void PrintTo(const CasoAmostraFimAFim& c, std::ostream* os) { *os << Nome(c); }
 
-std::vector<CasoFimAFim> Casos() {
-  std::vector<CasoFimAFim> r;
+std::vector<CasoAmostraFimAFim> Casos() {
+  std::vector<CasoAmostraFimAFim> r;
   for (const Amostra& a : kAmostras)
     for (TVersaoeSocial v : a.leiautes)
       for (TEmpregador e : a.empregadores) r.push_back({&a, v, e});
@@ -142,14 +142,14 @@ TeSocialEvento* UnicoEvento(TEventos& ev) {
   return nullptr;
 }
 
-class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
+class AmostrasFimAFim : public FolhaTeste, public ::testing::WithParamInterface<CasoAmostraFimAFim> {};
 
 TEST_P(AmostrasFimAFim, SignedValidAndHoldingItsValues) {
   const Amostra& a = *GetParam().amostra;
   const TVersaoeSocial versao = GetParam().versao;
   ConfigurarComponente(versao, GetParam().empregador);
   janela.Componente().Configuracoes()->WebServices()->Ambiente = taHomologacao;
-  janela.SetTexto("edtIdEmpregador", kEmpregador);
+  janela.SetTexto("edtIdEmpregador", kEmpregadorFimAFim);
   janela.SetMarcado(a.caixa, true);
 
   folha.GerarEventosSelecionados();
@@ -171,6 +171,6 @@ TEST_P(AmostrasFimAFim, SignedValidAndHoldingItsValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, AmostrasFimAFim, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) { return Nome(i.param); });
+                         [](const ::testing::TestParamInfo<CasoAmostraFimAFim>& i) { return Nome(i.param); });
 
 }  // namespace

@@ -62,7 +62,7 @@ struct Cabecalho {
 };
 
 template <class TLista, class F>
-Cabecalho Ler(TLista& lista, F evento) {
+Cabecalho LerNaoPeriodico(TLista& lista, F evento) {
   Cabecalho c;
   c.quantos = lista.Count();
   if (c.quantos != 1) return c;
@@ -81,15 +81,15 @@ Cabecalho Ler(TLista& lista, F evento) {
 }
 
 Cabecalho LerCabecalho(TNaoPeriodicos& n, const std::string& caixa) {
-  if (caixa == "cbS2205") return Ler(*n.S2205(), [](auto& i) { return i.EvtAltCadastral(); });
-  if (caixa == "cbS2210") return Ler(*n.S2210(), [](auto& i) { return i.EvtCAT(); });
-  if (caixa == "cbS2240") return Ler(*n.S2240(), [](auto& i) { return i.EvtExpRisco(); });
-  if (caixa == "cbs2260") return Ler(*n.S2260(), [](auto& i) { return i.EvtConvInterm(); });
-  if (caixa == "cbS2298") return Ler(*n.S2298(), [](auto& i) { return i.EvtReintegr(); });
-  if (caixa == "cbS2306") return Ler(*n.S2306(), [](auto& i) { return i.EvtTSVAltContr(); });
-  if (caixa == "cbS2399") return Ler(*n.S2399(), [](auto& i) { return i.EvtTSVTermino(); });
-  if (caixa == "cbS2400") return Ler(*n.S2400(), [](auto& i) { return i.evtCdBenPrRP(); });
-  return Ler(*n.S3000(), [](auto& i) { return i.EvtExclusao(); });
+  if (caixa == "cbS2205") return LerNaoPeriodico(*n.S2205(), [](auto& i) { return i.EvtAltCadastral(); });
+  if (caixa == "cbS2210") return LerNaoPeriodico(*n.S2210(), [](auto& i) { return i.EvtCAT(); });
+  if (caixa == "cbS2240") return LerNaoPeriodico(*n.S2240(), [](auto& i) { return i.EvtExpRisco(); });
+  if (caixa == "cbs2260") return LerNaoPeriodico(*n.S2260(), [](auto& i) { return i.EvtConvInterm(); });
+  if (caixa == "cbS2298") return LerNaoPeriodico(*n.S2298(), [](auto& i) { return i.EvtReintegr(); });
+  if (caixa == "cbS2306") return LerNaoPeriodico(*n.S2306(), [](auto& i) { return i.EvtTSVAltContr(); });
+  if (caixa == "cbS2399") return LerNaoPeriodico(*n.S2399(), [](auto& i) { return i.EvtTSVTermino(); });
+  if (caixa == "cbS2400") return LerNaoPeriodico(*n.S2400(), [](auto& i) { return i.evtCdBenPrRP(); });
+  return LerNaoPeriodico(*n.S3000(), [](auto& i) { return i.EvtExclusao(); });
 }
 
 class CabecalhosNaoPeriodicos : public AmostrasNaoPeriodicas, public ::testing::WithParamInterface<CasoCabecalho> {};

@@ -29,7 +29,7 @@ protected:
 };
 
 // The header of each sample, as the sample table gives it.
-struct CasoCabecalho {
+struct CasoCabecalhoPeriodico {
   const char* caixa;
   const char* perApur;
   const char* recibo;   // nullptr: the event has no rectification fields
@@ -37,9 +37,9 @@ struct CasoCabecalho {
   bool numeroDaJanela;  // the employer is the form's number; else the fixed CPF of the samples
 };
 
-void PrintTo(const CasoCabecalho& c, std::ostream* os) { *os << c.caixa; }
+void PrintTo(const CasoCabecalhoPeriodico& c, std::ostream* os) { *os << c.caixa; }
 
-const CasoCabecalho kCabecalhos[] = {
+const CasoCabecalhoPeriodico kCabecalhosPeriodicos[] = {
     {"cbS1202", "2015-05", "", tiCNPJ, true},      {"cbS1207", "2017-05", kRecibo, tiCNPJ, true},
     {"cbS1250", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1260", "2015-06", kRecibo, tiCPF, false},
     {"cbS1270", "2015-06", kRecibo, tiCNPJ, true}, {"cbS1280", "2015-06", kRecibo, tiCNPJ, true},
@@ -48,7 +48,7 @@ const CasoCabecalho kCabecalhos[] = {
 };
 
 // What the headers of the nine kinds have in common, read from the one event of the kind's list.
-struct Cabecalho {
+struct CabecalhoPeriodico {
   int quantos = 0;
   TeSocial* ev = nullptr;
   TIdeEvento3* ide3 = nullptr;
@@ -57,8 +57,8 @@ struct Cabecalho {
 };
 
 template <class TLista, class F>
-Cabecalho Ler(TLista& lista, F evento) {
-  Cabecalho c;
+CabecalhoPeriodico LerPeriodico(TLista& lista, F evento) {
+  CabecalhoPeriodico c;
   c.quantos = lista.Count();
   if (c.quantos == 1) {
     auto* e = evento(*lista[0]);
@@ -77,24 +77,24 @@ Cabecalho Ler(TLista& lista, F evento) {
   return c;
 }
 
-Cabecalho LerCabecalho(TPeriodicos& p, const std::string& caixa) {
-  if (caixa == "cbS1202") return Ler(*p.S1202(), [](auto& i) { return i.evtRmnRPPS(); });
-  if (caixa == "cbS1207") return Ler(*p.S1207(), [](auto& i) { return i.evtBenPrRP(); });
-  if (caixa == "cbS1250") return Ler(*p.S1250(), [](auto& i) { return i.EvtAqProd(); });
-  if (caixa == "cbS1260") return Ler(*p.S1260(), [](auto& i) { return i.EvtComProd(); });
-  if (caixa == "cbS1270") return Ler(*p.S1270(), [](auto& i) { return i.EvtContratAvNP(); });
-  if (caixa == "cbS1280") return Ler(*p.S1280(), [](auto& i) { return i.EvtInfoComplPer(); });
-  if (caixa == "cbS1295") return Ler(*p.S1295(), [](auto& i) { return i.evtTotConting(); });
-  if (caixa == "cbS1298") return Ler(*p.S1298(), [](auto& i) { return i.EvtReabreEvPer(); });
-  return Ler(*p.S1300(), [](auto& i) { return i.EvtContrSindPatr(); });
+CabecalhoPeriodico LerCabecalhoPeriodico(TPeriodicos& p, const std::string& caixa) {
+  if (caixa == "cbS1202") return LerPeriodico(*p.S1202(), [](auto& i) { return i.evtRmnRPPS(); });
+  if (caixa == "cbS1207") return LerPeriodico(*p.S1207(), [](auto& i) { return i.evtBenPrRP(); });
+  if (caixa == "cbS1250") return LerPeriodico(*p.S1250(), [](auto& i) { return i.EvtAqProd(); });
+  if (caixa == "cbS1260") return LerPeriodico(*p.S1260(), [](auto& i) { return i.EvtComProd(); });
+  if (caixa == "cbS1270") return LerPeriodico(*p.S1270(), [](auto& i) { return i.EvtContratAvNP(); });
+  if (caixa == "cbS1280") return LerPeriodico(*p.S1280(), [](auto& i) { return i.EvtInfoComplPer(); });
+  if (caixa == "cbS1295") return LerPeriodico(*p.S1295(), [](auto& i) { return i.evtTotConting(); });
+  if (caixa == "cbS1298") return LerPeriodico(*p.S1298(), [](auto& i) { return i.EvtReabreEvPer(); });
+  return LerPeriodico(*p.S1300(), [](auto& i) { return i.EvtContrSindPatr(); });
 }
 
-class CabecalhosPeriodicos : public AmostrasPeriodicas, public ::testing::WithParamInterface<CasoCabecalho> {};
+class CabecalhosPeriodicos : public AmostrasPeriodicas, public ::testing::WithParamInterface<CasoCabecalhoPeriodico> {};
 
 TEST_P(CabecalhosPeriodicos, OneEventWithTheTablesHeader) {
-  const CasoCabecalho& c = GetParam();
+  const CasoCabecalhoPeriodico& c = GetParam();
   Gerar(c.caixa);
-  Cabecalho h = LerCabecalho(P(), c.caixa);
+  CabecalhoPeriodico h = LerCabecalhoPeriodico(P(), c.caixa);
   ASSERT_EQ(h.quantos, 1);
   EXPECT_EQ(janela.Componente().Eventos()->Count(), 1);
   EXPECT_EQ(h.ev->Sequencial, 0);
@@ -126,7 +126,7 @@ TEST_P(CabecalhosPeriodicos, OneEventWithTheTablesHeader) {
 
   // A second run clears the lists first: again one event.
   folha.GerarEventosSelecionados();
-  EXPECT_EQ(LerCabecalho(P(), c.caixa).quantos, 1);
+  EXPECT_EQ(LerCabecalhoPeriodico(P(), c.caixa).quantos, 1);
   EXPECT_EQ(janela.Componente().Eventos()->Count(), 1);
 }
 
@@ -134,8 +134,8 @@ TEST_P(CabecalhosPeriodicos, ProductionIsRefusedAndNothingIsAdded) {
   ConferirRecusaEmProducao(GetParam().caixa, std::string("S-") + (GetParam().caixa + 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosPeriodicos, ::testing::ValuesIn(kCabecalhos),
-                         [](const ::testing::TestParamInfo<CasoCabecalho>& i) { return std::string(i.param.caixa); });
+INSTANTIATE_TEST_SUITE_P(Amostras, CabecalhosPeriodicos, ::testing::ValuesIn(kCabecalhosPeriodicos),
+                         [](const ::testing::TestParamInfo<CasoCabecalhoPeriodico>& i) { return std::string(i.param.caixa); });
 
 // S-1260 declares a fixed natural person as employer whatever the form holds; S-1207 (a pension
 // regime's body, a legal entity in S-1.0) takes the form's number.

@@ -15,7 +15,7 @@
 namespace folhatest {
 
 template <class TRegistro, class TEvento>
-struct CasoConstrutor {
+struct CasoConstrutorJanela {
   const char* nome;
   std::function<void(TRegistro&, FakeJanelaFolha&)> preparar;
   std::function<void(TEvento&)> conferir;  // empty: the error path, the record's event removed
@@ -23,7 +23,7 @@ struct CasoConstrutor {
 };
 
 template <class TRegistro, class TEvento>
-void PrintTo(const CasoConstrutor<TRegistro, TEvento>& c, std::ostream* os) {
+void PrintTo(const CasoConstrutorJanela<TRegistro, TEvento>& c, std::ostream* os) {
   *os << c.nome;
 }
 
@@ -52,7 +52,7 @@ inline void EsperarErro(const FakeJanelaFolha& janela, const std::string& PastaE
 // Runs a case over the record r of a builder whose only record it is: the dispatcher, then either
 // the case's check of the one event of Lista (Evento: the item's event getter) or its error path.
 template <class TRegistro, class TEvento, class TLista, class FEvento>
-void ConferirCaso(const CasoConstrutor<TRegistro, TEvento>& Caso, TRegistro& r, TFolha& Folha,
+void ConferirCaso(const CasoConstrutorJanela<TRegistro, TEvento>& Caso, TRegistro& r, TFolha& Folha,
                   FakeJanelaFolha& Janela, TLista& Lista, FEvento Evento, const std::string& Codigo) {
   Caso.preparar(r, Janela);
   Folha.GerarEventosSelecionados();

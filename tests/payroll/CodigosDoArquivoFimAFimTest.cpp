@@ -144,7 +144,7 @@ std::vector<Troca> Mais(std::vector<Troca> a, const std::vector<Troca>& b) {
   return a;
 }
 
-const CasoCodigo kCasos[] = {
+const CasoCodigo kCasosCodigos[] = {
     // S-1005: the rate by the first character of a value that is no integer.
     {"AliqRat1", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "1"}}, 3, kAliqRat, "1", nullptr, nullptr},
     {"AliqRat2Virgula5", "S1005.ini", {{"[AliqGilrat]", "AliqRat", "2,5"}}, 3, kAliqRat, "2", nullptr, nullptr},
@@ -378,7 +378,7 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
   PrepararFechamento(versao);
   TROZodIvavuv& comp = janela.Componente();
   int n = 0;
-  for (const CasoCodigo& c : kCasos) {
+  for (const CasoCodigo& c : kCasosCodigos) {
     if (!(c.leiautes & leiaute)) continue;
     SCOPED_TRACE(c.nome);
     folhatest::TPastaExportacao pasta;

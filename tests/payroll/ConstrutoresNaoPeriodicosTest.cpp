@@ -63,7 +63,7 @@ Tipo NovoTipo(const std::string& nome, const std::string& raiz, TVetorRegistros<
           }};
 }
 
-const Tipo kTipos[] = {
+const Tipo kTiposNaoPeriodicos[] = {
     NovoTipo("S2206", "evtAltContratual", &TFolha::VetorTS2206, &TS2206::verProc, &TNaoPeriodicos::S2206,
              &TS2206CollectionItem::EvtAltContratual,
              std::function<void(TS2206&)>([](TS2206& r) {
@@ -174,7 +174,7 @@ TEST_P(CabecaNaoPeriodicos, NoRecordStillListsTheFile) {
   EXPECT_TRUE(janela.Mensagens.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, CabecaNaoPeriodicos, ::testing::ValuesIn(kTipos), NomeTipo);
+INSTANTIATE_TEST_SUITE_P(Tipos, CabecaNaoPeriodicos, ::testing::ValuesIn(kTiposNaoPeriodicos), NomeTipo);
 
 // ---- From the payroll's folder to signed events accepted by the official schemas -------------------
 
@@ -325,8 +325,8 @@ ideTabRubr=TAB1
 vrRubr=10
 )";
 
-struct CasoFimAFim {
-  const char* tipo;  // a row of kTipos
+struct CasoNaoPeriodicoFimAFim {
+  const char* tipo;  // a row of kTiposNaoPeriodicos
   TVersaoeSocial versao;
   const char* ini;
   int eventos;
@@ -335,14 +335,14 @@ struct CasoFimAFim {
   const char* variante = "";          // tells apart two cases of one kind and layout
 };
 
-void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.tipo << "/" << VersaoeSocialToStr(c.versao); }
+void PrintTo(const CasoNaoPeriodicoFimAFim& c, std::ostream* os) { *os << c.tipo << "/" << VersaoeSocialToStr(c.versao); }
 
-std::vector<std::string> Mais(std::vector<std::string> v, const std::string& t) {
+std::vector<std::string> MaisTrechos(std::vector<std::string> v, const std::string& t) {
   v.push_back(t);
   return v;
 }
 
-std::vector<CasoFimAFim> CasosFimAFim() {
+std::vector<CasoNaoPeriodicoFimAFim> CasosNaoPeriodicosFimAFim() {
   const std::vector<std::string> s2206 = {"<dtBase>05</dtBase>", "<cnpjSindCategProf>11222333000262</cnpjSindCategProf>",
                                           "<vrSalFx>1500.50</vrSalFx>"};
   // S-1.0 has no code for the working-day kind the file gives and describes the working hours in
@@ -368,27 +368,27 @@ std::vector<CasoFimAFim> CasosFimAFim() {
                                           "<vrRubr>1234.56</vrRubr>", "<grauExp>3</grauExp>", "<ideDmDev>DM2</ideDmDev>"};
   return {
       {"S2250", ve02_05_00, kS2250, 2, {"<dtPrevDeslig>2021-07-01</dtPrevDeslig>", "<tpAvPrevio>2</tpAvPrevio>"}, {"cancAvPrevio"}},
-      {"S2206", ve02_05_00, kS2206, 1, Mais(s2206, "<codHorContrat>001</codHorContrat>"), {"Prorrogado"}},
+      {"S2206", ve02_05_00, kS2206, 1, MaisTrechos(s2206, "<codHorContrat>001</codHorContrat>"), {"Prorrogado"}},
       {"S2206", veS01_00_00, s2206Descrito.c_str(), 1,
        // The export has no night-work key: none is declared.
-       Mais(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><dscJorn>Plantoes de 12 horas</dscJorn></horContratual>"),
+       MaisTrechos(s2206, "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><dscJorn>Plantoes de 12 horas</dscJorn></horContratual>"),
        {"Prorrogado", "codHorContrat", "horNoturno"},
        "_Descrita"},
-      {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, Mais(s2206, "<tpRegJor>2</tpRegJor>"),
+      {"S2206", veS01_00_00, s2206ForaDoHorario.c_str(), 1, MaisTrechos(s2206, "<tpRegJor>2</tpRegJor>"),
        {"Prorrogado", "horContratual", "codHorContrat"}},
-      {"S2230", ve02_05_00, kS2230, 1, Mais(s2230, "<codCID>J111</codCID><qtdDiasAfast>15</qtdDiasAfast><emitente>"), {}},
+      {"S2230", ve02_05_00, kS2230, 1, MaisTrechos(s2230, "<codCID>J111</codCID><qtdDiasAfast>15</qtdDiasAfast><emitente>"), {}},
       {"S2230", veS01_00_00, kS2230, 1, s2230, {}},
       {"S2299", ve02_05_00, kS2299, 1, s2299, {}},
       {"S2299", veS01_00_00, kS2299, 1, s2299, {}},
   };
 }
 
-class FimAFimNaoPeriodicos : public folhatest::LeitorTeste, public ::testing::WithParamInterface<CasoFimAFim> {};
+class FimAFimNaoPeriodicos : public folhatest::LeitorTeste, public ::testing::WithParamInterface<CasoNaoPeriodicoFimAFim> {};
 
 TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
-  const CasoFimAFim& c = GetParam();
+  const CasoNaoPeriodicoFimAFim& c = GetParam();
   const Tipo* tipo = nullptr;
-  for (const Tipo& t : kTipos)
+  for (const Tipo& t : kTiposNaoPeriodicos)
     if (t.nome == c.tipo) tipo = &t;
   ASSERT_NE(tipo, nullptr);
 
@@ -421,8 +421,8 @@ TEST_P(FimAFimNaoPeriodicos, ImportedFileBecomesSignedValidEvents) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimNaoPeriodicos, ::testing::ValuesIn(CasosFimAFim()),
-                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
+INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimNaoPeriodicos, ::testing::ValuesIn(CasosNaoPeriodicosFimAFim()),
+                         [](const ::testing::TestParamInfo<CasoNaoPeriodicoFimAFim>& i) {
                            return std::string(i.param.tipo) + "_v" + VersaoeSocialToStr(i.param.versao) +
                                   i.param.variante;
                          });

@@ -220,7 +220,7 @@ TEST_F(FolhaTabelas, EachBuildersErrorPathLetsTheNextOneRun) {
 
 // ---- written, signed and validated ------------------------------------------------------------------
 
-struct CasoFimAFim {
+struct CasoTabela2FimAFim {
   const char* caixa;
   TVersaoeSocial versao;
   const char* schema;  // the official schema's file
@@ -232,12 +232,12 @@ struct CasoFimAFim {
   const char* contem = "";
 };
 
-void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.caixa << "/" << VersaoeSocialToStr(c.versao); }
+void PrintTo(const CasoTabela2FimAFim& c, std::ostream* os) { *os << c.caixa << "/" << VersaoeSocialToStr(c.versao); }
 
-class TabelasFimAFim : public FolhaTabelas, public ::testing::WithParamInterface<CasoFimAFim> {};
+class TabelasFimAFim : public FolhaTabelas, public ::testing::WithParamInterface<CasoTabela2FimAFim> {};
 
 TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
-  const CasoFimAFim c = GetParam();
+  const CasoTabela2FimAFim c = GetParam();
   ConfigurarComponente(c.versao, tePessoaJuridica);
   Importar();
   for (const char* caixa : {"cbS1020", "cbS1030", "cbS1040", "cbS1050", "cbS1060", "cbS1070", "cbS1299"})
@@ -273,7 +273,7 @@ TEST_P(TabelasFimAFim, SignedAndValidAgainstTheOfficialSchema) {
   }
 }
 
-const CasoFimAFim kFimAFim[] = {
+const CasoTabela2FimAFim kFimAFim[] = {
     {"cbS1020", ve02_05_00, "evtTabLotacao.xsd", 2, "", "<procJudTerceiro><codTerc>0003</codTerc>"},
     {"cbS1020", veS01_00_00, "evtTabLotacao.xsd", 2},
     {"cbS1030", ve02_05_00, "evtTabCargo.xsd", 2, "", "<dtLei>2015-05-10</dtLei>"},
@@ -293,7 +293,7 @@ const CasoFimAFim kFimAFim[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabelas, TabelasFimAFim, ::testing::ValuesIn(kFimAFim),
-                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
+                         [](const ::testing::TestParamInfo<CasoTabela2FimAFim>& i) {
                            return std::string(i.param.caixa + 2) + "_v" + VersaoeSocialToStr(i.param.versao);
                          });
 

@@ -39,7 +39,7 @@ struct TipoTabela {
   std::function<std::vector<TeSocialEvento*>(TEventos&)> lista;
 };
 
-const TipoTabela kTipos[] = {
+const TipoTabela kTiposTabelas[] = {
     {"S1005.ini", "cbS1005",
      "[evtTabEstab]\n"
      "ID=1\n"
@@ -167,18 +167,18 @@ TEST_P(FimAFimTabelas, ImportedFolderBecomesSignedValidEvents) {
   janela.SetTexto("edCodEmpresa", "0001");
   janela.SetTexto("edCamEMpresas", "/empresas");
   std::string pasta;
-  for (const TipoTabela& t : kTipos)
+  for (const TipoTabela& t : kTiposTabelas)
     if (Aplica(t)) pasta = Arquivo("exp", t.arquivo, t.ini);
   janela.RespostasPasta.push_back(pasta);
   folha.btnCarregarArquivosClick();
-  for (const TipoTabela& t : kTipos) EXPECT_EQ(janela.Marcado(t.caixa), Aplica(t)) << t.caixa;
+  for (const TipoTabela& t : kTiposTabelas) EXPECT_EQ(janela.Marcado(t.caixa), Aplica(t)) << t.caixa;
 
   folha.GerarEventosSelecionados();
   ASSERT_TRUE(janela.Mensagens.empty()) << janela.Mensagens[0];
   TROZodIvavuv& comp = janela.Componente();
   // The builders ran in the dispatcher's order, each with its progress; the archived files.
   std::vector<std::string> progresso, compactados;
-  for (const TipoTabela& t : kTipos) {
+  for (const TipoTabela& t : kTiposTabelas) {
     if (!Aplica(t)) continue;
     const std::string ultimo = std::to_string(std::string(t.arquivo) == "S1035.ini" ? 0 : t.eventos - 1);
     progresso.push_back(std::string(t.arquivo) + ": " + ultimo + " - de - " + ultimo);
@@ -199,11 +199,11 @@ TEST_P(FimAFimTabelas, ImportedFolderBecomesSignedValidEvents) {
     comp.Eventos()->GerarXMLs();
   } catch (const std::exception& e) {
     std::string erros;
-    for (const TipoTabela& t : kTipos)
+    for (const TipoTabela& t : kTiposTabelas)
       for (TeSocialEvento* ev : t.lista(*comp.Eventos())) erros += ev->ErroValidacaoCompleto();
     FAIL() << e.what() << erros;
   }
-  for (const TipoTabela& t : kTipos) {
+  for (const TipoTabela& t : kTiposTabelas) {
     SCOPED_TRACE(t.arquivo);
     const std::vector<TeSocialEvento*> eventos = t.lista(*comp.Eventos());
     ASSERT_EQ(static_cast<int>(eventos.size()), Aplica(t) ? t.eventos : 0);

@@ -43,7 +43,7 @@ const std::string kCaepf = std::to_string(tiCAEPF);
 const std::string kSobrelimite = std::to_string(imvSobrelimite);
 const std::string kGe4 = std::to_string(ge4);
 
-const Caso kCasos[] = {
+const Caso kCasosConversoes[] = {
     {"AliqRat1", "S1005.ini", "[AliqGilrat]\nAliqRat=1", V(VetorTS1005, aliqGilratAliqRat), "0"},
     {"AliqRat3", "S1005.ini", "[AliqGilrat]\nAliqRat=3", V(VetorTS1005, aliqGilratAliqRat), kRat3.c_str()},
     // An empty rate states none: it stays empty, for the builder to refuse where the layout sends it.
@@ -155,7 +155,10 @@ TEST_P(Conversao, StoresTheOrdinalOrRefusesTheValue) {
   EXPECT_FALSE(janela.Marcado("cbS" + std::string(c.arquivo).substr(1, 4)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codigos, Conversao, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Codigos, Conversao, ::testing::ValuesIn(kCasosConversoes),
                          [](const ::testing::TestParamInfo<Caso>& p) { return std::string(p.param.nome); });
 
 }  // namespace
+
+#undef V
+#undef G

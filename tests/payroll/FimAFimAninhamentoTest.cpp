@@ -16,15 +16,11 @@
 #include "esocial/events/pcesS1210.h"
 #include "esocial/events/pcesS2299.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/LinhasTestSupport.h"
 
 namespace {
 
 using L = std::vector<std::string>;
-
-L operator+(L a, const L& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The elements of the document named in Nomes, nested as in the document: a group as
 // "nome{...}", an element of text as "nome=texto"; the other elements left out, their named
@@ -90,7 +86,7 @@ L Verba(const std::string& Secao, const std::string& Valor) {
 L Estab2299(const std::string& Estab, const std::string& Lotacao) {
   return {"[ideEstabLot" + Estab + "]", "tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + Lotacao};
 }
-const L kS2299 = L{"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
+const L kS2299Aninhamento = L{"[evTdeslig]", "sequencial=1", "[ideEvento]", "indRetif=1", "VerProc=", "[ideVinculo]",
                    "CpfTrab=52998224725", "NisTrab=12345678901", "Matricula=MAT01", "[infoDeslig]", "mtvDeslig=02",
                    "dtDeslig=31-01-2024", "indPagtoAPI=N", "pensAlim=1", "indCumprParc=4", "[dmDev01]",
                    "ideDmDev=RESC-1", "[dmDev02]", "ideDmDev=RESC-2"} +
@@ -166,7 +162,7 @@ TEST_P(RemuneracaoETermino, RemunerationAmountsUnderTheirOwnStatementAndEstablis
 }
 
 TEST_P(RemuneracaoETermino, TerminationAmountsUnderTheirOwnStatementAndEstablishmentOnce) {
-  const std::vector<std::string> s2299 = Documentos("S2299.ini", kS2299, "evtDeslig.xsd");
+  const std::vector<std::string> s2299 = Documentos("S2299.ini", kS2299Aninhamento, "evtDeslig.xsd");
   ASSERT_EQ(s2299.size(), 1u) << Mensagens();
   EXPECT_EQ(Arvore(s2299[0], {"dmDev", "ideDmDev", "ideEstabLot", "codLotacao", "detVerbas", "vrRubr"}),
             " dmDev{ ideDmDev=RESC-1"

@@ -14,7 +14,7 @@ using L = std::vector<std::string>;
 
 // Two workers: an intermittent one (one statement, two pay items, exposure, another employer) and
 // one with two statements, the first with two remunerations.
-const L kS1200 = {
+const L kS1200Pagamento = {
     "[evtRemun]", "sequencial=1", "[ideEvento]", "indRetif=1", "indApuracao=1", "perApur=2024/01", "VerProc=",
     "[ideTrabalhador]", "CpfTrab=11144477735", "NisTrab=12345678901", "[infoMV]", "indMV=1",
     "[remunOutrEmpr01]", "tpInsc=1", "nrInsc=11222333000181", "codCateg=101", "vlrRemunOE=1500.00",
@@ -49,24 +49,24 @@ const L kS1210 = {
     "perRef=2024/01", "ideDmDev=RESC1", "indPagtoTt=0", "vrLiq=850.00", "nrRecArq=", "[retPgtoTot0100103]",
     "codRubr=2000", "ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr=850.00"};
 
-struct CasoFimAFim {
+struct CasoRemuneracaoFimAFim {
   const char* evento;  // "S1200" or "S1210"
   TVersaoeSocial versao;
   const char* empresa;
 };
 
-void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << c.evento << "/" << VersaoeSocialToStr(c.versao); }
+void PrintTo(const CasoRemuneracaoFimAFim& c, std::ostream* os) { *os << c.evento << "/" << VersaoeSocialToStr(c.versao); }
 
-class FimAFim : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<CasoFimAFim> {};
+class FimAFim : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<CasoRemuneracaoFimAFim> {};
 
 TEST_P(FimAFim, ImportedFolderBecomesSignedValidEvents) {
-  const CasoFimAFim c = GetParam();
+  const CasoRemuneracaoFimAFim c = GetParam();
   const bool remuneracao = std::string(c.evento) == "S1200";
   ConfigurarComponente(c.versao, tePessoaJuridica);
   janela.SetIndice("cbTEmpregador", tePessoaJuridica);
 
   const std::string arquivo = std::string(c.evento) + ".ini";
-  janela.RespostasPasta.push_back(Escrever(arquivo, remuneracao ? kS1200 : kS1210));
+  janela.RespostasPasta.push_back(Escrever(arquivo, remuneracao ? kS1200Pagamento : kS1210));
   folha.btnCarregarArquivosClick();
   // The company whose FPTABEMP row the builders read (the tables stay those of company 0001).
   janela.SetTexto("edCodEmpresa", c.empresa);
@@ -104,12 +104,12 @@ TEST_P(FimAFim, ImportedFolderBecomesSignedValidEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFim,
-                         ::testing::Values(CasoFimAFim{"S1200", ve02_05_00, "0001"},
-                                           CasoFimAFim{"S1200", veS01_00_00, "0001"},
-                                           CasoFimAFim{"S1200", ve02_05_00, "0002"},
-                                           CasoFimAFim{"S1210", ve02_05_00, "0001"},
-                                           CasoFimAFim{"S1210", veS01_00_00, "0001"}),
-                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
+                         ::testing::Values(CasoRemuneracaoFimAFim{"S1200", ve02_05_00, "0001"},
+                                           CasoRemuneracaoFimAFim{"S1200", veS01_00_00, "0001"},
+                                           CasoRemuneracaoFimAFim{"S1200", ve02_05_00, "0002"},
+                                           CasoRemuneracaoFimAFim{"S1210", ve02_05_00, "0001"},
+                                           CasoRemuneracaoFimAFim{"S1210", veS01_00_00, "0001"}),
+                         [](const ::testing::TestParamInfo<CasoRemuneracaoFimAFim>& i) {
                            return std::string(i.param.evento) + "_v" + VersaoeSocialToStr(i.param.versao) +
                                   "_Empresa" + i.param.empresa;
                          });

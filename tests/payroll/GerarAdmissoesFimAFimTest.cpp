@@ -204,16 +204,16 @@ const char* const kS2200 =
     "TpInsc=1\r\n"
     "NrInsc=12345678000190\r\n";
 
-struct CasoFimAFim {
+struct CasoAdmissaoFimAFim {
   TVersaoeSocial versao;
   const char* evento;  // "S2190", "S2200", "S2300"
   const char* trecho;  // in the first event's document
   const char* nome = "";  // told apart from another case of the same layout and event
 };
 
-void PrintTo(const CasoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.evento; }
+void PrintTo(const CasoAdmissaoFimAFim& c, std::ostream* os) { *os << VersaoeSocialToStr(c.versao) << "/" << c.evento; }
 
-class FimAFimAdmissoes : public AdmissaoTeste, public ::testing::WithParamInterface<CasoFimAFim> {
+class FimAFimAdmissoes : public AdmissaoTeste, public ::testing::WithParamInterface<CasoAdmissaoFimAFim> {
 protected:
   // The written documents of the case's event kind, with the name of its schema file.
   std::vector<std::string> Documentos(const std::string& evento, std::string& schema) {
@@ -234,7 +234,7 @@ protected:
 };
 
 TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
-  const CasoFimAFim c = GetParam();
+  const CasoAdmissaoFimAFim c = GetParam();
   ConfigurarComponente(c.versao, tePessoaJuridica);
   janela.SetIndice("cbTEmpregador", tePessoaJuridica);
 
@@ -269,8 +269,8 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   }
 }
 
-std::vector<CasoFimAFim> Casos() {
-  std::vector<CasoFimAFim> r;
+std::vector<CasoAdmissaoFimAFim> CasosAdmissoes() {
+  std::vector<CasoAdmissaoFimAFim> r;
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     // S-1.0 declares the worker's registration and category, from the worker's payroll row.
     r.push_back({v, "S2190",
@@ -289,8 +289,8 @@ std::vector<CasoFimAFim> Casos() {
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimAdmissoes, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<CasoFimAFim>& i) {
+INSTANTIATE_TEST_SUITE_P(Leiautes, FimAFimAdmissoes, ::testing::ValuesIn(CasosAdmissoes()),
+                         [](const ::testing::TestParamInfo<CasoAdmissaoFimAFim>& i) {
                            return "v" + testing_support::NomeDeCaso(VersaoeSocialToStr(i.param.versao)) + "_" +
                                   i.param.evento + i.param.nome;
                          });

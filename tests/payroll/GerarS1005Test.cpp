@@ -165,9 +165,9 @@ TEST_F(ConstrucaoS1005, AFailingThirdRecordOfFive) {
   EXPECT_EQ(janela.Componente().Eventos()->Tabelas()->S1010()->Count(), 1);  // the next builder ran
 }
 
-using CasoS1005 = folhatest::CasoConstrutor<TS1005, TEvtTabEstab>;
+using CasoS1005 = folhatest::CasoConstrutorJanela<TS1005, TEvtTabEstab>;
 
-const CasoS1005 kCasos[] = {
+const CasoS1005 kCasosS1005[] = {
     {"EstablishmentInscriptionKinds",
      [](TS1005& r, FakeJanelaFolha&) { r.IdeEstabTpInsc = "4"; },
      [](TEvtTabEstab& e) { EXPECT_EQ(e.infoEstab.IdeEstab.tpInsc, tiCNO); }, ""},
@@ -367,6 +367,6 @@ TEST_P(VariacoesS1005, EventOrErrorPath) {
   folhatest::ConferirCaso(GetParam(), r, folha, janela, Lista(), &TS1005CollectionItem::evtTabEstab, "S1005");
 }
 
-INSTANTIATE_TEST_SUITE_P(S1005, VariacoesS1005, ::testing::ValuesIn(kCasos), folhatest::NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(S1005, VariacoesS1005, ::testing::ValuesIn(kCasosS1005), folhatest::NomeDoCaso());
 
 }  // namespace

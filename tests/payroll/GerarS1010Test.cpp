@@ -15,7 +15,7 @@ namespace {
 
 using folhatest::FolhaTeste;
 
-void RegistroCompleto(TS1010& r) {
+void RegistroCompletoS1010(TS1010& r) {
   r.id = "ID1123456780000020240315103000000001";
   r.Sequencial = "21";
   r.TpAmb = r.IdeEventoTpAmb = "2";
@@ -68,7 +68,7 @@ protected:
   TEvtTabRubrica* Um(const std::function<void(TS1010&)>& Preparar) {
     folha.VetorTS1010.clear();
     TS1010& r = Novo();
-    RegistroCompleto(r);
+    RegistroCompletoS1010(r);
     Preparar(r);
     janela.Mensagens.clear();
     folha.GerarEventosSelecionados();
@@ -77,8 +77,8 @@ protected:
 };
 
 TEST_F(ConstrucaoS1010, EveryMappingRow) {
-  RegistroCompleto(Novo());
-  RegistroCompleto(Novo());
+  RegistroCompletoS1010(Novo());
+  RegistroCompletoS1010(Novo());
   folha.VetorTS1010[1]->id.clear();
   janela.SetIndice("cbTEmpregador", 1);
   folha.GerarEventosSelecionados();
@@ -183,7 +183,7 @@ TEST_F(ConstrucaoS1010, AnEmptyRecordIsRefusedNamingTheNature) {
 }
 
 TEST_F(ConstrucaoS1010, ASecondRunGivesTheSameEvents) {
-  RegistroCompleto(Novo());
+  RegistroCompletoS1010(Novo());
   folha.GerarEventosSelecionados();
   folha.GerarEventosSelecionados();
   ASSERT_EQ(Lista().Count(), 1);
@@ -192,9 +192,9 @@ TEST_F(ConstrucaoS1010, ASecondRunGivesTheSameEvents) {
   EXPECT_EQ(Evento(0).Id, "0");
 }
 
-using CasoS1010 = folhatest::CasoConstrutor<TS1010, TEvtTabRubrica>;
+using CasoS1010 = folhatest::CasoConstrutorJanela<TS1010, TEvtTabRubrica>;
 
-const CasoS1010 kCasos[] = {
+const CasoS1010 kCasosS1010[] = {
     {"CPCodeFiveIsTheOrdinalFive", [](TS1010& r, FakeJanelaFolha&) { r.DadosRubricacodIncCP = "5"; },
      [](TEvtTabRubrica& e) {
        EXPECT_EQ(e.InfoRubrica.DadosRubrica().codIncCP, cicBasedeCalculodaContribExclusivaEmpregador13oSalario);
@@ -266,10 +266,10 @@ class VariacoesS1010 : public ConstrucaoS1010, public ::testing::WithParamInterf
 
 TEST_P(VariacoesS1010, EventOrErrorPath) {
   TS1010& r = Novo();
-  RegistroCompleto(r);
+  RegistroCompletoS1010(r);
   folhatest::ConferirCaso(GetParam(), r, folha, janela, Lista(), &TS1010CollectionItem::EvtTabRubrica, "S1010");
 }
 
-INSTANTIATE_TEST_SUITE_P(S1010, VariacoesS1010, ::testing::ValuesIn(kCasos), folhatest::NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(S1010, VariacoesS1010, ::testing::ValuesIn(kCasosS1010), folhatest::NomeDoCaso());
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(ConstrucaoS1020, EveryMappingRow) {
 
 using CasoS1020 = CasoConstrucao<TS1020, TevtTabLotacao>;
 
-const CasoS1020 kCasos[] = {
+const CasoS1020 kCasosS1020[] = {
     {"NoIdLeavesTheComponentsId", [](TS1020& r) { r.id.clear(); }, [](TevtTabLotacao& e) { EXPECT_EQ(e.Id, ""); }},
     {"NoModeKeepsInclusao", [](TS1020& r) { r.ModoLancamento.clear(); },
      [](TevtTabLotacao& e) {
@@ -199,6 +199,6 @@ TEST_P(VariacoesS1020, EventOrErrorPath) {
                           "S1020", ArquivosErro().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(S1020, VariacoesS1020, ::testing::ValuesIn(kCasos), folhatest::NomeCaso());
+INSTANTIATE_TEST_SUITE_P(S1020, VariacoesS1020, ::testing::ValuesIn(kCasosS1020), folhatest::NomeCaso());
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using folhatest::FolhaTeste;
 
-void RegistroCompleto(TS1035& r) {
+void RegistroCompletoS1035S1080(TS1035& r) {
   r.id = "7";
   r.IdeEventoTpAmb = "2";
   r.IdeEventoProcEmi = "1";
@@ -33,7 +33,7 @@ void RegistroCompleto(TS1035& r) {
   r.NovaValidadeFimValid = "2031-03";
 }
 
-void RegistroCompleto(TS1080& r, int n = 0) {
+void RegistroCompletoS1035S1080(TS1080& r, int n = 0) {
   r.id = std::to_string(40 + n);
   r.sequencial = "9";
   r.IdeEventoTpAmb = "2";
@@ -62,13 +62,13 @@ protected:
   TS1080Collection& Lista1080() { return *janela.Componente().Eventos()->Tabelas()->S1080(); }
   TS1080& Novo1080(int n) {
     folha.VetorTS1080.push_back(NovoRegistroFolha<TS1080>());
-    RegistroCompleto(*folha.VetorTS1080.back(), n);
+    RegistroCompletoS1035S1080(*folha.VetorTS1080.back(), n);
     return *folha.VetorTS1080.back();
   }
 };
 
 TEST_F(ConstrucaoPlanos, CareerEveryMappingRow) {
-  RegistroCompleto(*folha.RegistroTS1035);
+  RegistroCompletoS1035S1080(*folha.RegistroTS1035);
   // Whatever the array holds, the single record makes the one event.
   for (int i = 0; i < 2; ++i) folha.VetorTS1035.push_back(NovoRegistroFolha<TS1035>());
   janela.SetMarcado("cbS1035", true);
@@ -141,7 +141,7 @@ TEST_F(ConstrucaoPlanos, PortOperatorsOneEventPerRecordFromThatRecord) {
 }
 
 TEST_F(ConstrucaoPlanos, OptionalGroupsOnlyWithAValue) {
-  RegistroCompleto(*folha.RegistroTS1035);
+  RegistroCompletoS1035S1080(*folha.RegistroTS1035);
   folha.RegistroTS1035->NovaValidadeiniValid = folha.RegistroTS1035->NovaValidadeFimValid = "";
   folha.RegistroTS1035->ideCarreiraIniValid = "";
   TS1080& r = Novo1080(0);
@@ -156,7 +156,7 @@ TEST_F(ConstrucaoPlanos, OptionalGroupsOnlyWithAValue) {
 }
 
 TEST_F(ConstrucaoPlanos, NoPortOperatorOnlyTheFileEntry) {
-  RegistroCompleto(*folha.RegistroTS1080);  // the single record alone makes no event
+  RegistroCompletoS1035S1080(*folha.RegistroTS1080);  // the single record alone makes no event
   janela.SetMarcado("cbS1080", true);
   folha.GerarEventosSelecionados();
   EXPECT_EQ(Lista1080().Count(), 0);
@@ -187,8 +187,8 @@ TEST_F(ConstrucaoPlanos, ASecondPortOperatorFails) {
 
 // Errors of the single career record and of a port-operator record (the field, its value): the
 // record's event is removed.
-using CasoS1035 = folhatest::CasoConstrutor<TS1035, TEvtTabCarreira>;
-using CasoS1080 = folhatest::CasoConstrutor<TS1080, TEvtTabOperPort>;
+using CasoS1035 = folhatest::CasoConstrutorJanela<TS1035, TEvtTabCarreira>;
+using CasoS1080 = folhatest::CasoConstrutorJanela<TS1080, TEvtTabOperPort>;
 
 const CasoS1035 kCasos1035[] = {
     {"IdNotANumber", [](TS1035& r, FakeJanelaFolha&) { r.id = "ID7"; }, nullptr, "campo id, valor \"ID7\""},
@@ -231,7 +231,7 @@ class VariacoesS1035 : public ConstrucaoPlanos, public ::testing::WithParamInter
 class VariacoesS1080 : public ConstrucaoPlanos, public ::testing::WithParamInterface<CasoS1080> {};
 
 TEST_P(VariacoesS1035, EventOrErrorPath) {
-  RegistroCompleto(*folha.RegistroTS1035);
+  RegistroCompletoS1035S1080(*folha.RegistroTS1035);
   janela.SetMarcado("cbS1035", true);
   folhatest::ConferirCaso(GetParam(), *folha.RegistroTS1035, folha, janela, Lista1035(),
                           &TS1035CollectionItem::evtTabCarreira, "S1035");

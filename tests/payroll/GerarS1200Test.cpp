@@ -11,18 +11,14 @@
 #include "platform/Formatting.h"
 #include "platform/SysUtils.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/LinhasTestSupport.h"
 
 namespace {
 
 using L = std::vector<std::string>;
 
-L operator+(L a, const L& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The head of a worker's block.
-L Cabecalho(const std::string& cpf) {
+L CabecalhoS1200(const std::string& cpf) {
   return {"[evtRemun]", "sequencial=9", "[ideEvento]", "indRetif=1", "indApuracao=1", "perApur=2024/01",
           "[ideTrabalhador]", "CpfTrab=" + cpf};
 }
@@ -55,9 +51,9 @@ protected:
 };
 
 TEST_F(ConstrucaoS1200, OnlyWorkersWithPayItemsGiveEventsNumberedFromZero) {
-  ASSERT_EQ(Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + Demonstrativo(1, "101") +
-                                 Cabecalho(folhatest::kCpfIntermitente) + L{"[dmDev01]", "ideDmDev=X", "codCateg=101"} +
-                                 Cabecalho(folhatest::kCpfInativo) + Demonstrativo(1, "101")),
+  ASSERT_EQ(Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + Demonstrativo(1, "101") +
+                                 CabecalhoS1200(folhatest::kCpfIntermitente) + L{"[dmDev01]", "ideDmDev=X", "codCateg=101"} +
+                                 CabecalhoS1200(folhatest::kCpfInativo) + Demonstrativo(1, "101")),
             3);
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
@@ -162,7 +158,7 @@ TEST_F(ConstrucaoS1200, IntermittentWorkFromThePayrollCategory) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.cpf);
-    Ler("S1200.ini", Cabecalho(c.cpf) + Demonstrativo(1, "101"));
+    Ler("S1200.ini", CabecalhoS1200(c.cpf) + Demonstrativo(1, "101"));
     folha.Banco.qryCategTrab.SetSQL("");
     ASSERT_EQ(Gerar(), 1) << Mensagens();
     TEvtRemun& ev = Evento(0);
@@ -176,7 +172,7 @@ TEST_F(ConstrucaoS1200, IntermittentWorkFromThePayrollCategory) {
 
 // A company with a CAEPF in FPTABEMP declares it for every establishment, in place of the file's.
 TEST_F(ConstrucaoS1200, EstablishmentsOfACompanyWithACaepf) {
-  Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + Demonstrativo(1, "101") + Demonstrativo(2, "101"));
+  Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + Demonstrativo(1, "101") + Demonstrativo(2, "101"));
   for (const char* empresa : {"0002", "0001"}) {
     SCOPED_TRACE(empresa);
     janela.SetTexto("edCodEmpresa", empresa);
@@ -196,7 +192,7 @@ TEST_F(ConstrucaoS1200, EstablishmentsOfACompanyWithACaepf) {
   }
 }
 
-// The category of each statement (its own: an empty one is refused, see kErros) decides the
+// The category of each statement (its own: an empty one is refused, see kErrosS1200) decides the
 // registration and the harmful agents of its remunerations.
 TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
   const struct {
@@ -213,7 +209,7 @@ TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.primeira) + "/" + c.segunda);
-    Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + Demonstrativo(1, c.primeira) +
+    Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + Demonstrativo(1, c.primeira) +
                          L{"[infoAgNocivo010011]", "grauExp=2"} + Demonstrativo(2, c.segunda) +
                          L{"[infoAgNocivo010011]", "grauExp=3"});
     ASSERT_EQ(Registro(0).ListainfoAgNocivo.Count(), 2);
@@ -235,7 +231,7 @@ TEST_F(ConstrucaoS1200, CategoryOfEachStatement) {
 }
 
 TEST_F(ConstrucaoS1200, CheckBox1LeavesTheSimplesIndicatorOut) {
-  Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + Demonstrativo(1, "101"));
+  Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + Demonstrativo(1, "101"));
   for (bool marcado : {false, true}) {
     janela.SetMarcado("CheckBox1", marcado);
     ASSERT_EQ(Gerar(), 1) << Mensagens();
@@ -250,7 +246,7 @@ TEST_F(ConstrucaoS1200, CheckBox1LeavesTheSimplesIndicatorOut) {
 // remuneration.
 TEST_F(ConstrucaoS1200, EachGroupGoesOnceUnderTheParentItFollows) {
   Ler("S1200.ini",
-      Cabecalho(folhatest::kCpfComum) +
+      CabecalhoS1200(folhatest::kCpfComum) +
           L{"[dmDev01]",           "ideDmDev=D1",        "codCateg=101",         "[ideEstabLot01001]",
             "tpInsc=1", "codLotacao=E1", "qtdDiasAv=",         "[remunPerApur010011]", "matricula=R1",
             "indSimples=2",        "[itensRemun010011001]", "vrRubr=1",          "[itensRemun010011002]",
@@ -294,7 +290,7 @@ struct CasoErroS1200 {
 
 void PrintTo(const CasoErroS1200& c, std::ostream* os) { *os << c.nome; }
 
-const CasoErroS1200 kErros[] = {
+const CasoErroS1200 kErrosS1200[] = {
     {"AmountWithThousandsSeparator", [](TS1200& r) { r.ListaremunOutrEmpr[0]->vlrRemunOE = "1,234.56"; },
      "campo vlrRemunOE, valor \"1,234.56\""},
     {"BirthDateNotADate", [](TS1200& r) { r.ListainfoComplem[0]->dtNascto = "31/02/1980"; },
@@ -351,8 +347,8 @@ TEST_P(ErrosS1200, ReportedAndTheOtherRecordsStay) {
                        "codCBO=1", "natAtividade=1", "qtdDiasTrab=1", "[sucessaoVinc]", "cnpjEmpregAnt=1",
                        "matricAnt=1", "dtAdm=01/01/2020", "observacao=x"} +
                      Demonstrativo(1, "101");
-  ASSERT_EQ(Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + completo + Cabecalho(folhatest::kCpfInativo) +
-                                 completo + Cabecalho(folhatest::kCpfIntermitente) + completo),
+  ASSERT_EQ(Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + completo + CabecalhoS1200(folhatest::kCpfInativo) +
+                                 completo + CabecalhoS1200(folhatest::kCpfIntermitente) + completo),
             3);
   GetParam().estragar(Registro(1));
   ASSERT_EQ(Gerar(), 1);  // the run stops at the failing record; the one before stays
@@ -365,11 +361,11 @@ TEST_P(ErrosS1200, ReportedAndTheOtherRecordsStay) {
   EXPECT_EQ(arquivos[0].rfind("Gerar S1200_", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(S1200, ErrosS1200, ::testing::ValuesIn(kErros),
+INSTANTIATE_TEST_SUITE_P(S1200, ErrosS1200, ::testing::ValuesIn(kErrosS1200),
                          [](const ::testing::TestParamInfo<CasoErroS1200>& i) { return std::string(i.param.nome); });
 
 TEST_F(ConstrucaoS1200, AFailingTableLookupTakesTheErrorPath) {
-  Ler("S1200.ini", Cabecalho(folhatest::kCpfComum) + Demonstrativo(1, "101"));
+  Ler("S1200.ini", CabecalhoS1200(folhatest::kCpfComum) + Demonstrativo(1, "101"));
   folha.Banco.adTabelas.Close();
   EXPECT_EQ(Gerar(), 0);
   ASSERT_EQ(janela.Mensagens.size(), 1u);

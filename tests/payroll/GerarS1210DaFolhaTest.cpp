@@ -537,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(Rodadas, QuadroS1210,
 
 // ---- End to end: the saved files, signed and checked ---------------------------------------------
 
-struct CasoFimAFim {
+struct CasoS1210FimAFim {
   const char* nome;
   Rodada rodada;
   TVersaoeSocial versao;
@@ -545,10 +545,10 @@ struct CasoFimAFim {
   const char* recusa;
 };
 
-class FimAFimS1210 : public RodadasS1210, public ::testing::WithParamInterface<CasoFimAFim> {};
+class FimAFimS1210 : public RodadasS1210, public ::testing::WithParamInterface<CasoS1210FimAFim> {};
 
 TEST_P(FimAFimS1210, ArquivosSalvosAssinadosEValidos) {
-  const CasoFimAFim c = GetParam();
+  const CasoS1210FimAFim c = GetParam();
   Conf().Geral()->VersaoDF = c.versao;
   const bool gravou = (folha.*c.rodada)();
   if (*c.recusa) {
@@ -567,12 +567,12 @@ TEST_P(FimAFimS1210, ArquivosSalvosAssinadosEValidos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Leiautes, FimAFimS1210,
-    ::testing::Values(CasoFimAFim{"Ferias_v02_05_00", &TFolha::GerarS1210Ferias, ve02_05_00, ""},
+    ::testing::Values(CasoS1210FimAFim{"Ferias_v02_05_00", &TFolha::GerarS1210Ferias, ve02_05_00, ""},
                       // S-1.0 has no vacation detail and wants the payroll demonstrative.
-                      CasoFimAFim{"Ferias_S_01_00_00", &TFolha::GerarS1210Ferias, veS01_00_00, "ideDmDev"},
+                      CasoS1210FimAFim{"Ferias_S_01_00_00", &TFolha::GerarS1210Ferias, veS01_00_00, "ideDmDev"},
                       // 2.05.00 wants at least one rubric in a vacation detail.
-                      CasoFimAFim{"Recisao_v02_05_00", &TFolha::GerarS1210Recisao, ve02_05_00, "detRubrFer"},
-                      CasoFimAFim{"Recisao_S_01_00_00", &TFolha::GerarS1210Recisao, veS01_00_00, ""}),
-    [](const ::testing::TestParamInfo<CasoFimAFim>& i) { return std::string(i.param.nome); });
+                      CasoS1210FimAFim{"Recisao_v02_05_00", &TFolha::GerarS1210Recisao, ve02_05_00, "detRubrFer"},
+                      CasoS1210FimAFim{"Recisao_S_01_00_00", &TFolha::GerarS1210Recisao, veS01_00_00, ""}),
+    [](const ::testing::TestParamInfo<CasoS1210FimAFim>& i) { return std::string(i.param.nome); });
 
 }  // namespace

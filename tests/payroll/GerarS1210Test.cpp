@@ -11,15 +11,11 @@
 #include "platform/Formatting.h"
 #include "platform/SysUtils.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/LinhasTestSupport.h"
 
 namespace {
 
 using L = std::vector<std::string>;
-
-L operator+(L a, const L& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 L Beneficiario(const std::string& cpf, const std::string& verProc = "") {
   return {"[evtPagto]", "id=ID9", "sequencial=5", "[ideEvento]", "indRetif=1", "perApur=2024/01",
@@ -244,7 +240,7 @@ struct CasoErroS1210 {
 
 void PrintTo(const CasoErroS1210& c, std::ostream* os) { *os << c.nome; }
 
-const CasoErroS1210 kErros[] = {
+const CasoErroS1210 kErrosS1210[] = {
     {"PaymentWithoutDetail", [](TS1210& r) { r.AdicionarinfoPgto("", "16/01/2024", "0", "0"); },
      "pagamento 3 (infoPgto) sem detalhamento de pagamento (detPgtoFl)"},
     {"RecordWithPaymentsAndNoDetail", [](TS1210& r) { r.ListadetPgtoFl.Clear(); r.ListaretPgtoTot.Clear(); },
@@ -336,7 +332,7 @@ TEST_P(ErrosS1210, ReportedAndTheOtherRecordsStay) {
   EXPECT_EQ(arquivos[0].rfind("Gerar S1210_", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(S1210, ErrosS1210, ::testing::ValuesIn(kErros),
+INSTANTIATE_TEST_SUITE_P(S1210, ErrosS1210, ::testing::ValuesIn(kErrosS1210),
                          [](const ::testing::TestParamInfo<CasoErroS1210>& i) { return std::string(i.param.nome); });
 
 TEST_F(ConstrucaoS1210, AFailingCompanyLookupTakesTheErrorPath) {

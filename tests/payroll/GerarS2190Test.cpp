@@ -109,7 +109,7 @@ struct CasoS2190 {
 
 void PrintTo(const CasoS2190& c, std::ostream* os) { *os << c.nome; }
 
-const CasoS2190 kCasos[] = {
+const CasoS2190 kCasosS2190[] = {
     {"VersionOfBlanks", [](TS2190& r, FakeJanelaFolha&) { r.VerProc = "   "; },
      [](TEvtAdmPrelim& e) { EXPECT_EQ(e.IdeEvento.VerProc, "1.0"); }, ""},
     {"VersionWithBlanks", [](TS2190& r, FakeJanelaFolha&) { r.VerProc = " 1. 0 "; },
@@ -150,7 +150,7 @@ TEST_P(VariacoesS2190, EventOrErrorPath) {
   EXPECT_EQ(arquivos[0].rfind("Gerar S2190_", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(S2190, VariacoesS2190, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(S2190, VariacoesS2190, ::testing::ValuesIn(kCasosS2190),
                          [](const ::testing::TestParamInfo<CasoS2190>& i) { return std::string(i.param.nome); });
 
 // ---- from the payroll's folder and tables to the signed event ------------------------------------------

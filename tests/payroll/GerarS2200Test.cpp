@@ -1200,3 +1200,6 @@ TEST_F(ConstrucaoS2200, AnErrorEndsTheBuildAtItsRecordAndTheNextBuilderRuns) {
 }
 
 }  // namespace
+
+#undef CAMPO
+#undef DEPENDENTE

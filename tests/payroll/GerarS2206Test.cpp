@@ -210,7 +210,7 @@ TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) 
 
 using CasoS2206 = folhatest::CasoConstrutor<TS2206, TEvtAltContratual>;
 
-const CasoS2206 kCasos[] = {
+const CasoS2206 kCasosS2206[] = {
     // The regime, the working day's kind and the activity are never assumed; the base month and the
     // justification may be left out.
     {"OptionalRegimeFieldsLeftOut", [](TS2206& r) { r.dtBase = r.justContr = ""; },
@@ -285,6 +285,6 @@ TEST_P(VariacoesS2206, EventOrErrorPath) {
                           [&]() -> TEvtAltContratual& { return Evento(0); });
 }
 
-INSTANTIATE_TEST_SUITE_P(S2206, VariacoesS2206, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2206>);
+INSTANTIATE_TEST_SUITE_P(S2206, VariacoesS2206, ::testing::ValuesIn(kCasosS2206), folhatest::NomeCaso<CasoS2206>);
 
 }  // namespace

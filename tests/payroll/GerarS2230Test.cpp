@@ -110,7 +110,7 @@ using CasoS2230 = folhatest::CasoConstrutor<TS2230, TEvtAfastTemp>;
 
 const TiniAfastamento& Inicio(TEvtAfastTemp& e) { return e.infoAfastamento.iniAfastamento; }
 
-const CasoS2230 kCasos[] = {
+const CasoS2230 kCasosS2230[] = {
     // The certificate given in part: its days are required, its diagnosis is not (never dropped).
     {"NoDaysIsRefusedNamingThem", [](TS2230& r) { r.qtDiasAfast = ""; r.CodMotAfast = "0"; }, nullptr,
      "campo [infoAtestado] qtDiasAfast, valor \"\": valor não informado"},
@@ -199,7 +199,7 @@ TEST_P(VariacoesS2230, EventOrErrorPath) {
                           [&]() -> TEvtAfastTemp& { return Evento(0); });
 }
 
-INSTANTIATE_TEST_SUITE_P(S2230, VariacoesS2230, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2230>);
+INSTANTIATE_TEST_SUITE_P(S2230, VariacoesS2230, ::testing::ValuesIn(kCasosS2230), folhatest::NomeCaso<CasoS2230>);
 
 // ---- The reason's gates, on both roads ----------------------------------------------------------
 

@@ -86,7 +86,7 @@ using CasoS2250 = folhatest::CasoConstrutor<TS2250, TEvtAvPrevio>;
 
 void SemAviso(TS2250& r) { r.dtAvPrv = r.dtPrevDeslig = r.tpAvPrevio = ""; }
 
-const CasoS2250 kCasos[] = {
+const CasoS2250 kCasosS2250[] = {
     {"Cancellation",
      [](TS2250& r) {
        SemAviso(r);
@@ -156,7 +156,7 @@ TEST_P(VariacoesS2250, EventOrErrorPath) {
                           [&]() -> TEvtAvPrevio& { return Evento(0); });
 }
 
-INSTANTIATE_TEST_SUITE_P(S2250, VariacoesS2250, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2250>);
+INSTANTIATE_TEST_SUITE_P(S2250, VariacoesS2250, ::testing::ValuesIn(kCasosS2250), folhatest::NomeCaso<CasoS2250>);
 
 TEST_F(ConstrucaoS2250, AFailingRecordKeepsTheEarlierEventsAndTheNextBuilderRuns) {
   Aviso();

@@ -155,7 +155,7 @@ void SemVerbas(TS2299& r) {
   r.ListainfoAgNocivo.clear();
 }
 
-const CasoS2299 kCasos[] = {
+const CasoS2299 kCasosS2299[] = {
     {"NoStatementNoPayments",
      [](TS2299& r) {
        SemVerbas(r);
@@ -339,7 +339,7 @@ TEST_P(VariacoesS2299, EventOrErrorPath) {
                           [&]() -> TEvtDeslig& { return Evento(0); });
 }
 
-INSTANTIATE_TEST_SUITE_P(S2299, VariacoesS2299, ::testing::ValuesIn(kCasos), folhatest::NomeCaso<CasoS2299>);
+INSTANTIATE_TEST_SUITE_P(S2299, VariacoesS2299, ::testing::ValuesIn(kCasosS2299), folhatest::NomeCaso<CasoS2299>);
 
 // What the reason decides in S-1.0, where the layout says more than 2.x: the payments of 43 and 44
 // go nowhere ("verbasResc: N (se mtvDeslig = [11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44] ...)"), and

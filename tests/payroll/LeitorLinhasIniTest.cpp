@@ -30,7 +30,7 @@ struct Lido {
   std::vector<std::string> avisos;
 };
 
-Lido Ler(const std::string& texto, TOrdemSecao ordem) {
+Lido LerLinhas(const std::string& texto, TOrdemSecao ordem) {
   testing_support::TempDir dir;
   const std::string arquivo = dir.File("S9999.ini");
   testing_support::WriteFile(arquivo, texto);
@@ -57,7 +57,7 @@ void PrintTo(const CasoLinhas& c, std::ostream* os) { *os << c.nome; }
 
 class LinhasIni : public ::testing::TestWithParam<std::tuple<CasoLinhas, TOrdemSecao>> {};
 
-const CasoLinhas kCasos[] = {
+const CasoLinhas kCasosLinhas[] = {
     {"CrLf", "[g]\r\nx=1\r\nkey=2\r\n", "|1|2|", 0},
     {"Lf", "[g]\nx=1\nkey=2\n", "|1|2|", 0},
     {"Cr", "[g]\rx=1\rkey=2", "|1|2|", 0},
@@ -82,13 +82,13 @@ const CasoLinhas kCasos[] = {
 
 TEST_P(LinhasIni, ReadsTheLinesOfTheTable) {
   const auto& [c, ordem] = GetParam();
-  const Lido r = Ler(c.texto, ordem);
+  const Lido r = LerLinhas(c.texto, ordem);
   EXPECT_EQ(r.registros, c.registros);
   EXPECT_EQ(static_cast<int>(r.avisos.size()), c.avisos) << (r.avisos.empty() ? "" : r.avisos.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Linhas, LinhasIni,
-                         ::testing::Combine(::testing::ValuesIn(kCasos),
+                         ::testing::Combine(::testing::ValuesIn(kCasosLinhas),
                                             ::testing::Values(osLinhaAtual, osLinhaAnterior)),
                          [](const auto& i) {
                            return std::string(std::get<0>(i.param).nome) +
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Linhas, LinhasIni,
                          });
 
 TEST(LinhasIniAvisos, NoticeNamesFileLineSectionAndText) {
-  const Lido r = Ler("[g]\r\nx=1\r\nTpamb2=1", osLinhaAtual);
+  const Lido r = LerLinhas("[g]\r\nx=1\r\nTpamb2=1", osLinhaAtual);
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0], "S9999.ini, linha 3: chave não lida em [g]: Tpamb2=1");
 }

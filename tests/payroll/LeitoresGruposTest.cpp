@@ -8,15 +8,11 @@
 #include "payroll/records/US1210.h"
 #include "platform/CodePage.h"
 #include "tests/payroll/FolhaTestSupport.h"
+#include "tests/payroll/LinhasTestSupport.h"
 
 namespace {
 
 using L = std::vector<std::string>;
-
-L operator+(L a, const L& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class Grupos : public folhatest::FolhaTeste {
 protected:

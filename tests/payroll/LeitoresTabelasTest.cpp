@@ -42,7 +42,7 @@ const Importado& Fixtures() {
   return i;
 }
 
-struct Chave {
+struct ChaveTabela {
   const char* propriedade;  // "VetorTS1005_0_Sequencial"
   std::function<std::string(const TFolha&)> ler;
   const char* esperado;
@@ -52,7 +52,7 @@ struct Chave {
 #define L(VETOR, I, LISTA, J, PROP) \
   #VETOR "_" #I "_" #LISTA "_" #J "_" #PROP, [](const TFolha& f) { return f.VETOR.at(I)->LISTA[J]->PROP; }
 
-const Chave kChaves[] = {
+const ChaveTabela kChaves[] = {
     // S-1005: current-line order, blanks removed where the payroll pads, both process groups mapped.
     {P(VetorTS1005, 0, Sequencial), "11"},
     {P(VetorTS1005, 0, ModoLancamento), "Inclusao"},
@@ -464,7 +464,7 @@ const Chave kChaves[] = {
 // One test over the whole table: the folder is imported once, and a failure names the property.
 TEST(TodaChave, EveryPropertyHoldsTheValueOfItsKeyAfterItsTreatment) {
   const Importado& i = Fixtures();
-  for (const Chave& c : kChaves) EXPECT_EQ(c.ler(i.folha), c.esperado) << c.propriedade;
+  for (const ChaveTabela& c : kChaves) EXPECT_EQ(c.ler(i.folha), c.esperado) << c.propriedade;
 }
 
 // The import of the whole folder: every box ticked, the total shown, each array holding its file's
@@ -604,3 +604,6 @@ TEST(CriarRegistrosEventos, TheSingleRecordsOfTheTableAndPeriodicEvents) {
 }
 
 }  // namespace
+
+#undef P
+#undef L

@@ -167,7 +167,7 @@ TEST(RegistrosSemLeitor, RegistrationChangeAndNoBondRecords) {
 }
 
 // The worker-event files of one folder.
-const char* const kArquivos[] = {"S2190.ini", "S2200.ini", "S2206.ini", "S2230.ini",
+const char* const kArquivosNaoPeriodicos[] = {"S2190.ini", "S2200.ini", "S2206.ini", "S2230.ini",
                                  "S2250.ini", "S2260.ini", "S2299.ini"};
 
 class ImportacaoNaoPeriodicos : public LeitorTeste {
@@ -179,7 +179,7 @@ protected:
   std::string PastaCompleta(const std::string& nome) {
     const std::string pasta = dir.File(nome);
     platform::ForceDirectories(pasta);
-    for (const char* a : kArquivos) testing_support::WriteFile(pasta + "/" + a, platform::ReadFileBytes(Fixture(a)));
+    for (const char* a : kArquivosNaoPeriodicos) testing_support::WriteFile(pasta + "/" + a, platform::ReadFileBytes(Fixture(a)));
     return pasta;
   }
 };
@@ -212,7 +212,7 @@ TEST_F(ImportacaoNaoPeriodicos, ABadFileOfAnyKindLeavesNothingLoaded) {
       {"danificado", [](const std::string& c) { testing_support::WriteFile(c, std::string("[x]\r\na=\0\r\n", 9)); }},
   };
   int n = 0;
-  for (const char* arquivo : kArquivos)
+  for (const char* arquivo : kArquivosNaoPeriodicos)
     for (const auto& e : estragos) {
       const std::string pasta = PastaCompleta("caso" + std::to_string(n++));
       const std::string caminho = pasta + "/" + arquivo;

@@ -109,7 +109,7 @@ struct TLeitor {
 };
 
 const L kValorRubrica = {"ideTabRubr=TAB01", "qtdRubr=", "fatorRubr=", "vrUnit="};
-L Rubrica(const std::string& Id, const std::string& Valor) {
+L RubricaNumeracao(const std::string& Id, const std::string& Valor) {
   L r = {"codRubr=" + Id};
   r.insert(r.end(), kValorRubrica.begin(), kValorRubrica.end());
   r.push_back("vrRubr=" + Valor);
@@ -136,7 +136,7 @@ const TLeitor& LeitorS1200() {
        {"[remunPerApur", 1, 1, "01001",
         [](const std::string& i, const std::string&) { return L{"matricula=" + i, "indSimples="}; }, "",
         "remunPerApur", "matricula", "", false, true},
-       {"[itensRemun", 2, 3, "010011", Rubrica, "", "itensRemun", "codRubr", "vrRubr"},
+       {"[itensRemun", 2, 3, "010011", RubricaNumeracao, "", "itensRemun", "codRubr", "vrRubr"},
        // The exposure has no number of its own; its id is its degree.
        {"[infoAgNocivo", 2, 0, "010011",
         [](const std::string& i, const std::string&) { return L{"grauExp=" + i}; }, "", "infoAgNocivo", "grauExp",
@@ -160,7 +160,7 @@ const TLeitor& LeitorS2299() {
           return L{"tpInsc=1", "nrInsc=12345678000190", "codLotacao=" + i};
         },
         "codLotacao", "ideEstabLot", "codLotacao", ""},
-       {"[detVerbas", 1, 3, "0101", Rubrica, "", "detVerbas", "codRubr", "vrRubr"}},
+       {"[detVerbas", 1, 3, "0101", RubricaNumeracao, "", "detVerbas", "codRubr", "vrRubr"}},
       {"ideDmDev="}};
   return l;
 }
@@ -183,13 +183,13 @@ const TLeitor& LeitorS1210() {
           return L{"perRef=2024/01", "ideDmDev=" + i, "indPagtoTt=0", "vrLiq=" + v, "nrRecArq="};
         },
         "", "detPgtoFl", "ideDmDev", "vrLiq", true},
-       {"[retPgtoTot", 1, 2, "01001", Rubrica, "", "retPgtoTot", "codRubr", "vrRubr", true},
+       {"[retPgtoTot", 1, 2, "01001", RubricaNumeracao, "", "retPgtoTot", "codRubr", "vrRubr", true},
        {"[detPgtoFer", 0, 1, "01",
         [](const std::string& i, const std::string& v) {
           return L{"codCateg=101", "matricula=" + i, "dtIniGoz=10/02/2024", "qtDias=30", "vrLiq=" + v};
         },
         "vrLiq", "detPgtoFer", "matricula", "vrLiq", true},
-       {"[detRubrFer", 3, 2, "011", Rubrica, "", "detRubrFer", "codRubr", "vrRubr"},
+       {"[detRubrFer", 3, 2, "011", RubricaNumeracao, "", "detRubrFer", "codRubr", "vrRubr"},
        {"[penAlim", 4, 2, "01101",
         [](const std::string& i, const std::string& v) {
           return L{"cpfBenef=11144477735", "dtNasctoBenef=01/01/2010", "nmBenefic=" + i, "vlrPensao=" + v};
@@ -454,7 +454,7 @@ struct TLido {
   std::string Erro;
 };
 
-TLido Lido(const TArvore& a, const TTexto& t) {
+TLido LidoDaArvore(const TArvore& a, const TTexto& t) {
   TLido r{a, ""};
   const std::vector<TTipo>& tipos = a.Leitor->Tipos;
   auto tipo = [&](int n) { return a.Nos[static_cast<size_t>(n)].Tipo; };
@@ -582,9 +582,9 @@ void Observar(const std::vector<TTipo>& Tipos, xmlNode* n, std::vector<std::stri
 
 // The tree as the event of layout Versao must carry it. S-1.0 writes one payment per payroll
 // detail, with the detail's demonstrative and net value, and no rubric paid in total.
-std::string Esperado(const TArvore& a, int No, TVersaoeSocial Versao);
+std::string EsperadoNumeracao(const TArvore& a, int No, TVersaoeSocial Versao);
 
-std::string Esperado(const TArvore& a, TVersaoeSocial Versao) {
+std::string EsperadoNumeracao(const TArvore& a, TVersaoeSocial Versao) {
   std::vector<std::string> r;
   for (int raiz : Raizes(a)) {
     const TNo& no = a.Nos[static_cast<size_t>(raiz)];
@@ -595,17 +595,17 @@ std::string Esperado(const TArvore& a, TVersaoeSocial Versao) {
       }
       continue;
     }
-    r.push_back(Esperado(a, raiz, Versao));
+    r.push_back(EsperadoNumeracao(a, raiz, Versao));
   }
   return Canonico(r);
 }
 
-std::string Esperado(const TArvore& a, int No, TVersaoeSocial Versao) {
+std::string EsperadoNumeracao(const TArvore& a, int No, TVersaoeSocial Versao) {
   const TNo& no = a.Nos[static_cast<size_t>(No)];
   const TTipo& t = a.Leitor->Tipos[static_cast<size_t>(no.Tipo)];
   std::vector<std::string> filhos;
   if (!t.Montante.empty()) filhos.push_back("=" + no.Valor);
-  for (int f : no.Filhos) filhos.push_back(Esperado(a, f, Versao));
+  for (int f : no.Filhos) filhos.push_back(EsperadoNumeracao(a, f, Versao));
   const std::string id = a.Leitor->Arquivo == "S1210.ini" && no.Tipo == 0 ? "2024-02-" + no.Id : no.Id;
   return t.Grupo + ":" + id + "{" + Canonico(filhos) + "}";
 }
@@ -717,9 +717,9 @@ protected:
     violacoes.push_back({c, Onde + ": " + Texto});
   }
 
-  // A file that must give the tree as the rules read it (Lido), or the error they give.
+  // A file that must give the tree as the rules read it (LidoDaArvore), or the error they give.
   void ConferirArvore(const TArvore& a, const TTexto& t, const std::string& Onde) {
-    const TLido lido = Lido(a, t);
+    const TLido lido = LidoDaArvore(a, t);
     if (!lido.Erro.empty() && lido.Erro.rfind("terminou", 0) == 0)
       return ConferirErro(a, t, "", 0, Onde, lido.Erro);
     ++casos;
@@ -735,7 +735,7 @@ protected:
                    "esperado o erro \"" + erroEsperado + "\"\nobtido   " + obtido);
         continue;
       }
-      const std::string esperado = Esperado(lido.Arvore, v);
+      const std::string esperado = EsperadoNumeracao(lido.Arvore, v);
       if (obtido == esperado) continue;
       Violacao(obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde + " " + VersaoeSocialToStr(v),
                "esperado " + esperado + "\nobtido   " + obtido);
@@ -751,7 +751,7 @@ protected:
     if (erro.empty()) {
       // Built anyway: another tree when an amount went elsewhere.
       const std::string obtido = Construir(*a.Leitor, Leiautes(a)[0]);
-      Violacao(obtido == Esperado(a, Leiautes(a)[0]) || obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde,
+      Violacao(obtido == EsperadoNumeracao(a, Leiautes(a)[0]) || obtido.rfind("erro: ", 0) == 0 ? clOutra : clFora, Onde,
                "importado sem erro; " + obtido);
       return;
     }
@@ -814,7 +814,7 @@ protected:
       // A damaged parent in a file that is also ambiguous (a statement without establishment before
       // another one's, in the payroll's numbering) may stop the import at either fault.
       auto conferirDano = [&](const TTexto& t, const std::string& Secao, int Linha, const std::string& Onde) {
-        if (Lido(a, t).Erro.rfind("terminou", 0) == 0 &&
+        if (LidoDaArvore(a, t).Erro.rfind("terminou", 0) == 0 &&
             Importar(*a.Leitor, t.Linhas).find("terminou sem nenhuma seção") != std::string::npos) {
           ++casos;
           return;

@@ -59,7 +59,7 @@ using folhatest::TPastaExportacao;
 const std::set<std::string> kSubconjuntoSanitizers = {"S1000.ini", "S1010.ini", "S1020.ini", "S1299.ini",
                                                       "S2190.ini", "S2230.ini"};
 
-std::string Min(const std::string& s) {
+std::string MinusculoFolha(const std::string& s) {
   std::string r = s;
   for (char& c : r)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -102,12 +102,12 @@ No Converter(xmlNode* n) {
   return r;
 }
 
-void Folhas(const No& n, std::multiset<std::string>& r) {
+void FolhasDaArvore(const No& n, std::multiset<std::string>& r) {
   if (n.filhos.empty()) r.insert(n.nome + "=" + n.texto);
-  for (const No& f : n.filhos) Folhas(f, r);
+  for (const No& f : n.filhos) FolhasDaArvore(f, r);
 }
 bool TemElemento(const No& n, const std::string& e) {
-  if (Min(n.nome) == e) return true;
+  if (MinusculoFolha(n.nome) == e) return true;
   for (const No& f : n.filhos)
     if (TemElemento(f, e)) return true;
   return false;
@@ -121,7 +121,7 @@ void Nomes(const No& n, std::set<std::string>& r) {
 // name starts with Derivado, when given: what the program writes for e).
 bool Removivel(const No& n, const std::string& e, const std::string& Derivado = "") {
   if (n.filhos.empty())
-    return n.texto.empty() ? true : Min(n.nome) == e || (!Derivado.empty() && Min(n.nome).rfind(Derivado, 0) == 0);
+    return n.texto.empty() ? true : MinusculoFolha(n.nome) == e || (!Derivado.empty() && MinusculoFolha(n.nome).rfind(Derivado, 0) == 0);
   for (const No& f : n.filhos)
     if (!Removivel(f, e, Derivado)) return false;
   return true;
@@ -180,8 +180,8 @@ std::string OutroValor(const std::string& v) {
   }
   if (v.size() == 10 && (v[2] == '/' || v[2] == '-')) return std::string(v[0] == '0' && v[1] == '2' ? "03" : "02") + v.substr(2);
   if (v.find(',') != std::string::npos) return "1234,56";
-  if (Min(v) == "s") return "N";
-  if (Min(v) == "n") return "S";
+  if (MinusculoFolha(v) == "s") return "N";
+  if (MinusculoFolha(v) == "n") return "S";
   return v + "Z";
 }
 
@@ -267,9 +267,9 @@ protected:
   }
   static bool NomeiaAChave(const std::string& Erro, const std::string& Arquivo, const std::string& ChaveIni,
                            const std::string& E = "") {
-    const std::string e = Min(Erro);
-    return e.find(Min(Arquivo)) != std::string::npos &&
-           (PalavraInteira(e, Min(ChaveIni)) || (!E.empty() && e.find("campo " + E) != std::string::npos) ||
+    const std::string e = MinusculoFolha(Erro);
+    return e.find(MinusculoFolha(Arquivo)) != std::string::npos &&
+           (PalavraInteira(e, MinusculoFolha(ChaveIni)) || (!E.empty() && e.find("campo " + E) != std::string::npos) ||
             (!E.empty() && e.find(" " + E + ",") != std::string::npos) ||
             (!E.empty() && e.find(" " + E + ":") != std::string::npos));
   }
@@ -282,7 +282,7 @@ protected:
                           std::vector<std::pair<std::vector<std::string>, std::string>>& r) {
     for (const No& f : n.filhos) {
       caminho.push_back(f.nome);
-      if (Min(f.nome) == e) r.push_back({caminho, f.texto});
+      if (MinusculoFolha(f.nome) == e) r.push_back({caminho, f.texto});
       Ocorrencias(f, e, caminho, r);
       caminho.pop_back();
     }
@@ -361,13 +361,13 @@ protected:
 
   static std::pair<std::string, std::string> Classificar(const No& B, const No& V, const std::string& E) {
     std::multiset<std::string> fb, fv, falta, sobra;
-    Folhas(B, fb);
-    Folhas(V, fv);
+    FolhasDaArvore(B, fb);
+    FolhasDaArvore(V, fv);
     std::set_difference(fb.begin(), fb.end(), fv.begin(), fv.end(), std::inserter(falta, falta.end()));
     std::set_difference(fv.begin(), fv.end(), fb.begin(), fb.end(), std::inserter(sobra, sobra.end()));
     auto soE = [&](const std::multiset<std::string>& m) {
       for (const std::string& f : m)
-        if (Min(f.substr(0, f.find('='))) != E) return false;
+        if (MinusculoFolha(f.substr(0, f.find('='))) != E) return false;
       return true;
     };
     auto juntar = [](const std::multiset<std::string>& m) {
@@ -390,7 +390,7 @@ protected:
       return {"code", "recusa sem a chave ou o valor: " + V.erro.substr(0, 300)};
     }
     // The given value written in its element, which the schema then refuses, is the value as given.
-    if (!V.esquema.empty() && !(Min(V.esquema).find(E + "'") != std::string::npos &&
+    if (!V.esquema.empty() && !(MinusculoFolha(V.esquema).find(E + "'") != std::string::npos &&
                                 V.esquema.find("'" + Fora + "'") != std::string::npos))
       return {"code", "esquema: " + V.esquema.substr(0, 300)};
     if (!V.esquema.empty()) return {};
@@ -400,14 +400,14 @@ protected:
       if (V.eventos[i] == Base.eventos[i]) continue;
       iguais = false;
       std::multiset<std::string> fb, fv, falta, sobra;
-      Folhas(Base.eventos[i], fb);
-      Folhas(V.eventos[i], fv);
+      FolhasDaArvore(Base.eventos[i], fb);
+      FolhasDaArvore(V.eventos[i], fv);
       std::set_difference(fb.begin(), fb.end(), fv.begin(), fv.end(), std::inserter(falta, falta.end()));
       std::set_difference(fv.begin(), fv.end(), fb.begin(), fb.end(), std::inserter(sobra, sobra.end()));
       bool ok = !sobra.empty();
       for (const std::string& f : sobra)
-        ok = ok && Min(f.substr(0, f.find('='))) == E && (Conversao || MesmoValor(f.substr(f.find('=') + 1), Fora));
-      for (const std::string& f : falta) ok = ok && Min(f.substr(0, f.find('='))) == E;
+        ok = ok && MinusculoFolha(f.substr(0, f.find('='))) == E && (Conversao || MesmoValor(f.substr(f.find('=') + 1), Fora));
+      for (const std::string& f : falta) ok = ok && MinusculoFolha(f.substr(0, f.find('='))) == E;
       if (!ok) {
         std::string d;
         for (const std::string& f : sobra) d += " +" + f;
@@ -441,7 +441,7 @@ protected:
         if (V.eventos[i] == Base.eventos[i]) continue;
         std::string numero = E;
         const std::function<void(const No&)> achar = [&](const No& n) {
-          if (n.filhos.empty() && !K.valor.empty() && n.texto == K.valor) numero = Min(n.nome);
+          if (n.filhos.empty() && !K.valor.empty() && n.texto == K.valor) numero = MinusculoFolha(n.nome);
           for (const No& f : n.filhos) achar(f);
         };
         achar(Base.eventos[i]);

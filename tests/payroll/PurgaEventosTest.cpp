@@ -71,12 +71,12 @@ protected:
 };
 
 // The employer being sent: inscription kind 1 and its 14 digits, as its events' Ids carry them.
-const std::string kEmpregador = "111222333000181";
-const std::set<std::string> kEmpregadores = {kEmpregador};
+const std::string kEmpregadorPurga = "111222333000181";
+const std::set<std::string> kEmpregadores = {kEmpregadorPurga};
 
 TEST_F(PurgaPasta, RemoveSoOsEventosAntigosDoEmpregadorNuncaOutrosArquivosNemSubpastas) {
   const std::string pasta = dir.File("saida") + "/";
-  const std::string e = kEmpregador;
+  const std::string e = kEmpregadorPurga;
   const std::vector<std::string> eventos = {pasta + e + "20210305143015" + "00001-S-1000-0.xml",
                                             pasta + e + "20210201080000" + "00002-S-2200-1.xml",
                                             pasta + e + "1-S-1210-10.xml"};
@@ -137,7 +137,7 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pasta);
-    const std::string evento = platform::IncludeTrailingPathDelimiter(c.pasta) + kEmpregador + "1-S-1000-0.xml";
+    const std::string evento = platform::IncludeTrailingPathDelimiter(c.pasta) + kEmpregadorPurga + "1-S-1000-0.xml";
     const bool criar = c.pasta != "/";
     if (criar) Escrever(evento);
     try {
