@@ -5,7 +5,7 @@
 // each other code of that list (a sample of eight for lists of more than twenty; where the layout
 // has a pattern, the 2.05.00 list and the codes the S-1.0 conditions name: CodigosDoPortao.h); a key
 // whose element the events hold but whose value none carries as written (an ordinal, a flag the
-// reader turns into a layout's code) is given the file's own codes (CodigosDoArquivo); and it is a
+// reader turns into a layout's code) is given the file's own codes (CodigosPropriosDoArquivo); and it is a
 // gate when some code adds or removes elements other than its own. For each gate and each of its codes,
 // as on the INI road (PropriedadeCodigosDecisivosIniTest.cpp):
 //   - every other key given whose value the file's events send (or a Log line names) is, with that
@@ -174,7 +174,7 @@ bool Logada(const folhatest::TExecucaoFolha& x, const Chave& k) {
 // flag the reader turns into a layout's code): the other one-digit codes of its width ("0" to "9",
 // "00" to "09") or the other letter of "S"/"N". Which of them the file admits the builder tells:
 // one it refuses naming the key is no code of the file.
-std::vector<std::string> CodigosDoArquivo(const std::string& Valor) {
+std::vector<std::string> CodigosPropriosDoArquivo(const std::string& Valor) {
   std::vector<std::string> r;
   if (Valor == "S" || Valor == "N") return {Valor == "S" ? "N" : "S"};
   if (Valor.empty() || Valor.size() > 2 || Valor.find_first_not_of("0123456789") != std::string::npos) return r;
@@ -257,7 +257,7 @@ protected:
       if (k.valor.empty()) continue;
       const std::vector<const TFolhaEvento*> proprias = FolhasDaChave(completo, elemento[i], k.valor);
       // A key whose value an event carries: the codes of its element's list (ListaDoElemento); one
-      // whose value none carries as written: the file's own codes (CodigosDoArquivo).
+      // whose value none carries as written: the file's own codes (CodigosPropriosDoArquivo).
       std::vector<std::string> codigos;
       if (!proprias.empty()) {
         codigos = propriedades::portas::CodigosASondar(
@@ -266,7 +266,7 @@ protected:
             k.valor, kCodigosPorListaFolha, kAmostraFolha);
       } else if (std::any_of(completo.nomes.begin(), completo.nomes.end(),
                              [&](const std::string& n) { return Minusculas(n) == elemento[i]; })) {
-        codigos = CodigosDoArquivo(k.valor);
+        codigos = CodigosPropriosDoArquivo(k.valor);
       }
       if (codigos.empty()) continue;
       const std::string elementoOriginal = proprias.empty() ? elemento[i] : proprias.front()->caminho.back();
