@@ -29,3 +29,12 @@ bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRe
 }
 
 bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao == ve02_05_00 || Versao == veS01_00_00; }
+
+bool InfoDeficienciaEnviada(const TInfoDeficiencia& Def) noexcept {
+  return Def.DefFisica == tpSim || Def.DefVisual == tpSim || Def.DefAuditiva == tpSim || Def.DefMental == tpSim ||
+         Def.DefIntelectual == tpSim || Def.ReabReadap == tpSim;
+}
+
+bool InfoCotaSemDeficiencia(TVersaoeSocial Versao, const TInfoDeficiencia& Def) noexcept {
+  return Versao == veS01_00_00 && Def.infoCota == snfSim && !InfoDeficienciaEnviada(Def);
+}

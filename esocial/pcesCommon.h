@@ -367,7 +367,22 @@ public:
   tpSimNao ReabReadap{};
   tpSimNaoFacultativo infoCota{};  // snfNada: not informed
   std::string Observacao;
+  // The group was given (an INI section, or a payroll record's key): with no flag "S" it is not
+  // written, and the writer names it in the Log.
+  bool Informado = false;
 };
+
+// The disability group (infoDeficiencia of S-2200, S-2205 and S-2300): the one rule of the INI
+// readers, the writers and the payroll builders.
+//  - Written only for a worker with a disability or rehabilitated (a flag "S"). Given with every
+//    flag "N" it is not written (absence says the same), and the writer names the group and the
+//    keys given in the Log: infoCota and observacao are then not sent either.
+//  - S-1.0 infoCota: "Somente pode ser informado [S] se pelo menos um dos campos a seguir estiver
+//    preenchido com [S]": "S" with every flag "N" is refused naming infoCota (InfoCotaSemDeficiencia).
+//    Earlier layouts: "Esta validação não deve ser realizada quando se tratar de evento enviado em
+//    versão do leiaute anterior a S-1.0": not refused, logged with the group.
+bool InfoDeficienciaEnviada(const TInfoDeficiencia& Def) noexcept;
+bool InfoCotaSemDeficiencia(TVersaoeSocial Versao, const TInfoDeficiencia& Def) noexcept;
 
 class TDependenteCollectionItem {
 public:

@@ -706,3 +706,54 @@ TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Facts given where the layout writes no element for them: the disability group with every flag N
+// (not written: its keys named in one Log line, infoCota S refused where S-1.0 forbids it), and the
+// working hours' descriptions each layout lacks (2.x: dscJorn, horNoturno; S-1.0: dscTpJorn).
+TEST_F(S2200Ini, FactsTheLayoutDoesNotWriteAreNamedInTheLogOrRefused) {
+  const auto trocar = esocialtest::TrocarLinhaPresente;
+  const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
+  const std::string s10SemDef = trocar(s10, "defFisica=S", "defFisica=N");
+  const std::string baseSemDef = trocar(base, "defFisica=S", "defFisica=N");
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto;
+    std::vector<std::string> nomeados;  // each in one Log line of the load
+    std::string erro;                   // or the load is refused so
+  } casos[] = {
+      {veS01_00_00, s10SemDef, {"S-2200: infoDeficiencia sem deficiência informada (defFisica, defVisual, defAuditiva, "
+                                "defMental, defIntelectual, reabReadap, infoCota, observacao) e não será enviado"}, ""},
+      {ve02_05_00, baseSemDef, {"infoDeficiencia sem deficiência informada (defFisica, defVisual, defAuditiva, defMental, "
+                                "defIntelectual, reabReadap, infoCota, observacao)",
+                                "dscJorn não cabe no leiaute 2.05.00", "horNoturno não cabe no leiaute 2.05.00"}, ""},
+      // 2.x: the quota's check is S-1.0's own ("não deve ser realizada ... anterior a S-1.0").
+      {ve02_05_00, trocar(baseSemDef, "infoCota=N", "infoCota=S"), {"reabReadap, infoCota, observacao)"}, ""},
+      {veS01_00_00, trocar(s10SemDef, "infoCota=N", "infoCota=S"), {},
+       "Evento evtAdmissao, seção [infoDeficiencia], chave infoCota: valor \"S\" informado com todas as deficiências e "
+       "reabReadap N, que não o admite no leiaute S-1.0; o evento não foi carregado."},
+      {veS01_00_00, trocar(s10SemDef, "tpJornada=9", "tpJornada=9\ndscTpJorn=JORNADA ESPECIAL"),
+       {"S-2200: dscTpJorn não cabe no leiaute S-1.0 e não será enviado"}, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(&k - casos);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    if (!k.erro.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), k.erro);
+      continue;
+    }
+    const std::string xml = Ler(ev, k.texto);
+    EXPECT_FALSE(Tem(xml, "infoDeficiencia")) << xml;
+    const std::string log = ev.AlertasLeiaute().Text();
+    for (const std::string& n : k.nomeados) EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+  }
+  // With a flag S the group is sent whole, and no Log line names it.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtAdmissao ev(c.get());
+  EXPECT_NE(Ler(ev, s10).find("<observacao>USA CADEIRA DE RODAS</observacao>"), std::string::npos);
+  EXPECT_EQ(ev.AlertasLeiaute().Text().find("infoDeficiencia"), std::string::npos);
+}
+
+}  // namespace
