@@ -636,6 +636,15 @@ bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRe
 // 2.04.01 and 2.04.02 have no such element (given there, the writer names it in the Log).
 bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept;
 
+// What a layout asks of a group that a code of the bond decides: nothing (Livre: "OC", "F", or no
+// rule, as in every 2.x layout), the group present (Exigido: "O") or absent (Vedado: "N").
+enum class TExigenciaGrupo { Livre, Exigido, Vedado };
+// The succession of the bond (sucessaoVinc), S-1.0: "O (se tpAdmissao = [2, 3, 4, 7] ou tpProv = [5,
+// 8]); N (nos demais casos)". TpAdmissao and TpProv are the codes given ("" for a regime group not
+// given).
+TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view TpAdmissao,
+                                      std::string_view TpProv) noexcept;
+
 class TDescAtividadeCollectionItem {
 public:
   std::string descAtivDesemp;

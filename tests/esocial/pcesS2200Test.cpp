@@ -46,7 +46,7 @@ void PreencherVinculo(TVinculo& v, TVersaoeSocial versao, bool Extras, bool Esta
   } else {
     TInfoCeletista& c = v.infoRegimeTrab.InfoCeletista;
     c.DtAdm = Dia(2024, 1, 15);
-    c.TpAdmissao = taAdmissao;
+    c.TpAdmissao = taTransfEmpresaMesmoGrupoEconomico;  // a succession: the predecessor's bond goes
     c.IndAdmissao = iaNormal;
     if (Extras) c.nrProcTrab = "98765432109876543210";
     c.TpRegJor = rjSubmetidosHorarioTrabalho;
@@ -574,8 +574,10 @@ TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
   t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
-  // S-1.0 has no remuneration nor term for a servant.
-  t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao");
+  // S-1.0 has no remuneration nor term for a servant, nor a predecessor's bond for an appointment
+  // that is no succession.
+  t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao"),
+                               "sucessaoVinc");
   t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
        "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
   TEvtAdmissao ev(c.get());
@@ -653,7 +655,7 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
        "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
       {"racaCor=1", "racaCor=X", "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor \"X\" inválido."},
       // Admission kind 7 exists in S-1.0 only.
-      {"tpAdmissao=1", "tpAdmissao=7", "Evento evtAdmissao, seção [infoCeletista], chave tpAdmissao: valor \"7\" inválido."},
+      {"tpAdmissao=2", "tpAdmissao=7", "Evento evtAdmissao, seção [infoCeletista], chave tpAdmissao: valor \"7\" inválido."},
   };
   for (const Caso& k : casos) {
     TEvtAdmissao ev(c.get());
@@ -675,9 +677,52 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
 TEST_F(S2200Ini, AdmissionKind7IsWrittenInS10) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtAdmissao ev(c.get());
-  const std::string xml = Ler(ev, esocialtest::TrocarLinha(base, "tpAdmissao=1", "tpAdmissao=7"));
+  const std::string xml = Ler(ev, esocialtest::TrocarLinha(base, "tpAdmissao=2", "tpAdmissao=7"));
   EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.TpAdmissao, taTransfEmpresaSucedidaInapta);
   EXPECT_NE(xml.find("<tpAdmissao>7</tpAdmissao>"), std::string::npos) << xml;
+}
+
+// S-1.0 has the predecessor's bond for the kinds of admission of a succession only: given with another
+// kind it is refused naming that kind, and missing with such a kind its required key is named. 2.x sets
+// no such condition: the group given goes whatever the kind.
+TEST_F(S2200Ini, SuccessionOnlyWithTheKindsOfAdmissionThatAreOne) {
+  const std::string semSucessao = [&] {
+    std::string t = base;
+    const size_t i = t.find("[sucessaoVinc]");
+    const size_t fim = t.find("\n[", i + 1);
+    return t.erase(i, fim - i + 1);
+  }();
+  struct Caso {
+    TVersaoeSocial versao;
+    std::string texto, tpAdmissao, mensagem;  // mensagem "": built, sucessaoVinc as given
+  };
+  const auto semLugar = [](const std::string& tpAdmissao) {
+    return "Evento evtAdmissao, seção [sucessaoVinc], chave tpInscAnt: valor \"1\" informado com a chave tpAdmissao \"" +
+           tpAdmissao + "\" da seção [infoCeletista], que não o admite; o evento não foi carregado.";
+  };
+  const Caso casos[] = {
+      {veS01_00_00, base, "1", semLugar("1")},
+      {veS01_00_00, base, "5", semLugar("5")},
+      {veS01_00_00, semSucessao, "3", "Evento evtAdmissao, seção [sucessaoVinc], chave cnpjEmpregAnt: valor não informado."},
+      {veS01_00_00, semSucessao, "1", ""},
+      {veS01_00_00, base, "4", ""},
+      {ve02_05_00, base, "1", ""},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tpAdmissao);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    const std::string texto = esocialtest::TrocarLinha(k.texto, "tpAdmissao=2", "tpAdmissao=" + k.tpAdmissao);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    const std::string xml = Ler(ev, texto);
+    const bool dado = k.texto == base;
+    EXPECT_EQ(xml.find("<matricAnt>MAT-0000</matricAnt><dtTransf>2023-12-31</dtTransf>") != std::string::npos, dado)
+        << xml;
+  }
 }
 
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
