@@ -29,3 +29,20 @@ bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRe
 }
 
 bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao == ve02_05_00 || Versao == veS01_00_00; }
+
+TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view TpAdmissao,
+                                      std::string_view TpProv) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  const bool sucessao = TpAdmissao == "2" || TpAdmissao == "3" || TpAdmissao == "4" || TpAdmissao == "7" ||
+                        TpProv == "5" || TpProv == "8";
+  return sucessao ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Vedado;
+}
+
+bool InfoDeficienciaEnviada(const TInfoDeficiencia& Def) noexcept {
+  return Def.DefFisica == tpSim || Def.DefVisual == tpSim || Def.DefAuditiva == tpSim || Def.DefMental == tpSim ||
+         Def.DefIntelectual == tpSim || Def.ReabReadap == tpSim;
+}
+
+bool InfoCotaSemDeficiencia(TVersaoeSocial Versao, const TInfoDeficiencia& Def) noexcept {
+  return Versao == veS01_00_00 && Def.infoCota == snfSim && !InfoDeficienciaEnviada(Def);
+}

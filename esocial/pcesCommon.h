@@ -367,7 +367,22 @@ public:
   tpSimNao ReabReadap{};
   tpSimNaoFacultativo infoCota{};  // snfNada: not informed
   std::string Observacao;
+  // The group was given (an INI section, or a payroll record's key): with no flag "S" it is not
+  // written, and the writer names it in the Log.
+  bool Informado = false;
 };
+
+// The disability group (infoDeficiencia of S-2200, S-2205 and S-2300): the one rule of the INI
+// readers, the writers and the payroll builders.
+//  - Written only for a worker with a disability or rehabilitated (a flag "S"). Given with every
+//    flag "N" it is not written (absence says the same), and the writer names the group and the
+//    keys given in the Log: infoCota and observacao are then not sent either.
+//  - S-1.0 infoCota: "Somente pode ser informado [S] se pelo menos um dos campos a seguir estiver
+//    preenchido com [S]": "S" with every flag "N" is refused naming infoCota (InfoCotaSemDeficiencia).
+//    Earlier layouts: "Esta validação não deve ser realizada quando se tratar de evento enviado em
+//    versão do leiaute anterior a S-1.0": not refused, logged with the group.
+bool InfoDeficienciaEnviada(const TInfoDeficiencia& Def) noexcept;
+bool InfoCotaSemDeficiencia(TVersaoeSocial Versao, const TInfoDeficiencia& Def) noexcept;
 
 class TDependenteCollectionItem {
 public:
@@ -620,6 +635,15 @@ bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRe
 // The object of a contract for a determined fact (objDet, with tpContr 3) exists from 2.05.00 on:
 // 2.04.01 and 2.04.02 have no such element (given there, the writer names it in the Log).
 bool ObjDetNoLeiaute(TVersaoeSocial Versao) noexcept;
+
+// What a layout asks of a group that a code of the bond decides: nothing (Livre: "OC", "F", or no
+// rule, as in every 2.x layout), the group present (Exigido: "O") or absent (Vedado: "N").
+enum class TExigenciaGrupo { Livre, Exigido, Vedado };
+// The succession of the bond (sucessaoVinc), S-1.0: "O (se tpAdmissao = [2, 3, 4, 7] ou tpProv = [5,
+// 8]); N (nos demais casos)". TpAdmissao and TpProv are the codes given ("" for a regime group not
+// given).
+TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view TpAdmissao,
+                                      std::string_view TpProv) noexcept;
 
 class TDescAtividadeCollectionItem {
 public:

@@ -474,9 +474,16 @@ void TeSocialEvento::GerarTrabImig(const TtrabImig& pTrabImig) {
 
 void TeSocialEvento::GerarInfoDeficiencia(const TInfoDeficiencia& pInfoDeficiencia, int pTipo) {
   const TInfoDeficiencia& d = pInfoDeficiencia;
-  if (d.DefFisica != tpSim && d.DefVisual != tpSim && d.DefAuditiva != tpSim && d.DefMental != tpSim &&
-      d.DefIntelectual != tpSim && d.ReabReadap != tpSim)
+  if (!InfoDeficienciaEnviada(d)) {
+    // Given with no flag "S": not written; the group and the keys given are named in the Log.
+    if (d.Informado) {
+      std::string chaves = "defFisica, defVisual, defAuditiva, defMental, defIntelectual, reabReadap";
+      if (pTipo != 3 && d.infoCota != snfNada) chaves += ", infoCota";
+      if (!d.Observacao.empty()) chaves += ", observacao";
+      AlertarDadoSemEfeito("infoDeficiencia", "sem deficiência informada (" + chaves + ")");
+    }
     return;
+  }
   Gerador.wGrupo("infoDeficiencia");
   Gerador.wCampo(tcStr, "", "defFisica", 1, 1, 1, SimNaoToStr(d.DefFisica));
   Gerador.wCampo(tcStr, "", "defVisual", 1, 1, 1, SimNaoToStr(d.DefVisual));
@@ -1176,8 +1183,16 @@ void TeSocialEvento::GerarHorContratualContrato(const THorContratual& pHorContra
   if (HorContratualEnviado(VersaoDF, !pInfoCeletista.cnpjSindCategProf.empty(), pInfoCeletista.TpRegJor, pDtDeslig,
                            h.Informado, h.horario.Count() > 0))
     GerarHorContratual(h);
-  // The days of the schedule given where the layout has none (S-1.0), with or without the group.
+  // The days of the schedule given where the layout has none (S-1.0), with or without the group;
+  // so the description of the journey and the night work (S-1.0 only) and the description of the
+  // kind of journey (2.x only).
   if (!HorarioNoLeiaute(VersaoDF) && h.horario.Count() > 0) AlertarDadoSemLugar("horario");
+  if (Em2xGrupos(VersaoDF)) {
+    if (!h.dscJorn.empty()) AlertarDadoSemLugar("dscJorn");
+    if (h.horNoturno != snfNada) AlertarDadoSemLugar("horNoturno");
+  } else if (!h.dscTpJorn.empty()) {
+    AlertarDadoSemLugar("dscTpJorn");
+  }
 }
 
 void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {

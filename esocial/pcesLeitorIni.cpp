@@ -774,6 +774,9 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
       def.infoCota = o.InfoCotaObrigatoria ? CodigoObrigatorio(sec, "infoCota", StrToSimNaoFacultativo)
                                            : Codigo(sec, "infoCota", "", StrToSimNaoFacultativo);
     def.Observacao = Texto(sec, "observacao");
+    def.Informado = true;
+    if (InfoCotaSemDeficiencia(FVersao, def))
+      ValorSemLugar(sec, "infoCota", "com todas as deficiências e reabReadap N");
   } else {
     // No disability given: none is reported (the record's initial "S" would report every one).
     def.DefFisica = def.DefVisual = def.DefAuditiva = def.DefMental = def.DefIntelectual = def.ReabReadap = tpNao;

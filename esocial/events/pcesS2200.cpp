@@ -156,15 +156,29 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
                                    ini.Texto("vinculo", "tpRegTrab"));
     // The working hours by the writer's rule (HorContratualEnviado), the termination included.
     ini.LerContrato(v.infoContrato, true, clt, v.desligamento.DtDeslig, gruposExigidos);
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+
+    // The succession of the bond, by the kind of admission or appointment: given where the layout
+    // has no place for it, refused naming that kind; required where the kind is a succession.
+    const bool celetista = ini.SecaoComValor("infoCeletista");
+    const bool estatutario = ini.ExisteSecao("infoEstatutario");
+    const TExigenciaGrupo sucessao =
+        SucessaoVincExigencia(versao, celetista ? TpAdmissaoToStr(clt.TpAdmissao) : "",
+                              estatutario ? TpProvToStr(v.infoRegimeTrab.InfoEstatutario.tpProv) : "");
+    if (sucessao == TExigenciaGrupo::Vedado && ini.SecaoComValor("sucessaoVinc")) {
+      const char* secaoSeletor = estatutario && !celetista ? "infoEstatutario" : "infoCeletista";
+      const char* seletor = estatutario && !celetista ? "tpProv" : "tpAdmissao";
+      ini.DependenteSemLugarEm("sucessaoVinc", ini.PrimeiraChaveComValor("sucessaoVinc"), secaoSeletor, seletor,
+                               ini.Texto(secaoSeletor, seletor));
+    }
 
     // The groups below are read when their section gives any value; their required keys are then
     // required (never dropped for the first key missing).
     sec = "sucessaoVinc";
-    if (ini.SecaoComValor(sec)) {
+    if (ini.SecaoComValor(sec) || sucessao == TExigenciaGrupo::Exigido) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
       s.cnpjEmpregAnt() = ini.TextoObrigatorio(sec, "cnpjEmpregAnt");
       // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.
-      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
       s.tpInscAnt() = versao != ve02_04_01 && versao != ve02_04_02
                           ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false)
                           : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);

@@ -297,6 +297,14 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
                      ? snfNada
                      : SimNaoOuNaoInformado("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
   CopiarSe(def.Observacao, r.InfoDeficienciaobservacao);
+  for (const std::string* valor :
+       {&r.InfoDeficienciaDefFisica, &r.InfoDeficienciaDefVisual, &r.InfoDeficienciaDefAuditiva,
+        &r.InfoDeficienciaDefMental, &r.InfoDeficienciaDefIntelectual, &r.InfoDeficienciaReabReadap,
+        &r.InfoDeficienciainfoCota, &r.InfoDeficienciaobservacao})
+    def.Informado = def.Informado || !Trim(*valor).empty();
+  if (InfoCotaSemDeficiencia(Versao, def))
+    ErroCampo("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota,
+              "S com todas as deficiências e ReabReadap N: o leiaute S-1.0 não o admite");
 
   // Dependants: every value is required but the name and the CPF, which are copied as they are.
   int numero = 0;
@@ -521,7 +529,13 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
       Folha.Leiaute() == veS01_00_00)
     ErroCampo("[HorContratual] dscJornada", r.HorContratualdscJorn,
               "a descrição da jornada é obrigatória no leiaute S-1.0");
-  h.dscJorn = r.HorContratualdscJorn;
+  // The description of the working day exists in S-1.0 only: given for a 2.x layout it is named in
+  // the Log as the file writes it, and not sent.
+  if (Folha.Leiaute() == veS01_00_00)
+    h.dscJorn = r.HorContratualdscJorn;
+  else if (!Trim(r.HorContratualdscJorn).empty())
+    Folha.Janela().AdicionarLog("S-2200: [HorContratual] dscJornada não cabe no leiaute " +
+                                NomeLeiaute(Folha.Leiaute()) + " e não será enviado.");
   int numero = 0;
   // The schedule days exist in the 2.x layouts only, where each goes with its day and code. S-1.0
   // describes the working day in words: there nothing is demanded of them, and the writer names them

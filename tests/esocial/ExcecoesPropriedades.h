@@ -476,6 +476,10 @@ inline const std::vector<TExcecao> kExcecoes = {
 // section's first key the reader requires), not give the event less the group. One row per kind,
 // section and layouts; the reason quotes the rule. A test fails on a row no fixture needs any more.
 inline const std::vector<TExcecao> kGruposExigidos = {
+    {"S-2200", "sucessaoVinc", "cnpjEmpregAnt", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo sucessaoVinc: \"CONDICAO_GRUPO: O (se {tpAdmissao}(2200_vinculo_infoRegimeTrab_infoCeletista_"
+     "tpAdmissao) = [2, 3, 4, 7] ou {tpProv}(2200_vinculo_infoRegimeTrab_infoEstatutario_tpProv) = [5, 8]); N (nos "
+     "demais casos)\" (o texto dá tpAdmissao 2): sem a seção, o erro da sua primeira chave obrigatória"},
     {"S-2206", "horContratual", "tpJornada", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo horContratual: \"CONDICAO_GRUPO: O (se {tpRegJor}(../../infoRegimeTrab_infoCeletista_tpRegJor) = "
      "[1])\" (o texto dá tpRegJor 1): sem a seção, o erro da sua primeira chave obrigatória"},

@@ -617,7 +617,7 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
         EXPECT_GE(naLinha(linha), 1);
         EXPECT_FALSE(TemParte(xml, k.elemento)) << xml;
       } else {
-        EXPECT_EQ(naLinha("não cabe no leiaute"), 0);
+        EXPECT_EQ(naLinha(std::string(k.alerta) + " não cabe no leiaute"), 0);
         EXPECT_TRUE(TemParte(xml, k.elemento)) << xml;
       }
     }

@@ -1397,7 +1397,8 @@ TEST(GruposContrato, ContractByLayoutAndRegime) {
            "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horario><dia>1"
            "</dia><codHorContrat>H1</codHorContrat></horario></horContratual><filiacaoSindical><cnpjSindTrab>"
            "11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>Obs</observacao></observacoes>"
-           "</infoContrato>"},
+           "</infoContrato>",
+       {"/dscJorn() - : dscJorn não cabe no leiaute 2.05.00", "/horNoturno() - : horNoturno não cabe no leiaute 2.05.00"}},
       // 2.x writes the days: given, they are working hours given, optional for another regime and sent.
       {"2.x with another regime and schedule days: horContratual", ve02_04_01,
        Contrato(rjFuncoesEspecificadasIncisoIIArt62CLT, false),
@@ -1405,12 +1406,14 @@ TEST(GruposContrato, ContractByLayoutAndRegime) {
            "<horContratual><qtdHrsSem>44.00</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc><horario><dia>1"
            "</dia><codHorContrat>H1</codHorContrat></horario></horContratual>"
            "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>"
-           "Obs</observacao></observacoes></infoContrato>"},
+           "Obs</observacao></observacoes></infoContrato>",
+       {"dscJorn não cabe no leiaute 2.04.01", "horNoturno não cabe no leiaute 2.04.01"}},
       {"2.x with another regime and no working hours given: no horContratual", ve02_04_01,
        Contrato(rjFuncoesEspecificadasIncisoIIArt62CLT, false, false),
        "<infoContrato><codCargo>C1</codCargo>" + kSalarioDuracaoLocal +
            "<filiacaoSindical><cnpjSindTrab>11222333000181</cnpjSindTrab></filiacaoSindical><observacoes><observacao>"
-           "Obs</observacao></observacoes></infoContrato>"},
+           "Obs</observacao></observacoes></infoContrato>",
+       {"dscJorn não cabe no leiaute 2.04.01", "horNoturno não cabe no leiaute 2.04.01"}},
   });
 }
 
@@ -1742,7 +1745,12 @@ TEST_F(EventoCompletoGrupos, AdmissionInS10) {
                      "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
 }
 
-TEST_F(EventoCompletoGrupos, AdmissionIn0205) { VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao); }
+// 2.x has neither the description of the working day nor the night work: named, not sent.
+TEST_F(EventoCompletoGrupos, AdmissionIn0205) {
+  VerificarNoSchema(ve02_05_00, "evtAdmissao", Admissao,
+                    {"S-2200: dscJorn não cabe no leiaute 2.05.00 e não será enviado",
+                     "S-2200: horNoturno não cabe no leiaute 2.05.00 e não será enviado"});
+}
 
 TEST_F(EventoCompletoGrupos, StatutoryAdmissionOfADomesticAddressInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", [](TEventoGrupos& e) {

@@ -46,7 +46,7 @@ void PreencherVinculo(TVinculo& v, TVersaoeSocial versao, bool Extras, bool Esta
   } else {
     TInfoCeletista& c = v.infoRegimeTrab.InfoCeletista;
     c.DtAdm = Dia(2024, 1, 15);
-    c.TpAdmissao = taAdmissao;
+    c.TpAdmissao = taTransfEmpresaMesmoGrupoEconomico;  // a succession: the predecessor's bond goes
     c.IndAdmissao = iaNormal;
     if (Extras) c.nrProcTrab = "98765432109876543210";
     c.TpRegJor = rjSubmetidosHorarioTrabalho;
@@ -574,8 +574,10 @@ TEST_F(S2200Ini, StatutoryServantWithTheS10Indicators) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   std::string t = base.substr(0, base.find("[infoCeletista]")) + base.substr(base.find("[infoContrato]"));
   t = esocialtest::TrocarLinha(t, "tpRegTrab=1", "tpRegTrab=2");
-  // S-1.0 has no remuneration nor term for a servant.
-  t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao");
+  // S-1.0 has no remuneration nor term for a servant, nor a predecessor's bond for an appointment
+  // that is no succession.
+  t = esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(esocialtest::SemSecaoIni(t, "remuneracao"), "duracao"),
+                               "sucessaoVinc");
   t += "\n[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=02/01/2024\ndtPosse=10/01/2024\ndtExercicio=15/01/2024\n"
        "tpPlanRP=1\nnrProcJud=12345678901234567890\nindTetoRGPS=S\nindAbonoPerm=S\ndtIniAbono=01/02/2024\n";
   TEvtAdmissao ev(c.get());
@@ -653,7 +655,7 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
        "Evento evtAdmissao, seção [horContratual], chave qtdHrsSem: valor \"quarenta\" inválido."},
       {"racaCor=1", "racaCor=X", "Evento evtAdmissao, seção [trabalhador], chave racaCor: valor \"X\" inválido."},
       // Admission kind 7 exists in S-1.0 only.
-      {"tpAdmissao=1", "tpAdmissao=7", "Evento evtAdmissao, seção [infoCeletista], chave tpAdmissao: valor \"7\" inválido."},
+      {"tpAdmissao=2", "tpAdmissao=7", "Evento evtAdmissao, seção [infoCeletista], chave tpAdmissao: valor \"7\" inválido."},
   };
   for (const Caso& k : casos) {
     TEvtAdmissao ev(c.get());
@@ -675,9 +677,52 @@ TEST_F(S2200Ini, BadValuesNameEventSectionKeyAndValue) {
 TEST_F(S2200Ini, AdmissionKind7IsWrittenInS10) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtAdmissao ev(c.get());
-  const std::string xml = Ler(ev, esocialtest::TrocarLinha(base, "tpAdmissao=1", "tpAdmissao=7"));
+  const std::string xml = Ler(ev, esocialtest::TrocarLinha(base, "tpAdmissao=2", "tpAdmissao=7"));
   EXPECT_EQ(ev.Vinculo.infoRegimeTrab.InfoCeletista.TpAdmissao, taTransfEmpresaSucedidaInapta);
   EXPECT_NE(xml.find("<tpAdmissao>7</tpAdmissao>"), std::string::npos) << xml;
+}
+
+// S-1.0 has the predecessor's bond for the kinds of admission of a succession only: given with another
+// kind it is refused naming that kind, and missing with such a kind its required key is named. 2.x sets
+// no such condition: the group given goes whatever the kind.
+TEST_F(S2200Ini, SuccessionOnlyWithTheKindsOfAdmissionThatAreOne) {
+  const std::string semSucessao = [&] {
+    std::string t = base;
+    const size_t i = t.find("[sucessaoVinc]");
+    const size_t fim = t.find("\n[", i + 1);
+    return t.erase(i, fim - i + 1);
+  }();
+  struct Caso {
+    TVersaoeSocial versao;
+    std::string texto, tpAdmissao, mensagem;  // mensagem "": built, sucessaoVinc as given
+  };
+  const auto semLugar = [](const std::string& tpAdmissao) {
+    return "Evento evtAdmissao, seção [sucessaoVinc], chave tpInscAnt: valor \"1\" informado com a chave tpAdmissao \"" +
+           tpAdmissao + "\" da seção [infoCeletista], que não o admite; o evento não foi carregado.";
+  };
+  const Caso casos[] = {
+      {veS01_00_00, base, "1", semLugar("1")},
+      {veS01_00_00, base, "5", semLugar("5")},
+      {veS01_00_00, semSucessao, "3", "Evento evtAdmissao, seção [sucessaoVinc], chave cnpjEmpregAnt: valor não informado."},
+      {veS01_00_00, semSucessao, "1", ""},
+      {veS01_00_00, base, "4", ""},
+      {ve02_05_00, base, "1", ""},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tpAdmissao);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    const std::string texto = esocialtest::TrocarLinha(k.texto, "tpAdmissao=2", "tpAdmissao=" + k.tpAdmissao);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    const std::string xml = Ler(ev, texto);
+    const bool dado = k.texto == base;
+    EXPECT_EQ(xml.find("<matricAnt>MAT-0000</matricAnt><dtTransf>2023-12-31</dtTransf>") != std::string::npos, dado)
+        << xml;
+  }
 }
 
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
@@ -703,6 +748,57 @@ TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
         MensagemDe([&] { ev.LerArqIni(esocialtest::TrocarLinha(base, troca.first, troca.second)); });
     EXPECT_NE(m.find("chave " + chave + ": valor não informado."), std::string::npos) << m;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Facts given where the layout writes no element for them: the disability group with every flag N
+// (not written: its keys named in one Log line, infoCota S refused where S-1.0 forbids it), and the
+// working hours' descriptions each layout lacks (2.x: dscJorn, horNoturno; S-1.0: dscTpJorn).
+TEST_F(S2200Ini, FactsTheLayoutDoesNotWriteAreNamedInTheLogOrRefused) {
+  const auto trocar = esocialtest::TrocarLinhaPresente;
+  const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");
+  const std::string s10SemDef = trocar(s10, "defFisica=S", "defFisica=N");
+  const std::string baseSemDef = trocar(base, "defFisica=S", "defFisica=N");
+  const struct {
+    TVersaoeSocial versao;
+    std::string texto;
+    std::vector<std::string> nomeados;  // each in one Log line of the load
+    std::string erro;                   // or the load is refused so
+  } casos[] = {
+      {veS01_00_00, s10SemDef, {"S-2200: infoDeficiencia sem deficiência informada (defFisica, defVisual, defAuditiva, "
+                                "defMental, defIntelectual, reabReadap, infoCota, observacao) e não será enviado"}, ""},
+      {ve02_05_00, baseSemDef, {"infoDeficiencia sem deficiência informada (defFisica, defVisual, defAuditiva, defMental, "
+                                "defIntelectual, reabReadap, infoCota, observacao)",
+                                "dscJorn não cabe no leiaute 2.05.00", "horNoturno não cabe no leiaute 2.05.00"}, ""},
+      // 2.x: the quota's check is S-1.0's own ("não deve ser realizada ... anterior a S-1.0").
+      {ve02_05_00, trocar(baseSemDef, "infoCota=N", "infoCota=S"), {"reabReadap, infoCota, observacao)"}, ""},
+      {veS01_00_00, trocar(s10SemDef, "infoCota=N", "infoCota=S"), {},
+       "Evento evtAdmissao, seção [infoDeficiencia], chave infoCota: valor \"S\" informado com todas as deficiências e "
+       "reabReadap N, que não o admite no leiaute S-1.0; o evento não foi carregado."},
+      {veS01_00_00, trocar(s10SemDef, "tpJornada=9", "tpJornada=9\ndscTpJorn=JORNADA ESPECIAL"),
+       {"S-2200: dscTpJorn não cabe no leiaute S-1.0 e não será enviado"}, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(&k - casos);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    if (!k.erro.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), k.erro);
+      continue;
+    }
+    const std::string xml = Ler(ev, k.texto);
+    EXPECT_FALSE(Tem(xml, "infoDeficiencia")) << xml;
+    const std::string log = ev.AlertasLeiaute().Text();
+    for (const std::string& n : k.nomeados) EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+  }
+  // With a flag S the group is sent whole, and no Log line names it.
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtAdmissao ev(c.get());
+  EXPECT_NE(Ler(ev, s10).find("<observacao>USA CADEIRA DE RODAS</observacao>"), std::string::npos);
+  EXPECT_EQ(ev.AlertasLeiaute().Text().find("infoDeficiencia"), std::string::npos);
 }
 
 }  // namespace

@@ -125,10 +125,11 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
       "S-2206: dtIngrCarr não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCargo não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: horario não cabe no leiaute S-1.0 e não será enviado",
+      "S-2206: dscTpJorn não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 8) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 9) << ev.Gerador.ListaDeAlertas.Text();
 
   // The full INI text in S-1.0: signed, valid, the same alerts.
   {

@@ -3,6 +3,8 @@
 // fptabfun and the error path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -404,7 +406,7 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(h.dscTpJorn, "Jornada comum");
   EXPECT_EQ(h.tmpParc, tpLimitado26HorasSemanais);
   EXPECT_EQ(h.horNoturno, snfNao);
-  EXPECT_EQ(h.dscJorn, "Segunda a sexta");
+  EXPECT_EQ(h.dscJorn, "");  // S-1.0's alone (DescriptionOfTheWorkingDayOnlyInS10)
   ASSERT_EQ(h.horario.Count(), 2);
   EXPECT_EQ(h.horario[0]->Dia, diTercaFeira);
   EXPECT_EQ(h.horario[0]->CodHorContrat, "A1");
@@ -567,6 +569,62 @@ TEST_F(ConstrucaoS2200, YesNoRows) {
   // A worker with a disability states every flag: one left out is refused naming it, never "no".
   EsperarErro([](TS2200& r) { r.InfoDeficienciaDefFisica = ""; },
               "campo [infoDeficiencia] DefFisica, valor \"\": valor não informado");
+}
+
+// The description of the working day exists in S-1.0 only: there it is sent; for a 2.x layout it is
+// named in the Log as the file writes it, and not sent.
+TEST_F(ConstrucaoS2200, DescriptionOfTheWorkingDayOnlyInS10) {
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(v == veS01_00_00 ? "S-1.0" : "2.05.00");
+    janela.Componente().Configuracoes()->Geral()->VersaoDF = v;
+    janela.Log.clear();
+    TEvtAdmissao* e = Um([](TS2200&) {});
+    ASSERT_NE(e, nullptr) << Mensagem();
+    EXPECT_EQ(e->Vinculo.infoContrato.HorContratual.dscJorn, v == veS01_00_00 ? "Segunda a sexta" : "");
+    const std::string linha = "S-2200: [HorContratual] dscJornada não cabe no leiaute 2.05.00 e não será enviado.";
+    EXPECT_EQ(std::count(janela.Log.begin(), janela.Log.end(), linha), v == veS01_00_00 ? 0 : 1);
+  }
+}
+
+// A record whose disability flags are all N: the group is not sent, and the Log names it with the
+// keys given; infoCota S then states a quota S-1.0 refuses ("Somente pode ser informado [S] se pelo
+// menos um dos campos ... [S]"), which 2.x does not check.
+TEST_F(ConstrucaoS2200, DisabilityFlagsAllNoAreNamedInTheLogAndAQuotaWithoutOneRefusedInS10) {
+  const auto semDeficiencia = [](const char* cota) {
+    return [cota](TS2200& r) {
+      r.InfoDeficienciaDefFisica = r.InfoDeficienciaDefVisual = r.InfoDeficienciaDefAuditiva = "N";
+      r.InfoDeficienciaDefMental = r.InfoDeficienciaDefIntelectual = r.InfoDeficienciaReabReadap = "N";
+      r.InfoDeficienciainfoCota = cota;
+    };
+  };
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
+    for (const char* cota : {"N", "S"}) {
+      SCOPED_TRACE(std::string(v == veS01_00_00 ? "S-1.0 " : "2.05.00 ") + cota);
+      janela.Componente().Configuracoes()->Geral()->VersaoDF = v;
+      if (v == veS01_00_00 && std::string(cota) == "S") {
+        EsperarErro(semDeficiencia(cota), "campo [infoDeficiencia] infoCota, valor \"S\": S com todas as deficiências e "
+                                          "ReabReadap N: o leiaute S-1.0 não o admite");
+        continue;
+      }
+      TEvtAdmissao* e = Um(semDeficiencia(cota));
+      ASSERT_NE(e, nullptr) << Mensagem();
+      ASSERT_TRUE(e->GerarXML());
+      EXPECT_EQ(e->XML().find("<infoDeficiencia>"), std::string::npos);
+      EXPECT_NE(e->AlertasLeiaute().Text().find("S-2200: infoDeficiencia sem deficiência informada (defFisica, defVisual, "
+                                                "defAuditiva, defMental, defIntelectual, reabReadap, infoCota, observacao)"),
+                std::string::npos)
+          << e->AlertasLeiaute().Text();
+    }
+  // A record without the section: nothing to name.
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtAdmissao* e = Um([](TS2200& r) {
+    r.InfoDeficienciaDefFisica = r.InfoDeficienciaDefVisual = r.InfoDeficienciaDefAuditiva = "";
+    r.InfoDeficienciaDefMental = r.InfoDeficienciaDefIntelectual = r.InfoDeficienciaReabReadap = "";
+    r.InfoDeficienciainfoCota = r.InfoDeficienciaobservacao = "";
+  });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  ASSERT_TRUE(e->GerarXML());
+  EXPECT_EQ(e->AlertasLeiaute().Text().find("infoDeficiencia"), std::string::npos);
 }
 
 // The marital status and the base month may be left out (empty or 0: no element); a code of their

@@ -572,19 +572,28 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
   log.insert(log.begin(), naoEnviados.begin(), naoEnviados.end());
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
-  // folder gives: the environment's risk factor and the statement's convocations in 2.05.00; in
-  // S-1.0 the software house, the admission's documents, the schedule days of the admission and the
-  // contract change, the certificate, the termination's notice fulfilment, the convocations, the dependants' deduction, the rubric of the
-  // payroll detail paid, and each key of the person responsible for the closing (from the payroll
-  // tables), which S-1.0 has no group for.
+  // folder gives: the environment's risk factor and the statement's convocations in 2.05.00, with
+  // the description of the working day and the night work that 2.x has no element for; in S-1.0 the
+  // software house, the admission's documents, the schedule days and the description of the kind of
+  // journey of the admission and the contract change, the certificate, the termination's notice
+  // fulfilment, the convocations, the dependants' deduction, the rubric of the payroll detail paid,
+  // and each key of the person responsible for the closing (from the payroll tables), which S-1.0 has
+  // no group for. In both, the admission's disability flags, every one N, and its quota: the group is
+  // not sent.
+  const std::string kSemDeficiencia =
+      "S-2200: infoDeficiencia sem deficiência informada (defFisica, defVisual, defAuditiva, defMental, defIntelectual, "
+      "reabReadap, infoCota) e não será enviado.";
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   const std::vector<std::string> alertas =
       s10 ? std::vector<std::string>{"S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2200: documentos não cabe no leiaute S-1.0 e não será enviado.",
+                                     kSemDeficiencia,
                                      "S-2200: horario não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2200: dscTpJorn não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2206: horario não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-2206: dscTpJorn não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2299: indCumprParc não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute S-1.0 e não será enviado.",
@@ -594,7 +603,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
                                      "S-1299: [ideRespInf] cpfResp não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1299: [ideRespInf] telefone não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1299: [ideRespInf] email não cabe no leiaute S-1.0 e não será enviado."}
-          : std::vector<std::string>{"S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado.",
+          : std::vector<std::string>{"S-2200: [HorContratual] dscJornada não cabe no leiaute 2.05.00 e não será enviado.",
+                                     "S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado.",
+                                     kSemDeficiencia,
+                                     "S-2200: horNoturno não cabe no leiaute 2.05.00 e não será enviado.",
+                                     "S-2206: dscJorn não cabe no leiaute 2.05.00 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute 2.05.00 e não será enviado."};
   std::vector<std::string> ditos;
   for (size_t i = log.size(); i < janela.Log.size(); ++i) {
