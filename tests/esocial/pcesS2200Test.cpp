@@ -790,7 +790,7 @@ TEST_F(S2200Ini, FactsTheLayoutDoesNotWriteAreNamedInTheLogOrRefused) {
       continue;
     }
     const std::string xml = Ler(ev, k.texto);
-    EXPECT_FALSE(Tem(xml, "infoDeficiencia")) << xml;
+    EXPECT_FALSE(TemTag(xml, "infoDeficiencia")) << xml;
     const std::string log = ev.AlertasLeiaute().Text();
     for (const std::string& n : k.nomeados) EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
   }
