@@ -138,6 +138,7 @@ void VerificarCasos(const std::vector<CasoGrupo>& casos) {
 TDateTime D(int a, int m, int d) { return EncodeDate(a, m, d); }
 
 const std::string kNenhum = "() - Nenhum valor informado.";
+const std::string kFapDePessoa = "fap só cabe a um empregador com CNPJ (tpInsc 1) e não será enviado";
 
 // ---- Identification and mode groups --------------------------------------------------------------
 
@@ -1296,15 +1297,16 @@ TEST(GruposRemuneracao, RatFapRatesByLayoutEmployerAndProcesses) {
       {"S-1.0, CPF employer with a FAP process: no fap", veS01_00_00,
        AliqGilRat(tiCPF, tiCNO, nullptr, "999", false, false),
        "<aliqGilrat><procAdmJudFap><tpProc>1</tpProc><nrProc>999</nrProc><codSusp>8</codSusp></procAdmJudFap></aliqGilrat>"},
+      // A FAP given by an employer without a CNPJ is left out and named.
       {"2.x, CPF employer: aliqRat only", ve02_05_00, AliqGilRat(tiCPF, tiCNPJ, nullptr, nullptr),
-       "<aliqGilrat><aliqRat>2</aliqRat></aliqGilrat>"},
+       "<aliqGilrat><aliqRat>2</aliqRat></aliqGilrat>", {kFapDePessoa}},
       {"2.x, CNPJ employer: aliqRat, fap and aliqRatAjust", ve02_04_01, AliqGilRat(tiCNPJ, tiCNPJ, nullptr, nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat><fap>1.2345</fap><aliqRatAjust>2.4690</aliqRatAjust></aliqGilrat>"},
       {"2.x, RAT process created without number nor code: written with their alerts", ve02_05_00,
        AliqGilRat(tiCPF, tiCNPJ, "", nullptr),
        "<aliqGilrat><aliqRat>2</aliqRat><procAdmJudRat><tpProc>2</tpProc><nrProc/><codSusp/></procAdmJudRat>"
        "</aliqGilrat>",
-       {"/nrProc" + kNenhum, "/codSusp" + kNenhum}},
+       {kFapDePessoa, "/nrProc" + kNenhum, "/codSusp" + kNenhum}},
   });
 }
 
