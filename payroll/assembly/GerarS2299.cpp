@@ -164,13 +164,14 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   }
 
   // The prior notice's fulfilment, required by 2.x: the file's code, never the "fulfilled in full"
-  // of a code not read. S-1.0 has no such element: one given is still read (a bad code refused) and
-  // named in the Log.
-  if (versao != veS01_00_00 && r.indCumprParc.empty())
-    ErroCampo("[infoDeslig] indCumprParc", r.indCumprParc, "cumprimento do aviso prévio não informado");
-  d.indCumprParcInformado = !Trim(r.indCumprParc).empty();
-  if (d.indCumprParcInformado)
+  // of a code not read. S-1.0 has no such element: one given is named in the Log as it stands (nothing
+  // of it is sent, so its text is not judged).
+  if (versao != veS01_00_00) {
+    if (r.indCumprParc.empty())
+      ErroCampo("[infoDeslig] indCumprParc", r.indCumprParc, "cumprimento do aviso prévio não informado");
     d.indCumprParc = Codigo("[infoDeslig] indCumprParc", Trim(r.indCumprParc), StrToCumprParcialAviso);
+  }
+  d.indCumprParcInformado = !Trim(r.indCumprParc).empty();
   // The death certificate (2.x, a death) and the lawsuit (2.x, a court decision; S-1.0 any reason)
   // go with the reasons that take them: given with another, refused naming the key and the reason;
   // S-1.0 has no death certificate, which the event names in the Log.

@@ -389,11 +389,11 @@ TEST_F(ConstrucaoS2299, InS10TheReasonAndTheStatementsDecideThePayments) {
   }
 }
 
-// S-1.0 has no element for the notice's fulfilment: one the file gives is named in the Log (the
-// writer's alert), never dropped without a word; a bad code is still refused.
+// S-1.0 has no element for the notice's fulfilment: one the file gives, whatever its text, is named
+// in the Log (the writer's alert), never dropped without a word, and never refuses the event.
 TEST_F(ConstrucaoS2299, InS10TheNoticesFulfilmentGivenIsNamedInTheLog) {
   ConfigurarComponente(veS01_00_00, tePessoaJuridica);
-  for (const char* dado : {"2", ""}) {
+  for (const char* dado : {"2", "7", ""}) {
     SCOPED_TRACE(dado);
     folha.VetorTS2299.clear();
     janela.Mensagens.clear();
@@ -411,15 +411,6 @@ TEST_F(ConstrucaoS2299, InS10TheNoticesFulfilmentGivenIsNamedInTheLog) {
                                                                  "não será enviado") != std::string::npos;
     EXPECT_EQ(alertado, *dado != '\0');
   }
-  folha.VetorTS2299.clear();
-  janela.Mensagens.clear();
-  TS2299& r = Desligamento();
-  r.ListaideEstabLot[1]->dmDev = r.ListadmDev[1].get();
-  r.indCumprParc = "7";
-  folha.GerarEventosSelecionados();
-  ASSERT_EQ(janela.Mensagens.size(), 1u);
-  EXPECT_NE(janela.Mensagens[0].find("campo [infoDeslig] indCumprParc, valor \"7\""), std::string::npos)
-      << janela.Mensagens[0];
 }
 
 // Every reason of each layout's table, on both roads, with and without a successor: the successor
