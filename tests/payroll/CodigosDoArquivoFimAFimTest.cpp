@@ -428,21 +428,36 @@ TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
 // names it as the file writes it, so the user finds the line.
 TEST_P(CodigosDoArquivo, ARefusalNamesTheKeyAsTheFileWritesIt) {
   PrepararFechamento(GetParam());
-  folhatest::TPastaExportacao pasta;
-  pasta.Arquivos = {folhatest::PastaParaGerar(GetParam()).Arquivo("S1010.ini")};
-  std::string secao;
-  const int linha = LinhaDaChave(pasta.Arquivos[0], "[dadosRubrica]", "codIncIRRF", secao);
-  pasta.Arquivos[0].Linhas[static_cast<size_t>(linha - 1)] = "cod|IncIRRF=88";
-  const std::string caminho = dir.File("barras");
-  pasta.Gravar(caminho);
-  janela.RespostasPasta.push_back(caminho);
-  folha.btnCarregarArquivosClick();
-  janela.Mensagens.clear();
-  folha.GerarEventosSelecionados();
-  ASSERT_EQ(janela.Mensagens.size(), 1u);
-  EXPECT_NE(janela.Mensagens[0].find("GerarS1010, registro 1: campo [dadosRubrica] cod|IncIRRF, valor \"88\""),
-            std::string::npos)
-      << janela.Mensagens[0];
+  TROZodIvavuv& comp = janela.Componente();
+  // A valid code under the barred key reaches its element; an invalid one is refused naming the key
+  // as written.
+  for (const char* codigo : {"11", "88"}) {
+    SCOPED_TRACE(codigo);
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {folhatest::PastaParaGerar(GetParam()).Arquivo("S1010.ini")};
+    std::string secao;
+    const int linha = LinhaDaChave(pasta.Arquivos[0], "[dadosRubrica]", "codIncIRRF", secao);
+    pasta.Arquivos[0].Linhas[static_cast<size_t>(linha - 1)] = std::string("cod|IncIRRF=") + codigo;
+    const std::string caminho = dir.File(std::string("barras") + codigo);
+    pasta.Gravar(caminho);
+    janela.RespostasPasta.push_back(caminho);
+    folha.btnCarregarArquivosClick();
+    janela.Mensagens.clear();
+    folha.GerarEventosSelecionados();
+    IColecaoEventos* lista = folhatest::ColecaoDoTipo(*comp.Eventos(), "S-1010");
+    ASSERT_NE(lista, nullptr);
+    if (std::string(codigo) == "11") {
+      comp.Eventos()->GerarXMLs();  // written and signed, as the send writes them
+      ConferirEnviadoOuRecusado(*lista, "S1010.ini", nullptr, GetParam(), "infoRubrica/inclusao/dadosRubrica/codIncIRRF",
+                                "11");
+      continue;
+    }
+    EXPECT_EQ(lista->Count(), 0);
+    ASSERT_EQ(janela.Mensagens.size(), 1u);
+    EXPECT_NE(janela.Mensagens[0].find("GerarS1010, registro 1: campo [dadosRubrica] cod|IncIRRF, valor \"88\""),
+              std::string::npos)
+        << janela.Mensagens[0];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),
