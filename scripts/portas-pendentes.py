@@ -15,9 +15,10 @@ Each row of the list is one road, file, gate, key given and class, with its layo
 import argparse
 import collections
 import os
-import subprocess
-import sys
 import tempfile
+
+import listas_pendentes
+from listas_pendentes import c_texto
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CABECALHO = os.path.join(RAIZ, "tests", "esocial", "PortasPendentes.h")
@@ -28,21 +29,8 @@ PROGRAMAS = [("test_esocial", "Fixtures/PortaoIni.*"), ("test_payroll", "Leiaute
 
 
 def rodar(build, jobs, relatorio):
-    if os.path.exists(relatorio):
-        os.remove(relatorio)
-    processos = []
-    for nome, filtro in PROGRAMAS:
-        programa = os.path.join(build, "tests", nome)
-        if not os.path.exists(programa):
-            sys.exit("sem o programa de testes: " + programa)
-        n = jobs if nome == "test_esocial" else 1
-        for i in range(n):
-            env = dict(os.environ, ESOCIAL_PORTAS_RELATORIO=relatorio, GTEST_TOTAL_SHARDS=str(n),
-                       GTEST_SHARD_INDEX=str(i))
-            processos.append(subprocess.Popen([programa, "--gtest_filter=" + filtro, "--gtest_brief=1"], env=env,
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    for p in processos:
-        p.wait()
+    listas_pendentes.rodar(build, [(nome, filtro, jobs if nome == "test_esocial" else 1) for nome, filtro in PROGRAMAS],
+                           "ESOCIAL_PORTAS_RELATORIO", relatorio)
 
 
 def ler(relatorio):
@@ -68,28 +56,18 @@ def ler(relatorio):
     return grupos
 
 
-def c_texto(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def ordem_codigo(c):
     return (0, int(c), c) if c.isdigit() else (1, 0, c)
 
 
 def escrever(grupos):
-    with open(CABECALHO, encoding="utf-8") as f:
-        texto = f.read()
-    a = texto.index(INICIO) + len(INICIO)
-    b = texto.index(FIM)
     linhas = []
     for chave, (leiautes, codigos) in sorted(grupos.items()):
         l = " ".join(x for x in LEIAUTES if x in leiautes)
         cods = " ".join(sorted(codigos, key=ordem_codigo))
         campos = tuple(map(c_texto, chave[:-1] + (l, cods)))
         linhas.append("    {%s, %s, %s, %s, %s, %s, %s,\n     %s, %s},\n" % campos)
-    with open(CABECALHO, "w", encoding="utf-8") as f:
-        f.write(texto[:a] + "".join(linhas) + texto[b:])
-    return len(linhas)
+    return listas_pendentes.escrever(CABECALHO, INICIO, FIM, linhas)
 
 
 def main():
@@ -102,8 +80,6 @@ def main():
     if not relatorio:
         relatorio = os.path.join(tempfile.mkdtemp(), "portas.tsv")
         rodar(a.build, a.jobs, relatorio)
-    if not os.path.exists(relatorio):
-        open(relatorio, "w").close()
     grupos = ler(relatorio)
     n = escrever(grupos)
     por = collections.Counter()

@@ -17,9 +17,10 @@ Release build: the sanitizers' build runs a subset) in --jobs shards and reads t
 import argparse
 import collections
 import os
-import subprocess
-import sys
 import tempfile
+
+import listas_pendentes
+from listas_pendentes import c_texto
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CABECALHO = os.path.join(RAIZ, "tests", "esocial", "PropriedadesPendentes.h")
@@ -29,19 +30,8 @@ FIM = "    // END-PENDENTES\n"
 
 
 def rodar(build, jobs, relatorio):
-    programa = os.path.join(build, "tests", "test_esocial")
-    if not os.path.exists(programa):
-        sys.exit("sem o programa de testes: " + programa)
-    if os.path.exists(relatorio):
-        os.remove(relatorio)
-    processos = []
-    for i in range(jobs):
-        env = dict(os.environ, ESOCIAL_PROPRIEDADES_RELATORIO=relatorio, GTEST_TOTAL_SHARDS=str(jobs),
-                   GTEST_SHARD_INDEX=str(i))
-        processos.append(subprocess.Popen([programa, "--gtest_filter=Fixtures/PropriedadeIni.*", "--gtest_brief=1"],
-                                          env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    for p in processos:
-        p.wait()
+    listas_pendentes.rodar(build, [("test_esocial", "Fixtures/PropriedadeIni.*", jobs)],
+                           "ESOCIAL_PROPRIEDADES_RELATORIO", relatorio)
 
 
 def ler(relatorio):
@@ -58,22 +48,12 @@ def ler(relatorio):
     return grupos
 
 
-def c_texto(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def escrever(grupos):
-    with open(CABECALHO, encoding="utf-8") as f:
-        texto = f.read()
-    a = texto.index(INICIO) + len(INICIO)
-    b = texto.index(FIM)
     linhas = []
     for (propriedade, fixture, secao, chave, classe), leiautes in sorted(grupos.items()):
         l = " ".join(x for x in LEIAUTES if x in leiautes)
         linhas.append("    {%s, %s, %s, %s, %s, %s},\n" % tuple(map(c_texto, (propriedade, fixture, secao, chave, l, classe))))
-    with open(CABECALHO, "w", encoding="utf-8") as f:
-        f.write(texto[:a] + "".join(linhas) + texto[b:])
-    return len(linhas)
+    return listas_pendentes.escrever(CABECALHO, INICIO, FIM, linhas)
 
 
 def main():
