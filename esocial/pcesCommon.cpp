@@ -38,6 +38,29 @@ TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view Tp
   return sucessao ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Vedado;
 }
 
+TExigenciaGrupo AprendExigencia(TVersaoeSocial Versao, int CodCateg) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  return CodCateg == 103 ? TExigenciaGrupo::Livre : TExigenciaGrupo::Vedado;
+}
+
+TExigenciaGrupo TrabTemporarioExigencia(TVersaoeSocial Versao, int CodCateg, bool Admissao, bool Desligado) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  if (CodCateg != 106) return TExigenciaGrupo::Vedado;
+  return Admissao && !Desligado ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Livre;
+}
+
+TExigenciaGrupo LocalTempDomExigencia(TVersaoeSocial Versao, int CodCateg, bool Desligado) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  if (CodCateg != 104 && CodCateg != 106) return TExigenciaGrupo::Vedado;
+  return Desligado ? TExigenciaGrupo::Livre : TExigenciaGrupo::Exigido;
+}
+
+TExigenciaGrupo LocalTrabGeralExigencia(TVersaoeSocial Versao, int CodCateg, bool Desligado) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  if (CodCateg == 104) return TExigenciaGrupo::Vedado;
+  return Desligado ? TExigenciaGrupo::Livre : TExigenciaGrupo::Exigido;
+}
+
 bool InfoDeficienciaEnviada(const TInfoDeficiencia& Def) noexcept {
   return Def.DefFisica == tpSim || Def.DefVisual == tpSim || Def.DefAuditiva == tpSim || Def.DefMental == tpSim ||
          Def.DefIntelectual == tpSim || Def.ReabReadap == tpSim;

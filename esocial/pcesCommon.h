@@ -644,6 +644,26 @@ enum class TExigenciaGrupo { Livre, Exigido, Vedado };
 // given).
 TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view TpAdmissao,
                                       std::string_view TpProv) noexcept;
+// The groups the worker's category (codCateg) decides, S-1.0 (2.x has no such rule: Livre). In the
+// admission (S-2200) a termination given (Desligado) makes each of them optional ("F (nos demais
+// casos)"); a contract change (S-2206) has none.
+// The apprentice's contracting employer (aprend): S-2200 "N (se codCateg for diferente de [103]); OC
+// (se codCateg = [103] e se grupo desligamento não estiver preenchido); F (nos demais casos)",
+// S-2206 "OC (se codCateg = [103]); N (nos demais casos)".
+TExigenciaGrupo AprendExigencia(TVersaoeSocial Versao, int CodCateg) noexcept;
+// The temporary work (trabTemporario; the contract change's extension of it): S-2200 "N (se codCateg
+// for diferente de [106]); O (se codCateg = [106] e se grupo desligamento não estiver preenchido); F
+// (nos demais casos)", S-2206 "OC (se codCateg = [106]); N (nos demais casos)" (Admissao false).
+TExigenciaGrupo TrabTemporarioExigencia(TVersaoeSocial Versao, int CodCateg, bool Admissao, bool Desligado) noexcept;
+// The domestic or temporary worker's address (localTempDom, the text's [localTrabDom]): S-2200 "N (se
+// codCateg for diferente de [104, 106]); O (se codCateg = [104, 106] e se grupo desligamento não
+// estiver preenchido); F (nos demais casos)", S-2206 "O (se codCateg = [104, 106]); N (nos demais
+// casos)".
+TExigenciaGrupo LocalTempDomExigencia(TVersaoeSocial Versao, int CodCateg, bool Desligado) noexcept;
+// The employer's establishment where the worker works (localTrabGeral): S-2200 "N (se codCateg =
+// [104]); O (se codCateg for diferente de [104] e se grupo desligamento não estiver preenchido); F
+// (nos demais casos)", S-2206 "O (se codCateg for diferente de [104]); N (nos demais casos)".
+TExigenciaGrupo LocalTrabGeralExigencia(TVersaoeSocial Versao, int CodCateg, bool Desligado) noexcept;
 
 class TDescAtividadeCollectionItem {
 public:

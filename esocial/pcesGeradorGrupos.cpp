@@ -413,6 +413,9 @@ void TeSocialEvento::GerarEndereco(const TEndereco& pEndereco, bool pExterior) {
                           !b.UF.empty();
   const bool exteriorDado = !e.PaisResid.empty() || !e.DscLograd.empty() || !e.NrLograd.empty() ||
                             !e.Complemento.empty() || !e.Bairro.empty() || !e.NmCid.empty() || !e.CodPostal.empty();
+  // S-1.0 lets the address go where its rule allows (an admission with its termination: "F"):
+  // with none given the group is left out, never written of empty elements.
+  if (!Em2xGrupos(VersaoDF) && !brasilDado && !exteriorDado) return;
   Gerador.wGrupo("endereco");
   if (pExterior) {
     GerarExterior(pEndereco.Exterior);
@@ -1129,6 +1132,12 @@ void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
 }
 
 void TeSocialEvento::GerarLocalTrabalho(const TLocalTrabalho& pLocalTrabalho) {
+  // S-1.0 lets the workplace go where its rule allows (an admission with its termination: "F"):
+  // with neither place given the group is left out, never written empty.
+  const TLocalTrabDom& d = pLocalTrabalho.LocalTrabDom;
+  if (!Em2xGrupos(VersaoDF) && pLocalTrabalho.LocalTrabGeral.NrInsc.empty() && d.TpLograd.empty() &&
+      d.DscLograd.empty())
+    return;
   Gerador.wGrupo("localTrabalho");
   GerarLocalTrabGeral(pLocalTrabalho.LocalTrabGeral);
   GerarLocalTrabDom(pLocalTrabalho.LocalTrabDom);

@@ -608,6 +608,16 @@ void TLeitorIniEvento::ChaveExigidaPor(std::string_view Secao, std::string_view 
           "\" da seção [" + std::string(SecaoSeletor) + "]; o evento não foi carregado.")));
 }
 
+void TLeitorIniEvento::GrupoPeloCodigo(std::string_view Secao, std::string_view ChaveExigida,
+                                       TExigenciaGrupo Exigencia, std::string_view SecaoSeletor,
+                                       std::string_view Seletor) const {
+  const bool dado = SecaoComValor(Secao);
+  if (Exigencia == TExigenciaGrupo::Vedado && dado)
+    DependenteSemLugarEm(Secao, PrimeiraChaveComValor(Secao), SecaoSeletor, Seletor, Texto(SecaoSeletor, Seletor));
+  if (Exigencia == TExigenciaGrupo::Exigido && !dado)
+    ChaveExigidaPor(Secao, ChaveExigida, SecaoSeletor, Seletor, Texto(SecaoSeletor, Seletor));
+}
+
 void TLeitorIniEvento::DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
                                               std::string_view SecaoSeletor, std::string_view Seletor) const {
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(
@@ -854,7 +864,14 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
   }
 
   // The workplaces: each read when its section gives any value, its required keys then required
-  // (no kind of registration assumed, no group dropped for its first key missing).
+  // (no kind of registration assumed, no group dropped for its first key missing). S-1.0 tells by
+  // the category which of them the worker has: the employer's establishment but for a domestic
+  // worker (104), the address of a domestic or temporary worker (104, 106) alone.
+  const bool desligado = std::trunc(DtDeslig) > 0;
+  GrupoPeloCodigo("localTrabGeral", "nrInsc", LocalTrabGeralExigencia(FVersao, c.CodCateg, desligado), "infoContrato",
+                  "codCateg");
+  GrupoPeloCodigo("localTrabDom", "dscLograd", LocalTempDomExigencia(FVersao, c.CodCateg, desligado), "infoContrato",
+                  "codCateg");
   sec = "localTrabGeral";
   if (SecaoComValor(sec)) {
     TLocalTrabGeral& g = c.LocalTrabalho.LocalTrabGeral;

@@ -376,6 +376,12 @@ public:
   // so the text's author sees why a key of a group not given is asked for.
   [[noreturn]] void ChaveExigidaPor(std::string_view Secao, std::string_view Chave, std::string_view SecaoSeletor,
                                     std::string_view Seletor, std::string_view ValorSeletor) const;
+  // A group (Secao) whose presence a code of another section decides (Exigencia: the layout's rule
+  // for that code, Seletor in SecaoSeletor): given where the code forbids it, refused naming its
+  // first key given and the code (DependenteSemLugarEm); missing where the code requires it, refused
+  // naming its first required key (ChaveExigida) and the code (ChaveExigidaPor).
+  void GrupoPeloCodigo(std::string_view Secao, std::string_view ChaveExigida, TExigenciaGrupo Exigencia,
+                       std::string_view SecaoSeletor, std::string_view Seletor) const;
   // A key given (Chave) whose place is told by a key of another section (Seletor in SecaoSeletor,
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,

@@ -157,6 +157,13 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // The working hours by the writer's rule (HorContratualEnviado), the termination included.
     ini.LerContrato(v.infoContrato, true, clt, v.desligamento.DtDeslig, gruposExigidos);
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    // The apprentice's contracting employer, by the category (S-1.0: an apprentice's only).
+    ini.GrupoPeloCodigo("aprend", "nrInsc", AprendExigencia(versao, v.infoContrato.CodCateg), "infoContrato",
+                        "codCateg");
+    // The temporary work, by the category (S-1.0: a temporary worker's, required while not dismissed).
+    ini.GrupoPeloCodigo("trabTemporario", "hipLeg",
+                        TrabTemporarioExigencia(versao, v.infoContrato.CodCateg, true, desligado), "infoContrato",
+                        "codCateg");
 
     // The succession of the bond, by the kind of admission or appointment: given where the layout
     // has no place for it, refused naming that kind; required where the kind is a succession.

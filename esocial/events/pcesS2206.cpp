@@ -213,6 +213,13 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // The working hours by the writer's rule (HorContratualEnviado); a contract change has no
     // termination.
     ini.LerContrato(a.infoContrato, false, c, 0, celetista);
+    // The apprentice's contracting employer, by the category (S-1.0: an apprentice's only).
+    ini.GrupoPeloCodigo("aprend", "nrInsc", AprendExigencia(Configuracoes().Geral()->VersaoDF, a.infoContrato.CodCateg),
+                        "infoContrato", "codCateg");
+    // The extension of a temporary work, by the category (S-1.0: a temporary worker's only).
+    ini.GrupoPeloCodigo("trabTemp", "justContr",
+                        TrabTemporarioExigencia(Configuracoes().Geral()->VersaoDF, a.infoContrato.CodCateg, false, false),
+                        "infoContrato", "codCateg");
 
     sec = "servPubl";
     if (!ini.Texto(sec, "mtvAlter").empty())

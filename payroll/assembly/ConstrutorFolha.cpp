@@ -31,6 +31,19 @@ void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
       ErroCampo(c.Campo, *c.Valor, kValorNaoInformado);
 }
 
+void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
+                     std::string_view CampoSeletor, std::string_view Seletor) {
+  const std::string codigo = std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\"";
+  for (const TChaveDoGrupo& c : Chaves)
+    if (Exigencia == TExigenciaGrupo::Vedado && !Trim(*c.Valor).empty())
+      ErroCampo(c.Campo, *c.Valor, "informado com " + codigo + ", que não o admite no leiaute S-1.0");
+  if (Exigencia != TExigenciaGrupo::Exigido) return;
+  for (const TChaveDoGrupo& c : Chaves)
+    if (!Trim(*c.Valor).empty()) return;
+  for (const TChaveDoGrupo& c : Chaves)
+    if (c.Obrigatoria) ErroCampo(c.Campo, *c.Valor, std::string(kValorNaoInformado) + "; o leiaute o exige com " + codigo);
+}
+
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
   std::string_view t = Texto;
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);

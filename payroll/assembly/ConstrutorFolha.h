@@ -83,6 +83,12 @@ struct TChaveDoGrupo {
 // that the group is never dropped nor sent without a required element. Nothing is asked of a group
 // whose keys are all empty (it is not sent).
 void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves);
+// A group whose presence a code of the record decides (Exigencia: the layout's rule for that code;
+// CampoSeletor and Seletor: the code's key and value as the file writes them). Given where the code
+// forbids it, refused naming its first key given and the code; missing where the code requires it,
+// refused naming its first required key and the code. Otherwise nothing is asked here.
+void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
+                     std::string_view CampoSeletor, std::string_view Seletor);
 
 // Builder head.
 // lbCompactados: the folder of the last import + "/" + the file's name as it was listed there (the

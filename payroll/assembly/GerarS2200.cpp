@@ -5,6 +5,7 @@
 // its conversion is one of copy, upper case, integer, ordinal of an enumeration, date, decimal or
 // the payroll's yes/no. A value that does not convert is an error naming the file's section, key
 // and value: the builder's error path reports it and removes the event of that record.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -455,6 +456,34 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
 
+  // S-1.0 tells by the category which workplace the worker has (the employer's establishment but for
+  // a domestic worker, the address of a domestic or temporary worker alone) and whose apprentice's
+  // employer goes: the rules the INI road follows, the category named as the file writes it.
+  {
+    const bool desligado = std::trunc(DtDeslig) > 0;
+    const TVersaoeSocial versao = Folha.Leiaute();
+    GrupoPeloCodigo({{"[LocalTrabGeral] NrInsc", &r.LocalTrabGeralNrInsc, true},
+                     {"[LocalTrabGeral] TpInsc", &r.LocalTrabGeralTpInsc, true},
+                     {"[LocalTrabGeral] DescComp", &r.LocalTrabGeralDescComp, false}},
+                    LocalTrabGeralExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg", r.CodCateg);
+    GrupoPeloCodigo({{"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
+                     {"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, false},
+                     {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
+                     {"[localTrabDom] Complemento", &r.LocalTrabDomComplemento, false},
+                     {"[localTrabDom] Bairro", &r.LocalTrabDomBairro, false},
+                     {"[localTrabDom] Cep", &r.LocalTrabDomCep, true},
+                     {"[localTrabDom] CodMunic", &r.LocalTrabDomCodMunic, true},
+                     {"[localTrabDom] Uf", &r.LocalTrabDomUf, true}},
+                    LocalTempDomExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg", r.CodCateg);
+    GrupoPeloCodigo({{"[aprend] NrInsc", &r.aprendNrInsc, true}, {"[aprend] TpInsc", &r.aprendTpInsc, true}},
+                    AprendExigencia(versao, c.CodCateg), "[infoContrato] CodCateg", r.CodCateg);
+    GrupoPeloCodigo({{"[trabTemporario] hipLeg", &r.hipLeg, true},
+                     {"[trabTemporario] justContr", &r.justContr, true},
+                     {"[trabTemporario] tpinclContr", &r.tpinclContr, false}},
+                    TrabTemporarioExigencia(versao, c.CodCateg, true, desligado), "[infoContrato] CodCateg",
+                    r.CodCateg);
+  }
+
   TLocalTrabGeral& geral = c.LocalTrabalho.LocalTrabGeral;
   // The place of work is identified by its inscription's kind and number together.
   ExigirSeHouver("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc, {&r.LocalTrabGeralNrInsc, &r.LocalTrabGeralDescComp},
@@ -580,6 +609,19 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
 
   PreencherContrato(Folha, v.infoContrato, r, MostrarSql, celetista, v.desligamento.DtDeslig);
 
+  // The succession of the bond, by the kind of admission (S-1.0: only and always with the kinds of a
+  // succession, the INI road's rule), named by the file's code; without the CLT group the payroll
+  // states no kind, and the labour regime is what leaves it out.
+  {
+    const bool celetistaDado = !Trim(r.TpAdmissao).empty();
+    GrupoPeloCodigo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
+                     {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
+                     {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
+                     {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}},
+                    SucessaoVincExigencia(Folha.Leiaute(), celetistaDado ? TpAdmissaoToStr(celetista.TpAdmissao) : "", ""),
+                    celetistaDado ? "[infoCeletista] TpAdmissao" : "[vinculo] TpRegTrab",
+                    celetistaDado ? CodigoDoArquivo(r.TpAdmissao) : r.TpRegTrab);
+  }
   // Each group given goes with the elements the layouts require of it, never dropped.
   ExigirChavesDoGrupo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
                        {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},

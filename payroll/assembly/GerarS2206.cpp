@@ -65,6 +65,26 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
   if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
+  // S-1.0 tells by the category which workplace the worker has and whose apprentice's employer goes:
+  // the rules the INI road follows, the category named as the file writes it.
+  GrupoPeloCodigo({{"[localTrabGeral] nrInsc", &r.localTrabGeralnrInsc, true},
+                   {"[localTrabGeral] tpInsc", &r.localTrabGeraltpInsc, true},
+                   {"[localTrabGeral] descComp", &r.descComp, false}},
+                  LocalTrabGeralExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg", r.codCateg);
+  GrupoPeloCodigo({{"[localTrabDom] dscLograd", &r.dscLograd, true},
+                   {"[localTrabDom] tpLograd", &r.tpLograd, false},
+                   {"[localTrabDom] nrLograd", &r.nrLograd, true},
+                   {"[localTrabDom] complemento", &r.complemento, false},
+                   {"[localTrabDom] bairro", &r.bairro, false},
+                   {"[localTrabDom] cep", &r.cep, true},
+                   {"[localTrabDom] codMunic", &r.codMunic, true},
+                   {"[localTrabDom] uf", &r.uf, true}},
+                  LocalTempDomExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg", r.codCateg);
+  GrupoPeloCodigo({{"[aprend] nrInsc", &r.aprendnrInsc, true}, {"[aprend] tpInsc", &r.aprendtpInsc, true}},
+                  AprendExigencia(Versao, k.CodCateg), "[infoContrato] codCateg", r.codCateg);
+  GrupoPeloCodigo({{"[trabTemp] justContr", &r.justContr, false}},
+                  TrabTemporarioExigencia(Versao, k.CodCateg, false, false), "[infoContrato] codCateg", r.codCateg);
+
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
   // The place of work is identified by its inscription's kind and number together.
   if (r.localTrabGeraltpInsc.empty() != r.localTrabGeralnrInsc.empty() ||

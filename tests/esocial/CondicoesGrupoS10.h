@@ -184,6 +184,22 @@ inline const std::vector<TCondicaoGrupo>& CondicoesGrupoS10() {
        "{codCateg}(2200_vinculo_infoContrato_codCateg) = [103] e se grupo {desligamento}(2200_vinculo_desligamento) "
        "não estiver preenchido); F (nos demais casos)",
        [](const std::string& c, const TEventoCondicoes&) { return c == "103" ? TExigencia::Livre : TExigencia::Ausente; }},
+      {"evtAdmissao", "trabTemporario", "codCateg",
+       "N (se {codCateg}(2200_vinculo_infoContrato_codCateg) for diferente de [106]); O (se "
+       "{codCateg}(2200_vinculo_infoContrato_codCateg) = [106] e se grupo {desligamento}(2200_vinculo_desligamento) "
+       "não estiver preenchido); F (nos demais casos)",
+       [](const std::string& c, const TEventoCondicoes& e) {
+         if (c != "106") return TExigencia::Ausente;
+         return e.Tem("desligamento") ? TExigencia::Livre : TExigencia::Presente;
+       }},
+      {"evtAdmissao", "localTrabGeral", "codCateg",
+       "N (se {codCateg}(2200_vinculo_infoContrato_codCateg) = [104]); O (se "
+       "{codCateg}(2200_vinculo_infoContrato_codCateg) for diferente de [104] e se grupo "
+       "{desligamento}(2200_vinculo_desligamento) não estiver preenchido); F (nos demais casos)",
+       [](const std::string& c, const TEventoCondicoes& e) {
+         if (c == "104") return TExigencia::Ausente;
+         return e.Tem("desligamento") ? TExigencia::Livre : TExigencia::Presente;
+       }},
       {"evtAdmissao", "localTempDom", "codCateg",
        "N (se {codCateg}(2200_vinculo_infoContrato_codCateg) for diferente de [104, 106]); O (se "
        "{codCateg}(2200_vinculo_infoContrato_codCateg) = [104, 106] e se grupo {desligamento}(2200_vinculo_desligamento) "
@@ -205,6 +221,9 @@ inline const std::vector<TCondicaoGrupo>& CondicoesGrupoS10() {
       {"evtAltContratual", "horContratual", "tpRegJor",
        "O (se {tpRegJor}(../../infoRegimeTrab_infoCeletista_tpRegJor) = [1]); OC (nos demais casos)",
        [](const std::string& c, const TEventoCondicoes&) { return c == "1" ? TExigencia::Presente : TExigencia::Livre; }},
+      {"evtAltContratual", "trabTemporario", "codCateg",
+       "OC (se {codCateg}(2206_altContratual_vinculo_infoContrato_codCateg) = [106]); N (nos demais casos)",
+       [](const std::string& c, const TEventoCondicoes&) { return c == "106" ? TExigencia::Livre : TExigencia::Ausente; }},
       {"evtAltContratual", "aprend", "codCateg",
        "OC (se {codCateg}(2206_altContratual_vinculo_infoContrato_codCateg) = [103]); N (nos demais casos)",
        [](const std::string& c, const TEventoCondicoes&) { return c == "103" ? TExigencia::Livre : TExigencia::Ausente; }},

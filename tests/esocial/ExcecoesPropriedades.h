@@ -487,6 +487,35 @@ inline const std::vector<TExcecao> kGruposExigidos = {
      "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
     {"S-2206", "duracao", "tpContr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0, o grupo duracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N (nos demais casos)\" (o texto dá infoCeletista): sem a seção, o erro da sua primeira chave obrigatória"},
+    // An admission without a termination (the domestic worker's text).
+    {"S-2200", "remuneracao", "vrSalFx", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: N (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [2]); O (se "
+     "{tpRegTrab}(2200_vinculo_tpRegTrab) = [1] e se grupo {desligamento}(2200_vinculo_desligamento) não estiver "
+     "preenchido); F (nos demais casos)\" (o texto dá tpRegTrab 1 e nenhum desligamento): sem a seção, o erro da sua "
+     "primeira chave obrigatória"},
+    {"S-2200", "duracao", "tpContr", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo duracao: \"CONDICAO_GRUPO: N (se {tpRegTrab}(2200_vinculo_tpRegTrab) = [2]); O (se "
+     "{tpRegTrab}(2200_vinculo_tpRegTrab) = [1] e se grupo {desligamento}(2200_vinculo_desligamento) não estiver "
+     "preenchido); F (nos demais casos)\" (o texto dá tpRegTrab 1 e nenhum desligamento): sem a seção, o erro da sua "
+     "primeira chave obrigatória"},
+    {"S-2200", "horContratual", "tpJornada", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo horContratual: \"CONDICAO_GRUPO: O (se {tpRegJor}(2200_vinculo_infoRegimeTrab_infoCeletista_"
+     "tpRegJor) = [1] e se grupo {desligamento}(2200_vinculo_desligamento) não estiver preenchido); ...\" (o texto dá "
+     "tpRegJor 1 e nenhum desligamento): sem a seção, o erro da sua primeira chave obrigatória"},
+    // The workplace of a contract change, by the category.
+    {"S-2206", "localTrabGeral", "nrInsc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo localTrabGeral: \"CONDICAO_GRUPO: O (se {codCateg}(2206_altContratual_vinculo_infoContrato_"
+     "codCateg) for diferente de [104]); N (nos demais casos)\" (o texto dá codCateg 106 ou 103): sem a seção, o erro "
+     "da sua primeira chave obrigatória, nomeando codCateg"},
+    {"S-2206", "localTrabDom", "dscLograd", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo localTempDom (a seção [localTrabDom]): \"CONDICAO_GRUPO: O (se {codCateg}(2206_altContratual_"
+     "vinculo_infoContrato_codCateg) = [104, 106]); N (nos demais casos)\" (o texto dá codCateg 104 ou 106): sem a "
+     "seção, o erro da sua primeira chave obrigatória, nomeando codCateg"},
+    // Without its CLT group a change is a servant's, whose remuneration the text gives.
+    {"S-2206", "infoCeletista", "vrSalFx", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo remuneracao: \"CONDICAO_GRUPO: O (se {tpRegTrab}(2200_vinculo_tpRegTrab) em S-2200 = [1]); N "
+     "(nos demais casos)\"; sem [infoCeletista] nem [infoEstatutario] o leitor toma o trabalhador por servidor "
+     "(tpRegTrab 2): sem a seção, a remuneração dada é recusada nomeando vrSalFx e a seção"},
     {"S-1005", "procAdmJudRat", "nrProc", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0 aliqRat: \"Preenchimento obrigatório e exclusivo se a alíquota informada for diferente da definida na "
      "legislação vigente para o código CNAE informado (neste caso, deverá haver informações de processo em "

@@ -143,9 +143,7 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
       // S-2200: the kind of appointment of a statutory servant; the kind of the apprentice's employer.
       {"S2200-S10-estatutario.ini", "infoEstatutario", "tpProv", {vS10}, CargaFalha,
        "Evento evtAdmissao, seção [infoEstatutario], chave tpProv: valor não informado.", ""},
-      {"S2200-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, CargaFalha,
-       "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
-      {"S2200-S10-completo.ini", "aprend", "tpInsc", {vS10}, CargaFalha,
+      {"S2200-aprendiz.ini", "aprend", "tpInsc", {v0401, v0402, v0500, vS10}, CargaFalha,
        "Evento evtAdmissao, seção [aprend], chave tpInsc: valor não informado.", ""},
       // S-2200 in S-1.0: the plan of a servant under an own pension regime (tpRegPrev 2).
       {"S2200-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, CargaFalha,
@@ -155,7 +153,7 @@ TEST_F(IniPadroesTrabalhador, EachCodedDefaultIsTheLayoutsErrorLeftOutOrKeptAsIt
        "Evento evtAltContratual, seção [infoCeletista], chave tpRegJor: valor não informado.", ""},
       {"S2206-S10-completo.ini", "infoCeletista", "tpRegJor", {vS10}, CargaFalha,
        "Evento evtAltContratual, seção [infoCeletista], chave tpRegJor: valor não informado.", ""},
-      {"S2206-utf8.ini", "aprend", "tpInsc", {v0401, v0402, v0500}, CargaFalha,
+      {"S2206-aprendiz.ini", "aprend", "tpInsc", {v0401, v0402, v0500, vS10}, CargaFalha,
        "Evento evtAltContratual, seção [aprend], chave tpInsc: valor não informado.", ""},
       // S-1.0 writes the servant's group for its indicators, and the plan in it ("0" is a plan there).
       {"S2206-S10-estatutario.ini", "infoEstatutario", "tpPlanRP", {vS10}, CargaFalha,

@@ -133,8 +133,9 @@ inline void MudarParaExterior(TTrabalhador& t) {
   t.ExtrangeiroSN = true;
 }
 
-// The contract groups every contract event fills (S-2200, S-2206). TpContr: "3" (with objDet) from
-// 2.05.00 on, "2" in 2.04.x. Extras: the trainings (filled by code only).
+// The contract groups every contract event fills (S-2200, S-2206): a temporary worker's (category
+// 106, whose workplace address goes beside the employer's establishment). TpContr: "3" (with
+// objDet) from 2.05.00 on, "2" in 2.04.x. Extras: the trainings (filled by code only).
 inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   c.CodCargo = "CARGO01";
   c.CodFuncao = "FUNC01";
@@ -146,7 +147,7 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
   c.nmFuncao = "ASSISTENTE";
   c.CBOFuncao = "411010";
   c.acumCargo = snfNao;
-  c.CodCateg = 101;
+  c.CodCateg = 106;
   c.Remuneracao.VrSalFx = 2500.5;
   c.Remuneracao.UndSalFixo = sfPorMes;
   // A monthly salary (unit 5): the texts describe no variable part (S-1.0 would write one given).

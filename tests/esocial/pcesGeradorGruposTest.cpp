@@ -745,6 +745,11 @@ const std::string kRegimeEContrato =
     "<infoRegimeTrab></infoRegimeTrab><infoContrato><codCateg>101</codCateg><remuneracao><vrSalFx>1500.50</vrSalFx>"
     "<undSalFixo>5</undSalFixo></remuneracao><duracao><tpContr>1</tpContr></duracao><localTrabalho></localTrabalho>"
     "</infoContrato>";
+// S-1.0: with neither place given the writer leaves the workplace out (the readers demand one where
+// the category requires it).
+const std::string kRegimeEContratoS10 =
+    "<infoRegimeTrab></infoRegimeTrab><infoContrato><codCateg>101</codCateg><remuneracao><vrSalFx>1500.50</vrSalFx>"
+    "<undSalFixo>5</undSalFixo></remuneracao><duracao><tpContr>1</tpContr></duracao></infoContrato>";
 const std::string kMudancaCPF =
     "<mudancaCPF><cpfAnt>98765432100</cpfAnt><matricAnt>M-000</matricAnt><dtAltCPF>2023-01-10</dtAltCPF></mudancaCPF>";
 const std::string kAfastamento =
@@ -760,9 +765,9 @@ TEST(GruposVinculo, BondByLayoutAndVariant) {
        kVinculoIni + "<nrRecInfPrelim>REC-1</nrRecInfPrelim><cadIni>N</cadIni>" + kRegimeEContrato + kAfastamento +
            "</vinculo>"},
       {"admission in S-1.0: no nrRecInfPrelim", veS01_00_00, Vinculo(2),
-       kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContrato + kMudancaCPF + kAfastamento + kCessao + "</vinculo>"},
+       kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContratoS10 + kMudancaCPF + kAfastamento + kCessao + "</vinculo>"},
       {"variant 1: no fields of the admission", veS01_00_00, Vinculo(1),
-       kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContrato + kAfastamento + kCessao + "</vinculo>"},
+       kVinculoIni + "<cadIni>N</cadIni>" + kRegimeEContratoS10 + kAfastamento + kCessao + "</vinculo>"},
       {"contract change: tpRegPrev alone", ve02_05_00, Vinculo(3), "<vinculo><tpRegPrev>1</tpRegPrev></vinculo>"},
       {"contract change in S-1.0", veS01_00_00,
        [](TEventoGrupos& e) {

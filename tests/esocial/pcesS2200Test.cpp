@@ -65,11 +65,19 @@ void PreencherVinculo(TVinculo& v, TVersaoeSocial versao, bool Extras, bool Esta
     t.IdeTomadorServ.ideEstabVinc.NrInsc = "11222333000262";
     t.IdeTrabSubstituido.New()->CpfTrabSubst = "52998224725";
     t.IdeTrabSubstituido.New()->CpfTrabSubst = "39053344705";
-    c.aprend.TpInsc = tiCNPJ;
-    c.aprend.NrInsc = "11444777000161";
+    // The apprentice's employer is filled by code only (an apprentice's, 103, in S-1.0; the texts
+    // give a temporary worker).
+    if (Extras) {
+      c.aprend.TpInsc = tiCNPJ;
+      c.aprend.NrInsc = "11444777000161";
+    }
   }
   esocialtest::PreencherContrato(v.infoContrato, versao, Extras);
-  if (Estatutario) v.infoContrato.CodCateg = 301;
+  // A servant has no domestic or temporary worker's address.
+  if (Estatutario) {
+    v.infoContrato.CodCateg = 301;
+    v.infoContrato.LocalTrabalho.LocalTrabDom = TLocalTrabDom();
+  }
   v.sucessaoVinc.tpInsc = tiCNPJ;
   v.sucessaoVinc.nrInsc = "11444777000161";
   v.sucessaoVinc.matricAnt = "MAT-0000";
@@ -722,6 +730,66 @@ TEST_F(S2200Ini, SuccessionOnlyWithTheKindsOfAdmissionThatAreOne) {
     const bool dado = k.texto == base;
     EXPECT_EQ(xml.find("<matricAnt>MAT-0000</matricAnt><dtTransf>2023-12-31</dtTransf>") != std::string::npos, dado)
         << xml;
+  }
+}
+
+// The worker's category decides, in S-1.0, the apprentice's employer (103 only), the temporary work
+// (106 only, required while not dismissed), the employer's establishment (but for a domestic worker,
+// 104, required while not dismissed) and the domestic or temporary worker's address (104, 106,
+// required while not dismissed). A group the category forbids is refused naming its first key and
+// the category; one it requires, naming its first required key. 2.x sets none of these conditions.
+TEST_F(S2200Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace) {
+  const std::string aprendiz = esocialtest::LerFixture("S2200-aprendiz.ini");
+  const std::string domestico = esocialtest::LerFixture("S2200-domestico.ini");
+  const auto sem = esocialtest::SemSecaoIni;
+  const auto vedado = [](const std::string& secao, const std::string& chave, const std::string& valor,
+                         const std::string& categ) {
+    return "Evento evtAdmissao, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
+           "\" informado com a chave codCateg \"" + categ +
+           "\" da seção [infoContrato], que não o admite; o evento não foi carregado.";
+  };
+  const auto exigido = [](const std::string& secao, const std::string& chave, const std::string& categ) {
+    return "Evento evtAdmissao, seção [" + secao + "], chave " + chave +
+           ": valor não informado; o leiaute o exige com a chave codCateg \"" + categ +
+           "\" da seção [infoContrato]; o evento não foi carregado.";
+  };
+  struct Caso {
+    TVersaoeSocial versao;
+    std::string texto, categ, mensagem;  // mensagem "": built, with the groups Escritos and not the others
+    std::vector<std::string> escritos;
+  };
+  const Caso casos[] = {
+      {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
+      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101")},
+      {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
+      {veS01_00_00, base, "106", "", {"<trabTemporario>", "<localTempDom>", "<localTrabGeral>"}},
+      {veS01_00_00, sem(base, "localTrabDom"), "106", "", {"<trabTemporario>", "<localTrabGeral>"}},  // dismissed: "F"
+      {veS01_00_00, sem(base, "localTrabDom"), "101", vedado("trabTemporario", "hipLeg", "1", "101")},
+      {veS01_00_00, base, "103", vedado("localTrabDom", "tpLograd", "RUA", "103")},
+      {ve02_05_00, base, "101", "", {"<trabTemporario>", "<localTrabGeral>", "<localTrabDom>"}},
+      {veS01_00_00, domestico, "104", "", {"<localTempDom>"}},
+      {veS01_00_00, sem(domestico, "localTrabDom"), "104", exigido("localTrabDom", "dscLograd", "104")},
+      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101")},
+      {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
+       vedado("localTrabGeral", "tpInsc", "1", "104")},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.categ + " " + k.mensagem);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAdmissao ev(c.get());
+    std::string texto = k.texto;
+    const size_t i = texto.find("codCateg=");
+    texto.replace(i, texto.find('\n', i) - i, "codCateg=" + k.categ);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    const std::string xml = Ler(ev, texto);
+    for (const std::string& g : {"<aprend>", "<trabTemporario>", "<localTrabGeral>", "<localTempDom>", "<localTrabDom>"})
+      EXPECT_EQ(xml.find(g) != std::string::npos,
+                std::find(k.escritos.begin(), k.escritos.end(), g) != k.escritos.end())
+          << g << xml;
   }
 }
 

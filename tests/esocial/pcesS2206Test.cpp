@@ -1,6 +1,7 @@
 // S-2206, change of an employment contract: the full event in the four layouts (CLT and statutory
 // rows, signed, checked by xmlsec1 and by xmllint against the official schema), the INI round trip,
 // the layout differences of the event's own writers, and the reader's guards.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "esocial/events/pcesS2206.h"
@@ -36,12 +37,20 @@ void PreencherS2206(TEvtAltContratual& ev, TVersaoeSocial v, bool Extras, bool E
     c.dtBase = 3;
     c.cnpjSindCategProf = "11222333000181";
     c.TrabTemporario.justProrr = "PRORROGACAO DO CONTRATO";
-    c.aprend.TpInsc = tiCNPJ;
-    c.aprend.NrInsc = "11444777000161";
+    // The apprentice's employer is filled by code only (an apprentice's, 103, in S-1.0; the texts
+    // give a temporary worker).
+    if (Extras) {
+      c.aprend.TpInsc = tiCNPJ;
+      c.aprend.NrInsc = "11444777000161";
+    }
   }
   esocialtest::PreencherContrato(a.infoContrato, v, Extras);
   a.infoContrato.Duracao.clauAssec = snfSim;  // never written in a change
-  if (Estatutario) a.infoContrato.CodCateg = 301;
+  // A servant has no domestic or temporary worker's address.
+  if (Estatutario) {
+    a.infoContrato.CodCateg = 301;
+    a.infoContrato.LocalTrabalho.LocalTrabDom = TLocalTrabDom();
+  }
   a.infoContrato.servPubl().mtvAlter = maOutros;
 }
 
@@ -168,6 +177,70 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
   EXPECT_EQ(Grupo(ev.XML(), "infoRegimeTrab"),
             "<infoRegimeTrab><infoEstatutario><tpPlanRP>0</tpPlanRP><indTetoRGPS>N</indTetoRGPS></infoEstatutario>"
             "</infoRegimeTrab>");
+}
+
+// The category decides, in S-1.0, the apprentice's employer (103 only), the extension of a temporary
+// work (106 only), the employer's establishment (required but for a domestic worker, 104, who has
+// none) and the domestic or temporary worker's address (required for 104 and 106, absent
+// otherwise). 2.x sets none of these conditions.
+TEST(S2206Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  const auto sem = esocialtest::SemSecaoIni;
+  const std::string temporario = esocialtest::LerFixture("S2206-utf8.ini");
+  const std::string aprendiz = esocialtest::LerFixture("S2206-aprendiz.ini");
+  const std::string domestico = esocialtest::LerFixture("S2206-domestico.ini");
+  const auto vedado = [](const std::string& secao, const std::string& chave, const std::string& valor,
+                         const std::string& categ) {
+    return "Evento evtAltContratual, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
+           "\" informado com a chave codCateg \"" + categ +
+           "\" da seção [infoContrato], que não o admite; o evento não foi carregado.";
+  };
+  const auto exigido = [](const std::string& secao, const std::string& chave, const std::string& categ) {
+    return "Evento evtAltContratual, seção [" + secao + "], chave " + chave +
+           ": valor não informado; o leiaute o exige com a chave codCateg \"" + categ +
+           "\" da seção [infoContrato]; o evento não foi carregado.";
+  };
+  struct Caso {
+    TVersaoeSocial versao;
+    std::string texto, categ, mensagem;  // mensagem "": built, with the groups Escritos and not the others
+    std::vector<std::string> escritos;
+  };
+  const Caso casos[] = {
+      {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
+      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101")},
+      {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
+      {veS01_00_00, temporario, "106", "", {"<trabTemporario>", "<localTempDom>", "<localTrabGeral>"}},
+      {veS01_00_00, temporario, "101", vedado("localTrabDom", "tpLograd", "RUA", "101")},
+      {veS01_00_00, sem(temporario, "localTrabDom"), "106", exigido("localTrabDom", "dscLograd", "106")},
+      {veS01_00_00, sem(temporario, "localTrabDom"), "101",
+       vedado("trabTemp", "justContr", "PRORROGAÇÃO DO CONTRATO", "101")},
+      {ve02_05_00, temporario, "101", "", {"<trabTemp>", "<localTrabGeral>", "<localTrabDom>"}},
+      {veS01_00_00, domestico, "104", "", {"<localTempDom>"}},
+      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101")},
+      {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
+       vedado("localTrabGeral", "tpInsc", "1", "104")},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.categ + " " + k.mensagem);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvtAltContratual ev(c.get());
+    std::string texto = k.texto;
+    const size_t i = texto.find("codCateg=");
+    texto.replace(i, texto.find('\n', i) - i, "codCateg=" + k.categ);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    const std::string xml = ev.XML();
+    for (const std::string& g :
+         {"<aprend>", "<trabTemp>", "<trabTemporario>", "<localTrabGeral>", "<localTempDom>", "<localTrabDom>"})
+      EXPECT_EQ(xml.find(g) != std::string::npos,
+                std::find(k.escritos.begin(), k.escritos.end(), g) != k.escritos.end())
+          << g << xml;
+  }
 }
 
 TEST(S2206Ini, GuardsAndKeys) {
@@ -311,7 +384,7 @@ TEST(S2206Ini, WorkingHoursAndRegimesOnlyWhenGiven) {
        "Evento evtAltContratual, seção [duracao], chave tpContr: valor \"1\" informado sem a seção [infoCeletista] "
        "nem a [infoEstatutario] (servidor: tpRegTrab 2 no S-2200), que não o admite no leiaute S-1.0; o evento não "
        "foi carregado."},
-      {sem(sem(sem(s10, "infoCeletista"), "trabTemp"), "aprend"),
+      {sem(sem(s10, "infoCeletista"), "trabTemp"),
        "Evento evtAltContratual, seção [remuneracao], chave vrSalFx: valor \"2500,50\" informado sem a seção "
        "[infoCeletista] nem a [infoEstatutario] (servidor: tpRegTrab 2 no S-2200), que não o admite no leiaute "
        "S-1.0; o evento não foi carregado."},

@@ -93,7 +93,9 @@ folhatest::TArquivoExportacao ArquivoValido(const std::string& Nome) {
               {"[infoContrato]", "CodCargo", "12"},  // a job of the payroll's job table
               {"[FGTS]", "OpcFGTS", "1"},
               {"[ideEvento]", "indRetif", "1"},
-              {"[infoCeletista]", "TpAdmissao", "1"}};
+              {"[infoCeletista]", "TpAdmissao", "1"},
+              {"[sucessaoVinc]", "cnpjEmpregAnt", ""},  // S-1.0: a predecessor with a succession only
+              {"[sucessaoVinc]", "dtTransf", ""}};
   if (Nome == "S1299.ini") trocas = {{"[ideEvento]", "indApuracao", "1"}};
   if (Nome == "S2206.ini")
     trocas = {{"[ideEvento]", "indRetif", "1"},
@@ -138,6 +140,10 @@ const Troca kInicioAfast = {"[Afastamento]", "DtIniAfast", "01/04/2024"};
 // No process about the rate: S-1.0 then sends no rate.
 const std::vector<Troca> kSemProcessoRat = {
     {"[procAdmJudRat]", "tpProc", ""}, {"[procAdmJudRat]", "nrProc", ""}, {"[procAdmJudRat]", "codSusp", ""}};
+
+// The predecessor's bond of an admission by succession.
+const std::vector<Troca> kSucessor = {{"[sucessaoVinc]", "cnpjEmpregAnt", "11222333000181"},
+                                      {"[sucessaoVinc]", "dtTransf", "01/03/2024"}};
 
 std::vector<Troca> Mais(std::vector<Troca> a, const std::vector<Troca>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -197,9 +203,19 @@ const CasoCodigo kCasosCodigos[] = {
      "GerarS1210, registro 1: campo TpPgto, valor \"\": tipo de pagamento não informado (pagamento 1, infoPgto)"},
 
     // S-2200: the admission kind; 7 exists in S-1.0 only.
+    // S-1.0 has the predecessor's bond with the kinds of a succession only, and always there ("O (se
+    // tpAdmissao = [2, 3, 4, 7] ...); N (nos demais casos)").
     {"Admissao1", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "1"}}, 3, kTpAdmissao, "1", nullptr, nullptr},
+    {"Admissao1ComSucessorS10", "S2200.ini", Mais({{"[infoCeletista]", "TpAdmissao", "1"}}, kSucessor), 2, nullptr,
+     nullptr, nullptr,
+     "GerarS2200, registro 1: campo [sucessaoVinc] cnpjEmpregAnt, valor \"11222333000181\": informado com "
+     "[infoCeletista] TpAdmissao \"1\", que não o admite no leiaute S-1.0"},
     {"Admissao6", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "6"}}, 3, kTpAdmissao, "6", nullptr, nullptr},
-    {"Admissao7deS10", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 2, kTpAdmissao, "7", nullptr, nullptr},
+    {"Admissao7deS10", "S2200.ini", Mais({{"[infoCeletista]", "TpAdmissao", "7"}}, kSucessor), 2, kTpAdmissao, "7",
+     nullptr, nullptr},
+    {"Admissao7SemSucessorS10", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 2, nullptr, nullptr, nullptr,
+     "GerarS2200, registro 1: campo [sucessaoVinc] cnpjEmpregAnt, valor \"\": valor não informado; o leiaute o "
+     "exige com [infoCeletista] TpAdmissao \"7\""},
     {"Admissao7de205", "S2200.ini", {{"[infoCeletista]", "TpAdmissao", "7"}}, 1, nullptr, nullptr, nullptr,
      "GerarS2200, registro 1: campo [infoCeletista] TpAdmissao, valor \"7\": o tipo de admissão 7 do arquivo não "
      "existe no leiaute 2.05.00 (só no S-1.0)"},

@@ -72,7 +72,9 @@ const Tipo kTiposNaoPeriodicos[] = {
                r.tpContr = "1";  // and the contract its kind
                // The regime, the salary and the working day are the file's to state.
                r.tpRegPrev = r.tpRegJor = r.natAtividade = "1";
-               r.codCateg = "101";  // and the worker's category
+               r.codCateg = "101";  // and the worker's category, who works at the employer's establishment
+               r.localTrabGeraltpInsc = "0";
+               r.localTrabGeralnrInsc = "11222333000181";
                r.vrSalFx = "1000,00";
                r.undSalFixo = "4";
                r.tpJornada = "2";
@@ -348,13 +350,19 @@ std::vector<CasoNaoPeriodicoFimAFim> CasosNaoPeriodicosFimAFim() {
   // S-1.0 has no code for the working-day kind the file gives and describes the working hours in
   // words: a scheduled worker of a 12 x 36 working day with its description, and a worker outside the
   // schedule rules, whose working hours are not written.
-  static const std::string s2206Descrito = [] {
-    std::string t = kS2206;
+  // S-1.0 has the extension of a temporary work for a temporary worker (106) only: the file's worker
+  // (101) goes without it there.
+  const auto semTemporario = [](std::string t) {
+    const std::string trab = "[trabTemp]\njustContr=Acréscimo de serviço\n";
+    return t.erase(t.find(trab), trab.size());
+  };
+  static const std::string s2206Descrito = [&] {
+    std::string t = semTemporario(kS2206);
     t.replace(t.find("tpJornada=1"), 11, "tpJornada=2\ndscJorn=Plantões de 12 horas");
     return t;
   }();
-  static const std::string s2206ForaDoHorario = [] {
-    std::string t = kS2206;
+  static const std::string s2206ForaDoHorario = [&] {
+    std::string t = semTemporario(kS2206);
     t.replace(t.find("tpRegJor=1"), 10, "tpRegJor=2");
     // Without working hours of its own, none written (given, they would be sent): its schedule day
     // has no place in S-1.0 and is named in the Log.

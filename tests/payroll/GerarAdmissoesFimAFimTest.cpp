@@ -307,7 +307,8 @@ const char* const kS2206Folha =
     "[altContratual]\r\ndtAlteracao=01/03/2021\r\ndtEf=02/03/2021\r\ndscAlt=Promocao\r\n"
     "[vinculo]\r\ntpRegPrev=1\r\n[infoCeletista]\r\ntpRegJor=NN\r\nnatAtividade=1\r\n"
     "cnpjSindCategProf=11222333000262\r\n[infoContrato]\r\nnmCargo=ANALISTA\r\ncodCateg=101\r\n"
-    "[remuneracao]\r\nvrSalFx=1500.50\r\nundSalFixo=4\r\n[duracao]\r\ntpContr=0\r\n";
+    "[remuneracao]\r\nvrSalFx=1500.50\r\nundSalFixo=4\r\n[duracao]\r\ntpContr=0\r\n"
+    "[localTrabGeral]\r\ntpInsc=0\r\nnrInsc=11222333000181\r\n";
 
 // The text without the section [Secao] and its keys (lines ended by "\n" or "\r\n").
 std::string SemSecaoJornada(std::string t, const std::string& Secao) {

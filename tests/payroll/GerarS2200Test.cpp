@@ -213,9 +213,19 @@ protected:
   std::string Mensagem() const { return janela.Mensagens.empty() ? "" : janela.Mensagens.back(); }
   // One complete record changed by Ajustar; its event, or nullptr when the error path ran (its
   // message is then Mensagem()).
+  // In S-1.0 the complete record is taken as that layout admits it: an apprentice (its category
+  // 103) admitted afresh, without the temporary work, the domestic worker's address and the
+  // predecessor's bond its category and kind of admission forbid there.
   TEvtAdmissao* Um(const std::function<void(TS2200&)>& Ajustar) {
     folha.VetorTS2200.clear();
     Completo(Novo());
+    if (janela.Componente().Configuracoes()->Geral()->VersaoDF == veS01_00_00) {
+      TS2200& r = *folha.VetorTS2200.back();
+      r.hipLeg = r.justContr = r.tpinclContr = "";
+      r.LocalTrabDomTpLograd = r.LocalTrabDomDscLograd = r.LocalTrabDomNrLograd = r.LocalTrabDomComplemento = "";
+      r.LocalTrabDomBairro = r.LocalTrabDomCep = r.LocalTrabDomCodMunic = r.LocalTrabDomUf = "";
+      r.SucessaoVinccnpjEmpregAnt = r.SucessaoVincMatricAnt = r.SucessaoVincdtTransf = r.SucessaoVincobservacao = "";
+    }
     Ajustar(*folha.VetorTS2200.back());
     janela.Mensagens.clear();
     folha.GerarEventosSelecionados();
@@ -573,6 +583,102 @@ TEST_F(ConstrucaoS2200, YesNoRows) {
 
 // The description of the working day exists in S-1.0 only: there it is sent; for a 2.x layout it is
 // named in the Log as the file writes it, and not sent.
+// S-1.0: the category decides the apprentice's employer (103 only), the temporary work (106 only),
+// the employer's establishment (all but 104) and the domestic or temporary worker's address (104,
+// 106); the kind of admission decides the predecessor's bond. The INI road's rules, each key named as
+// the file writes it, the codes by the file's own. 2.x sets none of them (the complete record, an
+// apprentice with all of these groups, is built there: EveryMappingRowOfACompleteRecord).
+TEST_F(ConstrucaoS2200, InS10TheCategoryAndTheKindOfAdmissionDecideTheGroups) {
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const auto endereco = [](TS2200& r) {
+    r.LocalTrabDomDscLograd = "Avenida Conceição";
+    r.LocalTrabDomNrLograd = "300";
+    r.LocalTrabDomCep = "02002000";
+    r.LocalTrabDomCodMunic = "3304557";
+    r.LocalTrabDomUf = "rj";
+  };
+  // An apprentice admitted afresh: the complete record as Um takes it in S-1.0.
+  const auto aprendiz = [](TS2200& r) { r.TpAdmissao = "0"; };  // the file's kind 1
+  TEvtAdmissao* e = Um(aprendiz);
+  ASSERT_NE(e, nullptr) << Mensagem();
+  EXPECT_EQ(e->Vinculo.infoRegimeTrab.InfoCeletista.aprend.NrInsc, "33444555000166");
+  // A temporary worker (dismissed: the address is then optional), with its address.
+  e = Um([&](TS2200& r) {
+    aprendiz(r);
+    r.aprendTpInsc = r.aprendNrInsc = "";
+    r.CodCateg = "106";
+    r.hipLeg = "2";
+    r.justContr = "Substituição";
+    endereco(r);
+  });
+  ASSERT_NE(e, nullptr) << Mensagem();
+  EXPECT_EQ(e->Vinculo.infoRegimeTrab.InfoCeletista.TrabTemporario.hipLeg, 2);
+  EXPECT_EQ(e->Vinculo.infoContrato.LocalTrabalho.LocalTrabDom.DscLograd, "Avenida Conceição");
+  // A domestic worker not dismissed: the address alone.
+  const auto domestico = [&](TS2200& r) {
+    aprendiz(r);
+    r.aprendTpInsc = r.aprendNrInsc = "";
+    r.CodCateg = "104";
+    r.DesligamentoDtDeslig = "";
+    r.LocalTrabGeralTpInsc = r.LocalTrabGeralNrInsc = r.LocalTrabGeralDescComp = "";
+    endereco(r);
+  };
+  e = Um(domestico);
+  ASSERT_NE(e, nullptr) << Mensagem();
+  EXPECT_EQ(e->Vinculo.infoContrato.LocalTrabalho.LocalTrabGeral.NrInsc, "");
+  EXPECT_EQ(e->Vinculo.infoContrato.LocalTrabalho.LocalTrabDom.Cep, "02002000");
+
+  const auto mais = [](std::function<void(TS2200&)> a, std::function<void(TS2200&)> b) {
+    return [a, b](TS2200& r) {
+      a(r);
+      b(r);
+    };
+  };
+  const struct {
+    std::function<void(TS2200&)> ajustar;
+    std::string erro;
+  } recusas[] = {
+      {mais(aprendiz, [](TS2200& r) { r.CodCateg = "101"; }),
+       "campo [aprend] NrInsc, valor \"33444555000166\": informado com [infoContrato] CodCateg \"101\", que não o "
+       "admite no leiaute S-1.0"},
+      {mais(aprendiz, [](TS2200& r) {
+         r.aprendTpInsc = r.aprendNrInsc = "";
+         r.CodCateg = "1";  // the file's 101
+         r.hipLeg = "2";
+       }),
+       "campo [trabTemporario] hipLeg, valor \"2\": informado com [infoContrato] CodCateg \"1\", que não o admite "
+       "no leiaute S-1.0"},
+      {mais(aprendiz, [](TS2200& r) { r.LocalTrabDomDscLograd = "Rua A"; }),
+       "campo [localTrabDom] DscLograd, valor \"Rua A\": informado com [infoContrato] CodCateg \"103\", que não o "
+       "admite no leiaute S-1.0"},
+      {mais(domestico, [](TS2200& r) { r.LocalTrabDomDscLograd = r.LocalTrabDomNrLograd = r.LocalTrabDomCep =
+                                           r.LocalTrabDomCodMunic = r.LocalTrabDomUf = ""; }),
+       "campo [localTrabDom] DscLograd, valor \"\": valor não informado; o leiaute o exige com [infoContrato] "
+       "CodCateg \"104\""},
+      {mais(domestico, [](TS2200& r) { r.LocalTrabGeralNrInsc = "11222333000181"; }),
+       "campo [LocalTrabGeral] NrInsc, valor \"11222333000181\": informado com [infoContrato] CodCateg \"104\", que "
+       "não o admite no leiaute S-1.0"},
+      {mais(aprendiz, [](TS2200& r) {
+         r.DesligamentoDtDeslig = r.LocalTrabGeralNrInsc = r.LocalTrabGeralTpInsc = r.LocalTrabGeralDescComp = "";
+       }),
+       "campo [LocalTrabGeral] NrInsc, valor \"\": valor não informado; o leiaute o exige com [infoContrato] "
+       "CodCateg \"103\""},
+      {mais(aprendiz, [](TS2200& r) { r.TpAdmissao = "1"; }),
+       "campo [sucessaoVinc] cnpjEmpregAnt, valor \"\": valor não informado; o leiaute o exige com [infoCeletista] "
+       "TpAdmissao \"2\""},
+      {mais(aprendiz, [](TS2200& r) {
+         r.SucessaoVinccnpjEmpregAnt = "11222333000100";
+         r.SucessaoVincdtTransf = "12/12/2012";
+       }),
+       "campo [sucessaoVinc] cnpjEmpregAnt, valor \"11222333000100\": informado com [infoCeletista] TpAdmissao "
+       "\"1\", que não o admite no leiaute S-1.0"},
+  };
+  for (const auto& k : recusas) {
+    SCOPED_TRACE(k.erro);
+    EsperarErro(k.ajustar, k.erro);
+  }
+}
+
 TEST_F(ConstrucaoS2200, DescriptionOfTheWorkingDayOnlyInS10) {
   for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
     SCOPED_TRACE(v == veS01_00_00 ? "S-1.0" : "2.05.00");

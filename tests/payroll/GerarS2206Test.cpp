@@ -191,6 +191,11 @@ TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) 
     TS2206& r = Alteracao();
     r.tpRegJor = k.tpRegJor;
     r.dscJorn = "";
+    // S-1.0: a temporary worker's change (the category of the extension and the address given).
+    if (k.versao == veS01_00_00) {
+      r.codCateg = "106";
+      r.aprendtpInsc = r.aprendnrInsc = "";
+    }
     if (k.semJornada) {
       r.qtdHrsSem = r.tpJornada = r.dscTpJorn = r.tmpParc = "";
       r.ListaHorarios.clear();
@@ -205,6 +210,66 @@ TEST_F(ConstrucaoS2206, S1_0RequiresTheWorkingDayDescriptionOfAScheduledWorker) 
       ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
       EXPECT_EQ(Evento(0).AltContratual.infoContrato.HorContratual.dscJorn, "");
     }
+  }
+}
+
+// S-1.0: the category decides the apprentice's employer (103 only), the extension of a temporary work
+// (106 only), the employer's establishment (all but 104) and the domestic or temporary worker's
+// address (104 and 106, required there). The INI road's rules, each key named as the file writes it.
+TEST_F(ConstrucaoS2206, InS10TheCategoryDecidesTheGroups) {
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const auto semEndereco = [](TS2206& r) {
+    r.tpLograd = r.dscLograd = r.nrLograd = r.complemento = r.bairro = r.cep = r.codMunic = r.uf = "";
+  };
+  const struct {
+    const char* codCateg;
+    std::function<void(TS2206&)> ajustar;
+    std::string erro;  // "": built
+  } casos[] = {
+      {"106", [](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; }, ""},
+      {"103", [&](TS2206& r) { r.justContr = ""; semEndereco(r); }, ""},
+      {"104", [&](TS2206& r) {
+         r.justContr = r.aprendtpInsc = r.aprendnrInsc = "";
+         r.localTrabGeraltpInsc = r.localTrabGeralnrInsc = r.descComp = "";
+       },
+       ""},
+      {"101", [](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; },
+       "campo [localTrabDom] dscLograd, valor \"Rua Conceição\": informado com [infoContrato] codCateg \"101\", que "
+       "não o admite no leiaute S-1.0"},
+      {"106", [&](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; semEndereco(r); },
+       "campo [localTrabDom] dscLograd, valor \"\": valor não informado; o leiaute o exige com [infoContrato] "
+       "codCateg \"106\""},
+      {"101", [&](TS2206& r) { r.justContr = ""; semEndereco(r); },
+       "campo [aprend] nrInsc, valor \"33444555000166\": informado com [infoContrato] codCateg \"101\", que não o "
+       "admite no leiaute S-1.0"},
+      {"101", [&](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; semEndereco(r); },
+       "campo [trabTemp] justContr, valor \"Acréscimo de serviço\": informado com [infoContrato] codCateg \"101\", "
+       "que não o admite no leiaute S-1.0"},
+      {"104", [&](TS2206& r) { r.justContr = r.aprendtpInsc = r.aprendnrInsc = ""; },
+       "campo [localTrabGeral] nrInsc, valor \"11222333000181\": informado com [infoContrato] codCateg \"104\", que "
+       "não o admite no leiaute S-1.0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.codCateg) + " " + k.erro);
+    janela.Mensagens.clear();
+    folha.VetorTS2206.clear();
+    TS2206& r = Alteracao();
+    r.codCateg = k.codCateg;
+    k.ajustar(r);
+    folha.GerarEventosSelecionados();
+    if (!k.erro.empty()) {
+      EXPECT_EQ(Lista().Count(), 0);
+      ASSERT_EQ(janela.Mensagens.size(), 1u);
+      EXPECT_EQ(janela.Mensagens[0], "Erro Arquivo S2206.ini: GerarS2206, registro 1: " + k.erro);
+      continue;
+    }
+    ASSERT_EQ(Lista().Count(), 1) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+    const TAltContratual& a = Evento(0).AltContratual;
+    const std::string categ = k.codCateg;
+    EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.aprend.NrInsc, categ == "103" ? "33444555000166" : "");
+    EXPECT_EQ(a.infoRegimeTrab.InfoCeletista.TrabTemporario.justProrr, categ == "106" ? "Acréscimo de serviço" : "");
+    EXPECT_EQ(a.infoContrato.LocalTrabalho.LocalTrabDom.DscLograd, categ == "103" ? "" : "Rua Conceição");
+    EXPECT_EQ(a.infoContrato.LocalTrabalho.LocalTrabGeral.NrInsc, categ == "104" ? "" : "11222333000181");
   }
 }
 

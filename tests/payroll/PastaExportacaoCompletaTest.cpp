@@ -476,7 +476,13 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"vinculo/matricula", "M001"},
                  {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"},
                  {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "2", 1},
-                 {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "7", 2}}},
+                 {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "7", 2},
+                 // The successor the kind of admission calls for (S-1.0: "O (se tpAdmissao = [2, 3, 4, 7]
+                 // ...)"), sent in both layouts.
+                 {"vinculo/sucessaoVinc/cnpjEmpregAnt", "11222333000181", 1},
+                 {"vinculo/sucessaoVinc/nrInsc", "11222333000181", 2},
+                 {"vinculo/sucessaoVinc/dtTransf", "2024-03-01"},
+                 {"vinculo/infoContrato/localTrabalho/localTrabGeral/nrInsc", "12345678000190"}}},
     {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
                  {"altContratual/infoContrato/codCargo", "CARGO01", 1},
                  {"altContratual/infoContrato/horContratual/horario/codHorContrat", "H01", 1},

@@ -211,7 +211,7 @@ inline TPastaExportacao PastaExportacaoCompleta() {
         "FoneAlternat=", "FonePrinc=11988887777", "[infoContrato]", "CodCargo=CARGO01", "codCarreira=",
         "CodCateg=101", "CodFuncao=", "dtIngrCarr=", "[ideTomadorServ]", "NrInsc=", "TpInsc=", "[ideEstabVinc]",
         "NrInsc=", "TpInsc=", "[observacoes01]", "observacao=Admissão de teste", "[sucessaoVinc]",
-        "cnpjEmpregAnt=", "dtTransf=", "MatricAnt=", "observacao=", "[transfDom]", "cpfSubstituido=", "dtTransf=",
+        "cnpjEmpregAnt=11222333000181", "dtTransf=01/03/2024", "MatricAnt=", "observacao=", "[transfDom]", "cpfSubstituido=", "dtTransf=",
         "MatricAnt=", "[alvaraJudicial]", "nrProcJud=", "[FGTS]", "DtOpcFGTS=01-03-2024", "OpcFGTS=3", "[vinculo]",
         "TpRegPrev=1", "TpRegTrab=1", "Matricula=M001", "NrRecInfPrelim=", "cadIni=X", "[infoCeletista]",
         "IndAdmissao=1", "DtAdm=01/03/2024", "TpAdmissao=7", "TpRegJor=1", "NatAtividade=1", "dtBase=05",
@@ -584,16 +584,6 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                 {"[alvaraJudicial]", "nrProcJud", "00012345620248260100"},
                 {"[vinculo]", "NrRecInfPrelim", "1.2.0000000000000000002"},
                 {"[filiacaoSindical1]", "CnpjSindTrab", "11222333000181"},
-                {"[aprend]", "NrInsc", "11222333000181"},
-                {"[aprend]", "TpInsc", "1"},
-                {"[localTrabDom]", "TpLograd", "R"},
-                {"[localTrabDom]", "DscLograd", "Rua das Flores"},
-                {"[localTrabDom]", "NrLograd", "10"},
-                {"[localTrabDom]", "Complemento", "Casa 2"},
-                {"[localTrabDom]", "Bairro", "Centro"},
-                {"[localTrabDom]", "Cep", "01001000"},
-                {"[localTrabDom]", "CodMunic", "3550308"},
-                {"[localTrabDom]", "Uf", "SP"},
                 {"[duracao]", "TpContr", "2"},
                 {"[duracao]", "dtTerm", "01/03/2025"},
                 {"[remuneracao]", "UndSalFixo", "6"},
@@ -614,6 +604,21 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                                          {"[trabEstrangeiro]", "ClassTrabEstrang", "1"},
                                          {"[trabEstrangeiro]", "DtChegada", "01/01/2010"},
                                          {"[trabEstrangeiro]", "FilhosBr", "N"}})));
+  // The category decides the apprentice's employer (an apprentice's, 103) and the workplace (a
+  // domestic worker's address, 104, in place of the employer's establishment).
+  mais("S2200.ini", {{"[infoContrato]", "CodCateg", "103"},
+                     {"[aprend]", "NrInsc", "11222333000181"},
+                     {"[aprend]", "TpInsc", "1"}});
+  mais("S2200.ini", {{"[infoContrato]", "CodCateg", "104"},
+                     {"[LocalTrabGeral]", "", ""},  // the file then writes no establishment
+                     {"[localTrabDom]", "TpLograd", "R"},
+                     {"[localTrabDom]", "DscLograd", "Rua das Flores"},
+                     {"[localTrabDom]", "NrLograd", "10"},
+                     {"[localTrabDom]", "Complemento", "Casa 2"},
+                     {"[localTrabDom]", "Bairro", "Centro"},
+                     {"[localTrabDom]", "Cep", "01001000"},
+                     {"[localTrabDom]", "CodMunic", "3550308"},
+                     {"[localTrabDom]", "Uf", "SP"}});
   // A domestic worker's transfer, a worker living abroad, with the hours key of the other spelling.
   {
     TArquivoExportacao a = Variante(TPastaExportacao(base).Arquivo("S2200.ini"),
@@ -648,28 +653,35 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                      {"[ideEstabVinc]", "TpInsc", "1"},
                      {"[ideTrabSubstituido]", "CpfTrabSubst", "11144477735"}});
 
-  mais("S2206.ini", com(retificacao, {{"[aprend]", "tpInsc", "1"},
-                                      {"[aprend]", "nrInsc", "11222333000181"},
-                                      {"[infoContrato]", "codFuncao", "FUN01"},
+  mais("S2206.ini", com(retificacao, {{"[infoContrato]", "codFuncao", "FUN01"},
                                       {"[remuneracao]", "undSalFixo", "6"},
                                       {"[remuneracao]", "dscSalVar", "Comissões"},
                                       {"[duracao]", "tpContr", "1"},  // the reader's ordinal of a term
                                       {"[duracao]", "dtTerm", "01/03/2025"},
                                       {"[localTrabGeral]", "descComp", "Loja do centro"},
-                                      {"[localTrabDom]", "tpLograd", "R"},
-                                      {"[localTrabDom]", "dscLograd", "Rua das Flores"},
-                                      {"[localTrabDom]", "nrLograd", "10"},
-                                      {"[localTrabDom]", "complemento", "Casa 2"},
-                                      {"[localTrabDom]", "bairro", "Centro"},
-                                      {"[localTrabDom]", "cep", "01001000"},
-                                      {"[localTrabDom]", "codMunic", "3550308"},
-                                      {"[localTrabDom]", "uf", "SP"},
                                       {"[horContratual]", "dscTpJorn", "Jornada semanal"},
                                       {"[filiacaoSindical1]", "cnpjSindTrab", "11222333000181"},
                                       {"[alvaraJudicial]", "nrProcJud", "00012345620248260100"},
                                       {"[observacoes01]", "observacao", "Alteração de teste"}}));
+  // The category decides the apprentice's employer (103), the workplace (a domestic worker's address
+  // alone, 104) and the temporary work (106, with the address of the place where it is done).
+  const std::vector<TTroca> enderecoS2206 = {{"[localTrabDom]", "tpLograd", "R"},
+                                             {"[localTrabDom]", "dscLograd", "Rua das Flores"},
+                                             {"[localTrabDom]", "nrLograd", "10"},
+                                             {"[localTrabDom]", "complemento", "Casa 2"},
+                                             {"[localTrabDom]", "bairro", "Centro"},
+                                             {"[localTrabDom]", "cep", "01001000"},
+                                             {"[localTrabDom]", "codMunic", "3550308"},
+                                             {"[localTrabDom]", "uf", "SP"}};
+  mais("S2206.ini", {{"[infoContrato]", "codCateg", "103"},
+                     {"[aprend]", "tpInsc", "1"},
+                     {"[aprend]", "nrInsc", "11222333000181"}});
+  mais("S2206.ini", com({{"[infoContrato]", "codCateg", "104"}, {"[localTrabGeral]", "", ""}},
+                        enderecoS2206));
+  mais("S2206.ini", com({{"[infoContrato]", "codCateg", "106"}, {"[trabTemp]", "justContr", "Acréscimo extraordinário"}},
+                        enderecoS2206));
   // A worker not under a schedule (no working hours given), with the keys of a public servant's
-  // change and of temporary work.
+  // change.
   mais("S2206.ini", {{"[infoCeletista]", "tpRegJor", "2"},
                      {"[horContratual]", "qtdHrsSem", ""},
                      {"[horContratual]", "tpJornada", ""},
@@ -677,7 +689,6 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                      {"[horContratual]", "dscJorn", ""},
                      {"[horContratual]", "tmpParc", ""},
                      {"[horario01]", "", ""},
-                     {"[trabTemp]", "justContr", "Acréscimo extraordinário"},
                      {"[infoEstatutario]", "tpPlanRP", "1"},
                      {"[infoContrato]", "codCateg", "301"},
                      {"[infoContrato]", "codCarreira", "CARR01"},
