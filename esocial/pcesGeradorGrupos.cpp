@@ -1219,7 +1219,12 @@ void TeSocialEvento::GerarHorContratual(const THorContratual& pHorContratual) {
     Gerador.wAlerta("", "tpJornada", "", ConverterTextoNativo("Atenção! Tipo de Jornada não existe na versão veS01_00_00"));
   const std::string tpJornada = TpJornadaToStr(h.tpJornada);
   Gerador.wCampo(tcStr, "", "tpJornada", 1, 1, 1, tpJornada);
-  if (em2x && tpJornada == "9") Gerador.wCampo(tcStr, "", "dscTpJorn", 0, 100, 0, h.dscTpJorn);
+  // 2.x describes the kind of journey of kind 9 alone: one given with another kind is named in the
+  // Log (the INI reader refuses it before; the payroll's description goes with whatever kind).
+  if (em2x && tpJornada == "9")
+    Gerador.wCampo(tcStr, "", "dscTpJorn", 0, 100, 0, h.dscTpJorn);
+  else if (em2x && !h.dscTpJorn.empty())
+    AlertarDadoSemEfeito("dscTpJorn", "só cabe ao tipo de jornada 9 (tpJornada " + tpJornada + ")");
   Gerador.wCampo(tcStr, "", "tmpParc", 1, 1, 1, TmpParcToStr(h.tmpParc));
   if (em2x) {
     GerarHorario(h.horario);

@@ -30,6 +30,10 @@ bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
   return Versao == veS01_00_00 && TpInscEstab != tiCAEPF;
 }
 
+bool InfoCaepfExigido(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
+  return Versao == veS01_00_00 && TpInscEstab == tiCAEPF;
+}
+
 bool InfoObraRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
   return Versao == veS01_00_00 && TpInscEstab != tiCNO;
 }
@@ -187,6 +191,8 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     sec = "infoCaepf";
     if (doTipo(sec, "tpCaepf", InfoCaepfRecusado(versao, ide.tpInsc)))
       d.infoCaepf().tpCaepf = ini.Codigo(sec, "tpCaepf", "1", StrToCaepf);
+    else if (InfoCaepfExigido(versao, ide.tpInsc))
+      ini.ChaveExigidaPor(sec, "tpCaepf", "ideEstab", "tpInsc", ini.Texto("ideEstab", "tpInsc"));
     sec = "infoObra";
     if (doTipo(sec, "indSubstPatrObra", InfoObraRecusado(versao, ide.tpInsc)))
       d.infoObra().indSubstPatrObra = ini.Codigo(sec, "indSubstPatrObra", "1", StrToIndSubstPatronalObra);

@@ -36,9 +36,12 @@ bool FapRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
 //  The groups the establishment's inscription kind decides, S-1.0:
 //  infoCaepf "CONDICAO_GRUPO: O (se ideEstab/tpInsc = [3]); N (nos demais casos)" and
 //  infoObra "CONDICAO_GRUPO: O (se indConstr em S-1000 = [1] e ideEstab/tpInsc = [4]); N (nos demais
-//  casos)": a group given for another kind of establishment is refused naming its key. 2.x writes
-//  them as given.
+//  casos)": a group given for another kind of establishment is refused naming its key; the CAEPF's
+//  kind missing for a CAEPF is refused naming its key and the establishment's kind
+//  (InfoCaepfExigido; the work's group depends on S-1000 as well, which this event cannot tell). 2.x
+//  writes them as given.
 bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
+bool InfoCaepfExigido(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 bool InfoObraRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 
 class TIdeEstab {

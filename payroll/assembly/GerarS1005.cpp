@@ -130,6 +130,9 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   doTipo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, InfoCaepfRecusado(Folha.Leiaute(), ide.tpInsc), "CAEPF ([ideEstab] TpInsc 3)");
   doTipo("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, InfoObraRecusado(Folha.Leiaute(), ide.tpInsc),
          "CNO ([ideEstab] TpInsc 4)");
+  if (dados && r.infoCaepftpCaepf.empty() && InfoCaepfExigido(Folha.Leiaute(), ide.tpInsc))
+    ErroCampo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf,
+              std::string(kValorNaoInformado) + "; o leiaute o exige com [ideEstab] TpInsc \"" + r.IdeEstabTpInsc + "\"");
   if (!r.infoCaepftpCaepf.empty())
     ev.infoEstab.DadosEstab().infoCaepf().tpCaepf = Ordinal<tpCaepf>("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, 4);
   if (!r.infoObraindSubstPatrObra.empty())

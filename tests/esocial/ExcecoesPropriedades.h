@@ -209,6 +209,9 @@ inline const std::vector<TExcecao> kExcecoes = {
      kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0001", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
     {"S-1280", "infoSubstPatrOpPort0002", "codLotacao", "S-1.0", TClasseExcecao::E6RegraDoLeiaute, kOperadorPortuario},
+    {"S-1005", "infoCaepf", "tpCaepf", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
+     "S-1.0, o grupo infoCaepf: \"CONDICAO_GRUPO: O (se {ideEstab/tpInsc}(1005_infoEstab_inclusao_ideEstab_tpInsc) = "
+     "[3]); N (nos demais casos)\" (o texto dá tpInsc 3)"},
     {"S-1005", "aliqGilrat", "fap", "S-1.0", TClasseExcecao::E6RegraDoLeiaute,
      "S-1.0 fap: \"Validação: Preenchimento obrigatório e exclusivo por Pessoa Jurídica e: a) "
      "{ideEstab/tpInsc}(1005_infoEstab_inclusao_ideEstab_tpInsc) = [4] e o campo {cnpjResp}(../cnpjResp) não "

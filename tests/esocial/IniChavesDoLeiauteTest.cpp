@@ -526,6 +526,11 @@ TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
        {}},
       {"a CAEPF (S-1.0)", veS01_00_00, Fixture("S1005-caepf.ini"), "S-1005", "", {"fap"},
        {{"infoEstab/inclusao/dadosEstab/infoCaepf/tpCaepf", "1"}}, {}},
+      {"a CAEPF without its kind (S-1.0: \"O (se ideEstab/tpInsc = [3])\")", veS01_00_00,
+       Trocar(Fixture("S1005-caepf.ini"), "tpCaepf=1\n", ""), "S-1005",
+       "Evento evtTabEstab, seção [infoCaepf], chave tpCaepf: valor não informado; o leiaute o exige com a chave "
+       "tpInsc \"3\" da seção [ideEstab]; o evento não foi carregado.",
+       {}, {}, {}},
       {"the author of an administrative process (S-1.0)", veS01_00_00, Trocar(s1070, "tpProc=2\n", "tpProc=1\n"),
        "S-1070", "", {"indAutoria"}, {{"infoProcesso/alteracao/dadosProc/indMatProc", "1"}},
        {semLugar("S-1070", "indAutoria", "só cabe a um processo judicial (tpProc 2)")}},

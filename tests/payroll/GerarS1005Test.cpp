@@ -343,6 +343,16 @@ const CasoS1005 kCasosS1005[] = {
        r.infoObraindSubstPatrObra.clear();
      },
      [](TEvtTabEstab& e) { EXPECT_EQ(e.infoEstab.DadosEstab().infoCaepf().tpCaepf, tcSegEspecial); }, ""},
+    // A CAEPF's kind is required there ("O (se ideEstab/tpInsc = [3])").
+    {"S10CaepfWithoutItsKind",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "3";
+       r.infoObraindSubstPatrObra.clear();
+       r.infoCaepftpCaepf.clear();
+     },
+     nullptr,
+     "campo [infoCaepf] tpCaepf, valor \"\": valor não informado; o leiaute o exige com [ideEstab] TpInsc \"3\""},
     {"AliqRatOutOfRange", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratAliqRat = "3"; }, nullptr,
      "campo [AliqGilrat] AliqRat, valor \"3\""},
     {"UnreadableFap", [](TS1005& r, FakeJanelaFolha&) { r.aliqGilratFap = "1,0,5"; }, nullptr,

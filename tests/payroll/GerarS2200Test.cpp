@@ -692,6 +692,23 @@ TEST_F(ConstrucaoS2200, DescriptionOfTheWorkingDayOnlyInS10) {
   }
 }
 
+// 2.x describes the kind of journey of kind 9 alone: the payroll's description given with another
+// kind is not sent, and the Log names it (the INI reader refuses the same text naming both keys).
+TEST_F(ConstrucaoS2200, A2xJourneyDescriptionOfAnotherKindIsNamedInTheLog) {
+  janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  for (const auto& [ordinal, escrito] : {std::pair<std::string, bool>{"7", true}, {"1", false}}) {
+    SCOPED_TRACE(ordinal);
+    TEvtAdmissao* e = Um([o = ordinal](TS2200& r) { r.HorContratualTpJornada = o; });
+    ASSERT_NE(e, nullptr) << Mensagem();
+    ASSERT_TRUE(e->GerarXML());
+    EXPECT_EQ(e->XML().find("<dscTpJorn>Jornada comum</dscTpJorn>") != std::string::npos, escrito) << e->XML();
+    EXPECT_EQ(e->AlertasLeiaute().Text().find(
+                  "S-2200: dscTpJorn só cabe ao tipo de jornada 9 (tpJornada 2) e não será enviado") != std::string::npos,
+              !escrito)
+        << e->AlertasLeiaute().Text();
+  }
+}
+
 // A record whose disability flags are all N: the group is not sent, and the Log names it with the
 // keys given; infoCota S then states a quota S-1.0 refuses ("Somente pode ser informado [S] se pelo
 // menos um dos campos ... [S]"), which 2.x does not check.

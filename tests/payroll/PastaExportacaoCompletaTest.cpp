@@ -613,6 +613,9 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
                                      "S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado.",
                                      kSemDeficiencia,
                                      "S-2200: horNoturno não cabe no leiaute 2.05.00 e não será enviado.",
+                                     // The folder's change describes a journey of kind 2.
+                                     "S-2206: dscTpJorn só cabe ao tipo de jornada 9 (tpJornada 2) e não será "
+                                     "enviado.",
                                      "S-2206: dscJorn não cabe no leiaute 2.05.00 e não será enviado.",
                                      "S-1200: infoTrabInterm não cabe no leiaute 2.05.00 e não será enviado."};
   std::vector<std::string> ditos;
