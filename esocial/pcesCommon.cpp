@@ -38,6 +38,16 @@ TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view Tp
   return sucessao ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Vedado;
 }
 
+TExigenciaGrupo InfoCeletistaExigencia(TVersaoeSocial Versao, tpTpRegTrab TpRegTrab) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  return TpRegTrab == trCLT ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Vedado;
+}
+
+TExigenciaGrupo InfoEstatutarioExigencia(TVersaoeSocial Versao, tpTpRegTrab TpRegTrab) noexcept {
+  if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
+  return TpRegTrab == trEstatutario ? TExigenciaGrupo::Exigido : TExigenciaGrupo::Vedado;
+}
+
 TExigenciaGrupo AprendExigencia(TVersaoeSocial Versao, int CodCateg) noexcept {
   if (Versao != veS01_00_00) return TExigenciaGrupo::Livre;
   return CodCateg == 103 ? TExigenciaGrupo::Livre : TExigenciaGrupo::Vedado;

@@ -644,6 +644,11 @@ enum class TExigenciaGrupo { Livre, Exigido, Vedado };
 // given).
 TExigenciaGrupo SucessaoVincExigencia(TVersaoeSocial Versao, std::string_view TpAdmissao,
                                       std::string_view TpProv) noexcept;
+// The regime groups of an admission (S-2200), by its labour regime, S-1.0: infoCeletista "O (se
+// tpRegTrab = [1]); N (nos demais casos)", infoEstatutario "O (se tpRegTrab = [2]); N (nos demais
+// casos)". 2.x: Livre.
+TExigenciaGrupo InfoCeletistaExigencia(TVersaoeSocial Versao, tpTpRegTrab TpRegTrab) noexcept;
+TExigenciaGrupo InfoEstatutarioExigencia(TVersaoeSocial Versao, tpTpRegTrab TpRegTrab) noexcept;
 // The groups the worker's category (codCateg) decides, S-1.0 (2.x has no such rule: Livre). In the
 // admission (S-2200) a termination given (Desligado) makes each of them optional ("F (nos demais
 // casos)"); a contract change (S-2206) has none.

@@ -30,6 +30,10 @@ bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
   return Versao == veS01_00_00 && TpInscEstab != tiCAEPF;
 }
 
+bool TpInscEstabNoLeiaute(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
+  return Versao != veS01_00_00 || TpInscEstab != tiCPF;
+}
+
 bool InfoCaepfExigido(TVersaoeSocial Versao, tpTpInsc TpInscEstab) {
   return Versao == veS01_00_00 && TpInscEstab == tiCAEPF;
 }
@@ -144,6 +148,8 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     // The establishment and the start of its validity are never assumed.
     ide.nrInsc = ini.TextoObrigatorio(sec, "nrInsc");
     ide.tpInsc = ini.TipoInscricao(sec, "tpInsc", ide.nrInsc, false);
+    if (!TpInscEstabNoLeiaute(Configuracoes().Geral()->VersaoDF, ide.tpInsc))
+      ini.ValorInvalido(sec, "tpInsc", ini.Texto(sec, "tpInsc"));
     ide.iniValid = ini.TextoObrigatorio(sec, "iniValid");
     ide.fimValid = ini.Texto(sec, "fimValid");
     if (ModoLancamento == mlExclusao) return;

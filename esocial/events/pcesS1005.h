@@ -41,6 +41,10 @@ bool FapRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
 //  (InfoCaepfExigido; the work's group depends on S-1000 as well, which this event cannot tell). 2.x
 //  writes them as given.
 bool InfoCaepfRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
+//  The establishment's own kind: S-1.0's type of ideEstab/tpInsc lists 1, 3 and 4 (no CPF); 2.x
+//  takes the four kinds. A kind outside it is refused naming the key, never written for the schema
+//  to refuse.
+bool TpInscEstabNoLeiaute(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 bool InfoCaepfExigido(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 bool InfoObraRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEstab);
 

@@ -54,6 +54,14 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     v.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
     v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
+    // S-1.0 writes the group of the labour regime stated, and only it: the other one given is
+    // refused naming tpRegTrab, and the stated one missing is its first required key's error.
+    {
+      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+      ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
+      ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
+                          "tpRegTrab");
+    }
 
     // The labour regime is read when its section gives any value; it is written with its union's
     // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.

@@ -45,6 +45,10 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   TIdeEstab& ide = ev.infoEstab.IdeEstab;
   if (r.IdeEstabTpInsc.empty()) ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc, "tipo de inscrição do estabelecimento não informado");
   ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
+  if (!TpInscEstabNoLeiaute(Folha.Leiaute(), ide.tpInsc))
+    ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc,
+              "o tipo de inscrição " + Trim(r.IdeEstabTpInsc) + " do arquivo não existe no leiaute " +
+                  NomeLeiaute(Folha.Leiaute()) + " em ideEstab/tpInsc (aceitos: 1, 3, 4)");
   if (!r.IdeEstabNrInsc.empty()) ide.nrInsc = r.IdeEstabNrInsc;
   if (!r.IdeEstabIniValid.empty()) ide.iniValid = r.IdeEstabIniValid;
   if (!r.IdeEstabFimValid.empty()) ide.fimValid = r.IdeEstabFimValid;

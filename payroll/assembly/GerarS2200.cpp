@@ -532,8 +532,13 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   const bool comHorario =
       HorContratualEnviado(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig,
                            h.Informado, !r.ListaHorarios.empty());
+  // Required by the workday regime, the message names it as the file writes it.
   if (comHorario && r.HorContratualTpJornada.empty())
-    ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada, "tipo de jornada não informado");
+    ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,
+              std::string("tipo de jornada não informado") +
+                  (HorContratualExigido(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig)
+                       ? "; o leiaute o exige com [infoCeletista] TpRegJor \"" + Trim(r.TpRegJor) + "\""
+                       : ""));
   if (!r.HorContratualTpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
                                                tjDemaisTiposJornada + 1, "1 a 7, 9");

@@ -127,8 +127,13 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
                 !r.tmpParc.empty();
   const bool comHorario = HorContratualEnviado(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0,
                                                h.Informado, !r.ListaHorarios.empty());
+  // Required by the workday regime, the message names it as the file writes it.
   if (r.tpJornada.empty() && comHorario)
-    ErroCampo("[horContratual] tpJornada", r.tpJornada, kValorNaoInformado);
+    ErroCampo("[horContratual] tpJornada", r.tpJornada,
+              std::string(kValorNaoInformado) +
+                  (HorContratualExigido(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0)
+                       ? "; o leiaute o exige com [infoCeletista] tpRegJor \"" + Trim(r.tpRegJor) + "\""
+                       : ""));
   if (!r.tpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[horContratual] tpJornada", r.tpJornada, 8, "1 a 7, 9");
   if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;

@@ -258,6 +258,24 @@ inline std::vector<std::string> CondicoesVioladas(const std::string& Xml) {
   return r;
 }
 
+// Whether a row of the table has the event's element Evento decided by the element Portao (the
+// gate's last step, letter case aside): such a key is tried as a gate even where no code of it
+// changes the event, so that a rule left out by a reader or builder (the group written whatever
+// the code) is still caught by the condition.
+inline bool DecideCondicao(const std::string& Evento, const std::string& Portao) {
+  for (const TCondicaoGrupo& c : CondicoesGrupoS10()) {
+    std::string portao = c.portao;
+    if (portao.find('/') != std::string::npos) portao = portao.substr(portao.find('/') + 1);
+    if (Evento != c.evento || portao.size() != Portao.size()) continue;
+    bool igual = true;
+    for (size_t i = 0; i < portao.size(); ++i)
+      igual = igual && std::tolower(static_cast<unsigned char>(portao[i])) ==
+                           std::tolower(static_cast<unsigned char>(Portao[i]));
+    if (igual) return true;
+  }
+  return false;
+}
+
 // The codes the table's conditions name for a gate (its last step, letter case aside): the numbers
 // of their lists ("[11, 12, 13]") and the events they name ("S-2190"). A gate whose schema type lists
 // no codes (a table of the layout, a pattern) is probed with these.

@@ -526,6 +526,21 @@ TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
        {}},
       {"a CAEPF (S-1.0)", veS01_00_00, Fixture("S1005-caepf.ini"), "S-1005", "", {"fap"},
        {{"infoEstab/inclusao/dadosEstab/infoCaepf/tpCaepf", "1"}}, {}},
+      // An employer's number that does not fit its kind: the writer would send the root of another
+      // inscription (the first 8 digits of a CPF).
+      {"a CPF given as a CNPJ employer", ve02_05_00, Trocar(s1000, empresa, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678909"),
+       "S-1000",
+       "Evento evtInfoEmpregador, seção [ideEmpregador], chave nrInsc: valor \"12345678909\" informado com tpInsc "
+       "\"1\", que não o admite.",
+       {}, {}, {}},
+      {"a CNPJ given as a person employer", veS01_00_00, Trocar(s1000s10, empresa, "[ideEmpregador]\ntpInsc=2\nnrInsc=12345678000190"),
+       "S-1000",
+       "Evento evtInfoEmpregador, seção [ideEmpregador], chave nrInsc: valor \"12345678000190\" informado com tpInsc "
+       "\"2\", que não o admite.",
+       {}, {}, {}},
+      {"an establishment of a CPF (S-1.0's ideEstab/tpInsc lists 1, 3, 4)", veS01_00_00,
+       Trocar(s1005s10, "[ideEstab]\ntpInsc=1\nnrInsc=12345678000190\n", "[ideEstab]\ntpInsc=2\nnrInsc=52998224725\n"),
+       "S-1005", "Evento evtTabEstab, seção [ideEstab], chave tpInsc: valor \"2\" inválido.", {}, {}, {}},
       {"a CAEPF without its kind (S-1.0: \"O (se ideEstab/tpInsc = [3])\")", veS01_00_00,
        Trocar(Fixture("S1005-caepf.ini"), "tpCaepf=1\n", ""), "S-1005",
        "Evento evtTabEstab, seção [infoCaepf], chave tpCaepf: valor não informado; o leiaute o exige com a chave "

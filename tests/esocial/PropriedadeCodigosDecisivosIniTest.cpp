@@ -176,7 +176,8 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
       for (const TDiferenca& x : Comparar(*completo.Arvore(), *c.Arvore()))
         if (x.tipo != TDiferenca::Valor && !DaPropriaChave(x, k.chave)) portao = true;
     }
-    if (!portao) continue;
+    // A key an S-1.0 condition names decides that group whatever the reader does with it.
+    if (!portao && !(f.versao == veS01_00_00 && DecideCondicao(raiz, elementoDoPortao))) continue;
     ++r.portoes;
     RelatarPortao({"ini", f.fixture, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                    std::to_string(construcoes.size()) + " códigos"},

@@ -793,6 +793,33 @@ TEST_F(S2200Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace)
   }
 }
 
+// S-1.0 writes the group of the labour regime stated, and only it ("infoCeletista: O (se tpRegTrab =
+// [1]); N (nos demais casos)", "infoEstatutario: O (se tpRegTrab = [2]); N"): the other one given is
+// refused naming tpRegTrab, the stated one missing names its first required key and tpRegTrab.
+TEST_F(S2200Ini, InS10TheLabourRegimeDecidesItsGroup) {
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const std::string clt = esocialtest::LerFixture("S2200-S10-completo.ini");
+  const std::string servidor = esocialtest::LerFixture("S2200-S10-estatutario.ini");
+  const struct {
+    std::string texto, mensagem;
+  } casos[] = {
+      {esocialtest::TrocarLinha(servidor, "tpRegTrab=2", "tpRegTrab=1"),
+       "Evento evtAdmissao, seção [infoCeletista], chave dtAdm: valor não informado; o leiaute o exige com a chave "
+       "tpRegTrab \"1\" da seção [vinculo]; o evento não foi carregado."},
+      {esocialtest::TrocarLinha(servidor, "tpRegTrab=2", "tpRegTrab=1") + "\n[infoCeletista]\ndtAdm=15/01/2024\n",
+       "Evento evtAdmissao, seção [infoEstatutario], chave tpProv: valor \"2\" informado com a chave tpRegTrab \"1\" "
+       "da seção [vinculo], que não o admite; o evento não foi carregado."},
+      {esocialtest::TrocarLinha(clt, "tpRegTrab=1", "tpRegTrab=2"),
+       "Evento evtAdmissao, seção [infoCeletista], chave dtAdm: valor \"15/01/2024\" informado com a chave tpRegTrab "
+       "\"2\" da seção [vinculo], que não o admite; o evento não foi carregado."},
+  };
+  for (const auto& k : casos) {
+    TEvtAdmissao ev(c.get());
+    EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(k.texto); }), k.mensagem);
+    EXPECT_TRUE(ev.XML().empty());
+  }
+}
+
 TEST_F(S2200Ini, ASchemaFailureListsTheAlerts) {
   c->Configuracoes()->Geral()->ExibirErroSchema = false;
   const std::string inicio = "Falha na validação dos dados do evento: evtAdmissao-v02_05_00\r\n";

@@ -343,6 +343,16 @@ const CasoS1005 kCasosS1005[] = {
        r.infoObraindSubstPatrObra.clear();
      },
      [](TEvtTabEstab& e) { EXPECT_EQ(e.infoEstab.DadosEstab().infoCaepf().tpCaepf, tcSegEspecial); }, ""},
+    // S-1.0's establishment is no CPF (its ideEstab/tpInsc lists 1, 3 and 4).
+    {"S10EstablishmentOfACpf",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "2";
+       r.infoCaepftpCaepf = r.infoObraindSubstPatrObra = "";
+     },
+     nullptr,
+     "campo [ideEstab] TpInsc, valor \"2\": o tipo de inscrição 2 do arquivo não existe no leiaute S-1.0 em "
+     "ideEstab/tpInsc (aceitos: 1, 3, 4)"},
     // A CAEPF's kind is required there ("O (se ideEstab/tpInsc = [3])").
     {"S10CaepfWithoutItsKind",
      [](TS1005& r, FakeJanelaFolha& j) {

@@ -659,7 +659,8 @@ TEST_P(GerarPastaCompleta, ATerminationBySuccessionTakesItsSuccessorAsTheLayoutS
     janela.Mensagens.clear();
     for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
     EXPECT_EQ(CarregarEGerar(semSucessora, "semsucessora"), "");
-    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado (o motivo 37 exige a empresa sucessora)\n");
+    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado; o leiaute o exige com [infoDeslig] mtvDeslig \"37\" (a empresa "
+                                "sucessora)\n");
     EXPECT_EQ(ColecaoDoTipo(*janela.Componente().Eventos(), "S-2299")->Count(), 1);
   } else {
     EXPECT_EQ(Mensagens(), erro + "valor \"11222333000181\": a empresa sucessora só vai com os motivos de sucessão, "

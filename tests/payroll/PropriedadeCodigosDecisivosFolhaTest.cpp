@@ -293,7 +293,8 @@ protected:
         v.e = LerEventos(v.x.xmls);
         if (v.x.erro.empty() && v.x.escrita.empty() && outros(v.e) != outrosCompleto) portao = true;
       }
-      if (!portao) continue;
+      // A key an S-1.0 condition names decides that group whatever the builder does with it.
+      if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) continue;
       ++portoes;
       propriedades::RelatarPortao({"folha", Arquivo.Nome, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                                    std::to_string(variantes.size()) + " códigos"},
