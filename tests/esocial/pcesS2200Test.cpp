@@ -760,18 +760,18 @@ TEST_F(S2200Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace)
   };
   const Caso casos[] = {
       {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
-      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101")},
+      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101"), {}},
       {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
       {veS01_00_00, base, "106", "", {"<trabTemporario>", "<localTempDom>", "<localTrabGeral>"}},
       {veS01_00_00, sem(base, "localTrabDom"), "106", "", {"<trabTemporario>", "<localTrabGeral>"}},  // dismissed: "F"
-      {veS01_00_00, sem(base, "localTrabDom"), "101", vedado("trabTemporario", "hipLeg", "1", "101")},
-      {veS01_00_00, base, "103", vedado("localTrabDom", "tpLograd", "RUA", "103")},
+      {veS01_00_00, sem(base, "localTrabDom"), "101", vedado("trabTemporario", "hipLeg", "1", "101"), {}},
+      {veS01_00_00, base, "103", vedado("localTrabDom", "tpLograd", "RUA", "103"), {}},
       {ve02_05_00, base, "101", "", {"<trabTemporario>", "<localTrabGeral>", "<localTrabDom>"}},
       {veS01_00_00, domestico, "104", "", {"<localTempDom>"}},
-      {veS01_00_00, sem(domestico, "localTrabDom"), "104", exigido("localTrabDom", "dscLograd", "104")},
-      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101")},
+      {veS01_00_00, sem(domestico, "localTrabDom"), "104", exigido("localTrabDom", "dscLograd", "104"), {}},
+      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101"), {}},
       {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
-       vedado("localTrabGeral", "tpInsc", "1", "104")},
+       vedado("localTrabGeral", "tpInsc", "1", "104"), {}},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.categ + " " + k.mensagem);

@@ -208,18 +208,18 @@ TEST(S2206Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace) {
   };
   const Caso casos[] = {
       {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
-      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101")},
+      {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101"), {}},
       {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
       {veS01_00_00, temporario, "106", "", {"<trabTemporario>", "<localTempDom>", "<localTrabGeral>"}},
-      {veS01_00_00, temporario, "101", vedado("localTrabDom", "tpLograd", "RUA", "101")},
-      {veS01_00_00, sem(temporario, "localTrabDom"), "106", exigido("localTrabDom", "dscLograd", "106")},
+      {veS01_00_00, temporario, "101", vedado("localTrabDom", "tpLograd", "RUA", "101"), {}},
+      {veS01_00_00, sem(temporario, "localTrabDom"), "106", exigido("localTrabDom", "dscLograd", "106"), {}},
       {veS01_00_00, sem(temporario, "localTrabDom"), "101",
-       vedado("trabTemp", "justContr", "PRORROGAÇÃO DO CONTRATO", "101")},
+       vedado("trabTemp", "justContr", "PRORROGAÇÃO DO CONTRATO", "101"), {}},
       {ve02_05_00, temporario, "101", "", {"<trabTemp>", "<localTrabGeral>", "<localTrabDom>"}},
       {veS01_00_00, domestico, "104", "", {"<localTempDom>"}},
-      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101")},
+      {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101"), {}},
       {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
-       vedado("localTrabGeral", "tpInsc", "1", "104")},
+       vedado("localTrabGeral", "tpInsc", "1", "104"), {}},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.categ + " " + k.mensagem);
