@@ -613,6 +613,12 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 
   PreencherContrato(Folha, v.infoContrato, r, MostrarSql, celetista, v.desligamento.DtDeslig);
+  // S-1.0 writes a servant's admission with the statutory group ("infoEstatutario: O (se tpRegTrab =
+  // [2])"), which this builder does not send (it sends the CLT group): refused naming the regime,
+  // never built without it for the authority to refuse.
+  if (InfoEstatutarioExigencia(Folha.Leiaute(), v.tpRegTrab) == TExigenciaGrupo::Exigido)
+    ErroCampo("[vinculo] TpRegTrab", r.TpRegTrab,
+              "o leiaute S-1.0 exige de um servidor o grupo infoEstatutario, que a admissão da folha não envia");
 
   // The succession of the bond, by the kind of admission (S-1.0: only and always with the kinds of a
   // succession, the INI road's rule), named by the file's code; without the CLT group the payroll

@@ -1177,8 +1177,9 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
     }
     janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }
-  // A servant (TpRegTrab 2) has neither group in S-1.0: none given, both left out; either given,
-  // refused naming it and TpRegTrab.
+  // A servant (TpRegTrab 2) has neither group in S-1.0: either given, refused naming it and
+  // TpRegTrab. None given, the admission is still refused: S-1.0 requires the servant's statutory
+  // group ("infoEstatutario: O (se tpRegTrab = [2])"), which the payroll's admission does not send.
   {
     janela.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
     const auto servidor = [](TS2200& r) {
@@ -1186,10 +1187,8 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
       r.RemuneracaoVrSalFx = r.RemuneracaoUndSalFixo = r.RemuneracaoDscSalVar = "";
       r.DuracaoTpContr = r.DuracaodtTerm = "";
     };
-    e = Um(servidor);
-    ASSERT_NE(e, nullptr) << Mensagem();
-    EXPECT_TRUE(e->Vinculo.infoContrato.Remuneracao.Omitido);
-    EXPECT_TRUE(e->Vinculo.infoContrato.Duracao.Omitido);
+    EsperarErro(servidor, "campo [vinculo] TpRegTrab, valor \"2\": o leiaute S-1.0 exige de um servidor o grupo "
+                          "infoEstatutario, que a admissão da folha não envia");
     EsperarErro(
         [&](TS2200& r) {
           servidor(r);
