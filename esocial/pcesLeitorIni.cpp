@@ -385,12 +385,9 @@ void TLeitorIniEvento::LerIdeEmpregador(TIdeEmpregador& ideEmpregador, TEmpregad
             "\" inválido: o empregador se inscreve por CNPJ (1) ou CPF (2); o evento não foi carregado.")));
   // A number that does not fit the kind (a CNPJ: its root of 8 digits or the whole 14; a CPF: 11) is
   // refused naming both keys: the writer would send the root of another inscription.
-  {
-    size_t digitos = 0;
-    for (char c : ideEmpregador.NrInsc) digitos += std::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
-    const bool cabe = ideEmpregador.TpInsc == tiCNPJ ? digitos == 8 || digitos == 14 : digitos == 11;
-    if (!cabe) DependenteSemLugar("ideEmpregador", "nrInsc", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
-  }
+  const size_t digitos = SomenteDigitos(ideEmpregador.NrInsc).size();
+  if (ideEmpregador.TpInsc == tiCNPJ ? digitos != 8 && digitos != 14 : digitos != 11)
+    DependenteSemLugar("ideEmpregador", "nrInsc", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
   ideEmpregador.OrgaoPublico = TipoEmpregador == teOrgaoPublico;
 }
 

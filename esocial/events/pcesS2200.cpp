@@ -56,12 +56,10 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
     // S-1.0 writes the group of the labour regime stated, and only it: the other one given is
     // refused naming tpRegTrab, and the stated one missing is its first required key's error.
-    {
-      const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-      ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
-      ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
-                          "tpRegTrab");
-    }
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
+    ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
+                        "tpRegTrab");
 
     // The labour regime is read when its section gives any value; it is written with its union's
     // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.
@@ -164,7 +162,6 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
                                    ini.Texto("vinculo", "tpRegTrab"));
     // The working hours by the writer's rule (HorContratualEnviado), the termination included.
     ini.LerContrato(v.infoContrato, true, clt, v.desligamento.DtDeslig, gruposExigidos);
-    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
     // The apprentice's contracting employer, by the category (S-1.0: an apprentice's only).
     ini.GrupoPeloCodigo("aprend", "nrInsc", AprendExigencia(versao, v.infoContrato.CodCateg), "infoContrato",
                         "codCateg");
@@ -180,17 +177,14 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     const TExigenciaGrupo sucessao =
         SucessaoVincExigencia(versao, celetista ? TpAdmissaoToStr(clt.TpAdmissao) : "",
                               estatutario ? TpProvToStr(v.infoRegimeTrab.InfoEstatutario.tpProv) : "");
-    if (sucessao == TExigenciaGrupo::Vedado && ini.SecaoComValor("sucessaoVinc")) {
-      const char* secaoSeletor = estatutario && !celetista ? "infoEstatutario" : "infoCeletista";
-      const char* seletor = estatutario && !celetista ? "tpProv" : "tpAdmissao";
-      ini.DependenteSemLugarEm("sucessaoVinc", ini.PrimeiraChaveComValor("sucessaoVinc"), secaoSeletor, seletor,
-                               ini.Texto(secaoSeletor, seletor));
-    }
+    ini.GrupoPeloCodigo("sucessaoVinc", "cnpjEmpregAnt", sucessao,
+                        estatutario && !celetista ? "infoEstatutario" : "infoCeletista",
+                        estatutario && !celetista ? "tpProv" : "tpAdmissao");
 
     // The groups below are read when their section gives any value; their required keys are then
     // required (never dropped for the first key missing).
     sec = "sucessaoVinc";
-    if (ini.SecaoComValor(sec) || sucessao == TExigenciaGrupo::Exigido) {
+    if (ini.SecaoComValor(sec)) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
       s.cnpjEmpregAnt() = ini.TextoObrigatorio(sec, "cnpjEmpregAnt");
       // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.

@@ -31,17 +31,22 @@ void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
       ErroCampo(c.Campo, *c.Valor, kValorNaoInformado);
 }
 
+std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Seletor) {
+  return "o leiaute o exige com " + std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\"";
+}
+
 void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
                      std::string_view CampoSeletor, std::string_view Seletor) {
-  const std::string codigo = std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\"";
   for (const TChaveDoGrupo& c : Chaves)
     if (Exigencia == TExigenciaGrupo::Vedado && !Trim(*c.Valor).empty())
-      ErroCampo(c.Campo, *c.Valor, "informado com " + codigo + ", que não o admite no leiaute S-1.0");
+      ErroCampo(c.Campo, *c.Valor,
+                "informado com " + std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\", que não o admite no leiaute S-1.0");
   if (Exigencia != TExigenciaGrupo::Exigido) return;
   for (const TChaveDoGrupo& c : Chaves)
     if (!Trim(*c.Valor).empty()) return;
   for (const TChaveDoGrupo& c : Chaves)
-    if (c.Obrigatoria) ErroCampo(c.Campo, *c.Valor, std::string(kValorNaoInformado) + "; o leiaute o exige com " + codigo);
+    if (c.Obrigatoria)
+      ErroCampo(c.Campo, *c.Valor, std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo(CampoSeletor, Seletor));
 }
 
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
@@ -104,14 +109,17 @@ tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersao
                          std::initializer_list<int> AceitosS10, std::string_view Elemento) {
   const tpTpInsc t = OrdinalDoArquivo<tpTpInsc>(Campo, Texto, 4);
   if (Versao != veS01_00_00) return t;
-  std::string aceitos;
-  for (int c : AceitosS10) {
+  for (int c : AceitosS10)
     if (c == static_cast<int>(t) + 1) return t;
-    aceitos += (aceitos.empty() ? "" : ", ") + IntToStr(c);
-  }
-  ErroCampo(Campo, CodigoDoArquivo(Texto), "o tipo de inscrição " + CodigoDoArquivo(Texto) +
-                                               " do arquivo não existe no leiaute S-1.0 em " + std::string(Elemento) +
-                                               " (aceitos: " + aceitos + ")");
+  TpInscForaDoS10(Campo, CodigoDoArquivo(Texto), Elemento, AceitosS10);
+}
+
+void TpInscForaDoS10(std::string_view Campo, const std::string& Codigo, std::string_view Elemento,
+                     std::initializer_list<int> AceitosS10) {
+  std::string aceitos;
+  for (int c : AceitosS10) aceitos += (aceitos.empty() ? "" : ", ") + IntToStr(c);
+  ErroCampo(Campo, Codigo, "o tipo de inscrição " + Codigo + " do arquivo não existe no leiaute S-1.0 em " +
+                               std::string(Elemento) + " (aceitos: " + aceitos + ")");
 }
 
 double Decimal(std::string_view Campo, std::string_view Texto) {

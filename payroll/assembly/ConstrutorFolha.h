@@ -83,6 +83,13 @@ struct TChaveDoGrupo {
 // that the group is never dropped nor sent without a required element. Nothing is asked of a group
 // whose keys are all empty (it is not sent).
 void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves);
+// What names the code that requires a value the file leaves out ("o leiaute o exige com [infoDeslig]
+// mtvDeslig "37""; CampoSeletor and Seletor as the file writes them), for the message of that value.
+std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Seletor);
+// The message of an inscription kind (the file's Codigo) the S-1.0 element lacks: "o tipo de inscrição
+// 2 do arquivo não existe no leiaute S-1.0 em ideEstab/tpInsc (aceitos: 1, 3, 4)".
+[[noreturn]] void TpInscForaDoS10(std::string_view Campo, const std::string& Codigo, std::string_view Elemento,
+                                  std::initializer_list<int> AceitosS10);
 // A group whose presence a code of the record decides (Exigencia: the layout's rule for that code;
 // CampoSeletor and Seletor: the code's key and value as the file writes them). Given where the code
 // forbids it, refused naming its first key given and the code; missing where the code requires it,

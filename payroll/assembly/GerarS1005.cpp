@@ -46,9 +46,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   if (r.IdeEstabTpInsc.empty()) ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc, "tipo de inscrição do estabelecimento não informado");
   ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
   if (!TpInscEstabNoLeiaute(Folha.Leiaute(), ide.tpInsc))
-    ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc,
-              "o tipo de inscrição " + Trim(r.IdeEstabTpInsc) + " do arquivo não existe no leiaute " +
-                  NomeLeiaute(Folha.Leiaute()) + " em ideEstab/tpInsc (aceitos: 1, 3, 4)");
+    TpInscForaDoS10("[ideEstab] TpInsc", Trim(r.IdeEstabTpInsc), "ideEstab/tpInsc", {1, 3, 4});
   if (!r.IdeEstabNrInsc.empty()) ide.nrInsc = r.IdeEstabNrInsc;
   if (!r.IdeEstabIniValid.empty()) ide.iniValid = r.IdeEstabIniValid;
   if (!r.IdeEstabFimValid.empty()) ide.fimValid = r.IdeEstabFimValid;
@@ -136,7 +134,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
          "CNO ([ideEstab] TpInsc 4)");
   if (dados && r.infoCaepftpCaepf.empty() && InfoCaepfExigido(Folha.Leiaute(), ide.tpInsc))
     ErroCampo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf,
-              std::string(kValorNaoInformado) + "; o leiaute o exige com [ideEstab] TpInsc \"" + r.IdeEstabTpInsc + "\"");
+              std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[ideEstab] TpInsc", r.IdeEstabTpInsc));
   if (!r.infoCaepftpCaepf.empty())
     ev.infoEstab.DadosEstab().infoCaepf().tpCaepf = Ordinal<tpCaepf>("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, 4);
   if (!r.infoObraindSubstPatrObra.empty())

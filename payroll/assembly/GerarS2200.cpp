@@ -458,7 +458,19 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 
   // S-1.0 tells by the category which workplace the worker has (the employer's establishment but for
   // a domestic worker, the address of a domestic or temporary worker alone) and whose apprentice's
-  // employer goes: the rules the INI road follows, the category named as the file writes it.
+  // employer goes: the rules the INI road follows, the category named as the file writes it. The
+  // domestic workplace goes with every element of its address the layout requires (the kind of
+  // street in 2.x only): never without its municipality, never dropped.
+  const bool em2x = Folha.Leiaute() < veS01_00_00;
+  const std::initializer_list<TChaveDoGrupo> endereco = {
+      {"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, em2x},
+      {"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
+      {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
+      {"[localTrabDom] Complemento", &r.LocalTrabDomComplemento, false},
+      {"[localTrabDom] Bairro", &r.LocalTrabDomBairro, false},
+      {"[localTrabDom] Cep", &r.LocalTrabDomCep, true},
+      {"[localTrabDom] CodMunic", &r.LocalTrabDomCodMunic, true},
+      {"[localTrabDom] Uf", &r.LocalTrabDomUf, true}};
   {
     const bool desligado = std::trunc(DtDeslig) > 0;
     const TVersaoeSocial versao = Folha.Leiaute();
@@ -466,15 +478,8 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                      {"[LocalTrabGeral] TpInsc", &r.LocalTrabGeralTpInsc, true},
                      {"[LocalTrabGeral] DescComp", &r.LocalTrabGeralDescComp, false}},
                     LocalTrabGeralExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg", r.CodCateg);
-    GrupoPeloCodigo({{"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
-                     {"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, false},
-                     {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
-                     {"[localTrabDom] Complemento", &r.LocalTrabDomComplemento, false},
-                     {"[localTrabDom] Bairro", &r.LocalTrabDomBairro, false},
-                     {"[localTrabDom] Cep", &r.LocalTrabDomCep, true},
-                     {"[localTrabDom] CodMunic", &r.LocalTrabDomCodMunic, true},
-                     {"[localTrabDom] Uf", &r.LocalTrabDomUf, true}},
-                    LocalTempDomExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg", r.CodCateg);
+    GrupoPeloCodigo(endereco, LocalTempDomExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg",
+                    r.CodCateg);
     GrupoPeloCodigo({{"[aprend] NrInsc", &r.aprendNrInsc, true}, {"[aprend] TpInsc", &r.aprendTpInsc, true}},
                     AprendExigencia(versao, c.CodCateg), "[infoContrato] CodCateg", r.CodCateg);
     GrupoPeloCodigo({{"[trabTemporario] hipLeg", &r.hipLeg, true},
@@ -497,19 +502,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   CopiarSe(geral.NrInsc, r.LocalTrabGeralNrInsc);
   CopiarSe(geral.DescComp, r.LocalTrabGeralDescComp);
   TLocalTrabDom& dom = c.LocalTrabalho.LocalTrabDom;
-  {
-    // The domestic workplace goes with every element of its address the layout requires (the kind of
-    // street in 2.x only): never without its municipality, never dropped.
-    const bool em2x = Folha.Leiaute() < veS01_00_00;
-    ExigirChavesDoGrupo({{"[localTrabDom] TpLograd", &r.LocalTrabDomTpLograd, em2x},
-                         {"[localTrabDom] DscLograd", &r.LocalTrabDomDscLograd, true},
-                         {"[localTrabDom] NrLograd", &r.LocalTrabDomNrLograd, true},
-                         {"[localTrabDom] Complemento", &r.LocalTrabDomComplemento, false},
-                         {"[localTrabDom] Bairro", &r.LocalTrabDomBairro, false},
-                         {"[localTrabDom] Cep", &r.LocalTrabDomCep, true},
-                         {"[localTrabDom] CodMunic", &r.LocalTrabDomCodMunic, true},
-                         {"[localTrabDom] Uf", &r.LocalTrabDomUf, true}});
-  }
+  ExigirChavesDoGrupo(endereco);
   CopiarSe(dom.TpLograd, r.LocalTrabDomTpLograd);
   CopiarSe(dom.DscLograd, r.LocalTrabDomDscLograd);
   CopiarSe(dom.NrLograd, r.LocalTrabDomNrLograd);
@@ -537,7 +530,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,
               std::string("tipo de jornada não informado") +
                   (HorContratualExigido(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig)
-                       ? "; o leiaute o exige com [infoCeletista] TpRegJor \"" + Trim(r.TpRegJor) + "\""
+                       ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", r.TpRegJor)
                        : ""));
   if (!r.HorContratualTpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
@@ -623,21 +616,18 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   // The succession of the bond, by the kind of admission (S-1.0: only and always with the kinds of a
   // succession, the INI road's rule), named by the file's code; without the CLT group the payroll
   // states no kind, and the labour regime is what leaves it out.
-  {
-    const bool celetistaDado = !Trim(r.TpAdmissao).empty();
-    GrupoPeloCodigo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
-                     {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
-                     {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
-                     {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}},
-                    SucessaoVincExigencia(Folha.Leiaute(), celetistaDado ? TpAdmissaoToStr(celetista.TpAdmissao) : "", ""),
-                    celetistaDado ? "[infoCeletista] TpAdmissao" : "[vinculo] TpRegTrab",
-                    celetistaDado ? CodigoDoArquivo(r.TpAdmissao) : r.TpRegTrab);
-  }
+  const std::initializer_list<TChaveDoGrupo> sucessao = {
+      {"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
+      {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
+      {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
+      {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}};
+  const bool celetistaDado = !Trim(r.TpAdmissao).empty();
+  GrupoPeloCodigo(sucessao,
+                  SucessaoVincExigencia(Folha.Leiaute(), celetistaDado ? TpAdmissaoToStr(celetista.TpAdmissao) : "", ""),
+                  celetistaDado ? "[infoCeletista] TpAdmissao" : "[vinculo] TpRegTrab",
+                  celetistaDado ? CodigoDoArquivo(r.TpAdmissao) : r.TpRegTrab);
   // Each group given goes with the elements the layouts require of it, never dropped.
-  ExigirChavesDoGrupo({{"[sucessaoVinc] cnpjEmpregAnt", &r.SucessaoVinccnpjEmpregAnt, true},
-                       {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
-                       {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
-                       {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}});
+  ExigirChavesDoGrupo(sucessao);
   ExigirChavesDoGrupo({{"[transfDom] cpfSubstituido", &r.transfDomcpfSubstituido, true},
                        {"[transfDom] dtTransf", &r.transfDomdtTransf, true},
                        {"[transfDom] MatricAnt", &r.transfDomMatricAnt, false}});

@@ -65,46 +65,39 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
   if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
+  // The workplaces, each identified by the keys the layout requires of it: the establishment by its
+  // inscription's kind and number together; a domestic workplace by its address (the kind of street
+  // in 2.x only), never without its municipality.
+  const std::initializer_list<TChaveDoGrupo> estabelecimento = {
+      {"[localTrabGeral] nrInsc", &r.localTrabGeralnrInsc, true},
+      {"[localTrabGeral] tpInsc", &r.localTrabGeraltpInsc, true},
+      {"[localTrabGeral] descComp", &r.descComp, false}};
+  const std::initializer_list<TChaveDoGrupo> endereco = {{"[localTrabDom] tpLograd", &r.tpLograd, Versao < veS01_00_00},
+                                                         {"[localTrabDom] dscLograd", &r.dscLograd, true},
+                                                         {"[localTrabDom] nrLograd", &r.nrLograd, true},
+                                                         {"[localTrabDom] complemento", &r.complemento, false},
+                                                         {"[localTrabDom] bairro", &r.bairro, false},
+                                                         {"[localTrabDom] cep", &r.cep, true},
+                                                         {"[localTrabDom] codMunic", &r.codMunic, true},
+                                                         {"[localTrabDom] uf", &r.uf, true}};
   // S-1.0 tells by the category which workplace the worker has and whose apprentice's employer goes:
   // the rules the INI road follows, the category named as the file writes it.
-  GrupoPeloCodigo({{"[localTrabGeral] nrInsc", &r.localTrabGeralnrInsc, true},
-                   {"[localTrabGeral] tpInsc", &r.localTrabGeraltpInsc, true},
-                   {"[localTrabGeral] descComp", &r.descComp, false}},
-                  LocalTrabGeralExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg", r.codCateg);
-  GrupoPeloCodigo({{"[localTrabDom] dscLograd", &r.dscLograd, true},
-                   {"[localTrabDom] tpLograd", &r.tpLograd, false},
-                   {"[localTrabDom] nrLograd", &r.nrLograd, true},
-                   {"[localTrabDom] complemento", &r.complemento, false},
-                   {"[localTrabDom] bairro", &r.bairro, false},
-                   {"[localTrabDom] cep", &r.cep, true},
-                   {"[localTrabDom] codMunic", &r.codMunic, true},
-                   {"[localTrabDom] uf", &r.uf, true}},
-                  LocalTempDomExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg", r.codCateg);
+  GrupoPeloCodigo(estabelecimento, LocalTrabGeralExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg",
+                  r.codCateg);
+  GrupoPeloCodigo(endereco, LocalTempDomExigencia(Versao, k.CodCateg, false), "[infoContrato] codCateg", r.codCateg);
   GrupoPeloCodigo({{"[aprend] nrInsc", &r.aprendnrInsc, true}, {"[aprend] tpInsc", &r.aprendtpInsc, true}},
                   AprendExigencia(Versao, k.CodCateg), "[infoContrato] codCateg", r.codCateg);
   GrupoPeloCodigo({{"[trabTemp] justContr", &r.justContr, false}},
                   TrabTemporarioExigencia(Versao, k.CodCateg, false, false), "[infoContrato] codCateg", r.codCateg);
 
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
-  // The place of work is identified by its inscription's kind and number together.
-  if (r.localTrabGeraltpInsc.empty() != r.localTrabGeralnrInsc.empty() ||
-      (r.localTrabGeraltpInsc.empty() && !r.descComp.empty()))
-    ErroCampo(r.localTrabGeraltpInsc.empty() ? "localTrabGeral.tpInsc" : "localTrabGeral.nrInsc", "",
-              "o local de trabalho precisa do tipo e do número de inscrição");
-  if (!r.localTrabGeraltpInsc.empty()) geral.TpInsc = Ordinal<tpTpInsc>("localTrabGeral.tpInsc", r.localTrabGeraltpInsc, 6);
+  ExigirChavesDoGrupo(estabelecimento);
+  if (!r.localTrabGeraltpInsc.empty())
+    geral.TpInsc = Ordinal<tpTpInsc>("[localTrabGeral] tpInsc", r.localTrabGeraltpInsc, 6);
   if (!r.localTrabGeralnrInsc.empty()) geral.NrInsc = r.localTrabGeralnrInsc;
   if (!r.descComp.empty()) geral.DescComp = r.descComp;
 
-  // A domestic workplace is an address: given, it goes with every element the layout requires of it
-  // (the kind of street in 2.x only), never dropped, never without its municipality.
-  ExigirChavesDoGrupo({{"[localTrabDom] tpLograd", &r.tpLograd, Versao < veS01_00_00},
-                       {"[localTrabDom] dscLograd", &r.dscLograd, true},
-                       {"[localTrabDom] nrLograd", &r.nrLograd, true},
-                       {"[localTrabDom] complemento", &r.complemento, false},
-                       {"[localTrabDom] bairro", &r.bairro, false},
-                       {"[localTrabDom] cep", &r.cep, true},
-                       {"[localTrabDom] codMunic", &r.codMunic, true},
-                       {"[localTrabDom] uf", &r.uf, true}});
+  ExigirChavesDoGrupo(endereco);
   if (!r.dscLograd.empty()) {
     TLocalTrabDom& dom = k.LocalTrabalho.LocalTrabDom;
     if (!r.tpLograd.empty()) dom.TpLograd = r.tpLograd;
@@ -132,7 +125,7 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
     ErroCampo("[horContratual] tpJornada", r.tpJornada,
               std::string(kValorNaoInformado) +
                   (HorContratualExigido(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0)
-                       ? "; o leiaute o exige com [infoCeletista] tpRegJor \"" + Trim(r.tpRegJor) + "\""
+                       ? "; " + ExigidoPeloCodigo("[infoCeletista] tpRegJor", r.tpRegJor)
                        : ""));
   if (!r.tpJornada.empty())
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[horContratual] tpJornada", r.tpJornada, 8, "1 a 7, 9");

@@ -136,7 +136,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
     // Required by the reason: a missing one is refused naming the reason that demands it.
     if (!r.DtIniAfast.empty() && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()) &&
         Trim(*Chave.Valor).empty())
-      ErroCampo(Chave.Campo, "", "valor não informado; o leiaute o exige com CodMotAfast \"" + Trim(r.CodMotAfast) + "\"");
+      ErroCampo(Chave.Campo, "", std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("CodMotAfast", r.CodMotAfast));
     ExigirChavesDoGrupo({Chave, Onus});
   };
   grupo(pcesS2230::pmInfoCessao, {"[infoCessao] cnpjCess", &r.cnpjCess, true},

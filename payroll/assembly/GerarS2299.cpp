@@ -138,8 +138,8 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
                 "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     if (!dada && sucessora == pcesS2299::gmObrigatorio)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
-                std::string(kValorNaoInformado) + "; o leiaute o exige com [infoDeslig] mtvDeslig \"" + r.mtvDeslig +
-                    "\" (a empresa sucessora)");
+                std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[infoDeslig] mtvDeslig", r.mtvDeslig) +
+                    " (a empresa sucessora)");
   }
   if (!r.cnpjEmpSucessora.empty()) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
   // The substitute holder of a domestic worker (reason 34; S-1.0 requires it there): given with
@@ -156,8 +156,8 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
     if (dado || substituto == pcesS2299::gmObrigatorio) {
       if (r.cpfSubstituto.empty())
         ErroCampo("[transfTit] cpfSubstituto", r.cpfSubstituto,
-                  std::string(kValorNaoInformado) + "; o leiaute o exige com [infoDeslig] mtvDeslig \"" + r.mtvDeslig +
-                      "\" (o substituto)");
+                  std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[infoDeslig] mtvDeslig", r.mtvDeslig) +
+                      " (o substituto)");
       if (r.transfTitdtNascto.empty())
         ErroCampo("[transfTit] dtNascto", r.transfTitdtNascto, kValorNaoInformado);
       d.transfTit.cpfSubstituto = r.cpfSubstituto;

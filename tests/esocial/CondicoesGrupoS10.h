@@ -258,21 +258,25 @@ inline std::vector<std::string> CondicoesVioladas(const std::string& Xml) {
   return r;
 }
 
+// Whether the row's gate is the element Portao: its last step ("ideEstab/tpInsc" is "tpInsc"),
+// letter case aside.
+inline bool MesmoPortao(const TCondicaoGrupo& c, const std::string& Portao) {
+  std::string portao = c.portao;
+  if (portao.find('/') != std::string::npos) portao = portao.substr(portao.find('/') + 1);
+  if (portao.size() != Portao.size()) return false;
+  for (size_t i = 0; i < portao.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(portao[i])) != std::tolower(static_cast<unsigned char>(Portao[i])))
+      return false;
+  return true;
+}
+
 // Whether a row of the table has the event's element Evento decided by the element Portao (the
 // gate's last step, letter case aside): such a key is tried as a gate even where no code of it
 // changes the event, so that a rule left out by a reader or builder (the group written whatever
 // the code) is still caught by the condition.
 inline bool DecideCondicao(const std::string& Evento, const std::string& Portao) {
-  for (const TCondicaoGrupo& c : CondicoesGrupoS10()) {
-    std::string portao = c.portao;
-    if (portao.find('/') != std::string::npos) portao = portao.substr(portao.find('/') + 1);
-    if (Evento != c.evento || portao.size() != Portao.size()) continue;
-    bool igual = true;
-    for (size_t i = 0; i < portao.size(); ++i)
-      igual = igual && std::tolower(static_cast<unsigned char>(portao[i])) ==
-                           std::tolower(static_cast<unsigned char>(Portao[i]));
-    if (igual) return true;
-  }
+  for (const TCondicaoGrupo& c : CondicoesGrupoS10())
+    if (Evento == c.evento && MesmoPortao(c, Portao)) return true;
   return false;
 }
 
@@ -281,16 +285,8 @@ inline bool DecideCondicao(const std::string& Evento, const std::string& Portao)
 // no codes (a table of the layout, a pattern) is probed with these.
 inline std::vector<std::string> CodigosDasCondicoes(const std::string& Portao) {
   std::set<std::string> r;
-  const auto igual = [](const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-  };
   for (const TCondicaoGrupo& c : CondicoesGrupoS10()) {
-    std::string portao = c.portao;
-    if (portao.find('/') != std::string::npos) portao = portao.substr(portao.find('/') + 1);
-    if (!igual(portao, Portao)) continue;
+    if (!MesmoPortao(c, Portao)) continue;
     const std::string t = c.condicao;
     for (size_t a = t.find('['); a != std::string::npos; a = t.find('[', a + 1)) {
       const size_t b = t.find(']', a);
@@ -321,16 +317,9 @@ inline std::vector<std::string> GruposExigidos(const std::string& Xml, const std
   std::vector<std::string> r;
   const TEventoCondicoes e(Xml);
   if (!e.Lido()) return r;
-  for (const TCondicaoGrupo& c : CondicoesGrupoS10()) {
-    std::string portao = c.portao;
-    if (portao.find('/') != std::string::npos) portao = portao.substr(portao.find('/') + 1);
-    if (e.Raiz() != c.evento || portao.size() != Portao.size()) continue;
-    bool igual = true;
-    for (size_t i = 0; i < portao.size(); ++i)
-      igual = igual && std::tolower(static_cast<unsigned char>(portao[i])) ==
-                           std::tolower(static_cast<unsigned char>(Portao[i]));
-    if (igual && c.regra(Codigo, e) == TExigencia::Presente) r.push_back(c.grupo);
-  }
+  for (const TCondicaoGrupo& c : CondicoesGrupoS10())
+    if (e.Raiz() == c.evento && MesmoPortao(c, Portao) && c.regra(Codigo, e) == TExigencia::Presente)
+      r.push_back(c.grupo);
   return r;
 }
 

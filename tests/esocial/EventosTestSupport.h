@@ -127,6 +127,26 @@ inline void VerificarNoSchema(TeSocialEvento& ev, const std::string& Gerado, con
   }
 }
 
+// The INI reader's refusal of a value given (Chave of [Secao]) where the code of another section
+// (Codigo of [SecaoCodigo], given as ValorCodigo) has no place for it.
+inline std::string RecusaPeloCodigo(const std::string& Evento, const std::string& Secao, const std::string& Chave,
+                                    const std::string& Valor, const std::string& SecaoCodigo,
+                                    const std::string& Codigo, const std::string& ValorCodigo) {
+  return "Evento " + Evento + ", seção [" + Secao + "], chave " + Chave + ": valor \"" + Valor +
+         "\" informado com a chave " + Codigo + " \"" + ValorCodigo + "\" da seção [" + SecaoCodigo +
+         "], que não o admite; o evento não foi carregado.";
+}
+
+// The INI reader's refusal of a key missing (Chave of [Secao]) that the code of another section
+// requires.
+inline std::string ExigidaPeloCodigo(const std::string& Evento, const std::string& Secao, const std::string& Chave,
+                                     const std::string& SecaoCodigo, const std::string& Codigo,
+                                     const std::string& ValorCodigo) {
+  return "Evento " + Evento + ", seção [" + Secao + "], chave " + Chave +
+         ": valor não informado; o leiaute o exige com a chave " + Codigo + " \"" + ValorCodigo + "\" da seção [" +
+         SecaoCodigo + "]; o evento não foi carregado.";
+}
+
 // The INI text without the section [Secao] and its keys, up to the next section (the section must be
 // there: a changed fixture fails here).
 inline std::string SemSecaoIni(std::string Texto, const std::string& Secao) {

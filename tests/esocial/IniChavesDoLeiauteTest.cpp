@@ -454,13 +454,7 @@ TEST_F(IniChavesDoLeiaute, TheObservationOfATerminationIsWritten) {
 // the period of a closing) refuses the fact naming it and the code where the layout says it must not
 // be given, and otherwise leaves it out with a Log line: never dropped without a word.
 TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
-  const auto com = [](const std::string& evento, const std::string& secao, const std::string& chave,
-                      const std::string& valor, const std::string& secaoCodigo, const std::string& codigo,
-                      const std::string& valorCodigo) {
-    return "Evento " + evento + ", seção [" + secao + "], chave " + chave + ": valor \"" + valor +
-           "\" informado com a chave " + codigo + " \"" + valorCodigo + "\" da seção [" + secaoCodigo +
-           "], que não o admite; o evento não foi carregado.";
-  };
+  const auto com = esocialtest::RecusaPeloCodigo;
   const auto semLugar = [](const std::string& evento, const std::string& chave, const std::string& motivo) {
     return evento + ": " + chave + " " + motivo + " e não será enviado";
   };
@@ -543,8 +537,7 @@ TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
        "S-1005", "Evento evtTabEstab, seção [ideEstab], chave tpInsc: valor \"2\" inválido.", {}, {}, {}},
       {"a CAEPF without its kind (S-1.0: \"O (se ideEstab/tpInsc = [3])\")", veS01_00_00,
        Trocar(Fixture("S1005-caepf.ini"), "tpCaepf=1\n", ""), "S-1005",
-       "Evento evtTabEstab, seção [infoCaepf], chave tpCaepf: valor não informado; o leiaute o exige com a chave "
-       "tpInsc \"3\" da seção [ideEstab]; o evento não foi carregado.",
+       esocialtest::ExigidaPeloCodigo("evtTabEstab", "infoCaepf", "tpCaepf", "ideEstab", "tpInsc", "3"),
        {}, {}, {}},
       {"the author of an administrative process (S-1.0)", veS01_00_00, Trocar(s1070, "tpProc=2\n", "tpProc=1\n"),
        "S-1070", "", {"indAutoria"}, {{"infoProcesso/alteracao/dadosProc/indMatProc", "1"}},

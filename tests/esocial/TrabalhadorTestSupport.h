@@ -4,6 +4,7 @@
 // that writes an event in a layout, signs it and checks it with xmlsec1 and xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -286,6 +287,41 @@ inline void PreencherCargoERemuneracao(TcargoFuncao& cf, TRemuneracao& r) {
   r.VrSalFx = 3200;
   r.UndSalFixo = sfPorMes;
   r.DscSalVar = "GRATIFICACAO";
+}
+
+// A contract text loaded with its category (codCateg of [infoContrato]) set to categ, in a layout:
+// refused with mensagem, or ("" mensagem) built with the groups the category decides that escritos
+// lists ("<aprend>" ...; the 2.x and S-1.0 names of the temporary work and the domestic workplace)
+// and none of the others.
+struct CasoCategoria {
+  TVersaoeSocial versao;
+  std::string texto, categ, mensagem;
+  std::vector<std::string> escritos;
+};
+
+// Each case loaded into a new event of the kind TEvt of the component C.
+template <class TEvt>
+void ConferirCasosDaCategoria(TROZodIvavuv& C, const std::vector<CasoCategoria>& Casos) {
+  for (const CasoCategoria& k : Casos) {
+    SCOPED_TRACE(k.categ + " " + k.mensagem);
+    C.Configuracoes()->Geral()->VersaoDF = k.versao;
+    TEvt ev(&C);
+    std::string texto = k.texto;
+    const size_t i = texto.find("codCateg=");
+    ASSERT_NE(i, std::string::npos);
+    texto.replace(i, texto.find('\n', i) - i, "codCateg=" + k.categ);
+    if (!k.mensagem.empty()) {
+      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    for (const std::string g : {"<aprend>", "<trabTemp>", "<trabTemporario>", "<localTrabGeral>", "<localTempDom>",
+                                "<localTrabDom>"})
+      EXPECT_EQ(ev.XML().find(g) != std::string::npos,
+                std::find(k.escritos.begin(), k.escritos.end(), g) != k.escritos.end())
+          << g << ev.XML();
+  }
 }
 
 }  // namespace esocialtest

@@ -705,13 +705,15 @@ TEST_F(S2200Ini, SuccessionOnlyWithTheKindsOfAdmissionThatAreOne) {
     std::string texto, tpAdmissao, mensagem;  // mensagem "": built, sucessaoVinc as given
   };
   const auto semLugar = [](const std::string& tpAdmissao) {
-    return "Evento evtAdmissao, seção [sucessaoVinc], chave tpInscAnt: valor \"1\" informado com a chave tpAdmissao \"" +
-           tpAdmissao + "\" da seção [infoCeletista], que não o admite; o evento não foi carregado.";
+    return esocialtest::RecusaPeloCodigo("evtAdmissao", "sucessaoVinc", "tpInscAnt", "1", "infoCeletista", "tpAdmissao",
+                                         tpAdmissao);
   };
   const Caso casos[] = {
       {veS01_00_00, base, "1", semLugar("1")},
       {veS01_00_00, base, "5", semLugar("5")},
-      {veS01_00_00, semSucessao, "3", "Evento evtAdmissao, seção [sucessaoVinc], chave cnpjEmpregAnt: valor não informado."},
+      {veS01_00_00, semSucessao, "3",
+       esocialtest::ExigidaPeloCodigo("evtAdmissao", "sucessaoVinc", "cnpjEmpregAnt", "infoCeletista", "tpAdmissao",
+                                      "3")},
       {veS01_00_00, semSucessao, "1", ""},
       {veS01_00_00, base, "4", ""},
       {ve02_05_00, base, "1", ""},
@@ -744,21 +746,12 @@ TEST_F(S2200Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace)
   const auto sem = esocialtest::SemSecaoIni;
   const auto vedado = [](const std::string& secao, const std::string& chave, const std::string& valor,
                          const std::string& categ) {
-    return "Evento evtAdmissao, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
-           "\" informado com a chave codCateg \"" + categ +
-           "\" da seção [infoContrato], que não o admite; o evento não foi carregado.";
+    return esocialtest::RecusaPeloCodigo("evtAdmissao", secao, chave, valor, "infoContrato", "codCateg", categ);
   };
   const auto exigido = [](const std::string& secao, const std::string& chave, const std::string& categ) {
-    return "Evento evtAdmissao, seção [" + secao + "], chave " + chave +
-           ": valor não informado; o leiaute o exige com a chave codCateg \"" + categ +
-           "\" da seção [infoContrato]; o evento não foi carregado.";
+    return esocialtest::ExigidaPeloCodigo("evtAdmissao", secao, chave, "infoContrato", "codCateg", categ);
   };
-  struct Caso {
-    TVersaoeSocial versao;
-    std::string texto, categ, mensagem;  // mensagem "": built, with the groups Escritos and not the others
-    std::vector<std::string> escritos;
-  };
-  const Caso casos[] = {
+  esocialtest::ConferirCasosDaCategoria<TEvtAdmissao>(*c, {
       {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
       {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101"), {}},
       {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
@@ -772,25 +765,7 @@ TEST_F(S2200Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace)
       {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101"), {}},
       {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
        vedado("localTrabGeral", "tpInsc", "1", "104"), {}},
-  };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.categ + " " + k.mensagem);
-    c->Configuracoes()->Geral()->VersaoDF = k.versao;
-    TEvtAdmissao ev(c.get());
-    std::string texto = k.texto;
-    const size_t i = texto.find("codCateg=");
-    texto.replace(i, texto.find('\n', i) - i, "codCateg=" + k.categ);
-    if (!k.mensagem.empty()) {
-      EXPECT_EQ(MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
-      EXPECT_TRUE(ev.XML().empty());
-      continue;
-    }
-    const std::string xml = Ler(ev, texto);
-    for (const std::string& g : {"<aprend>", "<trabTemporario>", "<localTrabGeral>", "<localTempDom>", "<localTrabDom>"})
-      EXPECT_EQ(xml.find(g) != std::string::npos,
-                std::find(k.escritos.begin(), k.escritos.end(), g) != k.escritos.end())
-          << g << xml;
-  }
+  });
 }
 
 // S-1.0 writes the group of the labour regime stated, and only it ("infoCeletista: O (se tpRegTrab =
@@ -804,14 +779,12 @@ TEST_F(S2200Ini, InS10TheLabourRegimeDecidesItsGroup) {
     std::string texto, mensagem;
   } casos[] = {
       {esocialtest::TrocarLinha(servidor, "tpRegTrab=2", "tpRegTrab=1"),
-       "Evento evtAdmissao, seção [infoCeletista], chave dtAdm: valor não informado; o leiaute o exige com a chave "
-       "tpRegTrab \"1\" da seção [vinculo]; o evento não foi carregado."},
+       esocialtest::ExigidaPeloCodigo("evtAdmissao", "infoCeletista", "dtAdm", "vinculo", "tpRegTrab", "1")},
       {esocialtest::TrocarLinha(servidor, "tpRegTrab=2", "tpRegTrab=1") + "\n[infoCeletista]\ndtAdm=15/01/2024\n",
-       "Evento evtAdmissao, seção [infoEstatutario], chave tpProv: valor \"2\" informado com a chave tpRegTrab \"1\" "
-       "da seção [vinculo], que não o admite; o evento não foi carregado."},
+       esocialtest::RecusaPeloCodigo("evtAdmissao", "infoEstatutario", "tpProv", "2", "vinculo", "tpRegTrab", "1")},
       {esocialtest::TrocarLinha(clt, "tpRegTrab=1", "tpRegTrab=2"),
-       "Evento evtAdmissao, seção [infoCeletista], chave dtAdm: valor \"15/01/2024\" informado com a chave tpRegTrab "
-       "\"2\" da seção [vinculo], que não o admite; o evento não foi carregado."},
+       esocialtest::RecusaPeloCodigo("evtAdmissao", "infoCeletista", "dtAdm", "15/01/2024", "vinculo", "tpRegTrab",
+                                     "2")},
   };
   for (const auto& k : casos) {
     TEvtAdmissao ev(c.get());

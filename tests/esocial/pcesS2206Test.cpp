@@ -192,21 +192,12 @@ TEST(S2206Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace) {
   const std::string domestico = esocialtest::LerFixture("S2206-domestico.ini");
   const auto vedado = [](const std::string& secao, const std::string& chave, const std::string& valor,
                          const std::string& categ) {
-    return "Evento evtAltContratual, seção [" + secao + "], chave " + chave + ": valor \"" + valor +
-           "\" informado com a chave codCateg \"" + categ +
-           "\" da seção [infoContrato], que não o admite; o evento não foi carregado.";
+    return esocialtest::RecusaPeloCodigo("evtAltContratual", secao, chave, valor, "infoContrato", "codCateg", categ);
   };
   const auto exigido = [](const std::string& secao, const std::string& chave, const std::string& categ) {
-    return "Evento evtAltContratual, seção [" + secao + "], chave " + chave +
-           ": valor não informado; o leiaute o exige com a chave codCateg \"" + categ +
-           "\" da seção [infoContrato]; o evento não foi carregado.";
+    return esocialtest::ExigidaPeloCodigo("evtAltContratual", secao, chave, "infoContrato", "codCateg", categ);
   };
-  struct Caso {
-    TVersaoeSocial versao;
-    std::string texto, categ, mensagem;  // mensagem "": built, with the groups Escritos and not the others
-    std::vector<std::string> escritos;
-  };
-  const Caso casos[] = {
+  esocialtest::ConferirCasosDaCategoria<TEvtAltContratual>(*c, {
       {veS01_00_00, aprendiz, "103", "", {"<aprend>", "<localTrabGeral>"}},
       {veS01_00_00, aprendiz, "101", vedado("aprend", "tpInsc", "1", "101"), {}},
       {ve02_05_00, aprendiz, "101", "", {"<aprend>", "<localTrabGeral>"}},
@@ -220,27 +211,7 @@ TEST(S2206Ini, TheCategoryDecidesTheApprenticeTheTemporaryWorkAndTheWorkplace) {
       {veS01_00_00, domestico, "101", exigido("localTrabGeral", "nrInsc", "101"), {}},
       {veS01_00_00, domestico + "\n[localTrabGeral]\ntpInsc=1\nnrInsc=12345678000190\n", "104",
        vedado("localTrabGeral", "tpInsc", "1", "104"), {}},
-  };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.categ + " " + k.mensagem);
-    c->Configuracoes()->Geral()->VersaoDF = k.versao;
-    TEvtAltContratual ev(c.get());
-    std::string texto = k.texto;
-    const size_t i = texto.find("codCateg=");
-    texto.replace(i, texto.find('\n', i) - i, "codCateg=" + k.categ);
-    if (!k.mensagem.empty()) {
-      EXPECT_EQ(esocialtest::MensagemDe([&] { ev.LerArqIni(texto); }), k.mensagem);
-      EXPECT_TRUE(ev.XML().empty());
-      continue;
-    }
-    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
-    const std::string xml = ev.XML();
-    for (const std::string& g :
-         {"<aprend>", "<trabTemp>", "<trabTemporario>", "<localTrabGeral>", "<localTempDom>", "<localTrabDom>"})
-      EXPECT_EQ(xml.find(g) != std::string::npos,
-                std::find(k.escritos.begin(), k.escritos.end(), g) != k.escritos.end())
-          << g << xml;
-  }
+  });
 }
 
 TEST(S2206Ini, GuardsAndKeys) {

@@ -238,9 +238,7 @@ TEST_F(S3000, EveryExcludedKindGetsTheGroupsItsLayoutRequiresAndNoOther) {
   };
   // A key the kind excluded demands: the message names the kind.
   auto exigida = [](const std::string& secao, const std::string& chave, const std::string& tipo) {
-    return "Evento evtExclusao, seção [" + secao + "], chave " + chave +
-           ": valor não informado; o leiaute o exige com a chave tpEvento \"" + tipo +
-           "\" da seção [infoExclusao]; o evento não foi carregado.";
+    return esocialtest::ExigidaPeloCodigo("evtExclusao", secao, chave, "infoExclusao", "tpEvento", tipo);
   };
   // The identification written, or the message of the refusal.
   auto carregar = [&](TVersaoeSocial v, const std::string& texto) -> std::string {

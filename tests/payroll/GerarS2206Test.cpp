@@ -234,8 +234,8 @@ TEST_F(ConstrucaoS2206, InS10TheCategoryDecidesTheGroups) {
        },
        ""},
       {"101", [](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; },
-       "campo [localTrabDom] dscLograd, valor \"Rua Conceição\": informado com [infoContrato] codCateg \"101\", que "
-       "não o admite no leiaute S-1.0"},
+       "campo [localTrabDom] tpLograd, valor \"R\": informado com [infoContrato] codCateg \"101\", que não o admite "
+       "no leiaute S-1.0"},
       {"106", [&](TS2206& r) { r.aprendtpInsc = r.aprendnrInsc = ""; semEndereco(r); },
        "campo [localTrabDom] dscLograd, valor \"\": valor não informado; o leiaute o exige com [infoContrato] "
        "codCateg \"106\""},
