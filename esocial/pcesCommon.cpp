@@ -16,15 +16,17 @@ TProcesso::~TProcesso() = default;
 
 bool HorarioNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao != veS01_00_00; }
 
-bool HorContratualExigido(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig) noexcept {
-  if (!Celetista || TpRegJor != rjSubmetidosHorarioTrabalho) return false;
+bool GrupoCeletistaEnviado(const TInfoCeletista& Celetista) noexcept { return !Celetista.cnpjSindCategProf.empty(); }
+
+bool HorContratualExigido(TVersaoeSocial Versao, const TInfoCeletista& Celetista, TDateTime DtDeslig) noexcept {
+  if (!GrupoCeletistaEnviado(Celetista) || Celetista.TpRegJor != rjSubmetidosHorarioTrabalho) return false;
   // A date on a day after day zero is a termination given.
   return Versao != veS01_00_00 || std::trunc(DtDeslig) <= 0;
 }
 
-bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig,
+bool HorContratualEnviado(TVersaoeSocial Versao, const TInfoCeletista& Celetista, TDateTime DtDeslig,
                           bool Informado, bool ComHorario) noexcept {
-  return HorContratualExigido(Versao, Celetista, TpRegJor, DtDeslig) || Informado ||
+  return HorContratualExigido(Versao, Celetista, DtDeslig) || Informado ||
          (ComHorario && HorarioNoLeiaute(Versao));
 }
 

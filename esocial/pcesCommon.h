@@ -615,10 +615,15 @@ public:
   bool Informado = false;
 };
 
+// Whether the group of a worker under the labour laws (infoCeletista) is written: it goes with its
+// union's CNPJ, which the layout requires in it. The one rule of the writers, the INI readers and the
+// payroll builders wherever they ask whether the bond is a CLT one.
+bool GrupoCeletistaEnviado(const TInfoCeletista& Celetista) noexcept;
+
 // The contractual working hours (horContratual of S-2200 and S-2206): the one rule of the INI
 // readers, the writers and the payroll builders.
-//  - Required of a worker under the labour laws (Celetista: the CLT group is written) under a
-//    schedule (tpRegJor 1): 2.x "O preenchimento é obrigatório se {tpRegJor} = [1]"; S-1.0 S-2206
+//  - Required of a worker under the labour laws (the CLT group is written: GrupoCeletistaEnviado)
+//    under a schedule (its tpRegJor 1): 2.x "O preenchimento é obrigatório se {tpRegJor} = [1]"; S-1.0 S-2206
 //    "O (se tpRegJor = [1])"; S-1.0 S-2200 only while no termination is given (DtDeslig): "O (se
 //    tpRegJor = [1] e se grupo desligamento não estiver preenchido)", "F (nos demais casos)". 2.x
 //    has no such exception. Where required, its required keys are demanded even when none is given.
@@ -628,9 +633,9 @@ public:
 //  - The days (horario) exist in 2.x only. Given in S-1.0 they demand nothing, and the writer names
 //    them in the Log as not sent.
 bool HorarioNoLeiaute(TVersaoeSocial Versao) noexcept;
-bool HorContratualExigido(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig) noexcept;
+bool HorContratualExigido(TVersaoeSocial Versao, const TInfoCeletista& Celetista, TDateTime DtDeslig) noexcept;
 // Whether the group is written: required, or given (Informado, or ComHorario: schedule days given).
-bool HorContratualEnviado(TVersaoeSocial Versao, bool Celetista, tpTpRegJor TpRegJor, TDateTime DtDeslig,
+bool HorContratualEnviado(TVersaoeSocial Versao, const TInfoCeletista& Celetista, TDateTime DtDeslig,
                           bool Informado, bool ComHorario) noexcept;
 // The object of a contract for a determined fact (objDet, with tpContr 3) exists from 2.05.00 on:
 // 2.04.01 and 2.04.02 have no such element (given there, the writer names it in the Log).

@@ -593,7 +593,7 @@ void TeSocialEvento::GerarInfoRegimeTrab(const TInfoRegimeTrab& pInfoRegimeTrab)
 
 void TeSocialEvento::GerarInfoCeletista(const TInfoCeletista& pInfoCeletista) {
   const TInfoCeletista& c = pInfoCeletista;
-  if (c.cnpjSindCategProf.empty()) return;
+  if (!GrupoCeletistaEnviado(c)) return;
   Gerador.wGrupo("infoCeletista");
   Gerador.wCampo(tcDat, "", "dtAdm", 10, 10, 1, DataGrupos(c.DtAdm));
   Gerador.wCampo(tcStr, "", "tpAdmissao", 1, 1, 1, TpAdmissaoToStr(c.TpAdmissao));
@@ -1189,7 +1189,7 @@ void TeSocialEvento::GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm) {
 void TeSocialEvento::GerarHorContratualContrato(const THorContratual& pHorContratual,
                                                 const TInfoCeletista& pInfoCeletista, TDateTime pDtDeslig) {
   const THorContratual& h = pHorContratual;
-  if (HorContratualEnviado(VersaoDF, !pInfoCeletista.cnpjSindCategProf.empty(), pInfoCeletista.TpRegJor, pDtDeslig,
+  if (HorContratualEnviado(VersaoDF, pInfoCeletista, pDtDeslig,
                            h.Informado, h.horario.Count() > 0))
     GerarHorContratual(h);
   // The days of the schedule given where the layout has none (S-1.0), with or without the group;

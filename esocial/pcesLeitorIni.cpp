@@ -911,7 +911,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
   // is refused naming both keys.
   sec = "horContratual";
   c.HorContratual.Informado = SecaoComValor(sec);
-  if (HorContratualEnviado(FVersao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig,
+  if (HorContratualEnviado(FVersao, Celetista, DtDeslig,
                            c.HorContratual.Informado, c.HorContratual.horario.Count() > 0)) {
     THorContratual& h = c.HorContratual;
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");

@@ -54,7 +54,7 @@ void TEvtAltContratual::GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r) {
   const bool em2x = Em2x(VersaoDF);
   const TInfoCeletista& c = r.InfoCeletista;
   const TInfoEstatutario& e = r.InfoEstatutario;
-  const bool celetista = !c.cnpjSindCategProf.empty();
+  const bool celetista = GrupoCeletistaEnviado(c);
   const bool estatutario =
       e.tpPlanRP != prpNenhum || (!em2x && (e.indTetoRGPS != snfNada || e.indAbonoPerm != snfNada));
   // S-1.0 lets the group go: with neither regime given it is left out, never written empty.

@@ -15,11 +15,6 @@ bool Em2xS2299(TVersaoeSocial v) { return v != veS01_00_00; }
 bool DataInformadaS2299(TDateTime d) { return std::trunc(d) > 0; }
 Variant DataS2299(TDateTime d) { return Variant::DataHora(d); }
 
-// The new CPF belongs to 36: the writer and the reader of the text share this condition, so nothing
-// the reader keeps is dropped by the writer (the successor, the substitute holder, the death
-// certificate, the lawsuit and the payments: pcesS2299::SucessoraDoMotivo and the others, shared
-// with the payroll's builder).
-bool ComMudancaCPF(const std::string& mtv) { return mtv == "36"; }
 
 }  // namespace
 
@@ -38,6 +33,11 @@ TGrupoDoMotivo SucessoraDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Ve
     default: return gmSemLugar;
   }
 }
+
+// The writer and the readers share these conditions, so nothing a reader keeps is dropped by the
+// writer (the successor, the substitute holder, the new CPF, the death certificate, the lawsuit and
+// the payments; the payroll's builder reads them too).
+bool ComMudancaCPF(const std::string& mtvDeslig) { return mtvDeslig == "36"; }
 
 TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao) {
   if (mtvDeslig != "34") return gmSemLugar;
@@ -135,7 +135,7 @@ void TEvtDeslig::GerarInfoDeslig() {
     Gerador.wCampo(tcDat, "", "dtNascto", 10, 10, 1, DataS2299(i.transfTit.dtNascto));
     Gerador.wGrupo("/transfTit");
   }
-  if (ComMudancaCPF(mtv)) GerarMudancaCPF3(i.mudancaCPF);
+  if (pcesS2299::ComMudancaCPF(mtv)) GerarMudancaCPF3(i.mudancaCPF);
   if (i.verbasRescInst() && pcesS2299::MotivoComVerbasResc(mtv, VersaoDF)) GerarVerbasResc(i.VerbasResc());
   GerarQuarentena(i.Quarentena);
   GerarConsigFGTS(i.consigFGTS);
@@ -270,7 +270,7 @@ void RecusarGruposDeOutroMotivo(const TLeitorIniEvento& ini, TVersaoeSocial vers
   };
   recusar("sucessaoVinc", pcesS2299::MotivoComSucessora(mtv, versao));
   recusar("transfTit", pcesS2299::TransfTitDoMotivo(mtv, versao) != pcesS2299::gmSemLugar);
-  if ((versao == ve02_05_00 || versao == veS01_00_00) && !ComMudancaCPF(mtv) &&
+  if ((versao == ve02_05_00 || versao == veS01_00_00) && !pcesS2299::ComMudancaCPF(mtv) &&
       !ini.Texto("mudancaCPF", "novoCPF").empty())
     ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDeslig", mtv);
   // The payments: the first section of each of their lists, and the state contribution's process
@@ -368,7 +368,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       i.transfTit.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
     }
     // S-1.0 requires the new CPF of its reason: "mudancaCPF: O (se mtvDeslig = [36])".
-    i.mudancaCPF.novoCPF = ini.TextoObrigatorioSe(versao == veS01_00_00 && ComMudancaCPF(i.mtvDeslig), "mudancaCPF",
+    i.mudancaCPF.novoCPF = ini.TextoObrigatorioSe(versao == veS01_00_00 && pcesS2299::ComMudancaCPF(i.mtvDeslig), "mudancaCPF",
                                                   "novoCPF");
 
     TLeitorIniEvento::TOpcoesEstabLot atual;

@@ -196,6 +196,8 @@ TGrupoDoMotivo SucessoraDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Ve
 inline bool MotivoComSucessora(const std::string& mtvDeslig, TVersaoeSocial Versao) {
   return SucessoraDoMotivo(mtvDeslig, Versao) != gmSemLugar;
 }
+// The reasons are read as the writer writes them: a caller passes the code without the blanks a
+// file may give around it.
 // The substitute holder of a domestic worker (transfTit), reason "34" as written: S-1.0 "O (se
 // mtvDeslig = [34]); N (nos demais casos)"; 2.x writes it for 34 when given.
 TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
@@ -206,6 +208,10 @@ TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Ve
 // válido"); reasons compared as written.
 TGrupoDoMotivo CertObitoDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
 TGrupoDoMotivo ProcTrabDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);
+
+// The worker's new CPF (mudancaCPF) goes with reason "36" as written (S-1.0 "O (se mtvDeslig =
+// [36])").
+bool ComMudancaCPF(const std::string& mtvDeslig);
 
 // Whether the termination payments (verbasResc) go with the reason, compared as written ("011" is
 // none of the codes): not with 11, 12, 13, 25, 28, 29, 30, 34 and 36, whose payments go with the

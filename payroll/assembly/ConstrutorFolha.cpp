@@ -32,7 +32,7 @@ void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
 }
 
 std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Seletor) {
-  return "o leiaute o exige com " + std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\"";
+  return "o leiaute o exige com " + std::string(CampoSeletor) + " \"" + std::string(Seletor) + "\"";
 }
 
 void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
@@ -399,13 +399,13 @@ double DecimalRegional(std::string_view Campo, std::string_view Texto) {
 }
 
 tpSimNao SimNao(std::string_view Campo, std::string_view Texto) {
-  const std::string t = UpperCase(Texto);
+  // Blanks around the letter are no part of it.
+  const std::string t = UpperCase(TrimView(Texto));
   if (t == "S") return tpSim;
   if (t == "N") return tpNao;
   // The ordinals themselves pass too (a code the reader already translated).
-  const std::string_view n = TrimView(Texto);
-  if (n == "0") return tpSim;
-  if (n == "1") return tpNao;
+  if (t == "0") return tpSim;
+  if (t == "1") return tpNao;
   ErroCampo(Campo, Texto, "esperado S ou N");
 }
 

@@ -63,7 +63,7 @@ double Decimal(std::string_view Campo, std::string_view Texto);
 int CodigoOpcional(std::string_view Campo, std::string_view Texto, int Ultimo);
 TDateTime Data(std::string_view Campo, std::string_view Texto);
 // A code of one of the component's code lists (StrToSimNao ...): the value whose code equals the
-// text; a text that is no code of the list raises EConvertError.
+// text without the blanks around it; a text that is no code of the list raises EConvertError.
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
 [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
@@ -186,9 +186,12 @@ void ConstruirRegistros(TConstrucao& Construcao, TLista& Lista, const TVetor& Ve
 
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view)) {
+  // The code as the writer writes it: blanks around it are no part of it (the error names the text
+  // as the file gives it).
+  const std::string_view codigo = TrimView(Texto);
   bool ok = true;
-  E valor = Conversor(ok, Texto);
-  if (!ok || Texto.empty()) ErroCampo(Campo, Texto, "código fora da tabela");
+  E valor = Conversor(ok, codigo);
+  if (!ok || codigo.empty()) ErroCampo(Campo, Texto, "código fora da tabela");
   return valor;
 }
 

@@ -29,8 +29,9 @@ tpClassTrib ClassificacaoTributaria(std::string_view Texto) {
 
 // The reader's "0" (yes) and "1" (no).
 tpSimNaoFacultativo SimNaoDigito(std::string_view Campo, std::string_view Texto) {
-  if (Texto == "0") return snfSim;
-  if (Texto == "1") return snfNao;
+  const std::string_view t = TrimView(Texto);
+  if (t == "0") return snfSim;
+  if (t == "1") return snfNao;
   ErroCampo(Campo, Texto, "esperado S ou N");
 }
 

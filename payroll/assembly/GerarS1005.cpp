@@ -73,7 +73,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
     if (falta == farProcesso)
       ErroCampo("[procAdmJudRat] nrProc", r.ProcAdmJudRatnrProc,
                 "processo da alíquota RAT não informado: no leiaute " + NomeLeiaute(Folha.Leiaute()) +
-                    " a alíquota [AliqGilrat] AliqRat " + r.aliqGilratAliqRat +
+                    " a alíquota [AliqGilrat] AliqRat " + CodigoDoArquivo(r.aliqGilratAliqRat) +
                     " só vai com o processo que a concede (deverá haver informações de processo em procAdmJudRat)");
     if (r.aliqGilratFap.empty() && FapExigido(Folha.Leiaute(), ev.ideEmpregador.TpInsc, ide.tpInsc))
       ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,

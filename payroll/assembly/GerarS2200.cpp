@@ -336,7 +336,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
 void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   const char* campo = "[infoCeletista] TpAdmissao";
   if (r.TpAdmissao.empty()) {
-    if (!r.cnpjSindCategProf.empty()) ErroCampo(campo, r.TpAdmissao, "tipo de admissão não informado");
+    if (GrupoCeletistaEnviado(c)) ErroCampo(campo, r.TpAdmissao, "tipo de admissão não informado");
     return;
   }
   c.TpAdmissao = Enumerado<taTransfEmpresaSucedidaInapta>(campo, r.TpAdmissao);
@@ -347,24 +347,25 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
 }
 
 void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
+  // The CLT group is written with its union's CNPJ (GrupoCeletistaEnviado): what it requires is
+  // asked of it below.
+  CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
   PreencherTpAdmissao(Folha, c, r);
-  // Required in the CLT group, which goes with its union's CNPJ.
-  if (r.IndAdmissao.empty() && !r.cnpjSindCategProf.empty())
+  if (r.IndAdmissao.empty() && GrupoCeletistaEnviado(c))
     ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, kValorNaoInformado);
   CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
-  // The CLT group is written with its union's CNPJ; the workday regime is required in it (never the
-  // first regime, nor the activity left unset for it).
-  if (r.cnpjSindCategProf.empty() && Trim(r.TpRegTrab) == "1")
+  // A CLT bond writes the group; the workday regime is required in it (never the first regime, nor
+  // the activity left unset for it).
+  if (!GrupoCeletistaEnviado(c) && Trim(r.TpRegTrab) == "1")
     ErroCampo("[infoCeletista] cnpjSindCategProf", r.cnpjSindCategProf,
               "CNPJ do sindicato da categoria profissional não informado (o grupo do celetista exige)");
-  if (r.TpRegJor.empty() && !r.cnpjSindCategProf.empty())
+  if (r.TpRegJor.empty() && GrupoCeletistaEnviado(c))
     ErroCampo("[infoCeletista] TpRegJor", r.TpRegJor, "regime de jornada não informado");
   if (!r.TpRegJor.empty()) {
     CodigoDoArquivoSe<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>(c.TpRegJor, "[infoCeletista] TpRegJor", r.TpRegJor);
     c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
   }
   c.dtBase = CodigoOpcional("[infoCeletista] dtBase", r.dtBase, 12);
-  CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
   // The 2.x layouts require the FGTS option of every CLT worker: never "optant".
   if (r.FGTSOpcFGTS.empty() && Folha.Leiaute() != veS01_00_00 &&
       Trim(r.TpRegTrab) == "1")
@@ -523,13 +524,13 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                 !r.HorContratualDscTpJorn.empty() || !r.HorContratualtmpParc.empty() ||
                 !r.HorContratualhorNoturno.empty() || !r.HorContratualdscJorn.empty();
   const bool comHorario =
-      HorContratualEnviado(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig,
+      HorContratualEnviado(Folha.Leiaute(), Celetista, DtDeslig,
                            h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
   if (comHorario && r.HorContratualTpJornada.empty())
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,
               std::string("tipo de jornada não informado") +
-                  (HorContratualExigido(Folha.Leiaute(), !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, DtDeslig)
+                  (HorContratualExigido(Folha.Leiaute(), Celetista, DtDeslig)
                        ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", r.TpRegJor)
                        : ""));
   if (!r.HorContratualTpJornada.empty())

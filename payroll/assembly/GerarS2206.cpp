@@ -31,9 +31,10 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   c.TpRegJor = Codigo("[infoCeletista] tpRegJor", r.tpRegJor, StrToTpRegJor);
   c.NatAtividade = Codigo("[infoCeletista] natAtividade", r.natAtividade, StrToNatAtividade);
   c.dtBase = CodigoOpcional("dtBase", r.dtBase, 12);
-  if (r.cnpjSindCategProf.empty())
-    ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
+  // The change of a CLT bond: its group is always written, with the union's CNPJ.
   c.cnpjSindCategProf = r.cnpjSindCategProf;
+  if (!GrupoCeletistaEnviado(c))
+    ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
   if (!r.justContr.empty()) c.TrabTemporario.justProrr = r.justContr;
   // The apprenticeship's entity: its kind (the file's codes 1 to 4) and number together.
   ExigirChavesDoGrupo({{"[aprend] tpInsc", &r.aprendtpInsc, true}, {"[aprend] nrInsc", &r.aprendnrInsc, true}});
@@ -118,13 +119,13 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   // worker not under a schedule may go without.
   h.Informado = !r.qtdHrsSem.empty() || !r.tpJornada.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
                 !r.tmpParc.empty();
-  const bool comHorario = HorContratualEnviado(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0,
+  const bool comHorario = HorContratualEnviado(Versao, Celetista, 0,
                                                h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
   if (r.tpJornada.empty() && comHorario)
     ErroCampo("[horContratual] tpJornada", r.tpJornada,
               std::string(kValorNaoInformado) +
-                  (HorContratualExigido(Versao, !Celetista.cnpjSindCategProf.empty(), Celetista.TpRegJor, 0)
+                  (HorContratualExigido(Versao, Celetista, 0)
                        ? "; " + ExigidoPeloCodigo("[infoCeletista] tpRegJor", r.tpRegJor)
                        : ""));
   if (!r.tpJornada.empty())

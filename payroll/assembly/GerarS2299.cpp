@@ -76,7 +76,7 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Ve
   if (!r.ListadmDev.empty() && !pcesS2299::MotivoComVerbasResc(deslig.mtvDeslig, Versao))
     ErroCampo("[dmDev01] ideDmDev", r.ListadmDev[0]->ideDmDev,
               "as verbas rescisórias não vão com o motivo do desligamento, e [infoDeslig] mtvDeslig é \"" +
-                  deslig.mtvDeslig + "\"");
+                  r.mtvDeslig + "\"");
   for (size_t n = 0; n < r.ListadmDev.size(); ++n) {
     const US2299::TSdmDev* dm = r.ListadmDev[n].get();
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
@@ -99,13 +99,16 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
                          {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TInfoDeslig& d = ev.InfoDeslig;
+  // The reason as the writer writes it (the reader keeps the file's blanks): every rule below reads
+  // this code, and every message names the reason as the file gives it.
+  const std::string mtv = Trim(r.mtvDeslig);
   if (!r.mtvDeslig.empty()) {
     // A reason of the layout's table only (two digits, 01 to 40 in 2.x, 01 to 47 in S-1.0): another
     // is refused, never sent without the groups its reason takes.
     const int ultimo = pcesS2299::UltimoMotivo(Folha.Leiaute());
-    if (!pcesS2299::MotivoDaTabela(Trim(r.mtvDeslig), Folha.Leiaute()))
+    if (!pcesS2299::MotivoDaTabela(mtv, Folha.Leiaute()))
       ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig, "código fora da tabela (aceitos: 01 a " + IntToStr(ultimo) + ")");
-    d.mtvDeslig = r.mtvDeslig;
+    d.mtvDeslig = mtv;
   }
   if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   // Whether the notice period is paid as compensation is required: never "no".
@@ -131,7 +134,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // S-1.0 requires it there). Given for another reason it would be dropped: refused naming both keys;
   // missing where the layout requires it, refused naming its key.
   {
-    const pcesS2299::TGrupoDoMotivo sucessora = pcesS2299::SucessoraDoMotivo(r.mtvDeslig, versao);
+    const pcesS2299::TGrupoDoMotivo sucessora = pcesS2299::SucessoraDoMotivo(mtv, versao);
     const bool dada = !Trim(r.cnpjEmpSucessora).empty();
     if (dada && sucessora == pcesS2299::gmSemLugar)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
@@ -146,7 +149,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // another reason it is refused naming its key and the reason, never dropped; given, both of its
   // values are required.
   {
-    const pcesS2299::TGrupoDoMotivo substituto = pcesS2299::TransfTitDoMotivo(r.mtvDeslig, versao);
+    const pcesS2299::TGrupoDoMotivo substituto = pcesS2299::TransfTitDoMotivo(mtv, versao);
     const bool dado = !r.cpfSubstituto.empty() || !r.transfTitdtNascto.empty();
     if (dado && substituto == pcesS2299::gmSemLugar) {
       const bool cpf = !r.cpfSubstituto.empty();
@@ -178,13 +181,13 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // go with the reasons that take them: given with another, refused naming the key and the reason;
   // S-1.0 has no death certificate, which the event names in the Log.
   if (!r.nrCertObito.empty()) {
-    if (versao != veS01_00_00 && pcesS2299::CertObitoDoMotivo(r.mtvDeslig, versao) == pcesS2299::gmSemLugar)
+    if (versao != veS01_00_00 && pcesS2299::CertObitoDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrCertObito", r.nrCertObito,
                 "a certidão de óbito só vai com os motivos 09 e 10, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     d.nrCertObito = r.nrCertObito;
   }
   if (!r.nrProcTrab.empty()) {
-    if (pcesS2299::ProcTrabDoMotivo(r.mtvDeslig, versao) == pcesS2299::gmSemLugar)
+    if (pcesS2299::ProcTrabDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrProcTrab", r.nrProcTrab,
                 "o processo trabalhista só vai com o motivo 17, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     d.nrProcTrab = r.nrProcTrab;
@@ -196,7 +199,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   }
   // S-1.0 requires the new CPF of reason 36 ("mudancaCPF: O (se mtvDeslig = [36])"), which the file
   // has no key for: the termination is refused, never sent without it.
-  if (versao == veS01_00_00 && r.mtvDeslig == "36")
+  if (versao == veS01_00_00 && pcesS2299::ComMudancaCPF(mtv))
     ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig,
               "o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador (mudancaCPF), que o arquivo não traz");
 

@@ -59,6 +59,16 @@ inline std::string SemNumero(const std::string& Secao) {
   return Secao.substr(0, fim);
 }
 
+// A text (an event, a message, a Log line) with the value of every Id attribute left out: each
+// build numbers its events anew.
+inline std::string SemIdDoEvento(std::string Texto) {
+  for (size_t p = Texto.find(" Id=\""); p != std::string::npos; p = Texto.find(" Id=\"", p + 1)) {
+    const size_t fim = Texto.find('"', p + 5);
+    Texto.erase(p + 5, fim == std::string::npos ? std::string::npos : fim - (p + 5));
+  }
+  return Texto;
+}
+
 }  // namespace portas
 
 // The report's line of a finding ("info" lines tell the gates found and are no violations).

@@ -9,7 +9,9 @@
 //     a value dropped in silence ("drop");
 //   - a refusal names the gate or a key given ("refusal" otherwise);
 //   - the event built is valid in the layout's schema ("schema") and, in S-1.0, meets the group
-//     conditions the code decides (CondicoesGrupoS10.h, each quoting the schema's condition).
+//     conditions the code decides (CondicoesGrupoS10.h, each quoting the schema's condition);
+//   - the code written with a blank before and after it gives what the plain code gives ("padded"
+//     otherwise): the INI loader drops the blanks around a value, so no rule ever reads them.
 // Accepted outcomes besides these are rows of ExcecoesPortas.h quoting the layout's rule; the
 // violations not mended yet are in PortasPendentes.h (the list only shrinks). With
 // ESOCIAL_PORTAS_RELATORIO naming a file every finding is appended to it (the gates found as "info"
@@ -182,6 +184,16 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
     RelatarPortao({"ini", f.fixture, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                    std::to_string(construcoes.size()) + " códigos"},
                   "info");
+    // A code written with a blank before and after it loads as the plain code: the same event and
+    // alerts, or the same refusal.
+    for (const auto& [codigo, c] : construcoes) {
+      const TConstrucao cercado = construtor.Construir(texto.Com(i, " " + codigo + " "));
+      ++r.cargas;
+      if (cercado.construido != c.construido || cercado.erro != c.erro ||
+          portas::SemIdDoEvento(cercado.xml) != portas::SemIdDoEvento(c.xml) || cercado.alertas != c.alertas)
+        achar(&k, " " + codigo + " ", "-", "-", "padded",
+              cercado.construido ? cercado.xml.substr(0, 300) : cercado.erro.substr(0, 300));
+    }
     for (const auto& [codigo, c] : construcoes) {
       if (!c.construido) {
         bool nomeia = NomeiaAChave(c.erro, k.chave) || TemNome(c.erro, k.chave);

@@ -10,6 +10,8 @@
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
+#include "support/SchemaOficial.h"
+#include "tests/payroll/ExecucaoArquivoFolha.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
 #include "tests/payroll/EventoGeradoTestSupport.h"
@@ -386,6 +388,10 @@ const CasoCodigo kCasosCodigos[] = {
 #undef FORA
 
 class CodigosDoArquivo : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
+class CodigosDoArquivoComBrancos : public folhatest::FolhaComBanco {
+protected:
+  folhatest::Esquemas esquemas;
+};
 
 
 TEST_P(CodigosDoArquivo, EachCodeIsSentAsTheFileGivesItOrRefusedNamingWhere) {
@@ -473,6 +479,62 @@ TEST_P(CodigosDoArquivo, ARefusalNamesTheKeyAsTheFileWritesIt) {
     EXPECT_NE(janela.Mensagens[0].find("GerarS1010, registro 1: campo [dadosRubrica] cod|IncIRRF, valor \"88\""),
               std::string::npos)
         << janela.Mensagens[0];
+  }
+}
+
+// A reason the file writes with blanks around it is the reason itself for every rule of S-1.0: the
+// substitute holder of 34, the payments 11 takes none of, the new CPF 36 requires; a refusal names the
+// reason as the file gives it.
+TEST_F(CodigosDoArquivoComBrancos, TheTerminationsReasonIsReadAsTheWriterWritesIt) {
+  PrepararFechamento(veS01_00_00);
+  struct CasoMotivoComBrancos {
+    const char* motivo;
+    std::vector<Troca> trocas;
+    bool semVerbas;
+    const char* cpfSubstituto;  // sent at transfTit, or nullptr: refused with this message
+    const char* recusa;
+  };
+  const std::vector<Troca> substituto = {{"[transfTit]", "cpfSubstituto", "11144477735"},
+                                         {"[transfTit]", "dtNascto", "15-01-1980"}};
+  const std::vector<Troca> sucessora = {{"[sucessaoVinc]", "cnpjEmpSucessora", "11222333000181"}};
+  const CasoMotivoComBrancos casos[] = {
+      {"34", substituto, true, "11144477735", nullptr},
+      {"34 ", substituto, true, "11144477735", nullptr},
+      {" 34 ", substituto, true, "11144477735", nullptr},
+      {"11", sucessora, false, nullptr,
+       "campo [dmDev01] ideDmDev, valor \"RESC042024\": as verbas rescisórias não vão com o motivo do desligamento, e "
+       "[infoDeslig] mtvDeslig é \"11\""},
+      {" 11", sucessora, false, nullptr,
+       "campo [dmDev01] ideDmDev, valor \"RESC042024\": as verbas rescisórias não vão com o motivo do desligamento, e "
+       "[infoDeslig] mtvDeslig é \" 11\""},
+      {"36", {}, true, nullptr,
+       "campo [infoDeslig] mtvDeslig, valor \"36\": o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador"},
+      {"36 ", {}, true, nullptr,
+       "campo [infoDeslig] mtvDeslig, valor \"36 \": o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador"},
+  };
+  int n = 0;
+  for (const CasoMotivoComBrancos& c : casos) {
+    SCOPED_TRACE(std::string("mtvDeslig=\"") + c.motivo + "\"");
+    folhatest::TArquivoExportacao a = ArquivoValido("S2299.ini");
+    Trocar(a, {"[infoDeslig]", "mtvDeslig", c.motivo});
+    for (const Troca& t : c.trocas) Trocar(a, t);
+    if (c.semVerbas) a.Linhas.erase(std::find(a.Linhas.begin(), a.Linhas.end(), "[dmDev01]"), a.Linhas.end());
+    const folhatest::TExecucaoFolha x =
+        folhatest::ExecutarArquivoFolha(janela, folha, dir.File("motivo" + std::to_string(++n)), a);
+    if (c.recusa) {
+      EXPECT_TRUE(x.xmls.empty());
+      EXPECT_NE(x.erro.find("GerarS2299, registro 1: " + std::string(c.recusa)), std::string::npos) << x.erro;
+      continue;
+    }
+    ASSERT_EQ(x.erro + x.escrita, "");
+    ASSERT_EQ(x.xmls.size(), 1u);
+    EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/mtvDeslig"), "34");
+    EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/transfTit/cpfSubstituto"), c.cpfSubstituto);
+    EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/transfTit/dtNascto"), "1980-01-15");
+    EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
+                                            testing_support::PastaOficial(veS01_00_00) + "/" +
+                                            SchemaToStr(x.colecao->Schema()) + ".xsd"),
+              "");
   }
 }
 

@@ -80,9 +80,12 @@ using CasoS1050 = CasoConstrucao<TS1050, TEvtTabHorTur>;
 const CasoS1050 kCasosS1050[] = {
     {"FlexibleN", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "n"; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
-    // The flexibility is S or N as the file writes it: another text is refused, never sent as a no.
-    {"FlexibleSWithABlankIsRefused", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S "; }, nullptr,
-     "campo [dadosHorContratual] perHorFlexivel, valor \"S \": esperado S ou N"},
+    // The flexibility is S or N as the file writes it, the blanks around the letter no part of it:
+    // another text is refused, never sent as a no.
+    {"FlexibleSWithABlankIsS", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = " S "; },
+     [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpSim); }},
+    {"FlexibleOtherTextIsRefused", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "S N"; }, nullptr,
+     "campo [dadosHorContratual] perHorFlexivel, valor \"S N\": esperado S ou N"},
     {"FlexibleLowerCaseN", [](TS1050& r) { r.dadosHorContratualperHorFlexivel = "n"; },
      [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().perHorFlexivel, tpNao); }},
     // The schedule's data require the flexibility: an empty text is never a yes.

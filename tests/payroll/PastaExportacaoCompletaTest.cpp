@@ -626,7 +626,8 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(ditos, alertas);
 }
 
-// The folder with a second termination, reason 37 with its successor. S-1.0 takes the successor
+// The folder with a second termination, reason 37 with its successor, written "37 " (the payroll's
+// blank kept as read: the reason is 37 for every rule and the writer, a message names it as written). S-1.0 takes the successor
 // and requires it ("sucessaoVinc: O (se mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais
 // casos)"): the event carries it at its elements, and without it the record is refused naming the
 // key. 2.05.00 has no succession for 37: the successor given is refused naming it and the reason,
@@ -659,12 +660,12 @@ TEST_P(GerarPastaCompleta, ATerminationBySuccessionTakesItsSuccessorAsTheLayoutS
     janela.Mensagens.clear();
     for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
     EXPECT_EQ(CarregarEGerar(semSucessora, "semsucessora"), "");
-    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado; o leiaute o exige com [infoDeslig] mtvDeslig \"37\" (a empresa "
+    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado; o leiaute o exige com [infoDeslig] mtvDeslig \"37 \" (a empresa "
                                 "sucessora)\n");
     EXPECT_EQ(ColecaoDoTipo(*janela.Componente().Eventos(), "S-2299")->Count(), 1);
   } else {
     EXPECT_EQ(Mensagens(), erro + "valor \"11222333000181\": a empresa sucessora só vai com os motivos de sucessão, "
-                                  "e [infoDeslig] mtvDeslig é \"37\"\n");
+                                  "e [infoDeslig] mtvDeslig é \"37 \"\n");
     ASSERT_EQ(lista.Count(), 1);
     EXPECT_EQ(Valor(lista.Evento(0)->XML(), "evtDeslig", "ideVinculo/matricula"), "M001");
   }
@@ -898,7 +899,7 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
     {"S1005.ini", {{"[procAdmJudRat]", "tpProc", ""}, {"[procAdmJudRat]", "nrProc", ""}, {"[procAdmJudRat]", "codSusp", ""}},
      2, nullptr,
      "GerarS1005, registro 1: campo [procAdmJudRat] nrProc, valor \"\": processo da alíquota RAT não informado: no "
-     "leiaute S-1.0 a alíquota [AliqGilrat] AliqRat 1 só vai com o processo que a concede (deverá haver informações "
+     "leiaute S-1.0 a alíquota [AliqGilrat] AliqRat 2 só vai com o processo que a concede (deverá haver informações "
      "de processo em procAdmJudRat)"},
     {"S1005.ini", {{"[ideEstab]", "TpInsc", "4"}, {"[ideEstab]", "nrInsc", "123456789012"}, {"[AliqGilrat]", "Fap", ""}},
      2, nullptr,

@@ -343,13 +343,14 @@ inline TPastaExportacao PastaParaGerar(TVersaoeSocial Versao) {
 
 // A second termination in "S2299.ini", as the payroll writes it: another bond of the worker ended by
 // reason 37 (a removal to another employer, a succession of S-1.0), with its successor's CNPJ and no
-// payments. Cnpj: the successor's number as the file gives it ("" none).
+// payments; the reason written "37 ", a blank after it kept as read. Cnpj: the successor's number as
+// the file gives it ("" none).
 inline void AcrescentarDesligamentoPorSucessao(TPastaExportacao& p, const std::string& Cnpj = "11222333000181") {
   std::vector<std::string>& l = p.Arquivo("S2299.ini").Linhas;
   const std::vector<std::string> registro = {
       "[evTdeslig]", "sequencial=2", "[ideEvento]", "indRetif=1", "NrRecibo=", "TpAmb=2", "ProcEmi=1", "VerProc=1.0",
       "[ideEmpregador]", "TpInsc=1", "NrInsc=12345678", "[ideVinculo]", "CpfTrab=52998224725",
-      "NisTrab=12345678901", "Matricula=M002", "[infoDeslig]", "mtvDeslig=37", "dtDeslig=30-04-2024",
+      "NisTrab=12345678901", "Matricula=M002", "[infoDeslig]", "mtvDeslig=37 ", "dtDeslig=30-04-2024",
       "indPagtoAPI=N", "dtProjFimAPI=", "pensAlim=1", "percAliment=", "vrAlim=", "nrCertObito=", "nrProcTrab=",
       "indCumprParc=0", "observacao=", "[sucessaoVinc]", "cnpjEmpSucessora=" + Cnpj, "[transfTit]",
       "cpfSubstituto=", "dtNascto="};

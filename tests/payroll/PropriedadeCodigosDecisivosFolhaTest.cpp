@@ -13,7 +13,11 @@
 //     the import or builder refuses naming it or the gate; anything else is dropped in silence;
 //   - a refusal names the gate or a key given;
 //   - the events built are valid in the layout's schema and, in S-1.0, meet the group conditions
-//     the code decides (CondicoesGrupoS10.h).
+//     the code decides (CondicoesGrupoS10.h);
+//   - the code written with a blank before and after it (the reader keeps a value as read) does
+//     what the plain code does: the same events and Log, or the same refusal naming the same keys,
+//     the message naming the value as the file gives it (DiferencaDoCodigoCercado). The file's own
+//     value of the gate is tried so too.
 // Accepted outcomes besides these are rows of ExcecoesPortas.h ("folha"); the violations not mended
 // yet are rows of PortasPendentes.h ("folha"). ESOCIAL_PORTAS_RELATORIO names the report's file.
 // The sanitizers' build runs S-1.0 and a fixed subset of the files (kSubconjuntoPortoesFolha).
@@ -185,6 +189,43 @@ std::vector<std::string> CodigosPropriosDoArquivo(const std::string& Valor) {
   return r;
 }
 
+// What a code padded with blanks (ComBrancos) does unlike the plain code (Codigo): empty when both
+// give the same refusal, or the same events (their Ids aside) and the same Log, once the padded value
+// a message names is read as the plain one.
+std::string DiferencaDoCodigoCercado(const folhatest::TExecucaoFolha& Simples, const folhatest::TExecucaoFolha& Cercado,
+                                     const std::string& ComBrancos, const std::string& Codigo) {
+  const auto semId = propriedades::portas::SemIdDoEvento;
+  const std::string citado = "\"" + ComBrancos + "\"", citadoSimples = "\"" + Codigo + "\"";
+  const auto comoSimples = [&](std::string t) {
+    for (size_t p = t.find(citado); p != std::string::npos; p = t.find(citado, p + citadoSimples.size()))
+      t.replace(p, citado.size(), citadoSimples);
+    return semId(t);
+  };
+  if (comoSimples(Cercado.erro) != semId(Simples.erro))
+    return "recusa \"" + Cercado.erro.substr(0, 200) + "\"; sem brancos: \"" + Simples.erro.substr(0, 200) + "\"";
+  if (comoSimples(Cercado.escrita) != semId(Simples.escrita))
+    return "escrita \"" + Cercado.escrita.substr(0, 200) + "\"; sem brancos: \"" + Simples.escrita.substr(0, 200) + "\"";
+  if (Cercado.xmls.size() != Simples.xmls.size()) return "outro número de eventos";
+  for (size_t i = 0; i < Simples.xmls.size(); ++i)
+    if (semId(Cercado.xmls[i]) != semId(Simples.xmls[i])) {
+      const std::string a = semId(Cercado.xmls[i]), b = semId(Simples.xmls[i]);
+      size_t p = 0;
+      while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+      const size_t de = p > 80 ? p - 80 : 0;
+      return "outro evento: \"..." + a.substr(de, 160) + "\"; sem brancos: \"..." + b.substr(de, 160) + "\"";
+    }
+  std::vector<std::string> log, logSimples;
+  for (const std::string& l : Cercado.log) log.push_back(comoSimples(l));
+  for (const std::string& l : Simples.log) logSimples.push_back(semId(l));
+  if (log != logSimples) {
+    std::string d;
+    for (const std::string& l : log)
+      if (std::find(logSimples.begin(), logSimples.end(), l) == logSimples.end()) d += l.substr(0, 300) + "; ";
+    return "outro Log: " + d;
+  }
+  return "";
+}
+
 std::set<const propriedades::TExcecaoPortao*>& ExcecoesUsadasFolha() {
   static std::set<const propriedades::TExcecaoPortao*> s;
   return s;
@@ -299,6 +340,17 @@ protected:
       propriedades::RelatarPortao({"folha", Arquivo.Nome, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                                    std::to_string(variantes.size()) + " códigos"},
                                   "info");
+      // A code padded with blanks is the code itself: the same events, or the same refusal naming
+      // the same keys (the message naming the value as the file gives it).
+      const auto cercado = [&](const std::string& codigo, const folhatest::TExecucaoFolha& simples) {
+        folhatest::TArquivoExportacao a = Arquivo;
+        const std::string comBrancos = " " + codigo + " ";
+        a.Linhas[k.linha] = k.chave + "=" + comBrancos;
+        const std::string d = DiferencaDoCodigoCercado(simples, Executar(a), comBrancos, codigo);
+        if (!d.empty()) achar(&k, comBrancos, "-", "-", "padded", d);
+      };
+      cercado(k.valor, base);
+      for (const TVariante& v : variantes) cercado(v.codigo, v.x);
       for (const TVariante& v : variantes) {
         if (!v.x.erro.empty()) {
           bool nomeia = TemNome(v.x.erro, k.chave);
