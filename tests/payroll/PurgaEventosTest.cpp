@@ -371,6 +371,9 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
   const std::string docs = dir.File("programa/Docs");
   const TPastasProtegidas configEmOutraPasta{dir.File("programa"), dir.File("config/eSocialGerador.ini"),
                                              dir.File("dados/schemas")};
+  // A schema folder not made yet is held by the folders that will hold it.
+  const TPastasProtegidas schemasPorFazer{dir.File("programa"), dir.File("programa/eSocialGerador.ini"),
+                                          dir.File("dados/por-fazer/schemas")};
   const struct {
     const char* link;  // the text of the Docs link
     const TPastasProtegidas* protegidas;
@@ -384,6 +387,7 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
       {"../schemas", &protegidas, dir.File("schemas"), "contém os schemas (arquivos .xsd)"},
       {"../config", &configEmOutraPasta, dir.File("config"), "contém o arquivo de configuração eSocialGerador.ini"},
       {"../dados", &configEmOutraPasta, dir.File("dados"), "contém a pasta dos schemas"},
+      {"../dados", &schemasPorFazer, dir.File("dados"), "contém a pasta dos schemas"},
   };
   const std::vector<std::string> guardados = {"programa/eSocialGerador", "programa/eSocialGerador.ini", "usuarios/casa/.bashrc",
                                              "schemas/evtAdmissao-v02_05_00.xsd", "config/eSocialGerador.ini", "dados/schemas/a.xsd"};
