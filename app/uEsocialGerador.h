@@ -87,7 +87,8 @@ public:
   void GravarLogErro(const std::string& Texto, const std::string& Pasta, const std::string& NomeArquivo = "Log");
   // "Limpar Pasta Docs": empties the folder "Docs" beside the program (created again when missing;
   // when Docs is a link, the link stays and the folder it names is emptied) except what ProtegidosDaLimpezaDeDocs keeps around the run's files (Arquivos), and the folders
-  // and links that lead to it (EsvaziarPastaExceto); the Log says how many entries went. Every road
+  // and links that lead to it (EsvaziarPastaExceto); the Log says how many entries went, what stayed
+  // and why, or why nothing was removed, each report one line whatever the names (LinhasDoLogDaLimpeza). Every road
   // calls it once its run succeeded: after its files were saved, or after its lot was sent and its
   // files written; a run that failed never calls it. While a road that goes on to a send is saving
   // its files (DocsAposEnvio), a call from the generate step waits for that send: nothing is

@@ -1,7 +1,6 @@
 #include "framework/VAZaZIdCertStore.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,13 +82,7 @@ const char* NomeLocalizacao(TSSLStoreLocation loc) {
 std::string PastaDadosUsuario() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return xdg;
-  std::string home;
-  if (const char* h = std::getenv("HOME"); h && *h) {
-    home = h;
-  } else if (passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
-    home = pw->pw_dir;
-  }
-  return home + "/.local/share";
+  return platform::HomeFolder() + "/.local/share";
 }
 
 std::string RaizLocalizacao(TSSLStoreLocation loc) {

@@ -83,6 +83,52 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+namespace {
+// Characters that are not shown as themselves: controls, line breaks of their own, and marks that
+// change the order in which the text around them is shown.
+bool Invisible(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069);
+}
+}  // namespace
+
+std::string EscapeForOneLine(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp;
+    const size_t n = Decode(text, i, cp);
+    if (n == 0) {
+      const auto byte = static_cast<unsigned char>(text[i++]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+      continue;
+    }
+    i += n;
+    if (cp == '\\') {
+      out += "\\\\";
+    } else if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (!Invisible(cp)) {
+      out.append(text.substr(i - n, n));
+    } else if (cp < 0x80) {
+      out += "\\x";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 0xF];
+    } else {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    }
+  }
+  return out;
+}
+
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   char32_t cp;
   size_t n = Decode(s, i, cp);

@@ -26,6 +26,14 @@ bool IsAscii(std::string_view s);
 char32_t NextCodePoint(std::string_view s, size_t& i);
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The text as one line of visible characters from which it can be told again: a backslash is
+// doubled; line feed, carriage return and tab become \n, \r and \t; any other control character
+// (C0 and DEL as \xNN, C1 as \uNNNN), the line and paragraph separators and the characters that
+// reorder text (bidirectional marks, embeddings, overrides and isolates, as \uNNNN); a byte that
+// starts no valid UTF-8 sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the result
+// is always valid UTF-8.
+std::string EscapeForOneLine(std::string_view text);
+
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252 bytes; characters outside the code page become the replacement.

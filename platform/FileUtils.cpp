@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -11,8 +12,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
+#include <system_error>
 
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
@@ -102,8 +107,8 @@ struct WalkFrame {
   WalkFrame() = default;
   WalkFrame(WalkFrame&& o) noexcept
       : fd(o.fd), owned(o.owned), dev(o.dev), ino(o.ino), name(std::move(o.name)), names(std::move(o.names)),
-        next(o.next), relLen(o.relLen), remove(o.remove), retained(o.retained), lost(o.lost), relook(o.relook),
-        again(o.again) {
+        next(o.next), relLen(o.relLen), removed(o.removed), remove(o.remove), retained(o.retained), lost(o.lost),
+        relook(o.relook), again(o.again) {
     o.fd = -1;
   }
   WalkFrame& operator=(WalkFrame&&) = delete;
@@ -121,6 +126,7 @@ struct WalkFrame {
   std::vector<std::string> names;
   size_t next = 0;
   size_t relLen = 0;     // length of the relative path of its parent's content
+  size_t removed = 0;    // entries removed in it, a folder removed whole counted once
   bool remove = false;   // the folder goes once its content is gone
   bool retained = false; // something stays inside
   bool lost = false;     // moved out of reach during the walk: nothing more is done in it
@@ -130,7 +136,22 @@ struct WalkFrame {
 
 void NoteLeft(RemovalReport& r, const std::string& rel, int err) {
   ++r.LeftCount;
-  if (r.Left.size() < RemovalReport::kMaxListed) r.Left.push_back({rel, err});
+  if (r.Left.size() < RemovalReport::kMaxListed) r.Left.push_back({PathTail(rel, RemovalReport::kMaxPathLength), err});
+}
+
+void NoteMountPoint(RemovalReport& r, const std::string& rel) {
+  ++r.MountPointCount;
+  if (r.MountPoints.size() < RemovalReport::kMaxListed)
+    r.MountPoints.push_back(PathTail(rel, RemovalReport::kMaxPathLength));
+}
+
+// Why a walk stopped, as the user reads it.
+std::string StopReasonOf(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return SysErrorMessage(ENOMEM);
+  if (const auto* s = dynamic_cast<const std::system_error*>(&e);
+      s && (s->code().category() == std::generic_category() || s->code().category() == std::system_category()))
+    return SysErrorMessage(s->code().value());
+  return e.what();
 }
 
 // The walk of FolderHandle::Walk over the folder open as rootFd (kept open, never closed here):
@@ -160,27 +181,42 @@ public:
       NoteLeft(report_, "", err);
       return std::move(report_);
     }
-    while (!frames_.empty()) {
-      WalkFrame& f = frames_.back();
-      if (f.lost || f.next >= f.names.size()) {
-        Leave();
-        continue;
+    try {
+      while (!frames_.empty()) {
+        WalkFrame& f = frames_.back();
+        if (f.lost || f.next >= f.names.size()) {
+          Leave();
+          continue;
+        }
+        if (f.again) {
+          f.again = false;
+          ++f.relook;
+        } else {
+          f.relook = 0;
+        }
+        const std::string& name = f.names[f.next++];
+        const size_t base = rel_.size();
+        rel_ += name;
+        if (!Step(frames_.size() - 1, name)) rel_.resize(base);
       }
-      if (f.again) {
-        f.again = false;
-        ++f.relook;
-      } else {
-        f.relook = 0;
-      }
-      const std::string& name = f.names[f.next++];
-      const size_t base = rel_.size();
-      rel_ += name;
-      if (!Step(frames_.size() - 1, name)) rel_.resize(base);
+    } catch (const std::exception& e) {
+      Stop(e);
     }
     return std::move(report_);
   }
 
 private:
+  // The walk stops where it is: what the folders still open removed is counted in the folders
+  // above them (none of them goes), and their descriptors are closed.
+  void Stop(const std::exception& e) {
+    report_.Stopped = true;
+    report_.StoppedAt = PathTail(rel_, RemovalReport::kMaxPathLength);
+    report_.StopReason = StopReasonOf(e);
+    for (size_t k = frames_.size(); k-- > 1;) frames_[k - 1].removed += frames_[k].removed;
+    if (!frames_.empty()) report_.Removed = frames_.front().removed;
+    frames_.clear();
+  }
+
   // Looks at the entry again (it changed while it was acted on), a few times at most.
   bool LookAgain(WalkFrame& f) {
     if (f.relook >= 3) return false;
@@ -204,8 +240,7 @@ private:
       return false;
     }
     if (OtherMount(rootLook_, e)) {
-      ++report_.MountPointCount;
-      if (report_.MountPoints.size() < RemovalReport::kMaxListed) report_.MountPoints.push_back(rel_);
+      NoteMountPoint(report_, rel_);
       f.retained = true;
       return false;
     }
@@ -253,8 +288,7 @@ private:
     }
     if (OtherMount(rootLook_, opened)) {
       sub.Close();
-      ++report_.MountPointCount;
-      if (report_.MountPoints.size() < RemovalReport::kMaxListed) report_.MountPoints.push_back(rel_);
+      NoteMountPoint(report_, rel_);
       frames_[index].retained = true;
       return false;
     }
@@ -277,8 +311,7 @@ private:
 
   void Removed(size_t index) {
     ++report_.RemovedEntries;
-    // A removal counts as a decision where the folder it lies in is not itself going.
-    if (index == 0 || !frames_[index].remove) ++report_.Removed;
+    ++frames_[index].removed;
   }
 
   // Closes the descriptors of the lowest folders open but the top one, to stay under the cap (all of
@@ -338,8 +371,11 @@ private:
 
   // The top folder is done: it is closed, its parent opened again when needed, and it is removed
   // when it was to go and nothing stays in it.
+  // What was removed in a folder counts in the one above it: once when the folder itself went,
+  // else entry by entry.
   void Leave() {
     if (frames_.size() == 1) {
+      report_.Removed = frames_.front().removed;
       frames_.pop_back();
       return;
     }
@@ -348,6 +384,7 @@ private:
     const size_t k = frames_.size() - 1;
     rel_.resize(done.relLen + done.name.size());
     WalkFrame& parent = frames_[k];
+    parent.removed += done.removed;
     if (!parent.lost && parent.fd < 0) {
       if (Reopen(k, done.fd)) {
         ++open_;
@@ -373,6 +410,7 @@ private:
       return;
     }
     if (::unlinkat(parent.fd, done.name.c_str(), AT_REMOVEDIR) == 0) {
+      parent.removed -= done.removed;
       Removed(k);
     } else {
       const int err = errno;
@@ -401,6 +439,35 @@ bool IsEntryName(const std::string& name) {
 std::atomic<unsigned> g_tempCounter{0};
 
 }  // namespace
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+  for (;;) {
+    passwd entry{};
+    passwd* found = nullptr;
+    const int err = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (err == ERANGE && buffer.size() < (1u << 20)) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    return err == 0 && found && found->pw_dir ? std::string(found->pw_dir) : std::string();
+  }
+}
+
+std::string PathTail(std::string_view path, size_t max) {
+  if (path.size() <= max) return std::string(path);
+  static constexpr std::string_view kCut = "\u2026";
+  if (max <= kCut.size()) return std::string(kCut);
+  size_t start = path.size() - (max - kCut.size());
+  // Never within a character: at most the three bytes that may follow a character's first.
+  for (int i = 0; i < 3 && start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80; ++i)
+    ++start;
+  std::string r(kCut);
+  r.append(path.substr(start));
+  return r;
+}
 
 std::string IncludeTrailingPathDelimiter(std::string_view path) {
   std::string r(path);
@@ -595,6 +662,8 @@ bool DeleteTree(const std::string& path) {
   const FolderHandle parent = FolderHandle::Open(folder, true);
   if (!parent.IsOpen()) ThrowFileError("Não foi possível apagar", p, errno);
   const RemovalReport r = parent.RemoveEntry(name);
+  if (r.Stopped)
+    throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), r.StoppedAt) + "\": " + r.StopReason);
   if (!r.Left.empty()) {
     const std::string& rel = r.Left.front().Path;
     throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), rel) + "\": " +
@@ -651,6 +720,40 @@ bool FolderHandle::SameAs(const std::string& path) const {
   struct stat a, b;
   return fd_ >= 0 && ::fstat(fd_, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
+}
+
+bool FolderHandle::Identity(FileIdentity& id) const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return false;
+  id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return true;
+}
+
+std::vector<FileIdentity> FolderHandle::Ancestry() const {
+  std::vector<FileIdentity> chain;
+  FileIdentity id;
+  if (!Identity(id)) return chain;
+  chain.push_back(id);
+  // Each ".." opened as a place only (no right to read the folder above is needed), from the one
+  // below it; a bound keeps a file system that never reaches its root from looping.
+  constexpr size_t kMaxLevels = 1 << 16;
+  FolderHandle at;
+  for (size_t i = 0; i < kMaxLevels; ++i) {
+    FolderHandle up(::openat(i == 0 ? fd_ : at.fd_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!up.Identity(id) || id == chain.back()) break;
+    chain.push_back(id);
+    at = std::move(up);
+  }
+  return chain;
+}
+
+std::string FolderHandle::PathNow() const {
+  if (fd_ < 0) return "";
+  char buffer[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+  const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+  if (n <= 0 || buffer[0] != kPathDelim || static_cast<size_t>(n) >= sizeof buffer) return "";
+  return std::string(buffer, static_cast<size_t>(n));
 }
 
 bool FolderHandle::Remove(const std::string& name, const EntryHook& hook) const {

@@ -3,6 +3,7 @@
 // may differ from the file on disk in letter case: lookups try the exact name first and then a
 // match without regard to case in the same folder. Listings hold regular files only and are
 // sorted; deleting never follows a symbolic link.
+#include <compare>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -68,18 +69,30 @@ void ForceDirectories(const std::string& path);
 // something stays.
 bool DeleteTree(const std::string& path);
 
+// The user's home folder: HOME when it is set and not empty, else the home folder of the real user
+// in the system's user database; empty when neither gives one.
+std::string HomeFolder();
+
+// The path cut to at most `max` bytes keeping its end (the entry's own name): "…" and the last
+// bytes of it, never starting within a UTF-8 character. A path that fits is given whole.
+std::string PathTail(std::string_view path, size_t max);
+
 // Called by a walk by descriptors with the path of each entry, relative to the folder the walk
 // started from ("a", "a/b.txt"), after the entry was looked at and before it is removed or entered.
 using EntryHook = std::function<void(const std::string& relativePath)>;
 
 // What a removal by descriptors left behind, and why.
+// The paths a report lists are relative to the folder the walk started from ("a", "a/b.txt") and
+// cut to RemovalReport::kMaxPathLength bytes (PathTail), so that what a report holds stays bounded
+// however deep the walk went.
 struct EntryLeft {
-  std::string Path;  // relative to the folder the walk started from ("a", "a/b.txt")
-  int Error = 0;     // the system's reason (EACCES, EPERM, EROFS, EBUSY, EMFILE ...)
+  std::string Path;
+  int Error = 0;  // the system's reason (EACCES, EPERM, EROFS, EBUSY, EMFILE ...)
 };
 struct RemovalReport {
-  // How many entries the walk removed where it decided to: a folder removed with its content
-  // counts once; and how many it removed in all, the content of such folders included.
+  // How many entries the walk removed: a folder removed with its content counts once, and the
+  // entries removed in a folder that stays count each; and how many it removed in all, the content
+  // of the folders removed included.
   size_t Removed = 0;
   size_t RemovedEntries = 0;
   // How many entries could not be removed (the folders that hold them are not counted: they stay
@@ -89,8 +102,22 @@ struct RemovalReport {
   // Entries where another file system is mounted: never walked nor removed; the first kMaxListed.
   size_t MountPointCount = 0;
   std::vector<std::string> MountPoints;
+  // The walk stopped part way (the decider or the hook raised, or memory ran out): the entry it was
+  // at and why (the system's reason for a system error, "memória insuficiente" for memory, else the
+  // exception's message). What it removed before is counted above; the rest stays as it was.
+  bool Stopped = false;
+  std::string StoppedAt;
+  std::string StopReason;
   static constexpr size_t kMaxListed = 100;
-  bool Complete() const { return LeftCount == 0 && MountPointCount == 0; }
+  static constexpr size_t kMaxPathLength = 200;
+  bool Complete() const { return LeftCount == 0 && MountPointCount == 0 && !Stopped; }
+};
+
+// What identifies a file or folder whatever its names: its device and inode.
+struct FileIdentity {
+  unsigned long long Device = 0;
+  unsigned long long Inode = 0;
+  friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
 };
 
 // A folder held open by its descriptor, for walks that must stay inside the folder they started
@@ -122,6 +149,15 @@ public:
   Kind KindOf(const std::string& name) const;
   // Whether this is the folder the path names now (links followed): the same device and inode.
   bool SameAs(const std::string& path) const;
+  // The folder's identity; false when it is not open or cannot be looked at.
+  bool Identity(FileIdentity& id) const;
+  // The identities of this folder and of every folder above it, in order, going up by ".." from
+  // its descriptor (never by a path) to the root, the folder whose ".." is itself (the root of a
+  // chroot inside one). Empty when it is not open; the folders it could not go above end it.
+  std::vector<FileIdentity> Ancestry() const;
+  // The path the system gives the folder open now (from /proc), empty when it gives none: for
+  // messages only, never to be opened again.
+  std::string PathNow() const;
   // Removes the entry: a file or a link itself (never followed), a folder with its content, walked
   // by descriptors the same way. An entry that changes kind while it is removed (a folder swapped
   // for a link) is looked at again; a missing entry is no failure. The hook, when given, is called
@@ -149,9 +185,10 @@ public:
   // others are closed and opened again from the one below them ("..", checked to be the same
   // folder) when the walk comes back. So any depth is walked with a bounded stack and descriptors,
   // and memory that grows with the depth, not its square. Descriptors used up leave the entries
-  // that needed one (EMFILE) and the walk goes on. Nothing raises but what the decider or the hook
-  // raise, and every descriptor the walk opened is closed then too. The hook is called with each
-  // entry to remove or enter, before it is acted on.
+  // that needed one (EMFILE) and the walk goes on. Nothing raises: an exception of the decider or
+  // the hook (std::exception), or memory running out, stops the walk where it is, every descriptor
+  // it opened closed, and the report tells what was removed until then and where it stopped. The
+  // hook is called with each entry to remove or enter, before it is acted on.
   RemovalReport Walk(const Decider& decide, const EntryHook& hook = {}) const;
   // Removes the entry (Remove above) and tells what stayed.
   RemovalReport RemoveEntry(const std::string& name, const EntryHook& hook = {}) const;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "esocial/pcesConversaoeSocial.h"
 #include "framework/ZIDiUtil.h"
 #include "payroll/JanelaFolha.h"
+#include "platform/CodePage.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
 #include "platform/StrUtils.h"
@@ -47,14 +47,6 @@ bool TemSchemas(const std::string& Pasta) {
     if (minusculo.size() > 4 && minusculo.compare(minusculo.size() - 4, 4, ".xsd") == 0) return true;
   }
   return false;
-}
-
-// Whether the path a is b or a folder above b (both resolved).
-bool Contem(const fs::path& a, const fs::path& b) {
-  auto ib = b.begin();
-  for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib)
-    if (ib == b.end() || *ia != *ib) return false;
-  return true;
 }
 
 // What an emptying keeps: the paths to keep as the file system resolves them (a folder among them
@@ -95,21 +87,13 @@ fs::path Percorrer(const fs::path& caminho, TGuardados& g, int profundidade = 0)
   return atual;
 }
 
-// Whether the entry is kept: a path to keep, inside one, or a folder above one.
-bool Guardado(const fs::path& p, const TGuardados& g) {
-  return std::any_of(g.Alvos.begin(), g.Alvos.end(), [&p](const fs::path& a) { return Contem(a, p); });
-}
-bool LevaA(const fs::path& p, const TGuardados& g) {
-  return std::any_of(g.Alvos.begin(), g.Alvos.end(), [&p](const fs::path& a) { return Contem(p, a); });
-}
-
 std::function<void(const std::string&)>& Gancho() {
   static std::function<void(const std::string&)> gancho;
   return gancho;
 }
 
-// An entry by its identity: device and inode, as the walk sees it (a link is not followed).
-using TIdentidade = std::pair<unsigned long long, unsigned long long>;
+// An entry by its identity: device and inode.
+using TIdentidade = platform::FileIdentity;
 
 bool IdentidadeDe(const fs::path& p, bool seguirLink, TIdentidade& id) {
   struct stat st;
@@ -119,38 +103,59 @@ bool IdentidadeDe(const fs::path& p, bool seguirLink, TIdentidade& id) {
 }
 
 // The fate of every entry, decided before the walk and held by identity: the paths to keep
-// (kept whole), the folders above them and those on the way as spelled (entered, kept), and the
-// links to keep (on the way, or leading to a path to keep or above one).
+// (kept whole), the folders above them (Acima), the folders entered and kept (those above the
+// paths to keep and those on the way as spelled), and the links to keep (on the way, or leading to
+// a path to keep or above one).
 struct TDestinos {
   std::set<TIdentidade> Alvos;
+  std::set<TIdentidade> Acima;
   std::set<TIdentidade> Entrar;
   std::set<TIdentidade> Links;
 };
 
-// Why the folder (resolved) must never be cleaned, empty when it may be. ComConteudo: the folder
-// would lose everything under it, so a folder that holds a protected one is refused too; otherwise
-// only the folder itself counts. Folders are compared as resolved and by identity (a bind mount of
-// a protected folder is that folder).
-std::string MotivoDaRecusa(const fs::path& pasta, const TPastasProtegidas& p, bool ComConteudo) {
+// The identities a protected folder gives the refusal: its own first, then every folder above it.
+// A protected folder that does not exist (yet) is held by the folders that would hold it: from the
+// nearest one that exists up, each counting as one above it. With Acima false, its own only.
+std::vector<TIdentidade> IdentidadesDaProtegida(const std::string& protegida, bool Acima, bool& existe) {
+  existe = false;
+  const fs::path q = Canonica(protegida);
+  if (q.empty()) return {};
+  platform::FolderHandle h = platform::FolderHandle::Open(q.string(), true);
+  if (h.IsOpen()) {
+    existe = true;
+    if (!Acima) {
+      TIdentidade id;
+      return h.Identity(id) ? std::vector<TIdentidade>{id} : std::vector<TIdentidade>{};
+    }
+    return h.Ancestry();
+  }
+  if (!Acima) return {};
+  for (fs::path p = q.parent_path(); !p.empty(); p = p.parent_path()) {
+    h = platform::FolderHandle::Open(p.string(), true);
+    if (h.IsOpen()) return h.Ancestry();
+    if (p == p.root_path()) break;
+  }
+  return {};
+}
+
+// Why the folder open as Pasta must never be cleaned, empty when it may be. It is compared by
+// identity (device and inode: a bind mount of a protected folder is that folder) with the root and
+// each protected folder. ComConteudo: the folder would lose everything under it, so a folder above
+// a protected one is refused too (the folders above a protected one are found going up from it by
+// "..", never by the names of its path); otherwise only the folder itself counts.
+std::string MotivoDaRecusa(const platform::FolderHandle& Pasta, const TPastasProtegidas& p, bool ComConteudo) {
   TIdentidade alvo;
-  const bool temAlvo = IdentidadeDe(pasta, true, alvo);
-  const auto mesma = [&](const fs::path& q) {
-    TIdentidade i;
-    return q == pasta || (temAlvo && IdentidadeDe(q, true, i) && i == alvo);
-  };
+  if (!Pasta.Identity(alvo)) return platform::SysErrorMessage(errno);
   // 0: the protected folder is this one; 1: it lies under it; -1: neither.
   const auto relacao = [&](const std::string& protegida) {
-    const fs::path q = Canonica(protegida);
-    if (q.empty()) return -1;
-    if (mesma(q)) return 0;
-    if (!ComConteudo) return -1;
-    for (fs::path acima = q.parent_path(); !acima.empty(); acima = acima.parent_path()) {
-      if (mesma(acima)) return 1;
-      if (acima == acima.root_path()) break;
-    }
-    return -1;
+    bool existe = false;
+    const std::vector<TIdentidade> ids = IdentidadesDaProtegida(protegida, ComConteudo, existe);
+    const auto it = std::find(ids.begin(), ids.end(), alvo);
+    if (it == ids.end()) return -1;
+    return existe && it == ids.begin() ? 0 : 1;
   };
-  if (pasta == pasta.root_path() || mesma("/")) return "é a raiz do sistema de arquivos";
+  TIdentidade raiz;
+  if (platform::FolderHandle::Open("/", false).Identity(raiz) && raiz == alvo) return "é a raiz do sistema de arquivos";
   if (!p.PastaPrograma.empty()) {
     const int r = relacao(p.PastaPrograma);
     if (r == 0) return "é a pasta do programa";
@@ -163,15 +168,13 @@ std::string MotivoDaRecusa(const fs::path& pasta, const TPastasProtegidas& p, bo
     if (r == 0) return "contém os schemas (arquivos .xsd)";
     if (r == 1) return "contém a pasta dos schemas";
   }
-  if (const char* home = std::getenv("HOME"); home && *home) {
+  if (const std::string home = platform::HomeFolder(); !home.empty()) {
     const int r = relacao(home);
     if (r == 0) return "é a pasta pessoal do usuário";
     if (r == 1) return "contém a pasta pessoal do usuário";
   }
   return "";
 }
-
-std::string Relativo(const std::string& caminho) { return caminho.empty() ? "." : caminho; }
 
 }  // namespace
 
@@ -184,110 +187,122 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
   using Acao = platform::FolderHandle::Action;
   using Tipo = platform::FolderHandle::Kind;
   TResultadoEsvaziamento r;
+  // Whatever stops the emptying outside the walk is told as where it stopped: the folder itself.
+  const auto parar = [&r](const std::string& motivo) noexcept {
+    try {
+      r.Parada = TNaoRemovido{"", motivo};
+    } catch (...) {
+    }
+  };
   try {
     const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
     if (nome.empty()) return r;
-    const fs::path raiz = Canonica(nome);
-    if (!raiz.empty()) {
-      const std::string motivo = MotivoDaRecusa(raiz, Protegidas, true);
-      if (!motivo.empty()) {
-        std::error_code ec;
-        const bool link = fs::is_symlink(fs::symlink_status(nome, ec));
-        r.Recusa = "A pasta " + nome + (link ? " (que leva a " + raiz.string() + ")" : "") +
-                   " não pode ser esvaziada: " + motivo;
-        return r;
-      }
-    }
-    // What stays is decided before the walk.
-    TGuardados g;
-    for (const std::string& m : Manter) {
-      std::error_code ec;
-      if (Trim(m).empty()) continue;
-      const fs::path absoluto = fs::absolute(platform::ExcludeTrailingPathDelimiter(m), ec);
-      if (ec) continue;
-      const fs::path p = Percorrer(absoluto, g);
-      if (!p.empty()) g.Alvos.push_back(p);
-    }
-    // The entries on the way to the folder itself stay (a link to a folder that holds it).
-    {
-      std::error_code ec;
-      const fs::path absoluto = fs::absolute(nome, ec);
-      if (!ec) Percorrer(absoluto, g);
-    }
-    TDestinos d;
-    TIdentidade id;
-    for (const fs::path& a : g.Alvos) {
-      if (IdentidadeDe(a, true, id)) d.Alvos.insert(id);
-      for (fs::path acima = a.parent_path(); !acima.empty(); acima = acima.parent_path()) {
-        if (IdentidadeDe(acima, true, id)) d.Entrar.insert(id);
-        if (acima == acima.root_path()) break;
-      }
-    }
-    for (const fs::path& c : g.Caminho) {
-      if (!IdentidadeDe(c, false, id)) continue;
-      struct stat st;
-      if (::lstat(c.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        d.Links.insert(id);
-      else
-        d.Entrar.insert(id);
-    }
-    // Docs itself a link (Docs kept on another disk): the link stays, and the folder it names is
-    // emptied as Docs would be. The folder is opened once; the walks go on from its descriptor.
-    const bool semNadaARemover = raiz.empty() || Guardado(raiz, g);
-    const platform::FolderHandle docs =
-        semNadaARemover ? platform::FolderHandle() : platform::FolderHandle::Open(nome, true);
-    if (semNadaARemover) {
-      // Docs is itself kept (or lies in a folder kept): nothing goes.
-    } else if (!docs.IsOpen()) {
+    // The folder is opened once (Docs itself a link, Docs kept on another disk: the folder it names,
+    // the link staying as it is). Everything is decided on what was opened, the refusal first, and
+    // the walk goes on from it: its path is never resolved again, so a folder swapped meanwhile for
+    // a link to a protected one is never the folder emptied.
+    const platform::FolderHandle docs = platform::FolderHandle::Open(nome, true);
+    if (!docs.IsOpen()) {
       const int erro = errno;
       if (erro != ENOENT) {
         r.NaoRemovidos = 1;
         r.Detalhes.push_back({"", platform::SysErrorMessage(erro)});
       }
-    } else if (!docs.SameAs(raiz.string())) {
-      r.NaoRemovidos = 1;
-      r.Detalhes.push_back({"", "a pasta mudou de lugar durante a limpeza"});
-    } else if (IdentidadeDe(raiz, true, id) && d.Alvos.count(id) == 0) {
-      // The links of the folders entered, decided before anything is removed: a link stays when it
-      // leads to a path to keep or to a folder above one.
+    } else {
+      if (Gancho()) Gancho()(nome);
+      std::string aberta = docs.PathNow();
+      if (aberta.empty()) aberta = Canonica(nome).string();
+      if (const std::string motivo = MotivoDaRecusa(docs, Protegidas, true); !motivo.empty()) {
+        std::error_code ec;
+        const bool link = fs::is_symlink(fs::symlink_status(nome, ec));
+        r.Recusa = "A pasta " + nome + (link ? " (que leva a " + aberta + ")" : "") +
+                   " não pode ser esvaziada: " + motivo;
+        return r;
+      }
+      // What stays is decided before the walk.
+      TGuardados g;
+      for (const std::string& m : Manter) {
+        std::error_code ec;
+        if (Trim(m).empty()) continue;
+        const fs::path absoluto = fs::absolute(platform::ExcludeTrailingPathDelimiter(m), ec);
+        if (ec) continue;
+        const fs::path p = Percorrer(absoluto, g);
+        if (!p.empty()) g.Alvos.push_back(p);
+      }
+      // The entries on the way to the folder itself stay (a link to a folder that holds it).
+      {
+        std::error_code ec;
+        const fs::path absoluto = fs::absolute(nome, ec);
+        if (!ec) Percorrer(absoluto, g);
+      }
+      TDestinos d;
+      TIdentidade id;
+      for (const fs::path& a : g.Alvos) {
+        if (IdentidadeDe(a, true, id)) d.Alvos.insert(id);
+        for (fs::path acima = a.parent_path(); !acima.empty(); acima = acima.parent_path()) {
+          if (IdentidadeDe(acima, true, id)) {
+            d.Acima.insert(id);
+            d.Entrar.insert(id);
+          }
+          if (acima == acima.root_path()) break;
+        }
+      }
+      for (const fs::path& c : g.Caminho) {
+        if (!IdentidadeDe(c, false, id)) continue;
+        struct stat st;
+        if (::lstat(c.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+          d.Links.insert(id);
+        else
+          d.Entrar.insert(id);
+      }
+      // The folder opened is itself a path to keep, or lies in one: nothing goes.
+      const std::vector<TIdentidade> acimaDeDocs = docs.Ancestry();
+      r.Mantida = std::any_of(acimaDeDocs.begin(), acimaDeDocs.end(), [&d](const TIdentidade& i) { return d.Alvos.count(i) > 0; });
+      if (r.Mantida) return r;
+      // The links of the folders entered, decided before anything is removed: a link stays when what
+      // it leads to (followed from the folder it lies in) is a path to keep or a folder above one.
+      platform::RemovalReport antes;
       if (!g.Alvos.empty()) {
-        const platform::FolderHandle::Decider ver = [&](const platform::FolderHandle::Entry& e) {
+        const platform::FolderHandle::Decider ver = [&d](const platform::FolderHandle::Entry& e) {
           const TIdentidade eid{e.Device, e.Inode};
           if (d.Alvos.count(eid)) return Acao::Keep;
           if (e.What == Tipo::Folder) return d.Entrar.count(eid) ? Acao::Enter : Acao::Keep;
-          if (e.What == Tipo::Link && !d.Links.count(eid)) {
-            std::error_code ec;
-            const fs::path alvo = fs::weakly_canonical(raiz / e.RelativePath, ec);
-            if (!ec && LevaA(alvo, g)) d.Links.insert(eid);
+          struct stat st;
+          if (e.What == Tipo::Link && !d.Links.count(eid) && ::fstatat(e.FolderDescriptor, e.Name.c_str(), &st, 0) == 0) {
+            const TIdentidade leva{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+            if (d.Alvos.count(leva) || d.Acima.count(leva)) d.Links.insert(eid);
           }
           return Acao::Keep;
         };
-        docs.Walk(ver);
+        antes = docs.Walk(ver);
       }
-      const platform::FolderHandle::Decider decidir = [&d](const platform::FolderHandle::Entry& e) {
-        const TIdentidade eid{e.Device, e.Inode};
-        if (d.Alvos.count(eid)) return Acao::Keep;
-        if (e.What == Tipo::Link) return d.Links.count(eid) ? Acao::Keep : Acao::Remove;
-        if (e.What == Tipo::Folder && d.Entrar.count(eid)) return Acao::Enter;
-        return Acao::Remove;
-      };
-      const platform::EntryHook aviso = [&raiz](const std::string& relativo) {
-        if (Gancho()) Gancho()((raiz / relativo).string());
-      };
-      const platform::RemovalReport feito = docs.Walk(decidir, aviso);
-      r.Removidos = static_cast<int>(feito.Removed);
-      r.NaoRemovidos = static_cast<int>(feito.LeftCount);
-      for (const platform::EntryLeft& e : feito.Left)
-        r.Detalhes.push_back({e.Path, platform::SysErrorMessage(e.Error)});
-      r.PontosDeMontagem = static_cast<int>(feito.MountPointCount);
-      r.PastasMontadas = feito.MountPoints;
+      if (antes.Stopped) {
+        r.Parada = TNaoRemovido{antes.StoppedAt, antes.StopReason};
+      } else {
+        const platform::FolderHandle::Decider decidir = [&d](const platform::FolderHandle::Entry& e) {
+          const TIdentidade eid{e.Device, e.Inode};
+          if (d.Alvos.count(eid)) return Acao::Keep;
+          if (e.What == Tipo::Link) return d.Links.count(eid) ? Acao::Keep : Acao::Remove;
+          if (e.What == Tipo::Folder && d.Entrar.count(eid)) return Acao::Enter;
+          return Acao::Remove;
+        };
+        const platform::EntryHook aviso = [&aberta](const std::string& relativo) {
+          if (Gancho()) Gancho()(aberta + "/" + relativo);
+        };
+        const platform::RemovalReport feito = docs.Walk(decidir, aviso);
+        r.Removidos = static_cast<int>(feito.Removed);
+        r.NaoRemovidos = static_cast<int>(feito.LeftCount);
+        if (feito.Stopped) r.Parada = TNaoRemovido{feito.StoppedAt, feito.StopReason};
+        for (const platform::EntryLeft& e : feito.Left)
+          r.Detalhes.push_back({e.Path, platform::SysErrorMessage(e.Error)});
+        r.PontosDeMontagem = static_cast<int>(feito.MountPointCount);
+        r.PastasMontadas = feito.MountPoints;
+      }
     }
   } catch (const std::bad_alloc&) {
-    ++r.NaoRemovidos;
-    r.Detalhes.push_back({"", platform::SysErrorMessage(ENOMEM)});
+    parar(platform::SysErrorMessage(ENOMEM));
   } catch (const std::exception& e) {
-    ++r.NaoRemovidos;
-    r.Detalhes.push_back({"", e.what()});
+    parar(e.what());
   }
   try {
     platform::ForceDirectories(Pasta);
@@ -297,29 +312,40 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
 }
 
 std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R) {
+  // Every line is one line whatever the names in it: each is written escaped, and the paths of
+  // what stayed are cut to a readable length.
   std::vector<std::string> linhas;
+  const auto linha = [&linhas](const std::string& texto) { linhas.push_back(platform::EscapeForOneLine(texto)); };
+  const auto caminho = [](const std::string& c) {
+    return c.empty() ? std::string(".") : platform::PathTail(c, platform::RemovalReport::kMaxPathLength);
+  };
   if (!R.Recusa.empty()) {
-    linhas.push_back(R.Recusa + "; nada foi removido");
+    linha(R.Recusa + "; nada foi removido");
     return linhas;
   }
   const std::string inicio = "Limpeza da pasta " + Pasta + ": ";
+  if (R.Mantida) {
+    linha(inicio + "a pasta está entre os caminhos a manter; nada foi removido");
+    return linhas;
+  }
   for (const std::string& m : R.PastasMontadas)
-    linhas.push_back(inicio + Relativo(m) + " é um ponto de montagem de outro sistema de arquivos e ficou como está");
+    linha(inicio + caminho(m) + " é um ponto de montagem de outro sistema de arquivos e ficou como está");
   if (R.PontosDeMontagem > static_cast<int>(R.PastasMontadas.size()))
-    linhas.push_back(inicio + "e mais " + std::to_string(R.PontosDeMontagem - R.PastasMontadas.size()) +
-                     " pontos de montagem ficaram como estão");
-  if (R.Removidos == 0 && R.NaoRemovidos == 0) return linhas;
+    linha(inicio + "e mais " + std::to_string(R.PontosDeMontagem - R.PastasMontadas.size()) +
+          " pontos de montagem ficaram como estão");
+  if (R.Removidos == 0 && R.NaoRemovidos == 0 && !R.Parada) return linhas;
   std::string l = inicio + std::to_string(R.Removidos) + (R.Removidos == 1 ? " item removido" : " itens removidos");
+  if (R.Parada) l += ", interrompida em " + caminho(R.Parada->Caminho) + " (" + R.Parada->Motivo + ")";
   if (R.NaoRemovidos > 0) {
     constexpr size_t kNoLog = 10;
     l += ", " + std::to_string(R.NaoRemovidos) + (R.NaoRemovidos == 1 ? " não removido: " : " não removidos: ");
     for (size_t i = 0; i < R.Detalhes.size() && i < kNoLog; ++i)
-      l += (i ? "; " : "") + Relativo(R.Detalhes[i].Caminho) + " (" + R.Detalhes[i].Motivo + ")";
+      l += (i ? "; " : "") + caminho(R.Detalhes[i].Caminho) + " (" + R.Detalhes[i].Motivo + ")";
     const size_t listados = std::min(R.Detalhes.size(), kNoLog);
     if (static_cast<size_t>(R.NaoRemovidos) > listados)
       l += "; e mais " + std::to_string(R.NaoRemovidos - listados);
   }
-  linhas.push_back(l);
+  linha(l);
   return linhas;
 }
 
@@ -374,8 +400,10 @@ void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& P
   if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
   const fs::path pasta = Canonica(Pasta);
   if (pasta.empty()) recusar("o caminho não pode ser resolvido");
-  // Only the files directly inside go: the folder itself counts, and the files it holds.
-  if (const std::string motivo = MotivoDaRecusa(pasta, Protegidas, false); !motivo.empty()) recusar(motivo);
+  // Only the files directly inside go: the folder itself counts, and the files it holds. A folder
+  // that does not exist holds nothing to lose.
+  if (const platform::FolderHandle h = platform::FolderHandle::Open(pasta.string(), true); h.IsOpen())
+    if (const std::string motivo = MotivoDaRecusa(h, Protegidas, false); !motivo.empty()) recusar(motivo);
   const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
   if (!Protegidas.ArquivoConfiguracao.empty()) {
     const std::string nomeConfiguracao = platform::ExtractFileName(Protegidas.ArquivoConfiguracao);

@@ -6,6 +6,7 @@
 // files, sub-folders and their content stay. Folders where a mistake would cost the user's data are
 // refused outright.
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ class TROZodIvavuv;
 bool EhArquivoDeEvento(const std::string& NomeArquivo);
 
 // What a purge must never clean: the program's folder, the folder holding the settings file, the
-// schema folder (and any folder with schema files), the user's home folder and the root.
+// schema folder (and any folder with schema files), the user's home folder (platform::HomeFolder:
+// HOME, else the user database's) and the root.
 struct TPastasProtegidas {
   std::string PastaPrograma;        // the program's folder
   std::string ArquivoConfiguracao;  // the settings file (program file + ".ini")
@@ -49,8 +51,10 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
 
 // What an emptying of Docs did: the refusal, or what went and what stayed.
+// Paths are relative to the folder emptied and cut to a readable length, their end kept
+// (platform::RemovalReport::kMaxPathLength).
 struct TNaoRemovido {
-  std::string Caminho;  // relative to the folder emptied ("sub/a.txt"; empty: the folder itself)
+  std::string Caminho;  // "sub/a.txt"; empty: the folder itself
   std::string Motivo;   // the system's reason in Portuguese (platform::SysErrorMessage)
 };
 struct TResultadoEsvaziamento {
@@ -61,7 +65,11 @@ struct TResultadoEsvaziamento {
   int NaoRemovidos = 0;  // entries that should have gone and stay
   std::vector<TNaoRemovido> Detalhes;          // the first of them (platform::RemovalReport::kMaxListed)
   int PontosDeMontagem = 0;                    // other file systems mounted inside, left as they are
-  std::vector<std::string> PastasMontadas;     // the first of them, relative to the folder emptied
+  std::vector<std::string> PastasMontadas;     // the first of them
+  bool Mantida = false;  // the folder is itself a path to keep, or lies in one: nothing was removed
+  // The emptying stopped part way (memory ran out, or another failure): the entry where, and why.
+  // What it removed before is counted in Removidos; what it had not reached stays.
+  std::optional<TNaoRemovido> Parada;
 };
 
 // Empties the folder (Docs) except the paths named in Manter: every other file, link and
@@ -75,24 +83,33 @@ struct TResultadoEsvaziamento {
 // included, and held by the identity of the entries (device and inode), never by their names: an
 // entry renamed or swapped during the walk keeps the fate it was given. The folder itself a link
 // (Docs kept on another disk) stays a link, and the folder it names is emptied by the same rule.
-// Refused before anything is removed (Recusa: "A pasta <Pasta> não pode ser esvaziada: <reason>",
-// with the folder a link leads to after Pasta): a folder that is the root, the user's home folder
-// or holds it, or is or holds the program's folder, the settings file's folder or the schema
-// folder (Protegidas); a Docs link to any other folder is emptied. The walk holds each folder by
+// The folder is opened once, and everything is decided on what was opened: its path is never
+// resolved again, so another program that swaps the folder for a link meanwhile never changes what
+// is emptied. Refused before anything is removed (Recusa: "A pasta <Pasta> não pode ser
+// esvaziada: <reason>", with the folder a link leads to after Pasta): the folder opened is the
+// root, or is or holds the user's home folder, the program's folder, the settings file's folder
+// or the schema folder (Protegidas), compared by identity (device and inode) with each of them and
+// with every folder above it; a Docs link to any other folder is emptied. The folder opened being
+// itself a path to keep, or lying in one, nothing goes (Mantida). The walk holds each folder by
 // its descriptor (platform::FolderHandle::Walk): it never goes through a link, never leaves the
 // folder's file system (a mount point inside is left and listed), walks any depth with a bounded
-// stack and descriptors, and lists what could not be removed with the reason. The folder is
-// created when missing (never in place of a link). Never raises.
+// stack and descriptors, lists what could not be removed with the reason, and when it stops part
+// way tells where and why beside what it had removed. The folder is created when missing (never
+// in place of a link). Never raises.
 TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter,
                                            const TPastasProtegidas& Protegidas);
-// The Log lines that tell the user what an emptying of the folder did: the refusal; one line per
-// mount point left; "Limpeza da pasta <Pasta>: N itens removidos" and, when anything stayed,
-// ", M não removidos: <path> (<reason>); ..." (the first ten, then "e mais K"). No line when
-// nothing was there to remove.
+// The Log lines that tell the user what an emptying of the folder did: the refusal and "; nada foi
+// removido"; "Limpeza da pasta <Pasta>: a pasta está entre os caminhos a manter; nada foi
+// removido"; one line per mount point left; "Limpeza da pasta <Pasta>: N itens removidos" followed,
+// when the emptying stopped part way, by ", interrompida em <path> (<reason>)" and, when anything
+// stayed, by ", M não removidos: <path> (<reason>); ..." (the first ten, then "e mais K"). No line
+// when nothing was there to remove. Each line is one line whatever the names in it: written as
+// platform::EscapeForOneLine gives it, the paths cut to a readable length.
 std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R);
-// For the tests: a function the walk of EsvaziarPastaExceto calls with each entry (its folder as
-// resolved when the walk began, "/", its name) after it was looked at and before it is removed or
-// entered; an empty function takes it away.
+// For the tests: a function EsvaziarPastaExceto calls with the folder as named (Pasta without its
+// final "/") once it is opened and before anything is decided, then, during the walk, with each
+// entry (the folder opened, "/", the entry's path in it) after it was looked at and before it is
+// removed or entered; an empty function takes it away. What it raises stops the emptying there.
 void DefinirGanchoEsvaziarPasta(std::function<void(const std::string& Entrada)> Gancho);
 
 // What an emptying of Docs keeps around the files of a run or a lot: the files themselves and the

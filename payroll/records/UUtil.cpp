@@ -141,7 +141,7 @@ bool LimpaPasta(const std::string& Pasta) {
   const std::string t = Trim(Pasta);
   if (t.empty()) throw Exception("LimpaPasta: pasta não informada");
   if (MesmaPasta(t, "/")) throw Exception("LimpaPasta: a raiz do sistema de arquivos não pode ser limpa: " + t);
-  if (const char* home = std::getenv("HOME"); home && *home && MesmaPasta(t, home))
+  if (const std::string home = platform::HomeFolder(); !home.empty() && MesmaPasta(t, home))
     throw Exception("LimpaPasta: a pasta pessoal do usuário não pode ser limpa: " + t);
   const std::string pasta = platform::IncludeTrailingPathDelimiter(t);
   struct stat st;

@@ -11,24 +11,37 @@
 //             folder F is moved to "F.movida" beside it and a link with the text T put in its place
 //   c P N     a chain of N folders "c" (at most kMaxCadeia) under the folder P, with a file at the
 //             bottom: deeper than the walk keeps descriptors open
-// P, E and F are relative to the scratch folder; "docs/" opens a path in Docs ("programa/Docs/").
-// The names are letters, digits, ".", "_" and "-"; a line that builds through a link, or any other
-// line, is skipped. T is "@" followed by a path (the scratch folder's path is put before it) or a
-// relative text whose ".." open it and climb no higher than the scratch folder: so that no link,
-// however it is followed, leads out of the scratch folder.
-// The program's folder is "programa" (its settings file "programa/eSocialGerador.ini", its schema
-// folder "programa/Schemas").
-// Properties: Docs that is, or holds, the program's folder or its schema folder is refused, and
-// then nothing at all is touched; otherwise nothing outside the folder Docs names is touched
-// (every entry there, links and their texts included, is as it was); Docs that is a link stays
-// that link; Docs that names no folder (a file) loses nothing; with no swap and Docs a folder,
-// nothing is reported left behind, every path to keep that led to a file
+//   x E       when the walk reaches the entry E, memory runs out (the hook raises bad_alloc)
+//   X A B     once the emptying has opened Docs and before it decides anything, the entries A and B
+//             are exchanged in one step (renameat2 with RENAME_EXCHANGE), as another program could
+// P, E, F, A and B are relative to the scratch folder; "docs/" opens a path in Docs
+// ("programa/Docs/"). The names are letters, digits, ".", "_" and "-", and "%" with two hex digits
+// for any other byte but "/" and NUL (a line feed, an escape, a byte that is not UTF-8 ...); a line
+// that builds through a link, or any other line, is skipped. T is "@" followed by a path (the
+// scratch folder's path is put before it) or a relative text whose ".." open it and climb no
+// higher than the scratch folder: so that no link, however it is followed, leads out of the
+// scratch folder.
+// The program's folder is "programa" (with its settings file "programa/eSocialGerador.ini"; its
+// schema folder "programa/Schemas").
+// Properties: the folder opened is refused when it is, or holds, the program's folder or its
+// schema folder (as they are when it is judged, after any exchange), and then nothing at all is
+// touched; otherwise nothing outside the folder opened is touched (every entry there, links and
+// their texts included, is as it was); Docs that is a link stays that link; Docs that names no
+// folder (a file) loses nothing; Docs among the paths to keep, or in one, loses nothing and says
+// so; each Log line is one line of visible characters, valid UTF-8, whatever the names; a failure
+// injected is told as where the emptying stopped. With no swap and Docs a folder: the count of
+// what was removed is exact (a folder removed whole counts once), nothing is reported left behind
+// but where a failure stopped the walk, and, with no failure, every path to keep that led to a file
 // still leads to it with its text, and with nothing to keep either, the folder Docs names is left
 // empty.
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <new>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -44,26 +57,69 @@ constexpr size_t kMaxPartes = 8;
 constexpr size_t kMaxNome = 16;
 constexpr int kMaxCadeia = 200;
 
-bool NomeValido(const std::string& n) {
-  if (n.empty() || n.size() > kMaxNome || n == "." || n == "..") return false;
-  for (char c : n)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))
-      return false;
-  return true;
+int DigitoHex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
-std::vector<std::string> Partes(const std::string& p) {
-  std::vector<std::string> r;
-  std::string atual;
-  for (char c : p) {
+// A name as the input spells it ("%0a" a line feed): the bytes it stands for, or empty when it
+// spells none.
+std::string NomeDecodificado(const std::string& n) {
+  std::string r;
+  for (size_t i = 0; i < n.size(); ++i) {
+    const char c = n[i];
+    if (c == '%') {
+      if (i + 2 >= n.size()) return "";
+      const int a = DigitoHex(n[i + 1]), b = DigitoHex(n[i + 2]);
+      if (a < 0 || b < 0 || (a == 0 && b == 0) || a * 16 + b == '/') return "";
+      r.push_back(static_cast<char>(a * 16 + b));
+      i += 2;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == '-') {
+      r.push_back(c);
+    } else {
+      return "";
+    }
+  }
+  return r;
+}
+
+// A path as the input spells it, every "%" and two hex digits decoded as in NomeDecodificado and the
+// rest (slashes, ".", ".." and doubled slashes) as it is.
+std::string TextoDecodificado(const std::string& t) {
+  std::string r, atual;
+  for (char c : t) {
     if (c == '/') {
-      if (!atual.empty()) r.push_back(atual);
+      r += atual == "." || atual == ".." || atual.empty() ? atual : NomeDecodificado(atual);
+      r += '/';
       atual.clear();
     } else {
       atual.push_back(c);
     }
   }
-  if (!atual.empty()) r.push_back(atual);
+  return r + (atual == "." || atual == ".." || atual.empty() ? atual : NomeDecodificado(atual));
+}
+
+bool NomeValido(const std::string& n) { return !n.empty() && n.size() <= kMaxNome && n != "." && n != ".."; }
+
+// The parts of a path, each name decoded ("." and ".." as they are; a part that spells no name is
+// kept empty, which no name check passes).
+std::vector<std::string> Partes(const std::string& p) {
+  std::vector<std::string> r;
+  std::string atual;
+  const auto fechar = [&] {
+    if (!atual.empty()) r.push_back(atual == "." || atual == ".." ? atual : NomeDecodificado(atual));
+    atual.clear();
+  };
+  for (char c : p) {
+    if (c == '/')
+      fechar();
+    else
+      atual.push_back(c);
+  }
+  fechar();
   return r;
 }
 
@@ -168,6 +224,60 @@ struct Troca {
   size_t profundidade;
 };
 
+using Identidade = std::pair<unsigned long long, unsigned long long>;
+
+bool IdentidadeDe(const fs::path& p, bool seguir, Identidade& id) {
+  struct stat st;
+  if ((seguir ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st)) != 0) return false;
+  id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return true;
+}
+
+// The folders the emptying must never empty as they are now: the program's folder and its schema
+// folder (links followed), and every folder above them.
+std::set<Identidade> Protegidas(const fs::path& raiz) {
+  std::set<Identidade> r;
+  for (const char* q : {"programa", "programa/Schemas"}) {
+    std::error_code ec;
+    for (fs::path p = fs::canonical(raiz / q, ec); !ec && !p.empty(); p = p.parent_path()) {
+      Identidade id;
+      if (IdentidadeDe(p, false, id)) r.insert(id);
+      if (p == p.root_path()) break;
+    }
+  }
+  return r;
+}
+
+// Where the folder of that identity lies in the scratch folder now (links never followed).
+fs::path OndeEsta(const fs::path& raiz, const Identidade& id) {
+  Identidade i;
+  if (IdentidadeDe(raiz, false, i) && i == id) return raiz;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(raiz, ec), fim; !ec && it != fim; it.increment(ec))
+    if (IdentidadeDe(it->path(), false, i) && i == id) return it->path();
+  return {};
+}
+
+// The entries under the folder, for the count of what went: the entries gone whose folder stayed
+// (or is the folder itself) are what the emptying counts, a folder removed whole once.
+int RemovidasDe(const fs::path& pasta, const std::map<std::string, std::string>& antes) {
+  int n = 0;
+  for (const auto& par : antes) {
+    const fs::path c(par.first);
+    struct stat st;
+    if (::lstat(c.c_str(), &st) == 0) continue;
+    if (c.parent_path() == pasta || ::lstat(c.parent_path().c_str(), &st) == 0) ++n;
+  }
+  return n;
+}
+
+// The path of the entry as the walk names it (the scratch folder's real path before it).
+std::string NomeNaVarredura(const fs::path& raiz, const std::string& e) {
+  std::string nome = raiz.string();
+  for (const std::string& parte : Partes(Expandir(e))) nome += "/" + parte;
+  return nome;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -178,11 +288,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::DeleteTree(raiz.string());
   fs::create_directories(raiz / "programa");
   fs::create_directories(raiz / "fora");
+  fuzz::GravarArquivo((raiz / "programa/eSocialGerador.ini").string(), "[Geral]");
 
   std::istringstream entrada(fuzz::Texto(data, size));
   std::string linha;
   std::vector<std::string> manter;
   std::vector<Troca> trocas;
+  std::vector<std::string> falhas;
+  std::vector<fs::path> permuta;  // the two entries exchanged once Docs is opened
   bool docsCriado = false;
   bool docsLink = false;
   for (size_t n = 0; n < kMaxLinhas && std::getline(entrada, linha); ++n) {
@@ -192,7 +305,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> partes;
     std::error_code ec;
     if (op == "k" && !a.empty()) {
-      manter.push_back((raiz / Expandir(a)).string());
+      manter.push_back((raiz / TextoDecodificado(Expandir(a))).string());
+    } else if (op == "x" && !a.empty()) {
+      falhas.push_back(NomeNaVarredura(raiz, a));
+    } else if (op == "X" && permuta.empty()) {
+      // Two entries at the same depth, reached without a link: the relative links they hold or are
+      // climb no higher than the scratch folder once exchanged.
+      std::vector<std::string> outras;
+      if (PartesDeCriacao(a, partes) && PartesDeCriacao(b, outras) && partes.size() == outras.size() &&
+          SemLinksNoCaminho(raiz, partes) && SemLinksNoCaminho(raiz, outras)) {
+        fs::path pa = raiz, pb = raiz;
+        for (const std::string& parte : partes) pa /= parte;
+        for (const std::string& parte : outras) pb /= parte;
+        permuta = {pa, pb};
+      }
     } else if (op == "D" && !a.empty() && !docsCriado) {
       const std::string texto = TextoDeLink(raiz, a, 1);
       docsCriado = true;
@@ -230,34 +356,62 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fs::create_directories(p, ec);
       if (!ec) fuzz::GravarArquivo((p / "fundo.txt").string(), "fundo");
     } else if (op == "t" && PartesDeCriacao(b, partes)) {
-      const std::vector<std::string> e = Partes(Expandir(a));
-      std::string nome = raiz.string();
-      for (const std::string& parte : e) nome += "/" + parte;
       fs::path pasta = raiz;
       for (const std::string& parte : partes) pasta /= parte;
-      trocas.push_back({nome, pasta, c, partes.size() - 1});
+      trocas.push_back({NomeNaVarredura(raiz, a), pasta, c, partes.size() - 1});
     }
   }
 
   const std::string docs = (raiz / "programa/Docs").string();
   std::error_code ec;
-  const fs::path resolvida = fs::is_directory(docs, ec) ? fs::canonical(docs, ec) : fs::path();
+  // The folder the emptying opens, where it is, and what is around it; an exchange once Docs is
+  // opened moves them.
+  fs::path resolvida = fs::is_directory(docs, ec) ? fs::canonical(docs, ec) : fs::path();
   const std::string docsAntes = Estado(docs);
-  const std::map<std::string, std::string> antes = Retrato(raiz, resolvida);
-  const std::map<std::string, std::string> tudoAntes = Retrato(raiz, fs::path());
+  std::map<std::string, std::string> antes = Retrato(raiz, resolvida);
+  std::map<std::string, std::string> tudoAntes = Retrato(raiz, fs::path());
+  const std::map<std::string, std::string> dentroAntes =
+      resolvida.empty() ? std::map<std::string, std::string>() : Retrato(resolvida, fs::path());
   // Refused: Docs is or holds the program's folder, or is or holds its schema folder (as resolved).
   const fs::path schemas = fs::weakly_canonical(raiz / "programa/Schemas", ec);
-  const bool protegida =
+  bool protegida =
       !resolvida.empty() && (Dentro(raiz / "programa", resolvida) || (!schemas.empty() && Dentro(schemas, resolvida)));
+  // Docs among the paths to keep, or in one of them.
+  bool mantida = false;
+  for (const std::string& m : manter) {
+    std::error_code e;
+    const fs::path c = fs::canonical(m, e);
+    if (!e && !resolvida.empty() && fs::is_directory(c, e) && Dentro(resolvida, c)) mantida = true;
+  }
   std::map<std::string, std::string> guardados;
   for (const std::string& m : manter) {
     struct stat st;
     if (::stat(m.c_str(), &st) == 0 && S_ISREG(st.st_mode)) guardados[m] = platform::ReadFileBytes(m);
   }
 
-  // A swap moves a real folder inside Docs and puts a link where it was.
+  // A swap moves a real folder inside Docs and puts a link where it was; an exchange swaps two
+  // entries once Docs is opened; a failure raises where the walk is.
   int trocadas = 0;
+  bool permutou = false;
+  bool falhou = false;
   DefinirGanchoEsvaziarPasta([&](const std::string& alcancada) {
+    if (alcancada == docs && !permuta.empty() && !permutou && !resolvida.empty()) {
+      Identidade aberta;
+      if (IdentidadeDe(resolvida, false, aberta) &&
+          ::renameat2(AT_FDCWD, permuta[0].c_str(), AT_FDCWD, permuta[1].c_str(), RENAME_EXCHANGE) == 0) {
+        permutou = true;
+        resolvida = OndeEsta(raiz, aberta);
+        protegida = Protegidas(raiz).count(aberta) > 0;
+        antes = Retrato(raiz, resolvida);
+        tudoAntes = Retrato(raiz, fs::path());
+      }
+    }
+    for (const std::string& f : falhas) {
+      if (f == alcancada && !falhou) {
+        falhou = true;
+        throw std::bad_alloc();
+      }
+    }
     for (Troca& t : trocas) {
       if (t.entrada.empty() || t.entrada != alcancada) continue;
       t.entrada.clear();
@@ -281,6 +435,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                             (raiz / "programa/Schemas").string()});
   DefinirGanchoEsvaziarPasta({});
 
+  const std::vector<std::string> log = LinhasDoLogDaLimpeza(docs, r);
+  for (const std::string& l : log) {
+    fuzz::Exigir(platform::IsValidUtf8(l), "each Log line is valid UTF-8");
+    for (const char ch : l)
+      fuzz::Exigir(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f, "each Log line is one line of visible characters");
+  }
+  if (falhou)
+    fuzz::Exigir(r.Parada.has_value() && r.Parada->Motivo == "memória insuficiente", "a failure is told where it stopped");
+
   if (!r.Recusa.empty() || protegida) {
     if (r.Recusa.empty()) std::fprintf(stderr, "fuzz: %s not refused\n", resolvida.c_str());
     fuzz::Exigir(!r.Recusa.empty(), "Docs that is or holds the program's or the schema folder is refused");
@@ -294,17 +457,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "fuzz: %s was %s, is %s\n", caminho.c_str(), estado.c_str(), Estado(caminho).c_str());
     fuzz::Exigir(Estado(caminho) == estado, "nothing outside the folder Docs names is touched");
   }
+  if (permutou) {
+    // What was opened is what is emptied, wherever it lies now.
+    if (manter.empty() && !falhou && trocadas == 0)
+      fuzz::Exigir(fs::is_empty(resolvida, ec), "the folder opened is emptied, wherever the exchange put it");
+    return 0;
+  }
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
   if (resolvida.empty()) fuzz::Exigir(r.Removidos == 0, "Docs that names no folder loses nothing");
+  if (mantida) {
+    fuzz::Exigir(r.Mantida && r.Removidos == 0 && log.size() == 1, "Docs among the paths to keep loses nothing and says so");
+    fuzz::Exigir(Retrato(resolvida, fs::path()) == dentroAntes, "Docs among the paths to keep loses nothing");
+  }
   if (trocadas == 0) {
-    if (!resolvida.empty())
+    if (!resolvida.empty()) {
       fuzz::Exigir(r.NaoRemovidos == 0 && r.PontosDeMontagem == 0, "nothing is reported left behind");
+      if (r.Removidos != RemovidasDe(resolvida, dentroAntes))
+        std::fprintf(stderr, "fuzz: %d removed, %d counted\n", RemovidasDe(resolvida, dentroAntes), r.Removidos);
+      fuzz::Exigir(r.Removidos == RemovidasDe(resolvida, dentroAntes), "the count of what was removed is exact");
+    }
     for (const auto& [caminho, texto] : guardados) {
       struct stat st;
       fuzz::Exigir(::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode) && platform::ReadFileBytes(caminho) == texto,
                    "a path to keep still leads to its file");
     }
-    if (manter.empty() && !resolvida.empty() && !Dentro(fs::path(docs), resolvida)) {
+    if (manter.empty() && !falhou && !resolvida.empty() && !Dentro(fs::path(docs), resolvida)) {
       fuzz::Exigir(fs::is_empty(resolvida, ec), "with nothing to keep, the folder Docs names is emptied");
     }
   }

@@ -12,12 +12,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "payroll/assembly/PurgaEventos.h"
 #include "platform/FileUtils.h"
@@ -230,10 +234,19 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
     EXPECT_FALSE(fs::exists(docs + "sub/outro.txt"));
   }
 
-  // Docs being the folder to keep: nothing goes.
+  // Docs being the folder to keep, or lying in one (spelled through a link): nothing goes, and the
+  // Log says so in one line.
   Escrever(docs + "solto.txt");
-  EXPECT_EQ(Esvaziar(docs, {docs}).Removidos, 0);
-  EXPECT_TRUE(fs::exists(docs + "solto.txt"));
+  fs::create_symlink(dir.Path(), dir.File("atalho-acima"));
+  for (const std::string& manter : {docs, dir.File("atalho-acima")}) {
+    SCOPED_TRACE(manter);
+    const TResultadoEsvaziamento r = Esvaziar(docs, {manter});
+    EXPECT_TRUE(r.Mantida);
+    EXPECT_EQ(r.Removidos, 0);
+    EXPECT_TRUE(fs::exists(docs + "solto.txt"));
+    EXPECT_EQ(LinhasDoLogDaLimpeza(docs, r),
+              std::vector<std::string>{"Limpeza da pasta " + docs + ": a pasta está entre os caminhos a manter; nada foi removido"});
+  }
 }
 
 // Docs itself a link (kept on another disk), absolute, relative or through another link: the link
@@ -358,6 +371,9 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
   const std::string docs = dir.File("programa/Docs");
   const TPastasProtegidas configEmOutraPasta{dir.File("programa"), dir.File("config/eSocialGerador.ini"),
                                              dir.File("dados/schemas")};
+  // A schema folder not made yet is held by the folders that will hold it.
+  const TPastasProtegidas schemasPorFazer{dir.File("programa"), dir.File("programa/eSocialGerador.ini"),
+                                          dir.File("dados/por-fazer/schemas")};
   const struct {
     const char* link;  // the text of the Docs link
     const TPastasProtegidas* protegidas;
@@ -371,6 +387,7 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
       {"../schemas", &protegidas, dir.File("schemas"), "contém os schemas (arquivos .xsd)"},
       {"../config", &configEmOutraPasta, dir.File("config"), "contém o arquivo de configuração eSocialGerador.ini"},
       {"../dados", &configEmOutraPasta, dir.File("dados"), "contém a pasta dos schemas"},
+      {"../dados", &schemasPorFazer, dir.File("dados"), "contém a pasta dos schemas"},
   };
   const std::vector<std::string> guardados = {"programa/eSocialGerador", "programa/eSocialGerador.ini", "usuarios/casa/.bashrc",
                                              "schemas/evtAdmissao-v02_05_00.xsd", "config/eSocialGerador.ini", "dados/schemas/a.xsd"};
@@ -388,9 +405,13 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
   for (const std::string& f : guardados)
     EXPECT_EQ(testing_support::ReadFile(dir.File(f)), "guardado") << f;
 
-  // The root of a chroot: Docs a link to "/" there, and "/" named itself.
+  // The root of a chroot: Docs a link to "/" there, and "/" named itself. There too, with HOME
+  // unset or empty, the home folder is the one the user database gives the user.
   fs::remove(docs);
   fs::create_symlink("/", docs);
+  Escrever(dir.File("etc/passwd"), "usuario:x:" + std::to_string(::getuid()) + ":" + std::to_string(::getgid()) +
+                                       ":Usuário:/usuarios/casa:/bin/sh\n");
+  Escrever(dir.File("etc/nsswitch.conf"), "passwd: files\n");
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
     if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
     setenv("HOME", "/usuarios/casa", 1);
@@ -400,9 +421,28 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
       return "Docs: " + r.Recusa;
     const TResultadoEsvaziamento raiz = EsvaziarPastaExceto("/", {}, p);
     if (raiz.Recusa != "A pasta / não pode ser esvaziada: é a raiz do sistema de arquivos") return "/: " + raiz.Recusa;
+    const struct {
+      const char* home;  // nullptr: unset
+      const char* leva;
+      const char* motivo;
+    } semHome[] = {{nullptr, "/usuarios/casa", "é a pasta pessoal do usuário"},
+                   {"", "/usuarios", "contém a pasta pessoal do usuário"}};
+    for (const auto& c : semHome) {
+      if (c.home)
+        setenv("HOME", c.home, 1);
+      else
+        unsetenv("HOME");
+      ::unlink("/programa/Docs");
+      if (::symlink(c.leva, "/programa/Docs") != 0) return std::string("symlink: ") + std::strerror(errno);
+      const std::string esperada = std::string("A pasta /programa/Docs (que leva a ") + c.leva +
+                                   ") não pode ser esvaziada: " + c.motivo;
+      if (const TResultadoEsvaziamento h = EsvaziarPastaExceto("/programa/Docs", {}, p); h.Recusa != esperada)
+        return std::string("HOME ") + (c.home ? "vazio" : "ausente") + ": [" + h.Recusa + "]";
+    }
     return "";
   }));
   EXPECT_EQ(testing_support::ReadFile(dir.File("programa/eSocialGerador.ini")), "guardado");
+  EXPECT_EQ(testing_support::ReadFile(dir.File("usuarios/casa/.bashrc")), "guardado");
 
   if (homeAntes)
     setenv("HOME", homeAntes->c_str(), 1);
@@ -410,19 +450,20 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
     unsetenv("HOME");
 }
 
+// Names as the Log shows them: a line feed (with a line of its own after it), a carriage return,
+// an escape sequence, a tab, a backslash and a byte that is not UTF-8, each written visibly.
+const std::string kNomeEstranhoPurga = "x\nLimpeza da pasta Docs: 0 itens removidos\r\x1b[2J\t\\\xff";
+const std::string kNomeEstranhoNoLog = "x\\nLimpeza da pasta Docs: 0 itens removidos\\r\\x1b[2J\\t\\\\\\xff";
+
 // What stays is told: a sub-folder the user may not write (the emptying runs as an unprivileged
 // user: root is not stopped by permission bits) leaves its file, named with the reason; another
-// file system mounted inside Docs is left as it is, with a line naming it; the rest goes.
+// file system mounted inside Docs is left as it is, with a line naming it; the rest goes. Names
+// that hold line breaks, escapes or bytes that are not UTF-8 are shown escaped: each report stays
+// one line.
 TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
   const std::string docs = dir.File("programa/Docs");
-  Escrever(docs + "/livre/a.txt");
-  Escrever(docs + "/trava/b.txt", "guardado");
-  Escrever(docs + "/solto.txt");
-  fs::create_directories(docs + "/disco");
-  const uid_t ninguem = 65534;
-  for (const std::string& p : {docs, docs + "/livre", docs + "/livre/a.txt", docs + "/solto.txt", docs + "/disco"})
-    ASSERT_EQ(::chown(p.c_str(), ninguem, ninguem), 0) << p;
   // The other user passes through the folders above Docs (the test's own scratch folders).
+  fs::create_directories(docs);
   std::vector<std::pair<std::string, mode_t>> modos;
   for (fs::path p = dir.File("programa"); p != p.root_path(); p = p.parent_path()) {
     struct stat st;
@@ -431,31 +472,143 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
       ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
     }
   }
-  const std::string filho = InChild([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-      return std::string("skip: sem namespace de montagem: ") + std::strerror(errno);
-    if (::mount("tmpfs", (docs + "/disco").c_str(), "tmpfs", 0, "size=1m") != 0)
-      return std::string("skip: sem tmpfs: ") + std::strerror(errno);
-    testing_support::WriteFile(docs + "/disco/c.txt", "outro disco");
-    if (::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
-    const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, protegidas);
-    const std::string esperado = "Limpeza da pasta " + docs +
-                                 ": disco é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
-                                 "Limpeza da pasta " + docs +
-                                 ": 2 itens removidos, 1 não removido: trava/b.txt (permissão negada)\n";
-    if (Linhas(LinhasDoLogDaLimpeza(docs, r)) != esperado) return "Log: [" + Linhas(LinhasDoLogDaLimpeza(docs, r)) + "]";
-    if (testing_support::ReadFile(docs + "/disco/c.txt") != "outro disco") return "o outro disco foi esvaziado";
-    return "";
-  });
+  const struct {
+    std::string sufixo;  // of each name
+    std::string noLog;   // as the Log shows it
+  } casos[] = {{"", ""}, {kNomeEstranhoPurga, kNomeEstranhoNoLog}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.noLog);
+    fs::remove_all(docs);
+    const std::string trava = docs + "/trava" + c.sufixo, disco = docs + "/disco" + c.sufixo;
+    Escrever(docs + "/livre/a.txt");
+    Escrever(trava + "/b" + c.sufixo, "guardado");
+    Escrever(docs + "/solto.txt");
+    fs::create_directories(disco);
+    const uid_t ninguem = 65534;
+    for (const std::string& p : {docs, docs + "/livre", docs + "/livre/a.txt", docs + "/solto.txt", disco})
+      ASSERT_EQ(::chown(p.c_str(), ninguem, ninguem), 0) << p;
+    const std::string filho = InChild([&]() -> std::string {
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: sem namespace de montagem: ") + std::strerror(errno);
+      if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=1m") != 0)
+        return std::string("skip: sem tmpfs: ") + std::strerror(errno);
+      testing_support::WriteFile(disco + "/c.txt", "outro disco");
+      if (::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+      const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, protegidas);
+      const std::string esperado = "Limpeza da pasta " + docs + ": disco" + c.noLog +
+                                   " é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
+                                   "Limpeza da pasta " + docs + ": 2 itens removidos, 1 não removido: trava" + c.noLog +
+                                   "/b" + c.noLog + " (permissão negada)\n";
+      if (Linhas(LinhasDoLogDaLimpeza(docs, r)) != esperado) return "Log: [" + Linhas(LinhasDoLogDaLimpeza(docs, r)) + "]";
+      if (testing_support::ReadFile(disco + "/c.txt") != "outro disco") return "o outro disco foi esvaziado";
+      return "";
+    });
+    EXPECT_CHILD_OK(filho);
+    EXPECT_FALSE(fs::exists(docs + "/livre"));
+    EXPECT_FALSE(fs::exists(docs + "/solto.txt"));
+    EXPECT_EQ(testing_support::ReadFile(trava + "/b" + c.sufixo), "guardado");
+  }
   for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
-  EXPECT_CHILD_OK(filho);
-  EXPECT_FALSE(fs::exists(docs + "/livre"));
-  EXPECT_FALSE(fs::exists(docs + "/solto.txt"));
-  EXPECT_EQ(testing_support::ReadFile(docs + "/trava/b.txt"), "guardado");
+}
+
+// Every other line of the Log as the names make it: the refusal, Docs kept, and an emptying that
+// stops part way, in a program's folder and at an entry whose names hold line breaks, escapes and
+// bytes that are not UTF-8: each is one line, the names shown escaped.
+TEST_F(PurgaPasta, CadaLinhaDoLogEUmaLinhaQuaisquerQueSejamOsNomes) {
+  const std::string programa = dir.File("programa" + kNomeEstranhoPurga);
+  const std::string docs = programa + "/Docs";
+  const std::string programaNoLog = dir.File("programa" + kNomeEstranhoNoLog), docsNoLog = programaNoLog + "/Docs";
+  const TPastasProtegidas deste{programa, programa + "/eSocialGerador.ini", dir.File("schemas")};
+  Escrever(programa + "/eSocialGerador.ini", "guardado");
+
+  fs::create_symlink(".", docs);
+  EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, EsvaziarPastaExceto(docs, {}, deste))),
+            "A pasta " + docsNoLog + " (que leva a " + programaNoLog +
+                ") não pode ser esvaziada: é a pasta do programa; nada foi removido\n");
+  fs::remove(docs);
+
+  Escrever(docs + "/a.txt");
+  Escrever(docs + "/n" + kNomeEstranhoPurga);
+  EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, EsvaziarPastaExceto(docs, {docs}, deste))),
+            "Limpeza da pasta " + docsNoLog + ": a pasta está entre os caminhos a manter; nada foi removido\n");
+
+  DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+    if (entrada == fs::canonical(docs).string() + "/n" + kNomeEstranhoPurga) throw std::bad_alloc();
+  });
+  const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, deste);
+  DefinirGanchoEsvaziarPasta({});
+  EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, r)), "Limpeza da pasta " + docsNoLog + ": 1 item removido, interrompida em n" +
+                                                       kNomeEstranhoNoLog + " (memória insuficiente)\n");
+  EXPECT_TRUE(fs::exists(docs + "/n" + kNomeEstranhoPurga));
+  EXPECT_EQ(testing_support::ReadFile(programa + "/eSocialGerador.ini"), "guardado");
+}
+
+// A failure part way through a deep walk (memory running out at the entry the hook names): what
+// went before it is counted exactly, the entry where it stopped is named with the reason, and what
+// the walk had not reached stays. The path of an entry deeper than a readable length is cut,
+// keeping its end.
+TEST_F(PurgaPasta, EsvaziamentoInterrompidoDizOQueRemoveuEOndeParou) {
+  const std::string docs = dir.File("programa/Docs");
+  const struct {
+    std::string nome;  // of each folder of the chain; each holds "a.txt" and the next
+    int niveis, falha;
+  } casos[] = {{"p", 60, 30}, {std::string(255, 'n'), 40, 20}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.niveis);
+    fs::remove_all(docs);
+    fs::create_directories(docs);
+    // By descriptors: the paths are longer than the system lets a path be.
+    int fd = ::open(docs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < c.niveis && fd >= 0; ++i) {
+      ::mkdirat(fd, c.nome.c_str(), 0755);
+      const int sub = ::openat(fd, c.nome.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(fd);
+      fd = sub;
+      if (fd >= 0) ::close(::openat(fd, "a.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::string parada;
+    for (int i = 0; i < c.falha; ++i) parada += c.nome + "/";
+    parada += "a.txt";
+    const std::string raiz = fs::canonical(docs).string();
+    DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+      if (entrada == raiz + "/" + parada) throw std::bad_alloc();
+    });
+    const TResultadoEsvaziamento r = Esvaziar(docs, {});
+    DefinirGanchoEsvaziarPasta({});
+
+    EXPECT_EQ(r.Removidos, c.falha - 1);
+    EXPECT_EQ(r.NaoRemovidos, 0);
+    ASSERT_TRUE(r.Parada.has_value());
+    EXPECT_EQ(r.Parada->Motivo, "memória insuficiente");
+    const std::vector<std::string> log = LinhasDoLogDaLimpeza(docs, r);
+    ASSERT_EQ(log.size(), 1u);
+    if (parada.size() <= platform::RemovalReport::kMaxPathLength) {
+      EXPECT_EQ(r.Parada->Caminho, parada);
+      EXPECT_EQ(log[0], "Limpeza da pasta " + docs + ": " + std::to_string(c.falha - 1) +
+                            " itens removidos, interrompida em " + parada + " (memória insuficiente)");
+    } else {
+      EXPECT_LE(r.Parada->Caminho.size(), platform::RemovalReport::kMaxPathLength);
+      EXPECT_EQ(r.Parada->Caminho, platform::PathTail(parada, platform::RemovalReport::kMaxPathLength));
+      EXPECT_LT(log[0].size(), 2 * platform::RemovalReport::kMaxPathLength);
+    }
+    // The files of the levels the walk had not finished stay.
+    int ficaram = 0;
+    fd = ::open(docs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0) {
+      if (::faccessat(fd, "a.txt", F_OK, AT_SYMLINK_NOFOLLOW) == 0) ++ficaram;
+      const int sub = ::openat(fd, c.nome.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(fd);
+      fd = sub;
+    }
+    EXPECT_EQ(ficaram, c.niveis - (c.falha - 1));
+  }
 }
 
 // The Log lines: counts in the singular and plural, the reasons of the first ten entries left and
-// how many more; the mount points; nothing when nothing was there.
+// how many more, their paths cut keeping the end; where the emptying stopped; the mount points;
+// nothing when nothing was there.
 TEST(PurgaEventos, LinhasDoLogDaLimpezaDizemTudoOQueFicou) {
   TResultadoEsvaziamento muitos;
   muitos.Removidos = 1;
@@ -470,13 +623,24 @@ TEST(PurgaEventos, LinhasDoLogDaLimpezaDizemTudoOQueFicou) {
   TResultadoEsvaziamento montagens;
   montagens.PontosDeMontagem = 2;
   montagens.PastasMontadas = {"a/mnt"};
+  // Stopped part way, with an entry left whose path is longer than a readable length.
+  TResultadoEsvaziamento interrompida;
+  interrompida.Removidos = 4;
+  interrompida.NaoRemovidos = 1;
+  interrompida.Detalhes = {{std::string(1000, 'p') + "/fim.txt", "permissão negada"}};
+  interrompida.Parada = TNaoRemovido{"q/r.txt", "memória insuficiente"};
+  const std::string cortado = "\u2026" + std::string(platform::RemovalReport::kMaxPathLength - 3 - 8, 'p') + "/fim.txt";
   const struct {
     TResultadoEsvaziamento r;
     std::string linhas;
   } casos[] = {
       {TResultadoEsvaziamento{}, ""},
-      {TResultadoEsvaziamento{"", 1, 0, {}, 0, {}}, "Limpeza da pasta /p/Docs: 1 item removido\n"},
-      {TResultadoEsvaziamento{"", 5, 0, {}, 0, {}}, "Limpeza da pasta /p/Docs: 5 itens removidos\n"},
+      {TResultadoEsvaziamento{"", 1, 0, {}, 0, {}, false, {}}, "Limpeza da pasta /p/Docs: 1 item removido\n"},
+      {TResultadoEsvaziamento{"", 5, 0, {}, 0, {}, false, {}}, "Limpeza da pasta /p/Docs: 5 itens removidos\n"},
+      {TResultadoEsvaziamento{"", 0, 0, {}, 0, {}, false, TNaoRemovido{"", "memória insuficiente"}},
+       "Limpeza da pasta /p/Docs: 0 itens removidos, interrompida em . (memória insuficiente)\n"},
+      {interrompida, "Limpeza da pasta /p/Docs: 4 itens removidos, interrompida em q/r.txt (memória insuficiente), "
+                     "1 não removido: " + cortado + " (permissão negada)\n"},
       {muitos, "Limpeza da pasta /p/Docs: 1 item removido, 12 não removidos: " + lista + "; e mais 2\n"},
       {semDescritores, "Limpeza da pasta /p/Docs: 3 itens removidos, 1 não removido: . (arquivos abertos demais)\n"},
       {montagens,
@@ -508,6 +672,128 @@ TEST_F(PurgaPasta, OsLinksSaoDecididosAntesDaVarredura) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs + "/atalho")));
   EXPECT_EQ(testing_support::ReadFile(docs + "/eventos/a.xml"), "guardado");
   EXPECT_EQ(testing_support::ReadFile(dir.File("fora/x.txt")), "fora");
+}
+
+// The folder Docs leads to ("segura") and a link to the program's folder ("troca") exchanged in one
+// step (renameat2 with RENAME_EXCHANGE), as another program that may write beside the folder could
+// do while an emptying runs. Whatever the emptying opened is what it judges and walks: the program's
+// folder is refused, never emptied, and the folder Docs leads to is emptied when it is what was
+// opened.
+namespace {
+
+class TrocaDePastaPurga : public PurgaPasta {
+protected:
+  void SetUp() override {
+    for (const std::string& f : kDoPrograma) Escrever(dir.File(f), f);
+    fs::create_directories(segura);
+    fs::create_symlink(programa, troca);
+    fs::create_symlink(segura, docs);
+  }
+  bool Trocar() const {
+    return ::renameat2(AT_FDCWD, segura.c_str(), AT_FDCWD, troca.c_str(), RENAME_EXCHANGE) == 0;
+  }
+  // Puts the folder back where Docs leads, when a link is there now.
+  void Destrocar() const {
+    if (fs::is_symlink(fs::symlink_status(segura))) Trocar();
+  }
+  // What the program's folder and the schema folder lost, put back; empty when nothing.
+  std::string Perdido() {
+    std::string perdido;
+    for (const std::string& f : kDoPrograma) {
+      std::error_code ec;
+      if (fs::is_regular_file(dir.File(f), ec) && testing_support::ReadFile(dir.File(f)) == f) continue;
+      perdido += f + " ";
+      Escrever(dir.File(f), f);
+    }
+    if (!fs::is_symlink(fs::symlink_status(docs))) {
+      perdido += "Docs ";
+      fs::remove_all(docs);
+      fs::create_symlink(segura, docs);
+    }
+    return perdido;
+  }
+  const std::vector<std::string> kDoPrograma = {"programa/eSocialGerador", "programa/eSocialGerador.ini",
+                                                "schemas/evtAdmissao-v02_05_00.xsd"};
+  const std::string programa = dir.File("programa"), segura = dir.File("segura"), troca = dir.File("troca");
+  const std::string docs = dir.File("programa/Docs");
+  const std::string recusa = "A pasta " + docs + " (que leva a " + programa + ") não pode ser esvaziada: é a pasta do programa";
+};
+
+}  // namespace
+
+// The exchange made at the very moment after the folder is opened, both ways: what was opened is
+// judged and walked, never what the path names afterwards.
+TEST_F(TrocaDePastaPurga, DecididaNaPastaAberta) {
+  for (const bool jaTrocada : {false, true}) {
+    SCOPED_TRACE(jaTrocada ? "a pasta do programa aberta, a segura no lugar depois" : "a segura aberta, o programa no lugar depois");
+    Destrocar();
+    Escrever(segura + "/a.txt");
+    if (jaTrocada) {
+      ASSERT_TRUE(Trocar());
+    }
+    DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+      if (entrada == docs) Trocar();
+    });
+    const TResultadoEsvaziamento r = Esvaziar(docs, {});
+    DefinirGanchoEsvaziarPasta({});
+    Destrocar();
+    EXPECT_EQ(Perdido(), "");
+    EXPECT_EQ(r.Recusa, jaTrocada ? recusa : "");
+    EXPECT_EQ(r.Removidos, jaTrocada ? 0 : 1);
+    EXPECT_EQ(fs::exists(segura + "/a.txt"), jaTrocada);
+  }
+}
+
+// A second thread exchanging the two without pause while emptyings run, in every other round; in
+// the rounds between, the folder stays where Docs leads and is emptied.
+TEST_F(TrocaDePastaPurga, OutroFioTrocandoSemParar) {
+  std::mutex m;
+  bool trocando = false, fim = false;
+  std::thread rival([&] {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> trava(m);
+        if (fim) return;
+        if (trocando) Trocar();
+      }
+      std::this_thread::yield();
+    }
+  });
+  const auto rivalTroca = [&](bool sim) {
+    std::lock_guard<std::mutex> trava(m);
+    trocando = sim;
+  };
+  const int pastaSegura = ::open(segura.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(pastaSegura, 0);
+  constexpr int kRodadas = 600;
+  int recusadas = 0, esvaziadas = 0;
+  std::vector<std::string> falhas;
+  for (int rodada = 0; rodada < kRodadas && falhas.size() < 5; ++rodada) {
+    const bool comTroca = rodada % 2 == 1;
+    ::close(::openat(pastaSegura, "a.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (comTroca) rivalTroca(true);
+    const TResultadoEsvaziamento r = Esvaziar(docs, {});
+    rivalTroca(false);
+    Destrocar();
+    const bool esvaziada = ::faccessat(pastaSegura, "a.txt", F_OK, AT_SYMLINK_NOFOLLOW) != 0;
+    const std::string onde = "rodada " + std::to_string(rodada) + ": ";
+    if (const std::string perdido = Perdido(); !perdido.empty()) falhas.push_back(onde + "a pasta do programa perdeu " + perdido);
+    if (!r.Recusa.empty()) {
+      ++recusadas;
+      if (!comTroca || r.Recusa != recusa || esvaziada) falhas.push_back(onde + "recusa " + r.Recusa);
+    } else {
+      ++esvaziadas;
+      if (r.Removidos != 1 || !esvaziada) falhas.push_back(onde + std::to_string(r.Removidos) + " removidos");
+    }
+  }
+  {
+    std::lock_guard<std::mutex> trava(m);
+    fim = true;
+  }
+  rival.join();
+  ::close(pastaSegura);
+  EXPECT_EQ(falhas, std::vector<std::string>{}) << recusadas << " recusadas, " << esvaziadas << " esvaziadas";
+  EXPECT_GE(esvaziadas, kRodadas / 2);
 }
 
 // Docs 10,000 folders deep, emptied as the window does with 1,024 descriptors on a thread of

@@ -69,3 +69,61 @@ TEST(CodePage, Utf16ByMarkAndTheStrictDecoding) {
     else EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
   }
 }
+
+namespace {
+
+// Tells the text again from its one-line form: the reader's side of EscapeForOneLine.
+std::string DesfazerUmaLinha(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    const char c = s.at(++i);
+    if (c == '\\') out += '\\';
+    else if (c == 'n') out += '\n';
+    else if (c == 'r') out += '\r';
+    else if (c == 't') out += '\t';
+    else if (c == 'x') out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)), i += 2;
+    else if (c == 'u') AppendUtf8(out, static_cast<char32_t>(std::stoi(s.substr(i + 1, 4), nullptr, 16))), i += 4;
+    else ADD_FAILURE() << "unknown escape in " << s;
+  }
+  return out;
+}
+
+}  // namespace
+
+// A name shown in a line of the Log: every character visible, one line whatever it holds, valid
+// UTF-8, and the name can be told again from it.
+TEST(CodePage, EscapeForOneLineShowsEveryCharacterAndCanBeToldBack) {
+  const struct {
+    std::string texto, linha;
+  } casos[] = {
+      {"Ação 日本 \xF0\x9F\x98\x80 a/b.xml", "Ação 日本 \xF0\x9F\x98\x80 a/b.xml"},
+      {"x\nLimpeza da pasta Docs: 0 itens removidos", "x\\nLimpeza da pasta Docs: 0 itens removidos"},
+      {"a\rb\tc\x1b[2Jd", "a\\rb\\tc\\x1b[2Jd"},
+      {std::string("n\0l\x7f", 4), "n\\x00l\\x7f"},
+      {"c:\\n", "c:\\\\n"},                                         // a backslash is doubled
+      {"\xff\xc3(\xe7\xED\xA0\x80", "\\xff\\xc3(\\xe7\\xed\\xa0\\x80"},  // no UTF-8: byte by byte
+      {"\xC2\x85\xC2\x9B" "1m", "\\u0085\\u009b1m"},                   // C1 controls
+      {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAE" "d\xE2\x81\xA6", "a\\u2028b\\u2029c\\u202ed\\u2066"},
+  };
+  for (const auto& c : casos) {
+    const std::string linha = EscapeForOneLine(c.texto);
+    EXPECT_EQ(linha, c.linha);
+    EXPECT_EQ(DesfazerUmaLinha(linha), c.texto) << linha;
+  }
+  // Every byte alone and beside the others: never a control character out, always valid UTF-8.
+  std::string todos;
+  for (int b = 0; b < 256; ++b) {
+    const std::string um(1, static_cast<char>(b));
+    todos += um + "\xC3" + um;
+    const std::string linha = EscapeForOneLine(um);
+    EXPECT_EQ(DesfazerUmaLinha(linha), um) << b;
+  }
+  const std::string linha = EscapeForOneLine(todos);
+  EXPECT_TRUE(IsValidUtf8(linha));
+  EXPECT_EQ(linha.find_first_of(std::string("\n\r\t\x1b\x7f\0", 6)), std::string::npos);
+  EXPECT_EQ(DesfazerUmaLinha(linha), todos);
+}

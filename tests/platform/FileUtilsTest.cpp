@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "platform/FileUtils.h"
 #include "support/ProcessoFilho.h"
@@ -424,6 +426,8 @@ TEST(FileUtils, WalkAnyDepthWithBoundedDescriptorsStackAndMemory) {
     return "";
   }));
 
+  // Memory running out deep down (the decider raises bad_alloc) stops the walk there: every
+  // descriptor it opened is closed, and the report says where and why.
   BuildChain(dir.Path(), "e", 40);
   const size_t before = OpenDescriptors();
   const FolderHandle::Decider failDeep = [](const FolderHandle::Entry& e) {
@@ -432,8 +436,97 @@ TEST(FileUtils, WalkAnyDepthWithBoundedDescriptorsStackAndMemory) {
   };
   {
     const FolderHandle h = FolderHandle::Open(dir.Path(), false);
-    EXPECT_THROW(h.Walk(failDeep), std::bad_alloc);
+    const RemovalReport r = h.Walk(failDeep);
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_EQ(r.StoppedAt.size(), 61u);
+    EXPECT_EQ(r.StopReason, "memória insuficiente");
+    EXPECT_EQ(r.Removed, 0u);
+    EXPECT_FALSE(r.Complete());
   }
   EXPECT_EQ(OpenDescriptors(), before);
   EXPECT_TRUE(DeleteTree(dir.File("e")));
+}
+
+// A walk that stops part way counts exactly what it removed: the entries removed in a folder that
+// now stays (it was to go with its content) count each, a folder removed whole counts once; the
+// reason is the system's for a system error, else the exception's message.
+TEST(FileUtils, WalkStoppedPartWayCountsWhatItRemoved) {
+  TempDir dir;
+  const struct {
+    const char* stopAt;
+    std::exception_ptr error;
+    size_t removed;
+    const char* reason;
+  } cases[] = {
+      {"x/y/3.txt", std::make_exception_ptr(std::system_error(EROFS, std::generic_category())), 4,
+       "sistema de arquivos somente para leitura"},
+      {"z.txt", std::make_exception_ptr(std::runtime_error("falhou")), 2, "falhou"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stopAt);
+    std::filesystem::remove_all(dir.File("d"));
+    for (const char* f : {"a/1.txt", "x/1.txt", "x/2.txt", "x/w/0.txt", "x/y/3.txt", "x/y/4.txt", "z.txt"}) {
+      ForceDirectories(ExtractFileDir(dir.File(std::string("d/") + f)));
+      WriteFile(dir.File(std::string("d/") + f), "x");
+    }
+    const FolderHandle::Decider decide = [&c](const FolderHandle::Entry& e) {
+      if (e.RelativePath == c.stopAt) std::rethrow_exception(c.error);
+      return FolderHandle::Action::Remove;
+    };
+    const RemovalReport r = FolderHandle::Open(dir.File("d"), false).Walk(decide);
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_EQ(r.StoppedAt, c.stopAt);
+    EXPECT_EQ(r.StopReason, c.reason);
+    // a (whole), then x/1.txt, x/2.txt and x/w (whole) in x, which stays.
+    EXPECT_EQ(r.Removed, c.removed) << Describe(r);
+    EXPECT_FALSE(PathExists(dir.File("d/a")));
+    EXPECT_TRUE(PathExists(dir.File(std::string("d/") + c.stopAt)));
+  }
+}
+
+// Paths listed in a report are cut keeping their end, never within a character.
+TEST(FileUtils, PathTailKeepsTheEnd) {
+  const std::string longo = std::string(300, 'p') + "/fundo.txt";
+  const struct {
+    std::string path;
+    size_t max;
+    std::string tail;
+  } cases[] = {
+      {"a/b.txt", 7, "a/b.txt"},
+      {longo, 20, "\u2026" + std::string(7, 'p') + "/fundo.txt"},
+      {"ação/ção", 7, "\u2026ão"},  // the cut would fall inside "ç": the whole character goes
+      {std::string(10, '\x80') + "z", 9, "\u2026\x80\x80z"},  // not UTF-8: at most three bytes skipped
+  };
+  for (const auto& c : cases) {
+    const std::string t = PathTail(c.path, c.max);
+    EXPECT_EQ(t, c.tail) << c.path;
+    EXPECT_LE(t.size(), c.max);
+  }
+}
+
+// A folder's identity and those of the folders above it, found going up by ".." from its
+// descriptor: the same as the folders its path names, to the root; inside a chroot, to the root
+// of the chroot.
+TEST(FileUtils, FolderHandleAncestryGoesUpToTheRoot) {
+  TempDir dir;
+  ForceDirectories(dir.File("a/b"));
+  ::symlink(dir.File("a/b").c_str(), dir.File("link").c_str());
+  const auto identity = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return FileIdentity{st.st_dev, st.st_ino};
+  };
+  std::vector<FileIdentity> expected;
+  for (std::filesystem::path p = dir.File("a/b");; p = p.parent_path()) {
+    expected.push_back(identity(p.string()));
+    if (p == p.root_path()) break;
+  }
+  EXPECT_EQ(FolderHandle::Open(dir.File("link"), true).Ancestry(), expected);
+  EXPECT_TRUE(FolderHandle().Ancestry().empty());
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (::chroot(dir.Path().c_str()) != 0) return std::string("skip: chroot: ") + std::strerror(errno);
+    const std::vector<FileIdentity> chain = FolderHandle::Open("/a/b", false).Ancestry();
+    if (chain.size() != 3 || chain.back() != identity("/")) return "the chain does not end at the chroot's root";
+    return "";
+  }));
 }
