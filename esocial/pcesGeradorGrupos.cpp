@@ -1189,8 +1189,7 @@ void TeSocialEvento::GerarLocalTrabInterm(const TBrasil& pLocalTrabInterm) {
 void TeSocialEvento::GerarHorContratualContrato(const THorContratual& pHorContratual,
                                                 const TInfoCeletista& pInfoCeletista, TDateTime pDtDeslig) {
   const THorContratual& h = pHorContratual;
-  if (HorContratualEnviado(VersaoDF, pInfoCeletista, pDtDeslig,
-                           h.Informado, h.horario.Count() > 0))
+  if (HorContratualEnviado(VersaoDF, pInfoCeletista, pDtDeslig, h.Informado, h.horario.Count() > 0))
     GerarHorContratual(h);
   // The days of the schedule given where the layout has none (S-1.0), with or without the group;
   // so the description of the journey and the night work (S-1.0 only) and the description of the

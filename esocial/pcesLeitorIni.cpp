@@ -911,8 +911,8 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
   // is refused naming both keys.
   sec = "horContratual";
   c.HorContratual.Informado = SecaoComValor(sec);
-  if (HorContratualEnviado(FVersao, Celetista, DtDeslig,
-                           c.HorContratual.Informado, c.HorContratual.horario.Count() > 0)) {
+  if (HorContratualEnviado(FVersao, Celetista, DtDeslig, c.HorContratual.Informado,
+                           c.HorContratual.horario.Count() > 0)) {
     THorContratual& h = c.HorContratual;
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
     h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);

@@ -15,7 +15,6 @@ bool Em2xS2299(TVersaoeSocial v) { return v != veS01_00_00; }
 bool DataInformadaS2299(TDateTime d) { return std::trunc(d) > 0; }
 Variant DataS2299(TDateTime d) { return Variant::DataHora(d); }
 
-
 }  // namespace
 
 namespace pcesS2299 {

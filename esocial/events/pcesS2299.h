@@ -189,6 +189,9 @@ namespace pcesS2299 {
 // with such a reason is refused), written when given, or required.
 enum TGrupoDoMotivo { gmSemLugar, gmOpcional, gmObrigatorio };
 
+// The groups a termination's reason decides. Each reason is read as the writer writes it: a caller
+// passes the code without the blanks a file may give around it.
+//
 // The successor employer (sucessaoVinc), the reason read as a number (a text that is no number is
 // 0). 2.x: the successions 11, 12, 13, 25, 28, 29 and 30 take it, none requires it. S-1.0: "O (se
 // mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais casos)".
@@ -196,8 +199,6 @@ TGrupoDoMotivo SucessoraDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Ve
 inline bool MotivoComSucessora(const std::string& mtvDeslig, TVersaoeSocial Versao) {
   return SucessoraDoMotivo(mtvDeslig, Versao) != gmSemLugar;
 }
-// The reasons are read as the writer writes them: a caller passes the code without the blanks a
-// file may give around it.
 // The substitute holder of a domestic worker (transfTit), reason "34" as written: S-1.0 "O (se
 // mtvDeslig = [34]); N (nos demais casos)"; 2.x writes it for 34 when given.
 TGrupoDoMotivo TransfTitDoMotivo(const std::string& mtvDeslig, TVersaoeSocial Versao);

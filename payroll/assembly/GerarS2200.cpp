@@ -524,8 +524,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                 !r.HorContratualDscTpJorn.empty() || !r.HorContratualtmpParc.empty() ||
                 !r.HorContratualhorNoturno.empty() || !r.HorContratualdscJorn.empty();
   const bool comHorario =
-      HorContratualEnviado(Folha.Leiaute(), Celetista, DtDeslig,
-                           h.Informado, !r.ListaHorarios.empty());
+      HorContratualEnviado(Folha.Leiaute(), Celetista, DtDeslig, h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
   if (comHorario && r.HorContratualTpJornada.empty())
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,

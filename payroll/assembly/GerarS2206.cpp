@@ -119,8 +119,7 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
   // worker not under a schedule may go without.
   h.Informado = !r.qtdHrsSem.empty() || !r.tpJornada.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
                 !r.tmpParc.empty();
-  const bool comHorario = HorContratualEnviado(Versao, Celetista, 0,
-                                               h.Informado, !r.ListaHorarios.empty());
+  const bool comHorario = HorContratualEnviado(Versao, Celetista, 0, h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
   if (r.tpJornada.empty() && comHorario)
     ErroCampo("[horContratual] tpJornada", r.tpJornada,
