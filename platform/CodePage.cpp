@@ -87,8 +87,8 @@ namespace {
 // Characters that are not shown as themselves: controls, line breaks of their own, and marks that
 // change the order in which the text around them is shown.
 bool Invisible(char32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200E || cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) ||
-         (cp >= 0x2066 && cp <= 0x2069);
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 }  // namespace
 
@@ -109,6 +109,8 @@ std::string EscapeForOneLine(std::string_view text) {
     i += n;
     if (cp == '\\') {
       out += "\\\\";
+    } else if (cp == '"') {
+      out += "\\\"";
     } else if (cp == '\n') {
       out += "\\n";
     } else if (cp == '\r') {
@@ -127,6 +129,71 @@ std::string EscapeForOneLine(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string QuoteForOneLine(std::string_view name) { return '"' + EscapeForOneLine(name) + '"'; }
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The value of the `count` lowercase hex digits at i, or -1.
+long HexAt(std::string_view s, size_t i, size_t count) {
+  if (i + count > s.size()) return -1;
+  long v = 0;
+  for (size_t k = 0; k < count; ++k) {
+    const int d = HexDigit(s[i + k]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+}  // namespace
+
+bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name) {
+  if (pos >= line.size() || line[pos] != '"') return false;
+  std::string out;
+  for (size_t i = pos + 1; i < line.size();) {
+    const char c = line[i];
+    if (c == '"') {
+      name = std::move(out);
+      pos = i + 1;
+      return true;
+    }
+    if (c != '\\') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    if (i + 1 >= line.size()) return false;
+    const char e = line[i + 1];
+    i += 2;
+    if (e == '\\' || e == '"') {
+      out.push_back(e);
+    } else if (e == 'n') {
+      out.push_back('\n');
+    } else if (e == 'r') {
+      out.push_back('\r');
+    } else if (e == 't') {
+      out.push_back('\t');
+    } else if (e == 'x') {
+      const long v = HexAt(line, i, 2);
+      if (v < 0) return false;
+      out.push_back(static_cast<char>(v));
+      i += 2;
+    } else if (e == 'u') {
+      const long v = HexAt(line, i, 4);
+      if (v < 0) return false;
+      AppendUtf8(out, static_cast<char32_t>(v));
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return false;
 }
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {

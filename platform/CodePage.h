@@ -27,12 +27,20 @@ char32_t NextCodePoint(std::string_view s, size_t& i);
 void AppendUtf8(std::string& out, char32_t cp);
 
 // The text as one line of visible characters from which it can be told again: a backslash is
-// doubled; line feed, carriage return and tab become \n, \r and \t; any other control character
-// (C0 and DEL as \xNN, C1 as \uNNNN), the line and paragraph separators and the characters that
-// reorder text (bidirectional marks, embeddings, overrides and isolates, as \uNNNN); a byte that
-// starts no valid UTF-8 sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the result
-// is always valid UTF-8.
+// doubled and a double quote written \"; line feed, carriage return and tab become \n, \r and \t;
+// any other control character (C0 and DEL as \xNN, C1 as \uNNNN), the line and paragraph
+// separators and the characters that reorder text (the bidirectional marks U+200E, U+200F and
+// U+061C, embeddings, overrides and isolates, as \uNNNN); a byte that starts no valid UTF-8
+// sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the result is always valid
+// UTF-8. So a line made of such texts and of double quotes of its own has no double quote but its
+// own: a name put between them (QuoteForOneLine) is told apart from what surrounds it.
 std::string EscapeForOneLine(std::string_view text);
+// The name between double quotes, written as EscapeForOneLine gives it: "a \"b\"\n".
+std::string QuoteForOneLine(std::string_view name);
+// Reads back a name QuoteForOneLine wrote, starting at the double quote at pos: the name as it was
+// given (every escape undone), and pos just after the closing quote. False, name and pos left as
+// they were, when no quoted name starts at pos or it is not closed.
+bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name);
 
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -136,13 +136,14 @@ struct WalkFrame {
 
 void NoteLeft(RemovalReport& r, const std::string& rel, int err) {
   ++r.LeftCount;
-  if (r.Left.size() < RemovalReport::kMaxListed) r.Left.push_back({PathTail(rel, RemovalReport::kMaxPathLength), err});
+  if (r.Left.size() < RemovalReport::kMaxListed)
+    r.Left.push_back({PathTail(rel, RemovalReport::kMaxPathLength), err, rel.size() > RemovalReport::kMaxPathLength});
 }
 
 void NoteMountPoint(RemovalReport& r, const std::string& rel) {
   ++r.MountPointCount;
   if (r.MountPoints.size() < RemovalReport::kMaxListed)
-    r.MountPoints.push_back(PathTail(rel, RemovalReport::kMaxPathLength));
+    r.MountPoints.push_back({PathTail(rel, RemovalReport::kMaxPathLength), rel.size() > RemovalReport::kMaxPathLength});
 }
 
 // Why a walk stopped, as the user reads it.
@@ -211,6 +212,7 @@ private:
   void Stop(const std::exception& e) {
     report_.Stopped = true;
     report_.StoppedAt = PathTail(rel_, RemovalReport::kMaxPathLength);
+    report_.StoppedAtCut = rel_.size() > RemovalReport::kMaxPathLength;
     report_.StopReason = StopReasonOf(e);
     for (size_t k = frames_.size(); k-- > 1;) frames_[k - 1].removed += frames_[k].removed;
     if (!frames_.empty()) report_.Removed = frames_.front().removed;
@@ -442,6 +444,22 @@ std::atomic<unsigned> g_tempCounter{0};
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
+  return UserDatabaseHomeFolder();
+}
+
+std::vector<std::string> HomeFolders() {
+  std::vector<std::string> homes;
+  const auto add = [&homes](const std::string& home) {
+    struct stat st;
+    if (home.empty() || home.front() != kPathDelim || ::stat(home.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    if (std::find(homes.begin(), homes.end(), home) == homes.end()) homes.push_back(home);
+  };
+  if (const char* home = std::getenv("HOME"); home) add(home);
+  add(UserDatabaseHomeFolder());
+  return homes;
+}
+
+std::string UserDatabaseHomeFolder() {
   const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
   for (;;) {
@@ -671,7 +689,7 @@ bool DeleteTree(const std::string& path) {
                      (r.LeftCount > 1 ? " (e mais " + std::to_string(r.LeftCount - 1) + " itens)" : ""));
   }
   if (!r.MountPoints.empty())
-    throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), r.MountPoints.front()) +
+    throw EFileError("Não foi possível apagar \"" + JoinPath(ExtractFileDir(p), r.MountPoints.front().Path) +
                      "\": é um ponto de montagem de outro sistema de arquivos");
   if (PathExists(p)) ThrowFileError("Não foi possível apagar", p, EIO);
   return true;

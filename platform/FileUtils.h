@@ -72,9 +72,17 @@ bool DeleteTree(const std::string& path);
 // The user's home folder: HOME when it is set and not empty, else the home folder of the real user
 // in the system's user database; empty when neither gives one.
 std::string HomeFolder();
+// The home folder of the real user in the system's user database; empty when it gives none.
+std::string UserDatabaseHomeFolder();
+// The user's home folders, as a cleaning must never empty them: the folder HOME names and the one
+// the user database gives, each when it is an absolute path naming an existing folder (a HOME that
+// is relative, ".", or names nothing does not hide the user database's), both when they differ.
+// Empty when neither names one.
+std::vector<std::string> HomeFolders();
 
 // The path cut to at most `max` bytes keeping its end (the entry's own name): "…" and the last
-// bytes of it, never starting within a UTF-8 character. A path that fits is given whole.
+// bytes of it, never starting within a UTF-8 character. A path that fits is given whole: a path
+// was cut exactly when it is longer than `max`.
 std::string PathTail(std::string_view path, size_t max);
 
 // Called by a walk by descriptors with the path of each entry, relative to the folder the walk
@@ -84,10 +92,17 @@ using EntryHook = std::function<void(const std::string& relativePath)>;
 // What a removal by descriptors left behind, and why.
 // The paths a report lists are relative to the folder the walk started from ("a", "a/b.txt") and
 // cut to RemovalReport::kMaxPathLength bytes (PathTail), so that what a report holds stays bounded
-// however deep the walk went.
+// however deep the walk went; each says whether it was cut, so that the cut mark "…" it then
+// starts with is told apart from a name's own characters.
+struct ListedPath {
+  std::string Path;
+  bool Cut = false;  // Path is PathTail's end of a longer path: its first character is the cut mark
+  friend bool operator==(const ListedPath&, const ListedPath&) = default;
+};
 struct EntryLeft {
   std::string Path;
-  int Error = 0;  // the system's reason (EACCES, EPERM, EROFS, EBUSY, EMFILE ...)
+  int Error = 0;     // the system's reason (EACCES, EPERM, EROFS, EBUSY, EMFILE ...)
+  bool Cut = false;  // as ListedPath::Cut
 };
 struct RemovalReport {
   // How many entries the walk removed: a folder removed with its content counts once, and the
@@ -101,12 +116,13 @@ struct RemovalReport {
   std::vector<EntryLeft> Left;
   // Entries where another file system is mounted: never walked nor removed; the first kMaxListed.
   size_t MountPointCount = 0;
-  std::vector<std::string> MountPoints;
+  std::vector<ListedPath> MountPoints;
   // The walk stopped part way (the decider or the hook raised, or memory ran out): the entry it was
   // at and why (the system's reason for a system error, "memória insuficiente" for memory, else the
   // exception's message). What it removed before is counted above; the rest stays as it was.
   bool Stopped = false;
   std::string StoppedAt;
+  bool StoppedAtCut = false;  // as ListedPath::Cut
   std::string StopReason;
   static constexpr size_t kMaxListed = 100;
   static constexpr size_t kMaxPathLength = 200;

@@ -1,5 +1,6 @@
 #include "payroll/assembly/PurgaEventos.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <typeinfo>
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
@@ -39,14 +41,6 @@ fs::path Canonica(const std::string& Pasta) {
   fs::path p = fs::weakly_canonical(platform::ExcludeTrailingPathDelimiter(Trim(Pasta)), ec);
   if (ec) return {};
   return p.has_filename() || p == p.root_path() ? p : p.parent_path();
-}
-
-bool TemSchemas(const std::string& Pasta) {
-  for (const std::string& nome : platform::ListFiles(Pasta, "*")) {
-    const std::string minusculo = LowerCase(nome);
-    if (minusculo.size() > 4 && minusculo.compare(minusculo.size() - 4, 4, ".xsd") == 0) return true;
-  }
-  return false;
 }
 
 // What an emptying keeps: the paths to keep as the file system resolves them (a folder among them
@@ -85,6 +79,19 @@ fs::path Percorrer(const fs::path& caminho, TGuardados& g, int profundidade = 0)
     }
   }
   return atual;
+}
+
+// A path of a report as the Log shows it: between double quotes (platform::QuoteForOneLine), the
+// cut mark of a path cut to a readable length before them, never inside; "." the folder itself.
+std::string CaminhoNoLog(const std::string& Caminho, bool Cortado) {
+  if (Caminho.empty()) return ".";  // never an entry's name
+  static constexpr std::string_view kCorte = "\u2026";
+  constexpr size_t kMax = platform::RemovalReport::kMaxPathLength;
+  if (Cortado && Caminho.compare(0, kCorte.size(), kCorte) == 0)
+    return std::string(kCorte) + platform::QuoteForOneLine(std::string_view(Caminho).substr(kCorte.size()));
+  if (Caminho.size() > kMax)
+    return std::string(kCorte) + platform::QuoteForOneLine(platform::PathTail(Caminho, kMax).substr(kCorte.size()));
+  return platform::QuoteForOneLine(Caminho);
 }
 
 std::function<void(const std::string&)>& Gancho() {
@@ -140,9 +147,11 @@ std::vector<TIdentidade> IdentidadesDaProtegida(const std::string& protegida, bo
 
 // Why the folder open as Pasta must never be cleaned, empty when it may be. It is compared by
 // identity (device and inode: a bind mount of a protected folder is that folder) with the root and
-// each protected folder. ComConteudo: the folder would lose everything under it, so a folder above
+// each protected folder, the user's home folder as HOME names it and as the user database gives it
+// (platform::HomeFolders). ComConteudo: the folder would lose everything under it, so a folder above
 // a protected one is refused too (the folders above a protected one are found going up from it by
-// "..", never by the names of its path); otherwise only the folder itself counts.
+// "..", never by the names of its path); otherwise only the folder itself counts. A name in the
+// reason is written as the Log shows it (platform::QuoteForOneLine).
 std::string MotivoDaRecusa(const platform::FolderHandle& Pasta, const TPastasProtegidas& p, bool ComConteudo) {
   TIdentidade alvo;
   if (!Pasta.Identity(alvo)) return platform::SysErrorMessage(errno);
@@ -162,16 +171,37 @@ std::string MotivoDaRecusa(const platform::FolderHandle& Pasta, const TPastasPro
     if (r == 1) return "contém a pasta do programa";
   }
   if (!p.ArquivoConfiguracao.empty() && relacao(platform::ExtractFileDir(p.ArquivoConfiguracao)) >= 0)
-    return "contém o arquivo de configuração " + platform::ExtractFileName(p.ArquivoConfiguracao);
+    return "contém o arquivo de configuração " + platform::QuoteForOneLine(platform::ExtractFileName(p.ArquivoConfiguracao));
   if (!Trim(p.PastaSchemas).empty()) {
     const int r = relacao(p.PastaSchemas);
     if (r == 0) return "contém os schemas (arquivos .xsd)";
     if (r == 1) return "contém a pasta dos schemas";
   }
-  if (const std::string home = platform::HomeFolder(); !home.empty()) {
+  for (const std::string& home : platform::HomeFolders()) {
     const int r = relacao(home);
     if (r == 0) return "é a pasta pessoal do usuário";
     if (r == 1) return "contém a pasta pessoal do usuário";
+  }
+  return "";
+}
+
+// Why the folder open as Pasta must never be purged of event files, empty when it may be: only the
+// files directly inside it go, so it is refused when it is itself the root or a protected folder
+// (MotivoDaRecusa), or holds the settings file or schema files, each looked at in the folder opened.
+std::string MotivoDaRecusaDaPurga(const platform::FolderHandle& Pasta, const TPastasProtegidas& p) {
+  if (std::string motivo = MotivoDaRecusa(Pasta, p, false); !motivo.empty()) return motivo;
+  const int fd = Pasta.Descriptor();
+  struct stat st;
+  if (!p.ArquivoConfiguracao.empty()) {
+    const std::string nome = platform::ExtractFileName(p.ArquivoConfiguracao);
+    if (!nome.empty() && ::fstatat(fd, nome.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
+      return "contém o arquivo de configuração " + platform::QuoteForOneLine(nome);
+  }
+  for (const std::string& nome : Pasta.Names()) {
+    const std::string minusculo = LowerCase(nome);
+    if (minusculo.size() > 4 && minusculo.compare(minusculo.size() - 4, 4, ".xsd") == 0 &&
+        ::fstatat(fd, nome.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
+      return "contém os schemas (arquivos .xsd)";
   }
   return "";
 }
@@ -215,7 +245,8 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
       if (const std::string motivo = MotivoDaRecusa(docs, Protegidas, true); !motivo.empty()) {
         std::error_code ec;
         const bool link = fs::is_symlink(fs::symlink_status(nome, ec));
-        r.Recusa = "A pasta " + nome + (link ? " (que leva a " + aberta + ")" : "") +
+        r.Recusa = "A pasta " + platform::QuoteForOneLine(nome) +
+                   (link ? " (que leva a " + platform::QuoteForOneLine(aberta) + ")" : "") +
                    " não pode ser esvaziada: " + motivo;
         return r;
       }
@@ -277,7 +308,7 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
         antes = docs.Walk(ver);
       }
       if (antes.Stopped) {
-        r.Parada = TNaoRemovido{antes.StoppedAt, antes.StopReason};
+        r.Parada = TNaoRemovido{antes.StoppedAt, antes.StopReason, antes.StoppedAtCut};
       } else {
         const platform::FolderHandle::Decider decidir = [&d](const platform::FolderHandle::Entry& e) {
           const TIdentidade eid{e.Device, e.Inode};
@@ -292,11 +323,11 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
         const platform::RemovalReport feito = docs.Walk(decidir, aviso);
         r.Removidos = static_cast<int>(feito.Removed);
         r.NaoRemovidos = static_cast<int>(feito.LeftCount);
-        if (feito.Stopped) r.Parada = TNaoRemovido{feito.StoppedAt, feito.StopReason};
+        if (feito.Stopped) r.Parada = TNaoRemovido{feito.StoppedAt, feito.StopReason, feito.StoppedAtCut};
         for (const platform::EntryLeft& e : feito.Left)
-          r.Detalhes.push_back({e.Path, platform::SysErrorMessage(e.Error)});
+          r.Detalhes.push_back({e.Path, platform::SysErrorMessage(e.Error), e.Cut});
         r.PontosDeMontagem = static_cast<int>(feito.MountPointCount);
-        r.PastasMontadas = feito.MountPoints;
+        for (const platform::ListedPath& m : feito.MountPoints) r.PastasMontadas.push_back({m.Path, m.Cut});
       }
     }
   } catch (const std::bad_alloc&) {
@@ -312,40 +343,44 @@ TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::
 }
 
 std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R) {
-  // Every line is one line whatever the names in it: each is written escaped, and the paths of
-  // what stayed are cut to a readable length.
+  // Every line is one line whatever the names in it, and reads back to them: each name is written
+  // between double quotes as the Log shows it (platform::QuoteForOneLine: no double quote of a name
+  // is left bare), the program's own texts escaped the same way; a path cut to a readable length has
+  // its cut mark before the quotes, never inside them.
   std::vector<std::string> linhas;
-  const auto linha = [&linhas](const std::string& texto) { linhas.push_back(platform::EscapeForOneLine(texto)); };
-  const auto caminho = [](const std::string& c) {
-    return c.empty() ? std::string(".") : platform::PathTail(c, platform::RemovalReport::kMaxPathLength);
-  };
+  const auto texto = [](const std::string& t) { return platform::EscapeForOneLine(t); };
+  const auto caminho = CaminhoNoLog;
   if (!R.Recusa.empty()) {
-    linha(R.Recusa + "; nada foi removido");
+    linhas.push_back(R.Recusa + "; nada foi removido");
     return linhas;
   }
-  const std::string inicio = "Limpeza da pasta " + Pasta + ": ";
+  const std::string inicio = "Limpeza da pasta " + platform::QuoteForOneLine(Pasta) + ": ";
   if (R.Mantida) {
-    linha(inicio + "a pasta está entre os caminhos a manter; nada foi removido");
+    linhas.push_back(inicio + "a pasta está entre os caminhos a manter; nada foi removido");
     return linhas;
   }
-  for (const std::string& m : R.PastasMontadas)
-    linha(inicio + caminho(m) + " é um ponto de montagem de outro sistema de arquivos e ficou como está");
+  for (const TCaminhoListado& m : R.PastasMontadas)
+    linhas.push_back(inicio + caminho(m.Caminho, m.Cortado) +
+                     " é um ponto de montagem de outro sistema de arquivos e ficou como está");
   if (R.PontosDeMontagem > static_cast<int>(R.PastasMontadas.size()))
-    linha(inicio + "e mais " + std::to_string(R.PontosDeMontagem - R.PastasMontadas.size()) +
-          " pontos de montagem ficaram como estão");
+    linhas.push_back(inicio + "e mais " + std::to_string(R.PontosDeMontagem - R.PastasMontadas.size()) +
+                     " pontos de montagem ficaram como estão");
   if (R.Removidos == 0 && R.NaoRemovidos == 0 && !R.Parada) return linhas;
   std::string l = inicio + std::to_string(R.Removidos) + (R.Removidos == 1 ? " item removido" : " itens removidos");
-  if (R.Parada) l += ", interrompida em " + caminho(R.Parada->Caminho) + " (" + R.Parada->Motivo + ")";
-  if (R.NaoRemovidos > 0) {
-    constexpr size_t kNoLog = 10;
-    l += ", " + std::to_string(R.NaoRemovidos) + (R.NaoRemovidos == 1 ? " não removido: " : " não removidos: ");
-    for (size_t i = 0; i < R.Detalhes.size() && i < kNoLog; ++i)
-      l += (i ? "; " : "") + caminho(R.Detalhes[i].Caminho) + " (" + R.Detalhes[i].Motivo + ")";
-    const size_t listados = std::min(R.Detalhes.size(), kNoLog);
-    if (static_cast<size_t>(R.NaoRemovidos) > listados)
-      l += "; e mais " + std::to_string(R.NaoRemovidos - listados);
+  if (R.Parada)
+    l += ", interrompida em " + caminho(R.Parada->Caminho, R.Parada->Cortado) + " (" + texto(R.Parada->Motivo) + ")";
+  // The count shown is the entries listed and "e mais" those not listed.
+  constexpr size_t kNoLog = 10;
+  const size_t listados = std::min(R.Detalhes.size(), kNoLog);
+  const size_t total = std::max(static_cast<size_t>(std::max(R.NaoRemovidos, 0)), listados);
+  if (total > 0) {
+    l += ", " + std::to_string(total) + (total == 1 ? " não removido: " : " não removidos: ");
+    for (size_t i = 0; i < listados; ++i)
+      l += (i ? "; " : "") + caminho(R.Detalhes[i].Caminho, R.Detalhes[i].Cortado) + " (" +
+           texto(R.Detalhes[i].Motivo) + ")";
+    if (total > listados) l += (listados ? "; e mais " : "e mais ") + std::to_string(total - listados);
   }
-  linha(l);
+  linhas.push_back(l);
   return linhas;
 }
 
@@ -394,22 +429,12 @@ TPastasProtegidas PastasProtegidasDoPrograma(const TROZodIvavuv& Componente) {
 }
 
 void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas) {
-  const auto recusar = [&](const std::string& motivo) {
-    throw Exception("A pasta de arquivos " + Pasta + " não pode ser limpa: " + motivo);
-  };
   if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
-  const fs::path pasta = Canonica(Pasta);
-  if (pasta.empty()) recusar("o caminho não pode ser resolvido");
-  // Only the files directly inside go: the folder itself counts, and the files it holds. A folder
-  // that does not exist holds nothing to lose.
-  if (const platform::FolderHandle h = platform::FolderHandle::Open(pasta.string(), true); h.IsOpen())
-    if (const std::string motivo = MotivoDaRecusa(h, Protegidas, false); !motivo.empty()) recusar(motivo);
-  const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
-  if (!Protegidas.ArquivoConfiguracao.empty()) {
-    const std::string nomeConfiguracao = platform::ExtractFileName(Protegidas.ArquivoConfiguracao);
-    if (platform::FileExists(dir + nomeConfiguracao)) recusar("contém o arquivo de configuração " + nomeConfiguracao);
-  }
-  if (TemSchemas(dir)) recusar("contém os schemas (arquivos .xsd)");
+  // A folder that cannot be opened (it does not exist yet) holds nothing to lose.
+  const platform::FolderHandle h = platform::FolderHandle::Open(platform::ExcludeTrailingPathDelimiter(Trim(Pasta)), true);
+  if (!h.IsOpen()) return;
+  if (const std::string motivo = MotivoDaRecusaDaPurga(h, Protegidas); !motivo.empty())
+    throw Exception("A pasta de arquivos " + platform::QuoteForOneLine(Pasta) + " não pode ser limpa: " + motivo);
 }
 
 std::string EmpregadorDoArquivo(const std::string& DigitosId) {
@@ -420,27 +445,69 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId) {
 
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter) {
-  ConferirPastaDeEventos(Pasta, Protegidas);
-  const fs::path pasta = Canonica(Pasta);
-  const std::string dir = platform::IncludeTrailingPathDelimiter(pasta.string());
-  struct stat st;
-  if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
-  int removidos = 0;
-  for (const platform::FileEntry& e : platform::ListFolder(dir)) {
-    if (e.IsDirectory || !EhArquivoDeEvento(e.Name) || Manter.count(e.Name)) continue;
+  using Acao = platform::FolderHandle::Action;
+  using Tipo = platform::FolderHandle::Kind;
+  if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
+  const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
+  const std::string pastaNoLog = platform::QuoteForOneLine(Pasta);
+  // The folder is opened once, and everything is decided and done on what was opened: its path is
+  // never resolved again, so a folder swapped meanwhile for a link never changes what is purged.
+  const platform::FolderHandle pasta = platform::FolderHandle::Open(nome, true);
+  if (!pasta.IsOpen()) {
+    const int erro = errno;
+    if (erro == ENOENT || erro == ENOTDIR) return 0;
+    throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorMessage(erro));
+  }
+  if (Gancho()) Gancho()(nome);
+  const auto recusar = [&](const std::string& motivo) {
+    throw Exception("A pasta de arquivos " + pastaNoLog + " não pode ser limpa: " + motivo);
+  };
+  if (const std::string motivo = MotivoDaRecusaDaPurga(pasta, Protegidas); !motivo.empty()) recusar(motivo);
+  // The folder opened is the one the files to keep were saved to: each is there, a file of its own.
+  // A folder without them is another one (the path made to lead elsewhere since they were saved).
+  for (const std::string& m : Manter) {
+    struct stat st;
+    if (m.find('/') != std::string::npos || ::fstatat(pasta.Descriptor(), m.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+      recusar("não contém o arquivo desta rodada " + platform::QuoteForOneLine(m));
+  }
+  // Only the entries directly inside: an event file of the employers given (a link is removed itself,
+  // never followed), never a sub-folder; an entry gone meanwhile is skipped, one whose kind changed is
+  // looked at again.
+  const platform::FolderHandle::Decider decidir = [&](const platform::FolderHandle::Entry& e) {
+    if (e.What == Tipo::Folder || !EhArquivoDeEvento(e.Name) || Manter.count(e.Name)) return Acao::Keep;
     // The digits of the Id go up to the "-" before the event code; the employer's 15 open them and
     // the date-time and sequence follow.
     const std::string digitos = e.Name.substr(0, e.Name.find('-'));
     const std::string empregador = EmpregadorDoArquivo(digitos);
-    if (empregador.empty() || digitos.size() == empregador.size() || !Empregadores.count(empregador)) continue;
-    const std::string caminho = dir + e.Name;
-    if (::lstat(caminho.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
-    // A link is removed itself, never followed.
-    if (::unlink(caminho.c_str()) != 0)
-      throw Exception("Não foi possível apagar o arquivo de evento " + caminho + ": " + std::strerror(errno));
-    ++removidos;
+    if (empregador.empty() || digitos.size() == empregador.size() || !Empregadores.count(empregador)) return Acao::Keep;
+    return Acao::Remove;
+  };
+  std::string aberta = pasta.PathNow();
+  if (aberta.empty()) aberta = Canonica(nome).string();
+  const platform::EntryHook aviso = [&aberta](const std::string& relativo) {
+    if (Gancho()) Gancho()(aberta + "/" + relativo);
+  };
+  // Another file system mounted on an entry (a sub-folder, most often) is never walked nor removed,
+  // and is no failure: the purge never goes into sub-folders.
+  const platform::RemovalReport feito = pasta.Walk(decidir, aviso);
+  if (!feito.Stopped && feito.LeftCount == 0) return static_cast<int>(feito.Removed);
+  // What stayed, each name as the Log shows it.
+  std::string falha = "Não foi possível limpar a pasta de arquivos " + pastaNoLog + " (" + std::to_string(feito.Removed) +
+                      (feito.Removed == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos");
+  if (feito.Stopped)
+    falha += ", interrompida em " + CaminhoNoLog(feito.StoppedAt, feito.StoppedAtCut) + " (" +
+             platform::EscapeForOneLine(feito.StopReason) + ")";
+  if (feito.LeftCount > 0) {
+    falha += ", " + std::to_string(feito.LeftCount) + (feito.LeftCount == 1 ? " não removido: " : " não removidos: ");
+    constexpr size_t kListados = 10;
+    size_t i = 0;
+    for (; i < feito.Left.size() && i < kListados; ++i)
+      falha += (i ? "; " : "") + CaminhoNoLog(feito.Left[i].Path, feito.Left[i].Cut) + " (" +
+               platform::SysErrorMessage(feito.Left[i].Error) + ")";
+    if (feito.LeftCount > i) falha += (i ? "; e mais " : "e mais ") + std::to_string(feito.LeftCount - i);
   }
-  return removidos;
+  throw Exception(falha + ")");
 }
 
 std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela) {
@@ -483,11 +550,14 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
   for (const std::string& pasta : pastas) {
     try {
       const int removidos = LimparArquivosDeEventos(pasta, protegidas, empregadores, salvos[pasta]);
-      Janela.AdicionarLog("Limpeza da pasta " + pasta + ": " + std::to_string(removidos) +
+      Janela.AdicionarLog("Limpeza da pasta " + platform::QuoteForOneLine(pasta) + ": " + std::to_string(removidos) +
                           (removidos == 1 ? " arquivo de evento anterior removido" : " arquivos de eventos anteriores removidos"));
     } catch (const std::exception& e) {
-      Janela.AdicionarLog("Erro na limpeza da pasta " + pasta + " (os eventos desta rodada foram gravados): " +
-                          e.what());
+      // The purge's own messages are one line already, each name in them as the Log shows it.
+      const bool propria = typeid(e) == typeid(Exception);
+      Janela.AdicionarLog("Erro na limpeza da pasta " + platform::QuoteForOneLine(pasta) +
+                          " (os eventos desta rodada foram gravados): " +
+                          (propria ? std::string(e.what()) : platform::EscapeForOneLine(e.what())));
     }
   }
   if (!pastas.empty()) Janela.SetTexto("edtPath50Evento", pastas.front());

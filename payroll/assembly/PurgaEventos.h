@@ -21,8 +21,8 @@ class TROZodIvavuv;
 bool EhArquivoDeEvento(const std::string& NomeArquivo);
 
 // What a purge must never clean: the program's folder, the folder holding the settings file, the
-// schema folder (and any folder with schema files), the user's home folder (platform::HomeFolder:
-// HOME, else the user database's) and the root.
+// schema folder (and any folder with schema files), the user's home folder (platform::HomeFolders:
+// as HOME names it and as the user database gives it, both when they differ) and the root.
 struct TPastasProtegidas {
   std::string PastaPrograma;        // the program's folder
   std::string ArquivoConfiguracao;  // the settings file (program file + ".ini")
@@ -33,8 +33,10 @@ struct TPastasProtegidas {
 // folder.
 TPastasProtegidas PastasProtegidasDoPrograma(const TROZodIvavuv& Componente);
 
-// Refuses a folder a purge must never clean: raises Exception "A pasta de arquivos <folder> não
-// pode ser limpa: <reason>"; an empty name raises too.
+// Refuses a folder a purge must never clean, as it is now (the folder the path names, opened and
+// compared by identity as LimparArquivosDeEventos does): raises Exception "A pasta de arquivos
+// "<folder>" não pode ser limpa: <reason>", the names written as the Log shows them
+// (platform::QuoteForOneLine); an empty name raises too. A folder that does not exist (yet) passes.
 void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas);
 
 // The 15 digits that open the event files of one employer, as the event's Id carries them after
@@ -43,29 +45,47 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId);
 
 // Removes, directly inside the folder, the event files (EhArquivoDeEvento) of the employers given
 // (their names start with one of those 15-digit openings and carry more digits after it) whose
-// names are not among Manter; returns how many. Files of other names, of other employers or
-// without an employer's digits, and sub-folders, stay. A folder that does not exist gives 0. A
-// refused folder (ConferirPastaDeEventos) raises and nothing is removed; a file that cannot be
-// removed raises Exception naming it (the files removed before it stay removed).
+// names are not among Manter (the names of the files the run just saved there); returns how many.
+// Files of other names, of other employers or without an employer's digits, and sub-folders, stay;
+// a link is removed itself, never followed. The folder is opened once and everything is decided and
+// done on what was opened, as EsvaziarPastaExceto does: its path is never resolved again, it is
+// listed from its descriptor and each file is removed by its name in it, so another program that
+// swaps the folder for a link meanwhile never changes where files go. A folder that does not exist
+// gives 0. Refused before anything is removed, raising Exception "A pasta de arquivos "<folder>"
+// não pode ser limpa: <reason>": the folder opened is the root, the program's folder, the settings
+// file's folder, the schema folder or the user's home folder (compared by identity, as
+// EsvaziarPastaExceto compares them), holds the settings file or schema files, or lacks one of the
+// files of Manter (a file of its own in it): a folder without them is not the one they were saved
+// to. A file gone meanwhile is skipped; an entry where another file system is mounted is left as
+// it is. What could not be removed raises Exception naming each entry with its reason and telling
+// how many went (they stay removed). Every name in a message is written as the Log shows it
+// (platform::QuoteForOneLine): a message is one line that reads back to its names.
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
                             const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
 
 // What an emptying of Docs did: the refusal, or what went and what stayed.
 // Paths are relative to the folder emptied and cut to a readable length, their end kept
-// (platform::RemovalReport::kMaxPathLength).
+// (platform::RemovalReport::kMaxPathLength): a path cut says so, its first character then being
+// the cut mark "…", not a name's.
 struct TNaoRemovido {
   std::string Caminho;  // "sub/a.txt"; empty: the folder itself
   std::string Motivo;   // the system's reason in Portuguese (platform::SysErrorMessage)
+  bool Cortado = false;  // Caminho is the end of a longer path (platform::ListedPath::Cut)
+};
+struct TCaminhoListado {
+  std::string Caminho;
+  bool Cortado = false;
 };
 struct TResultadoEsvaziamento {
-  // Why nothing was removed: the whole refusal message, naming the folder and the reason. Empty
-  // when the folder was walked.
+  // Why nothing was removed: the whole refusal message, naming the folder and the reason, written
+  // as the Log shows it (each name between double quotes, platform::QuoteForOneLine). Empty when
+  // the folder was walked.
   std::string Recusa;
   int Removidos = 0;     // entries removed (a folder removed with its content counts once)
   int NaoRemovidos = 0;  // entries that should have gone and stay
   std::vector<TNaoRemovido> Detalhes;          // the first of them (platform::RemovalReport::kMaxListed)
   int PontosDeMontagem = 0;                    // other file systems mounted inside, left as they are
-  std::vector<std::string> PastasMontadas;     // the first of them
+  std::vector<TCaminhoListado> PastasMontadas;  // the first of them
   bool Mantida = false;  // the folder is itself a path to keep, or lies in one: nothing was removed
   // The emptying stopped part way (memory ran out, or another failure): the entry where, and why.
   // What it removed before is counted in Removidos; what it had not reached stays.
@@ -85,11 +105,12 @@ struct TResultadoEsvaziamento {
 // (Docs kept on another disk) stays a link, and the folder it names is emptied by the same rule.
 // The folder is opened once, and everything is decided on what was opened: its path is never
 // resolved again, so another program that swaps the folder for a link meanwhile never changes what
-// is emptied. Refused before anything is removed (Recusa: "A pasta <Pasta> não pode ser
-// esvaziada: <reason>", with the folder a link leads to after Pasta): the folder opened is the
-// root, or is or holds the user's home folder, the program's folder, the settings file's folder
-// or the schema folder (Protegidas), compared by identity (device and inode) with each of them and
-// with every folder above it; a Docs link to any other folder is emptied. The folder opened being
+// is emptied. Refused before anything is removed (Recusa: "A pasta "<Pasta>" não pode ser
+// esvaziada: <reason>", with "(que leva a "<folder>")" after Pasta when it is a link): the folder
+// opened is the root, or is or holds the user's home folder (as HOME names it and as the user
+// database gives it), the program's folder, the settings file's folder or the schema folder
+// (Protegidas), compared by identity (device and inode) with each of them and with every folder
+// above it; a Docs link to any other folder is emptied. The folder opened being
 // itself a path to keep, or lying in one, nothing goes (Mantida). The walk holds each folder by
 // its descriptor (platform::FolderHandle::Walk): it never goes through a link, never leaves the
 // folder's file system (a mount point inside is left and listed), walks any depth with a bounded
@@ -99,17 +120,22 @@ struct TResultadoEsvaziamento {
 TResultadoEsvaziamento EsvaziarPastaExceto(const std::string& Pasta, const std::vector<std::string>& Manter,
                                            const TPastasProtegidas& Protegidas);
 // The Log lines that tell the user what an emptying of the folder did: the refusal and "; nada foi
-// removido"; "Limpeza da pasta <Pasta>: a pasta está entre os caminhos a manter; nada foi
-// removido"; one line per mount point left; "Limpeza da pasta <Pasta>: N itens removidos" followed,
-// when the emptying stopped part way, by ", interrompida em <path> (<reason>)" and, when anything
-// stayed, by ", M não removidos: <path> (<reason>); ..." (the first ten, then "e mais K"). No line
-// when nothing was there to remove. Each line is one line whatever the names in it: written as
-// platform::EscapeForOneLine gives it, the paths cut to a readable length.
+// removido"; "Limpeza da pasta "<Pasta>": a pasta está entre os caminhos a manter; nada foi
+// removido"; one line per mount point left; "Limpeza da pasta "<Pasta>": N itens removidos"
+// followed, when the emptying stopped part way, by ", interrompida em <path> (<reason>)" and, when
+// anything stayed, by ", M não removidos: <path> (<reason>); ..." (the first ten, then "e mais K":
+// M is always the entries listed and K). No line when nothing was there to remove. Each line is one
+// line whatever the names in it, and reads back to exactly the names it lists: every name (the
+// folder, each path) is written between double quotes as platform::QuoteForOneLine gives it (no
+// double quote of a name, nor of the program's texts, is left bare: platform::EscapeForOneLine),
+// "." stands for the folder itself, and a path cut to a readable length has its cut mark "…" before
+// the quotes (…"end/of/the/path"), never inside them.
 std::vector<std::string> LinhasDoLogDaLimpeza(const std::string& Pasta, const TResultadoEsvaziamento& R);
-// For the tests: a function EsvaziarPastaExceto calls with the folder as named (Pasta without its
-// final "/") once it is opened and before anything is decided, then, during the walk, with each
-// entry (the folder opened, "/", the entry's path in it) after it was looked at and before it is
-// removed or entered; an empty function takes it away. What it raises stops the emptying there.
+// For the tests: a function EsvaziarPastaExceto and LimparArquivosDeEventos call with the folder as
+// named (Pasta without its final "/") once it is opened and before anything is decided, then, during
+// the walk, with each entry (the folder opened, "/", the entry's path in it) after it was looked at
+// and before it is removed or entered; an empty function takes it away. What it raises stops the
+// emptying or the purge there.
 void DefinirGanchoEsvaziarPasta(std::function<void(const std::string& Entrada)> Gancho);
 
 // What an emptying of Docs keeps around the files of a run or a lot: the files themselves and the
@@ -126,7 +152,10 @@ std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>
 // files just saved (IJanelaFolha::LimparPastaDocs with those files: the window decides what else
 // stays, and when the run goes on to a send it empties Docs only after that send); then, from each
 // folder the files went to, the older event files of the employers of this run are removed
-// (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many.
+// (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many ("Limpeza da
+// pasta "<folder>": N arquivos de eventos anteriores removidos"), or why the purge failed ("Erro na
+// limpeza da pasta "<folder>" (os eventos desta rodada foram gravados): <message>"), each name
+// between double quotes as platform::QuoteForOneLine gives it.
 // edtPath50Evento shows the folder of the files (the component's eSocial folder of now when none
 // was saved). Returns the paths of the files saved, in the order they were saved.
 std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela);

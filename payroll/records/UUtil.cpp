@@ -141,8 +141,8 @@ bool LimpaPasta(const std::string& Pasta) {
   const std::string t = Trim(Pasta);
   if (t.empty()) throw Exception("LimpaPasta: pasta não informada");
   if (MesmaPasta(t, "/")) throw Exception("LimpaPasta: a raiz do sistema de arquivos não pode ser limpa: " + t);
-  if (const std::string home = platform::HomeFolder(); !home.empty() && MesmaPasta(t, home))
-    throw Exception("LimpaPasta: a pasta pessoal do usuário não pode ser limpa: " + t);
+  for (const std::string& home : platform::HomeFolders())
+    if (MesmaPasta(t, home)) throw Exception("LimpaPasta: a pasta pessoal do usuário não pode ser limpa: " + t);
   const std::string pasta = platform::IncludeTrailingPathDelimiter(t);
   struct stat st;
   if (::lstat(platform::ExcludeTrailingPathDelimiter(pasta).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))

@@ -30,5 +30,6 @@ bool VariantEhInteiro(const Variant& Valor);
 TDateTime SomaAnos(TDateTime Data, int Anos);
 // Deletes every file of the folder tree (read-only ones too) and keeps the folders; symbolic links
 // are removed, never followed. False when the folder does not exist. An empty path, the root of
-// the file system or the user's home folder raises Exception and nothing is deleted.
+// the file system or the user's home folder (as HOME names it and as the user database gives it:
+// platform::HomeFolders) raises Exception and nothing is deleted.
 bool LimpaPasta(const std::string& Pasta);

@@ -390,7 +390,7 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAs
   EXPECT_EQ(j.edtPath50Evento->text().toStdString(), pastaHoje);
   for (const std::string& a : antigos) EXPECT_FALSE(platform::FileExists(a)) << a;
   for (const std::string& a : alheios) EXPECT_EQ(testing_support::ReadFile(a), "do usuário") << a;
-  EXPECT_NE(Log().find("Limpeza da pasta " + pastaHoje + ": 2 arquivos de eventos anteriores removidos"),
+  EXPECT_NE(Log().find("Limpeza da pasta \"" + pastaHoje + "\": 2 arquivos de eventos anteriores removidos"),
             std::string::npos)
       << Log();
   const auto pedidos = Servidor->Pedidos();
@@ -406,7 +406,7 @@ TEST_F(JanelaComandos, GerarEEnviarEmDuasEtapasPurgaSoOsEventosAntigosDepoisDeAs
   UsarConstrutorS1000(3);
   j.btnGeradoCarregadorEnvio->click();
   EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
-  EXPECT_NE(Log().find("Limpeza da pasta " + pastaHoje + ": 3 arquivos de eventos anteriores removidos"),
+  EXPECT_NE(Log().find("Limpeza da pasta \"" + pastaHoje + "\": 3 arquivos de eventos anteriores removidos"),
             std::string::npos);
   ASSERT_EQ(Servidor->Pedidos().size(), 2u);
   EXPECT_EQ(Contar(Servidor->Pedidos()[1].documento, "<evento "), 3);
@@ -429,7 +429,10 @@ TEST_F(JanelaComandos, PurgaQueFalhaDepoisDeGravarNaoDesfazARodada) {
   j.btnGeradoCarregadorEnvio->click();
   std::system(("chattr -i '" + preso + "' 2>/dev/null").c_str());
   EXPECT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
-  EXPECT_NE(Log().find("Erro na limpeza da pasta " + pastaHoje + " (os eventos desta rodada foram gravados)"),
+  EXPECT_NE(Log().find("Erro na limpeza da pasta \"" + pastaHoje + "\" (os eventos desta rodada foram gravados): "
+                       "Não foi possível limpar a pasta de arquivos \"" + pastaHoje +
+                       "\" (0 arquivos de eventos anteriores removidos, 1 não removido: \"" +
+                       platform::ExtractFileName(preso) + "\" (permissão negada))"),
             std::string::npos)
       << Log();
   ASSERT_EQ(Servidor->Pedidos().size(), 1u);
@@ -756,7 +759,7 @@ TEST_F(JanelaComandos, PurgaRecusaPastaDoProgramaDaConfiguracaoDosSchemasEPessoa
   const Caso casos[] = {
       {PastaPrograma(), "é a pasta do programa"},
       {PastaPrograma() + "copia/../", "é a pasta do programa"},
-      {copiaIni, "contém o arquivo de configuração eSocialGerador.ini"},
+      {copiaIni, "contém o arquivo de configuração \"eSocialGerador.ini\""},
       {xsd, "contém os schemas (arquivos .xsd)"},
       {PastaSchemasPrograma(), "contém os schemas (arquivos .xsd)"},
       {casa, "é a pasta pessoal do usuário"},
@@ -1071,7 +1074,7 @@ TEST_F(LimparDocsPorVia, FalhaDaConstrucaoOuDoEnvioNaoApagaNadaDeDocs) {
         Acionar(v, f == Falha_::Construcao);
 
         for (const std::string& g : guardados) Guardado(g, "guardado");
-        EXPECT_EQ(Log().find("Limpeza da pasta " + PastaPrograma() + "Docs"), std::string::npos) << Log();
+        EXPECT_EQ(Log().find("Limpeza da pasta \"" + PastaPrograma() + "Docs"), std::string::npos) << Log();
         if (f == Falha_::LoteRecusado) {
           EXPECT_NE(Log().find("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote "
                                "(código 401)"),

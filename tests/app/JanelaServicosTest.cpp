@@ -191,8 +191,8 @@ TEST_F(JanelaServicos, LimparPastaDocsRecusaAPastaDoProgramaEDizOQueFicou) {
   ASSERT_EQ(::symlink(".", docs.c_str()), 0);
   J().memoLog->clear();
   J().LimparPastaDocs();
-  EXPECT_EQ(Log(), "A pasta " + docs + " (que leva a " + programa +
-                       ") não pode ser esvaziada: é a pasta do programa; nada foi removido");
+  EXPECT_EQ(Log(), "A pasta \"" + docs + "\" (que leva a \"" + programa +
+                       "\") não pode ser esvaziada: é a pasta do programa; nada foi removido");
   EXPECT_EQ(ReadFile(PastaPrograma() + "eSocialGerador.ini"), "[Geral]");
 
   ::unlink(docs.c_str());
@@ -210,7 +210,7 @@ TEST_F(JanelaServicos, LimparPastaDocsRecusaAPastaDoProgramaEDizOQueFicou) {
   flags &= ~FS_IMMUTABLE_FL;
   ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
   ::close(fd);
-  EXPECT_EQ(Log(), "Limpeza da pasta " + docs + ": 1 item removido, 1 não removido: trava/b.txt (permissão negada)");
+  EXPECT_EQ(Log(), "Limpeza da pasta \"" + docs + "\": 1 item removido, 1 não removido: \"trava/b.txt\" (permissão negada)");
   EXPECT_EQ(ReadFile(docs + "/trava/b.txt"), "fica");
 }
 

@@ -28,8 +28,11 @@
 // touched; otherwise nothing outside the folder opened is touched (every entry there, links and
 // their texts included, is as it was); Docs that is a link stays that link; Docs that names no
 // folder (a file) loses nothing; Docs among the paths to keep, or in one, loses nothing and says
-// so; each Log line is one line of visible characters, valid UTF-8, whatever the names; a failure
-// injected is told as where the emptying stopped. With no swap and Docs a folder: the count of
+// so (or, when a failure is injected at its opening, before anything is decided, tells where it
+// stopped); each Log line is one line of visible characters, valid UTF-8, whatever the names, and
+// reads back to exactly the names it lists (the folder first; the count line to the entries of the
+// result, each as it was or as the end of a cut path told as cut, its count the entries listed and
+// "e mais"); a failure injected is told as where the emptying stopped. With no swap and Docs a folder: the count of
 // what was removed is exact (a folder removed whole counts once), nothing is reported left behind
 // but where a failure stopped the walk, and, with no failure, every path to keep that led to a file
 // still leads to it with its text, and with nothing to keep either, the folder Docs names is left
@@ -47,6 +50,7 @@
 
 #include "FuzzSupport.h"
 #include "payroll/assembly/PurgaEventos.h"
+#include "support/LinhaDoLog.h"
 
 namespace {
 
@@ -440,9 +444,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Exigir(platform::IsValidUtf8(l), "each Log line is valid UTF-8");
     for (const char ch : l)
       fuzz::Exigir(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f, "each Log line is one line of visible characters");
+    std::vector<std::string> nomes;
+    fuzz::Exigir(testing_support::NomesDaLinha(l, nomes) && !nomes.empty() && nomes.front() == docs,
+                 "each Log line reads back to its names, the folder first");
+  }
+  if (r.Recusa.empty() && !r.Mantida && (r.Removidos > 0 || r.NaoRemovidos > 0 || r.Parada)) {
+    testing_support::TLinhaDeLimpezaLida lida;
+    std::string erro;
+    const bool lido = !log.empty() && testing_support::LerLinhaDeLimpeza(log.back(), lida, erro);
+    if (!lido) std::fprintf(stderr, "fuzz: %s\n", erro.c_str());
+    fuzz::Exigir(lido, "the count line reads back");
+    fuzz::Exigir(lida.Pasta == docs && lida.Removidos == r.Removidos, "the count line names the folder and the count");
+    fuzz::Exigir(lida.Parada.has_value() == r.Parada.has_value(), "the count line tells where it stopped");
+    if (r.Parada)
+      fuzz::Exigir(lida.Parada->first == testing_support::CaminhoEsperado(r.Parada->Caminho, r.Parada->Cortado) &&
+                       lida.Parada->second == platform::EscapeForOneLine(r.Parada->Motivo),
+                   "where it stopped reads back");
+    std::vector<testing_support::TCaminhoLido> esperados, lidos;
+    for (size_t i = 0; i < r.Detalhes.size() && i < 10; ++i)
+      esperados.push_back(testing_support::CaminhoEsperado(r.Detalhes[i].Caminho, r.Detalhes[i].Cortado));
+    for (const auto& e : lida.Lista) lidos.push_back(e.first);
+    fuzz::Exigir(lidos == esperados, "the list reads back to the entries left");
+    fuzz::Exigir(lida.NaoRemovidos == static_cast<long>(lida.Lista.size()) + lida.EMais &&
+                     lida.NaoRemovidos >= r.NaoRemovidos,
+                 "the count shown is the entries listed and e mais");
   }
   if (falhou)
     fuzz::Exigir(r.Parada.has_value() && r.Parada->Motivo == "memória insuficiente", "a failure is told where it stopped");
+  // A failure at Docs' opening stops the emptying before anything is decided, Docs kept included.
+  const bool paradaAoAbrir = falhou && r.Parada.has_value() && r.Parada->Caminho.empty() && r.Removidos == 0;
 
   if (!r.Recusa.empty() || protegida) {
     if (r.Recusa.empty()) std::fprintf(stderr, "fuzz: %s not refused\n", resolvida.c_str());
@@ -466,7 +496,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
   if (resolvida.empty()) fuzz::Exigir(r.Removidos == 0, "Docs that names no folder loses nothing");
   if (mantida) {
-    fuzz::Exigir(r.Mantida && r.Removidos == 0 && log.size() == 1, "Docs among the paths to keep loses nothing and says so");
+    fuzz::Exigir((r.Mantida || paradaAoAbrir) && r.Removidos == 0 && log.size() == 1,
+                 "Docs among the paths to keep loses nothing and says so");
     fuzz::Exigir(Retrato(resolvida, fs::path()) == dentroAntes, "Docs among the paths to keep loses nothing");
   }
   if (trocadas == 0) {

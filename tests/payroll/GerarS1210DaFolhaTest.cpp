@@ -395,7 +395,7 @@ TEST_P(QuadroS1210, GravaAssinaEMostraAResposta) {
   EXPECT_TRUE(platform::FileExists(Docs() + "1234-S-1210-0.xml"));
   EXPECT_FALSE(platform::FileExists(Docs() + kAntigoDoEmpregador));
   EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
-                      "Limpeza da pasta " + Docs() + ": 1 arquivo de evento anterior removido"),
+                      "Limpeza da pasta \"" + Docs() + "\": 1 arquivo de evento anterior removido"),
             janela.Log.end());
   // What the send step takes: exactly the files saved, in the folder shown.
   std::vector<std::string> doEmpregador;

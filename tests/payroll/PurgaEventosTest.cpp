@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "payroll/assembly/PurgaEventos.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/LinhaDoLog.h"
 #include "support/ProcessoFilho.h"
 #include "support/TestSupport.h"
 
@@ -135,7 +137,7 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
       {dir.File("casa/"), "é a pasta pessoal do usuário"},
       {dir.File("programa"), "é a pasta do programa"},
       {dir.File("schemas/../programa/."), "é a pasta do programa"},
-      {dir.File("copia"), "contém o arquivo de configuração eSocialGerador.ini"},
+      {dir.File("copia"), "contém o arquivo de configuração \"eSocialGerador.ini\""},
       {dir.File("schemas/"), "contém os schemas (arquivos .xsd)"},
       {dir.File("outros-schemas"), "contém os schemas (arquivos .xsd)"},
   };
@@ -148,7 +150,7 @@ TEST_F(PurgaPasta, PastasRecusadasNaoPerdemNada) {
       LimparArquivosDeEventos(c.pasta, protegidas, kEmpregadores, {});
       ADD_FAILURE() << "not refused";
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()), "A pasta de arquivos " + c.pasta + " não pode ser limpa: " + c.motivo);
+      EXPECT_EQ(std::string(e.what()), "A pasta de arquivos \"" + c.pasta + "\" não pode ser limpa: " + c.motivo);
     }
     if (criar) {
       EXPECT_TRUE(platform::FileExists(evento));
@@ -245,7 +247,7 @@ TEST_F(PurgaPasta, EsvaziarDocsGuardaPastasInteirasEOsLinksDoCaminho) {
     EXPECT_EQ(r.Removidos, 0);
     EXPECT_TRUE(fs::exists(docs + "solto.txt"));
     EXPECT_EQ(LinhasDoLogDaLimpeza(docs, r),
-              std::vector<std::string>{"Limpeza da pasta " + docs + ": a pasta está entre os caminhos a manter; nada foi removido"});
+              std::vector<std::string>{"Limpeza da pasta \"" + docs + "\": a pasta está entre os caminhos a manter; nada foi removido"});
   }
 }
 
@@ -385,7 +387,7 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
       {"../usuarios/casa", &protegidas, dir.File("usuarios/casa"), "é a pasta pessoal do usuário"},
       {"../usuarios", &protegidas, dir.File("usuarios"), "contém a pasta pessoal do usuário"},
       {"../schemas", &protegidas, dir.File("schemas"), "contém os schemas (arquivos .xsd)"},
-      {"../config", &configEmOutraPasta, dir.File("config"), "contém o arquivo de configuração eSocialGerador.ini"},
+      {"../config", &configEmOutraPasta, dir.File("config"), "contém o arquivo de configuração \"eSocialGerador.ini\""},
       {"../dados", &configEmOutraPasta, dir.File("dados"), "contém a pasta dos schemas"},
       {"../dados", &schemasPorFazer, dir.File("dados"), "contém a pasta dos schemas"},
   };
@@ -397,7 +399,7 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
     fs::remove(docs);
     fs::create_symlink(c.link, docs);
     const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, *c.protegidas);
-    EXPECT_EQ(r.Recusa, "A pasta " + docs + " (que leva a " + c.leva + ") não pode ser esvaziada: " + c.motivo);
+    EXPECT_EQ(r.Recusa, "A pasta \"" + docs + "\" (que leva a \"" + c.leva + "\") não pode ser esvaziada: " + c.motivo);
     EXPECT_EQ(r.Removidos, 0);
     EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, r)), r.Recusa + "; nada foi removido\n");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs)));
@@ -412,15 +414,16 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
   Escrever(dir.File("etc/passwd"), "usuario:x:" + std::to_string(::getuid()) + ":" + std::to_string(::getgid()) +
                                        ":Usuário:/usuarios/casa:/bin/sh\n");
   Escrever(dir.File("etc/nsswitch.conf"), "passwd: files\n");
+  fs::create_directories(dir.File("outra"));
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
     if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
     setenv("HOME", "/usuarios/casa", 1);
     const TPastasProtegidas p{"/programa", "/programa/eSocialGerador.ini", "/schemas"};
     const TResultadoEsvaziamento r = EsvaziarPastaExceto("/programa/Docs", {}, p);
-    if (r.Recusa != "A pasta /programa/Docs (que leva a /) não pode ser esvaziada: é a raiz do sistema de arquivos")
+    if (r.Recusa != "A pasta \"/programa/Docs\" (que leva a \"/\") não pode ser esvaziada: é a raiz do sistema de arquivos")
       return "Docs: " + r.Recusa;
     const TResultadoEsvaziamento raiz = EsvaziarPastaExceto("/", {}, p);
-    if (raiz.Recusa != "A pasta / não pode ser esvaziada: é a raiz do sistema de arquivos") return "/: " + raiz.Recusa;
+    if (raiz.Recusa != "A pasta \"/\" não pode ser esvaziada: é a raiz do sistema de arquivos") return "/: " + raiz.Recusa;
     const struct {
       const char* home;  // nullptr: unset
       const char* leva;
@@ -434,10 +437,45 @@ TEST_F(PurgaPasta, EsvaziarRecusaAsPastasQueNuncaPodemSerEsvaziadas) {
         unsetenv("HOME");
       ::unlink("/programa/Docs");
       if (::symlink(c.leva, "/programa/Docs") != 0) return std::string("symlink: ") + std::strerror(errno);
-      const std::string esperada = std::string("A pasta /programa/Docs (que leva a ") + c.leva +
-                                   ") não pode ser esvaziada: " + c.motivo;
+      const std::string esperada = std::string("A pasta \"/programa/Docs\" (que leva a \"") + c.leva +
+                                   "\") não pode ser esvaziada: " + c.motivo;
       if (const TResultadoEsvaziamento h = EsvaziarPastaExceto("/programa/Docs", {}, p); h.Recusa != esperada)
         return std::string("HOME ") + (c.home ? "vazio" : "ausente") + ": [" + h.Recusa + "]";
+    }
+    // HOME set but naming another folder, nothing, a relative path or ".": the home the user
+    // database gives is refused all the same, by the emptying and by the purge; HOME's own folder
+    // too when it is one.
+    const struct {
+      const char* home;
+      const char* leva;
+      const char* motivo;
+    } outroHome[] = {{"/outra", "/usuarios/casa", "é a pasta pessoal do usuário"},
+                     {"/outra", "/usuarios", "contém a pasta pessoal do usuário"},
+                     {"/outra", "/outra", "é a pasta pessoal do usuário"},
+                     {"/nao-existe", "/usuarios/casa", "é a pasta pessoal do usuário"},
+                     {"outra", "/usuarios/casa", "é a pasta pessoal do usuário"},
+                     {".", "/usuarios/casa", "é a pasta pessoal do usuário"},
+                     {"/usuarios/casa/", "/usuarios/casa", "é a pasta pessoal do usuário"}};
+    for (const auto& c : outroHome) {
+      setenv("HOME", c.home, 1);
+      const std::string onde = std::string("HOME ") + c.home + ", Docs " + c.leva + ": ";
+      ::unlink("/programa/Docs");
+      if (::symlink(c.leva, "/programa/Docs") != 0) return std::string("symlink: ") + std::strerror(errno);
+      const std::string esperada = std::string("A pasta \"/programa/Docs\" (que leva a \"") + c.leva +
+                                   "\") não pode ser esvaziada: " + c.motivo;
+      if (const TResultadoEsvaziamento h = EsvaziarPastaExceto("/programa/Docs", {}, p); h.Recusa != esperada)
+        return onde + "[" + h.Recusa + "]";
+      if (std::string(c.motivo).rfind("é ", 0) != 0) continue;
+      const std::string evento = std::string(c.leva) + "/" + kEmpregadorPurga + "1-S-1000-0.xml";
+      testing_support::WriteFile(evento, "guardado");
+      try {
+        LimparArquivosDeEventos(c.leva, p, kEmpregadores, {});
+        return onde + "a purga não foi recusada";
+      } catch (const Exception& e) {
+        if (std::string(e.what()) != std::string("A pasta de arquivos \"") + c.leva + "\" não pode ser limpa: " + c.motivo)
+          return onde + "[" + e.what() + "]";
+      }
+      if (testing_support::ReadFile(evento) != "guardado") return onde + "a purga removeu " + evento;
     }
     return "";
   }));
@@ -495,10 +533,10 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
       testing_support::WriteFile(disco + "/c.txt", "outro disco");
       if (::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
       const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, protegidas);
-      const std::string esperado = "Limpeza da pasta " + docs + ": disco" + c.noLog +
-                                   " é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
-                                   "Limpeza da pasta " + docs + ": 2 itens removidos, 1 não removido: trava" + c.noLog +
-                                   "/b" + c.noLog + " (permissão negada)\n";
+      const std::string esperado = "Limpeza da pasta \"" + docs + "\": \"disco" + c.noLog +
+                                   "\" é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
+                                   "Limpeza da pasta \"" + docs + "\": 2 itens removidos, 1 não removido: \"trava" +
+                                   c.noLog + "/b" + c.noLog + "\" (permissão negada)\n";
       if (Linhas(LinhasDoLogDaLimpeza(docs, r)) != esperado) return "Log: [" + Linhas(LinhasDoLogDaLimpeza(docs, r)) + "]";
       if (testing_support::ReadFile(disco + "/c.txt") != "outro disco") return "o outro disco foi esvaziado";
       return "";
@@ -523,22 +561,22 @@ TEST_F(PurgaPasta, CadaLinhaDoLogEUmaLinhaQuaisquerQueSejamOsNomes) {
 
   fs::create_symlink(".", docs);
   EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, EsvaziarPastaExceto(docs, {}, deste))),
-            "A pasta " + docsNoLog + " (que leva a " + programaNoLog +
-                ") não pode ser esvaziada: é a pasta do programa; nada foi removido\n");
+            "A pasta \"" + docsNoLog + "\" (que leva a \"" + programaNoLog +
+                "\") não pode ser esvaziada: é a pasta do programa; nada foi removido\n");
   fs::remove(docs);
 
   Escrever(docs + "/a.txt");
   Escrever(docs + "/n" + kNomeEstranhoPurga);
   EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, EsvaziarPastaExceto(docs, {docs}, deste))),
-            "Limpeza da pasta " + docsNoLog + ": a pasta está entre os caminhos a manter; nada foi removido\n");
+            "Limpeza da pasta \"" + docsNoLog + "\": a pasta está entre os caminhos a manter; nada foi removido\n");
 
   DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
     if (entrada == fs::canonical(docs).string() + "/n" + kNomeEstranhoPurga) throw std::bad_alloc();
   });
   const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, {}, deste);
   DefinirGanchoEsvaziarPasta({});
-  EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, r)), "Limpeza da pasta " + docsNoLog + ": 1 item removido, interrompida em n" +
-                                                       kNomeEstranhoNoLog + " (memória insuficiente)\n");
+  EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza(docs, r)), "Limpeza da pasta \"" + docsNoLog + "\": 1 item removido, interrompida em \"n" +
+                                                       kNomeEstranhoNoLog + "\" (memória insuficiente)\n");
   EXPECT_TRUE(fs::exists(docs + "/n" + kNomeEstranhoPurga));
   EXPECT_EQ(testing_support::ReadFile(programa + "/eSocialGerador.ini"), "guardado");
 }
@@ -586,11 +624,18 @@ TEST_F(PurgaPasta, EsvaziamentoInterrompidoDizOQueRemoveuEOndeParou) {
     ASSERT_EQ(log.size(), 1u);
     if (parada.size() <= platform::RemovalReport::kMaxPathLength) {
       EXPECT_EQ(r.Parada->Caminho, parada);
-      EXPECT_EQ(log[0], "Limpeza da pasta " + docs + ": " + std::to_string(c.falha - 1) +
-                            " itens removidos, interrompida em " + parada + " (memória insuficiente)");
+      EXPECT_FALSE(r.Parada->Cortado);
+      EXPECT_EQ(log[0], "Limpeza da pasta \"" + docs + "\": " + std::to_string(c.falha - 1) +
+                            " itens removidos, interrompida em \"" + parada + "\" (memória insuficiente)");
     } else {
       EXPECT_LE(r.Parada->Caminho.size(), platform::RemovalReport::kMaxPathLength);
       EXPECT_EQ(r.Parada->Caminho, platform::PathTail(parada, platform::RemovalReport::kMaxPathLength));
+      EXPECT_TRUE(r.Parada->Cortado);
+      // The cut mark stands before the quotes: the name in them is the end of the path.
+      EXPECT_NE(log[0].find(" itens removidos, interrompida em \u2026\"" + r.Parada->Caminho.substr(3) +
+                            "\" (memória insuficiente)"),
+                std::string::npos)
+          << log[0];
       EXPECT_LT(log[0].size(), 2 * platform::RemovalReport::kMaxPathLength);
     }
     // The files of the levels the walk had not finished stay.
@@ -607,47 +652,124 @@ TEST_F(PurgaPasta, EsvaziamentoInterrompidoDizOQueRemoveuEOndeParou) {
 }
 
 // The Log lines: counts in the singular and plural, the reasons of the first ten entries left and
-// how many more, their paths cut keeping the end; where the emptying stopped; the mount points;
-// nothing when nothing was there.
+// how many more, their paths cut keeping the end (the cut mark before the quotes); where the
+// emptying stopped; the mount points; nothing when nothing was there. Every name between double
+// quotes.
 TEST(PurgaEventos, LinhasDoLogDaLimpezaDizemTudoOQueFicou) {
   TResultadoEsvaziamento muitos;
   muitos.Removidos = 1;
   muitos.NaoRemovidos = 12;
   for (int i = 0; i < 12; ++i) muitos.Detalhes.push_back({"s/" + std::to_string(i), "sistema de arquivos somente para leitura"});
   std::string lista;
-  for (int i = 0; i < 10; ++i) lista += (i ? "; s/" : "s/") + std::to_string(i) + " (sistema de arquivos somente para leitura)";
+  for (int i = 0; i < 10; ++i) lista += (i ? "; \"s/" : "\"s/") + std::to_string(i) + "\" (sistema de arquivos somente para leitura)";
   TResultadoEsvaziamento semDescritores;
   semDescritores.Removidos = 3;
   semDescritores.NaoRemovidos = 1;
   semDescritores.Detalhes = {{"", "arquivos abertos demais"}};
   TResultadoEsvaziamento montagens;
   montagens.PontosDeMontagem = 2;
-  montagens.PastasMontadas = {"a/mnt"};
+  montagens.PastasMontadas = {{"a/mnt"}};
   // Stopped part way, with an entry left whose path is longer than a readable length.
   TResultadoEsvaziamento interrompida;
   interrompida.Removidos = 4;
   interrompida.NaoRemovidos = 1;
   interrompida.Detalhes = {{std::string(1000, 'p') + "/fim.txt", "permissão negada"}};
   interrompida.Parada = TNaoRemovido{"q/r.txt", "memória insuficiente"};
-  const std::string cortado = "\u2026" + std::string(platform::RemovalReport::kMaxPathLength - 3 - 8, 'p') + "/fim.txt";
+  const std::string cortado = "\u2026\"" + std::string(platform::RemovalReport::kMaxPathLength - 3 - 8, 'p') + "/fim.txt\"";
+  // More left than listed, none listed: the count is told all the same.
+  TResultadoEsvaziamento semLista;
+  semLista.NaoRemovidos = 3;
   const struct {
     TResultadoEsvaziamento r;
     std::string linhas;
   } casos[] = {
       {TResultadoEsvaziamento{}, ""},
-      {TResultadoEsvaziamento{"", 1, 0, {}, 0, {}, false, {}}, "Limpeza da pasta /p/Docs: 1 item removido\n"},
-      {TResultadoEsvaziamento{"", 5, 0, {}, 0, {}, false, {}}, "Limpeza da pasta /p/Docs: 5 itens removidos\n"},
+      {TResultadoEsvaziamento{"", 1, 0, {}, 0, {}, false, {}}, "Limpeza da pasta \"/p/Docs\": 1 item removido\n"},
+      {TResultadoEsvaziamento{"", 5, 0, {}, 0, {}, false, {}}, "Limpeza da pasta \"/p/Docs\": 5 itens removidos\n"},
       {TResultadoEsvaziamento{"", 0, 0, {}, 0, {}, false, TNaoRemovido{"", "memória insuficiente"}},
-       "Limpeza da pasta /p/Docs: 0 itens removidos, interrompida em . (memória insuficiente)\n"},
-      {interrompida, "Limpeza da pasta /p/Docs: 4 itens removidos, interrompida em q/r.txt (memória insuficiente), "
+       "Limpeza da pasta \"/p/Docs\": 0 itens removidos, interrompida em . (memória insuficiente)\n"},
+      {interrompida, "Limpeza da pasta \"/p/Docs\": 4 itens removidos, interrompida em \"q/r.txt\" (memória insuficiente), "
                      "1 não removido: " + cortado + " (permissão negada)\n"},
-      {muitos, "Limpeza da pasta /p/Docs: 1 item removido, 12 não removidos: " + lista + "; e mais 2\n"},
-      {semDescritores, "Limpeza da pasta /p/Docs: 3 itens removidos, 1 não removido: . (arquivos abertos demais)\n"},
+      {muitos, "Limpeza da pasta \"/p/Docs\": 1 item removido, 12 não removidos: " + lista + "; e mais 2\n"},
+      {semDescritores, "Limpeza da pasta \"/p/Docs\": 3 itens removidos, 1 não removido: . (arquivos abertos demais)\n"},
+      {semLista, "Limpeza da pasta \"/p/Docs\": 0 itens removidos, 3 não removidos: e mais 3\n"},
       {montagens,
-       "Limpeza da pasta /p/Docs: a/mnt é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
-       "Limpeza da pasta /p/Docs: e mais 1 pontos de montagem ficaram como estão\n"},
+       "Limpeza da pasta \"/p/Docs\": \"a/mnt\" é um ponto de montagem de outro sistema de arquivos e ficou como está\n"
+       "Limpeza da pasta \"/p/Docs\": e mais 1 pontos de montagem ficaram como estão\n"},
   };
   for (const auto& c : casos) EXPECT_EQ(Linhas(LinhasDoLogDaLimpeza("/p/Docs", c.r)), c.linhas);
+}
+
+// Every list of a Log line reads back to its names. Names made to look like entries of the list
+// (the separator, a reason in parentheses, a quote of their own), like a cut path (starting with
+// the cut mark) or like the end of the line: the lists that printed alike before, with names not
+// delimited, print differently now, and each line reads back to exactly the names it lists, its
+// count equal to the entries listed and "e mais".
+TEST(PurgaEventos, CadaListaDoLogLeDeVoltaOsSeusNomes) {
+  const auto resultado = [](const std::vector<std::string>& nomes, int naoRemovidos) {
+    TResultadoEsvaziamento r;
+    r.Removidos = 2;
+    r.NaoRemovidos = naoRemovidos;
+    for (const std::string& n : nomes) r.Detalhes.push_back({n, "permissão negada"});
+    return r;
+  };
+  // {"a (permissão negada); b", "c"} and {"a", "b (permissão negada); c"}: alike when not delimited.
+  const TResultadoEsvaziamento um = resultado({"a (permissão negada); b", "c"}, 2);
+  const TResultadoEsvaziamento outro = resultado({"a", "b (permissão negada); c"}, 2);
+  const std::vector<std::string> l1 = LinhasDoLogDaLimpeza("/p/Docs", um), l2 = LinhasDoLogDaLimpeza("/p/Docs", outro);
+  ASSERT_EQ(l1.size(), 1u);
+  ASSERT_EQ(l2.size(), 1u);
+  EXPECT_NE(l1[0], l2[0]);
+  EXPECT_EQ(l1[0], "Limpeza da pasta \"/p/Docs\": 2 itens removidos, 2 não removidos: "
+                   "\"a (permissão negada); b\" (permissão negada); \"c\" (permissão negada)");
+
+  const std::string longo = std::string(300, 'p') + "/fim.txt";
+  const std::string corte = platform::PathTail(longo, platform::RemovalReport::kMaxPathLength);
+  const std::vector<std::vector<std::string>> listas = {
+      {"a (permissão negada); b", "c"},
+      {"a", "b (permissão negada); c"},
+      {"x\" (permissão negada); \"y", "\"", "\\\"", "z\\"},
+      {"\u2026fim.txt", longo, "e mais 3", "; e mais 3", "sub/", ".", "..", " (x)"},
+      {"n\nLimpeza da pasta \"/p/Docs\": 0 itens removidos", "\xD8\x9C\xE2\x80\xAE" "abc", "\xff\xfe"},
+      {"0", "1", "2", "3", "4", "5", "6", "7", "8 (permissão negada); 9", "10", "11", "12"},
+  };
+  for (const auto& nomes : listas) {
+    for (const int extra : {0, 5}) {
+      TResultadoEsvaziamento r = resultado(nomes, static_cast<int>(nomes.size()) + extra);
+      r.Parada = TNaoRemovido{"\"q\"; \u2026", "memória insuficiente"};
+      // One path already cut by the walk: its mark is told as a cut, not as part of a name.
+      r.Detalhes.push_back({corte, "em uso", true});
+      ++r.NaoRemovidos;
+      const std::vector<std::string> log = LinhasDoLogDaLimpeza("/p/\"Docs\": 1 item removido", r);
+      ASSERT_EQ(log.size(), 1u);
+      SCOPED_TRACE(log[0]);
+      testing_support::TLinhaDeLimpezaLida lida;
+      std::string erro;
+      ASSERT_TRUE(testing_support::LerLinhaDeLimpeza(log[0], lida, erro)) << erro;
+      EXPECT_EQ(lida.Pasta, "/p/\"Docs\": 1 item removido");
+      EXPECT_EQ(lida.Removidos, 2);
+      ASSERT_TRUE(lida.Parada.has_value());
+      EXPECT_EQ(lida.Parada->first, (testing_support::TCaminhoLido{"\"q\"; \u2026", false}));
+      EXPECT_EQ(lida.Parada->second, "memória insuficiente");
+      // The first ten listed, each read back as it was; a cut one as its end, told as cut.
+      std::vector<testing_support::TCaminhoLido> esperados;
+      for (size_t i = 0; i < r.Detalhes.size() && i < 10; ++i)
+        esperados.push_back(testing_support::CaminhoEsperado(r.Detalhes[i].Caminho, r.Detalhes[i].Cortado));
+      std::vector<testing_support::TCaminhoLido> lidos;
+      for (const auto& [c, motivo] : lida.Lista) {
+        lidos.push_back(c);
+        EXPECT_TRUE(motivo == "permissão negada" || motivo == "em uso") << motivo;
+      }
+      EXPECT_EQ(lidos, esperados);
+      EXPECT_EQ(lida.NaoRemovidos, r.NaoRemovidos);
+      EXPECT_EQ(lida.NaoRemovidos, static_cast<long>(lida.Lista.size()) + lida.EMais);
+      // And every bare double quote of the line delimits one of those names.
+      std::vector<std::string> nomesDaLinha;
+      ASSERT_TRUE(testing_support::NomesDaLinha(log[0], nomesDaLinha));
+      const auto comNome = std::count_if(esperados.begin(), esperados.end(), [](const auto& e) { return !e.Nome.empty(); });
+      EXPECT_EQ(nomesDaLinha.size(), 2 + static_cast<size_t>(comNome));
+    }
+  }
 }
 
 // The fate of every link is decided before the walk: a link that led to a folder with a path to
@@ -716,7 +838,8 @@ protected:
                                                 "schemas/evtAdmissao-v02_05_00.xsd"};
   const std::string programa = dir.File("programa"), segura = dir.File("segura"), troca = dir.File("troca");
   const std::string docs = dir.File("programa/Docs");
-  const std::string recusa = "A pasta " + docs + " (que leva a " + programa + ") não pode ser esvaziada: é a pasta do programa";
+  const std::string recusa =
+      "A pasta \"" + docs + "\" (que leva a \"" + programa + "\") não pode ser esvaziada: é a pasta do programa";
 };
 
 }  // namespace
@@ -832,8 +955,213 @@ TEST_F(PurgaPasta, EsvaziarDocsDeQualquerProfundidade) {
     };
     if (::pthread_create(&fio, &attr, rodar, &t) != 0) return "pthread_create";
     ::pthread_join(fio, nullptr);
-    if (t.log != "Limpeza da pasta " + docs + ": 1 item removido\n") return "Log: [" + t.log + "]";
+    if (t.log != "Limpeza da pasta \"" + docs + "\": 1 item removido\n") return "Log: [" + t.log + "]";
     if (fs::exists(docs + "/p")) return "a árvore ficou";
     return "";
   }));
 }
+
+// The purge of older event files works on the folder it opened: an event file gone meanwhile
+// (another program removed it before the purge looked at it, or between the look and the removal)
+// is skipped, not a failure; what stays is told in Portuguese, the folder's name escaped and
+// between double quotes, with how many went and the reason of each.
+TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
+  const std::string e = kEmpregadorPurga;
+  const std::string pasta = dir.File("saida \"x\"\n" + kNomeEstranhoPurga);
+  const std::string pastaNoLog = "\"" + dir.File("saida \\\"x\\\"\\n" + kNomeEstranhoNoLog) + "\"";
+  const std::string atual = e + "5-S-1000-0.xml";
+  const std::vector<std::string> antigos = {e + "1-S-1000-0.xml", e + "2-S-1000-0.xml", e + "3-S-1000-0.xml"};
+  const auto preparar = [&] {
+    Escrever(pasta + "/" + atual, "atual");
+    for (const std::string& a : antigos) Escrever(pasta + "/" + a, "velho");
+  };
+  const std::string aberta = fs::canonical(dir.Path()).string() + "/" + fs::path(pasta).filename().string();
+  for (const bool entreOlharERemover : {false, true}) {
+    SCOPED_TRACE(entreOlharERemover ? "entre olhar e remover" : "antes de olhar");
+    preparar();
+    DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+      // The first file about to go makes the second one vanish, or the file itself vanishes.
+      if (entrada == aberta + "/" + (entreOlharERemover ? antigos[1] : antigos[0]))
+        fs::remove(pasta + "/" + antigos[1]);
+    });
+    int removidos = -1;
+    EXPECT_NO_THROW(removidos = LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}));
+    DefinirGanchoEsvaziarPasta({});
+    EXPECT_EQ(removidos, 2);
+    for (const std::string& a : antigos) EXPECT_FALSE(fs::exists(pasta + "/" + a)) << a;
+    EXPECT_EQ(testing_support::ReadFile(pasta + "/" + atual), "atual");
+  }
+
+  // Stopped part way (memory running out at the second file): what went is told, and where.
+  preparar();
+  DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+    if (entrada == aberta + "/" + antigos[1]) throw std::bad_alloc();
+  });
+  const std::string parada =
+      testing_support::MensagemDe<Exception>([&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}); });
+  DefinirGanchoEsvaziarPasta({});
+  EXPECT_EQ(parada, "Não foi possível limpar a pasta de arquivos " + pastaNoLog +
+                        " (1 arquivo de evento anterior removido, interrompida em \"" + antigos[1] +
+                        "\" (memória insuficiente))");
+  EXPECT_TRUE(fs::exists(pasta + "/" + antigos[1]));
+  EXPECT_TRUE(fs::exists(pasta + "/" + antigos[2]));
+
+  // A folder the user may not write (the purge runs as an unprivileged user: root is not stopped by
+  // permission bits): each file left is named with the reason.
+  preparar();
+  std::vector<std::pair<std::string, mode_t>> modos;
+  for (fs::path p = pasta; p != p.root_path(); p = p.parent_path()) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
+      modos.emplace_back(p.string(), st.st_mode & 07777);
+      ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
+    }
+  }
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+    const std::string msg = testing_support::MensagemDe<Exception>(
+        [&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}); });
+    std::string esperada = "Não foi possível limpar a pasta de arquivos " + pastaNoLog +
+                           " (0 arquivos de eventos anteriores removidos, 3 não removidos: ";
+    for (size_t i = 0; i < antigos.size(); ++i) esperada += (i ? "; \"" : "\"") + antigos[i] + "\" (permissão negada)";
+    if (msg != esperada + ")") return "[" + msg + "]";
+    return "";
+  }));
+  for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
+  for (const std::string& a : antigos) EXPECT_TRUE(fs::exists(pasta + "/" + a)) << a;
+}
+
+// The save folder ("salvos", holding this run's file and two older ones) and a link to another
+// folder ("troca": to the program's folder, or to a folder of someone else's that holds event
+// files of the same employer) exchanged in one step (renameat2 with RENAME_EXCHANGE), as another
+// program that may rename in the save folder's parent could do while the purge runs. The purge
+// works on the folder it opened: that folder, wherever the exchange puts it, is the only one that
+// loses files; the program's folder is refused by identity, and a folder without this run's files
+// is refused as not the one they were saved to.
+namespace {
+
+class TrocaDaPastaDeEventos : public PurgaPasta, public ::testing::WithParamInterface<const char*> {
+protected:
+  void SetUp() override {
+    alvo = dir.File(GetParam());
+    for (const std::string& f : kOutros) Escrever(dir.File(f), f);
+    fs::create_directories(salvos);
+    fs::create_symlink(alvo, troca);
+    Escrever(salvos + "/" + atual, "atual");
+  }
+  bool Trocar() const {
+    return ::renameat2(AT_FDCWD, salvos.c_str(), AT_FDCWD, troca.c_str(), RENAME_EXCHANGE) == 0;
+  }
+  // Puts the save folder back where its path leads, when a link is there now.
+  void Destrocar() const {
+    if (fs::is_symlink(fs::symlink_status(salvos))) Trocar();
+  }
+  // What the other folders lost, put back; empty when nothing.
+  std::string Perdido() {
+    std::string perdido;
+    for (const std::string& f : kOutros) {
+      std::error_code ec;
+      if (fs::is_regular_file(dir.File(f), ec) && testing_support::ReadFile(dir.File(f)) == f) continue;
+      perdido += f + " ";
+      Escrever(dir.File(f), f);
+    }
+    return perdido;
+  }
+  int Purgar() { return LimparArquivosDeEventos(salvos, protegidas, kEmpregadores, {atual}); }
+  const std::string e = kEmpregadorPurga;
+  const std::string atual = e + "5-S-1000-0.xml";
+  const std::vector<std::string> antigos = {e + "1-S-1000-0.xml", e + "2-S-2200-0.xml"};
+  const std::vector<std::string> kOutros = {"programa/eSocialGerador", "programa/eSocialGerador.ini",
+                                            "programa/" + e + "7-S-1000-0.xml", "outra/" + e + "8-S-1000-0.xml",
+                                            "outra/" + e + "9-S-2200-0.xml", "schemas/evtAdmissao-v02_05_00.xsd"};
+  const std::string salvos = dir.File("eventos/salvos"), troca = dir.File("eventos/troca");
+  std::string alvo;
+};
+
+}  // namespace
+
+// The exchange made at the very moment after the folder is opened, both ways: what was opened is
+// judged and purged, never what the path names afterwards.
+TEST_P(TrocaDaPastaDeEventos, DecididaNaPastaAberta) {
+  const std::string recusa = std::string(GetParam()) == "programa"
+                                 ? "é a pasta do programa"
+                                 : "não contém o arquivo desta rodada \"" + atual + "\"";
+  for (const bool jaTrocada : {false, true}) {
+    SCOPED_TRACE(jaTrocada ? "a outra aberta, a de salvos no lugar depois" : "a de salvos aberta, a outra no lugar depois");
+    Destrocar();
+    for (const std::string& a : antigos) Escrever(salvos + "/" + a, "velho");
+    if (jaTrocada) {
+      ASSERT_TRUE(Trocar());
+    }
+    DefinirGanchoEsvaziarPasta([&](const std::string& entrada) {
+      if (entrada == salvos) Trocar();
+    });
+    const std::string msg = testing_support::MensagemDe<Exception>([&] { EXPECT_EQ(Purgar(), 2); }, "");
+    DefinirGanchoEsvaziarPasta({});
+    Destrocar();
+    EXPECT_EQ(Perdido(), "");
+    EXPECT_EQ(msg, jaTrocada ? "A pasta de arquivos \"" + salvos + "\" não pode ser limpa: " + recusa : "");
+    for (const std::string& a : antigos) EXPECT_EQ(fs::exists(salvos + "/" + a), jaTrocada) << a;
+    EXPECT_EQ(testing_support::ReadFile(salvos + "/" + atual), "atual");
+  }
+}
+
+// A second thread exchanging the two without pause while purges run, in every other round; in the
+// rounds between, the folder stays where its path leads and is purged. In every round the other
+// folder is as it was, and the save folder lost its older files or nothing.
+TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
+  std::mutex m;
+  bool trocando = false, fim = false;
+  std::thread rival([&] {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> trava(m);
+        if (fim) return;
+        if (trocando) Trocar();
+      }
+      std::this_thread::yield();
+    }
+  });
+  const auto rivalTroca = [&](bool sim) {
+    std::lock_guard<std::mutex> trava(m);
+    trocando = sim;
+  };
+  const int pastaSalvos = ::open(salvos.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(pastaSalvos, 0);
+  constexpr int kRodadas = 300;
+  int recusadas = 0, purgadas = 0;
+  std::vector<std::string> falhas;
+  for (int rodada = 0; rodada < kRodadas && falhas.size() < 5; ++rodada) {
+    const bool comTroca = rodada % 2 == 1;
+    for (const std::string& a : antigos) ::close(::openat(pastaSalvos, a.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (comTroca) rivalTroca(true);
+    int removidos = -1;
+    const std::string msg = testing_support::MensagemDe<Exception>([&] { removidos = Purgar(); }, "");
+    rivalTroca(false);
+    Destrocar();
+    int ficaram = 0;
+    for (const std::string& a : antigos) ficaram += ::faccessat(pastaSalvos, a.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+    const std::string onde = "rodada " + std::to_string(rodada) + ": ";
+    if (const std::string perdido = Perdido(); !perdido.empty()) falhas.push_back(onde + "a outra pasta perdeu " + perdido);
+    if (::faccessat(pastaSalvos, atual.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0) falhas.push_back(onde + "o arquivo desta rodada sumiu");
+    if (!msg.empty()) {
+      ++recusadas;
+      if (!comTroca || msg.rfind("A pasta de arquivos \"" + salvos + "\" não pode ser limpa: ", 0) != 0 || ficaram != 2)
+        falhas.push_back(onde + "recusa [" + msg + "], " + std::to_string(ficaram) + " ficaram");
+    } else {
+      ++purgadas;
+      if (removidos != 2 || ficaram != 0) falhas.push_back(onde + std::to_string(removidos) + " removidos");
+    }
+  }
+  {
+    std::lock_guard<std::mutex> trava(m);
+    fim = true;
+  }
+  rival.join();
+  ::close(pastaSalvos);
+  EXPECT_EQ(falhas, std::vector<std::string>{}) << recusadas << " recusadas, " << purgadas << " purgadas";
+  EXPECT_GE(purgadas, kRodadas / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values("programa", "outra"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });

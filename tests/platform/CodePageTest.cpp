@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "platform/CodePage.h"
 
 using namespace platform;
@@ -82,6 +86,7 @@ std::string DesfazerUmaLinha(const std::string& s) {
     }
     const char c = s.at(++i);
     if (c == '\\') out += '\\';
+    else if (c == '"') out += '"';
     else if (c == 'n') out += '\n';
     else if (c == 'r') out += '\r';
     else if (c == 't') out += '\t';
@@ -108,6 +113,9 @@ TEST(CodePage, EscapeForOneLineShowsEveryCharacterAndCanBeToldBack) {
       {"\xff\xc3(\xe7\xED\xA0\x80", "\\xff\\xc3(\\xe7\\xed\\xa0\\x80"},  // no UTF-8: byte by byte
       {"\xC2\x85\xC2\x9B" "1m", "\\u0085\\u009b1m"},                   // C1 controls
       {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAE" "d\xE2\x81\xA6", "a\\u2028b\\u2029c\\u202ed\\u2066"},
+      // every bidirectional mark: left-to-right, right-to-left and the Arabic letter mark
+      {"a\xE2\x80\x8E" "b\xE2\x80\x8F" "c\xD8\x9C" "d", "a\\u200eb\\u200fc\\u061cd"},
+      {"diz \"sim\"", "diz \\\"sim\\\""},  // a double quote is never left bare
   };
   for (const auto& c : casos) {
     const std::string linha = EscapeForOneLine(c.texto);
@@ -126,4 +134,68 @@ TEST(CodePage, EscapeForOneLineShowsEveryCharacterAndCanBeToldBack) {
   EXPECT_TRUE(IsValidUtf8(linha));
   EXPECT_EQ(linha.find_first_of(std::string("\n\r\t\x1b\x7f\0", 6)), std::string::npos);
   EXPECT_EQ(DesfazerUmaLinha(linha), todos);
+}
+
+namespace {
+// Where the bare double quotes of a line are: those no backslash escapes.
+std::vector<size_t> AspasSoltas(const std::string& linha) {
+  std::vector<size_t> r;
+  for (size_t i = 0; i < linha.size(); ++i) {
+    if (linha[i] == '\\') ++i;
+    else if (linha[i] == '"') r.push_back(i);
+  }
+  return r;
+}
+}  // namespace
+
+// A name between double quotes in a line of the Log reads back exactly, whatever it holds: its own
+// quotes, backslashes, line breaks, bidirectional marks, the separators of a list and bytes that are
+// not UTF-8; and a line of several such names reads back to each of them.
+TEST(CodePage, QuotedNamesReadBackExactly) {
+  const std::string nomes[] = {
+      "",
+      "a.txt",
+      "a (permissão negada); b",
+      "x\" (y)\"; \"z",
+      "\\\"\\",
+      "\u2026fim.txt",
+      "l\nr\rt\t\x1b[2J",
+      "\xD8\x9C\xE2\x80\xAE\xE2\x81\xA6rtl",
+      std::string("n\0l\xff\xc3(", 6),
+  };
+  std::string linha = "lista: ";
+  for (const std::string& n : nomes) {
+    SCOPED_TRACE(EscapeForOneLine(n));
+    const std::string q = QuoteForOneLine(n);
+    EXPECT_EQ(q.front(), '"');
+    EXPECT_EQ(q.back(), '"');
+    EXPECT_EQ(AspasSoltas(q), (std::vector<size_t>{0, q.size() - 1})) << q;  // the name's own quotes are escaped
+    size_t pos = 0;
+    std::string lido;
+    ASSERT_TRUE(ReadQuotedFromOneLine(q, pos, lido)) << q;
+    EXPECT_EQ(lido, n);
+    EXPECT_EQ(pos, q.size());
+    linha += q + " (motivo); ";
+  }
+  // Every bare double quote of the line opens or closes a name: the names read back in order.
+  std::vector<std::string> lidos;
+  const std::vector<size_t> aspas = AspasSoltas(linha);
+  ASSERT_EQ(aspas.size(), 2 * std::size(nomes));
+  for (size_t k = 0; k < aspas.size(); k += 2) {
+    size_t pos = aspas[k];
+    std::string n;
+    ASSERT_TRUE(ReadQuotedFromOneLine(linha, pos, n)) << linha;
+    EXPECT_EQ(pos, aspas[k + 1] + 1);
+    lidos.push_back(n);
+  }
+  EXPECT_EQ(lidos, std::vector<std::string>(std::begin(nomes), std::end(nomes)));
+  // Not a quoted name: nothing read, nothing moved.
+  for (const std::string& errada : {std::string("a\"b\""), std::string("\"aberta"), std::string("\"x\\q\""),
+                                    std::string("\"\\x4\""), std::string("\"fim\\")}) {
+    size_t pos = 0;
+    std::string n = "antes";
+    EXPECT_FALSE(ReadQuotedFromOneLine(errada, pos, n)) << errada;
+    EXPECT_EQ(pos, 0u);
+    EXPECT_EQ(n, "antes");
+  }
 }

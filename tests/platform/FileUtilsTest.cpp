@@ -254,7 +254,7 @@ std::string Describe(const RemovalReport& r) {
   std::string s = "removed " + std::to_string(r.Removed) + ", left " + std::to_string(r.LeftCount) + ":";
   for (const EntryLeft& e : r.Left) s += " " + e.Path + " (" + SysErrorMessage(e.Error) + ")";
   s += "; mounts:";
-  for (const std::string& m : r.MountPoints) s += " " + m;
+  for (const ListedPath& m : r.MountPoints) s += " " + m.Path;
   return s;
 }
 
@@ -367,7 +367,7 @@ TEST(FileUtils, WalkStaysOnItsOwnFileSystem) {
       return std::string("skip: no bind mount: ") + std::strerror(errno);
     WriteFile(d + "/disco/c.txt", "outro disco");
     const RemovalReport r = FolderHandle::Open(d, false).Walk(kRemoveAll);
-    if (r.Removed != 1 || r.LeftCount != 0 || r.MountPoints != std::vector<std::string>{"disco", "ligada"})
+    if (r.Removed != 1 || r.LeftCount != 0 || r.MountPoints != std::vector<ListedPath>{{"disco"}, {"ligada"}})
       return Describe(r);
     if (ReadFileBytes(d + "/disco/c.txt") != "outro disco" || ReadFileBytes(outside.File("b.txt")) != "fora")
       return "a mounted file system was walked";
@@ -439,6 +439,7 @@ TEST(FileUtils, WalkAnyDepthWithBoundedDescriptorsStackAndMemory) {
     const RemovalReport r = h.Walk(failDeep);
     EXPECT_TRUE(r.Stopped);
     EXPECT_EQ(r.StoppedAt.size(), 61u);
+    EXPECT_FALSE(r.StoppedAtCut);
     EXPECT_EQ(r.StopReason, "memória insuficiente");
     EXPECT_EQ(r.Removed, 0u);
     EXPECT_FALSE(r.Complete());
@@ -502,6 +503,88 @@ TEST(FileUtils, PathTailKeepsTheEnd) {
     EXPECT_EQ(t, c.tail) << c.path;
     EXPECT_LE(t.size(), c.max);
   }
+}
+
+// A report tells which of its paths were cut: the cut mark a cut path starts with is told apart
+// from a name that starts with the same character.
+TEST(FileUtils, ReportsSayWhichPathsWereCut) {
+  TempDir dir;
+  const std::string reticencias = "\u2026" + std::string(20, 'r');
+  ForceDirectories(dir.File(reticencias));
+  WriteFile(dir.File(reticencias + "/a.txt"), "a");
+  const std::string longo(RemovalReport::kMaxPathLength, 'l');
+  ForceDirectories(dir.File(longo));
+  WriteFile(dir.File(longo + "/b.txt"), "b");
+  const FolderHandle h = FolderHandle::Open(dir.Path(), false);
+  for (const std::string& onde : {reticencias + "/a.txt", longo + "/b.txt"}) {
+    SCOPED_TRACE(onde.size());
+    const FolderHandle::Decider falha = [&onde](const FolderHandle::Entry& e) {
+      if (e.RelativePath == onde) throw std::bad_alloc();
+      return e.What == FolderHandle::Kind::Folder ? FolderHandle::Action::Enter : FolderHandle::Action::Keep;
+    };
+    const RemovalReport r = h.Walk(falha);
+    ASSERT_TRUE(r.Stopped);
+    const bool cortado = onde.size() > RemovalReport::kMaxPathLength;
+    EXPECT_EQ(r.StoppedAtCut, cortado);
+    EXPECT_EQ(r.StoppedAt, PathTail(onde, RemovalReport::kMaxPathLength));
+    EXPECT_EQ(r.StoppedAt.rfind("\u2026", 0), 0u);  // both start with the mark: only the flag tells them apart
+  }
+  // What stays is flagged the same way.
+  const RemovalReport curto = h.RemoveEntry(reticencias + "/x");
+  const RemovalReport cortado = h.RemoveEntry(longo + "/y");
+  ASSERT_EQ(curto.Left.size(), 1u);
+  ASSERT_EQ(cortado.Left.size(), 1u);
+  EXPECT_FALSE(curto.Left[0].Cut);
+  EXPECT_EQ(curto.Left[0].Path, reticencias + "/x");
+  EXPECT_TRUE(cortado.Left[0].Cut);
+  EXPECT_EQ(cortado.Left[0].Path, PathTail(longo + "/y", RemovalReport::kMaxPathLength));
+}
+
+// The user's home folders a cleaning must never empty: HOME's and the user database's, each when
+// it is an absolute path naming an existing folder, so that a HOME that names something else never
+// hides the user database's.
+TEST(FileUtils, HomeFoldersAreHomesAndTheUserDatabases) {
+  TempDir dir;
+  ForceDirectories(dir.File("casa"));
+  WriteFile(dir.File("arquivo"), "x");
+  const char* antes = std::getenv("HOME");
+  const std::string homeAntes = antes ? antes : "";
+  const std::string doBanco = UserDatabaseHomeFolder();
+  std::vector<std::string> soDoBanco;
+  if (!doBanco.empty() && doBanco.front() == '/' && DirectoryExists(doBanco)) soDoBanco.push_back(doBanco);
+  std::vector<std::string> ambas = {dir.File("casa")};
+  if (!soDoBanco.empty() && soDoBanco.front() != ambas.front()) ambas.push_back(soDoBanco.front());
+  const struct {
+    const char* home;  // nullptr: unset
+    std::vector<std::string> esperadas;
+  } casos[] = {
+      {nullptr, soDoBanco},
+      {"", soDoBanco},
+      {".", soDoBanco},
+      {"relativa/casa", soDoBanco},
+      {"/nao/existe/casa", soDoBanco},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.home ? c.home : "(unset)");
+    if (c.home)
+      setenv("HOME", c.home, 1);
+    else
+      unsetenv("HOME");
+    EXPECT_EQ(HomeFolders(), c.esperadas);
+  }
+  setenv("HOME", dir.File("arquivo").c_str(), 1);  // a file is no folder
+  EXPECT_EQ(HomeFolders(), soDoBanco);
+  setenv("HOME", dir.File("casa").c_str(), 1);
+  EXPECT_EQ(HomeFolders(), ambas);
+  EXPECT_EQ(HomeFolder(), dir.File("casa"));
+  if (!soDoBanco.empty()) {
+    setenv("HOME", soDoBanco.front().c_str(), 1);
+    EXPECT_EQ(HomeFolders(), soDoBanco);  // the same folder once
+  }
+  if (antes)
+    setenv("HOME", homeAntes.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 // A folder's identity and those of the folders above it, found going up by ".." from its
