@@ -33,6 +33,10 @@ void AppendUtf8(std::string& out, char32_t cp);
 // starts no valid UTF-8 sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the result
 // is always valid UTF-8.
 std::string EscapeForOneLine(std::string_view text);
+// The same, and every space character other than U+0020 (the no-break space, the other spaces of
+// Unicode, the zero-width no-break space) as \uNNNN: a value quoted in a message then never shows a
+// character the program keeps as a blank the program drops ("11\u00a0", never "11 ").
+std::string EscapeForOneLineShowingSpaces(std::string_view text);
 
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);
