@@ -624,37 +624,45 @@ TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterW
        "campo [infoDeslig] mtvDeslig, valor \"11\\u00a0\": código fora da tabela", nullptr, nullptr, nullptr},
   };
   int n = 0;
+  // Each case on its own: one that fails does not hide the next.
+  const auto conferir = [&](const CasoBrancos& c, TVersaoeSocial versao) {
+    const auto executar = [&](const std::vector<Troca>& trocas) {
+      folhatest::TArquivoExportacao a = folhatest::PastaParaGerar(versao).Arquivo(c.arquivo);
+      for (const Troca& t : trocas) Trocar(a, t);
+      return folhatest::ExecutarArquivoFolha(janela, folha, dir.File("brancos" + std::to_string(++n)), a);
+    };
+    const folhatest::TExecucaoFolha x = executar(c.trocas);
+    if (c.recusa) {
+      EXPECT_TRUE(x.xmls.empty());
+      EXPECT_NE(x.erro.find(c.recusa), std::string::npos) << x.erro;
+    } else {
+      ASSERT_EQ(x.erro + x.escrita, "");
+      ASSERT_EQ(x.xmls.size(), 1u);
+      if (c.caminho) EXPECT_EQ(folhatest::Valor(x.xmls[0], c.evento, c.caminho), c.enviado);
+      EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
+                                              testing_support::PastaOficial(versao) + "/" +
+                                              SchemaToStr(x.colecao->Schema()) + ".xsd"),
+                "");
+    }
+    if (c.comoSe.empty()) return;
+    const folhatest::TExecucaoFolha y = executar(c.comoSe);
+    EXPECT_EQ(x.erro, y.erro);
+    ASSERT_EQ(x.xmls.size(), y.xmls.size());
+    for (size_t i = 0; i < x.xmls.size(); ++i)
+      EXPECT_EQ(propriedades::portas::SemIdDoEvento(x.xmls[i]), propriedades::portas::SemIdDoEvento(y.xmls[i]));
+  };
   for (const TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
     PrepararFechamento(versao);
     for (const CasoBrancos& c : casos) {
       if (!(c.leiautes & (versao == veS01_00_00 ? 2 : 1))) continue;
       SCOPED_TRACE(std::string(c.nome) + " em " + VersaoeSocialToStr(versao));
-      const auto executar = [&](const std::vector<Troca>& trocas) {
-        folhatest::TArquivoExportacao a = folhatest::PastaParaGerar(versao).Arquivo(c.arquivo);
-        for (const Troca& t : trocas) Trocar(a, t);
-        return folhatest::ExecutarArquivoFolha(janela, folha, dir.File("brancos" + std::to_string(++n)), a);
-      };
-      const folhatest::TExecucaoFolha x = executar(c.trocas);
-      if (c.recusa) {
-        EXPECT_TRUE(x.xmls.empty());
-        EXPECT_NE(x.erro.find(c.recusa), std::string::npos) << x.erro;
-      } else {
-        ASSERT_EQ(x.erro + x.escrita, "");
-        ASSERT_EQ(x.xmls.size(), 1u);
-        if (c.caminho) EXPECT_EQ(folhatest::Valor(x.xmls[0], c.evento, c.caminho), c.enviado);
-        EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
-                                                testing_support::PastaOficial(versao) + "/" +
-                                                SchemaToStr(x.colecao->Schema()) + ".xsd"),
-                  "");
-      }
-      if (c.comoSe.empty()) continue;
-      const folhatest::TExecucaoFolha y = executar(c.comoSe);
-      EXPECT_EQ(x.erro, y.erro);
-      ASSERT_EQ(x.xmls.size(), y.xmls.size());
-      for (size_t i = 0; i < x.xmls.size(); ++i)
-        EXPECT_EQ(propriedades::portas::SemIdDoEvento(x.xmls[i]), propriedades::portas::SemIdDoEvento(y.xmls[i]));
+      conferir(c, versao);
     }
   }
+  // The writers' rule of the CLT group reads its CNPJ as they write it: blanks alone are none.
+  TInfoCeletista celetista;
+  celetista.cnpjSindCategProf = " \t ";
+  EXPECT_FALSE(GrupoCeletistaEnviado(celetista));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),
