@@ -21,7 +21,7 @@
 // Every key mutated, gate or not, and every key whose value is a number or a yes/no letter
 // (NumeroOuLetraDaFolha) is tried so with the file's own value; and a refusal of any code tried
 // names the key's value as the file gives it (plain or padded, the same number), never the
-// ordinal its reader stored (ValorNomeadoDeOutroModo).
+// ordinal its reader stored (ValorNomeadoDeOutroModo). The sanitizers' build pads the gates' codes only.
 // Accepted outcomes besides these are rows of ExcecoesPortas.h ("folha"); the violations not mended
 // yet are rows of PortasPendentes.h ("folha"). ESOCIAL_PORTAS_RELATORIO names the report's file.
 // The sanitizers' build runs S-1.0 and a fixed subset of the files (kSubconjuntoPortoesFolha).
@@ -59,6 +59,12 @@ using propriedades::TAchadoPortao;
 
 #ifdef ESOCIAL_TESTE_SANITIZADO
 const std::set<std::string> kSubconjuntoPortoesFolha = {"S1005.ini", "S2230.ini", "S2299.ini"};
+// The padding beyond the gates (every other key, number and letter) is tried by the Release build
+// only: in the sanitizers' build it would treble the property's time for checks the Release build
+// already makes over the whole folder.
+constexpr bool kCercarForaDosPortoes = false;
+#else
+constexpr bool kCercarForaDosPortoes = true;
 #endif
 
 constexpr size_t kCodigosPorListaFolha = 20;
@@ -398,7 +404,7 @@ protected:
         codigos = CodigosPropriosDoArquivo(k.valor);
       }
       if (codigos.empty()) {
-        if (NumeroOuLetraDaFolha(k.valor)) cercado(k, k.valor, base);
+        if (kCercarForaDosPortoes && NumeroOuLetraDaFolha(k.valor)) cercado(k, k.valor, base);
         continue;
       }
       const std::string elementoOriginal = proprias.empty() ? elemento[i] : proprias.front()->caminho.back();
@@ -430,7 +436,7 @@ protected:
       }
       // A key an S-1.0 condition names decides that group whatever the builder does with it.
       if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) {
-        cercado(k, k.valor, base);
+        if (kCercarForaDosPortoes) cercado(k, k.valor, base);
         continue;
       }
       ++portoes;
