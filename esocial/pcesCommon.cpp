@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/StrUtils.h"
+
 TeSocial::~TeSocial() = default;
 IEventoeSocial::~IEventoeSocial() = default;
 TInscricao::~TInscricao() = default;
@@ -16,7 +18,10 @@ TProcesso::~TProcesso() = default;
 
 bool HorarioNoLeiaute(TVersaoeSocial Versao) noexcept { return Versao != veS01_00_00; }
 
-bool GrupoCeletistaEnviado(const TInfoCeletista& Celetista) noexcept { return !Celetista.cnpjSindCategProf.empty(); }
+// The CNPJ as the writer writes it: blanks around it are no part of it.
+bool GrupoCeletistaEnviado(const TInfoCeletista& Celetista) noexcept {
+  return !TrimView(Celetista.cnpjSindCategProf).empty();
+}
 
 bool HorContratualExigido(TVersaoeSocial Versao, const TInfoCeletista& Celetista, TDateTime DtDeslig) noexcept {
   if (!GrupoCeletistaEnviado(Celetista) || Celetista.TpRegJor != rjSubmetidosHorarioTrabalho) return false;

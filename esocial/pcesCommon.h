@@ -617,7 +617,8 @@ public:
 
 // Whether the group of a worker under the labour laws (infoCeletista) is written: it goes with its
 // union's CNPJ, which the layout requires in it. The one rule of the writers, the INI readers and the
-// payroll builders wherever they ask whether the bond is a CLT one.
+// payroll builders wherever they ask whether the bond is a CLT one. The CNPJ is read as the writer
+// writes it: one of blanks alone is none.
 bool GrupoCeletistaEnviado(const TInfoCeletista& Celetista) noexcept;
 
 // The contractual working hours (horContratual of S-2200 and S-2206): the one rule of the INI

@@ -196,6 +196,36 @@ bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name
   return false;
 }
 
+namespace {
+bool SpaceOtherThanBlank(char32_t cp) {
+  return cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000 || cp == 0xFEFF;
+}
+}  // namespace
+
+std::string EscapeForOneLineShowingSpaces(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  // Runs without such a space go through EscapeForOneLine as they are.
+  size_t inicio = 0;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp;
+    const size_t n = Decode(text, i, cp);
+    if (n == 0 || !SpaceOtherThanBlank(cp)) {
+      i += n == 0 ? 1 : n;
+      continue;
+    }
+    out += EscapeForOneLine(text.substr(inicio, i - inicio));
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    i += n;
+    inicio = i;
+  }
+  out += EscapeForOneLine(text.substr(inicio));
+  return out;
+}
+
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   char32_t cp;
   size_t n = Decode(s, i, cp);

@@ -41,6 +41,10 @@ std::string QuoteForOneLine(std::string_view name);
 // given (every escape undone), and pos just after the closing quote. False, name and pos left as
 // they were, when no quoted name starts at pos or it is not closed.
 bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name);
+// The same, and every space character other than U+0020 (the no-break space, the other spaces of
+// Unicode, the zero-width no-break space) as \uNNNN: a value quoted in a message then never shows a
+// character the program keeps as a blank the program drops ("11\u00a0", never "11 ").
+std::string EscapeForOneLineShowingSpaces(std::string_view text);
 
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

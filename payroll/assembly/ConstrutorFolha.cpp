@@ -8,13 +8,20 @@
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesGrupoEventos.h"
 #include "payroll/import/LeitorLinhasIni.h"
+#include "platform/CodePage.h"
 #include "platform/Formatting.h"
 #include "platform/StrUtils.h"
 
 namespace folhaconstrutor {
 
+std::string ValorCitado(std::string_view Texto) {
+  return "\"" + platform::EscapeForOneLineShowingSpaces(Texto) + "\"";
+}
+
+bool Informado(std::string_view Texto) { return !TrimView(Texto).empty(); }
+
 void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo) {
-  throw EConvertError("campo " + std::string(Campo) + ", valor \"" + std::string(Texto) + "\": " + Motivo);
+  throw EConvertError("campo " + std::string(Campo) + ", valor " + ValorCitado(Texto) + ": " + Motivo);
 }
 
 const std::string& ValorExigido(std::string_view Campo, const std::string& Valor) {
@@ -32,7 +39,7 @@ void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
 }
 
 std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Seletor) {
-  return "o leiaute o exige com " + std::string(CampoSeletor) + " \"" + std::string(Seletor) + "\"";
+  return "o leiaute o exige com " + std::string(CampoSeletor) + " " + ValorCitado(Seletor);
 }
 
 void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
@@ -40,7 +47,7 @@ void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrup
   for (const TChaveDoGrupo& c : Chaves)
     if (Exigencia == TExigenciaGrupo::Vedado && !Trim(*c.Valor).empty())
       ErroCampo(c.Campo, *c.Valor,
-                "informado com " + std::string(CampoSeletor) + " \"" + Trim(Seletor) + "\", que não o admite no leiaute S-1.0");
+                "informado com " + std::string(CampoSeletor) + " " + ValorCitado(Seletor) + ", que não o admite no leiaute S-1.0");
   if (Exigencia != TExigenciaGrupo::Exigido) return;
   for (const TChaveDoGrupo& c : Chaves)
     if (!Trim(*c.Valor).empty()) return;
@@ -50,9 +57,8 @@ void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrup
 }
 
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
-  std::string_view t = Texto;
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  // The blanks around a number are those the writer drops: every character up to U+0020.
+  std::string_view t = TrimView(Texto);
   bool negativo = false;
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
     negativo = t.front() == '-';
@@ -240,7 +246,7 @@ void TConstrucao::Relatar(const std::string& Mensagem) {
 }
 
 int CodigoOpcional(std::string_view Campo, std::string_view Texto, int Ultimo) {
-  const std::string t = Trim(std::string(Texto));
+  const std::string t = Trim(Texto);
   if (t.empty()) return 0;
   int valor = 0;
   if (!folhaini::TextoInteiro(t, valor) || valor < 0 || valor > Ultimo)
@@ -368,11 +374,11 @@ std::string CaepfDaEmpresa(TBancoFolha& Banco, const std::string& CodigoEmpresa)
 
 void ConferirRetificacao(std::string_view CampoIndRetif, const std::string& indRetif, std::string_view CampoRecibo,
                          const std::string& nrRecibo) {
-  const bool recibo = !Trim(nrRecibo).empty();
-  if (recibo && Trim(indRetif).empty())
+  const bool recibo = Informado(nrRecibo);
+  if (recibo && !Informado(indRetif))
     ErroCampo(CampoIndRetif, indRetif,
-              std::string(kValorNaoInformado) + ", mas o arquivo dá " + std::string(CampoRecibo) + " (\"" + nrRecibo +
-                  "\"): só a retificação (indRetif 2) leva o recibo, e o evento não foi gerado como original");
+              std::string(kValorNaoInformado) + ", mas o arquivo dá " + std::string(CampoRecibo) + " (" + ValorCitado(nrRecibo) +
+                  "): só a retificação (indRetif 2) leva o recibo, e o evento não foi gerado como original");
   if (!recibo && Trim(indRetif) == "1")
     ErroCampo(CampoRecibo, nrRecibo,
               std::string(kValorNaoInformado) + ": a retificação (" + std::string(CampoIndRetif) +
@@ -383,9 +389,9 @@ void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const s
                                  const std::string& nrRecibo, const std::string& indApuracao,
                                  const std::string& perApur, const std::string& verProc) {
   ConferirRetificacao("[ideEvento] indRetif", indRetif, "[ideEvento] NrRecibo", nrRecibo);
-  if (!indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", indRetif, 2);
-  if (!nrRecibo.empty()) IdeEvento.NrRecibo = nrRecibo;
-  if (!indApuracao.empty()) IdeEvento.IndApuracao = OrdinalDoArquivo<tpIndApuracao>("indApuracao", indApuracao, 2);
+  if (Informado(indRetif)) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", indRetif, 2);
+  if (Informado(nrRecibo)) IdeEvento.NrRecibo = nrRecibo;
+  if (Informado(indApuracao)) IdeEvento.IndApuracao = OrdinalDoArquivo<tpIndApuracao>("indApuracao", indApuracao, 2);
   if (!perApur.empty()) IdeEvento.perApur = perApur;
   IdeEvento.ProcEmi = ProcEmiDoEmpregador(Empregador);
   IdeEvento.VerProc = verProc.empty() ? "1.0" : verProc;
@@ -413,8 +419,8 @@ void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregado
                             TIdeVinculo& IdeVinculo, const TCabecaVinculo& r) {
   PreencherIdentificacao(Folha, IdeEvento, IdeEmpregador, r.VerProc, true);
   ConferirRetificacao("[ideEvento] indRetif", std::string(r.indRetif), "[ideEvento] NrRecibo", std::string(r.NrRecibo));
-  if (!r.indRetif.empty()) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
-  if (!r.NrRecibo.empty()) IdeEvento.NrRecibo = r.NrRecibo;
+  if (Informado(r.indRetif)) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
+  if (Informado(r.NrRecibo)) IdeEvento.NrRecibo = r.NrRecibo;
   if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;
   if (!r.nisTrab.empty()) IdeVinculo.nisTrab = r.nisTrab;
   if (!r.matricula.empty()) IdeVinculo.matricula = r.matricula;

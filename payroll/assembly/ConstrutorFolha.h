@@ -67,6 +67,13 @@ TDateTime Data(std::string_view Campo, std::string_view Texto);
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
 [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
+// A value as a message quotes it: between double quotes, on one line, every character the program
+// does not drop around a code shown visibly ("11\u00a0", a tab as "\t"), so that the quoted value
+// is the file's own.
+std::string ValorCitado(std::string_view Texto);
+// Whether the file gives the value: a value of blanks and tabs alone (every character up to U+0020,
+// those the writer drops) is a value not given.
+bool Informado(std::string_view Texto);
 // The text of a value the file left out: the one message for an empty required value (never "código
 // fora da tabela" nor a conversion error about an empty text).
 inline constexpr const char* kValorNaoInformado = "valor não informado";

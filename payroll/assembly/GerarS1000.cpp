@@ -51,11 +51,11 @@ void TFolha::GerarS1000() {
     TevtInfoEmpregador& ev = *item->evtInfoEmpregador();
 
     ev.Id = r.evtInfoEmpregadorId;
-    if (!r.Sequencial.empty()) ev.Sequencial = Inteiro32("Sequencial", r.Sequencial);
-    PreencherIdentificacao(*this, ev.ideEvento, ev.ideEmpregador, r.verProc, !r.tpInsc.empty());
-    if (!r.modoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.modoLancamento);
-    if (!r.iniValid.empty()) ev.infoEmpregador.idePeriodo.IniValid = r.iniValid;
-    if (!r.fimValid.empty()) ev.infoEmpregador.idePeriodo.FimValid = r.fimValid;
+    if (Informado(r.Sequencial)) ev.Sequencial = Inteiro32("Sequencial", r.Sequencial);
+    PreencherIdentificacao(*this, ev.ideEvento, ev.ideEmpregador, r.verProc, Informado(r.tpInsc));
+    if (Informado(r.modoLancamento)) ev.ModoLancamento = ModoLancamento(r.modoLancamento);
+    if (Informado(r.iniValid)) ev.infoEmpregador.idePeriodo.IniValid = r.iniValid;
+    if (Informado(r.fimValid)) ev.infoEmpregador.idePeriodo.FimValid = r.fimValid;
 
     TInfoCadastro& ic = ev.infoEmpregador.infoCadastro();
     if (FJanela.Marcado("Checb_ZeraBase")) {
@@ -64,59 +64,59 @@ void TFolha::GerarS1000() {
       ic.NmRazao = kNomeRemocao;
       ic.ClassTrib = ct00;
     } else {
-      if (!r.nmRazao.empty()) ic.NmRazao = r.nmRazao;
-      if (!r.classTrib.empty()) ic.ClassTrib = ClassificacaoTributaria(r.classTrib);
+      if (Informado(r.nmRazao)) ic.NmRazao = r.nmRazao;
+      if (Informado(r.classTrib)) ic.ClassTrib = ClassificacaoTributaria(r.classTrib);
       else if (ev.ModoLancamento != mlExclusao)
         ErroCampo("ClassTrib", r.classTrib, "classificação tributária não informada");
     }
-    if (!r.natJurid.empty()) ic.NatJurid = r.natJurid;
+    if (Informado(r.natJurid)) ic.NatJurid = r.natJurid;
     // S-1.0 requires both of a legal entity (the employer's kind 1) and leaves them out for a natural
     // person: never assumed.
     if (ev.ModoLancamento != mlExclusao && componente.Configuracoes()->Geral()->VersaoDF >= veS01_00_00 &&
         TpInscDoEmpregador(FJanela.Indice("cbTEmpregador")) == tiCNPJ) {
-      if (r.indCoop.empty()) ErroCampo("IndCoop", r.indCoop, "indicativo de cooperativa não informado; o leiaute S-1.0 o exige de pessoa jurídica");
-      if (r.indConstr.empty())
+      if (!Informado(r.indCoop)) ErroCampo("IndCoop", r.indCoop, "indicativo de cooperativa não informado; o leiaute S-1.0 o exige de pessoa jurídica");
+      if (!Informado(r.indConstr))
         ErroCampo("Indconstr", r.indConstr, "indicativo de construtora não informado; o leiaute S-1.0 o exige de pessoa jurídica");
     }
-    if (!r.indCoop.empty()) ic.IndCoop = Ordinal<TpIndCoop>("IndCoop", r.indCoop, 4);
-    if (!r.indConstr.empty()) ic.IndConstr = Ordinal<TpIndConstr>("Indconstr", r.indConstr, 2);
+    if (Informado(r.indCoop)) ic.IndCoop = Ordinal<TpIndCoop>("IndCoop", r.indCoop, 4);
+    if (Informado(r.indConstr)) ic.IndConstr = Ordinal<TpIndConstr>("Indconstr", r.indConstr, 2);
     const bool dados = ev.ModoLancamento != mlExclusao;
-    if (dados && r.indDesFolha.empty()) ErroCampo("IndDesFolha", r.indDesFolha, "indicativo de desoneração da folha não informado");
-    if (dados && r.indOptRegEletron.empty())
+    if (dados && !Informado(r.indDesFolha)) ErroCampo("IndDesFolha", r.indDesFolha, "indicativo de desoneração da folha não informado");
+    if (dados && !Informado(r.indOptRegEletron))
       ErroCampo("IndoPtRegEletron", r.indOptRegEletron, "opção pelo registro eletrônico de empregados não informada");
-    if (!r.indDesFolha.empty()) ic.IndDesFolha = Ordinal<TpIndDesFolha>("IndDesFolha", r.indDesFolha, 2);
-    if (!r.indOptRegEletron.empty())
+    if (Informado(r.indDesFolha)) ic.IndDesFolha = Ordinal<TpIndDesFolha>("IndDesFolha", r.indDesFolha, 2);
+    if (Informado(r.indOptRegEletron))
       ic.IndOptRegEletron = Ordinal<TpIndOptRegEletron>("IndoPtRegEletron", r.indOptRegEletron, 2);
-    if (!r.indEntEd.empty()) ic.IndEntEd = SimNaoDigito("IndEntEd", r.indEntEd);
-    if (!r.indEtt.empty()) ic.IndEtt = SimNaoDigito("IndEtt", r.indEtt);
-    if (!r.nrRegEtt.empty()) ic.nrRegEtt = r.nrRegEtt;
+    if (Informado(r.indEntEd)) ic.IndEntEd = SimNaoDigito("IndEntEd", r.indEntEd);
+    if (Informado(r.indEtt)) ic.IndEtt = SimNaoDigito("IndEtt", r.indEtt);
+    if (Informado(r.nrRegEtt)) ic.nrRegEtt = r.nrRegEtt;
 
     TInfoOP& op = ic.InfoOp;
-    if (!r.nrSiafi.empty()) op.nrSiafi = r.nrSiafi;
-    if (!r.ideEFR.empty()) op.infoEFR.ideEFR = Codigo("ideEFR", r.ideEFR, StrToSimNao);
-    if (!r.cnpjEFR.empty()) {
+    if (Informado(r.nrSiafi)) op.nrSiafi = r.nrSiafi;
+    if (Informado(r.ideEFR)) op.infoEFR.ideEFR = Codigo("ideEFR", r.ideEFR, StrToSimNao);
+    if (Informado(r.cnpjEFR)) {
       op.infoEFR.cnpjEFR = r.cnpjEFR;  // 2.x: infoOP/infoEFR
       ic.cnpjEFR = r.cnpjEFR;          // S-1.0: infoCadastro
     }
-    if (!r.nmEnte.empty()) op.infoEnte.nmEnte = r.nmEnte;
-    if (!r.uf.empty()) op.infoEnte.uf = UpperCase(r.uf);
-    if (!r.indRPPS.empty()) op.infoEnte.indRPPS = Codigo("IndRPPS", r.indRPPS, StrToSimNao);
-    if (!r.subteto.empty()) op.infoEnte.subteto = Codigo("subTeto", r.subteto, StrToIdeSubteto);
-    if (!r.vrSubteto.empty()) op.infoEnte.vrSubteto = Decimal("VrsubTeto", r.vrSubteto);
+    if (Informado(r.nmEnte)) op.infoEnte.nmEnte = r.nmEnte;
+    if (Informado(r.uf)) op.infoEnte.uf = UpperCase(r.uf);
+    if (Informado(r.indRPPS)) op.infoEnte.indRPPS = Codigo("IndRPPS", r.indRPPS, StrToSimNao);
+    if (Informado(r.subteto)) op.infoEnte.subteto = Codigo("subTeto", r.subteto, StrToIdeSubteto);
+    if (Informado(r.vrSubteto)) op.infoEnte.vrSubteto = Decimal("VrsubTeto", r.vrSubteto);
 
-    if (!r.nmCtt.empty()) ic.Contato.NmCtt = r.nmCtt;
-    if (!r.cpfCtt.empty()) ic.Contato.CpfCtt = r.cpfCtt;
-    if (!r.foneFixo.empty()) ic.Contato.FoneFixo = r.foneFixo;
-    if (!r.foneCel.empty()) ic.Contato.FoneCel = r.foneCel;
-    if (!r.email.empty()) ic.Contato.Email = r.email;
+    if (Informado(r.nmCtt)) ic.Contato.NmCtt = r.nmCtt;
+    if (Informado(r.cpfCtt)) ic.Contato.CpfCtt = r.cpfCtt;
+    if (Informado(r.foneFixo)) ic.Contato.FoneFixo = r.foneFixo;
+    if (Informado(r.foneCel)) ic.Contato.FoneCel = r.foneCel;
+    if (Informado(r.email)) ic.Contato.Email = r.email;
 
-    if (!r.indAcordoIsenMulta.empty())
+    if (Informado(r.indAcordoIsenMulta))
       ic.InfoOrgInternacional().IndAcordoIsenMulta =
           Ordinal<tpIndAcordoIsencaoMulta>("IndAcordoIsenMulta", r.indAcordoIsenMulta, 2);
 
     ic.SoftwareHouse.Clear();
-    if (!r.cnpjSoftHouse.empty() || !r.nmRazaoSoftHouse.empty() || !r.nmContSoftHouse.empty() ||
-        !r.telefoneSoftHouse.empty() || !r.emailSoftHouse.empty()) {
+    if (Informado(r.cnpjSoftHouse) || Informado(r.nmRazaoSoftHouse) || Informado(r.nmContSoftHouse) ||
+        Informado(r.telefoneSoftHouse) || Informado(r.emailSoftHouse)) {
       TSoftwareHouseCollectionItem& s = *ic.SoftwareHouse.New();
       s.CnpjSoftHouse = r.cnpjSoftHouse;
       s.NmRazao = r.nmRazaoSoftHouse;
@@ -125,13 +125,13 @@ void TFolha::GerarS1000() {
       s.email = r.emailSoftHouse;
     }
 
-    if (!r.indSitPJ.empty())
+    if (Informado(r.indSitPJ))
       ic.InfoComplementares.SituacaoPJ().IndSitPJ = Ordinal<tpIndSitPJ>("IndSitPJ", r.indSitPJ, 5);
-    if (!r.indSitPF.empty())
+    if (Informado(r.indSitPF))
       ic.InfoComplementares.SituacaoPF().IndSitPF = Codigo("IndSitPF", r.indSitPF, StrToIndSitPF);
 
-    if (!r.NovaValidadeiniValid.empty()) ev.infoEmpregador.novaValidade().IniValid = r.NovaValidadeiniValid;
-    if (!r.NovaValidadefimValid.empty()) ev.infoEmpregador.novaValidade().FimValid = r.NovaValidadefimValid;
+    if (Informado(r.NovaValidadeiniValid)) ev.infoEmpregador.novaValidade().IniValid = r.NovaValidadeiniValid;
+    if (Informado(r.NovaValidadefimValid)) ev.infoEmpregador.novaValidade().FimValid = r.NovaValidadefimValid;
     // The exemption certificate (dadosIsencao) is not filled: the payroll's values are completed
     // from the digital certificate, which is no exemption certificate.
     ConferirCamposObrigatorios(c);

@@ -37,27 +37,27 @@ bool Em2xFolha(TFolha& Folha) {
 }
 
 void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequencial) {
-  if (!r.id.empty()) ev.Id = r.id;
+  if (Informado(r.id)) ev.Id = r.id;
   ev.Sequencial = Sequencial;
-  PreencherIdentificacao(Folha, ev.ideEvento, ev.ideEmpregador, r.VerProc, !r.EmpregadorTpInsc.empty());
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  PreencherIdentificacao(Folha, ev.ideEvento, ev.ideEmpregador, r.VerProc, Informado(r.EmpregadorTpInsc));
+  if (Informado(r.ModoLancamento)) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
 
   TIdeEstab& ide = ev.infoEstab.IdeEstab;
-  if (r.IdeEstabTpInsc.empty()) ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc, "tipo de inscrição do estabelecimento não informado");
+  if (!Informado(r.IdeEstabTpInsc)) ErroCampo("[ideEstab] TpInsc", r.IdeEstabTpInsc, "tipo de inscrição do estabelecimento não informado");
   ide.tpInsc = TpInscEstabelecimento(r.IdeEstabTpInsc);
   if (!TpInscEstabNoLeiaute(Folha.Leiaute(), ide.tpInsc))
     TpInscForaDoS10("[ideEstab] TpInsc", Trim(r.IdeEstabTpInsc), "ideEstab/tpInsc", {1, 3, 4});
-  if (!r.IdeEstabNrInsc.empty()) ide.nrInsc = r.IdeEstabNrInsc;
-  if (!r.IdeEstabIniValid.empty()) ide.iniValid = r.IdeEstabIniValid;
-  if (!r.IdeEstabFimValid.empty()) ide.fimValid = r.IdeEstabFimValid;
+  if (Informado(r.IdeEstabNrInsc)) ide.nrInsc = r.IdeEstabNrInsc;
+  if (Informado(r.IdeEstabIniValid)) ide.iniValid = r.IdeEstabIniValid;
+  if (Informado(r.IdeEstabFimValid)) ide.fimValid = r.IdeEstabFimValid;
 
   // dadosEstab is reached only for a value: an untouched group stays out of the event.
-  if (!r.DadosEstabcnaePrep.empty()) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
+  if (Informado(r.DadosEstabcnaePrep)) ev.infoEstab.DadosEstab().cnaePrep = r.DadosEstabcnaePrep;
   // The rate and the FAP by the rules the INI reader follows too (FaltaNaAliqRat, FapExigido): 2.x
   // always sends the rate; S-1.0 a rate only with the process that grants it, and the FAP of a
   // legal entity's construction site always. An exclusion sends no data.
   const bool dados = ModoLancamento(r.ModoLancamento) != mlExclusao;
-  if (!r.aliqGilratAliqRat.empty()) {
+  if (Informado(r.aliqGilratAliqRat)) {
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRat = Ordinal<tpAliqRat>("[AliqGilrat] AliqRat", r.aliqGilratAliqRat, 3);
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatDada = true;
   } else if (dados && Em2xFolha(Folha)) {
@@ -65,7 +65,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
               "alíquota RAT não informada (exigida no leiaute " + NomeLeiaute(Folha.Leiaute()) + ")");
   }
   if (dados) {
-    const TFaltaAliqRat falta = FaltaNaAliqRat(Folha.Leiaute(), !r.aliqGilratAliqRat.empty(), !r.ProcAdmJudRatnrProc.empty());
+    const TFaltaAliqRat falta = FaltaNaAliqRat(Folha.Leiaute(), Informado(r.aliqGilratAliqRat), Informado(r.ProcAdmJudRatnrProc));
     if (falta == farAliquota)
       ErroCampo("[AliqGilrat] AliqRat", r.aliqGilratAliqRat,
                 "alíquota RAT não informada (exigida no leiaute " + NomeLeiaute(Folha.Leiaute()) +
@@ -75,45 +75,45 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
                 "processo da alíquota RAT não informado: no leiaute " + NomeLeiaute(Folha.Leiaute()) +
                     " a alíquota [AliqGilrat] AliqRat " + CodigoDoArquivo(r.aliqGilratAliqRat) +
                     " só vai com o processo que a concede (deverá haver informações de processo em procAdmJudRat)");
-    if (r.aliqGilratFap.empty() && FapExigido(Folha.Leiaute(), ev.ideEmpregador.TpInsc, ide.tpInsc))
+    if (!Informado(r.aliqGilratFap) && FapExigido(Folha.Leiaute(), ev.ideEmpregador.TpInsc, ide.tpInsc))
       ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,
                 "FAP não informado (exigido no leiaute " + NomeLeiaute(Folha.Leiaute()) +
                     " para a obra de construção civil, [ideEstab] TpInsc 4, de pessoa jurídica)");
   }
   // The FAP is a legal entity's (FapRecusado; elsewhere the writer names it in the Log).
-  if (dados && !r.aliqGilratFap.empty() && FapRecusado(Folha.Leiaute(), ev.ideEmpregador.TpInsc))
+  if (dados && Informado(r.aliqGilratFap) && FapRecusado(Folha.Leiaute(), ev.ideEmpregador.TpInsc))
     ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,
               "FAP informado por empregador sem CNPJ (tipo de inscrição " + TpInscToStr(ev.ideEmpregador.TpInsc) +
                   "): no leiaute " + NomeLeiaute(Folha.Leiaute()) + " o FAP é exclusivo de pessoa jurídica");
-  if (!r.aliqGilratFap.empty()) {
+  if (Informado(r.aliqGilratFap)) {
     ev.infoEstab.DadosEstab().aliqGilrat.Fap = Decimal("[AliqGilrat] Fap", r.aliqGilratFap);
     ev.infoEstab.DadosEstab().aliqGilrat.FapDado = true;
   }
-  if (!r.aliqGilratAliqRatAjust.empty()) {
+  if (Informado(r.aliqGilratAliqRatAjust)) {
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjust = Decimal("[AliqGilrat] AliqRatAjust", r.aliqGilratAliqRatAjust);
     ev.infoEstab.DadosEstab().aliqGilrat.AliqRatAjustDado = true;
   }
 
-  if (!r.ProcAdmJudRattpProc.empty())
+  if (Informado(r.ProcAdmJudRattpProc))
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().tpProc =
         TpProcesso("[procAdmJudRat] tpProc", r.ProcAdmJudRattpProc);
-  if (!r.ProcAdmJudRatnrProc.empty())
+  if (Informado(r.ProcAdmJudRatnrProc))
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().nrProc = r.ProcAdmJudRatnrProc;
-  if (!r.ProcAdmJudRatcodSusp.empty())
+  if (Informado(r.ProcAdmJudRatcodSusp))
     ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudRat().codSusp = r.ProcAdmJudRatcodSusp;
   // A rate's process given without its kind: the kind is never assumed.
-  if (r.ProcAdmJudRattpProc.empty() && ev.infoEstab.dadosEstabInst() &&
+  if (!Informado(r.ProcAdmJudRattpProc) && ev.infoEstab.dadosEstabInst() &&
       ev.infoEstab.DadosEstab().aliqGilrat.procAdmJudRatInst())
     ErroCampo("[procAdmJudRat] tpProc", r.ProcAdmJudRattpProc, "tipo do processo não informado");
 
   // The FAP process: kind, number and suspension code together. One given without another is
   // refused naming the missing key, never dropped.
-  if (!r.ProcAdmJudFaptpProc.empty() || !r.ProcAdmJudFapnrProc.empty() || !r.ProcAdmJudFapcodSusp.empty()) {
-    if (r.ProcAdmJudFaptpProc.empty())
+  if (Informado(r.ProcAdmJudFaptpProc) || Informado(r.ProcAdmJudFapnrProc) || Informado(r.ProcAdmJudFapcodSusp)) {
+    if (!Informado(r.ProcAdmJudFaptpProc))
       ErroCampo("[procAdmJudFap] tpProc", r.ProcAdmJudFaptpProc, "tipo do processo do FAP não informado");
-    if (r.ProcAdmJudFapnrProc.empty())
+    if (!Informado(r.ProcAdmJudFapnrProc))
       ErroCampo("[procAdmJudFap] nrProc", r.ProcAdmJudFapnrProc, "número do processo do FAP não informado");
-    if (r.ProcAdmJudFapcodSusp.empty())
+    if (!Informado(r.ProcAdmJudFapcodSusp))
       ErroCampo("[procAdmJudFap] codSusp", r.ProcAdmJudFapcodSusp, "código da suspensão do FAP não informado");
     TProcAdmJudFap& fap = ev.infoEstab.DadosEstab().aliqGilrat.ProcAdmJudFap();
     fap.tpProc = TpProcesso("[procAdmJudFap] tpProc", r.ProcAdmJudFaptpProc);
@@ -132,20 +132,20 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   doTipo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, InfoCaepfRecusado(Folha.Leiaute(), ide.tpInsc), "CAEPF ([ideEstab] TpInsc 3)");
   doTipo("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, InfoObraRecusado(Folha.Leiaute(), ide.tpInsc),
          "CNO ([ideEstab] TpInsc 4)");
-  if (dados && r.infoCaepftpCaepf.empty() && InfoCaepfExigido(Folha.Leiaute(), ide.tpInsc))
+  if (dados && !Informado(r.infoCaepftpCaepf) && InfoCaepfExigido(Folha.Leiaute(), ide.tpInsc))
     ErroCampo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf,
               std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[ideEstab] TpInsc", r.IdeEstabTpInsc));
-  if (!r.infoCaepftpCaepf.empty())
+  if (Informado(r.infoCaepftpCaepf))
     ev.infoEstab.DadosEstab().infoCaepf().tpCaepf = Ordinal<tpCaepf>("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, 4);
-  if (!r.infoObraindSubstPatrObra.empty())
+  if (Informado(r.infoObraindSubstPatrObra))
     ev.infoEstab.DadosEstab().infoObra().indSubstPatrObra =
         Ordinal<tpIndSubstPatronalObra>("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, 3);
-  if (!r.infoTrabregPt.empty())
+  if (Informado(r.infoTrabregPt))
     ev.infoEstab.DadosEstab().infoTrab.regPt = Ordinal<tpRegPt>("[InfoTrab] regPt", r.infoTrabregPt, 7);
-  if (!r.infoAprcontApr.empty())
+  if (Informado(r.infoAprcontApr))
     ev.infoEstab.DadosEstab().infoTrab.infoApr().contApr = Ordinal<tpContApr>("[infoApr] contApr", r.infoAprcontApr, 3);
-  if (!r.infoAprnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoApr().nrProcJud = r.infoAprnrProcJud;
-  if (!r.infoEntEducNrInsc.empty())
+  if (Informado(r.infoAprnrProcJud)) ev.infoEstab.DadosEstab().infoTrab.infoApr().nrProcJud = r.infoAprnrProcJud;
+  if (Informado(r.infoEntEducNrInsc))
     ev.infoEstab.DadosEstab().infoTrab.infoApr().infoEntEduc.New()->nrInsc = r.infoEntEducNrInsc;
   // The disabled workers' quota: 2.x requires its kind (contPCD) wherever the group goes; S-1.0 has no
   // such element and requires the process number instead. A group given in part is refused naming the
@@ -155,11 +155,11 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
     if (em2x)
       ExigirChavesDoGrupo({{"[infoPCD] contPCD", &r.infoPCDcontPCD, true}, {"[infoPCD] nrProcJud", &r.infoPCDnrProcJud, false}});
   }
-  if (!r.infoPCDcontPCD.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().contPCD = ContPCD(r.infoPCDcontPCD);
-  if (!r.infoPCDnrProcJud.empty()) ev.infoEstab.DadosEstab().infoTrab.infoPCD().nrProcJud = r.infoPCDnrProcJud;
+  if (Informado(r.infoPCDcontPCD)) ev.infoEstab.DadosEstab().infoTrab.infoPCD().contPCD = ContPCD(r.infoPCDcontPCD);
+  if (Informado(r.infoPCDnrProcJud)) ev.infoEstab.DadosEstab().infoTrab.infoPCD().nrProcJud = r.infoPCDnrProcJud;
 
-  if (!r.NovaValidadeIniValid.empty()) ev.infoEstab.NovaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) ev.infoEstab.NovaValidade().FimValid = r.NovaValidadeFimValid;
+  if (Informado(r.NovaValidadeIniValid)) ev.infoEstab.NovaValidade().IniValid = r.NovaValidadeIniValid;
+  if (Informado(r.NovaValidadeFimValid)) ev.infoEstab.NovaValidade().FimValid = r.NovaValidadeFimValid;
 }
 
 }  // namespace

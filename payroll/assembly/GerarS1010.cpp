@@ -21,26 +21,26 @@ template <class E>
 E CodigoOuOrdinal(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view),
                   int Quantidade) {
   bool ok = false;
-  const E valor = Conversor(ok, Texto);
+  const E valor = Conversor(ok, TrimView(Texto));
   if (ok) return valor;
   return Ordinal<E>(Campo, Texto, Quantidade);
 }
 
 void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indice) {
-  if (!r.id.empty()) ev.Id = IntToStr(Indice);
+  if (Informado(r.id)) ev.Id = IntToStr(Indice);
   ev.Sequencial = Indice;
   PreencherIdentificacao(Folha, ev.IdeEvento, ev.IdeEmpregador, r.IdeEventoVerProc, true);
-  if (!r.ModoLancamento.empty()) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
+  if (Informado(r.ModoLancamento)) ev.ModoLancamento = ModoLancamento(r.ModoLancamento);
 
   TIdeRubrica& ide = ev.InfoRubrica.ideRubrica;
-  if (!r.IdeRubricaCodRubr.empty()) ide.CodRubr = r.IdeRubricaCodRubr;
-  if (!r.IdeRubricaideTabRubr.empty()) ide.ideTabRubr = r.IdeRubricaideTabRubr;
-  if (const std::string v = SemBrancos(r.IdeRubricaIniValid); !v.empty()) ide.iniValid = v;
-  if (const std::string v = SemBrancos(r.IdeRubricaFimValid); !v.empty()) ide.fimValid = v;
+  if (Informado(r.IdeRubricaCodRubr)) ide.CodRubr = r.IdeRubricaCodRubr;
+  if (Informado(r.IdeRubricaideTabRubr)) ide.ideTabRubr = r.IdeRubricaideTabRubr;
+  if (const std::string v = SemBrancos(r.IdeRubricaIniValid); Informado(v)) ide.iniValid = v;
+  if (const std::string v = SemBrancos(r.IdeRubricaFimValid); Informado(v)) ide.fimValid = v;
 
   // natRubr is always set, so every event has its dadosRubrica.
   TDadosRubrica& d = ev.InfoRubrica.DadosRubrica();
-  if (!r.DadosRubricadscRubr.empty()) d.dscRubr = r.DadosRubricadscRubr;
+  if (Informado(r.DadosRubricadscRubr)) d.dscRubr = r.DadosRubricadscRubr;
   // The nature and the incidences are the item's own facts: never assumed.
   const std::string natureza = SemBrancos(r.DadosRubricanatRubr);
   if (natureza.empty()) ErroCampo("[dadosRubrica] natRubr", natureza, "natureza da rubrica não informada");
@@ -48,25 +48,25 @@ void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indi
   for (const auto& [campo, valor] : {std::pair{"[dadosRubrica] codIncCP", &r.DadosRubricacodIncCP},
                                      std::pair{"[dadosRubrica] codIncIRRF", &r.DadosRubricacodIncIRRF},
                                      std::pair{"[dadosRubrica] codIncFGTS", &r.DadosRubricacodIncFGTS}})
-    if (SemBrancos(*valor).empty()) ErroCampo(campo, *valor, "código de incidência não informado");
+    if (!Informado(*valor)) ErroCampo(campo, *valor, "código de incidência não informado");
   // The union incidence exists in the 2.x layouts only.
-  if (Folha.Leiaute() < veS01_00_00 && r.DadosRubricacodIncSIND.empty())
+  if (Folha.Leiaute() < veS01_00_00 && !Informado(r.DadosRubricacodIncSIND))
     ErroCampo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, "código de incidência não informado");
-  if (SemBrancos(r.DadosRubricatpRubr).empty())
+  if (!Informado(r.DadosRubricatpRubr))
     ErroCampo("[dadosRubrica] tpRubr", r.DadosRubricatpRubr, "tipo da rubrica não informado");
-  if (const std::string v = SemBrancos(r.DadosRubricatpRubr); !v.empty())
+  if (const std::string v = SemBrancos(r.DadosRubricatpRubr); Informado(v))
     d.tpRubr = CodigoOuOrdinal("[dadosRubrica] tpRubr", v, StrToTpRubr, tpInformativaDedutora + 1);
-  if (const std::string v = SemBrancos(r.DadosRubricacodIncCP); !v.empty())
+  if (const std::string v = SemBrancos(r.DadosRubricacodIncCP); Informado(v))
     d.codIncCP = CodigoOuOrdinal("[dadosRubrica] codIncCP", v, StrToCodIncCP,
                                  cicIncidExclusivaEmpregadorSalMaternidade13oSalario + 1);
-  if (const std::string v = SemBrancos(r.DadosRubricacodIncIRRF); !v.empty())
+  if (const std::string v = SemBrancos(r.DadosRubricacodIncIRRF); Informado(v))
     d.codIncIRRF = CodigoOuOrdinal("[dadosRubrica] codIncIRRF", v, StrToCodIncIRRF,
                                    ciiIncidenciasuspensajudicialBCIRRFRRA + 1);
   // FGTS and union incidences only by their codes: an unknown code is refused rather than sent as
   // "not a base", which would silently drop the item from the FGTS or union base.
-  if (!r.DadosRubricacodIncFGTS.empty())
+  if (Informado(r.DadosRubricacodIncFGTS))
     d.codIncFGTS = Codigo("[dadosRubrica] codIncFGTS", r.DadosRubricacodIncFGTS, StrToCodIncFGTS);
-  if (!r.DadosRubricacodIncSIND.empty())
+  if (Informado(r.DadosRubricacodIncSIND))
     d.codIncSIND = Codigo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, StrToCodIncSIND);
   d.observacao = r.DadosRubricaobservacao;
 
@@ -82,27 +82,27 @@ void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indi
   // dropped in silence.
   for (const auto& [campo, codSusp] : {std::pair{"[ideProcessoFGTS01] codSusp", &r.IdeProcessoFGTScodSusp},
                                         std::pair{"[ideProcessoSIND01] codSusp", &r.IdeProcessoSINDcodSusp}})
-    if (!Trim(*codSusp).empty())
+    if (Informado(*codSusp))
       ErroCampo(campo, *codSusp, "o processo do FGTS e o da contribuição sindical não têm código de suspensão no leiaute");
-  if (!r.IdeProcessoCPnrProc.empty() && !r.IdeProcessoCPtpProc.empty()) {
+  if (Informado(r.IdeProcessoCPnrProc) && Informado(r.IdeProcessoCPtpProc)) {
     TIdeProcessoCPCollectionItem& p = *d.IdeProcessoCP().New();
     p.tpProc = Ordinal<tpTpProc>("[ideProcessoCP01] tpProc", r.IdeProcessoCPtpProc, 4);
     p.nrProc = r.IdeProcessoCPnrProc;
-    if (const std::string v = SemBrancos(r.IdeProcessoCPExtDecisao); !v.empty())
+    if (const std::string v = SemBrancos(r.IdeProcessoCPExtDecisao); Informado(v))
       p.ExtDecisao = Ordinal<tpExtDecisao>("[ideProcessoCP01] ExtDecisao", v, 2);
-    if (!r.IdeProcessoCPcodSusp.empty()) p.codSusp = r.IdeProcessoCPcodSusp;
+    if (Informado(r.IdeProcessoCPcodSusp)) p.codSusp = r.IdeProcessoCPcodSusp;
   }
-  if (!r.IdeProcessoIRRFnrProc.empty()) {
+  if (Informado(r.IdeProcessoIRRFnrProc)) {
     TProcesso& p = *d.IdeProcessoIRRF().New();
     p.nrProc = r.IdeProcessoIRRFnrProc;
-    if (!r.IdeProcessoIRRFcodSusp.empty()) p.codSusp = r.IdeProcessoIRRFcodSusp;
+    if (Informado(r.IdeProcessoIRRFcodSusp)) p.codSusp = r.IdeProcessoIRRFcodSusp;
   }
-  if (!r.IdeProcessoFGTSnrProc.empty()) d.IdeProcessoFGTS().New()->nrProc = r.IdeProcessoFGTSnrProc;
-  if (!r.IdeProcessoSINDnrProc.empty()) d.IdeProcessoSIND().New()->nrProc = r.IdeProcessoSINDnrProc;
+  if (Informado(r.IdeProcessoFGTSnrProc)) d.IdeProcessoFGTS().New()->nrProc = r.IdeProcessoFGTSnrProc;
+  if (Informado(r.IdeProcessoSINDnrProc)) d.IdeProcessoSIND().New()->nrProc = r.IdeProcessoSINDnrProc;
 
   if (ev.ModoLancamento == mlAlteracao) {
-    if (!r.NovaValidadeIniValid.empty()) ev.InfoRubrica.novaValidade().IniValid = r.NovaValidadeIniValid;
-    if (!r.NovaValidadeFimValid.empty()) ev.InfoRubrica.novaValidade().FimValid = r.NovaValidadeFimValid;
+    if (Informado(r.NovaValidadeIniValid)) ev.InfoRubrica.novaValidade().IniValid = r.NovaValidadeIniValid;
+    if (Informado(r.NovaValidadeFimValid)) ev.InfoRubrica.novaValidade().FimValid = r.NovaValidadeFimValid;
   }
 }
 

@@ -32,25 +32,25 @@ const char* const kCboVazio = "CBONO VAZIO\rFAVOR INFORMAR O MESMO";
 const char* const kMostrarSql = "MOSTRASQL.TXT";
 
 void CopiarSe(std::string& Alvo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = Valor;
+  if (Informado(Valor)) Alvo = Valor;
 }
 
 void MaiusculasSe(std::string& Alvo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = UpperCase(Valor);
+  if (Informado(Valor)) Alvo = UpperCase(Valor);
 }
 
 void InteiroSe(int& Alvo, std::string_view Campo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = Inteiro32(Campo, Valor);
+  if (Informado(Valor)) Alvo = Inteiro32(Campo, Valor);
 }
 
 void DataSe(TDateTime& Alvo, std::string_view Campo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = Data(Campo, Valor);
+  if (Informado(Valor)) Alvo = Data(Campo, Valor);
 }
 
 // A yes/no that states a fact about the worker (a disability, the first job): the event's flags
 // start as "yes", so a file that is silent must give "no", never a fact nobody stated.
 tpSimNao SimNaoOuNao(std::string_view Campo, const std::string& Valor) {
-  return Valor.empty() ? tpNao : SimNao(Campo, Valor);
+  return Informado(Valor) ? SimNao(Campo, Valor) : tpNao;
 }
 
 // The same for an element the event may leave out: always informed here.
@@ -66,14 +66,14 @@ decltype(Ultimo) Enumerado(std::string_view Campo, const std::string& Valor) {
 
 template <auto Ultimo>
 void EnumeradoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = Enumerado<Ultimo>(Campo, Valor);
+  if (Informado(Valor)) Alvo = Enumerado<Ultimo>(Campo, Valor);
 }
 
 // A code the reader mapped from the file's codes 1 to Ultimo + 1: its ordinal; a value it kept as
 // read is refused naming it and the file's codes.
 template <auto Ultimo>
 void CodigoDoArquivoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std::string& Valor) {
-  if (!Valor.empty()) Alvo = OrdinalDoArquivo<decltype(Ultimo)>(Campo, Valor, static_cast<int>(Ultimo) + 1);
+  if (Informado(Valor)) Alvo = OrdinalDoArquivo<decltype(Ultimo)>(Campo, Valor, static_cast<int>(Ultimo) + 1);
 }
 
 // The driving-licence categories in the order of tpCnh.
@@ -107,13 +107,14 @@ bool MesmoNumero(std::string_view a, std::string_view b) {
 // row is refused naming it where the layout sends the job's name (S-1.0); in 2.x, which sends
 // neither name nor CBO, the user is told which code was not found and the event is built.
 void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Contrato, bool MostrarSql) {
+  // The code as the writer writes it: blanks around it are no part of it.
+  const std::string codigo = Trim(CodCargo);
   platform::TVfpQuery& qry = Folha.Banco.qryFuncao;
   qry.Close();
-  qry.SetSQL(" select * from fptabfun where codigo like " + QuotedStr("%" + CodCargo + "%"));
+  qry.SetSQL(" select * from fptabfun where codigo like " + QuotedStr("%" + codigo + "%"));
   qry.Open();
   if (MostrarSql) Folha.Janela().MostrarMensagem(qry.SQL() + "\r\n");
 
-  const std::string codigo = Trim(CodCargo);
   std::string nome, cbo;
   bool mesmoNumero = false, achou = false;
   for (qry.First(); !qry.Eof(); qry.Next()) {
@@ -144,9 +145,9 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
 // it, never dropped with the group.
 void ExigirSeHouver(std::string_view Campo, const std::string& Valor, std::initializer_list<const std::string*> Outros,
                     const std::string& Motivo) {
-  if (!Valor.empty()) return;
+  if (Informado(Valor)) return;
   for (const std::string* o : Outros)
-    if (!o->empty()) ErroCampo(Campo, Valor, Motivo);
+    if (Informado(*o)) ErroCampo(Campo, Valor, Motivo);
 }
 
 void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versao) {
@@ -156,12 +157,12 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
   CopiarSe(t.NmTrab, r.NmTrab);
   CopiarSe(t.Sexo, r.Sexo);
   // Required by every layout: never a default race.
-  if (r.RacaCor.empty()) ErroCampo("[trabalhador] RacaCor", r.RacaCor, "raça/cor não informada");
+  if (!Informado(r.RacaCor)) ErroCampo("[trabalhador] RacaCor", r.RacaCor, "raça/cor não informada");
   InteiroSe(t.RacaCor, "[trabalhador] RacaCor", r.RacaCor);
   t.EstCiv = CodigoOpcional("[trabalhador] EstCiv", r.EstCiv, 5);
   CopiarSe(t.GrauInstr, r.GrauInstr);
   // Optional in the event: a file that is silent states no first job either way.
-  t.IndPriEmpr = r.IndPriEmpr.empty() ? snfNada : SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr);
+  t.IndPriEmpr = Informado(r.IndPriEmpr) ? SimNaoOuNaoInformado("[trabalhador] IndPriEmpr", r.IndPriEmpr) : snfNada;
   CopiarSe(t.nmSoc, r.nmSoc);
 
   TNascimento& n = t.Nascimento;
@@ -221,7 +222,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
   MaiusculasSe(d.CNH.ufCnh, r.CNHufCnh);
   DataSe(d.CNH.DtValid, "[CNH] DtValid", r.CNHDtValid);
   DataSe(d.CNH.dtPriHab, "[CNH] dtPriHab", r.CNHdtPriHab);
-  if (!r.CNHcategoriaCnh.empty()) d.CNH.categoriaCnh = CategoriaCnh(r.CNHcategoriaCnh);
+  if (Informado(r.CNHcategoriaCnh)) d.CNH.categoriaCnh = CategoriaCnh(r.CNHcategoriaCnh);
 
   TBrasil& b = t.Endereco.Brasil;
   CopiarSe(b.TpLograd, r.BrasilTpLograd);
@@ -253,7 +254,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
                          {"[trabEstrangeiro] CasadoBr", &r.TrabEstrangeiroCasadoBr, true},
                          {"[trabEstrangeiro] FilhosBr", &r.TrabEstrangeiroFilhosBr, true}});
     // Given without its arrival date, the group still goes (the date is optional there).
-    estrangeiro.Informado = !Trim(r.TrabEstrangeiroClassTrabEstrang).empty();
+    estrangeiro.Informado = Informado(r.TrabEstrangeiroClassTrabEstrang);
   }
   // The classification by the layout's own codes (1 to 12, with or without the leading zero), never a
   // default one.
@@ -274,7 +275,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
       UpperCase(Trim(r.InfoDeficienciaDefFisica)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefVisual)) == "S" ||
       UpperCase(Trim(r.InfoDeficienciaDefAuditiva)) == "S" || UpperCase(Trim(r.InfoDeficienciaDefMental)) == "S" ||
       UpperCase(Trim(r.InfoDeficienciaDefIntelectual)) == "S" || UpperCase(Trim(r.InfoDeficienciaReabReadap)) == "S" ||
-      !Trim(r.InfoDeficienciaobservacao).empty();
+      Informado(r.InfoDeficienciaobservacao);
   if (comDeficiencia) {
     for (const auto& [campo, valor] :
          {std::pair{"[infoDeficiencia] DefFisica", &r.InfoDeficienciaDefFisica},
@@ -283,8 +284,8 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
           std::pair{"[infoDeficiencia] DefMental", &r.InfoDeficienciaDefMental},
           std::pair{"[infoDeficiencia] DefIntelectual", &r.InfoDeficienciaDefIntelectual},
           std::pair{"[infoDeficiencia] ReabReadap", &r.InfoDeficienciaReabReadap}})
-      if (Trim(*valor).empty()) ErroCampo(campo, *valor, std::string(kValorNaoInformado) + " (o trabalhador tem deficiência informada)");
-    if (em2x && Trim(r.InfoDeficienciainfoCota).empty())
+      if (!Informado(*valor)) ErroCampo(campo, *valor, std::string(kValorNaoInformado) + " (o trabalhador tem deficiência informada)");
+    if (em2x && !Informado(r.InfoDeficienciainfoCota))
       ErroCampo("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota,
                 std::string(kValorNaoInformado) + " (o leiaute " + NomeLeiaute(Versao) + " exige o elemento)");
   }
@@ -294,7 +295,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
   def.DefMental = SimNaoOuNao("[infoDeficiencia] DefMental", r.InfoDeficienciaDefMental);
   def.DefIntelectual = SimNaoOuNao("[infoDeficiencia] DefIntelectual", r.InfoDeficienciaDefIntelectual);
   def.ReabReadap = SimNaoOuNao("[infoDeficiencia] ReabReadap", r.InfoDeficienciaReabReadap);
-  def.infoCota = Trim(r.InfoDeficienciainfoCota).empty()
+  def.infoCota = !Informado(r.InfoDeficienciainfoCota)
                      ? snfNada
                      : SimNaoOuNaoInformado("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota);
   CopiarSe(def.Observacao, r.InfoDeficienciaobservacao);
@@ -302,7 +303,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
        {&r.InfoDeficienciaDefFisica, &r.InfoDeficienciaDefVisual, &r.InfoDeficienciaDefAuditiva,
         &r.InfoDeficienciaDefMental, &r.InfoDeficienciaDefIntelectual, &r.InfoDeficienciaReabReadap,
         &r.InfoDeficienciainfoCota, &r.InfoDeficienciaobservacao})
-    def.Informado = def.Informado || !Trim(*valor).empty();
+    def.Informado = def.Informado || Informado(*valor);
   if (InfoCotaSemDeficiencia(Versao, def))
     ErroCampo("[infoDeficiencia] infoCota", r.InfoDeficienciainfoCota,
               "S com todas as deficiências e ReabReadap N: o leiaute S-1.0 não o admite");
@@ -323,7 +324,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
 
   // Retirement: "S" is a retired worker; "N", and a file that is silent, is not (the reader refuses
   // any other value where the layout sends the group).
-  t.Aposentadoria.TrabAposent = UpperCase(r.AposentadoriaTrabAposent) == "S" ? tpSim : tpNao;
+  t.Aposentadoria.TrabAposent = UpperCase(Trim(r.AposentadoriaTrabAposent)) == "S" ? tpSim : tpNao;
 
   CopiarSe(t.Contato.FonePrinc, r.ContatoFonePrinc);
   CopiarSe(t.Contato.FoneAlternat, r.ContatoFoneAlternat);
@@ -335,7 +336,7 @@ void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versa
 // (sent with the union's CNPJ) states its kind: none is assumed.
 void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   const char* campo = "[infoCeletista] TpAdmissao";
-  if (r.TpAdmissao.empty()) {
+  if (!Informado(r.TpAdmissao)) {
     if (GrupoCeletistaEnviado(c)) ErroCampo(campo, r.TpAdmissao, "tipo de admissão não informado");
     return;
   }
@@ -351,7 +352,7 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   // asked of it below.
   CopiarSe(c.cnpjSindCategProf, r.cnpjSindCategProf);
   PreencherTpAdmissao(Folha, c, r);
-  if (r.IndAdmissao.empty() && GrupoCeletistaEnviado(c))
+  if (!Informado(r.IndAdmissao) && GrupoCeletistaEnviado(c))
     ErroCampo("[infoCeletista] IndAdmissao", r.IndAdmissao, kValorNaoInformado);
   CodigoDoArquivoSe<iaDecorrenteDecisaoJudicial>(c.IndAdmissao, "[infoCeletista] IndAdmissao", r.IndAdmissao);
   // A CLT bond writes the group; the workday regime is required in it (never the first regime, nor
@@ -359,15 +360,15 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   if (!GrupoCeletistaEnviado(c) && Trim(r.TpRegTrab) == "1")
     ErroCampo("[infoCeletista] cnpjSindCategProf", r.cnpjSindCategProf,
               "CNPJ do sindicato da categoria profissional não informado (o grupo do celetista exige)");
-  if (r.TpRegJor.empty() && GrupoCeletistaEnviado(c))
+  if (!Informado(r.TpRegJor) && GrupoCeletistaEnviado(c))
     ErroCampo("[infoCeletista] TpRegJor", r.TpRegJor, "regime de jornada não informado");
-  if (!r.TpRegJor.empty()) {
+  if (Informado(r.TpRegJor)) {
     CodigoDoArquivoSe<rjTeletrabalhoPrevistoIncisoIIIArt62CLT>(c.TpRegJor, "[infoCeletista] TpRegJor", r.TpRegJor);
     c.NatAtividade = Enumerado<navRural>("[infoCeletista] NatAtividade", r.NatAtividade);
   }
   c.dtBase = CodigoOpcional("[infoCeletista] dtBase", r.dtBase, 12);
   // The 2.x layouts require the FGTS option of every CLT worker: never "optant".
-  if (r.FGTSOpcFGTS.empty() && Folha.Leiaute() != veS01_00_00 &&
+  if (!Informado(r.FGTSOpcFGTS) && Folha.Leiaute() != veS01_00_00 &&
       Trim(r.TpRegTrab) == "1")
     ErroCampo("[FGTS] OpcFGTS", r.FGTSOpcFGTS, "opção pelo FGTS não informada");
   CodigoDoArquivoSe<ofNaoOptante>(c.FGTS.OpcFGTS, "[FGTS] OpcFGTS", r.FGTSOpcFGTS);
@@ -379,21 +380,21 @@ void PreencherCeletista(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   InteiroSe(tmp.hipLeg, "hipLeg", r.hipLeg);
   CopiarSe(tmp.justContr, r.justContr);
   EnumeradoSe<icContratacaoSuperior3Meses>(tmp.tpinclContr, "tpinclContr", r.tpinclContr);
-  if (!r.hipLeg.empty()) {
+  if (Informado(r.hipLeg)) {
     TIdeTomadorServ& tomador = tmp.IdeTomadorServ;
-    if (!r.IdeTomadorServTpInsc.empty())
+    if (Informado(r.IdeTomadorServTpInsc))
       tomador.TpInsc = Codigo("[ideTomadorServ] TpInsc", r.IdeTomadorServTpInsc, StrToTpInsc);
     CopiarSe(tomador.NrInsc, r.IdeTomadorServNrInsc);
-    if (!r.IdeTomadorServideEstabVincTpInsc.empty())
+    if (Informado(r.IdeTomadorServideEstabVincTpInsc))
       tomador.ideEstabVinc.TpInsc =
           Codigo("[ideEstabVinc] TpInsc", r.IdeTomadorServideEstabVincTpInsc, StrToTpInsc);
     CopiarSe(tomador.ideEstabVinc.NrInsc, r.IdeTomadorServideEstabVincNrInsc);
-    if (!r.CpfTrabSubst.empty()) tmp.IdeTrabSubstituido.New()->CpfTrabSubst = r.CpfTrabSubst;
+    if (Informado(r.CpfTrabSubst)) tmp.IdeTrabSubstituido.New()->CpfTrabSubst = r.CpfTrabSubst;
   }
 
   // The apprentice's registration kind is the employer's, whatever the file's code says.
   ExigirChavesDoGrupo({{"[aprend] NrInsc", &r.aprendNrInsc, true}, {"[aprend] TpInsc", &r.aprendTpInsc, true}});
-  if (!r.aprendTpInsc.empty()) c.aprend.TpInsc = TpInscDoEmpregador(Folha.Janela().Indice("cbTEmpregador"));
+  if (Informado(r.aprendTpInsc)) c.aprend.TpInsc = TpInscDoEmpregador(Folha.Janela().Indice("cbTEmpregador"));
   CopiarSe(c.aprend.NrInsc, r.aprendNrInsc);
 }
 
@@ -403,20 +404,20 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                        const TInfoCeletista& Celetista, TDateTime DtDeslig) {
   // S-1.0 sends the job's name (required but for a commissioned servant, which the payroll does not
   // export): without the job's code there is none to send.
-  if (r.CodCargo.empty() && Folha.Leiaute() == veS01_00_00 &&
+  if (!Informado(r.CodCargo) && Folha.Leiaute() == veS01_00_00 &&
       Trim(r.TpRegTrab) != "2")
     ErroCampo("[infoContrato] CodCargo", r.CodCargo,
               "código do cargo não informado: o leiaute S-1.0 exige o nome do cargo");
-  if (!r.CodCargo.empty()) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
+  if (Informado(r.CodCargo)) BuscarCargo(Folha, r.CodCargo, c, MostrarSql);
   CopiarSe(c.CodFuncao, r.CodFuncao);
   // The worker's category is required: never 0.
-  if (r.CodCateg.empty()) ErroCampo("[infoContrato] CodCateg", r.CodCateg, "categoria do trabalhador não informada");
+  if (!Informado(r.CodCateg)) ErroCampo("[infoContrato] CodCateg", r.CodCateg, "categoria do trabalhador não informada");
   {
     // The payroll writes the first category (101) as 1.
     const int categoria = Inteiro32("[infoContrato] CodCateg", r.CodCateg);
     c.CodCateg = categoria == 1 ? 101 : categoria;
   }
-  if (!r.codCarreira.empty()) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
+  if (Informado(r.codCarreira)) c.codCarreira = folhaini::SemBrancos(r.codCarreira);
   DataSe(c.dtIngrCarr, "[infoContrato] dtIngrCarr", r.dtIngrCarr);
 
   // The remuneration is required by 2.x always, and by S-1.0 of a worker under the labour laws
@@ -424,24 +425,24 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // preenchido)"); elsewhere a record that gives none has the group left out (no salary of 0).
   // A salary unit or description given without the salary: the remuneration is never dropped.
   const bool remuneracaoVazia =
-      r.RemuneracaoVrSalFx.empty() && r.RemuneracaoUndSalFixo.empty() && r.RemuneracaoDscSalVar.empty();
+      !Informado(r.RemuneracaoVrSalFx) && !Informado(r.RemuneracaoUndSalFixo) && !Informado(r.RemuneracaoDscSalVar);
   const bool remuneracaoExigida =
-      Folha.Leiaute() != veS01_00_00 || (Trim(r.TpRegTrab) == "1" && Trim(r.DesligamentoDtDeslig).empty());
+      Folha.Leiaute() != veS01_00_00 || (Trim(r.TpRegTrab) == "1" && !Informado(r.DesligamentoDtDeslig));
   // A servant (TpRegTrab 2) has neither the remuneration nor the term in S-1.0 ("N (se tpRegTrab =
   // [2])"): given, they are refused naming both keys, never sent.
   const bool servidorS10 = Folha.Leiaute() == veS01_00_00 && Trim(r.TpRegTrab) == "2";
   if (servidorS10 && !remuneracaoVazia)
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx,
               "remuneração informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
-  if (servidorS10 && !(r.DuracaoTpContr.empty() && r.DuracaodtTerm.empty()))
+  if (servidorS10 && (Informado(r.DuracaoTpContr) || Informado(r.DuracaodtTerm)))
     ErroCampo("[duracao] TpContr", r.DuracaoTpContr,
               "duração do contrato informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
-  if (r.RemuneracaoVrSalFx.empty() && (!remuneracaoVazia || remuneracaoExigida))
+  if (!Informado(r.RemuneracaoVrSalFx) && (!remuneracaoVazia || remuneracaoExigida))
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
   c.Remuneracao.Omitido = remuneracaoVazia;
-  if (!r.RemuneracaoVrSalFx.empty()) {
+  if (Informado(r.RemuneracaoVrSalFx)) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
-    if (Trim(r.RemuneracaoUndSalFixo).empty())
+    if (!Informado(r.RemuneracaoUndSalFixo))
       ErroCampo("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, kValorNaoInformado);
     c.Remuneracao.UndSalFixo =
         OrdinalDoArquivo<tpUndSalFixo>("[remuneracao] UndSalFixo", r.RemuneracaoUndSalFixo, sfNaoaplicavel + 1);
@@ -450,8 +451,8 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // The term of the contract: required where the remuneration is (the layout's same condition),
   // and left out elsewhere when the record gives none of it; a term date given without its kind is
   // never dropped.
-  const bool duracaoVazia = r.DuracaoTpContr.empty() && r.DuracaodtTerm.empty();
-  if (r.DuracaoTpContr.empty() && (!duracaoVazia || remuneracaoExigida))
+  const bool duracaoVazia = !Informado(r.DuracaoTpContr) && !Informado(r.DuracaodtTerm);
+  if (!Informado(r.DuracaoTpContr) && (!duracaoVazia || remuneracaoExigida))
     ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado");
   c.Duracao.Omitido = duracaoVazia;
   CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
@@ -496,7 +497,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
                  "tipo de inscrição do local de trabalho não informado");
   ExigirSeHouver("[LocalTrabGeral] NrInsc", r.LocalTrabGeralNrInsc, {&r.LocalTrabGeralTpInsc, &r.LocalTrabGeralDescComp},
                  "número de inscrição do local de trabalho não informado");
-  if (!r.LocalTrabGeralTpInsc.empty())
+  if (Informado(r.LocalTrabGeralTpInsc))
     geral.TpInsc = TpInscDoArquivo("[LocalTrabGeral] TpInsc", r.LocalTrabGeralTpInsc,
                                    Folha.Leiaute(), {1, 3, 4},
                                    "localTrabGeral");
@@ -515,33 +516,33 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
 
   THorContratual& h = c.HorContratual;
   // The weekly hours are read as the regional settings write them: "44,5", never "44.5".
-  if (!r.HorContratualQtdHrsSem.empty())
+  if (Informado(r.HorContratualQtdHrsSem))
     h.qtdHrsSem = DecimalRegional("[HorContratual] QtdHrsSem", r.HorContratualQtdHrsSem);
   // The working hours are sent by the writer's rule: required of a worker under a schedule, and
   // otherwise when the record gives a key of them or, where the layout writes them (2.x), schedule
   // days. Sent, the journey's kind is required: never the first kind.
-  h.Informado = !r.HorContratualQtdHrsSem.empty() || !r.HorContratualTpJornada.empty() ||
-                !r.HorContratualDscTpJorn.empty() || !r.HorContratualtmpParc.empty() ||
-                !r.HorContratualhorNoturno.empty() || !r.HorContratualdscJorn.empty();
+  h.Informado = Informado(r.HorContratualQtdHrsSem) || Informado(r.HorContratualTpJornada) ||
+                Informado(r.HorContratualDscTpJorn) || Informado(r.HorContratualtmpParc) ||
+                Informado(r.HorContratualhorNoturno) || Informado(r.HorContratualdscJorn);
   const bool comHorario =
       HorContratualEnviado(Folha.Leiaute(), Celetista, DtDeslig, h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
-  if (comHorario && r.HorContratualTpJornada.empty())
+  if (comHorario && !Informado(r.HorContratualTpJornada))
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,
               std::string("tipo de jornada não informado") +
                   (HorContratualExigido(Folha.Leiaute(), Celetista, DtDeslig)
-                       ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", r.TpRegJor)
+                       ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", CodigoDoArquivo(r.TpRegJor))
                        : ""));
-  if (!r.HorContratualTpJornada.empty())
+  if (Informado(r.HorContratualTpJornada))
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
                                                tjDemaisTiposJornada + 1, "1 a 7, 9");
   CopiarSe(h.dscTpJorn, r.HorContratualDscTpJorn);
   // The part-time kind is sent wherever the working hours are (a worker under a schedule): one the
   // file does not state is never "not part-time".
-  if (comHorario && r.HorContratualtmpParc.empty())
+  if (comHorario && !Informado(r.HorContratualtmpParc))
     ErroCampo("[HorContratual] tmpParc", r.HorContratualtmpParc,
               "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
-  if (!r.HorContratualtmpParc.empty())
+  if (Informado(r.HorContratualtmpParc))
     h.tmpParc = OrdinalOuRecusa<tpTmpParc>("[HorContratual] tmpParc", r.HorContratualtmpParc, 4, "0 a 4");
   // Night work as the file states it ("S" or "N", in any case); nothing stated sends nothing, and any
   // other text is refused: night work is a fact the file must give.
@@ -552,7 +553,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     else if (!noturno.empty()) ErroCampo("[HorContratual] horNoturno", r.HorContratualhorNoturno, "esperado S ou N");
     else h.horNoturno = snfNada;
   }
-  if (comHorario && r.HorContratualdscJorn.empty() &&
+  if (comHorario && !Informado(r.HorContratualdscJorn) &&
       Folha.Leiaute() == veS01_00_00)
     ErroCampo("[HorContratual] dscJornada", r.HorContratualdscJorn,
               "a descrição da jornada é obrigatória no leiaute S-1.0");
@@ -560,7 +561,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // the Log as the file writes it, and not sent.
   if (Folha.Leiaute() == veS01_00_00)
     h.dscJorn = r.HorContratualdscJorn;
-  else if (!Trim(r.HorContratualdscJorn).empty())
+  else if (Informado(r.HorContratualdscJorn))
     Folha.Janela().AdicionarLog("S-2200: [HorContratual] dscJornada não cabe no leiaute " +
                                 NomeLeiaute(Folha.Leiaute()) + " e não será enviado.");
   int numero = 0;
@@ -577,17 +578,17 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", horario->codHorContrat);
   }
 
-  if (!r.CnpjSindTrab.empty()) c.FiliacaoSindical.Add()->CnpjSindTrab = r.CnpjSindTrab;
+  if (Informado(r.CnpjSindTrab)) c.FiliacaoSindical.Add()->CnpjSindTrab = r.CnpjSindTrab;
   CopiarSe(c.AlvaraJudicial.NrProcJud, r.AlvaraJudicialnrProcJud);
-  if (!r.observacao.empty()) c.observacoes.New()->observacao = r.observacao;
+  if (Informado(r.observacao)) c.observacoes.New()->observacao = r.observacao;
 }
 
 void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarSql) {
   CopiarSe(v.matricula, r.Matricula);
   // The regimes are required by every layout: never assumed.
-  if (r.TpRegTrab.empty()) ErroCampo("[vinculo] TpRegTrab", r.TpRegTrab, "regime trabalhista não informado");
+  if (!Informado(r.TpRegTrab)) ErroCampo("[vinculo] TpRegTrab", r.TpRegTrab, "regime trabalhista não informado");
   v.tpRegTrab = Codigo("[vinculo] TpRegTrab", r.TpRegTrab, StrToTpRegTrab);
-  if (r.TpRegPrev.empty()) ErroCampo("[vinculo] TpRegPrev", r.TpRegPrev, "regime previdenciário não informado");
+  if (!Informado(r.TpRegPrev)) ErroCampo("[vinculo] TpRegPrev", r.TpRegPrev, "regime previdenciário não informado");
   CodigoDoArquivoSe<rpRPPE>(v.tpRegPrev, "[vinculo] TpRegPrev", r.TpRegPrev);
   CopiarSe(v.nrRecInfPrelim, r.NrRecInfPrelim);
 
@@ -595,12 +596,12 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   // cadIni says.
   std::string cadIni = r.cadIni;
   TInfoCeletista& celetista = v.infoRegimeTrab.InfoCeletista;
-  if (!r.DtAdm.empty()) {
+  if (Informado(r.DtAdm)) {
     celetista.DtAdm = Data("[infoCeletista] DtAdm", folhaini::HifenParaBarra(folhaini::SemBrancos(r.DtAdm)));
     if (celetista.DtAdm < kInicioCadastroInicial) cadIni = "0";
   }
   // Required by every layout: an initial registration is never assumed.
-  if (cadIni.empty()) ErroCampo("[vinculo] cadIni", r.cadIni, "indicativo de carga inicial não informado");
+  if (!Informado(cadIni)) ErroCampo("[vinculo] cadIni", r.cadIni, "indicativo de carga inicial não informado");
   EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
   PreencherCeletista(Folha, celetista, r);
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
@@ -621,7 +622,7 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
       {"[sucessaoVinc] dtTransf", &r.SucessaoVincdtTransf, true},
       {"[sucessaoVinc] MatricAnt", &r.SucessaoVincMatricAnt, false},
       {"[sucessaoVinc] observacao", &r.SucessaoVincobservacao, false}};
-  const bool celetistaDado = !Trim(r.TpAdmissao).empty();
+  const bool celetistaDado = Informado(r.TpAdmissao);
   GrupoPeloCodigo(sucessao,
                   SucessaoVincExigencia(Folha.Leiaute(), celetistaDado ? TpAdmissaoToStr(celetista.TpAdmissao) : "", ""),
                   celetistaDado ? "[infoCeletista] TpAdmissao" : "[vinculo] TpRegTrab",
@@ -643,8 +644,8 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   DataSe(v.afastamento.DtIniAfast, "[Afastamento] DtIniAfast", r.AfastamentoDtIniAfast);
   // A leave states its reason, one of the file's 30 (the reader's ordinals 0 to 29, the first 30
   // values of the component's list): none is assumed for it. Without a leave start nothing is sent.
-  if (!r.AfastamentoDtIniAfast.empty()) {
-    if (r.AfastamentocodMotAfast.empty())
+  if (Informado(r.AfastamentoDtIniAfast)) {
+    if (!Informado(r.AfastamentocodMotAfast))
       ErroCampo("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, "motivo do afastamento não informado");
     v.afastamento.codMotAfast =
         Ordinal<tpMotivosAfastamento>("[Afastamento] codMotAfast", r.AfastamentocodMotAfast, 30);

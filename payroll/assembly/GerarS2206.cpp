@@ -24,7 +24,7 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   for (const auto& [campo, valor] : {std::pair{"[vinculo] tpRegPrev", &r.tpRegPrev},
                                      std::pair{"[infoCeletista] tpRegJor", &r.tpRegJor},
                                      std::pair{"[infoCeletista] natAtividade", &r.natAtividade}})
-    if (Trim(*valor).empty()) ErroCampo(campo, *valor, kValorNaoInformado);
+    if (!Informado(*valor)) ErroCampo(campo, *valor, kValorNaoInformado);
   a.Vinculo.tpRegPrev = Codigo("[vinculo] tpRegPrev", r.tpRegPrev, StrToTpRegPrev);
 
   TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
@@ -35,10 +35,10 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
   c.cnpjSindCategProf = r.cnpjSindCategProf;
   if (!GrupoCeletistaEnviado(c))
     ErroCampo("cnpjSindCategProf", r.cnpjSindCategProf, "CNPJ do sindicato da categoria não informado");
-  if (!r.justContr.empty()) c.TrabTemporario.justProrr = r.justContr;
+  if (Informado(r.justContr)) c.TrabTemporario.justProrr = r.justContr;
   // The apprenticeship's entity: its kind (the file's codes 1 to 4) and number together.
   ExigirChavesDoGrupo({{"[aprend] tpInsc", &r.aprendtpInsc, true}, {"[aprend] nrInsc", &r.aprendnrInsc, true}});
-  if (!Trim(r.aprendnrInsc).empty()) {
+  if (Informado(r.aprendnrInsc)) {
     c.aprend.TpInsc = OrdinalDoArquivo<tpTpInsc>("[aprend] tpInsc", Trim(r.aprendtpInsc), 4);
     c.aprend.NrInsc = Trim(r.aprendnrInsc);
   }
@@ -47,24 +47,24 @@ void PreencherRegime(TAltContratual& a, const TS2206& r) {
 // Versao: the layout being written; Celetista: the CLT group already filled. The working-day group
 // follows the writer's rule (HorContratualEnviado; a contract change has no termination).
 void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Versao, const TInfoCeletista& Celetista) {
-  if (!r.codCargo.empty()) k.CodCargo = r.codCargo;
-  if (!r.codFuncao.empty()) k.CodFuncao = r.codFuncao;
+  if (Informado(r.codCargo)) k.CodCargo = r.codCargo;
+  if (Informado(r.codFuncao)) k.CodFuncao = r.codFuncao;
   // The worker's category is required: never 0.
-  if (r.codCateg.empty()) ErroCampo("codCateg", r.codCateg, "categoria do trabalhador não informada");
+  if (!Informado(r.codCateg)) ErroCampo("codCateg", r.codCateg, "categoria do trabalhador não informada");
   k.CodCateg = Inteiro32("codCateg", r.codCateg);
-  if (!r.codCarreira.empty()) k.codCarreira = r.codCarreira;
-  if (!r.dtIngrCarr.empty()) k.dtIngrCarr = Data("dtIngrCarr", r.dtIngrCarr);
+  if (Informado(r.codCarreira)) k.codCarreira = r.codCarreira;
+  if (Informado(r.dtIngrCarr)) k.dtIngrCarr = Data("dtIngrCarr", r.dtIngrCarr);
 
   // The salary and its unit are required: never 0.00 nor the first unit.
-  if (r.vrSalFx.empty()) ErroCampo("vrSalFx", r.vrSalFx, "salário base não informado");
+  if (!Informado(r.vrSalFx)) ErroCampo("vrSalFx", r.vrSalFx, "salário base não informado");
   k.Remuneracao.VrSalFx = Decimal("vrSalFx", r.vrSalFx);
-  if (r.undSalFixo.empty()) ErroCampo("undSalFixo", r.undSalFixo, "unidade do salário não informada");
+  if (!Informado(r.undSalFixo)) ErroCampo("undSalFixo", r.undSalFixo, "unidade do salário não informada");
   k.Remuneracao.UndSalFixo = Ordinal<tpUndSalFixo>("undSalFixo", r.undSalFixo, 7);
-  if (!r.dscSalVar.empty()) k.Remuneracao.DscSalVar = r.dscSalVar;
+  if (Informado(r.dscSalVar)) k.Remuneracao.DscSalVar = r.dscSalVar;
 
-  if (r.tpContr.empty()) ErroCampo("tpContr", r.tpContr, "tipo de contrato não informado");
+  if (!Informado(r.tpContr)) ErroCampo("tpContr", r.tpContr, "tipo de contrato não informado");
   k.Duracao.TpContr = Ordinal<tpTpContr>("tpContr", r.tpContr, 3);
-  if (!r.dtTerm.empty()) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
+  if (Informado(r.dtTerm)) k.Duracao.dtTerm = Data("dtTerm", r.dtTerm);
 
   // The workplaces, each identified by the keys the layout requires of it: the establishment by its
   // inscription's kind and number together; a domestic workplace by its address (the kind of street
@@ -93,53 +93,53 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
 
   TLocalTrabGeral& geral = k.LocalTrabalho.LocalTrabGeral;
   ExigirChavesDoGrupo(estabelecimento);
-  if (!r.localTrabGeraltpInsc.empty())
+  if (Informado(r.localTrabGeraltpInsc))
     geral.TpInsc = Ordinal<tpTpInsc>("[localTrabGeral] tpInsc", r.localTrabGeraltpInsc, 6);
-  if (!r.localTrabGeralnrInsc.empty()) geral.NrInsc = r.localTrabGeralnrInsc;
-  if (!r.descComp.empty()) geral.DescComp = r.descComp;
+  if (Informado(r.localTrabGeralnrInsc)) geral.NrInsc = r.localTrabGeralnrInsc;
+  if (Informado(r.descComp)) geral.DescComp = r.descComp;
 
   ExigirChavesDoGrupo(endereco);
-  if (!r.dscLograd.empty()) {
+  if (Informado(r.dscLograd)) {
     TLocalTrabDom& dom = k.LocalTrabalho.LocalTrabDom;
-    if (!r.tpLograd.empty()) dom.TpLograd = r.tpLograd;
-    if (!r.dscLograd.empty()) dom.DscLograd = r.dscLograd;
-    if (!r.nrLograd.empty()) dom.NrLograd = r.nrLograd;
-    if (!r.complemento.empty()) dom.Complemento = r.complemento;
-    if (!r.bairro.empty()) dom.Bairro = r.bairro;
-    if (!r.cep.empty()) dom.Cep = r.cep;
-    if (!r.codMunic.empty()) dom.CodMunic = Inteiro32("codMunic", r.codMunic);
-    if (!r.uf.empty()) dom.Uf = UpperCase(r.uf);
+    if (Informado(r.tpLograd)) dom.TpLograd = r.tpLograd;
+    if (Informado(r.dscLograd)) dom.DscLograd = r.dscLograd;
+    if (Informado(r.nrLograd)) dom.NrLograd = r.nrLograd;
+    if (Informado(r.complemento)) dom.Complemento = r.complemento;
+    if (Informado(r.bairro)) dom.Bairro = r.bairro;
+    if (Informado(r.cep)) dom.Cep = r.cep;
+    if (Informado(r.codMunic)) dom.CodMunic = Inteiro32("codMunic", r.codMunic);
+    if (Informado(r.uf)) dom.Uf = UpperCase(r.uf);
   }
 
   THorContratual& h = k.HorContratual;
   // Whole hours only: a fraction is refused rather than rounded.
-  if (!r.qtdHrsSem.empty()) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
+  if (Informado(r.qtdHrsSem)) h.qtdHrsSem = static_cast<double>(Inteiro32("qtdHrsSem", r.qtdHrsSem));
   // The working day's kind goes wherever the working hours are sent: for a worker under a schedule,
   // or when the file gives a key of them or, where the layout writes them (2.x), schedule days. A
   // worker not under a schedule may go without.
-  h.Informado = !r.qtdHrsSem.empty() || !r.tpJornada.empty() || !r.dscTpJorn.empty() || !r.dscJorn.empty() ||
-                !r.tmpParc.empty();
+  h.Informado = Informado(r.qtdHrsSem) || Informado(r.tpJornada) || Informado(r.dscTpJorn) || Informado(r.dscJorn) ||
+                Informado(r.tmpParc);
   const bool comHorario = HorContratualEnviado(Versao, Celetista, 0, h.Informado, !r.ListaHorarios.empty());
   // Required by the workday regime, the message names it as the file writes it.
-  if (r.tpJornada.empty() && comHorario)
+  if (!Informado(r.tpJornada) && comHorario)
     ErroCampo("[horContratual] tpJornada", r.tpJornada,
               std::string(kValorNaoInformado) +
                   (HorContratualExigido(Versao, Celetista, 0)
                        ? "; " + ExigidoPeloCodigo("[infoCeletista] tpRegJor", r.tpRegJor)
                        : ""));
-  if (!r.tpJornada.empty())
+  if (Informado(r.tpJornada))
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[horContratual] tpJornada", r.tpJornada, 8, "1 a 7, 9");
-  if (!r.dscTpJorn.empty()) h.dscTpJorn = r.dscTpJorn;
-  if (!r.dscJorn.empty()) h.dscJorn = r.dscJorn;
+  if (Informado(r.dscTpJorn)) h.dscTpJorn = r.dscTpJorn;
+  if (Informado(r.dscJorn)) h.dscJorn = r.dscJorn;
   // S-1.0 describes the working day in words instead of by schedules: without the description the
   // event would only be refused by the schema, far from the key that lacks it.
-  if (Versao == veS01_00_00 && comHorario && r.dscJorn.empty())
+  if (Versao == veS01_00_00 && comHorario && !Informado(r.dscJorn))
     ErroCampo("[horContratual] dscJorn", r.dscJorn, "a descrição da jornada é obrigatória no leiaute S-1.0");
   // Sent wherever the working hours are: a part-time kind the file does not state is never "not
   // part-time".
-  if (comHorario && r.tmpParc.empty())
+  if (comHorario && !Informado(r.tmpParc))
     ErroCampo("[horContratual] tmpParc", r.tmpParc, "tipo de contrato em tempo parcial não informado (aceitos: 0 a 4)");
-  if (!r.tmpParc.empty()) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
+  if (Informado(r.tmpParc)) h.tmpParc = OrdinalOuRecusa<tpTmpParc>("tmpParc", r.tmpParc, 4, "0 a 4");
   h.horario.Clear();
   // The schedule days exist in the 2.x layouts only, where each goes with its day and code. S-1.0
   // describes the working day in words: there nothing is demanded of them, and the writer names them
@@ -154,12 +154,12 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", s->codHorContrat);
   }
 
-  if (!r.cnpjSindTrab.empty()) {
+  if (Informado(r.cnpjSindTrab)) {
     k.FiliacaoSindical.Clear();
     k.FiliacaoSindical.New()->CnpjSindTrab = r.cnpjSindTrab;
   }
-  if (!r.nrProcJud.empty()) k.AlvaraJudicial.NrProcJud = r.nrProcJud;
-  if (!r.mtvAlter.empty()) k.servPubl().mtvAlter = Ordinal<tpMtvAlt>("mtvAlter", r.mtvAlter, 4);
+  if (Informado(r.nrProcJud)) k.AlvaraJudicial.NrProcJud = r.nrProcJud;
+  if (Informado(r.mtvAlter)) k.servPubl().mtvAlter = Ordinal<tpMtvAlt>("mtvAlter", r.mtvAlter, 4);
 }
 
 void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& r) {
@@ -167,9 +167,9 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
                          {r.verProc, r.indRetif, r.nrRecibo, r.cpfTrab, r.nisTrab, r.matricula});
 
   TAltContratual& a = ev.AltContratual;
-  if (!r.dtAlteracao.empty()) a.dtALteracao = Data("dtAlteracao", r.dtAlteracao);
-  if (!r.dtEf.empty()) a.dtEf = Data("dtEf", r.dtEf);
-  if (!r.dscAlt.empty()) a.dscAlt = r.dscAlt;
+  if (Informado(r.dtAlteracao)) a.dtALteracao = Data("dtAlteracao", r.dtAlteracao);
+  if (Informado(r.dtEf)) a.dtEf = Data("dtEf", r.dtEf);
+  if (Informado(r.dscAlt)) a.dscAlt = r.dscAlt;
   PreencherRegime(a, r);
   PreencherContrato(a.infoContrato, r, Folha.Leiaute(), a.infoRegimeTrab.InfoCeletista);
 }

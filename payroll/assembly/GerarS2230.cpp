@@ -39,7 +39,7 @@ void RecusarSeFora(const TFolha& Folha, const TiniAfastamento& ini, pcesS2230::T
 // The first key given of a group, with its value as the file writes it ({nullptr, ""} when none).
 std::pair<std::string_view, std::string> PrimeiraDada(std::initializer_list<TChaveDoGrupo> Chaves) {
   for (const TChaveDoGrupo& c : Chaves)
-    if (!Trim(*c.Valor).empty()) return {c.Campo, *c.Valor};
+    if (Informado(*c.Valor)) return {c.Campo, *c.Valor};
   return {};
 }
 
@@ -58,8 +58,8 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
   // The codes are checked first: a value outside its list is refused as such, whatever the reason.
   TinfoAtestadoItem item;
   item.codCID = r.CodCid;
-  if (!r.qtDiasAfast.empty()) item.qtDiasAfast = Inteiro32("[infoAtestado] qtDiasAfast", r.qtDiasAfast);
-  if (!r.ideOC.empty())
+  if (Informado(r.qtDiasAfast)) item.qtDiasAfast = Inteiro32("[infoAtestado] qtDiasAfast", r.qtDiasAfast);
+  if (Informado(r.ideOC))
     item.Emitente().ideOC = OrdinalOuRecusa<tpIdeOC>("[emitente] ideOC", r.ideOC, 5, "1 a 4, 9");
   RecusarSeFora(Folha, ini, pcesS2230::pmInfoAtestado, campo, valor);
   if (pcesS2230::LugarDaParte(pcesS2230::pmInfoAtestado, ini.codMotAfast, Folha.Leiaute()) ==
@@ -78,10 +78,10 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
   TinfoAtestadoItem& a = *ini.infoAtestado().New();
   a.codCID = item.codCID;
   a.qtDiasAfast = item.qtDiasAfast;
-  if (!r.nmEmit.empty() || !r.ideOC.empty() || !r.nrOc.empty() || !r.ufOc.empty()) {
+  if (Informado(r.nmEmit) || Informado(r.ideOC) || Informado(r.nrOc) || Informado(r.ufOc)) {
     TEmitente& e = a.Emitente();
     e.nmEmit = r.nmEmit;
-    if (!r.ideOC.empty()) e.ideOC = item.Emitente().ideOC;
+    if (Informado(r.ideOC)) e.ideOC = item.Emitente().ideOC;
     e.nrOc = r.nrOc;
     e.ufOC = r.ufOc;
   }
@@ -93,7 +93,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
 
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
   // A fact of the start given without its date: the start (and the fact) is never dropped.
-  if (r.DtIniAfast.empty()) {
+  if (!Informado(r.DtIniAfast)) {
     const auto [campo, valor] = PrimeiraDada({{"CodMotAfast", &r.CodMotAfast, false},
                                               {"InfoMesmoMtv", &r.InfoMesmoMtv, false},
                                               {"TpAcidTransito", &r.TpAcidTransito, false},
@@ -112,21 +112,21 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
       ErroCampo("DtIniAfast", r.DtIniAfast,
                 "data de início do afastamento não informada (o início é dado pelo campo " + std::string(campo) + ")");
   }
-  if (!r.DtIniAfast.empty()) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
+  if (Informado(r.DtIniAfast)) ini.DtIniAfast = Data("DtIniAfast", r.DtIniAfast);
   // A leave states its reason: none is assumed for it.
-  if (!r.CodMotAfast.empty())
+  if (Informado(r.CodMotAfast))
     ini.codMotAfast = Ordinal<tpMotivosAfastamento>("CodMotAfast", r.CodMotAfast, 33);
-  else if (!r.DtIniAfast.empty())
+  else if (Informado(r.DtIniAfast))
     ErroCampo("CodMotAfast", r.CodMotAfast, "motivo do afastamento não informado");
-  if (!r.InfoMesmoMtv.empty()) {  // the ordinal of "S", "N"
+  if (Informado(r.InfoMesmoMtv)) {  // the ordinal of "S", "N"
     ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2) + 1);
     RecusarSeFora(Folha, ini, pcesS2230::pmInfoMesmoMtv, "InfoMesmoMtv", SimNaoFacultativoToStr(ini.infoMesmoMtv));
   }
-  if (!r.TpAcidTransito.empty()) {
+  if (Informado(r.TpAcidTransito)) {
     ini.tpAcidTransito = OrdinalDoArquivo<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
     RecusarSeFora(Folha, ini, pcesS2230::pmTpAcidTransito, "TpAcidTransito", CodigoDoArquivo(r.TpAcidTransito));
   }
-  if (!r.observacao.empty()) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
+  if (Informado(r.observacao)) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
   PreencherAtestado(Folha, ini, r);
   // The cession and the union mandate, each with the elements the layouts require of it (by the
   // layouts' own codes), where the reason takes it; required where the reason requires it.
@@ -134,20 +134,22 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
     const auto [campo, valor] = PrimeiraDada({Chave, Onus});
     if (!campo.empty()) RecusarSeFora(Folha, ini, Parte, campo, valor);
     // Required by the reason: a missing one is refused naming the reason that demands it.
-    if (!r.DtIniAfast.empty() && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()) &&
-        Trim(*Chave.Valor).empty())
-      ErroCampo(Chave.Campo, "", std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("CodMotAfast", r.CodMotAfast));
+    if (Informado(r.DtIniAfast) && pcesS2230::ParteExigida(Parte, ini.codMotAfast, Folha.Leiaute()) &&
+        !Informado(*Chave.Valor))
+      ErroCampo(Chave.Campo, *Chave.Valor,
+                std::string(kValorNaoInformado) + "; " +
+                    ExigidoPeloCodigo("CodMotAfast", MotivosAfastamentoToStr(ini.codMotAfast)));
     ExigirChavesDoGrupo({Chave, Onus});
   };
   grupo(pcesS2230::pmInfoCessao, {"[infoCessao] cnpjCess", &r.cnpjCess, true},
         {"[infoCessao] infOnus", &r.infOnus, true});
-  if (!Trim(r.cnpjCess).empty()) {
+  if (Informado(r.cnpjCess)) {
     ini.infoCessao.cnpjCess = Trim(r.cnpjCess);
     ini.infoCessao.infOnus = Codigo("[infoCessao] infOnus", Trim(r.infOnus), StrToInfOnus);
   }
   grupo(pcesS2230::pmInfoMandSind, {"[infoMandSind] cnpjSind", &r.cnpjSind, true},
         {"[infoMandSind] infOnusRemun", &r.infOnusRemun, true});
-  if (!Trim(r.cnpjSind).empty()) {
+  if (Informado(r.cnpjSind)) {
     ini.infoMandSind.cnpjSind = Trim(r.cnpjSind);
     ini.infoMandSind.infOnusRemun = Codigo("[infoMandSind] infOnusRemun", Trim(r.infOnusRemun), StrToOnusRemun);
   }
@@ -155,8 +157,8 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   ExigirChavesDoGrupo({{"[infoRetif] origRetif", &r.origRetif, true},
                        {"[infoRetif] tProc", &r.tProc, false},
                        {"[infoRetif] nrProc", &r.nrProc, false}});
-  if (!Trim(r.origRetif).empty()) {
-    if (!pcesS2230::InfoRetifCabe(ev.IdeEvento.indRetif, !r.DtIniAfast.empty(), Folha.Leiaute()))
+  if (Informado(r.origRetif)) {
+    if (!pcesS2230::InfoRetifCabe(ev.IdeEvento.indRetif, Informado(r.DtIniAfast), Folha.Leiaute()))
       ErroCampo("[infoRetif] origRetif", r.origRetif,
                 ev.IdeEvento.indRetif != ireRetificacao
                     ? "a origem da retificação só cabe num evento retificador (indRetif 2) no leiaute S-1.0"
@@ -165,12 +167,12 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
     retif.origRetif = Inteiro32("[infoRetif] origRetif", Trim(r.origRetif));
     if (retif.origRetif < 1 || retif.origRetif > 3)
       ErroCampo("[infoRetif] origRetif", r.origRetif, "código fora da tabela (aceitos: 1 a 3)");
-    retif.tpProcInformado = !Trim(r.tProc).empty();
+    retif.tpProcInformado = Informado(r.tProc);
     if (retif.tpProcInformado) retif.tpProc = Codigo("[infoRetif] tProc", Trim(r.tProc), StrToTpProc);
     retif.nrProc = Trim(r.nrProc);
   }
 
-  if (!r.dttermAfast.empty())
+  if (Informado(r.dttermAfast))
     ev.infoAfastamento.fimAfastamento.dtTermAfast = Data("dttermAfast", r.dttermAfast);
 }
 

@@ -102,7 +102,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // The reason as the writer writes it (the reader keeps the file's blanks): every rule below reads
   // this code, and every message names the reason as the file gives it.
   const std::string mtv = Trim(r.mtvDeslig);
-  if (!r.mtvDeslig.empty()) {
+  if (Informado(r.mtvDeslig)) {
     // A reason of the layout's table only (two digits, 01 to 40 in 2.x, 01 to 47 in S-1.0): another
     // is refused, never sent without the groups its reason takes.
     const int ultimo = pcesS2299::UltimoMotivo(Folha.Leiaute());
@@ -110,17 +110,17 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
       ErroCampo("[infoDeslig] mtvDeslig", r.mtvDeslig, "código fora da tabela (aceitos: 01 a " + IntToStr(ultimo) + ")");
     d.mtvDeslig = mtv;
   }
-  if (!r.dtDeslig.empty()) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
+  if (Informado(r.dtDeslig)) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   // Whether the notice period is paid as compensation is required: never "no".
-  if (r.indPagtoAPI.empty()) ErroCampo("indPagtoAPI", r.indPagtoAPI, "indicativo de aviso prévio indenizado não informado");
+  if (!Informado(r.indPagtoAPI)) ErroCampo("indPagtoAPI", r.indPagtoAPI, "indicativo de aviso prévio indenizado não informado");
   d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
-  if (!r.dtProjFimAPI.empty()) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
+  if (Informado(r.dtProjFimAPI)) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
   // Required in 2.x: an indicator the file does not state is never "no alimony". S-1.0 requires it
   // of a CLT worker only (the authority's check: the record does not carry the regime), so there an
   // empty one leaves the element out. The payroll's code 5 (stored 4) has no eSocial code.
   const TVersaoeSocial versao = Folha.Leiaute();
-  d.pensAlimInformado = !r.pensAlim.empty();
-  if (r.pensAlim.empty()) {
+  d.pensAlimInformado = Informado(r.pensAlim);
+  if (!Informado(r.pensAlim)) {
     if (versao != veS01_00_00)
       ErroCampo("pensAlim", r.pensAlim, "indicativo de pensão alimentícia não informado");
   } else {
@@ -128,14 +128,14 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
     d.pensAlim = OrdinalDoArquivo<tpPensaoAlim>("pensAlim", r.pensAlim, 4);
   }
   // Alimony is an amount like any other: an unreadable one is an error, never a silent 0.
-  if (!r.percAliment.empty()) d.percAliment = Decimal("percAliment", r.percAliment);
-  if (!r.vrAlim.empty()) d.vrAlim = Decimal("vrAlim", r.vrAlim);
+  if (Informado(r.percAliment)) d.percAliment = Decimal("percAliment", r.percAliment);
+  if (Informado(r.vrAlim)) d.vrAlim = Decimal("vrAlim", r.vrAlim);
   // The successor goes with the reasons that have one, as the layout says (pcesS2299::SucessoraDoMotivo:
   // S-1.0 requires it there). Given for another reason it would be dropped: refused naming both keys;
   // missing where the layout requires it, refused naming its key.
   {
     const pcesS2299::TGrupoDoMotivo sucessora = pcesS2299::SucessoraDoMotivo(mtv, versao);
-    const bool dada = !Trim(r.cnpjEmpSucessora).empty();
+    const bool dada = Informado(r.cnpjEmpSucessora);
     if (dada && sucessora == pcesS2299::gmSemLugar)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
                 "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
@@ -144,24 +144,24 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
                 std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[infoDeslig] mtvDeslig", r.mtvDeslig) +
                     " (a empresa sucessora)");
   }
-  if (!r.cnpjEmpSucessora.empty()) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
+  if (Informado(r.cnpjEmpSucessora)) d.SucessaoVinc.nrInsc = r.cnpjEmpSucessora;
   // The substitute holder of a domestic worker (reason 34; S-1.0 requires it there): given with
   // another reason it is refused naming its key and the reason, never dropped; given, both of its
   // values are required.
   {
     const pcesS2299::TGrupoDoMotivo substituto = pcesS2299::TransfTitDoMotivo(mtv, versao);
-    const bool dado = !r.cpfSubstituto.empty() || !r.transfTitdtNascto.empty();
+    const bool dado = Informado(r.cpfSubstituto) || Informado(r.transfTitdtNascto);
     if (dado && substituto == pcesS2299::gmSemLugar) {
-      const bool cpf = !r.cpfSubstituto.empty();
+      const bool cpf = Informado(r.cpfSubstituto);
       ErroCampo(cpf ? "[transfTit] cpfSubstituto" : "[transfTit] dtNascto", cpf ? r.cpfSubstituto : r.transfTitdtNascto,
                 "o substituto (transfTit) só vai com o motivo 34, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     }
     if (dado || substituto == pcesS2299::gmObrigatorio) {
-      if (r.cpfSubstituto.empty())
+      if (!Informado(r.cpfSubstituto))
         ErroCampo("[transfTit] cpfSubstituto", r.cpfSubstituto,
                   std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[infoDeslig] mtvDeslig", r.mtvDeslig) +
                       " (o substituto)");
-      if (r.transfTitdtNascto.empty())
+      if (!Informado(r.transfTitdtNascto))
         ErroCampo("[transfTit] dtNascto", r.transfTitdtNascto, kValorNaoInformado);
       d.transfTit.cpfSubstituto = r.cpfSubstituto;
       d.transfTit.dtNascto = Data("[transfTit] dtNascto", r.transfTitdtNascto);
@@ -172,28 +172,28 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   // of a code not read. S-1.0 has no such element: one given is named in the Log as it stands (nothing
   // of it is sent, so its text is not judged).
   if (versao != veS01_00_00) {
-    if (r.indCumprParc.empty())
+    if (!Informado(r.indCumprParc))
       ErroCampo("[infoDeslig] indCumprParc", r.indCumprParc, "cumprimento do aviso prévio não informado");
     d.indCumprParc = Codigo("[infoDeslig] indCumprParc", Trim(r.indCumprParc), StrToCumprParcialAviso);
   }
-  d.indCumprParcInformado = !Trim(r.indCumprParc).empty();
+  d.indCumprParcInformado = Informado(r.indCumprParc);
   // The death certificate (2.x, a death) and the lawsuit (2.x, a court decision; S-1.0 any reason)
   // go with the reasons that take them: given with another, refused naming the key and the reason;
   // S-1.0 has no death certificate, which the event names in the Log.
-  if (!r.nrCertObito.empty()) {
+  if (Informado(r.nrCertObito)) {
     if (versao != veS01_00_00 && pcesS2299::CertObitoDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrCertObito", r.nrCertObito,
                 "a certidão de óbito só vai com os motivos 09 e 10, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     d.nrCertObito = r.nrCertObito;
   }
-  if (!r.nrProcTrab.empty()) {
+  if (Informado(r.nrProcTrab)) {
     if (pcesS2299::ProcTrabDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrProcTrab", r.nrProcTrab,
                 "o processo trabalhista só vai com o motivo 17, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
     d.nrProcTrab = r.nrProcTrab;
   }
   // The note: the one observacao of 2.04.01, the one observacoes item of the later layouts.
-  if (!r.observacao.empty()) {
+  if (Informado(r.observacao)) {
     d.Observacao = r.observacao;
     d.observacoes.New()->observacao = r.observacao;
   }

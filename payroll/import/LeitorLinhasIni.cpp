@@ -114,15 +114,15 @@ std::string Maiusculas(std::string_view Texto) { return UpperCase(Texto); }
 
 std::string_view SemBrancosNasPontas(std::string_view Texto) {
   size_t i = 0, f = Texto.size();
-  while (i < f && (Texto[i] == ' ' || Texto[i] == '\t')) ++i;
-  while (f > i && (Texto[f - 1] == ' ' || Texto[f - 1] == '\t')) --f;
+  while (i < f && static_cast<unsigned char>(Texto[i]) <= ' ') ++i;
+  while (f > i && static_cast<unsigned char>(Texto[f - 1]) <= ' ') --f;
   return Texto.substr(i, f - i);
 }
 
 std::string SemBrancos(std::string_view Texto) {
   std::string r;
   r.reserve(Texto.size());
-  for (char c : Texto)
+  for (char c : SemBrancosNasPontas(Texto))
     if (c != ' ') r.push_back(c);
   return r;
 }
@@ -142,7 +142,7 @@ std::string HifenParaBarra(std::string_view Texto) {
 }
 
 std::string VazioSeBrancos(std::string_view Texto) {
-  return Texto.find_first_not_of(' ') == std::string_view::npos ? std::string() : std::string(Texto);
+  return SemBrancosNasPontas(Texto).empty() ? std::string() : std::string(Texto);
 }
 
 TLeitorLinhasIni::TLeitorLinhasIni(std::vector<std::string> Linhas, TOrdemSecao Ordem, std::string Raiz)
@@ -231,7 +231,7 @@ std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
 }
 
 const char* SimNaoParaOrdinal(std::string_view Texto) {
-  const std::string m = Maiusculas(Texto);
+  const std::string m = Maiusculas(SemBrancosNasPontas(Texto));
   if (m == "S") return "0";
   if (m == "N") return "1";
   return nullptr;

@@ -53,15 +53,16 @@ TTextoEmLinhas LerTextoEmLinhas(const std::string& Caminho);
 
 // Upper-cases a to z only.
 std::string Maiusculas(std::string_view Texto);
-// Blanks and tabs dropped at both ends.
+// Blanks and tabs dropped at both ends: every character up to U+0020, those the writer drops.
 std::string_view SemBrancosNasPontas(std::string_view Texto);
-// Every space (U+0020) removed; tabs and other white space stay.
+// Every space (U+0020) removed, and the blanks at both ends (SemBrancosNasPontas); a tab within the
+// text stays.
 std::string SemBrancos(std::string_view Texto);
 // Every "/" replaced by "-".
 std::string BarraParaHifen(std::string_view Texto);
 // Every "-" replaced by "/".
 std::string HifenParaBarra(std::string_view Texto);
-// The text as it is, or empty when it holds nothing but spaces.
+// The text as it is, or empty when it holds nothing but blanks and tabs (SemBrancosNasPontas).
 std::string VazioSeBrancos(std::string_view Texto);
 
 // The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
@@ -76,7 +77,8 @@ std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio);
 std::string OrdinalUmDois(int Numero, std::string_view Escrito);
 
 // The payroll's yes/no letter as its ordinal: "S" gives "0" and "N" gives "1" without regard to
-// case; any other text (blanks count) gives nullptr, each reader deciding what that means.
+// case, blanks and tabs around the letter aside; any other text gives nullptr, each reader deciding
+// what that means.
 const char* SimNaoParaOrdinal(std::string_view Texto);
 
 // The files of the import being run that gave no value (an empty file, or one without any known
@@ -184,7 +186,7 @@ enum TTratamento : int {
   trComoEsta,        // as read
   trSemBrancos,      // every space removed
   trBarraParaHifen,  // every "/" replaced by "-"
-  trVazioSeBrancos,  // as read; empty when it holds nothing but spaces
+  trVazioSeBrancos,  // as read; empty when it holds nothing but blanks and tabs
   trHifenParaBarra,  // every space removed, then every "-" replaced by "/"
 };
 

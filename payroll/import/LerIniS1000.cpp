@@ -15,7 +15,7 @@ using folhaini::SemBrancos;
 using folhaini::trBarraParaHifen;
 using folhaini::trSemBrancos;
 
-// "S" to "0", "N" to "1" (letter case aside); any other value as read.
+// "S" to "0", "N" to "1" (letter case and the blanks around the letter aside); any other value as read.
 std::string SimNaoParaDigito(std::string_view v) {
   if (const char* o = folhaini::SimNaoParaOrdinal(v)) return o;
   return std::string(v);

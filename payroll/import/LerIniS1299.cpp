@@ -10,7 +10,7 @@ namespace {
 
 // Blanks removed; "N" (any case) gives "1", "S" gives "0", anything else stays.
 std::string SimNaoOuComoEsta(std::string_view Valor) {
-  const std::string s = folhaini::SemBrancos(Valor);
+  const std::string s = folhaini::SemBrancos(folhaini::SemBrancosNasPontas(Valor));
   if (const char* o = folhaini::SimNaoParaOrdinal(s)) return o;
   return s;
 }

@@ -67,7 +67,7 @@ auto CodigoInteiro(int Primeiro, int Ultimo) {
 // 2.x layouts) any other value is refused, since the builder would send it as "not retired", a fact
 // the file never gave; S-1.0 has no such group, and the value is kept as read.
 std::string IndicativoAposentadoria(std::string_view v, bool Enviada) {
-  const std::string s = SemBrancos(v);
+  const std::string s = SemBrancos(folhaini::SemBrancosNasPontas(v));
   if (Enviada && !s.empty() && !folhaini::SimNaoParaOrdinal(s))
     throw EConvertError("'" + std::string(v) + "' não é um indicativo de aposentadoria (aceitos: S, N)");
   return s;

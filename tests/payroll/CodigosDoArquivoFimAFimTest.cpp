@@ -11,6 +11,7 @@
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "support/SchemaOficial.h"
+#include "tests/esocial/PortasSupport.h"
 #include "tests/payroll/ExecucaoArquivoFolha.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
@@ -536,6 +537,132 @@ TEST_F(CodigosDoArquivoComBrancos, TheTerminationsReasonIsReadAsTheWriterWritesI
                                             SchemaToStr(x.colecao->Schema()) + ".xsd"),
               "");
   }
+}
+
+// A clerk's payroll pads its values with blanks, and some with a tab: a value of blanks alone is a
+// value not given, at every rule that asks whether a key or a group was given (the same event as
+// without the key, or the same refusal); a code or a yes/no letter padded is that code; a refusal
+// names the code as the file gives it, never the ordinal its reader stored; a character the program
+// does not drop (the no-break space, byte 0xA0 of the file) is shown visibly.
+TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterWritesThem) {
+  struct CasoBrancos {
+    const char* nome;
+    const char* arquivo;
+    int leiautes;  // 1: 2.05.00, 2: S-1.0, 3: both
+    std::vector<Troca> trocas;
+    // The same file otherwise written: the run must give the same refusal, or the same events.
+    std::vector<Troca> comoSe;
+    const char* recusa;  // a part of the builder's message, or nullptr: built
+    const char* evento;  // the element the value is sent at, and its text
+    const char* caminho;
+    const char* enviado;
+  };
+  const std::vector<Troca> semHorario = {{"[HorContratual]", "QtdHrsSem", ""}, {"[HorContratual]", "TpJornada", ""},
+                                         {"[HorContratual]", "DscTpJorn", ""}, {"[HorContratual]", "tmpParc", ""},
+                                         {"[HorContratual]", "horNoturnoX", ""}, {"[HorContratual]", "dscJornada", ""},
+                                         {"[horario01]", "dia", nullptr}, {"[horario01]", "codHorContrat", nullptr}};
+  const auto com = [](std::vector<Troca> a, std::initializer_list<Troca> b) {
+    a.insert(a.end(), b);
+    return a;
+  };
+  const std::vector<Troca> servidor = {{"[vinculo]", "TpRegTrab", "2"},       {"[infoCeletista]", "TpAdmissao", ""},
+                                       {"[remuneracao]", "VrSalFx", ""},      {"[remuneracao]", "UndSalFixo", ""},
+                                       {"[duracao]", "TpContr", ""}};
+  const CasoBrancos casos[] = {
+      // The reason that requires a group is named as the file gives it (14, 24), never its ordinal.
+      {"cessão", "S2230.ini", 2, {{"[iniAfastamento]", "CodMotAfast", "14"}}, {},
+       "campo [infoCessao] cnpjCess, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"14\"",
+       nullptr, nullptr, nullptr},
+      {"cessão com brancos", "S2230.ini", 2, {{"[iniAfastamento]", "CodMotAfast", " 14\t"}}, {},
+       "campo [infoCessao] cnpjCess, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"14\"",
+       nullptr, nullptr, nullptr},
+      {"mandato sindical", "S2230.ini", 2, {{"[iniAfastamento]", "CodMotAfast", "24"}}, {},
+       "campo [infoMandSind] cnpjSind, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"24\"",
+       nullptr, nullptr, nullptr},
+      // The workday regime that requires the working hours, as the file writes it.
+      {"regime de jornada", "S2200.ini", 3, com(semHorario, {{"[infoCeletista]", "TpRegJor", " 1"}}), {},
+       "campo [HorContratual] TpJornada, valor \"\": tipo de jornada não informado; o leiaute o exige com "
+       "[infoCeletista] TpRegJor \"1\"",
+       nullptr, nullptr, nullptr},
+      // Keys of blanks are keys not given: the working hours, the journey's kind, the remuneration's
+      // unit, the term's date.
+      {"noturno em branco", "S2200.ini", 3,
+       com(semHorario, {{"[infoCeletista]", "TpRegJor", "2"}, {"[HorContratual]", "horNoturnoX", " "}}),
+       com(semHorario, {{"[infoCeletista]", "TpRegJor", "2"}}), nullptr, "evtAdmissao",
+       "vinculo/infoContrato/horContratual/tpJornada", ""},
+      {"jornada em branco", "S2200.ini", 3,
+       com(semHorario, {{"[infoCeletista]", "TpRegJor", "2"}, {"[HorContratual]", "TpJornada", "  "}}),
+       com(semHorario, {{"[infoCeletista]", "TpRegJor", "2"}}), nullptr, "evtAdmissao",
+       "vinculo/infoContrato/horContratual/tpJornada", ""},
+      {"remuneração e duração em branco", "S2200.ini", 3,
+       {{"[remuneracao]", "DscSalVar", " \t"}, {"[duracao]", "dtTerm", "\t"}}, {{"[duracao]", "dtTerm", ""}},
+       nullptr, "evtAdmissao", "vinculo/infoContrato/duracao/tpContr", "1"},
+      // A servant whose union's CNPJ is blanks: the servant's own refusal, as with no CNPJ (never the
+      // CLT group's kind of admission).
+      {"servidor", "S2200.ini", 2, com(servidor, {{"[infoCeletista]", "cnpjSindCategProf", "              "}}),
+       com(servidor, {{"[infoCeletista]", "cnpjSindCategProf", ""}}),
+       "campo [vinculo] TpRegTrab, valor \"2\": o leiaute S-1.0 exige de um servidor o grupo infoEstatutario",
+       nullptr, nullptr, nullptr},
+      // Yes/no letters padded are the letters.
+      // S-1.0 sends neither letter: there the employer's event is built as with the plain letters.
+      {"entidade educativa", "S1000.ini", 3, {{"[infoCadastro]", "IndEntEd", "S "}}, {{"[infoCadastro]", "IndEntEd", "S"}},
+       nullptr, "evtInfoEmpregador", nullptr, nullptr},
+      {"entidade educativa enviada", "S1000.ini", 1, {{"[infoCadastro]", "IndEntEd", "S "}}, {}, nullptr,
+       "evtInfoEmpregador", "infoEmpregador/inclusao/infoCadastro/indEntEd", "S"},
+      {"trabalho temporário", "S1000.ini", 3, {{"[infoCadastro]", "IndEtt", "\tn "}}, {{"[infoCadastro]", "IndEtt", "N"}},
+       nullptr, "evtInfoEmpregador", nullptr, nullptr},
+      {"trabalho temporário enviado", "S1000.ini", 1, {{"[infoCadastro]", "IndEtt", "\tn "}}, {}, nullptr,
+       "evtInfoEmpregador", "infoEmpregador/inclusao/infoCadastro/indEtt", "N"},
+      // A tab after a number is a blank, at every integer.
+      {"categoria com tab", "S2200.ini", 3, {{"[infoContrato]", "CodCateg", "101\t"}}, {}, nullptr, "evtAdmissao",
+       "vinculo/infoContrato/codCateg", "101"},
+      {"incidência com tab", "S1010.ini", 3, {{"[dadosRubrica]", "codIncCP", "11\t"}},
+       {{"[dadosRubrica]", "codIncCP", "11"}}, nullptr, "evtTabRubrica",
+       "infoRubrica/inclusao/dadosRubrica/codIncCP", "11"},
+      // The no-break space is no blank: refused, and shown as such.
+      {"espaço inseparável", "S2299.ini", 3, {{"[infoDeslig]", "mtvDeslig", "11\xC2\xA0"}}, {},
+       "campo [infoDeslig] mtvDeslig, valor \"11\\u00a0\": código fora da tabela", nullptr, nullptr, nullptr},
+  };
+  int n = 0;
+  // Each case on its own: one that fails does not hide the next.
+  const auto conferir = [&](const CasoBrancos& c, TVersaoeSocial versao) {
+    const auto executar = [&](const std::vector<Troca>& trocas) {
+      folhatest::TArquivoExportacao a = folhatest::PastaParaGerar(versao).Arquivo(c.arquivo);
+      for (const Troca& t : trocas) Trocar(a, t);
+      return folhatest::ExecutarArquivoFolha(janela, folha, dir.File("brancos" + std::to_string(++n)), a);
+    };
+    const folhatest::TExecucaoFolha x = executar(c.trocas);
+    if (c.recusa) {
+      EXPECT_TRUE(x.xmls.empty());
+      EXPECT_NE(x.erro.find(c.recusa), std::string::npos) << x.erro;
+    } else {
+      ASSERT_EQ(x.erro + x.escrita, "");
+      ASSERT_EQ(x.xmls.size(), 1u);
+      if (c.caminho) EXPECT_EQ(folhatest::Valor(x.xmls[0], c.evento, c.caminho), c.enviado);
+      EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
+                                              testing_support::PastaOficial(versao) + "/" +
+                                              SchemaToStr(x.colecao->Schema()) + ".xsd"),
+                "");
+    }
+    if (c.comoSe.empty()) return;
+    const folhatest::TExecucaoFolha y = executar(c.comoSe);
+    EXPECT_EQ(x.erro, y.erro);
+    ASSERT_EQ(x.xmls.size(), y.xmls.size());
+    for (size_t i = 0; i < x.xmls.size(); ++i)
+      EXPECT_EQ(propriedades::portas::SemIdDoEvento(x.xmls[i]), propriedades::portas::SemIdDoEvento(y.xmls[i]));
+  };
+  for (const TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
+    PrepararFechamento(versao);
+    for (const CasoBrancos& c : casos) {
+      if (!(c.leiautes & (versao == veS01_00_00 ? 2 : 1))) continue;
+      SCOPED_TRACE(std::string(c.nome) + " em " + VersaoeSocialToStr(versao));
+      conferir(c, versao);
+    }
+  }
+  // The writers' rule of the CLT group reads its CNPJ as they write it: blanks alone are none.
+  TInfoCeletista celetista;
+  celetista.cnpjSindCategProf = " \t ";
+  EXPECT_FALSE(GrupoCeletistaEnviado(celetista));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),

@@ -90,7 +90,7 @@ TEST(ConstrutorHead, EmployerKindVersionAndMode) {
   EXPECT_THROW(TpInscDoEmpregador(-1), EConvertError);
   EXPECT_THROW(TpInscDoEmpregador(7), EConvertError);
 
-  const std::pair<const char*, const char*> versoes[] = {{"", "1.0"}, {"   ", "1.0"}, {" 2. 1 ", "2.1"}, {"\t", "\t"}};
+  const std::pair<const char*, const char*> versoes[] = {{"", "1.0"}, {"   ", "1.0"}, {" 2. 1 ", "2.1"}, {"\t", "1.0"}, {"2.1\t", "2.1"}};
   for (const auto& [texto, versao] : versoes) EXPECT_EQ(VerProc(texto), versao) << "\"" << texto << "\"";
 
   const std::pair<const char*, TModoLancamento> modos[] = {{"alteracao", mlAlteracao}, {"ALTERACAO", mlAlteracao},
@@ -101,9 +101,11 @@ TEST(ConstrutorHead, EmployerKindVersionAndMode) {
 
 TEST(ConstrutorConversoes, IntegerOrdinalDecimalDate) {
   const std::pair<const char*, int64_t> inteiros[] = {
-      {"12", 12}, {" 12 ", 12}, {"-5", -5}, {"+7", 7}, {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}};
+      {"12", 12}, {" 12 ", 12}, {"\t3", 3}, {"12\t", 12}, {"-5", -5}, {"+7", 7}, {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN}};
   for (const auto& [texto, valor] : inteiros) EXPECT_EQ(Inteiro("Campo", texto), valor) << texto;
-  for (const char* ruim : {"", " ", "1x", "1.5", "$10", "0x10", "9223372036854775808", "-", "1 2", "\t3"})
+  // Blanks around a number are those the writer drops (up to U+0020): the no-break space is none.
+  for (const char* ruim : {"", " ", "\t", "1x", "1.5", "$10", "0x10", "9223372036854775808", "-", "1 2", "3\xC2\xA0"})
     EXPECT_THROW(Inteiro("Campo", ruim), EConvertError) << ruim;
   EXPECT_THROW(Inteiro32("Campo", "2147483648"), EConvertError);
 

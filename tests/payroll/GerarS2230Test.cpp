@@ -406,10 +406,12 @@ TEST_F(PortasDoMotivo, GroupsTheReasonRequiresAndPartsWithoutTheStartAreRefusedB
   EXPECT_EQ(erroIni("[iniAfastamento]\ndtIniAfast=01/03/2024\ncodMotAfast=24\n"),
             "Evento evtAfastTemp, seção [infoMandSind], chave cnpjSind: valor não informado; o leiaute o exige com a "
             "chave codMotAfast \"24\" da seção [iniAfastamento]; o evento não foi carregado.");
+  // The reader keeps the reason as its ordinal (10 is the file's 14, 20 its 24): the message names the
+  // file's code.
   EXPECT_TRUE(Tem(erroFolha([](TS2230& r) { r.CodMotAfast = "10"; }),
-                  "campo [infoCessao] cnpjCess, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"10\""));
+                  "campo [infoCessao] cnpjCess, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"14\""));
   EXPECT_TRUE(Tem(erroFolha([](TS2230& r) { r.CodMotAfast = "20"; }),
-                  "campo [infoMandSind] cnpjSind, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"20\""));
+                  "campo [infoMandSind] cnpjSind, valor \"\": valor não informado; o leiaute o exige com CodMotAfast \"24\""));
   // The rectification's group: "OC ((se {indRetif} = [2]) E (o grupo {iniAfastamento} estiver
   // preenchido); N (nos demais casos)".
   EXPECT_EQ(erroIni("[iniAfastamento]\ndtIniAfast=01/03/2024\ncodMotAfast=01\n[infoRetif]\norigRetif=1\n"),

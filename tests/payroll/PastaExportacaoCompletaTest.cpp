@@ -435,12 +435,16 @@ struct TipoDaPasta {
 
 const std::vector<TipoDaPasta> kTipos = {
     {"cbS1000", {{"infoEmpregador/inclusao/infoCadastro/classTrib", "99"},
+                 // The folder pads the yes/no letters ("n\t", "S "): the letters themselves.
+                 {"infoEmpregador/inclusao/infoCadastro/indEntEd", "N", 1},
+                 {"infoEmpregador/inclusao/infoCadastro/indEtt", "S", 1},
                  {"infoEmpregador/inclusao/infoCadastro/softwareHouse/cnpjSoftHouse", "11222333000181", 1},
                  {"infoEmpregador/inclusao/infoCadastro/contato/cpfCtt", "52998224725", 1}}},
     {"cbS1005", {{"infoEstab/inclusao/ideEstab/nrInsc", "12345678000190"},
                  {"infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat", "2"},
                  {"infoEstab/inclusao/dadosEstab/aliqGilrat/procAdmJudFap/nrProc", "98765432109876543"}}},
     {"cbS1010", {{"infoRubrica/inclusao/ideRubrica/codRubr", "1000"},
+                 {"infoRubrica/inclusao/dadosRubrica/codIncCP", "11"},
                  {"infoRubrica/inclusao/dadosRubrica/dscRubr", "Salario mensal"}}},
     {"cbS1020", {{"infoLotacao/inclusao/ideLotacao/codLotacao", "LOT01"},
                  {"infoLotacao/inclusao/dadosLotacao/fpasLotacao/fpas", "507"}}},
@@ -482,7 +486,9 @@ const std::vector<TipoDaPasta> kTipos = {
                  {"vinculo/sucessaoVinc/cnpjEmpregAnt", "11222333000181", 1},
                  {"vinculo/sucessaoVinc/nrInsc", "11222333000181", 2},
                  {"vinculo/sucessaoVinc/dtTransf", "2024-03-01"},
-                 {"vinculo/infoContrato/localTrabalho/localTrabGeral/nrInsc", "12345678000190"}}},
+                 {"vinculo/infoContrato/localTrabalho/localTrabGeral/nrInsc", "12345678000190"},
+                 {"vinculo/infoContrato/codCateg", "101"},
+                 {"vinculo/infoRegimeTrab/infoCeletista/tpRegJor", "1"}}},
     {"cbS2206", {{"altContratual/dscAlt", "Mudanca de jornada", 1}, {"altContratual/infoContrato/remuneracao/vrSalFx", "3200.00", 1},
                  {"altContratual/infoContrato/codCargo", "CARGO01", 1},
                  {"altContratual/infoContrato/horContratual/horario/codHorContrat", "H01", 1},
@@ -569,7 +575,16 @@ protected:
 TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValues) {
   const TVersaoeSocial versao = GetParam();
   const bool s10 = versao == veS01_00_00;
-  EXPECT_EQ(CarregarEGerar(PastaParaGerar(versao)), "");
+  // The payroll pads some values with blanks or a tab, which the writer drops: a yes/no letter, a
+  // code, a reason, a workday regime, each read as the plain value.
+  folhatest::TPastaExportacao pasta = PastaParaGerar(versao);
+  pasta.TrocarValor("S1000.ini", "[infoCadastro]", "IndEntEd", "n\t");
+  pasta.TrocarValor("S1000.ini", "[infoCadastro]", "IndEtt", "S ");
+  pasta.TrocarValor("S1010.ini", "[dadosRubrica]", "codIncCP", "11\t");
+  pasta.TrocarValor("S2200.ini", "[infoContrato]", "CodCateg", "101\t");
+  pasta.TrocarValor("S2200.ini", "[infoCeletista]", "TpRegJor", " 1\t");
+  pasta.TrocarValor("S2230.ini", "[iniAfastamento]", "CodMotAfast", " 18\t");
+  EXPECT_EQ(CarregarEGerar(pasta), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
   std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });

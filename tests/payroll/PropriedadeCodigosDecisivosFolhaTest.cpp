@@ -14,10 +14,14 @@
 //   - a refusal names the gate or a key given;
 //   - the events built are valid in the layout's schema and, in S-1.0, meet the group conditions
 //     the code decides (CondicoesGrupoS10.h);
-//   - the code written with a blank before and after it (the reader keeps a value as read) does
-//     what the plain code does: the same events and Log, or the same refusal naming the same keys,
-//     the message naming the value as the file gives it (DiferencaDoCodigoCercado). The file's own
-//     value of the gate is tried so too.
+//   - the code written with a blank before it and a tab after it (the reader keeps a value as read)
+//     does what the plain code does: the same events and Log, or the same refusal naming the same
+//     keys, the message naming the value as the file gives it (DiferencaDoCodigoCercado). The file's
+//     own value of the gate is tried so too.
+// Every key mutated, gate or not, and every key whose value is a number or a yes/no letter
+// (NumeroOuLetraDaFolha) is tried so with the file's own value; and a refusal of any code tried
+// names the key's value as the file gives it (plain or padded, the same number), never the
+// ordinal its reader stored (ValorNomeadoDeOutroModo). The sanitizers' build pads the gates' codes only.
 // Accepted outcomes besides these are rows of ExcecoesPortas.h ("folha"); the violations not mended
 // yet are rows of PortasPendentes.h ("folha"). ESOCIAL_PORTAS_RELATORIO names the report's file.
 // The sanitizers' build runs S-1.0 and a fixed subset of the files (kSubconjuntoPortoesFolha).
@@ -35,6 +39,8 @@
 #include <vector>
 
 #include "esocial/pcesConversaoeSocial.h"
+#include "platform/CodePage.h"
+#include "platform/StrUtils.h"
 #include "support/SchemaOficial.h"
 #include "tests/esocial/CodigosDoPortao.h"
 #include "tests/esocial/CondicoesGrupoS10.h"
@@ -53,6 +59,12 @@ using propriedades::TAchadoPortao;
 
 #ifdef ESOCIAL_TESTE_SANITIZADO
 const std::set<std::string> kSubconjuntoPortoesFolha = {"S1005.ini", "S2230.ini", "S2299.ini"};
+// The padding beyond the gates (every other key, number and letter) is tried by the Release build
+// only: in the sanitizers' build it would treble the property's time for checks the Release build
+// already makes over the whole folder.
+constexpr bool kCercarForaDosPortoes = false;
+#else
+constexpr bool kCercarForaDosPortoes = true;
 #endif
 
 constexpr size_t kCodigosPorListaFolha = 20;
@@ -189,16 +201,85 @@ std::vector<std::string> CodigosPropriosDoArquivo(const std::string& Valor) {
   return r;
 }
 
-// What a code padded with blanks (ComBrancos) does unlike the plain code (Codigo): empty when both
+// The padding tried around a value: a blank before it, a tab after it.
+std::string CercadoDaFolha(const std::string& Codigo) { return " " + Codigo + "\t"; }
+
+// A value whose padding the property tries beyond the gates: a number (CPF, code, amount, with a
+// decimal comma or point) or a yes/no letter.
+bool NumeroOuLetraDaFolha(const std::string& Valor) {
+  if (Valor == "S" || Valor == "N" || Valor == "s" || Valor == "n") return true;
+  size_t i = (!Valor.empty() && (Valor[0] == '-' || Valor[0] == '+')) ? 1 : 0;
+  bool digito = false, separador = false;
+  for (; i < Valor.size(); ++i) {
+    const char c = Valor[i];
+    if (c >= '0' && c <= '9') digito = true;
+    else if ((c == ',' || c == '.') && !separador && digito) separador = true;
+    else return false;
+  }
+  return digito;
+}
+
+// The quoted value a refusal gives for the key Chave where it is not the value the file gives
+// (Dado): the quoted text right after the key's name (after ", valor ", " é " or a blank) must be
+// Dado, Dado without its spaces or without the blanks around it (each as it stands or as a message
+// quotes it), or the same integer;
+// empty when every quote of the key is so. The one check that a message names the file's code, never
+// the ordinal its reader stored ("CodMotAfast \"10\"" for the file's 14).
+std::string ValorNomeadoDeOutroModo(const std::string& Erro, const std::string& Chave, const std::string& Dado) {
+  if (Chave.empty()) return "";
+  const std::string t = Minusculas(Erro), n = Minusculas(Chave);
+  const auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto inteiro = [](std::string_view v, long& r) {
+    v = TrimView(v);
+    if (v.empty() || v.size() > 9 || v.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    r = std::stol(std::string(v));
+    return true;
+  };
+  std::string semBrancos;
+  for (char c : Dado)
+    if (c != ' ') semBrancos += c;
+  for (size_t p = t.find(n); p != std::string::npos; p = t.find(n, p + 1)) {
+    if ((p > 0 && letra(t[p - 1])) || (p + n.size() < t.size() && letra(t[p + n.size()]))) continue;
+    size_t q = p + n.size();
+    for (const char* antes : {", valor \"", " é \"", " \""})
+      if (Erro.compare(q, std::string(antes).size(), antes) == 0) {
+        q += std::string(antes).size();
+        const size_t fecha = Erro.find('"', q);
+        if (fecha == std::string::npos) break;
+        const std::string citado = Erro.substr(q, fecha - q);
+        bool igual = false;
+        for (const std::string_view forma : {std::string_view(Dado), std::string_view(semBrancos), TrimView(Dado)})
+          igual = igual || citado == forma || citado == platform::EscapeForOneLineShowingSpaces(forma);
+        long a = 0, b = 0;
+        if (!igual && !(inteiro(citado, a) && inteiro(Dado, b) && a == b)) return citado;
+        break;
+      }
+  }
+  return "";
+}
+
+// What a code padded (Cercado: CercadoDaFolha) does unlike the plain code (Codigo): empty when both
 // give the same refusal, or the same events (their Ids aside) and the same Log, once the padded value
 // a message names is read as the plain one.
 std::string DiferencaDoCodigoCercado(const folhatest::TExecucaoFolha& Simples, const folhatest::TExecucaoFolha& Cercado,
-                                     const std::string& ComBrancos, const std::string& Codigo) {
+                                     const std::string& Chave, const std::string& ComBrancos, const std::string& Codigo) {
   const auto semId = propriedades::portas::SemIdDoEvento;
-  const std::string citado = "\"" + ComBrancos + "\"", citadoSimples = "\"" + Codigo + "\"";
+  const auto trocar = [](std::string& t, const std::string& de, const std::string& para) {
+    for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
+  };
+  // The padded value as the texts may give it: whole, or without its spaces (the readers that remove
+  // blanks keep the tab).
+  const std::string semEspacos = Codigo + "\t";
   const auto comoSimples = [&](std::string t) {
-    for (size_t p = t.find(citado); p != std::string::npos; p = t.find(citado, p + citadoSimples.size()))
-      t.replace(p, citado.size(), citadoSimples);
+    // Quoted as the messages quote it (the tab as "\t"), or as it stands, then the key's line as a
+    // Log line quotes it, then the value unquoted.
+    for (const std::string& f : {ComBrancos, semEspacos}) {
+      trocar(t, "\"" + platform::EscapeForOneLineShowingSpaces(f) + "\"", "\"" + Codigo + "\"");
+      trocar(t, "\"" + f + "\"", "\"" + Codigo + "\"");
+      trocar(t, "'" + f + "'", "'" + Codigo + "'");
+    }
+    trocar(t, Chave + "=" + ComBrancos, Chave + "=" + Codigo);
+    trocar(t, semEspacos, Codigo);
     return semId(t);
   };
   if (comoSimples(Cercado.erro) != semId(Simples.erro))
@@ -293,6 +374,19 @@ protected:
       elemento[j] = folhatest::ElementoDaChaveFolha(completo.nomes, Arquivo.Nome, chaves[j].chave);
       noCompleto[j] = !chaves[j].valor.empty() && enviadaOuLogada(base, completo, j);
     }
+    // A code padded is the code itself: the same events, or the same refusal naming the same keys (the
+    // message naming the value as the file gives it).
+    const auto cercado = [&](const Chave& k, const std::string& codigo, const folhatest::TExecucaoFolha& simples) {
+      folhatest::TArquivoExportacao a = Arquivo;
+      const std::string comBrancos = CercadoDaFolha(codigo);
+      a.Linhas[k.linha] = k.chave + "=" + comBrancos;
+      const folhatest::TExecucaoFolha x = Executar(a);
+      const std::string d = DiferencaDoCodigoCercado(simples, x, k.chave, comBrancos, codigo);
+      const std::string visivel = platform::EscapeForOneLineShowingSpaces(comBrancos);
+      if (!d.empty()) achar(&k, visivel, "-", "-", "padded", d);
+      if (const std::string o = ValorNomeadoDeOutroModo(x.erro, k.chave, comBrancos); !o.empty())
+        achar(&k, visivel, "-", "-", "refusal", "nomeia \"" + o + "\", não o valor do arquivo: " + x.erro.substr(0, 300));
+    };
     for (size_t i = 0; i < chaves.size(); ++i) {
       const Chave& k = chaves[i];
       if (k.valor.empty()) continue;
@@ -309,7 +403,10 @@ protected:
                              [&](const std::string& n) { return Minusculas(n) == elemento[i]; })) {
         codigos = CodigosPropriosDoArquivo(k.valor);
       }
-      if (codigos.empty()) continue;
+      if (codigos.empty()) {
+        if (kCercarForaDosPortoes && NumeroOuLetraDaFolha(k.valor)) cercado(k, k.valor, base);
+        continue;
+      }
       const std::string elementoOriginal = proprias.empty() ? elemento[i] : proprias.front()->caminho.back();
       // The elements but the key's own, to tell a code that adds or removes others.
       const auto outros = [&](const TEventosLidos& e) {
@@ -333,24 +430,21 @@ protected:
         TVariante& v = variantes.back();
         v.e = LerEventos(v.x.xmls);
         if (v.x.erro.empty() && v.x.escrita.empty() && outros(v.e) != outrosCompleto) portao = true;
+        if (const std::string o = ValorNomeadoDeOutroModo(v.x.erro, k.chave, codigo); !o.empty())
+          achar(&k, codigo, "-", "-", "refusal",
+                "nomeia \"" + o + "\", não o valor do arquivo: " + v.x.erro.substr(0, 300));
       }
       // A key an S-1.0 condition names decides that group whatever the builder does with it.
-      if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) continue;
+      if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) {
+        if (kCercarForaDosPortoes) cercado(k, k.valor, base);
+        continue;
+      }
       ++portoes;
       propriedades::RelatarPortao({"folha", Arquivo.Nome, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                                    std::to_string(variantes.size()) + " códigos"},
                                   "info");
-      // A code padded with blanks is the code itself: the same events, or the same refusal naming
-      // the same keys (the message naming the value as the file gives it).
-      const auto cercado = [&](const std::string& codigo, const folhatest::TExecucaoFolha& simples) {
-        folhatest::TArquivoExportacao a = Arquivo;
-        const std::string comBrancos = " " + codigo + " ";
-        a.Linhas[k.linha] = k.chave + "=" + comBrancos;
-        const std::string d = DiferencaDoCodigoCercado(simples, Executar(a), comBrancos, codigo);
-        if (!d.empty()) achar(&k, comBrancos, "-", "-", "padded", d);
-      };
-      cercado(k.valor, base);
-      for (const TVariante& v : variantes) cercado(v.codigo, v.x);
+      cercado(k, k.valor, base);
+      for (const TVariante& v : variantes) cercado(k, v.codigo, v.x);
       for (const TVariante& v : variantes) {
         if (!v.x.erro.empty()) {
           bool nomeia = TemNome(v.x.erro, k.chave);
