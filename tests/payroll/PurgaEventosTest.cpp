@@ -796,6 +796,45 @@ TEST_F(PurgaPasta, OsLinksSaoDecididosAntesDaVarredura) {
   EXPECT_EQ(testing_support::ReadFile(dir.File("fora/x.txt")), "fora");
 }
 
+namespace {
+
+// A second thread that calls Trocar without pause while it is told to, until Parar. Once Trocando(false)
+// returns, no exchange is under way.
+class TrocadorConcorrente {
+ public:
+  explicit TrocadorConcorrente(std::function<void()> Trocar) : trocar_(std::move(Trocar)), fio_([this] { Rodar(); }) {}
+  ~TrocadorConcorrente() { Parar(); }
+  void Trocando(bool sim) {
+    std::lock_guard<std::mutex> trava(m_);
+    trocando_ = sim;
+  }
+  void Parar() {
+    {
+      std::lock_guard<std::mutex> trava(m_);
+      fim_ = true;
+    }
+    if (fio_.joinable()) fio_.join();
+  }
+
+ private:
+  void Rodar() {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> trava(m_);
+        if (fim_) return;
+        if (trocando_) trocar_();
+      }
+      std::this_thread::yield();
+    }
+  }
+  std::function<void()> trocar_;
+  std::mutex m_;
+  bool trocando_ = false, fim_ = false;
+  std::thread fio_;  // last: it starts once the rest is made
+};
+
+}  // namespace
+
 // The folder Docs leads to ("segura") and a link to the program's folder ("troca") exchanged in one
 // step (renameat2 with RENAME_EXCHANGE), as another program that may write beside the folder could
 // do while an emptying runs. Whatever the emptying opened is what it judges and walks: the program's
@@ -870,22 +909,8 @@ TEST_F(TrocaDePastaPurga, DecididaNaPastaAberta) {
 // A second thread exchanging the two without pause while emptyings run, in every other round; in
 // the rounds between, the folder stays where Docs leads and is emptied.
 TEST_F(TrocaDePastaPurga, OutroFioTrocandoSemParar) {
-  std::mutex m;
-  bool trocando = false, fim = false;
-  std::thread rival([&] {
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> trava(m);
-        if (fim) return;
-        if (trocando) Trocar();
-      }
-      std::this_thread::yield();
-    }
-  });
-  const auto rivalTroca = [&](bool sim) {
-    std::lock_guard<std::mutex> trava(m);
-    trocando = sim;
-  };
+  TrocadorConcorrente rival([this] { Trocar(); });
+  const auto rivalTroca = [&rival](bool sim) { rival.Trocando(sim); };
   const int pastaSegura = ::open(segura.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(pastaSegura, 0);
   constexpr int kRodadas = 600;
@@ -909,11 +934,7 @@ TEST_F(TrocaDePastaPurga, OutroFioTrocandoSemParar) {
       if (r.Removidos != 1 || !esvaziada) falhas.push_back(onde + std::to_string(r.Removidos) + " removidos");
     }
   }
-  {
-    std::lock_guard<std::mutex> trava(m);
-    fim = true;
-  }
-  rival.join();
+  rival.Parar();
   ::close(pastaSegura);
   EXPECT_EQ(falhas, std::vector<std::string>{}) << recusadas << " recusadas, " << esvaziadas << " esvaziadas";
   EXPECT_GE(esvaziadas, kRodadas / 2);
@@ -1110,22 +1131,8 @@ TEST_P(TrocaDaPastaDeEventos, DecididaNaPastaAberta) {
 // rounds between, the folder stays where its path leads and is purged. In every round the other
 // folder is as it was, and the save folder lost its older files or nothing.
 TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
-  std::mutex m;
-  bool trocando = false, fim = false;
-  std::thread rival([&] {
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> trava(m);
-        if (fim) return;
-        if (trocando) Trocar();
-      }
-      std::this_thread::yield();
-    }
-  });
-  const auto rivalTroca = [&](bool sim) {
-    std::lock_guard<std::mutex> trava(m);
-    trocando = sim;
-  };
+  TrocadorConcorrente rival([this] { Trocar(); });
+  const auto rivalTroca = [&rival](bool sim) { rival.Trocando(sim); };
   const int pastaSalvos = ::open(salvos.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(pastaSalvos, 0);
   constexpr int kRodadas = 300;
@@ -1153,11 +1160,7 @@ TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
       if (removidos != 2 || ficaram != 0) falhas.push_back(onde + std::to_string(removidos) + " removidos");
     }
   }
-  {
-    std::lock_guard<std::mutex> trava(m);
-    fim = true;
-  }
-  rival.join();
+  rival.Parar();
   ::close(pastaSalvos);
   EXPECT_EQ(falhas, std::vector<std::string>{}) << recusadas << " recusadas, " << purgadas << " purgadas";
   EXPECT_GE(purgadas, kRodadas / 2);
