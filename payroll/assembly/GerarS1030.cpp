@@ -50,7 +50,7 @@ void PreencherS1030(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, 
                                        std::pair{"[leiCargo] nrLei", &r.cargoPublicoleiCargonrLei},
                                        std::pair{"[leiCargo] dtLei", &r.cargoPublicoleiCargodtLei},
                                        std::pair{"[leiCargo] sitCargo", &r.cargoPublicoleiCargositCargo}})
-      if (valor->empty()) ErroCampo(campo, "", kValorNaoInformado);
+      if (!Informado(*valor)) ErroCampo(campo, *valor, kValorNaoInformado);
   }
 
   // Kept whatever the mode: the component writes it for a change only.
