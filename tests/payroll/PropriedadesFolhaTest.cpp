@@ -1,7 +1,8 @@
 // Properties of the payroll road over the whole export folder, in 2.05.00 and S-1.0: every key of every
 // record of the folder for sending, taken away (its line left blank), emptied and set to blanks and a
 // tab in turn, and every coded key set to a value outside its list. Each file is imported alone, its
-// builder run and its events written (unsigned; a placeholder signature lets the official schema check the rest).
+// builder run and its events written (unsigned; a placeholder signature lets the official schema
+// check the rest).
 //
 // P1 (a key taken away) holds when the import or the builder stops with an error naming the file and
 // the key, or the events equal the complete folder's events less the key's own element (and groups
