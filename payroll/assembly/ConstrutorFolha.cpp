@@ -392,9 +392,9 @@ void PreencherIdeEventoPeriodico(TIdeEvento3& IdeEvento, int Empregador, const s
   if (Informado(indRetif)) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", indRetif, 2);
   if (Informado(nrRecibo)) IdeEvento.NrRecibo = nrRecibo;
   if (Informado(indApuracao)) IdeEvento.IndApuracao = OrdinalDoArquivo<tpIndApuracao>("indApuracao", indApuracao, 2);
-  if (!perApur.empty()) IdeEvento.perApur = perApur;
+  if (Informado(perApur)) IdeEvento.perApur = perApur;
   IdeEvento.ProcEmi = ProcEmiDoEmpregador(Empregador);
-  IdeEvento.VerProc = verProc.empty() ? "1.0" : verProc;
+  IdeEvento.VerProc = Informado(verProc) ? verProc : "1.0";
 }
 
 double DecimalRegional(std::string_view Campo, std::string_view Texto) {
@@ -421,9 +421,9 @@ void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregado
   ConferirRetificacao("[ideEvento] indRetif", std::string(r.indRetif), "[ideEvento] NrRecibo", std::string(r.NrRecibo));
   if (Informado(r.indRetif)) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
   if (Informado(r.NrRecibo)) IdeEvento.NrRecibo = r.NrRecibo;
-  if (!r.cpfTrab.empty()) IdeVinculo.cpfTrab = r.cpfTrab;
-  if (!r.nisTrab.empty()) IdeVinculo.nisTrab = r.nisTrab;
-  if (!r.matricula.empty()) IdeVinculo.matricula = r.matricula;
+  if (Informado(r.cpfTrab)) IdeVinculo.cpfTrab = r.cpfTrab;
+  if (Informado(r.nisTrab)) IdeVinculo.nisTrab = r.nisTrab;
+  if (Informado(r.matricula)) IdeVinculo.matricula = r.matricula;
 }
 
 void RecusarAmostraEmProducao(TFolha& Folha, std::string_view Evento) {

@@ -124,10 +124,10 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
   // The CAEPF's kind and the work's substitution belong to those kinds of establishment
   // (InfoCaepfRecusado, InfoObraRecusado, the INI reader's rules too).
   const auto doTipo = [&](const char* Campo, const std::string& Texto, bool Recusado, const char* Tipo) {
-    if (dados && !Texto.empty() && Recusado)
+    if (dados && Informado(Texto) && Recusado)
       ErroCampo(Campo, Texto,
                 std::string("no leiaute ") + NomeLeiaute(Folha.Leiaute()) + " só cabe a um estabelecimento " + Tipo +
-                    ", e [ideEstab] TpInsc é " + r.IdeEstabTpInsc);
+                    ", e [ideEstab] TpInsc é " + ValorCitado(r.IdeEstabTpInsc));
   };
   doTipo("[infoCaepf] tpCaepf", r.infoCaepftpCaepf, InfoCaepfRecusado(Folha.Leiaute(), ide.tpInsc), "CAEPF ([ideEstab] TpInsc 3)");
   doTipo("[infoObra] indSubstPatrObra", r.infoObraindSubstPatrObra, InfoObraRecusado(Folha.Leiaute(), ide.tpInsc),

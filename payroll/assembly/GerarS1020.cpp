@@ -25,7 +25,7 @@ tpTpInsc TpInscLotacao(const std::string& Codigo, const std::string& Numero) {
   if (CPFValido(Numero)) return tiCPF;
   if (CNPJValido(Numero)) return tiCNPJ;
   ErroCampo("[dadosLotacao] TpInsc", Codigo,
-            "não é um código e o número \"" + Numero + "\" não é um CPF nem um CNPJ válido");
+            "não é um código e o número " + ValorCitado(Numero) + " não é um CPF nem um CNPJ válido");
 }
 
 void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, int Sequencial) {
@@ -33,9 +33,9 @@ void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, 
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.ideEmpregador, r, Sequencial);
 
   TInfoLotacao& info = ev.infoLotacao;
-  if (!r.IdeLotacaocodLotacao.empty()) info.ideLotacao.codLotacao = r.IdeLotacaocodLotacao;
-  if (!r.IdeLotacaoIniValid.empty()) info.ideLotacao.iniValid = r.IdeLotacaoIniValid;
-  if (!r.IdeLotacaoFimValid.empty()) info.ideLotacao.fimValid = r.IdeLotacaoFimValid;
+  if (Informado(r.IdeLotacaocodLotacao)) info.ideLotacao.codLotacao = r.IdeLotacaocodLotacao;
+  if (Informado(r.IdeLotacaoIniValid)) info.ideLotacao.iniValid = r.IdeLotacaoIniValid;
+  if (Informado(r.IdeLotacaoFimValid)) info.ideLotacao.fimValid = r.IdeLotacaoFimValid;
 
   // codTercs and codTercsSusp are always set: every event has its allocation data.
   TDadosLotacao& dados = info.dadosLotacao();
@@ -59,10 +59,10 @@ void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, 
     ErroCampo("[dadosLotacao] TpInsc", r.DadosLotacaoTpInsc,
               "tipo de inscrição não informado; o tipo de lotação " + dados.tpLotacao + " exige a inscrição");
   }
-  if (!r.DadosLotacaoNrInsc.empty()) dados.nrInsc = r.DadosLotacaoNrInsc;
+  if (Informado(r.DadosLotacaoNrInsc)) dados.nrInsc = r.DadosLotacaoNrInsc;
 
   TFPasLotacao& fpas = dados.fPasLotacao;
-  if (!r.fPasLotacaoFpas.empty()) fpas.Fpas = r.fPasLotacaoFpas;
+  if (Informado(r.fPasLotacaoFpas)) fpas.Fpas = r.fPasLotacaoFpas;
   fpas.codTercs = r.fPasLotacaocodTercs;
   fpas.codTercsSusp = r.fPasLotacaocodTercsSusp;
   // A process or a partial contractor given with some values: each element the layout requires of
@@ -86,21 +86,21 @@ void PreencherS1020(TFolha& Folha, TS1020CollectionItem& Item, const TS1020& r, 
       ErroCampo("[InfoEmprParcial] tpInscProp", r.InfoEmprParcialtpInscProp,
                 std::string(kValorNaoInformado) + " (o arquivo dá [InfoEmprParcial] nrInscProp)");
   }
-  if (!r.procJudTerceironrProcJud.empty()) {
+  if (Informado(r.procJudTerceironrProcJud)) {
     TProcJudTerceiroCollectionItem& p = *fpas.infoProcJudTerceiros().procJudTerceiro.New();
-    if (!r.procJudTerceirocodTerc.empty()) p.codTerc = r.procJudTerceirocodTerc;
+    if (Informado(r.procJudTerceirocodTerc)) p.codTerc = r.procJudTerceirocodTerc;
     p.nrProcJud = r.procJudTerceironrProcJud;
-    if (!r.procJudTerceirocodSusp.empty()) p.codSusp = r.procJudTerceirocodSusp;
+    if (Informado(r.procJudTerceirocodSusp)) p.codSusp = r.procJudTerceirocodSusp;
   }
 
   pcesS1020::TInfoEmprParcial& parcial = dados.infoEmprParcial;
   const std::string tpInscContrat = SemBrancos(r.InfoEmprParcialtpInscContrat);
   if (!tpInscContrat.empty())
     parcial.tpInscContrat = Ordinal<TptpInscContratante>("[InfoEmprParcial] tpInscContrat", tpInscContrat, 2);
-  if (!r.InfoEmprParcialNrInscContrat.empty()) parcial.NrInscContrat = r.InfoEmprParcialNrInscContrat;
+  if (Informado(r.InfoEmprParcialNrInscContrat)) parcial.NrInscContrat = r.InfoEmprParcialNrInscContrat;
   const std::string tpInscProp = SemBrancos(r.InfoEmprParcialtpInscProp);
   if (!tpInscProp.empty()) parcial.tpInscProp = Ordinal<TpTpInscProp>("[InfoEmprParcial] tpInscProp", tpInscProp, 2);
-  if (!r.InfoEmprParcialnrInscProp.empty()) parcial.nrInscProp = r.InfoEmprParcialnrInscProp;
+  if (Informado(r.InfoEmprParcialnrInscProp)) parcial.nrInscProp = r.InfoEmprParcialnrInscProp;
 
   // The new validity belongs to a change only.
   if (ev.ModoLancamento == mlAlteracao) PreencherNovaValidade([&]() -> TIdePeriodo& { return info.novaValidade(); }, r);

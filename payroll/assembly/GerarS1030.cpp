@@ -18,30 +18,30 @@ void PreencherS1030(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, 
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoCargo& info = ev.InfoCargo;
-  if (!r.IdeCargoCodCargo.empty()) info.IdeCargo.CodCargo = r.IdeCargoCodCargo;
-  if (!r.IdeCargoIniValid.empty()) info.IdeCargo.iniValid = r.IdeCargoIniValid;
-  if (!r.IdeCargoFimValid.empty()) info.IdeCargo.fimValid = r.IdeCargoFimValid;
-  if (!r.DadosCargonmCargo.empty()) info.DadosCargo().nmCargo = r.DadosCargonmCargo;
-  if (!r.DadosCargocodCBO.empty()) info.DadosCargo().codCBO = r.DadosCargocodCBO;
+  if (Informado(r.IdeCargoCodCargo)) info.IdeCargo.CodCargo = r.IdeCargoCodCargo;
+  if (Informado(r.IdeCargoIniValid)) info.IdeCargo.iniValid = r.IdeCargoIniValid;
+  if (Informado(r.IdeCargoFimValid)) info.IdeCargo.fimValid = r.IdeCargoFimValid;
+  if (Informado(r.DadosCargonmCargo)) info.DadosCargo().nmCargo = r.DadosCargonmCargo;
+  if (Informado(r.DadosCargocodCBO)) info.DadosCargo().codCBO = r.DadosCargocodCBO;
 
   // The public-office group exists only when one of its values is given; the others then keep
   // their first values, except the exclusive dedication, which the group requires and is never
   // assumed.
-  if (!r.cargoPublicoacumCargo.empty() || !r.cargoPublicocontagemEsp.empty() || !r.cargoPublicodedicExcl.empty() ||
-      !r.cargoPublicoleiCargonrLei.empty() || !r.cargoPublicoleiCargodtLei.empty() ||
-      !r.cargoPublicoleiCargositCargo.empty()) {
+  if (Informado(r.cargoPublicoacumCargo) || Informado(r.cargoPublicocontagemEsp) || Informado(r.cargoPublicodedicExcl) ||
+      Informado(r.cargoPublicoleiCargonrLei) || Informado(r.cargoPublicoleiCargodtLei) ||
+      Informado(r.cargoPublicoleiCargositCargo)) {
     TCargoPublico& cp = info.DadosCargo().cargoPublico();
-    if (!r.cargoPublicoacumCargo.empty())
+    if (Informado(r.cargoPublicoacumCargo))
       cp.acumCargo = Ordinal<tpAcumCargo>("[cargoPublico] acumCargo", r.cargoPublicoacumCargo, 4);
-    if (!r.cargoPublicocontagemEsp.empty())
+    if (Informado(r.cargoPublicocontagemEsp))
       cp.contagemEsp = Ordinal<tpContagemEsp>("[cargoPublico] contagemEsp", r.cargoPublicocontagemEsp, 4);
-    if (!r.cargoPublicodedicExcl.empty())
+    if (Informado(r.cargoPublicodedicExcl))
       cp.dedicExcl = Ordinal<tpSimNao>("[cargoPublico] dedicExcl", r.cargoPublicodedicExcl, 2);
-    if (!r.cargoPublicoleiCargonrLei.empty()) cp.leiCargo.nrLei = r.cargoPublicoleiCargonrLei;
+    if (Informado(r.cargoPublicoleiCargonrLei)) cp.leiCargo.nrLei = r.cargoPublicoleiCargonrLei;
     // A law's date that does not read is an error, never the day of the build.
-    if (!r.cargoPublicoleiCargodtLei.empty())
+    if (Informado(r.cargoPublicoleiCargodtLei))
       cp.leiCargo.dtLei = Data("[leiCargo] dtLei", r.cargoPublicoleiCargodtLei);
-    if (!r.cargoPublicoleiCargositCargo.empty())
+    if (Informado(r.cargoPublicoleiCargositCargo))
       cp.leiCargo.sitCargo = Ordinal<tpSitCargo>("[leiCargo] sitCargo", r.cargoPublicoleiCargositCargo, 3);
     // Every element of the group is required: none is assumed (never the first code).
     for (const auto& [campo, valor] : {std::pair{"[cargoPublico] acumCargo", &r.cargoPublicoacumCargo},
@@ -50,7 +50,7 @@ void PreencherS1030(TFolha& Folha, TS1030CollectionItem& Item, const TS1030& r, 
                                        std::pair{"[leiCargo] nrLei", &r.cargoPublicoleiCargonrLei},
                                        std::pair{"[leiCargo] dtLei", &r.cargoPublicoleiCargodtLei},
                                        std::pair{"[leiCargo] sitCargo", &r.cargoPublicoleiCargositCargo}})
-      if (valor->empty()) ErroCampo(campo, "", kValorNaoInformado);
+      if (!Informado(*valor)) ErroCampo(campo, *valor, kValorNaoInformado);
   }
 
   // Kept whatever the mode: the component writes it for a change only.

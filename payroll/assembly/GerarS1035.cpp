@@ -14,15 +14,15 @@ void PreencherS1035(TFolha& Folha, TEvtTabCarreira& ev, const TS1035& r) {
   PreencherCabecalhoPlano(Folha, ev, r);
   TInfoCarreira& info = ev.InfoCarreira;
   info.ideCarreira.codCarreira = r.ideCarreiracodCarreira;
-  if (!r.ideCarreiraIniValid.empty()) info.ideCarreira.iniValid = r.ideCarreiraIniValid;
-  if (!r.ideCarreirafimValid.empty()) info.ideCarreira.fimValid = r.ideCarreirafimValid;
+  if (Informado(r.ideCarreiraIniValid)) info.ideCarreira.iniValid = r.ideCarreiraIniValid;
+  if (Informado(r.ideCarreirafimValid)) info.ideCarreira.fimValid = r.ideCarreirafimValid;
   info.dadosCarreira.dscCarreira = r.dadosCarreiradscCarreira;
   info.dadosCarreira.leiCarr = r.dadosCarreiraleiCarr;
   // The law's date is sent as read or not at all: an unreadable date is an error, never today.
   info.dadosCarreira.dtLeiCarr = Data("dadosCarreiradtLeiCarr", r.dadosCarreiradtLeiCarr);
   info.dadosCarreira.sitCarr = Ordinal<tpSitCargo>("dadosCarreirasitCarr", r.dadosCarreirasitCarr, 3);
-  if (!r.NovaValidadeiniValid.empty()) info.NovaValidade().IniValid = r.NovaValidadeiniValid;
-  if (!r.NovaValidadeFimValid.empty()) info.NovaValidade().FimValid = r.NovaValidadeFimValid;
+  if (Informado(r.NovaValidadeiniValid)) info.NovaValidade().IniValid = r.NovaValidadeiniValid;
+  if (Informado(r.NovaValidadeFimValid)) info.NovaValidade().FimValid = r.NovaValidadeFimValid;
 }
 
 }  // namespace

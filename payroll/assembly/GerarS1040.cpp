@@ -15,11 +15,11 @@ void PreencherS1040(TFolha& Folha, TS1040CollectionItem& Item, const TS1040& r, 
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoFuncao& info = ev.InfoFuncao;
-  if (!r.IdeFuncaoCodFuncao.empty()) info.IdeFuncao.codFuncao = r.IdeFuncaoCodFuncao;
-  if (!r.IdeFuncaoIniValid.empty()) info.IdeFuncao.iniValid = r.IdeFuncaoIniValid;
-  if (!r.IdeFuncaoFimValid.empty()) info.IdeFuncao.fimValid = r.IdeFuncaoFimValid;
-  if (!r.DadosFuncaodscFuncao.empty()) info.DadosFuncao().dscFuncao = r.DadosFuncaodscFuncao;
-  if (!r.DadosFuncaocodCBO.empty()) info.DadosFuncao().codCBO = r.DadosFuncaocodCBO;
+  if (Informado(r.IdeFuncaoCodFuncao)) info.IdeFuncao.codFuncao = r.IdeFuncaoCodFuncao;
+  if (Informado(r.IdeFuncaoIniValid)) info.IdeFuncao.iniValid = r.IdeFuncaoIniValid;
+  if (Informado(r.IdeFuncaoFimValid)) info.IdeFuncao.fimValid = r.IdeFuncaoFimValid;
+  if (Informado(r.DadosFuncaodscFuncao)) info.DadosFuncao().dscFuncao = r.DadosFuncaodscFuncao;
+  if (Informado(r.DadosFuncaocodCBO)) info.DadosFuncao().codCBO = r.DadosFuncaocodCBO;
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return info.NovaValidade(); }, r);
 }

@@ -20,19 +20,19 @@ std::string NomeDoAmbiente(const std::string& Descricao) {
 void PreencherS1060(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, int Sequencial) {
   TEvtTabAmbiente& ev = *Item.EvtTabAmbiente();
   // The file's emission process must be a number, although the employer kind decides it.
-  if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
+  if (Informado(r.IdeEventoProcEmi)) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
   PreencherCabecalhoTabela(Folha, ev, ev.ideEvento, ev.ideEmpregador, r, Sequencial);
 
   TInfoAmbiente& ia = ev.infoAmbiente;
-  if (!r.ideAmbientecodAmb.empty()) ia.ideAmbiente.codAmb = r.ideAmbientecodAmb;
-  if (!r.ideAmbienteIniValid.empty()) ia.ideAmbiente.iniValid = r.ideAmbienteIniValid;
-  if (!r.ideAmbienteFimValid.empty()) ia.ideAmbiente.fimValid = r.ideAmbienteFimValid;
+  if (Informado(r.ideAmbientecodAmb)) ia.ideAmbiente.codAmb = r.ideAmbientecodAmb;
+  if (Informado(r.ideAmbienteIniValid)) ia.ideAmbiente.iniValid = r.ideAmbienteIniValid;
+  if (Informado(r.ideAmbienteFimValid)) ia.ideAmbiente.fimValid = r.ideAmbienteFimValid;
   // The payroll describes the environment with one text and sends no allocation code. The layouts
   // that also want a name (nmAmb, up to 100 characters: not 2.04.x) get that text, cut at 100
   // characters; the description keeps the whole text.
   const TVersaoeSocial versao = Folha.Leiaute();
   const bool leiaute204 = versao == ve02_04_01 || versao == ve02_04_02;
-  if (!r.dadosAmbientedscAmb.empty()) {
+  if (Informado(r.dadosAmbientedscAmb)) {
     ia.dadosAmbiente().dscAmb = r.dadosAmbientedscAmb;
     if (!leiaute204) ia.dadosAmbiente().nmAmb = NomeDoAmbiente(r.dadosAmbientedscAmb);
   }
@@ -45,11 +45,11 @@ void PreencherS1060(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, 
                     std::string(versao == ve02_04_01 ? "2.04.01" : "2.04.02") +
                     " exige um fator de risco do ambiente");
   // Once the environment's data are written, its place is required.
-  if (r.dadosAmbientelocalAmb.empty() && ia.dadosAmbienteInst())
+  if (!Informado(r.dadosAmbientelocalAmb) && ia.dadosAmbienteInst())
     ErroCampo("[dadosAmbiente] localAmb", r.dadosAmbientelocalAmb, "local do ambiente não informado");
-  if (!r.dadosAmbientelocalAmb.empty())
+  if (Informado(r.dadosAmbientelocalAmb))
     ia.dadosAmbiente().localAmb = Ordinal<tpLocalAmb>("[dadosAmbiente] localAmb", r.dadosAmbientelocalAmb, 3);
-  if (!r.dadosAmbienteTpInsc.empty())
+  if (Informado(r.dadosAmbienteTpInsc))
     ia.dadosAmbiente().tpInsc = Ordinal<tpTpInsc>("[dadosAmbiente] TpInsc", r.dadosAmbienteTpInsc, 6);
   else if (ia.dadosAmbienteInst()) {
     // No kind given is no kind sent (the component would write a CNPJ): 2.05.00 leaves it out, the
@@ -57,7 +57,7 @@ void PreencherS1060(TFolha& Folha, TS1060CollectionItem& Item, const TS1060& r, 
     if (leiaute204) ErroCampo("[dadosAmbiente] TpInsc", r.dadosAmbienteTpInsc, "tipo de inscrição do ambiente não informado");
     else ia.dadosAmbiente().tpInscInformado = false;
   }
-  if (!r.dadosAmbienteNrInsc.empty()) ia.dadosAmbiente().nrInsc = r.dadosAmbienteNrInsc;
+  if (Informado(r.dadosAmbienteNrInsc)) ia.dadosAmbiente().nrInsc = r.dadosAmbienteNrInsc;
   // Kept whatever the mode: the component writes it for a change only.
   PreencherNovaValidade([&]() -> TIdePeriodo& { return ia.novaValidade(); }, r);
 }

@@ -15,17 +15,17 @@ using folhaini::SemBrancos;
 void PreencherS1070(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, int Sequencial) {
   TEvtTabProcesso& ev = *Item.EvtTabProcesso();
   // The file's emission process must be a number, although the employer kind decides it.
-  if (!r.IdeEventoProcEmi.empty()) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
+  if (Informado(r.IdeEventoProcEmi)) Inteiro("IdeEventoProcEmi", r.IdeEventoProcEmi);
   PreencherCabecalhoTabela(Folha, ev, ev.IdeEvento, ev.IdeEmpregador, r, Sequencial);
 
   TInfoProcesso& ip = ev.InfoProcesso;
-  if (!r.IdeProcessotpProc.empty()) {
+  if (Informado(r.IdeProcessotpProc)) {
     ip.ideProcesso.tpProc = Ordinal<tpTpProc>("[ideProcesso] tpProc", r.IdeProcessotpProc, 4);
     if (!TpProcDoS1070NoLeiaute(ip.ideProcesso.tpProc, Folha.Leiaute()))
       ErroCampo("[ideProcesso] tpProc", r.IdeProcessotpProc,
                 "tipo de processo " + TpProcToStr(ip.ideProcesso.tpProc) + " (número de benefício) não existe no leiaute S-1.0");
   }
-  if (!r.IdeProcessonrProc.empty()) ip.ideProcesso.nrProc = r.IdeProcessonrProc;
+  if (Informado(r.IdeProcessonrProc)) ip.ideProcesso.nrProc = r.IdeProcessonrProc;
   const std::string iniValid = SemBrancos(r.IdeProcessoIniValid);
   if (!iniValid.empty()) ip.ideProcesso.iniValid = iniValid;
   const std::string fimValid = SemBrancos(r.IdeProcessoFimValid);
@@ -33,23 +33,23 @@ void PreencherS1070(TFolha& Folha, TS1070CollectionItem& Item, const TS1070& r, 
 
   const std::string indAutoria = SemBrancos(r.DadosProcIndAutoria);
   // Who brought a judicial process is always stated: never assumed to be the employer.
-  if (indAutoria.empty() && !r.IdeProcessotpProc.empty() && ip.ideProcesso.tpProc == tpJudicial)
+  if (indAutoria.empty() && Informado(r.IdeProcessotpProc) && ip.ideProcesso.tpProc == tpJudicial)
     ErroCampo("[dadosProc] IndAutoria", r.DadosProcIndAutoria, "autoria da ação judicial não informada");
   if (!indAutoria.empty()) ip.dadosProc().indAutoria = Ordinal<tpindAutoria>("[dadosProc] IndAutoria", indAutoria, 2);
   const std::string indMatProc = SemBrancos(r.DadosProcindMatProc);
   // Once the process's data are written, their subject is required.
   if (indMatProc.empty() && ip.dadosProcsInst()) ErroCampo("[dadosProc] indMatProc", r.DadosProcindMatProc, "matéria do processo não informada");
   if (!indMatProc.empty()) ip.dadosProc().indMatProc = Ordinal<tpIndMatProc>("[dadosProc] indMatProc", indMatProc, 9);
-  if (!r.DadosProcJudUfVara.empty()) ip.dadosProc().DadosProcJud().UfVara = r.DadosProcJudUfVara;
-  if (!r.DadosProcJudcodMunic.empty())
+  if (Informado(r.DadosProcJudUfVara)) ip.dadosProc().DadosProcJud().UfVara = r.DadosProcJudUfVara;
+  if (Informado(r.DadosProcJudcodMunic))
     ip.dadosProc().DadosProcJud().codMunic = Inteiro("[dadosProcJud] DadosProcJudcodMunic", r.DadosProcJudcodMunic);
-  if (!r.DadosProcJudIdVara.empty()) ip.dadosProc().DadosProcJud().idVara = r.DadosProcJudIdVara;
+  if (Informado(r.DadosProcJudIdVara)) ip.dadosProc().DadosProcJud().idVara = r.DadosProcJudIdVara;
 
   // A suspension is written with its code and its kind: one of its keys given without either is
   // refused naming the missing key, never dropped.
-  if (!r.infoSuspcodSusp.empty() || !r.infoSuspindSusp.empty() || !SemBrancos(r.infoSuspdtDecisao).empty() ||
+  if (Informado(r.infoSuspcodSusp) || Informado(r.infoSuspindSusp) || !SemBrancos(r.infoSuspdtDecisao).empty() ||
       !SemBrancos(r.infoSuspindDeposito).empty()) {
-    if (r.infoSuspcodSusp.empty()) ErroCampo("[infoSusp01] codSusp", r.infoSuspcodSusp, "código da suspensão não informado");
+    if (!Informado(r.infoSuspcodSusp)) ErroCampo("[infoSusp01] codSusp", r.infoSuspcodSusp, "código da suspensão não informado");
     const std::string indSusp = SemBrancos(r.infoSuspindSusp);
     if (indSusp.empty()) ErroCampo("[infoSusp01] indSusp", r.infoSuspindSusp, "indicativo da suspensão não informado");
     TInfoSuspCollectionItem& susp = *ip.dadosProc().infoSusp().New();

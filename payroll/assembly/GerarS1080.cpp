@@ -15,16 +15,16 @@ void PreencherS1080(TFolha& Folha, TEvtTabOperPort& ev, const TS1080& r) {
   PreencherCabecalhoPlano(Folha, ev, r);
   TInfoOperPortuario& info = ev.InfoOperPortuario;
   info.ideOperPortuario.cnpjOpPortuario = r.IdeOperPortuariocnpjOpPortuario;
-  if (!r.IdeOperPortuarioIniValid.empty()) info.ideOperPortuario.iniValid = r.IdeOperPortuarioIniValid;
-  if (!r.IdeOperPortuarioFimValid.empty()) info.ideOperPortuario.fimValid = r.IdeOperPortuarioFimValid;
+  if (Informado(r.IdeOperPortuarioIniValid)) info.ideOperPortuario.iniValid = r.IdeOperPortuarioIniValid;
+  if (Informado(r.IdeOperPortuarioFimValid)) info.ideOperPortuario.fimValid = r.IdeOperPortuarioFimValid;
   TDadosOperPortuario& dados = info.dadosOperPortuario();
   dados.aliqRat = Ordinal<tpAliqRat>("DadosOperPortuarioAliqRat", r.DadosOperPortuarioAliqRat, 3);
   // The rates as S-1005 reads them ("." or "," as the decimal mark); an unreadable rate is an
   // error, never a 0.
   dados.fap = Decimal("DadosOperPortuarioFap", r.DadosOperPortuarioFap);
   dados.aliqRatAjust = Decimal("DadosOperPortuarioAliqRatAjust", r.DadosOperPortuarioAliqRatAjust);
-  if (!r.NovaValidadeIniValid.empty()) info.novaValidade().IniValid = r.NovaValidadeIniValid;
-  if (!r.NovaValidadeFimValid.empty()) info.novaValidade().FimValid = r.NovaValidadeFimValid;
+  if (Informado(r.NovaValidadeIniValid)) info.novaValidade().IniValid = r.NovaValidadeIniValid;
+  if (Informado(r.NovaValidadeFimValid)) info.novaValidade().FimValid = r.NovaValidadeFimValid;
 }
 
 }  // namespace

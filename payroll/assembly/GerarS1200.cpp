@@ -71,7 +71,7 @@ void TFolha::GerarS1200() {
           ev.Id = IntToStr(contador);
 
           // The period kind is sent as the file states it: never assumed.
-          if (r.indApuracao.empty())
+          if (!Informado(r.indApuracao))
             ErroCampo("indApuracao", r.indApuracao, "indicativo de período de apuração não informado (aceitos: 1, 2)");
           PreencherIdeEventoPeriodico(ev.ideEvento, empregador, r.indRetif, r.nrRecibo, r.indApuracao,
                                       r.perApur, r.verProc);
@@ -80,46 +80,46 @@ void TFolha::GerarS1200() {
           ev.ideEmpregador.NrInsc = nrInsc;
 
           TeS1200IdeTrabalhador& trab = ev.ideTrabalhador;
-          if (!r.cpfTrab.empty()) trab.cpfTrab = r.cpfTrab;
-          if (!r.nisTrab.empty()) trab.nisTrab = r.nisTrab;
+          if (Informado(r.cpfTrab)) trab.cpfTrab = r.cpfTrab;
+          if (Informado(r.nisTrab)) trab.nisTrab = r.nisTrab;
           // The discount indicator and each other employer's inscription kind are the file's facts.
-          if (r.indMV.empty() && r.ListaremunOutrEmpr.Count() > 0)
+          if (!Informado(r.indMV) && r.ListaremunOutrEmpr.Count() > 0)
             ErroCampo("indMV", r.indMV, "indicativo de desconto da contribuição não informado ([infoMV])");
-          if (!r.indMV.empty()) trab.infoMV().indMV = OrdinalDoArquivo<tpIndMV>("indMV", r.indMV, 3);
+          if (Informado(r.indMV)) trab.infoMV().indMV = OrdinalDoArquivo<tpIndMV>("indMV", r.indMV, 3);
           for (const TSremunOutrEmpr* o : r.ListaremunOutrEmpr) {
             TRemunOutrEmprCollectionItem& oe = *trab.infoMV().remunOutrEmpr.New();
-            if (o->tpInsc.empty())
+            if (!Informado(o->tpInsc))
               ErroCampo("remunOutrEmpr tpInsc", o->tpInsc, "tipo de inscrição do outro empregador não informado");
             oe.tpInsc = TpInscDoArquivo("remunOutrEmpr tpInsc", o->tpInsc, versao, {1, 2}, "remunOutrEmpr");
-            if (!o->nrInsc.empty()) oe.nrInsc = o->nrInsc;
+            if (Informado(o->nrInsc)) oe.nrInsc = o->nrInsc;
             // The category and the remuneration at the other employer are required: never 0.
-            if (o->codCateg.empty())
+            if (!Informado(o->codCateg))
               ErroCampo("remunOutrEmpr codCateg", o->codCateg, "categoria no outro empregador não informada");
             oe.codCateg = Inteiro32("remunOutrEmpr codCateg", o->codCateg);
-            if (o->vlrRemunOE.empty())
+            if (!Informado(o->vlrRemunOE))
               ErroCampo("vlrRemunOE", o->vlrRemunOE, "remuneração no outro empregador não informada");
             oe.vlrRemunOE = Decimal("vlrRemunOE", o->vlrRemunOE);
           }
           for (const TSinfoComplem* i : r.ListainfoComplem) {
             pcesS1200::TInfoComplem& ic = trab.infoComplem();
-            if (!i->nmTrab.empty()) ic.nmTrab = i->nmTrab;
-            if (!i->dtNascto.empty()) ic.dtNascto = Data("dtNascto", i->dtNascto);
-            if (!i->codCBO.empty()) ic.codCBO = i->codCBO;
-            if (!i->natAtividade.empty()) ic.natAtividade = OrdinalDoArquivo<tpNatAtividade>("natAtividade", i->natAtividade, 3);
-            if (!i->qtdDiasTrab.empty()) ic.qtdDiasTrab = Inteiro32("qtdDiasTrab", i->qtdDiasTrab);
+            if (Informado(i->nmTrab)) ic.nmTrab = i->nmTrab;
+            if (Informado(i->dtNascto)) ic.dtNascto = Data("dtNascto", i->dtNascto);
+            if (Informado(i->codCBO)) ic.codCBO = i->codCBO;
+            if (Informado(i->natAtividade)) ic.natAtividade = OrdinalDoArquivo<tpNatAtividade>("natAtividade", i->natAtividade, 3);
+            if (Informado(i->qtdDiasTrab)) ic.qtdDiasTrab = Inteiro32("qtdDiasTrab", i->qtdDiasTrab);
           }
           if (CategoriaDaFolha(Banco, r.cpfTrab) == "111") trab.infoInterm().New()->qtdDiasInterm = 30;
           for (const TSsucessaoVinc* s : r.ListaSucessaoVinc) {
             pcesS1200::TSucessaoVinc& sv = trab.infoComplem().sucessaoVinc();
             // The former employer identifies the succession (cnpjEmpregAnt in 2.x, nrInsc in S-1.0):
             // required by every layout once the group is written.
-            if (s->cnpjEmpregAnt.empty())
+            if (!Informado(s->cnpjEmpregAnt))
               ErroCampo("cnpjEmpregAnt", s->cnpjEmpregAnt,
                         "inscrição do empregador anterior (sucessaoVinc) não informada");
             sv.cnpjEmpregAnt = s->cnpjEmpregAnt;
-            if (!s->matricAnt.empty()) sv.matricAnt = s->matricAnt;
-            if (!s->dtAdm.empty()) sv.dtAdm = Data("dtAdm", s->dtAdm);
-            if (!s->observacao.empty()) sv.observacao = s->observacao;
+            if (Informado(s->matricAnt)) sv.matricAnt = s->matricAnt;
+            if (Informado(s->dtAdm)) sv.dtAdm = Data("dtAdm", s->dtAdm);
+            if (Informado(s->observacao)) sv.observacao = s->observacao;
           }
 
           // Each statement states its own category (required by every layout): an empty one is
@@ -128,8 +128,8 @@ void TFolha::GerarS1200() {
           for (const US1200::TSdmDev* d : r.ListadmDev) {
             ++numero;
             TDMDevCollectionItemS1200& dm = *ev.dmDev.New();
-            if (!d->ideDmDev.empty()) dm.ideDmDev = d->ideDmDev;
-            const int categoria = d->codCateg.empty() ? 0 : Inteiro32("dmDev codCateg", d->codCateg);
+            if (Informado(d->ideDmDev)) dm.ideDmDev = d->ideDmDev;
+            const int categoria = !Informado(d->codCateg) ? 0 : Inteiro32("dmDev codCateg", d->codCateg);
             if (categoria == 0)
               ErroCampo("dmDev codCateg", d->codCateg,
                         "categoria do demonstrativo não informada (demonstrativo " + IntToStr(numero) + ", dmDev)");
@@ -151,20 +151,20 @@ void TFolha::GerarS1200() {
                 est.nrInsc = caepf;
                 est.codLotacao = caepf;
               } else {
-                if (e->tpInsc.empty())
+                if (!Informado(e->tpInsc))
                   ErroCampo("ideEstabLot tpInsc", e->tpInsc, "tipo de inscrição do estabelecimento não informado");
                 est.tpInsc = TpInscDoArquivo("ideEstabLot tpInsc", e->tpInsc, versao, {1, 3, 4}, "ideEstabLot");
-                if (!e->nrInsc.empty()) est.nrInsc = e->nrInsc;
-                if (!e->codLotacao.empty()) est.codLotacao = e->codLotacao;
+                if (Informado(e->nrInsc)) est.nrInsc = e->nrInsc;
+                if (Informado(e->codLotacao)) est.codLotacao = e->codLotacao;
               }
-              if (!e->qtdDiasAv.empty()) est.qtdDiasAv = Inteiro32("qtdDiasAv", e->qtdDiasAv);
+              if (Informado(e->qtdDiasAv)) est.qtdDiasAv = Inteiro32("qtdDiasAv", e->qtdDiasAv);
 
               for (const TSremunPerApur* p : FilhosDe(r.ListaremunPerApur, &TSremunPerApur::ideEstabLot,
                                                       r.ListaideEstabLot, e, "remunPerApur", "ideEstabLot")) {
                 TRemunPer1200CollectionItem& rem = *est.remunPerApur.New();
-                if (!p->matricula.empty() && !SemMatricula(categoria)) rem.matricula = p->matricula;
+                if (Informado(p->matricula) && !SemMatricula(categoria)) rem.matricula = p->matricula;
                 // A remuneration without the indicator states none: nothing is sent.
-                rem.indSimples = semIndSimples || p->indSimples.empty()
+                rem.indSimples = semIndSimples || !Informado(p->indSimples)
                                      ? idsNenhum
                                      : OrdinalDoArquivo<tpIndSimples>("indSimples", p->indSimples, 4);
                 // The intermittent-work calls: the layouts after 2.04.01 declare them per remuneration.
@@ -172,20 +172,20 @@ void TFolha::GerarS1200() {
                 for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,
                                                       r.ListaremunPerApur, p, "itensRemun", "remunPerApur")) {
                   TRubricaCollectionItem& it = *rem.itensRemun.New();
-                  if (!i->codRubr.empty()) it.codRubr = i->codRubr;
-                  if (!i->ideTabRubr.empty()) it.ideTabRubr = i->ideTabRubr;
-                  if (!i->qtdRubr.empty()) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
-                  if (!i->fatorRubr.empty()) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
-                  if (!i->vrUnit.empty()) it.vrUnit = Decimal("vrUnit", i->vrUnit);
+                  if (Informado(i->codRubr)) it.codRubr = i->codRubr;
+                  if (Informado(i->ideTabRubr)) it.ideTabRubr = i->ideTabRubr;
+                  if (Informado(i->qtdRubr)) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
+                  if (Informado(i->fatorRubr)) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
+                  if (Informado(i->vrUnit)) it.vrUnit = Decimal("vrUnit", i->vrUnit);
                   // The amount is required: never 0.00.
-                  if (i->vrRubr.empty()) ErroCampo("vrRubr", i->vrRubr, "valor da rubrica não informado");
+                  if (!Informado(i->vrRubr)) ErroCampo("vrRubr", i->vrRubr, "valor da rubrica não informado");
                   it.vrRubr = Decimal("vrRubr", i->vrRubr);
                   it.indApurIR = tiaiNormal;
                 }
                 for (const US1200::TSinfoAgNocivo* a :
                      FilhosDe(r.ListainfoAgNocivo, &US1200::TSinfoAgNocivo::remunPerApur, r.ListaremunPerApur, p,
                               "infoAgNocivo", "remunPerApur"))
-                  if (!a->grauExp.empty() && !SemAgenteNocivo(categoria))
+                  if (Informado(a->grauExp) && !SemAgenteNocivo(categoria))
                     rem.infoAgNocivo().grauExp = OrdinalDoArquivo<tpGrauExp>("grauExp", a->grauExp, 4);
               }
             }

@@ -69,34 +69,34 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
     const TSdetPgtoFer& f = *r.ListadetPgtoFer[i];
     TDetPgtoFerItem& fer = *pg.detPgtoFer().New();
     const std::string qual = " (detalhamento de férias " + IntToStr(i + 1) + ", detPgtoFer)";
-    if (!f.codCateg.empty()) fer.codCateg = Inteiro32("detPgtoFer codCateg", f.codCateg);
-    if (!f.matricula.empty()) fer.matricula = f.matricula;
-    if (!f.dtIniGoz.empty()) fer.dtIniGoz = Data("dtIniGoz", f.dtIniGoz);
+    if (Informado(f.codCateg)) fer.codCateg = Inteiro32("detPgtoFer codCateg", f.codCateg);
+    if (Informado(f.matricula)) fer.matricula = f.matricula;
+    if (Informado(f.dtIniGoz)) fer.dtIniGoz = Data("dtIniGoz", f.dtIniGoz);
     // The days and the net amount are required: never 0.
-    if (f.qtDias.empty()) ErroCampo("qtDias", f.qtDias, "dias de férias não informados" + qual);
+    if (!Informado(f.qtDias)) ErroCampo("qtDias", f.qtDias, "dias de férias não informados" + qual);
     fer.qtDias = Inteiro32("qtDias", f.qtDias);
-    if (f.vrLiq.empty()) ErroCampo("vrLiq", f.vrLiq, "valor líquido não informado" + qual);
+    if (!Informado(f.vrLiq)) ErroCampo("vrLiq", f.vrLiq, "valor líquido não informado" + qual);
     fer.vrLiq = Decimal("detPgtoFer vrLiq", f.vrLiq);
     for (int k = 0; k < r.ListadetRubrFer.Count(); ++k) {
       const TSdetRubrFer& t = *r.ListadetRubrFer[k];
       if (t.detPgtoFer != &f) continue;
       TRubricasComPensaoItem& rb = *fer.detRubrFer.New();
-      if (!t.codRubr.empty()) rb.codRubr = t.codRubr;
-      if (!t.ideTabRubr.empty()) rb.ideTabRubr = t.ideTabRubr;
-      if (!t.qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t.qtdRubr);
-      if (!t.fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t.fatorRubr);
-      if (!t.vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t.vrUnit);
-      if (t.vrRubr.empty())
+      if (Informado(t.codRubr)) rb.codRubr = t.codRubr;
+      if (Informado(t.ideTabRubr)) rb.ideTabRubr = t.ideTabRubr;
+      if (Informado(t.qtdRubr)) rb.qtdRubr = Decimal("qtdRubr", t.qtdRubr);
+      if (Informado(t.fatorRubr)) rb.fatorRubr = Decimal("fatorRubr", t.fatorRubr);
+      if (Informado(t.vrUnit)) rb.vrUnit = Decimal("vrUnit", t.vrUnit);
+      if (!Informado(t.vrRubr))
         ErroCampo("vrRubr", t.vrRubr, "valor da rubrica não informado (rubrica de férias " + IntToStr(k + 1) + ", detRubrFer)");
       rb.vrRubr = Decimal("vrRubr", t.vrRubr);
       for (int j = 0; j < r.ListapenAlim02.Count(); ++j) {
         const TSpenAlim02& a = *r.ListapenAlim02[j];
         if (a.detRubrFer != &t) continue;
         TPensaoAlimCollectionItem& pa = *rb.penAlim().New();
-        if (!a.cpfBenef.empty()) pa.cpfBenef = a.cpfBenef;
-        if (!a.dtNasctoBenef.empty()) pa.dtNasctoBenef = Data("dtNasctoBenef", a.dtNasctoBenef);
-        if (!a.nmBenefic.empty()) pa.nmBenefic = a.nmBenefic;
-        if (a.vlrPensao.empty())
+        if (Informado(a.cpfBenef)) pa.cpfBenef = a.cpfBenef;
+        if (Informado(a.dtNasctoBenef)) pa.dtNasctoBenef = Data("dtNasctoBenef", a.dtNasctoBenef);
+        if (Informado(a.nmBenefic)) pa.nmBenefic = a.nmBenefic;
+        if (!Informado(a.vlrPensao))
           ErroCampo("vlrPensao", a.vlrPensao, "valor da pensão não informado (pensão " + IntToStr(j + 1) + ", penAlim)");
         pa.vlrPensao = Decimal("vlrPensao", a.vlrPensao);
       }
@@ -109,7 +109,7 @@ void PreencherFerias(TInfoPgtoItem& pg, const TS1210& r) {
 // with its detail.
 tpTpPgto TipoDoPagamento(const TSinfoPgto& p, int Indice, TVersaoeSocial Versao) {
   const std::string qual = " (pagamento " + IntToStr(Indice + 1) + ", infoPgto)";
-  if (p.TpPgto.empty()) ErroCampo("TpPgto", p.TpPgto, "tipo de pagamento não informado" + qual);
+  if (!Informado(p.TpPgto)) ErroCampo("TpPgto", p.TpPgto, "tipo de pagamento não informado" + qual);
   // The reader refuses every kind outside the file's list: an ordinal out of range is no file's value.
   const tpTpPgto t = Ordinal<tpTpPgto>("TpPgto", p.TpPgto, tpPgtoCompAnt + 1);
   if (t == tpPgtoCompAnt && Versao == veS01_00_00)
@@ -146,8 +146,8 @@ void TFolha::GerarS1210() {
       ev.IdeEmpregador.TpInsc = CaepfDaEmpresa(Banco, empresa).empty() ? TpInscDoEmpregador(empregador) : tiCPF;
       ev.IdeEmpregador.NrInsc = nrInsc;
 
-      if (!r.cpfBenef.empty()) ev.IdeBenef.CpfBenef = r.cpfBenef;
-      if (!r.vrDedDep.empty()) ev.IdeBenef.deps().vrDedDep = Decimal("vrDedDep", r.vrDedDep);
+      if (Informado(r.cpfBenef)) ev.IdeBenef.CpfBenef = r.cpfBenef;
+      if (Informado(r.vrDedDep)) ev.IdeBenef.deps().vrDedDep = Decimal("vrDedDep", r.vrDedDep);
 
       for (int k = 0; k < r.ListainfoPgto.Count(); ++k) {
         const TSinfoPgto& p = *r.ListainfoPgto[k];
@@ -158,44 +158,44 @@ void TFolha::GerarS1210() {
           throw Exception("pagamento " + IntToStr(k + 1) + " (infoPgto) sem detalhamento de pagamento (detPgtoFl)");
 
         TInfoPgtoItem& pg = *ev.IdeBenef.InfoPgto.New();
-        if (!p.DtPgto.empty()) pg.DtPgto = Data("DtPgto", p.DtPgto);
+        if (Informado(p.DtPgto)) pg.DtPgto = Data("DtPgto", p.DtPgto);
         pg.TpPgto = TipoDoPagamento(p, k, versao);
         // Whether the beneficiary lives in Brazil is required by the 2.x layouts: never assumed.
-        if (p.IndResBr.empty() && versao != veS01_00_00)
+        if (!Informado(p.IndResBr) && versao != veS01_00_00)
           ErroCampo("IndResBr", p.IndResBr, "residência no Brasil não informada (pagamento " + IntToStr(k + 1) + ", infoPgto)");
-        if (!p.IndResBr.empty()) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
+        if (Informado(p.IndResBr)) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
         if (k == ferias) PreencherFerias(pg, r);
 
         // S-1.0 writes one payment per payroll detail, each with its reference period whatever the
         // payment's kind; 2.x declares the period of the remuneration payments only.
         for (const TSdetPgtoFl* d : detalhes) {
           TdetPgtoFlItem& fl = *pg.detPgtoFl.New();
-          if (!d->perRef.empty() && (versao == veS01_00_00 || PagamentoComPeriodo(p.TpPgto))) fl.perRef = d->perRef;
-          if (!d->ideDmDev.empty()) fl.ideDmDev = d->ideDmDev;
+          if (Informado(d->perRef) && (versao == veS01_00_00 || PagamentoComPeriodo(p.TpPgto))) fl.perRef = d->perRef;
+          if (Informado(d->ideDmDev)) fl.ideDmDev = d->ideDmDev;
           // Required by the 2.x payroll detail: never "yes" for a flag the file does not state.
-          if (d->indPagtoTt.empty() && versao != veS01_00_00)
+          if (!Informado(d->indPagtoTt) && versao != veS01_00_00)
             ErroCampo("[detPgtoFl] indPagtoTt", d->indPagtoTt, kValorNaoInformado);
-          if (!d->indPagtoTt.empty()) fl.indPagtoTt = Ordinal<tpSimNao>("[detPgtoFl] indPagtoTt", d->indPagtoTt, 2);
-          if (d->vrLiq.empty())
+          if (Informado(d->indPagtoTt)) fl.indPagtoTt = Ordinal<tpSimNao>("[detPgtoFl] indPagtoTt", d->indPagtoTt, 2);
+          if (!Informado(d->vrLiq))
             ErroCampo("vrLiq", d->vrLiq, "valor líquido não informado (pagamento " + IntToStr(k + 1) + ", detPgtoFl)");
           fl.vrLiq = Decimal("vrLiq", d->vrLiq);
-          if (!d->nrRecArq.empty()) fl.nrRecArq = d->nrRecArq;
+          if (Informado(d->nrRecArq)) fl.nrRecArq = d->nrRecArq;
 
           for (const TSretPgtoTot* t :
                FilhosDe(r.ListaretPgtoTot, &TSretPgtoTot::detPgtoFl, r.ListadetPgtoFl, d, "retPgtoTot", "detPgtoFl")) {
             TRubricasComPensaoItem& rb = *fl.retPagtoTot().New();
-            if (!t->codRubr.empty()) rb.codRubr = t->codRubr;
-            if (!t->ideTabRubr.empty()) rb.ideTabRubr = t->ideTabRubr;
-            if (!t->qtdRubr.empty()) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);
-            if (!t->fatorRubr.empty()) rb.fatorRubr = Decimal("fatorRubr", t->fatorRubr);
-            if (!t->vrUnit.empty()) rb.vrUnit = Decimal("vrUnit", t->vrUnit);
+            if (Informado(t->codRubr)) rb.codRubr = t->codRubr;
+            if (Informado(t->ideTabRubr)) rb.ideTabRubr = t->ideTabRubr;
+            if (Informado(t->qtdRubr)) rb.qtdRubr = Decimal("qtdRubr", t->qtdRubr);
+            if (Informado(t->fatorRubr)) rb.fatorRubr = Decimal("fatorRubr", t->fatorRubr);
+            if (Informado(t->vrUnit)) rb.vrUnit = Decimal("vrUnit", t->vrUnit);
             // Required where the layout writes the rubrics paid in total (2.x); S-1.0 has none. Named
             // by the key the file wrote it under.
             const std::string chave = "[retPgtoTot] " + (t->ChaveVrRubr.empty() ? std::string("vrRubr") : t->ChaveVrRubr);
-            if (t->vrRubr.empty() && versao != veS01_00_00)
+            if (!Informado(t->vrRubr) && versao != veS01_00_00)
               ErroCampo(chave, t->vrRubr,
                         std::string(kValorNaoInformado) + " (pagamento " + IntToStr(k + 1) + ", retPgtoTot)");
-            if (!t->vrRubr.empty()) rb.vrRubr = Decimal(chave, t->vrRubr);
+            if (Informado(t->vrRubr)) rb.vrRubr = Decimal(chave, t->vrRubr);
           }
         }
       }

@@ -52,7 +52,7 @@ void TFolha::GerarS1299() {
     for (size_t i = 0; i < VetorTS1299.size(); ++i) {
       c.Registro = static_cast<int>(i);
       const std::string& lido = VetorTS1299[i]->indApuracao;
-      if (lido.empty()) ErroCampo("indApuracao", lido, "indicativo de período de apuração não informado (aceitos: 1, 2)");
+      if (!Informado(lido)) ErroCampo("indApuracao", lido, "indicativo de período de apuração não informado (aceitos: 1, 2)");
       const tpIndApuracao a = OrdinalDoArquivo<tpIndApuracao>("indApuracao", lido, 2);
       if (i > 0 && a != apuracao)
         ErroCampo("indApuracao", CodigoDoArquivo(lido),

@@ -54,7 +54,7 @@ TCadastroFolha CadastroDaFolha(TBancoFolha& Banco, const std::string& CpfTrab) {
   }
   TCadastroFolha r;
   r.matricula = ativos[0].first;
-  if (r.matricula.empty()) ErroCampo("codigo", r.matricula, "funcionário sem código na folha");
+  if (!Informado(r.matricula)) ErroCampo("codigo", r.matricula, "funcionário sem código na folha");
   const std::string& categoria = ativos[0].second;
   r.codCateg = Inteiro32("CATEGTRAB", categoria);
   if (r.codCateg < 100 || r.codCateg > 999) ErroCampo("CATEGTRAB", categoria, "não é um código de categoria");
@@ -74,22 +74,22 @@ void TFolha::GerarS2190() {
     ConstruirRegistrosSe(
         c, lista, VetorTS2190,
         [](const TS2190& r) {
-          if (r.CpfTrab.empty())
+          if (!Informado(r.CpfTrab))
             ErroCampo("[infoRegPrelim] cpfTrab", r.CpfTrab, "CPF do trabalhador não informado; a admissão não foi gerada");
           return true;
         },
         [&](TS2190CollectionItem& item, const TS2190& r) {
           TEvtAdmPrelim& ev = *item.EvtAdmPrelim();
-          if (!r.id.empty()) ev.Id = r.id;
+          if (Informado(r.id)) ev.Id = r.id;
           ev.Sequencial = sequencial++;
           // The file's emission process must be a number, but the window's employer kind decides.
-          if (!r.ProcEmi.empty()) Inteiro("ProcEmi", r.ProcEmi);
+          if (Informado(r.ProcEmi)) Inteiro("ProcEmi", r.ProcEmi);
           PreencherIdentificacao(*this, ev.IdeEvento, ev.IdeEmpregador, r.VerProc, true);
           TInfoRegPrelim& info = ev.InfoRegPrelim;
           info.cpfTrab = r.CpfTrab;
           // An unreadable date is an error: no birth or admission date is made up.
-          if (!r.DtNascto.empty()) info.dtNascto = Data("dtNascto", r.DtNascto);
-          if (!r.DtAdm.empty()) info.dtAdm = Data("dtAdm", r.DtAdm);
+          if (Informado(r.DtNascto)) info.dtNascto = Data("dtNascto", r.DtNascto);
+          if (Informado(r.DtAdm)) info.dtAdm = Data("dtAdm", r.DtAdm);
           if (comCadastro) {
             const TCadastroFolha cadastro = CadastroDaFolha(Banco, r.CpfTrab);
             info.matricula = cadastro.matricula;

@@ -132,8 +132,8 @@ void BuscarCargo(TFolha& Folha, const std::string& CodCargo, TInfoContrato& Cont
     const std::string motivo = "cargo não encontrado na tabela de cargos (fptabfun)";
     if (Folha.Leiaute() == veS01_00_00)
       ErroCampo(campo, CodCargo, motivo + ": o leiaute S-1.0 exige o nome do cargo");
-    Folha.Janela().MostrarMensagem("Arquivo S2200.ini: campo " + std::string(campo) + ", valor \"" + CodCargo +
-                                   "\": " + motivo + "\r" + kCboVazio);
+    Folha.Janela().MostrarMensagem("Arquivo S2200.ini: campo " + std::string(campo) + ", valor " + ValorCitado(CodCargo) +
+                                   ": " + motivo + "\r" + kCboVazio);
     return;
   }
   Contrato.nmCargo = Trim(nome);

@@ -18,21 +18,21 @@ void PreencherAvPrevio(TFolha& Folha, TEvtAvPrevio& ev, const TS2250& r) {
 
   // A record with both dates is a notice: the cancellation of a notice is a record of its own. A
   // record with neither has nothing to send: the notice's date is then missing.
-  if (r.dtAvPrv.empty() && r.dtCancAvPrv.empty())
+  if (!Informado(r.dtAvPrv) && !Informado(r.dtCancAvPrv))
     ErroCampo("[detAvPrevio] dtAvPrv", r.dtAvPrv,
               std::string(kValorNaoInformado) + ", nem [CancAvPrevio] dtCancAvPrv: o evento é o aviso ou o seu cancelamento");
-  if (!r.dtAvPrv.empty()) {
+  if (Informado(r.dtAvPrv)) {
     TDetAvPrevio& d = ev.InfoAvPrevio.DetAvPrevio;
     d.dtAvPrv = Data("dtAvPrv", r.dtAvPrv);
     // The expected dismissal date is required by the event: none is invented.
     d.dtPrevDeslig = Data("dtPrevDeslig", r.dtPrevDeslig);
-    if (r.tpAvPrevio.empty()) ErroCampo("tpAvPrevio", r.tpAvPrevio, "tipo de aviso prévio não informado");
+    if (!Informado(r.tpAvPrevio)) ErroCampo("tpAvPrevio", r.tpAvPrevio, "tipo de aviso prévio não informado");
     d.tpAvPrevio = OrdinalOuRecusa<tpTpAvPrevio>("tpAvPrevio", r.tpAvPrevio, 5, "1 a 6");
     d.observacao = r.observacao;
-  } else if (!r.dtCancAvPrv.empty()) {
+  } else if (Informado(r.dtCancAvPrv)) {
     TCancAvPrevio& c = ev.InfoAvPrevio.CancAvPrevio;
     c.dtCancAvPrv = Data("dtCancAvPrv", r.dtCancAvPrv);
-    if (r.mtvCancAvPrevio.empty())
+    if (!Informado(r.mtvCancAvPrevio))
       ErroCampo("mtvCancAvPrevio", r.mtvCancAvPrevio, "motivo do cancelamento do aviso prévio não informado");
     c.mtvCancAvPrevio = OrdinalOuRecusa<tpMtvCancAvPrevio>("mtvCancAvPrevio", r.mtvCancAvPrevio, 4, "1 a 4, 9");
     c.observacao = r.observacao;

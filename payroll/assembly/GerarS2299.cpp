@@ -44,26 +44,26 @@ void ConferirLigacoes(const std::vector<std::unique_ptr<F>>& Filhos, P* F::*Link
 }
 
 void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, const TS2299& r, TVersaoeSocial Versao) {
-  if (e.tpInsc.empty()) ErroCampo("ideEstabLot.tpInsc", e.tpInsc, "tipo de inscrição do estabelecimento não informado");
+  if (!Informado(e.tpInsc)) ErroCampo("ideEstabLot.tpInsc", e.tpInsc, "tipo de inscrição do estabelecimento não informado");
   estab.tpInsc = TpInscDoArquivo("ideEstabLot.tpInsc", e.tpInsc, Versao, {1, 3, 4}, "ideEstabLot");
-  if (!e.nrInsc.empty()) estab.nrInsc = e.nrInsc;
-  if (!e.codLotacao.empty()) estab.codLotacao = e.codLotacao;
+  if (Informado(e.nrInsc)) estab.nrInsc = e.nrInsc;
+  if (Informado(e.codLotacao)) estab.codLotacao = e.codLotacao;
   for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e)) {
     TRubricaCollectionItem& item = *estab.detVerbas.New();
-    if (!v->codRubr.empty()) item.codRubr = v->codRubr;
-    if (!v->ideTabRubr.empty()) item.ideTabRubr = v->ideTabRubr;
-    if (!v->qtdRubr.empty()) item.qtdRubr = Decimal("qtdRubr", v->qtdRubr);
-    if (!v->fatorRubr.empty()) item.fatorRubr = Decimal("fatorRubr", v->fatorRubr);
-    if (!v->vrUnit.empty()) item.vrUnit = Decimal("vrUnit", v->vrUnit);
+    if (Informado(v->codRubr)) item.codRubr = v->codRubr;
+    if (Informado(v->ideTabRubr)) item.ideTabRubr = v->ideTabRubr;
+    if (Informado(v->qtdRubr)) item.qtdRubr = Decimal("qtdRubr", v->qtdRubr);
+    if (Informado(v->fatorRubr)) item.fatorRubr = Decimal("fatorRubr", v->fatorRubr);
+    if (Informado(v->vrUnit)) item.vrUnit = Decimal("vrUnit", v->vrUnit);
     // The amount is required: never 0.00.
-    if (v->vrRubr.empty()) ErroCampo("vrRubr", v->vrRubr, "valor da rubrica não informado (detVerbas)");
+    if (!Informado(v->vrRubr)) ErroCampo("vrRubr", v->vrRubr, "valor da rubrica não informado (detVerbas)");
     item.vrRubr = Decimal("vrRubr", v->vrRubr);
     item.indApurIR = tiaiNormal;
   }
   // One degree of exposure per establishment: the last one given stands.
   for (const US2299::TSinfoAgNocivo* a :
        FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, &e))
-    if (!a->grauExp.empty()) estab.infoAgNocivo().grauExp = OrdinalDoArquivo<tpGrauExp>("grauExp", a->grauExp, 4);
+    if (Informado(a->grauExp)) estab.infoAgNocivo().grauExp = OrdinalDoArquivo<tpGrauExp>("grauExp", a->grauExp, 4);
 }
 
 void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Versao) {
@@ -75,12 +75,12 @@ void PreencherVerbasResc(TInfoDeslig& deslig, const TS2299& r, TVersaoeSocial Ve
   // another they would not be sent, so they are refused naming the statement and the reason.
   if (!r.ListadmDev.empty() && !pcesS2299::MotivoComVerbasResc(deslig.mtvDeslig, Versao))
     ErroCampo("[dmDev01] ideDmDev", r.ListadmDev[0]->ideDmDev,
-              "as verbas rescisórias não vão com o motivo do desligamento, e [infoDeslig] mtvDeslig é \"" +
-                  r.mtvDeslig + "\"");
+              "as verbas rescisórias não vão com o motivo do desligamento, e [infoDeslig] mtvDeslig é " +
+                  ValorCitado(r.mtvDeslig));
   for (size_t n = 0; n < r.ListadmDev.size(); ++n) {
     const US2299::TSdmDev* dm = r.ListadmDev[n].get();
     TDMDevCollectionItemS2299& dmDev = *deslig.VerbasResc().dmDev.New();
-    if (dm->ideDmDev.empty()) ErroCampo("ideDmDev", dm->ideDmDev, "identificador do demonstrativo não informado (dmDev)");
+    if (!Informado(dm->ideDmDev)) ErroCampo("ideDmDev", dm->ideDmDev, "identificador do demonstrativo não informado (dmDev)");
     dmDev.ideDmDev = dm->ideDmDev;
     const std::vector<const US2299::TSideEstabLot*> estabs =
         FilhosDoPai(r.ListaideEstabLot, &US2299::TSideEstabLot::dmDev, dm);
@@ -138,7 +138,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
     const bool dada = Informado(r.cnpjEmpSucessora);
     if (dada && sucessora == pcesS2299::gmSemLugar)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
-                "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+                "a empresa sucessora só vai com os motivos de sucessão, e [infoDeslig] mtvDeslig é " + ValorCitado(r.mtvDeslig));
     if (!dada && sucessora == pcesS2299::gmObrigatorio)
       ErroCampo("[sucessaoVinc] cnpjEmpSucessora", r.cnpjEmpSucessora,
                 std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo("[infoDeslig] mtvDeslig", r.mtvDeslig) +
@@ -154,7 +154,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
     if (dado && substituto == pcesS2299::gmSemLugar) {
       const bool cpf = Informado(r.cpfSubstituto);
       ErroCampo(cpf ? "[transfTit] cpfSubstituto" : "[transfTit] dtNascto", cpf ? r.cpfSubstituto : r.transfTitdtNascto,
-                "o substituto (transfTit) só vai com o motivo 34, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+                "o substituto (transfTit) só vai com o motivo 34, e [infoDeslig] mtvDeslig é " + ValorCitado(r.mtvDeslig));
     }
     if (dado || substituto == pcesS2299::gmObrigatorio) {
       if (!Informado(r.cpfSubstituto))
@@ -183,13 +183,13 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (Informado(r.nrCertObito)) {
     if (versao != veS01_00_00 && pcesS2299::CertObitoDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrCertObito", r.nrCertObito,
-                "a certidão de óbito só vai com os motivos 09 e 10, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+                "a certidão de óbito só vai com os motivos 09 e 10, e [infoDeslig] mtvDeslig é " + ValorCitado(r.mtvDeslig));
     d.nrCertObito = r.nrCertObito;
   }
   if (Informado(r.nrProcTrab)) {
     if (pcesS2299::ProcTrabDoMotivo(mtv, versao) == pcesS2299::gmSemLugar)
       ErroCampo("[infoDeslig] nrProcTrab", r.nrProcTrab,
-                "o processo trabalhista só vai com o motivo 17, e [infoDeslig] mtvDeslig é \"" + r.mtvDeslig + "\"");
+                "o processo trabalhista só vai com o motivo 17, e [infoDeslig] mtvDeslig é " + ValorCitado(r.mtvDeslig));
     d.nrProcTrab = r.nrProcTrab;
   }
   // The note: the one observacao of 2.04.01, the one observacoes item of the later layouts.

@@ -226,7 +226,7 @@ std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
   const std::string s = SemBrancos(Valor);
   if (s.empty()) return SeVazio;
   int n = 0;
-  if (!TextoInteiro(s, n)) throw EConvertError("'" + s + "' is not a valid integer value");
+  if (!TextoInteiro(s, n)) throw EConvertError(ValorCitadoIni(s) + " is not a valid integer value");
   return OrdinalUmDois(n, s);
 }
 
@@ -265,10 +265,14 @@ void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, c
                       (Secao.empty() ? std::string() : " em " + Secao) + ": " + std::string(Linha));
 }
 
+std::string ValorCitadoIni(std::string_view Valor) {
+  return "'" + platform::EscapeForOneLineShowingSpaces(Valor) + "'";
+}
+
 void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
                std::string_view Valor, const std::string& Motivo) {
   throw Exception(Arquivo + ", linha " + IntToStr(Indice + 1) + ", seção " + Secao + ", chave " + Chave +
-                  ", valor \"" + std::string(Valor) + "\": " + Motivo);
+                  ", valor \"" + platform::EscapeForOneLineShowingSpaces(Valor) + "\": " + Motivo);
 }
 
 TGruposIni::TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TGrupoIni> GruposDoArquivo)

@@ -65,6 +65,10 @@ std::string HifenParaBarra(std::string_view Texto);
 // The text as it is, or empty when it holds nothing but blanks and tabs (SemBrancosNasPontas).
 std::string VazioSeBrancos(std::string_view Texto);
 
+// A value as the import's messages quote it: between single quotes, on one line, every character
+// the program does not drop around a code shown visibly ('14\u00a0', a tab as \t).
+std::string ValorCitadoIni(std::string_view Valor);
+
 // The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
 // forms); false for anything else. The one digits rule of the payroll's codes.
 bool TextoInteiro(std::string_view Texto, int& Valor);

@@ -28,7 +28,7 @@ TGrupoIni GrupoFixo(std::string Nome, const std::string& Secao, bool ComTipo, st
 
 bool AlgumValor(const std::vector<std::string>& v) {
   for (const std::string& s : v)
-    if (!s.empty()) return true;
+    if (!folhaini::SemBrancosNasPontas(s).empty()) return true;
   return false;
 }
 

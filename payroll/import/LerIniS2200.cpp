@@ -260,8 +260,8 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         // A dependant without its kind or name is refused naming the key: never dropped. The CPF is
         // optional in every layout: a dependant without it is sent with what was given.
         for (size_t i : {0, 1})
-          if (p[i].empty())
-            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), i == 0 ? "tpDep" : "nmDep", "",
+          if (folhaini::SemBrancosNasPontas(p[i]).empty())
+            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), i == 0 ? "tpDep" : "nmDep", p[i],
                                 "dependente sem " + std::string(i == 0 ? "tpDep" : "nmDep") +
                                     ": não pode ser deixado de fora");
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");

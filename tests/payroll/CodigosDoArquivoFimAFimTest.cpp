@@ -622,6 +622,8 @@ TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterW
       // The no-break space is no blank: refused, and shown as such.
       {"espaço inseparável", "S2299.ini", 3, {{"[infoDeslig]", "mtvDeslig", "11\xC2\xA0"}}, {},
        "campo [infoDeslig] mtvDeslig, valor \"11\\u00a0\": código fora da tabela", nullptr, nullptr, nullptr},
+      {"espaço inseparável na importação", "S2230.ini", 3, {{"[iniAfastamento]", "CodMotAfast", "14\xC2\xA0"}}, {},
+       "chave CodMotAfast, valor \"14\\u00a0\": '14\\u00a0' is not a valid integer value", nullptr, nullptr, nullptr},
   };
   int n = 0;
   // Each case on its own: one that fails does not hide the next.

@@ -327,7 +327,16 @@ const CasoS1005 kCasosS1005[] = {
      [](TS1005&, FakeJanelaFolha& j) { j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00; },
      nullptr,
      "campo [infoCaepf] tpCaepf, valor \"3\": no leiaute S-1.0 só cabe a um estabelecimento CAEPF ([ideEstab] "
-     "TpInsc 3), e [ideEstab] TpInsc é 1"},
+     "TpInsc 3), e [ideEstab] TpInsc é \"1\""},
+    // The establishment's kind is quoted as the file writes it, a tab shown as such.
+    {"S10CaepfKindOfACnpjEstablishmentGivenWithATab",
+     [](TS1005& r, FakeJanelaFolha& j) {
+       j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+       r.IdeEstabTpInsc = "1\t";
+     },
+     nullptr,
+     "campo [infoCaepf] tpCaepf, valor \"3\": no leiaute S-1.0 só cabe a um estabelecimento CAEPF ([ideEstab] "
+     "TpInsc 3), e [ideEstab] TpInsc é \"1\\t\""},
     {"S10WorkSubstitutionOfACnpjEstablishment",
      [](TS1005& r, FakeJanelaFolha& j) {
        j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;
@@ -335,7 +344,7 @@ const CasoS1005 kCasosS1005[] = {
      },
      nullptr,
      "campo [infoObra] indSubstPatrObra, valor \"1\": no leiaute S-1.0 só cabe a um estabelecimento CNO "
-     "([ideEstab] TpInsc 4), e [ideEstab] TpInsc é 1"},
+     "([ideEstab] TpInsc 4), e [ideEstab] TpInsc é \"1\""},
     {"S10CaepfWithItsKind",
      [](TS1005& r, FakeJanelaFolha& j) {
        j.Componente().Configuracoes()->Geral()->VersaoDF = veS01_00_00;

@@ -96,6 +96,16 @@ const CasoS1050 kCasosS1050[] = {
      "campo [horarioIntervalo01] durInterv, valor \"\": duração do intervalo não informada"},
     {"BreakLengthWithoutType", [](TS1050& r) { r.horarioIntervalotpInterv.clear(); }, nullptr,
      "campo [horarioIntervalo01] tpInterv, valor \"\": tipo do intervalo não informado"},
+    // Keys of blanks and a tab alone are keys not given: a break of such keys is no break, and a
+    // kind of blanks is a kind not given (quoted as the file writes it).
+    {"BreakOfBlanksIsNoBreak",
+     [](TS1050& r) {
+       r.horarioIntervalotpInterv = r.horarioIntervalodurInterv = "  \t";
+       r.horarioIntervaloiniInterv = r.horarioIntervalotermInterv = " ";
+     },
+     [](TEvtTabHorTur& e) { EXPECT_EQ(e.InfoHorContratual.dadosHorContratual().horarioIntervalo.Count(), 0); }},
+    {"BreakTypeOfBlanks", [](TS1050& r) { r.horarioIntervalotpInterv = "  \t"; }, nullptr,
+     "campo [horarioIntervalo01] tpInterv, valor \"  \\t\": tipo do intervalo não informado"},
     {"BreakWithoutTimes",
      [](TS1050& r) { r.horarioIntervaloiniInterv = r.horarioIntervalotermInterv = ""; },
      [](TEvtTabHorTur& e) {

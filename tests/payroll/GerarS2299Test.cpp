@@ -360,6 +360,8 @@ TEST_F(ConstrucaoS2299, InS10TheReasonAndTheStatementsDecideThePayments) {
        "campo [dmDev01] ideDmDev, valor \"DM1\": as verbas rescisórias não vão com o motivo do desligamento, e "
        "[infoDeslig] mtvDeslig é \"43\""},
       {"44 with payments", [](TS2299& r) { r.mtvDeslig = "44"; }, "[infoDeslig] mtvDeslig é \"44\""},
+      // The reason is quoted as the file writes it, a tab shown as such.
+      {"44 with a tab, with payments", [](TS2299& r) { r.mtvDeslig = "44\t"; }, "[infoDeslig] mtvDeslig é \"44\\t\""},
       {"a statement without establishments",
        [](TS2299& r) {
          for (const auto& e : r.ListaideEstabLot) e->dmDev = r.ListadmDev[1].get();

@@ -1,12 +1,16 @@
 // Properties of the payroll road over the whole export folder, in 2.05.00 and S-1.0: every key of every
-// record of the folder for sending, taken away (its line left blank) and emptied in turn, and every
-// coded key set to a value outside its list. Each file is imported alone, its builder run and its events
-// written (unsigned; a placeholder signature lets the official schema check the rest).
+// record of the folder for sending, taken away (its line left blank), emptied and set to blanks and a
+// tab in turn, and every coded key set to a value outside its list. Each file is imported alone, its
+// builder run and its events written (unsigned; a placeholder signature lets the official schema
+// check the rest).
 //
 // P1 (a key taken away) holds when the import or the builder stops with an error naming the file and
 // the key, or the events equal the complete folder's events less the key's own element (and groups
 // left empty by it). An unchanged event that still writes the key's element is a default equal to
 // the given value when another value of the key changes the event.
+// The key set to blanks and a tab alone ("brancos") does what the emptied key does (the file's own
+// run when its value is empty): the same events (Ids aside) and Log, or the same refusal once the
+// quoted value is read as empty (DiferencaDoCodigoCercado, the gate property's comparison).
 // P2 (a code out of its list) holds when the import or the builder refuses naming the key and
 // quoting the value, or the value is written as given in the key's element.
 //
@@ -40,6 +44,7 @@
 #include "tests/payroll/ExcecoesPropriedadesFolha.h"
 #include "tests/payroll/PastaExportacaoTestSupport.h"
 #include "tests/payroll/RemuneracaoTestSupport.h"
+#include "tests/payroll/ValorCercadoFolha.h"
 #include "tests/payroll/ViolacoesConhecidasFolha.h"
 #include "tests/esocial/SchemaEventoSupport.h"
 #include "support/SchemaOficial.h"
@@ -54,6 +59,9 @@
 namespace {
 
 using folhatest::TPastaExportacao;
+
+// A key's value of blanks and a tab alone: read as the key emptied.
+const std::string kSoBrancos = "  \t";
 
 // The sanitizers' build runs these files only (every key of each, both layouts).
 const std::set<std::string> kSubconjuntoSanitizers = {"S1000.ini", "S1010.ini", "S1020.ini", "S1299.ini",
@@ -221,10 +229,15 @@ protected:
   bool Leiaute(int Leiautes) const { return Leiautes & (GetParam() == veS01_00_00 ? 2 : 1); }
 
   // Imports the one file (in its own folder), runs its builder and writes its events.
+  folhatest::TExecucaoFolha ExecutarBruto(const folhatest::TArquivoExportacao& Arquivo) {
+    return folhatest::ExecutarArquivoFolha(janela, folha, dir.File("p-" + Arquivo.Nome), Arquivo);
+  }
   Resultado Executar(const folhatest::TArquivoExportacao& Arquivo) {
+    return Executar(folhatest::ExecutarArquivoFolha(janela, folha, dir.File("p-" + Arquivo.Nome), Arquivo));
+  }
+  // The run's events read as trees, each checked against the layout's schema.
+  Resultado Executar(const folhatest::TExecucaoFolha& x) {
     Resultado r;
-    const folhatest::TExecucaoFolha x =
-        folhatest::ExecutarArquivoFolha(janela, folha, dir.File("p-" + Arquivo.Nome), Arquivo);
     r.erro = x.erro;
     r.esquema = x.escrita;
     if (!x.erro.empty() && !x.colecao && x.escrita.empty()) return r;
@@ -484,7 +497,8 @@ protected:
     for (const folhatest::TArquivoExportacao* doLeiaute : ArquivosDoLeiaute()) {
       const folhatest::TArquivoExportacao& arquivo = *doLeiaute;
       SCOPED_TRACE(arquivo.Nome);
-      const Resultado base = Executar(arquivo);
+      const folhatest::TExecucaoFolha bruta = ExecutarBruto(arquivo);
+      const Resultado base = Executar(bruta);
       EXPECT_EQ(base.erro, "");
       EXPECT_EQ(base.esquema, "");
       EXPECT_FALSE(base.eventos.empty());
@@ -504,13 +518,24 @@ protected:
           r.push_back({variacao, arquivo.Nome, k.secao, k.chave, f.first, f.second});
         };
         if (P1) {
+          // The key emptied (the file's run when its value is already empty) is the run the key
+          // padded with blanks and a tab alone must repeat.
+          folhatest::TExecucaoFolha vazia = bruta;
           for (const char* variacao : {"remover", "esvaziar"}) {
             if (std::string(variacao) == "esvaziar" && k.valor.empty()) continue;
             folhatest::TArquivoExportacao a = arquivo;
             a.Linhas[k.linha] = std::string(variacao) == "remover" ? "" : k.chave + "=";
-            const Resultado v = Executar(a);
+            const folhatest::TExecucaoFolha x = ExecutarBruto(a);
+            const Resultado v = Executar(x);
             anotar(variacao, v, ConferirP1(base, v, arquivo.Nome, k, e, arquivo));
+            if (std::string(variacao) == "esvaziar") vazia = x;
           }
+          folhatest::TArquivoExportacao a = arquivo;
+          a.Linhas[k.linha] = k.chave + "=" + kSoBrancos;
+          const folhatest::TExecucaoFolha x = ExecutarBruto(a);
+          if (const std::string d = folhatest::DiferencaDoCodigoCercado(vazia, x, k.chave, kSoBrancos, "");
+              !d.empty())
+            r.push_back({"brancos", arquivo.Nome, k.secao, k.chave, "padded", d});
         } else {
           const std::string fora = ForaDaLista(k.valor);
           if (fora.empty()) continue;
@@ -526,11 +551,11 @@ protected:
   }
 
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  // Modo: "P1" (remover, esvaziar), "P2" (codigo) or "P4" (grupo, opcionais).
+  // Modo: "P1" (remover, esvaziar, brancos), "P2" (codigo) or "P4" (grupo, opcionais).
   static bool DoModo(const std::string& Variacao, const std::string& Modo) {
     if (Modo == "P2") return Variacao == "codigo";
     if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
-    return Variacao == "remover" || Variacao == "esvaziar";
+    return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos";
   }
   void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
     const bool P1 = Modo == "P1";
