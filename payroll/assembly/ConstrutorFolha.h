@@ -74,6 +74,19 @@ std::string ValorCitado(std::string_view Texto);
 // Whether the file gives the value: a value of blanks and tabs alone (every character up to U+0020,
 // those the writer drops) is a value not given.
 bool Informado(std::string_view Texto);
+// A rubric line of the file as the event's item: each value the file gives is copied, the amount is
+// required (never 0.00; SemValor is the refusal's text) and the income-tax indicator is the normal one.
+template <class TLinha>
+void PreencherRubrica(TRubricaCollectionItem& Item, const TLinha& Linha, const std::string& SemValor) {
+  if (Informado(Linha.codRubr)) Item.codRubr = Linha.codRubr;
+  if (Informado(Linha.ideTabRubr)) Item.ideTabRubr = Linha.ideTabRubr;
+  if (Informado(Linha.qtdRubr)) Item.qtdRubr = Decimal("qtdRubr", Linha.qtdRubr);
+  if (Informado(Linha.fatorRubr)) Item.fatorRubr = Decimal("fatorRubr", Linha.fatorRubr);
+  if (Informado(Linha.vrUnit)) Item.vrUnit = Decimal("vrUnit", Linha.vrUnit);
+  if (!Informado(Linha.vrRubr)) ErroCampo("vrRubr", Linha.vrRubr, SemValor);
+  Item.vrRubr = Decimal("vrRubr", Linha.vrRubr);
+  Item.indApurIR = tiaiNormal;
+}
 // The text of a value the file left out: the one message for an empty required value (never "código
 // fora da tabela" nor a conversion error about an empty text).
 inline constexpr const char* kValorNaoInformado = "valor não informado";

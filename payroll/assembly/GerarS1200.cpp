@@ -171,16 +171,7 @@ void TFolha::GerarS1200() {
                 for (const TSinfoTrabInterm* t : r.ListainfoTrabInterm) rem.infoTrabInterm.New()->codConv = t->codConv;
                 for (const TSitensRemun* i : FilhosDe(r.ListaitensRemun, &TSitensRemun::remunPerApur,
                                                       r.ListaremunPerApur, p, "itensRemun", "remunPerApur")) {
-                  TRubricaCollectionItem& it = *rem.itensRemun.New();
-                  if (Informado(i->codRubr)) it.codRubr = i->codRubr;
-                  if (Informado(i->ideTabRubr)) it.ideTabRubr = i->ideTabRubr;
-                  if (Informado(i->qtdRubr)) it.qtdRubr = Decimal("qtdRubr", i->qtdRubr);
-                  if (Informado(i->fatorRubr)) it.fatorRubr = Decimal("fatorRubr", i->fatorRubr);
-                  if (Informado(i->vrUnit)) it.vrUnit = Decimal("vrUnit", i->vrUnit);
-                  // The amount is required: never 0.00.
-                  if (!Informado(i->vrRubr)) ErroCampo("vrRubr", i->vrRubr, "valor da rubrica não informado");
-                  it.vrRubr = Decimal("vrRubr", i->vrRubr);
-                  it.indApurIR = tiaiNormal;
+                  PreencherRubrica(*rem.itensRemun.New(), *i, "valor da rubrica não informado");
                 }
                 for (const US1200::TSinfoAgNocivo* a :
                      FilhosDe(r.ListainfoAgNocivo, &US1200::TSinfoAgNocivo::remunPerApur, r.ListaremunPerApur, p,

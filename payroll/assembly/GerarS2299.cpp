@@ -48,18 +48,8 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
   estab.tpInsc = TpInscDoArquivo("ideEstabLot.tpInsc", e.tpInsc, Versao, {1, 3, 4}, "ideEstabLot");
   if (Informado(e.nrInsc)) estab.nrInsc = e.nrInsc;
   if (Informado(e.codLotacao)) estab.codLotacao = e.codLotacao;
-  for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e)) {
-    TRubricaCollectionItem& item = *estab.detVerbas.New();
-    if (Informado(v->codRubr)) item.codRubr = v->codRubr;
-    if (Informado(v->ideTabRubr)) item.ideTabRubr = v->ideTabRubr;
-    if (Informado(v->qtdRubr)) item.qtdRubr = Decimal("qtdRubr", v->qtdRubr);
-    if (Informado(v->fatorRubr)) item.fatorRubr = Decimal("fatorRubr", v->fatorRubr);
-    if (Informado(v->vrUnit)) item.vrUnit = Decimal("vrUnit", v->vrUnit);
-    // The amount is required: never 0.00.
-    if (!Informado(v->vrRubr)) ErroCampo("vrRubr", v->vrRubr, "valor da rubrica não informado (detVerbas)");
-    item.vrRubr = Decimal("vrRubr", v->vrRubr);
-    item.indApurIR = tiaiNormal;
-  }
+  for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e))
+    PreencherRubrica(*estab.detVerbas.New(), *v, "valor da rubrica não informado (detVerbas)");
   // One degree of exposure per establishment: the last one given stands.
   for (const US2299::TSinfoAgNocivo* a :
        FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, &e))
