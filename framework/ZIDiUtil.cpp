@@ -115,7 +115,7 @@ std::string PreencherEsquerda(std::string_view texto, int tamanho, char caracter
 double TextoParaFloat(std::string_view texto) {
   double v;
   if (!TryTextoParaFloat(texto, v, *platform::FormatSettingsSnapshot()))
-    throw EConvertError("'" + std::string(texto) + "' is not a valid floating point value");
+    throw EConvertError(NotValidMessage(texto, "floating point value"));
   return v;
 }
 
@@ -157,7 +157,7 @@ TDateTime TextoParaDataHora(std::string_view texto, std::string_view formatoData
     if (c == ':') c = fs->TimeSeparator;
   TDateTime v;
   if (!TryStrToDateTime(s, v, *fs, formatoData.empty() ? std::string_view(fs->ShortDateFormat) : formatoData))
-    throw EConvertError("'" + std::string(texto) + "' is not a valid date and time");
+    throw EConvertError(NotValidMessage(texto, "date and time"));
   return v;
 }
 
@@ -250,7 +250,7 @@ bool TentarHexaParaBinario(std::string_view texto, std::string& bytes) {
 std::string HexaParaBinario(std::string_view texto) {
   std::string r;
   if (!TentarHexaParaBinario(texto, r))
-    throw EConvertError("'" + std::string(texto) + "' is not a valid hexadecimal value");
+    throw EConvertError(NotValidMessage(texto, "hexadecimal value"));
   return r;
 }
 

@@ -52,11 +52,7 @@ size_t PosSemCaixa(std::string_view texto, std::string_view padrao) noexcept {
 }
 
 [[noreturn]] void ErroConversao(std::string_view texto, const char* oque) {
-  std::string msg = "'";
-  msg.append(texto);
-  msg += "' is not a valid ";
-  msg += oque;
-  throw EConvertError(msg);
+  throw EConvertError(NotValidMessage(texto, oque));
 }
 
 // The number held by characters pos .. pos + len - 1 (from 1) of V: digits only. A part that is

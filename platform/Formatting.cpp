@@ -17,7 +17,7 @@ template <class T>
 T ConvertOrThrow(std::string_view s, const TFormatSettings& fs,
                  bool (*TryConvert)(std::string_view, T&, const TFormatSettings&), const char* what) {
   T v;
-  if (!TryConvert(s, v, fs)) throw EConvertError("'" + std::string(s) + "' is not a valid " + what);
+  if (!TryConvert(s, v, fs)) throw EConvertError(NotValidMessage(s, what));
   return v;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 
 std::string_view TrimLeftView(std::string_view s) {
@@ -121,9 +122,13 @@ int64_t StrToInt64Def(std::string_view s, int64_t def) {
   return TryStrToInt64(s, v) ? v : def;
 }
 
+std::string NotValidMessage(std::string_view Text, std::string_view What) {
+  return "'" + platform::EscapeForOneLineShowingSpaces(Text) + "' is not a valid " + std::string(What);
+}
+
 int StrToInt(std::string_view s) {
   int v;
-  if (!TryStrToInt(s, v)) throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+  if (!TryStrToInt(s, v)) throw EConvertError(NotValidMessage(s, "integer value"));
   return v;
 }
 

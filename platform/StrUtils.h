@@ -9,6 +9,11 @@
 inline bool IsTrimmable(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 std::string_view TrimView(std::string_view s);
+
+// The run-time library's conversion message "'<text>' is not a valid <what>", the text on one line
+// with every character a reader cannot see shown visibly (a tab as \t, a no-break space as \u00a0:
+// platform::EscapeForOneLineShowingSpaces), so that the message names the value as it was given.
+std::string NotValidMessage(std::string_view Text, std::string_view What);
 std::string_view TrimLeftView(std::string_view s);
 std::string_view TrimRightView(std::string_view s);
 inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

@@ -20,7 +20,7 @@ long long CodigoSuspensao(const std::string& codSusp) {
   const std::string t = Trim(codSusp);
   bool digitos = !t.empty() && t.size() <= 18;
   for (const char ch : t) digitos = digitos && ch >= '0' && ch <= '9';
-  if (!digitos) throw EConvertError(ConverterTextoNativo("codSusp: '" + t + "' is not a valid integer value"));
+  if (!digitos) throw EConvertError(ConverterTextoNativo("codSusp: " + NotValidMessage(t, "integer value")));
   return std::stoll(t);
 }
 

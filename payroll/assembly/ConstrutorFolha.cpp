@@ -14,12 +14,6 @@
 
 namespace folhaconstrutor {
 
-std::string ValorCitado(std::string_view Texto) {
-  return "\"" + platform::EscapeForOneLineShowingSpaces(Texto) + "\"";
-}
-
-bool Informado(std::string_view Texto) { return !TrimView(Texto).empty(); }
-
 void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo) {
   throw EConvertError("campo " + std::string(Campo) + ", valor " + ValorCitado(Texto) + ": " + Motivo);
 }

@@ -20,6 +20,7 @@
 #include "framework/ZODaZeze.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "payroll/Folha.h"
+#include "payroll/import/LeitorLinhasIni.h"
 #include "platform/StrUtils.h"
 #include "platform/SysUtils.h"
 
@@ -67,13 +68,9 @@ TDateTime Data(std::string_view Campo, std::string_view Texto);
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
 [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
-// A value as a message quotes it: between double quotes, on one line, every character the program
-// does not drop around a code shown visibly ("11\u00a0", a tab as "\t"), so that the quoted value
-// is the file's own.
-std::string ValorCitado(std::string_view Texto);
-// Whether the file gives the value: a value of blanks and tabs alone (every character up to U+0020,
-// those the writer drops) is a value not given.
-bool Informado(std::string_view Texto);
+// The import's quoting of a value and its notion of a value given, shared by the builders.
+using folhaini::Informado;
+using folhaini::ValorCitado;
 // A rubric line of the file as the event's item: each value the file gives is copied, the amount is
 // required (never 0.00; SemValor is the refusal's text) and the income-tax indicator is the normal one.
 template <class TLinha>

@@ -43,13 +43,13 @@ TCadastroFolha CadastroDaFolha(TBancoFolha& Banco, const std::string& CpfTrab) {
                           Trim(funcionario.FieldByName("CATEGTRAB").AsString()));
   }
   if (ativos.empty())
-    throw Exception("o CPF " + cpf +
+    throw Exception("o CPF " + ValorCitado(cpf) +
                     " não tem funcionário ativo na folha (FPFUC002 e FPFUC001 com SITFUN 'A'): a matrícula e a "
                     "categoria que o leiaute pede não foram encontradas");
   if (ativos.size() > 1) {
     std::string codigos;
     for (const auto& [codigo, categoria] : ativos) codigos += (codigos.empty() ? "" : ", ") + QuotedStr(codigo);
-    throw Exception("o CPF " + cpf + " tem mais de um funcionário ativo na folha (códigos " + codigos +
+    throw Exception("o CPF " + ValorCitado(cpf) + " tem mais de um funcionário ativo na folha (códigos " + codigos +
                     "): não se sabe de qual é a admissão");
   }
   TCadastroFolha r;

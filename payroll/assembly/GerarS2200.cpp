@@ -79,7 +79,7 @@ void CodigoDoArquivoSe(decltype(Ultimo)& Alvo, std::string_view Campo, const std
 // The driving-licence categories in the order of tpCnh.
 tpCnh CategoriaCnh(const std::string& Valor) {
   static const char* const kCategorias[] = {"A", "B", "C", "D", "E", "AB", "AC", "AD", "AE"};
-  const std::string v = UpperCase(Valor);
+  const std::string v = UpperCase(TrimView(Valor));
   for (int i = 0; i <= cnAE; ++i)
     if (v == kCategorias[i]) return static_cast<tpCnh>(i);
   ErroCampo("[CNH] categoriaCnh", Valor, "categoria fora da lista (A, B, C, D, E, AB, AC, AD, AE)");

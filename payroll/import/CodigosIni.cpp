@@ -9,7 +9,7 @@ namespace folhaini {
 namespace {
 
 [[noreturn]] void ForaDaLista(std::string_view Valor, const std::string& Aceitos) {
-  throw EConvertError(ValorCitadoIni(Valor) + " não é um código aceito (" + Aceitos + ")");
+  throw EConvertError(ValorCitado(Valor, '\'') + " não é um código aceito (" + Aceitos + ")");
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ int InteiroDoCodigo(std::string_view Valor) {
   // The digits rule is the line reader's; here blanks and tabs at both ends do not count.
   int n = 0;
   if (!TextoInteiro(SemBrancosNasPontas(Valor), n))
-    throw EConvertError(ValorCitadoIni(Valor) + " is not a valid integer value");
+    throw EConvertError(ValorCitado(Valor, '\'') + " is not a valid integer value");
   return n;
 }
 
@@ -43,7 +43,7 @@ std::string FaixaOuComoEsta(std::string_view Valor, int Primeiro, int Ultimo) {
   // code the file did not give.
   int n = 0;
   if (TextoInteiro(SemBrancosNasPontas(Valor), n) && n >= 0 && n <= Ultimo - Primeiro)
-    throw EConvertError(ValorCitadoIni(Valor) + " está fora da tabela (aceitos: " + IntToStr(Primeiro) + " a " +
+    throw EConvertError(ValorCitado(Valor, '\'') + " está fora da tabela (aceitos: " + IntToStr(Primeiro) + " a " +
                         IntToStr(Ultimo) + ")");
   return std::string(Valor);
 }
@@ -75,7 +75,7 @@ std::string OrdinalDaTabela(std::string_view Valor, std::initializer_list<std::p
 std::string FaixaOuRecusa(std::string_view Valor, int Primeiro, int Ultimo, std::string_view OQue) {
   if (SemBrancosNasPontas(Valor).empty()) return "";
   if (auto o = OrdinalDaFaixa(Valor, Primeiro, Ultimo)) return *o;
-  throw EConvertError(ValorCitadoIni(Valor) + " não é " + std::string(OQue) + " (aceitos: " + IntToStr(Primeiro) +
+  throw EConvertError(ValorCitado(Valor, '\'') + " não é " + std::string(OQue) + " (aceitos: " + IntToStr(Primeiro) +
                       " a " + IntToStr(Ultimo) + ")");
 }
 
@@ -91,7 +91,7 @@ std::string ListadoOuComoEsta(std::string_view Valor, std::initializer_list<std:
   for (const auto& c : Codigos) maior = std::max(maior, c.second);
   int n = 0;
   if (TextoInteiro(SemBrancosNasPontas(Valor), n) && n >= 0 && n <= maior)
-    throw EConvertError(ValorCitadoIni(Valor) + " está fora da tabela (aceitos: " + std::string(Aceitos) + ")");
+    throw EConvertError(ValorCitado(Valor, '\'') + " está fora da tabela (aceitos: " + std::string(Aceitos) + ")");
   return std::string(Valor);
 }
 

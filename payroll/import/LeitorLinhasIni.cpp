@@ -226,7 +226,7 @@ std::string UmDoisParaOrdinal(std::string_view Valor, const char* SeVazio) {
   const std::string s = SemBrancos(Valor);
   if (s.empty()) return SeVazio;
   int n = 0;
-  if (!TextoInteiro(s, n)) throw EConvertError(ValorCitadoIni(s) + " is not a valid integer value");
+  if (!TextoInteiro(s, n)) throw EConvertError(ValorCitado(s, '\'') + " is not a valid integer value");
   return OrdinalUmDois(n, s);
 }
 
@@ -265,14 +265,16 @@ void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, c
                       (Secao.empty() ? std::string() : " em " + Secao) + ": " + std::string(Linha));
 }
 
-std::string ValorCitadoIni(std::string_view Valor) {
-  return "'" + platform::EscapeForOneLineShowingSpaces(Valor) + "'";
+std::string ValorCitado(std::string_view Valor, char Aspas) {
+  return Aspas + platform::EscapeForOneLineShowingSpaces(Valor) + Aspas;
 }
+
+bool Informado(std::string_view Valor) { return !SemBrancosNasPontas(Valor).empty(); }
 
 void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
                std::string_view Valor, const std::string& Motivo) {
   throw Exception(Arquivo + ", linha " + IntToStr(Indice + 1) + ", seção " + Secao + ", chave " + Chave +
-                  ", valor \"" + platform::EscapeForOneLineShowingSpaces(Valor) + "\": " + Motivo);
+                  ", valor " + ValorCitado(Valor) + ": " + Motivo);
 }
 
 TGruposIni::TGruposIni(IJanelaFolha& Janela, std::string Arquivo, std::vector<TGrupoIni> GruposDoArquivo)
@@ -384,7 +386,7 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
   }
   std::vector<std::string>& valores = *g.Valores;
   try {
-    valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.Valor()) : std::string(Leitor.Valor());
+    valores[c->second] = g.Tratar ? g.Tratar(c->first, Leitor.ValorLido()) : std::string(Leitor.ValorLido());
   } catch (const Exception& e) {
     // The key as the file writes it.
     std::string chave(Leitor.Linha().substr(0, Leitor.Linha().find('=')));

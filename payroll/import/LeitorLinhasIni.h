@@ -65,9 +65,15 @@ std::string HifenParaBarra(std::string_view Texto);
 // The text as it is, or empty when it holds nothing but blanks and tabs (SemBrancosNasPontas).
 std::string VazioSeBrancos(std::string_view Texto);
 
-// A value as the import's messages quote it: between single quotes, on one line, every character
-// the program does not drop around a code shown visibly ('14\u00a0', a tab as \t).
-std::string ValorCitadoIni(std::string_view Valor);
+// A value as a message quotes it, the import's and the builders' alike: between Aspas (the builders'
+// double quotes, the single quotes of a reason of the import), on one line, every character the
+// program does not drop around a code shown visibly ("11\u00a0", a tab as \t), so that the quoted
+// value is the file's own.
+std::string ValorCitado(std::string_view Valor, char Aspas = '"');
+// Whether the file gives the value: a value of blanks and tabs alone (every character up to U+0020,
+// those the writer drops) is a value not given. The one notion of "given" of the readers and the
+// builders, for a key, a section or a group.
+bool Informado(std::string_view Valor);
 
 // The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
 // forms); false for anything else. The one digits rule of the payroll's codes.
@@ -150,9 +156,13 @@ public:
   bool NovoRegistro() const { return FNovoRegistro; }
   // The current line has an "=" that is not after the first "]" of a section line.
   bool LinhaDeChave() const { return FLinhaDeChave; }
-  // Key (upper-cased, "|" removed, untrimmed) and value of the current line.
+  // Key (upper-cased, "|" removed, untrimmed) and value of the current line, as the file writes them.
   const std::string& Chave() const { return FChave; }
   std::string_view Valor() const { return FValor; }
+  // The value as the readers store it: without the blanks and tabs at both ends (every character up
+  // to U+0020, those the writer drops), so that a value padded is the value itself and a value of
+  // blanks alone is a value not given, for a key as for a whole section. Messages quote Valor().
+  std::string_view ValorLido() const { return SemBrancosNasPontas(FValor); }
 
 private:
   // The section of a line, upper-cased, when it is a section line.
@@ -254,7 +264,7 @@ void AvisarLinha(IJanelaFolha& Janela, const std::string& Arquivo, int Indice, c
 template <class F>
 void TLinhaIni::Guardar(const std::string& Chave, F&& Guardar) const {
   try {
-    Guardar(Leitor.Valor());
+    Guardar(Leitor.ValorLido());
   } catch (const Exception& e) {
     ErroValor(Arquivo, Leitor.Indice(), Leitor.SecaoEscrita(), Chave, Leitor.Valor(), e.Message());
   }
@@ -296,7 +306,7 @@ void PercorrerArquivoIni(IJanelaFolha& Janela, const std::string& Caminho, const
       if (Esquema.Campos[i].Prefixo ? leitor.Chave().rfind(chaves[i].second, 0) != 0 : chaves[i].second != leitor.Chave())
         continue;
       try {
-        Esquema.Campos[i].Guardar(registro, leitor.Valor());
+        Esquema.Campos[i].Guardar(registro, leitor.ValorLido());
       } catch (const Exception& e) {
         ErroValor(arquivo, leitor.Indice(), leitor.SecaoEscrita(), Esquema.Campos[i].Chave, leitor.Valor(),
                   e.Message());
@@ -521,7 +531,7 @@ int LerArquivoIniGrupos(IJanelaFolha& Janela, const std::string& Caminho, const 
       secaoConhecida = true;
       if (chaves[i].second != leitor.Chave()) continue;
       try {
-        Esquema.Campos[i].Guardar(*Atual, leitor.Valor());
+        Esquema.Campos[i].Guardar(*Atual, leitor.ValorLido());
       } catch (const Exception& e) {
         ErroValor(arquivo, leitor.Indice(), leitor.SecaoEscrita(), Esquema.Campos[i].Chave, leitor.Valor(),
                   e.Message());

@@ -3,6 +3,7 @@
 #include "framework/VAZaZIdSSL.h"
 #include "framework/ZIDiUtil.h"
 #include "payroll/Folha.h"
+#include "payroll/import/CodigosIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "payroll/records/US1000.h"
 #include "payroll/records/UUtil.h"
@@ -15,11 +16,6 @@ using folhaini::SemBrancos;
 using folhaini::trBarraParaHifen;
 using folhaini::trSemBrancos;
 
-// "S" to "0", "N" to "1" (letter case and the blanks around the letter aside); any other value as read.
-std::string SimNaoParaDigito(std::string_view v) {
-  if (const char* o = folhaini::SimNaoParaOrdinal(v)) return o;
-  return std::string(v);
-}
 
 }  // namespace
 
@@ -77,8 +73,8 @@ int TFolha::LerIniS1000(const std::string& Caminho) {
       Campo("[infoCadastro]", "IndDesFolha", &TS1000::indDesFolha),
       Campo("[infoCadastro]", "IndoPtRegEletron", &TS1000::indOptRegEletron),
       Campo("[infoCadastro]", "MultTabRubricas", &TS1000::multTabRubricas),
-      {"[infoCadastro]", "IndEntEd", [](TS1000& r, std::string_view v) { r.indEntEd = SimNaoParaDigito(v); }},
-      {"[infoCadastro]", "IndEtt", [](TS1000& r, std::string_view v) { r.indEtt = SimNaoParaDigito(v); }},
+      {"[infoCadastro]", "IndEntEd", [](TS1000& r, std::string_view v) { r.indEntEd = folhaini::SimNaoOuComoEsta(v); }},
+      {"[infoCadastro]", "IndEtt", [](TS1000& r, std::string_view v) { r.indEtt = folhaini::SimNaoOuComoEsta(v); }},
       Campo("[infoCadastro]", "nrRegEtt", &TS1000::nrRegEtt),
       {"[dadosIsencao]", "ideMinLei",
        [&](TS1000& r, std::string_view v) {

@@ -22,7 +22,7 @@ std::string AliqRatParaOrdinal(std::string_view Valor) {
   const std::string s = folhaini::SemBrancos(Valor);
   if (s.empty()) return "";
   if (auto o = folhaini::OrdinalDaFaixa(VariantEhInteiro(Variant(s)) ? s : s.substr(0, 1), 1, 3)) return *o;
-  throw EConvertError("'" + std::string(Valor) + "' não é uma alíquota RAT (aceitos: 1, 2, 3)");
+  throw EConvertError(folhaini::ValorCitado(Valor, '\'') + " não é uma alíquota RAT (aceitos: 1, 2, 3)");
 }
 
 // The process types 1 to 4 as the ordinals "0" to "3"; any other value as read.

@@ -152,7 +152,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       if (folhaini::TextoInteiro(s, n) && n == 4)
         throw EConvertError("o tipo de pagamento 4 não pode ser enviado por este programa (aceitos: 1, 2, 3, 5, 6, 7, 9)");
       throw EConvertError(s.empty() ? std::string("tipo de pagamento não informado (aceitos: 1, 2, 3, 5, 6, 7, 9)")
-                                    : "'" + s + "' não é um tipo de pagamento (aceitos: 1, 2, 3, 5, 6, 7, 9)");
+                                    : folhaini::ValorCitado(s, '\'') + " não é um tipo de pagamento (aceitos: 1, 2, 3, 5, 6, 7, 9)");
     }
     if (k == "INDRESBR") return folhaini::SimNaoOuComoEsta(folhaini::SemBrancos(v));
     return folhaini::SemBrancos(v);

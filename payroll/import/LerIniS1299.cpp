@@ -6,17 +6,6 @@
 #include "payroll/records/US1299.h"
 #include "platform/SysUtils.h"
 
-namespace {
-
-// Blanks removed; "N" (any case) gives "1", "S" gives "0", anything else stays.
-std::string SimNaoOuComoEsta(std::string_view Valor) {
-  const std::string s = folhaini::SemBrancos(folhaini::SemBrancosNasPontas(Valor));
-  if (const char* o = folhaini::SimNaoParaOrdinal(s)) return o;
-  return s;
-}
-
-}  // namespace
-
 int TFolha::LerIniS1299(const std::string& Caminho) {
   using folhaini::Campo;
   using folhaini::trSemBrancos;
@@ -24,7 +13,8 @@ int TFolha::LerIniS1299(const std::string& Caminho) {
   folhaini::TEsquemaIni<R> esquema;
   esquema.Raiz = "[evtFechaEvPer]";
   auto flag = [](std::string R::*p) {
-    return [p](R& r, std::string_view v) { r.*p = SimNaoOuComoEsta(v); };
+    // Blanks removed; "N" (any case) gives "1", "S" gives "0", anything else stays.
+    return [p](R& r, std::string_view v) { r.*p = folhaini::SimNaoOuComoEsta(folhaini::SemBrancos(v)); };
   };
   esquema.Campos = {
       Campo("[evtFechaEvPer]", "sequencial", &R::Sequencial),

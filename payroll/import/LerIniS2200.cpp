@@ -67,9 +67,9 @@ auto CodigoInteiro(int Primeiro, int Ultimo) {
 // 2.x layouts) any other value is refused, since the builder would send it as "not retired", a fact
 // the file never gave; S-1.0 has no such group, and the value is kept as read.
 std::string IndicativoAposentadoria(std::string_view v, bool Enviada) {
-  const std::string s = SemBrancos(folhaini::SemBrancosNasPontas(v));
+  const std::string s = SemBrancos(v);
   if (Enviada && !s.empty() && !folhaini::SimNaoParaOrdinal(s))
-    throw EConvertError("'" + std::string(v) + "' não é um indicativo de aposentadoria (aceitos: S, N)");
+    throw EConvertError(folhaini::ValorCitado(v, '\'') + " não é um indicativo de aposentadoria (aceitos: S, N)");
   return s;
 }
 
@@ -278,7 +278,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
   esquema.Linha = [&](TS2200& r, const TLinhaIni& l) {
     if (l.Leitor.LinhaDeChave() && l.Leitor.Secao() == "[AFASTAMENTO]" && l.Leitor.Chave() == "CODMOTAFAST") {
       const std::optional<std::string> o = folhaini::OrdinalDaFaixa(l.Leitor.Valor(), 1, 30);
-      r.AfastamentocodMotAfast = o.value_or(std::string(l.Leitor.Valor()));
+      r.AfastamentocodMotAfast = o.value_or(std::string(l.Leitor.ValorLido()));
       motivo = {!o, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), std::string(l.Leitor.Valor())};
       return true;
     }
@@ -294,7 +294,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
       folhaini::ErroValor(arquivo, m.Linha, m.Secao, "codMotAfast", m.Valor,
                           folhaini::SemBrancosNasPontas(m.Valor).empty()
                               ? "motivo do afastamento não informado para o afastamento iniciado em " +
-                                    r.AfastamentoDtIniAfast
+                                    folhaini::ValorCitado(r.AfastamentoDtIniAfast)
                               : "motivo do afastamento fora da tabela (aceitos: 1 a 30)");
   };
   const int n = folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2200);

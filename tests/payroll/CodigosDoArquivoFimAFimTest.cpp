@@ -507,11 +507,11 @@ TEST_F(CodigosDoArquivoComBrancos, TheTerminationsReasonIsReadAsTheWriterWritesI
        "[infoDeslig] mtvDeslig é \"11\""},
       {" 11", sucessora, false, nullptr,
        "campo [dmDev01] ideDmDev, valor \"RESC042024\": as verbas rescisórias não vão com o motivo do desligamento, e "
-       "[infoDeslig] mtvDeslig é \" 11\""},
+       "[infoDeslig] mtvDeslig é \"11\""},
       {"36", {}, true, nullptr,
        "campo [infoDeslig] mtvDeslig, valor \"36\": o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador"},
       {"36 ", {}, true, nullptr,
-       "campo [infoDeslig] mtvDeslig, valor \"36 \": o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador"},
+       "campo [infoDeslig] mtvDeslig, valor \"36\": o leiaute S-1.0 exige com o motivo 36 o novo CPF do trabalhador"},
   };
   int n = 0;
   for (const CasoMotivoComBrancos& c : casos) {
@@ -624,6 +624,26 @@ TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterW
        "campo [infoDeslig] mtvDeslig, valor \"11\\u00a0\": código fora da tabela", nullptr, nullptr, nullptr},
       {"espaço inseparável na importação", "S2230.ini", 3, {{"[iniAfastamento]", "CodMotAfast", "14\xC2\xA0"}}, {},
        "chave CodMotAfast, valor \"14\\u00a0\": '14\\u00a0' is not a valid integer value", nullptr, nullptr, nullptr},
+      // A reason of the import quotes the value as the key's quote does.
+      {"tipo de pagamento com espaço inseparável", "S1210.ini", 3, {{"[infoPgto01]", "TpPgto", "2\xC2\xA0"}}, {},
+       "chave TpPgto, valor \"2\\u00a0\": '2\\u00a0' não é um tipo de pagamento", nullptr, nullptr, nullptr},
+      {"aposentadoria com espaço inseparável", "S2200.ini", 1, {{"[Aposentadoria]", "TrabAposent", "S\xC2\xA0"}}, {},
+       "chave TrabAposent, valor \"S\\u00a0\": 'S\\u00a0' não é um indicativo de aposentadoria", nullptr, nullptr,
+       nullptr},
+      {"alíquota com espaço inseparável", "S1005.ini", 3, {{"[AliqGilrat]", "AliqRat", "4\xC2\xA0"}}, {},
+       "chave AliqRat, valor \"4\\u00a0\": '4\\u00a0' não é uma alíquota RAT", nullptr, nullptr, nullptr},
+      {"processo com espaço inseparável", "S1020.ini", 3,
+       {{"[procJudTerceiro01]", "codSusp", "1\xC2\xA0"},
+        {"[procJudTerceiro01]", "nrProcJud", "00012345620248260100"},
+        {"[procJudTerceiro01]", "codTerc", "0002"}},
+       {},
+       "codSusp: '1\\u00a0' is not a valid integer value", nullptr, nullptr, nullptr},
+      // A category of letters compared with its list is read as the writer writes it; S-1.0 has no
+      // driving licence and builds the admission as with the plain category.
+      {"categoria da CNH com tab", "S2200.ini", 1, {{"[CNH]", "categoriaCnh", "AB\t"}}, {}, nullptr, "evtAdmissao",
+       "trabalhador/documentos/CNH/categoriaCnh", "AB"},
+      {"categoria da CNH com brancos", "S2200.ini", 3, {{"[CNH]", "categoriaCnh", " AB "}},
+       {{"[CNH]", "categoriaCnh", "AB"}}, nullptr, "evtAdmissao", nullptr, nullptr},
   };
   int n = 0;
   // Each case on its own: one that fails does not hide the next.
@@ -665,6 +685,64 @@ TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterW
   TInfoCeletista celetista;
   celetista.cnpjSindCategProf = " \t ";
   EXPECT_FALSE(GrupoCeletistaEnviado(celetista));
+}
+
+// A clerk's payroll writes every section and pads the unused ones with blanks: a section whose values
+// are blanks and tabs is a section not given, as the same section with its values empty (which the
+// readers drop): a rubric line, an establishment, the remuneration of a period of a statement, a
+// payment detail, each after the folder's own. Both build the same events, valid.
+TEST_F(CodigosDoArquivoComBrancos, ASectionOfBlanksIsASectionNotGiven) {
+  struct CasoSecao {
+    const char* arquivo;
+    const char* secao;
+    // The section's lines, placed before the line Antes (at the end when the file has none), when the
+    // folder's file has no such section.
+    std::vector<std::string> inserir;
+    const char* antes;
+  };
+  const CasoSecao casos[] = {
+      {"S2299.ini", "[detVerbas0101003]",
+       {"[detVerbas0101003]", "codRubr=", "ideTabRubr=", "qtdRubr=", "fatorRubr=", "vrUnit=", "vrRubr="}, nullptr},
+      {"S2299.ini", "[ideEstabLot0103]", {"[ideEstabLot0103]", "tpInsc=", "nrInsc=", "codLotacao="}, nullptr},
+      {"S1200.ini", "[remunPerApur010012]", {}, nullptr},
+      {"S1210.ini", "[detPgtoFl01002]",
+       {"[detPgtoFl01002]", "perRef=", "ideDmDev=", "indPagtoTt=", "vrLiq=", "nrRecArq="}, "[detPgtoFer011]"},
+  };
+  int n = 0;
+  for (const TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
+    PrepararFechamento(versao);
+    for (const CasoSecao& c : casos) {
+      SCOPED_TRACE(std::string(c.arquivo) + " " + c.secao + " em " + VersaoeSocialToStr(versao));
+      folhatest::TArquivoExportacao base = folhatest::PastaParaGerar(versao).Arquivo(c.arquivo);
+      if (!c.inserir.empty()) {
+        const auto antes = c.antes ? std::find(base.Linhas.begin(), base.Linhas.end(), c.antes) : base.Linhas.end();
+        base.Linhas.insert(antes, c.inserir.begin(), c.inserir.end());
+      }
+      // The section's values: emptied, or blanks and a tab.
+      const auto executar = [&](const std::string& valor) {
+        folhatest::TArquivoExportacao a = base;
+        bool naSecao = false, achada = false;
+        for (std::string& l : a.Linhas) {
+          if (!l.empty() && l[0] == '[') naSecao = l == c.secao;
+          achada = achada || naSecao;
+          if (naSecao && l.find('=') != std::string::npos) l = l.substr(0, l.find('=') + 1) + valor;
+        }
+        EXPECT_TRUE(achada);
+        return folhatest::ExecutarArquivoFolha(janela, folha, dir.File("secao" + std::to_string(++n)), a);
+      };
+      const folhatest::TExecucaoFolha vazia = executar(""), brancos = executar("  \t");
+      ASSERT_EQ(vazia.erro + vazia.escrita, "");
+      EXPECT_EQ(brancos.erro + brancos.escrita, "");
+      ASSERT_EQ(brancos.xmls.size(), vazia.xmls.size());
+      for (size_t i = 0; i < vazia.xmls.size(); ++i) {
+        EXPECT_EQ(propriedades::portas::SemIdDoEvento(brancos.xmls[i]), propriedades::portas::SemIdDoEvento(vazia.xmls[i]));
+        EXPECT_EQ(esquemas.Erros(brancos.xmls[i], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
+                                                      testing_support::PastaOficial(versao) + "/" +
+                                                      SchemaToStr(brancos.colecao->Schema()) + ".xsd"),
+                  "");
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),

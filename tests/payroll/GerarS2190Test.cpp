@@ -235,7 +235,7 @@ TEST_F(S2190DaFolha, S10WorkerWithoutAnActiveRowTakesTheErrorPath) {
     ASSERT_EQ(janela.Mensagens.size(), 1u);
     const std::string& m = janela.Mensagens[0];
     EXPECT_EQ(m.rfind("Erro Arquivo S2190.ini: GerarS2190, registro 2: ", 0), 0u) << m;
-    EXPECT_NE(m.find(std::string("o CPF ") + cpf + " não tem funcionário ativo na folha (FPFUC002 e FPFUC001"),
+    EXPECT_NE(m.find(std::string("o CPF \"") + cpf + "\" não tem funcionário ativo na folha (FPFUC002 e FPFUC001"),
               std::string::npos)
         << m;
   }

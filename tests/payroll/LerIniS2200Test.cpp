@@ -357,7 +357,7 @@ TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
       {"[Afastamento]\ncodMotAfast=-1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"-1\": motivo do afastamento fora"},
       {"[Afastamento]\ncodMotAfast=A1\nDtIniAfast=01/04/2024", "chave codMotAfast, valor \"A1\": motivo do afastamento fora"},
       {"[Afastamento]\ncodMotAfast= \nDtIniAfast=01/04/2024",
-       "chave codMotAfast, valor \" \": motivo do afastamento não informado para o afastamento iniciado em 01/04/2024"},
+       "chave codMotAfast, valor \" \": motivo do afastamento não informado para o afastamento iniciado em \"01/04/2024\""},
       // The 2.x layouts send the retirement group for "S" only: another value would go out as "not
       // retired".
       {"[Aposentadoria]\nTrabAposent=9",
@@ -384,13 +384,14 @@ TEST_F(LeituraS2200, CodesThatWouldBeSentAsAnotherFactAreImportErrors) {
   EXPECT_EQ(R().AfastamentocodMotAfast, "29");
 }
 
+// Within the blanks around it, which are no part of a value.
 TEST_F(LeituraS2200, TextsTheBuildersConvertAreKeptByteForByte) {
   ASSERT_EQ(folha.LerIniS2200(Um("[infoCeletista]\nDtAdm=31/02/2020\n[remuneracao]\nVrSalFx=1.234,5,6\n"
                                    "[infoContrato]\nCodCargo= X-1 \n")),
             1);
   EXPECT_EQ(R().DtAdm, "31/02/2020");
   EXPECT_EQ(R().RemuneracaoVrSalFx, "1.234,5,6");
-  EXPECT_EQ(R().CodCargo, " X-1 ");
+  EXPECT_EQ(R().CodCargo, "X-1");
 }
 
 TEST_F(LeituraS2200, RootsAndUnknownKeys) {

@@ -477,6 +477,8 @@ const std::vector<TipoDaPasta> kTipos = {
     {"cbS1299", {{"ideEvento/perApur", "2024-03"}, {"ideRespInf/cpfResp", "52998224725", 1}}},
     {"cbS2190", {{"infoRegPrelim/cpfTrab", "52998224725"}, {"infoRegPrelim/dtAdm", "2024-03-01"}}},
     {"cbS2200", {{"trabalhador/nmTrab", "Joao da Silva"},
+                 // The folder pads the driving licence's category (" B\t"): the category itself.
+                 {"trabalhador/documentos/CNH/categoriaCnh", "B", 1},
                  {"vinculo/matricula", "M001"},
                  {"vinculo/infoContrato/remuneracao/vrSalFx", "3000.00"},
                  {"vinculo/infoRegimeTrab/infoCeletista/tpAdmissao", "2", 1},
@@ -576,7 +578,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   const TVersaoeSocial versao = GetParam();
   const bool s10 = versao == veS01_00_00;
   // The payroll pads some values with blanks or a tab, which the writer drops: a yes/no letter, a
-  // code, a reason, a workday regime, each read as the plain value.
+  // code, a reason, a workday regime, a category, a date, a name, each read as the plain value.
   folhatest::TPastaExportacao pasta = PastaParaGerar(versao);
   pasta.TrocarValor("S1000.ini", "[infoCadastro]", "IndEntEd", "n\t");
   pasta.TrocarValor("S1000.ini", "[infoCadastro]", "IndEtt", "S ");
@@ -584,6 +586,10 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   pasta.TrocarValor("S2200.ini", "[infoContrato]", "CodCateg", "101\t");
   pasta.TrocarValor("S2200.ini", "[infoCeletista]", "TpRegJor", " 1\t");
   pasta.TrocarValor("S2230.ini", "[iniAfastamento]", "CodMotAfast", " 18\t");
+  // A category of letters compared with its list, a date and a name, padded alike.
+  pasta.TrocarValor("S2200.ini", "[CNH]", "categoriaCnh", " B\t");
+  pasta.TrocarValor("S2299.ini", "[infoDeslig]", "dtDeslig", " 30-04-2024\t");
+  pasta.TrocarValor("S2200.ini", "[trabalhador]", "NmTrab", "João da Silva\t ");
   EXPECT_EQ(CarregarEGerar(pasta), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
@@ -642,7 +648,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
 }
 
 // The folder with a second termination, reason 37 with its successor, written "37 " (the payroll's
-// blank kept as read: the reason is 37 for every rule and the writer, a message names it as written). S-1.0 takes the successor
+// blank around a value is no part of it: the reason is 37 for every rule, the writer and the messages). S-1.0 takes the successor
 // and requires it ("sucessaoVinc: O (se mtvDeslig = [11, 12, 13, 28, 29, 37, 43]); N (nos demais
 // casos)"): the event carries it at its elements, and without it the record is refused naming the
 // key. 2.05.00 has no succession for 37: the successor given is refused naming it and the reason,
@@ -675,12 +681,12 @@ TEST_P(GerarPastaCompleta, ATerminationBySuccessionTakesItsSuccessorAsTheLayoutS
     janela.Mensagens.clear();
     for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
     EXPECT_EQ(CarregarEGerar(semSucessora, "semsucessora"), "");
-    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado; o leiaute o exige com [infoDeslig] mtvDeslig \"37 \" (a empresa "
+    EXPECT_EQ(Mensagens(), erro + "valor \"\": valor não informado; o leiaute o exige com [infoDeslig] mtvDeslig \"37\" (a empresa "
                                 "sucessora)\n");
     EXPECT_EQ(ColecaoDoTipo(*janela.Componente().Eventos(), "S-2299")->Count(), 1);
   } else {
     EXPECT_EQ(Mensagens(), erro + "valor \"11222333000181\": a empresa sucessora só vai com os motivos de sucessão, "
-                                  "e [infoDeslig] mtvDeslig é \"37 \"\n");
+                                  "e [infoDeslig] mtvDeslig é \"37\"\n");
     ASSERT_EQ(lista.Count(), 1);
     EXPECT_EQ(Valor(lista.Evento(0)->XML(), "evtDeslig", "ideVinculo/matricula"), "M001");
   }

@@ -16,12 +16,11 @@
 //     the code decides (CondicoesGrupoS10.h);
 //   - the code written with a blank before it and a tab after it (the reader keeps a value as read)
 //     does what the plain code does: the same events and Log, or the same refusal naming the same
-//     keys, the message naming the value as the file gives it (DiferencaDoCodigoCercado). The file's
-//     own value of the gate is tried so too.
-// Every key mutated, gate or not, and every key whose value is a number or a yes/no letter
-// (NumeroOuLetraDaFolha) is tried so with the file's own value; and a refusal of any code tried
-// names the key's value as the file gives it (plain or padded, the same number), never the
-// ordinal its reader stored (ValorNomeadoDeOutroModo). The sanitizers' build pads the gates' codes only.
+//     keys (DiferencaDoCodigoCercado). The file's own value of the gate is tried so too (every other
+//     key's own value, padded, is the key property's: PropriedadesFolhaTest.cpp);
+//   - every refusal quotes, for each key of the file it names, a value the file gives that key (plain
+//     or padded, the same number), never the ordinal its reader stored, and shows every tab and
+//     no-break space it quotes (CitacaoDeOutroModo).
 // Accepted outcomes besides these are rows of ExcecoesPortas.h ("folha"); the violations not mended
 // yet are rows of PortasPendentes.h ("folha"). ESOCIAL_PORTAS_RELATORIO names the report's file.
 // The sanitizers' build runs S-1.0 and a fixed subset of the files (kSubconjuntoPortoesFolha).
@@ -60,12 +59,6 @@ using propriedades::TAchadoPortao;
 
 #ifdef ESOCIAL_TESTE_SANITIZADO
 const std::set<std::string> kSubconjuntoPortoesFolha = {"S1005.ini", "S2230.ini", "S2299.ini"};
-// The padding beyond the gates (every other key, number and letter) is tried by the Release build
-// only: in the sanitizers' build it would treble the property's time for checks the Release build
-// already makes over the whole folder.
-constexpr bool kCercarForaDosPortoes = false;
-#else
-constexpr bool kCercarForaDosPortoes = true;
 #endif
 
 constexpr size_t kCodigosPorListaFolha = 20;
@@ -205,60 +198,6 @@ std::vector<std::string> CodigosPropriosDoArquivo(const std::string& Valor) {
 // The padding tried around a value: a blank before it, a tab after it.
 std::string CercadoDaFolha(const std::string& Codigo) { return " " + Codigo + "\t"; }
 
-// A value whose padding the property tries beyond the gates: a number (CPF, code, amount, with a
-// decimal comma or point) or a yes/no letter.
-bool NumeroOuLetraDaFolha(const std::string& Valor) {
-  if (Valor == "S" || Valor == "N" || Valor == "s" || Valor == "n") return true;
-  size_t i = (!Valor.empty() && (Valor[0] == '-' || Valor[0] == '+')) ? 1 : 0;
-  bool digito = false, separador = false;
-  for (; i < Valor.size(); ++i) {
-    const char c = Valor[i];
-    if (c >= '0' && c <= '9') digito = true;
-    else if ((c == ',' || c == '.') && !separador && digito) separador = true;
-    else return false;
-  }
-  return digito;
-}
-
-// The quoted value a refusal gives for the key Chave where it is not the value the file gives
-// (Dado): the quoted text right after the key's name (after ", valor ", " é " or a blank) must be
-// Dado, Dado without its spaces or without the blanks around it (each as it stands or as a message
-// quotes it), or the same integer;
-// empty when every quote of the key is so. The one check that a message names the file's code, never
-// the ordinal its reader stored ("CodMotAfast \"10\"" for the file's 14).
-std::string ValorNomeadoDeOutroModo(const std::string& Erro, const std::string& Chave, const std::string& Dado) {
-  if (Chave.empty()) return "";
-  const std::string t = Minusculas(Erro), n = Minusculas(Chave);
-  const auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  const auto inteiro = [](std::string_view v, long& r) {
-    v = TrimView(v);
-    if (v.empty() || v.size() > 9 || v.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    r = std::stol(std::string(v));
-    return true;
-  };
-  std::string semBrancos;
-  for (char c : Dado)
-    if (c != ' ') semBrancos += c;
-  for (size_t p = t.find(n); p != std::string::npos; p = t.find(n, p + 1)) {
-    if ((p > 0 && letra(t[p - 1])) || (p + n.size() < t.size() && letra(t[p + n.size()]))) continue;
-    size_t q = p + n.size();
-    for (const char* antes : {", valor \"", " é \"", " \""})
-      if (Erro.compare(q, std::string(antes).size(), antes) == 0) {
-        q += std::string(antes).size();
-        const size_t fecha = Erro.find('"', q);
-        if (fecha == std::string::npos) break;
-        const std::string citado = Erro.substr(q, fecha - q);
-        bool igual = false;
-        for (const std::string_view forma : {std::string_view(Dado), std::string_view(semBrancos), TrimView(Dado)})
-          igual = igual || citado == forma || citado == platform::EscapeForOneLineShowingSpaces(forma);
-        long a = 0, b = 0;
-        if (!igual && !(inteiro(citado, a) && inteiro(Dado, b) && a == b)) return citado;
-        break;
-      }
-  }
-  return "";
-}
-
 std::set<const propriedades::TExcecaoPortao*>& ExcecoesUsadasFolha() {
   static std::set<const propriedades::TExcecaoPortao*> s;
   return s;
@@ -336,8 +275,8 @@ protected:
       const std::string d = folhatest::DiferencaDoCodigoCercado(simples, x, k.chave, comBrancos, codigo);
       const std::string visivel = platform::EscapeForOneLineShowingSpaces(comBrancos);
       if (!d.empty()) achar(&k, visivel, "-", "-", "padded", d);
-      if (const std::string o = ValorNomeadoDeOutroModo(x.erro, k.chave, comBrancos); !o.empty())
-        achar(&k, visivel, "-", "-", "refusal", "nomeia \"" + o + "\", não o valor do arquivo: " + x.erro.substr(0, 300));
+      if (const std::string o = folhatest::CitacaoDeOutroModo(x.erro, a); !o.empty())
+        achar(&k, visivel, "-", "-", "refusal", o);
     };
     for (size_t i = 0; i < chaves.size(); ++i) {
       const Chave& k = chaves[i];
@@ -355,10 +294,7 @@ protected:
                              [&](const std::string& n) { return Minusculas(n) == elemento[i]; })) {
         codigos = CodigosPropriosDoArquivo(k.valor);
       }
-      if (codigos.empty()) {
-        if (kCercarForaDosPortoes && NumeroOuLetraDaFolha(k.valor)) cercado(k, k.valor, base);
-        continue;
-      }
+      if (codigos.empty()) continue;
       const std::string elementoOriginal = proprias.empty() ? elemento[i] : proprias.front()->caminho.back();
       // The elements but the key's own, to tell a code that adds or removes others.
       const auto outros = [&](const TEventosLidos& e) {
@@ -382,15 +318,11 @@ protected:
         TVariante& v = variantes.back();
         v.e = LerEventos(v.x.xmls);
         if (v.x.erro.empty() && v.x.escrita.empty() && outros(v.e) != outrosCompleto) portao = true;
-        if (const std::string o = ValorNomeadoDeOutroModo(v.x.erro, k.chave, codigo); !o.empty())
-          achar(&k, codigo, "-", "-", "refusal",
-                "nomeia \"" + o + "\", não o valor do arquivo: " + v.x.erro.substr(0, 300));
+        if (const std::string o = folhatest::CitacaoDeOutroModo(v.x.erro, a); !o.empty())
+          achar(&k, codigo, "-", "-", "refusal", o);
       }
       // A key an S-1.0 condition names decides that group whatever the builder does with it.
-      if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) {
-        if (kCercarForaDosPortoes) cercado(k, k.valor, base);
-        continue;
-      }
+      if (!portao && !(GetParam() == veS01_00_00 && propriedades::DecideCondicao(raiz, elementoOriginal))) continue;
       ++portoes;
       propriedades::RelatarPortao({"folha", Arquivo.Nome, tipo, leiaute, k.secao, k.chave, "-", "-", "-", "gate",
                                    std::to_string(variantes.size()) + " códigos"},

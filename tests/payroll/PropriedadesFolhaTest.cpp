@@ -62,6 +62,8 @@ using folhatest::TPastaExportacao;
 
 // A key's value of blanks and a tab alone: read as the key emptied.
 const std::string kSoBrancos = "  \t";
+// A no-break space (U+00A0): no blank, kept as part of the value.
+const std::string kEspacoRigido = "\u00a0";
 
 // The sanitizers' build runs these files only (every key of each, both layouts).
 const std::set<std::string> kSubconjuntoSanitizers = {"S1000.ini", "S1010.ini", "S1020.ini", "S1299.ini",
@@ -507,6 +509,11 @@ protected:
       for (const No& n : base.eventos) Nomes(n, nomes);
       for (const Chave& k : ChavesDoArquivo(arquivo)) {
         const std::string e = Elemento(nomes, arquivo.Nome, k.chave);
+        // A refusal quotes the file's values (CitacaoDeOutroModo).
+        const auto citar = [&](const char* variacao, const folhatest::TArquivoExportacao& a, const std::string& erro) {
+          if (const std::string o = folhatest::CitacaoDeOutroModo(erro, a); !o.empty())
+            r.push_back({variacao, arquivo.Nome, k.secao, k.chave, "quote", o});
+        };
         const folhatest::TExcecaoPropriedade* x = Excecao(arquivo.Nome, k.secao, k.chave);
         auto anotar = [&](const std::string& variacao, const Resultado& v, std::pair<std::string, std::string> f) {
           if (f.first.empty()) return;
@@ -526,36 +533,89 @@ protected:
             folhatest::TArquivoExportacao a = arquivo;
             a.Linhas[k.linha] = std::string(variacao) == "remover" ? "" : k.chave + "=";
             const folhatest::TExecucaoFolha x = ExecutarBruto(a);
+            citar(variacao, a, x.erro);
             const Resultado v = Executar(x);
             anotar(variacao, v, ConferirP1(base, v, arquivo.Nome, k, e, arquivo));
             if (std::string(variacao) == "esvaziar") vazia = x;
           }
+          // Padded with blanks and a tab: blanks alone do what the emptied key does; the key's own
+          // value padded does what the plain value does.
+          for (const bool proprio : {false, true}) {
+            if (proprio && k.valor.empty()) continue;
+            const std::string codigo = proprio ? k.valor : "";
+            const std::string comBrancos = proprio ? " " + codigo + "\t" : kSoBrancos;
+            folhatest::TArquivoExportacao a = arquivo;
+            a.Linhas[k.linha] = k.chave + "=" + comBrancos;
+            const folhatest::TExecucaoFolha x = ExecutarBruto(a);
+            const char* variacao = proprio ? "cercar" : "brancos";
+            citar(variacao, a, x.erro);
+            if (const std::string d = folhatest::DiferencaDoCodigoCercado(proprio ? bruta : vazia, x, k.chave, comBrancos, codigo);
+                !d.empty())
+              r.push_back({variacao, arquivo.Nome, k.secao, k.chave, "padded", d});
+          }
+          // A no-break space after the value is no blank: the value is kept with it, and a refusal
+          // shows it.
           folhatest::TArquivoExportacao a = arquivo;
-          a.Linhas[k.linha] = k.chave + "=" + kSoBrancos;
-          const folhatest::TExecucaoFolha x = ExecutarBruto(a);
-          if (const std::string d = folhatest::DiferencaDoCodigoCercado(vazia, x, k.chave, kSoBrancos, "");
-              !d.empty())
-            r.push_back({"brancos", arquivo.Nome, k.secao, k.chave, "padded", d});
+          a.Linhas[k.linha] = k.chave + "=" + k.valor + kEspacoRigido;
+          citar("nbsp", a, ExecutarBruto(a).erro);
         } else {
           const std::string fora = ForaDaLista(k.valor);
           if (fora.empty()) continue;
           folhatest::TArquivoExportacao a = arquivo;
           a.Linhas[k.linha] = k.chave + "=" + fora;
-          const Resultado v = Executar(a);
+          const folhatest::TExecucaoFolha bx = ExecutarBruto(a);
+          citar("codigo", a, bx.erro);
+          const Resultado v = Executar(bx);
           const bool conversao = x && std::string(x->Classe) == "Conversao";
           anotar("codigo", v, ConferirP2(base, v, arquivo.Nome, k, e, fora, arquivo, conversao));
         }
       }
+      if (P1) PercorrerSecoes(arquivo, bruta, r);
     }
     return r;
   }
 
+  // Each section (each occurrence) with all its values set to blanks and a tab does what the same
+  // section with its values emptied does (the file's own run when they are empty already).
+  void PercorrerSecoes(const folhatest::TArquivoExportacao& Arquivo, const folhatest::TExecucaoFolha& Bruta,
+                       std::vector<Violacao>& r) {
+    const std::vector<Chave> chaves = ChavesDoArquivo(Arquivo);
+    for (size_t i = 0; i < chaves.size();) {
+      size_t fim = i;
+      while (fim < chaves.size() && chaves[fim].secao == chaves[i].secao &&
+             (fim == i || chaves[fim].linha > chaves[fim - 1].linha))
+        ++fim;
+      // The keys of one occurrence: those between its section line and the next one.
+      for (size_t j = i + 1; j < fim; ++j)
+        for (size_t l = chaves[j - 1].linha + 1; l < chaves[j].linha; ++l)
+          if (!Arquivo.Linhas[l].empty() && Arquivo.Linhas[l][0] == '[') fim = std::min(fim, j);
+      folhatest::TArquivoExportacao vazia = Arquivo, brancos = Arquivo;
+      std::vector<folhatest::TValorCercado> cercados;
+      bool algumValor = false;
+      for (size_t j = i; j < fim; ++j) {
+        vazia.Linhas[chaves[j].linha] = chaves[j].chave + "=";
+        brancos.Linhas[chaves[j].linha] = chaves[j].chave + "=" + kSoBrancos;
+        cercados.push_back({chaves[j].chave, kSoBrancos, ""});
+        algumValor = algumValor || !chaves[j].valor.empty();
+      }
+      const Chave& primeira = chaves[i];
+      i = fim;
+      const folhatest::TExecucaoFolha x = ExecutarBruto(brancos);
+      if (const std::string o = folhatest::CitacaoDeOutroModo(x.erro, brancos); !o.empty())
+        r.push_back({"secao", Arquivo.Nome, primeira.secao, primeira.chave, "quote", o});
+      const folhatest::TExecucaoFolha v = algumValor ? ExecutarBruto(vazia) : Bruta;
+      if (const std::string d = folhatest::DiferencaDosValoresCercados(v, x, cercados); !d.empty())
+        r.push_back({"secao", Arquivo.Nome, primeira.secao, primeira.chave, "padded", d});
+    }
+  }
+
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  // Modo: "P1" (remover, esvaziar, brancos), "P2" (codigo) or "P4" (grupo, opcionais).
+  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, secao), "P2" (codigo) or "P4" (grupo, opcionais).
   static bool DoModo(const std::string& Variacao, const std::string& Modo) {
     if (Modo == "P2") return Variacao == "codigo";
     if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
-    return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos";
+    return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos" || Variacao == "cercar" ||
+           Variacao == "nbsp" || Variacao == "secao";
   }
   void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
     const bool P1 = Modo == "P1";
