@@ -394,8 +394,8 @@ bool TGruposIni::LinhaDeChave(const TLeitorLinhasIni& Leitor, bool& Guardou) {
     ErroValor(FArquivo, Leitor.Indice(), Leitor.SecaoEscrita(), chave, Leitor.Valor(), e.Message());
   }
   Guardou = true;
-  if (!valores[c->second].empty() && FGrupoVisto == FGrupoCache) FGrupoVisto = -1;
-  if (!valores[c->second].empty() && !g.Aberto) {
+  if (Informado(valores[c->second]) && FGrupoVisto == FGrupoCache) FGrupoVisto = -1;
+  if (Informado(valores[c->second]) && !g.Aberto) {
     g.Aberto = true;
     g.LinhaAberta = Leitor.Indice();
     g.SecaoAberta = Leitor.SecaoEscrita();

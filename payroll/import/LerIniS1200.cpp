@@ -28,7 +28,7 @@ TGrupoIni GrupoFixo(std::string Nome, const std::string& Secao, bool ComTipo, st
 
 bool AlgumValor(const std::vector<std::string>& v) {
   for (const std::string& s : v)
-    if (!folhaini::SemBrancosNasPontas(s).empty()) return true;
+    if (folhaini::Informado(s)) return true;
   return false;
 }
 
@@ -257,9 +257,9 @@ int TFolha::LerIniS1200(const std::string& Caminho) {
   // neither, and dropped at the end of the record when nothing was placed under it (a blank template
   // adds nothing).
   rem.Fechar = [&](std::vector<std::string>& v) {
-    atual->AdicionarRemunPerApur(v[0], v[1].empty() ? std::string("0") : v[1]);
+    atual->AdicionarRemunPerApur(v[0], folhaini::Informado(v[1]) ? v[1] : std::string("0"));
     TSremunPerApur* p = atual->ListaremunPerApur[atual->ListaremunPerApur.Count() - 1];
-    if (v[0].empty() && (v[1].empty() || v[1] == "0")) remunsSemValores.emplace_back(atual, p);
+    if (!folhaini::Informado(v[0]) && (!folhaini::Informado(v[1]) || v[1] == "0")) remunsSemValores.emplace_back(atual, p);
     const std::string d = fechada("[REMUNPERAPUR");
     remuns.Filho(d, linha(), [p](US1200::TSideEstabLot* e) { p->ideEstabLot = e; });
     for (auto* a : {&itensDe, &nocivosDe, &operadorasDe}) a->Pai(d, p);

@@ -23,7 +23,7 @@ TGrupoIni Grupo(std::string Nome, const std::string& Prefixo, int Digitos, std::
 
 bool AlgumDe(const std::vector<std::string>& v, std::initializer_list<size_t> Indices) {
   for (size_t i : Indices)
-    if (!v[i].empty()) return true;
+    if (folhaini::Informado(v[i])) return true;
   return false;
 }
 
@@ -124,7 +124,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
                            std::initializer_list<size_t> Valores, const std::string& Faltam) {
     const std::string nome = Nome;
     for (size_t i : Valores)
-      if (!v[i].empty())
+      if (folhaini::Informado(v[i]))
         throw Exception(arquivo + ", linha " + IntToStr(lidos->LinhaDaSecao() + 1) + ", registro " +
                         IntToStr(registro) + ": o grupo [" + nome + fechada(("[" + folhaini::Maiusculas(nome)).c_str()) +
                         "] tem " + Chaves[i] + "=" + v[i] + " mas não tem " + Faltam + ": o valor não seria enviado");

@@ -71,7 +71,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
         // A statement is identified by its key: one left blank adds no entry (a template section of
         // the payroll), and anything read under it stops the import naming it and its key.
-        if (folhaini::SemBrancosNasPontas(p[0]).empty()) {
+        if (!folhaini::Informado(p[0])) {
           l.Avisar("demonstrativo sem ideDmDev não incluído");
           estabs.Descartado(Numero(n, 2), "chave ideDmDev sem valor");
           return;
@@ -91,7 +91,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
         const std::string d = DigitosS2299(l.Leitor.Secao(), "[IDEESTABLOT");
         US2299::TSideEstabLot* e = nullptr;
-        if (p[0].empty() && p[1].empty() && p[2].empty()) {
+        if (!folhaini::Informado(p[0]) && !folhaini::Informado(p[1]) && !folhaini::Informado(p[2])) {
           l.Avisar("estabelecimento vazio não incluído");
         } else {
           r.AdicionarideEstabLot(p[0], p[1], p[2]);
@@ -119,7 +119,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       [](size_t, std::string_view v) { return std::string(v); },
       [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
         bool algum = false;
-        for (const std::string& v : p) algum = algum || !v.empty();
+        for (const std::string& v : p) algum = algum || folhaini::Informado(v);
         TSdetVerbas* v = nullptr;
         if (algum) {
           r.AdicionardetVerbas(p[0], p[1], p[2], p[3], p[4], p[5]);
