@@ -23,6 +23,7 @@
 #include "esocial/pcesPeriodicos.h"
 #include "esocial/pcesTabelas.h"
 #include "framework/ZODaZeze.h"
+#include "platform/FileUtils.h"
 
 class TROZodIvavuv;
 
@@ -62,6 +63,7 @@ public:
   std::string PathNome;              // folder + Id digits + "-" + event code + "-" + index, without ".xml"
   std::string idEvento;              // the digits of the event's Id
   TTextoCompartilhado XML;           // the event's text as written to the file (the event's own text)
+  platform::FileIdentity Identidade;  // the file written (device and inode), as the save took it from the file
 };
 
 class TGeradosCollection : public TZIDiObjectList<TGeradosCollectionItem> {

@@ -142,10 +142,11 @@ std::string LinhasCRLF(std::string_view texto) {
   return r;
 }
 
-void GravarTexto(const std::string& arquivo, std::string_view texto) {
+// Returns the identity of the file written (platform::WriteFileBytes).
+platform::FileIdentity GravarTexto(const std::string& arquivo, std::string_view texto) {
   const std::string pasta = platform::ExtractFileDir(arquivo);
   if (!pasta.empty() && !platform::DirectoryExists(pasta)) platform::ForceDirectories(pasta);
-  platform::WriteFileBytes(arquivo, LinhasCRLF(texto));
+  return platform::WriteFileBytes(arquivo, LinhasCRLF(texto));
 }
 
 // The Id attribute of the first element of that name.
@@ -409,6 +410,6 @@ void TeSocialEvento::Validar(TeSocialSchema Schema) {
   throw EROZodIvavuvException(conf.Geral()->ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
 }
 
-void TeSocialEvento::SaveToFile(const std::string& CaminhoArquivo) const {
-  GravarTexto(platform::ChangeFileExt(CaminhoArquivo, ".xml"), XML());
+platform::FileIdentity TeSocialEvento::SaveToFile(const std::string& CaminhoArquivo) const {
+  return GravarTexto(platform::ChangeFileExt(CaminhoArquivo, ".xml"), XML());
 }

@@ -37,6 +37,7 @@
 #include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "framework/pcnGerador.h"
+#include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 
 // The employer kind whose number rule an event's own inscription follows, for a component
@@ -112,7 +113,8 @@ public:
   void Validar(TeSocialSchema Schema);
 
   // Writes XML to the path with its extension replaced by ".xml" (folders created when missing).
-  void SaveToFile(const std::string& CaminhoArquivo) const;
+  // Returns the identity of the file written, taken from the file as it was written.
+  platform::FileIdentity SaveToFile(const std::string& CaminhoArquivo) const;
 
   const std::string& Alertas() const { return FAlertas; }
   // The alerts of the last GerarXML for data given that its layout has no place for (also among

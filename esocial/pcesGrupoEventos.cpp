@@ -67,9 +67,10 @@ void TGrupoEventos::SaveToFiles() {
       TeSocialEvento* ev = c->Evento(i);
       const std::string digitos = SomenteDigitos(ev->Id);
       const std::string nome = pasta + digitos + "-" + codigo + "-" + std::to_string(i);
-      ev->SaveToFile(nome);
+      const platform::FileIdentity id = ev->SaveToFile(nome);
 
       TGeradosCollectionItem* g = gerados.New();
+      g->Identidade = id;
       g->TipoEvento = c->TipoEvento();
       g->PathNome = nome;
       g->idEvento = digitos;

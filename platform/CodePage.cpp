@@ -1,5 +1,8 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 namespace {
 
@@ -84,11 +87,41 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 namespace {
-// Characters that are not shown as themselves: controls, line breaks of their own, and marks that
-// change the order in which the text around them is shown.
+// The characters Unicode says are shown as nothing when a font has no glyph for them
+// (Default_Ignorable_Code_Point, Unicode 15): the soft hyphen, the combining grapheme joiner, the
+// Hangul fillers, the Mongolian free variation selectors and vowel separator, the zero-width space,
+// joiners and marks, the word joiner and the invisible operators, the variation selectors,
+// U+FEFF, the shorthand format controls, the musical formatting marks and the tags. First and
+// last of each range, in order.
+constexpr char32_t kDefaultIgnorable[][2] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+}  // namespace
+
+bool IsDefaultIgnorable(char32_t cp) {
+  const auto* at = std::upper_bound(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable), cp,
+                                    [](char32_t c, const char32_t(&range)[2]) { return c < range[0]; });
+  return at != std::begin(kDefaultIgnorable) && cp <= (*(at - 1))[1];
+}
+
+namespace {
+
+// Characters that are not shown as themselves: controls, line breaks of their own, and the
+// characters shown as nothing (among them the marks that change the order in which the text around
+// them is shown).
 bool Invisible(char32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
-         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || IsDefaultIgnorable(cp);
+}
+
+// "\uNNNN", or "\UNNNNNNNN" above U+FFFF.
+void AppendCodePointEscape(std::string& out, char32_t cp) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const int digits = cp > 0xFFFF ? 8 : 4;
+  out += cp > 0xFFFF ? "\\U" : "\\u";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
 }
 }  // namespace
 
@@ -124,8 +157,7 @@ std::string EscapeForOneLine(std::string_view text) {
       out += kHex[cp >> 4];
       out += kHex[cp & 0xF];
     } else {
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+      AppendCodePointEscape(out, cp);
     }
   }
   return out;
@@ -184,11 +216,12 @@ bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name
       if (v < 0) return false;
       out.push_back(static_cast<char>(v));
       i += 2;
-    } else if (e == 'u') {
-      const long v = HexAt(line, i, 4);
-      if (v < 0) return false;
+    } else if (e == 'u' || e == 'U') {
+      const size_t digits = e == 'u' ? 4 : 8;
+      const long v = HexAt(line, i, digits);
+      if (v < 0 || v > 0x10FFFF) return false;
       AppendUtf8(out, static_cast<char32_t>(v));
-      i += 4;
+      i += digits;
     } else {
       return false;
     }
@@ -204,7 +237,6 @@ bool SpaceOtherThanBlank(char32_t cp) {
 }  // namespace
 
 std::string EscapeForOneLineShowingSpaces(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
   // Runs without such a space go through EscapeForOneLine as they are.
@@ -217,8 +249,7 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text) {
       continue;
     }
     out += EscapeForOneLine(text.substr(inicio, i - inicio));
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    AppendCodePointEscape(out, cp);
     i += n;
     inicio = i;
   }

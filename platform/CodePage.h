@@ -26,14 +26,20 @@ bool IsAscii(std::string_view s);
 char32_t NextCodePoint(std::string_view s, size_t& i);
 void AppendUtf8(std::string& out, char32_t cp);
 
+// Whether Unicode shows the character as nothing (Default_Ignorable_Code_Point): the soft hyphen,
+// zero-width spaces and joiners, U+FEFF, the bidirectional marks, the Hangul fillers, the combining
+// grapheme joiner, the invisible operators, the variation selectors, the tags ...
+bool IsDefaultIgnorable(char32_t cp);
+
 // The text as one line of visible characters from which it can be told again: a backslash is
 // doubled and a double quote written \"; line feed, carriage return and tab become \n, \r and \t;
 // any other control character (C0 and DEL as \xNN, C1 as \uNNNN), the line and paragraph
-// separators and the characters that reorder text (the bidirectional marks U+200E, U+200F and
-// U+061C, embeddings, overrides and isolates, as \uNNNN); a byte that starts no valid UTF-8
-// sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the result is always valid
-// UTF-8. So a line made of such texts and of double quotes of its own has no double quote but its
-// own: a name put between them (QuoteForOneLine) is told apart from what surrounds it.
+// separators and every character shown as nothing (IsDefaultIgnorable: the bidirectional marks,
+// embeddings, overrides and isolates among them) as \uNNNN, or \UNNNNNNNN above U+FFFF; a byte
+// that starts no valid UTF-8 sequence becomes \xNN. Valid UTF-8 stays otherwise as it is, and the
+// result is always valid UTF-8. So no character of the text is shown as nothing ("ab\u200bc" never
+// prints as "abc"), and a line made of such texts and of double quotes of its own has no double
+// quote but its own: a name put between them (QuoteForOneLine) is told apart from what surrounds it.
 std::string EscapeForOneLine(std::string_view text);
 // The name between double quotes, written as EscapeForOneLine gives it: "a \"b\"\n".
 std::string QuoteForOneLine(std::string_view name);
@@ -42,8 +48,8 @@ std::string QuoteForOneLine(std::string_view name);
 // they were, when no quoted name starts at pos or it is not closed.
 bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name);
 // The same, and every space character other than U+0020 (the no-break space, the other spaces of
-// Unicode, the zero-width no-break space) as \uNNNN: a value quoted in a message then never shows a
-// character the program keeps as a blank the program drops ("11\u00a0", never "11 ").
+// Unicode, the zero-width space and no-break space) as \uNNNN: a value quoted in a message then
+// never shows a character the program keeps as a blank the program drops ("11\u00a0", never "11 ").
 std::string EscapeForOneLineShowingSpaces(std::string_view text);
 
 // Windows-1252 bytes to UTF-8.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <new>
 #include <system_error>
 
@@ -716,6 +717,112 @@ FolderHandle FolderHandle::Open(const std::string& path, bool followLink) {
   return FolderHandle(::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
 }
 
+FolderHandle FolderHandle::OpenOnTrustedPath(const std::string& path, UntrustedStep& untrusted) {
+  untrusted = {};
+  if (path.empty()) {
+    errno = ENOENT;
+    return {};
+  }
+  std::string absolute = path;
+  if (path[0] != kPathDelim) {
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) return {};
+    absolute = JoinPath(cwd, path);
+  }
+  // The parts still to follow; a link's text goes before them.
+  std::deque<std::string> rest;
+  const auto push = [&rest](std::string_view text) {
+    std::vector<std::string> parts;
+    for (size_t i = 0; i <= text.size();) {
+      const size_t end = std::min(text.find(kPathDelim, i), text.size());
+      if (end > i) parts.emplace_back(text.substr(i, end - i));
+      i = end + 1;
+    }
+    rest.insert(rest.begin(), parts.begin(), parts.end());
+  };
+  push(absolute);
+  const uid_t me = ::geteuid();
+  const auto trusted = [me](uid_t owner) { return owner == me || owner == 0; };
+  const auto refuse = [&untrusted](UntrustedStep::Why why, const std::string& where, const struct stat& st) {
+    untrusted = {why, where, static_cast<unsigned long>(st.st_uid), static_cast<unsigned>(st.st_mode & 07777)};
+    errno = EPERM;
+    return FolderHandle();
+  };
+  const auto failed = [](int err) {
+    errno = err;
+    return FolderHandle();
+  };
+  // Each folder is held as a place only (O_PATH): passing through needs no right to read it.
+  FolderHandle at(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!at.IsOpen()) return {};
+  std::string where = "/";
+  const auto inside = [](const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+  };
+  constexpr int kMaxLinks = 40;  // as the system follows links
+  int links = 0, changes = 0;
+  while (!rest.empty()) {
+    const std::string name = std::move(rest.front());
+    rest.pop_front();
+    if (name == ".") continue;
+    struct stat folder;
+    if (::fstat(at.fd_, &folder) != 0) return failed(errno);
+    if (name == "..") {
+      // The folder above the one reached (the root's is the root).
+      FolderHandle up(::openat(at.fd_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+      if (!up.IsOpen()) return failed(errno);
+      at = std::move(up);
+      where = where == "/" ? where : ExtractFileDir(where);
+      if (where.empty()) where = "/";
+      continue;
+    }
+    if (!trusted(folder.st_uid)) return refuse(UntrustedStep::Why::FolderOfOtherUser, where, folder);
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0)
+      return refuse(UntrustedStep::Why::FolderOthersRename, where, folder);
+    struct stat entry;
+    if (::fstatat(at.fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return failed(errno);
+    if (S_ISLNK(entry.st_mode)) {
+      if (!trusted(entry.st_uid)) return refuse(UntrustedStep::Why::LinkOfOtherUser, inside(where, name), entry);
+      std::string text(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
+      const ssize_t n = ::readlinkat(at.fd_, name.c_str(), text.data(), text.size());
+      if (n < 0 ? errno == EINVAL : static_cast<size_t>(n) >= text.size()) {
+        // No longer the link looked at (a link swapped for a folder, or another link): looked at again.
+        if (++changes > kMaxLinks) return failed(EAGAIN);
+        rest.push_front(name);
+        continue;
+      }
+      if (n < 0) return failed(errno);
+      if (n == 0) return failed(ENOENT);
+      if (++links > kMaxLinks) return failed(ELOOP);
+      text.resize(static_cast<size_t>(n));
+      push(text);
+      if (text[0] == kPathDelim) {
+        FolderHandle root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!root.IsOpen()) return failed(errno);
+        at = std::move(root);
+        where = "/";
+      }
+      continue;
+    }
+    if (!S_ISDIR(entry.st_mode)) return failed(ENOTDIR);
+    FolderHandle next(::openat(at.fd_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.IsOpen()) {
+      // Changed since it was looked at (a folder swapped for a link): looked at again.
+      if ((errno == ENOTDIR || errno == ELOOP || errno == ENOENT) && ++changes <= kMaxLinks) {
+        rest.push_front(name);
+        continue;
+      }
+      return failed(errno);
+    }
+    at = std::move(next);
+    where = inside(where, name);
+  }
+  struct stat reached;
+  if (::fstat(at.fd_, &reached) != 0) return failed(errno);
+  if (!trusted(reached.st_uid)) return refuse(UntrustedStep::Why::FolderOfOtherUser, where, reached);
+  return FolderHandle(::openat(at.fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 FolderHandle FolderHandle::OpenSub(const std::string& name) const {
   if (fd_ < 0 || !IsEntryName(name)) return {};
   return FolderHandle(::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -823,7 +930,7 @@ std::string ReadFileBytes(const std::string& path) {
 
 std::string ReadTextFile(const std::string& path) { return DecodeTextBytes(ReadFileBytes(path)); }
 
-void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
+FileIdentity WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
   if (path.empty()) throw EFileError("Não foi possível criar o arquivo: nenhum nome de arquivo foi dado");
   std::string temp;
   int fd = -1;
@@ -840,6 +947,14 @@ void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
     ::fchmod(fd, st.st_mode & 07777);
   bool ok = WriteAll(fd, bytes);
   int err = errno;
+  // The file written is the one renamed: the rename keeps its identity.
+  FileIdentity written;
+  if (ok && ::fstat(fd, &st) == 0) {
+    written = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  } else if (ok) {
+    ok = false;
+    err = errno;
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -852,6 +967,7 @@ void WriteFileBytes(const std::string& path, std::string_view bytes, int mode) {
     ::unlink(temp.c_str());
     ThrowFileError("Não foi possível gravar o arquivo", path, err);
   }
+  return written;
 }
 
 void AppendFileBytes(const std::string& path, std::string_view bytes) {

@@ -136,6 +136,21 @@ struct FileIdentity {
   friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// A place on a path where another user than the one running the program (and root) could make the
+// path lead elsewhere (FolderHandle::OpenOnTrustedPath).
+struct UntrustedStep {
+  enum class Why {
+    None,
+    FolderOfOtherUser,   // a folder on the way belongs to another user
+    FolderOthersRename,  // a folder on the way is written by group or others, without the sticky bit
+    LinkOfOtherUser,     // a link on the way belongs to another user
+  };
+  Why Reason = Why::None;
+  std::string Path;        // the folder or the link, as reached from the root (the links before it followed)
+  unsigned long Owner = 0;  // its owner (uid)
+  unsigned Mode = 0;        // its permission bits
+};
+
 // A folder held open by its descriptor, for walks that must stay inside the folder they started
 // from whatever becomes of its path meanwhile (another program, a sync client): each sub-folder is
 // opened from its parent's descriptor without following a link, and entries are looked at and
@@ -154,6 +169,16 @@ public:
   // Opens the folder at the path. With followLink false, a path whose last part is a link opens
   // nothing; with it true, the folder the link names is opened. Not open when it is no folder.
   static FolderHandle Open(const std::string& path, bool followLink);
+  // Opens the folder at the path (links followed; a relative path from the current folder) only
+  // when no user but the one running the program and root could have made the path lead there:
+  // the path is followed from the root one entry at a time, each folder opened from the one before
+  // it, each link read where it lies (its text followed from there, as the system follows it).
+  // Every folder an entry is looked up in must belong to this user or root and must not let other
+  // users rename its entries (written by group or others without the sticky bit); every link on
+  // the way, and the folder reached, must belong to this user or root. Otherwise nothing opens,
+  // errno is EPERM and `untrusted` tells the first place that fails. Not open either, with the
+  // system's reason in errno, when the path leads to no folder.
+  static FolderHandle OpenOnTrustedPath(const std::string& path, UntrustedStep& untrusted);
   bool IsOpen() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }
   // The entry as a folder, opened from this one: nothing opens when it is a link (never
@@ -222,8 +247,9 @@ std::string ReadTextFile(const std::string& path);
 // Replaces the file with the bytes: written to a temporary file in the same folder and renamed
 // over the old one, so a failed write never leaves a half-written file. The file keeps the mode
 // of the file it replaces; with a mode given (0600 for files that hold secrets), it gets exactly
-// that mode from its creation on. EFileError on failure.
-void WriteFileBytes(const std::string& path, std::string_view bytes, int mode = -1);
+// that mode from its creation on. Returns the identity of the file written, taken from the file
+// itself as it was written (never looked up again by its path). EFileError on failure.
+FileIdentity WriteFileBytes(const std::string& path, std::string_view bytes, int mode = -1);
 // Appends the bytes, creating the file when absent. Other writers that lock the file with
 // flock are kept out while it is written. EFileError on failure.
 void AppendFileBytes(const std::string& path, std::string_view bytes);

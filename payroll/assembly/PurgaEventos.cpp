@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -204,6 +205,21 @@ std::string MotivoDaRecusaDaPurga(const platform::FolderHandle& Pasta, const TPa
       return "contém os schemas (arquivos .xsd)";
   }
   return "";
+}
+
+// Why the path of the folder cannot be trusted: another user could have made it lead to another
+// folder since the files were saved.
+std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
+  using Why = platform::UntrustedStep::Why;
+  const std::string onde = platform::QuoteForOneLine(p.Path);
+  const std::string dono = "do usuário de uid " + std::to_string(p.Owner) + ", que poderia levá-lo a outra pasta";
+  if (p.Reason == Why::LinkOfOtherUser) return "o caminho passa pelo link " + onde + ", " + dono;
+  if (p.Reason == Why::FolderOfOtherUser) return "o caminho passa pela pasta " + onde + ", " + dono;
+  char modo[8];
+  std::snprintf(modo, sizeof modo, "%04o", p.Mode & 07777);
+  return "o caminho passa pela pasta " + onde + " (modo " + modo +
+         "), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou por outros, sem o bit "
+         "sticky) e levar o caminho a outra pasta";
 }
 
 }  // namespace
@@ -444,38 +460,46 @@ std::string EmpregadorDoArquivo(const std::string& DigitosId) {
 }
 
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
-                            const std::set<std::string>& Empregadores, const std::set<std::string>& Manter) {
+                            const std::set<std::string>& Empregadores, const TArquivosSalvos& Salvos) {
   using Acao = platform::FolderHandle::Action;
   using Tipo = platform::FolderHandle::Kind;
   if (Trim(Pasta).empty()) throw Exception("A pasta de arquivos a limpar não foi informada");
   const std::string nome = platform::ExcludeTrailingPathDelimiter(Trim(Pasta));
   const std::string pastaNoLog = platform::QuoteForOneLine(Pasta);
-  // The folder is opened once, and everything is decided and done on what was opened: its path is
-  // never resolved again, so a folder swapped meanwhile for a link never changes what is purged.
-  const platform::FolderHandle pasta = platform::FolderHandle::Open(nome, true);
+  const auto recusar = [&](const std::string& motivo) {
+    throw Exception("A pasta de arquivos " + pastaNoLog + " não pode ser limpa: " + motivo);
+  };
+  // The folder is opened once, its path followed from the root by descriptors, and only when no
+  // other user could have made the path lead elsewhere; everything is then decided and done on what
+  // was opened: its path is never resolved again, so a folder swapped meanwhile for a link never
+  // changes what is purged.
+  platform::UntrustedStep passo;
+  const platform::FolderHandle pasta = platform::FolderHandle::OpenOnTrustedPath(nome, passo);
   if (!pasta.IsOpen()) {
     const int erro = errno;
+    if (passo.Reason != platform::UntrustedStep::Why::None) recusar(MotivoDoCaminho(passo));
     if (erro == ENOENT || erro == ENOTDIR) return 0;
     throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorMessage(erro));
   }
   if (Gancho()) Gancho()(nome);
-  const auto recusar = [&](const std::string& motivo) {
-    throw Exception("A pasta de arquivos " + pastaNoLog + " não pode ser limpa: " + motivo);
-  };
   if (const std::string motivo = MotivoDaRecusaDaPurga(pasta, Protegidas); !motivo.empty()) recusar(motivo);
-  // The folder opened is the one the files to keep were saved to: each is there, a file of its own.
-  // A folder without them is another one (the path made to lead elsewhere since they were saved).
-  for (const std::string& m : Manter) {
+  // The folder opened is the one the run's files were saved to: each is there under its name, the
+  // very file the save wrote (its identity). A folder without them, or with other files of the same
+  // names, is another one (the path made to lead elsewhere since they were saved).
+  for (const auto& salvo : Salvos) {
     struct stat st;
-    if (m.find('/') != std::string::npos || ::fstatat(pasta.Descriptor(), m.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode))
-      recusar("não contém o arquivo desta rodada " + platform::QuoteForOneLine(m));
+    const std::string& n = salvo.first;
+    if (n.find('/') != std::string::npos || ::fstatat(pasta.Descriptor(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) ||
+        platform::FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)} !=
+            salvo.second)
+      recusar("não contém o arquivo desta rodada " + platform::QuoteForOneLine(n));
   }
   // Only the entries directly inside: an event file of the employers given (a link is removed itself,
   // never followed), never a sub-folder; an entry gone meanwhile is skipped, one whose kind changed is
   // looked at again.
   const platform::FolderHandle::Decider decidir = [&](const platform::FolderHandle::Entry& e) {
-    if (e.What == Tipo::Folder || !EhArquivoDeEvento(e.Name) || Manter.count(e.Name)) return Acao::Keep;
+    if (e.What == Tipo::Folder || !EhArquivoDeEvento(e.Name) || Salvos.count(e.Name)) return Acao::Keep;
     // The digits of the Id go up to the "-" before the event code; the employer's 15 open them and
     // the date-time and sequence follow.
     const std::string digitos = e.Name.substr(0, e.Name.find('-'));
@@ -529,7 +553,7 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
   // the employers whose older files are removed.
   std::vector<std::string> arquivos;
   std::vector<std::string> pastas;
-  std::map<std::string, std::set<std::string>> salvos;
+  std::map<std::string, TArquivosSalvos> salvos;
   std::set<std::string> empregadores;
   const TGeradosCollection& gerados = *eventos.Gerados();
   for (int i = 0; i < gerados.Count(); ++i) {
@@ -537,7 +561,7 @@ std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanela
     arquivos.push_back(g.PathNome + ".xml");
     const std::string pasta = platform::ExtractFilePath(arquivos.back());
     if (!salvos.count(pasta)) pastas.push_back(pasta);
-    salvos[pasta].insert(platform::ExtractFileName(arquivos.back()));
+    salvos[pasta][platform::ExtractFileName(arquivos.back())] = g.Identidade;
     const std::string empregador = EmpregadorDoArquivo(g.idEvento);
     if (!empregador.empty()) empregadores.insert(empregador);
   }

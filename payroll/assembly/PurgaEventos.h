@@ -4,12 +4,17 @@
 // component gives them) are removed, so that the folder holds this run's events only. Nothing else
 // is touched: files of other names (the user's, the lot and answer files), other employers' event
 // files, sub-folders and their content stay. Folders where a mistake would cost the user's data are
-// refused outright.
+// refused outright. The purge cleans a folder only when it holds the very files this run saved
+// (their identities, as the save took them from the files it wrote), reached by a path no other
+// user could have made lead elsewhere: anything else is refused, the run's files staying saved.
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/FileUtils.h"
 
 class IJanelaFolha;
 class TROZodIvavuv;
@@ -43,25 +48,38 @@ void ConferirPastaDeEventos(const std::string& Pasta, const TPastasProtegidas& P
 // "ID": the inscription kind and the 14 inscription digits. Empty when the digits are fewer.
 std::string EmpregadorDoArquivo(const std::string& DigitosId);
 
+// The files a run saved in one folder: each name with the identity (device and inode) of the file
+// the save wrote (TGeradosCollectionItem::Identidade), taken from the file as it was written.
+using TArquivosSalvos = std::map<std::string, platform::FileIdentity>;
+
 // Removes, directly inside the folder, the event files (EhArquivoDeEvento) of the employers given
 // (their names start with one of those 15-digit openings and carry more digits after it) whose
-// names are not among Manter (the names of the files the run just saved there); returns how many.
-// Files of other names, of other employers or without an employer's digits, and sub-folders, stay;
-// a link is removed itself, never followed. The folder is opened once and everything is decided and
-// done on what was opened, as EsvaziarPastaExceto does: its path is never resolved again, it is
-// listed from its descriptor and each file is removed by its name in it, so another program that
-// swaps the folder for a link meanwhile never changes where files go. A folder that does not exist
-// gives 0. Refused before anything is removed, raising Exception "A pasta de arquivos "<folder>"
-// não pode ser limpa: <reason>": the folder opened is the root, the program's folder, the settings
-// file's folder, the schema folder or the user's home folder (compared by identity, as
-// EsvaziarPastaExceto compares them), holds the settings file or schema files, or lacks one of the
-// files of Manter (a file of its own in it): a folder without them is not the one they were saved
-// to. A file gone meanwhile is skipped; an entry where another file system is mounted is left as
-// it is. What could not be removed raises Exception naming each entry with its reason and telling
+// names are not among Salvos (the files the run just saved there); returns how many. Files of other
+// names, of other employers or without an employer's digits, and sub-folders, stay; a link is
+// removed itself, never followed.
+// The folder is opened once (platform::FolderHandle::OpenOnTrustedPath: its path followed from the
+// root one folder at a time, by descriptors) and everything is decided and done on what was opened,
+// as EsvaziarPastaExceto does: its path is never resolved again, it is listed from its descriptor
+// and each file is removed by its name in it, so another program that swaps the folder for a link
+// meanwhile never changes where files go. A folder that does not exist gives 0. Refused before
+// anything is removed, raising Exception "A pasta de arquivos "<folder>" não pode ser limpa:
+// <reason>":
+//  - another user than the one running the program (and root) could have made the path lead
+//    elsewhere: a folder on the way, or a link on the way, belongs to another user, or a folder on
+//    the way lets others rename its entries (written by group or others, without the sticky bit);
+//    the reason names that folder or link ("o caminho passa pela pasta "<folder>" ...");
+//  - the folder opened is the root, the program's folder, the settings file's folder, the schema
+//    folder or the user's home folder (compared by identity, as EsvaziarPastaExceto compares
+//    them), or holds the settings file or schema files;
+//  - it lacks one of the files of Salvos, the very file the save wrote (the same identity) under
+//    its name: a folder without them, or with other files of the same names (a copy, a backup, a
+//    file planted there), is not the one they were saved to.
+// A file gone meanwhile is skipped; an entry where another file system is mounted is left as it
+// is. What could not be removed raises Exception naming each entry with its reason and telling
 // how many went (they stay removed). Every name in a message is written as the Log shows it
 // (platform::QuoteForOneLine): a message is one line that reads back to its names.
 int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& Protegidas,
-                            const std::set<std::string>& Empregadores, const std::set<std::string>& Manter);
+                            const std::set<std::string>& Empregadores, const TArquivosSalvos& Salvos);
 
 // What an emptying of Docs did: the refusal, or what went and what stayed.
 // Paths are relative to the folder emptied and cut to a readable length, their end kept
@@ -148,14 +166,16 @@ std::vector<std::string> ArquivosAManterNaLimpeza(const std::vector<std::string>
 // (Docs included) and the result is empty. Otherwise: the events are written, signed and validated
 // (TEventos::GerarXMLs); the folder they go to is checked (ConferirPastaDeEventos) before anything
 // is saved; the events are saved (TEventos::SaveToFiles: a save that fails ends the run with
-// nothing emptied or removed); "Limpar Pasta Docs" then asks the window to empty Docs keeping the
-// files just saved (IJanelaFolha::LimparPastaDocs with those files: the window decides what else
-// stays, and when the run goes on to a send it empties Docs only after that send); then, from each
-// folder the files went to, the older event files of the employers of this run are removed
-// (LimparArquivosDeEventos, keeping the files just saved) and the Log says how many ("Limpeza da
-// pasta "<folder>": N arquivos de eventos anteriores removidos"), or why the purge failed ("Erro na
-// limpeza da pasta "<folder>" (os eventos desta rodada foram gravados): <message>"), each name
-// between double quotes as platform::QuoteForOneLine gives it.
+// nothing emptied or removed; each file's identity is kept as the save took it); "Limpar Pasta
+// Docs" then asks the window to empty Docs keeping the files just saved (IJanelaFolha::
+// LimparPastaDocs with those files: the window decides what else stays, and when the run goes on
+// to a send it empties Docs only after that send); then, from each folder the files went to, the
+// older event files of the employers of this run are removed (LimparArquivosDeEventos, with the
+// files just saved and their identities) and the Log says how many ("Limpeza da pasta "<folder>":
+// N arquivos de eventos anteriores removidos"), or why the purge was refused or failed ("Erro na
+// limpeza da pasta "<folder>" (os eventos desta rodada foram gravados): <message>": a path another
+// user could redirect among the reasons), each name between double quotes as
+// platform::QuoteForOneLine gives it. The run's files stay saved whatever the purge does.
 // edtPath50Evento shows the folder of the files (the component's eSocial folder of now when none
 // was saved). Returns the paths of the files saved, in the order they were saved.
 std::vector<std::string> GravarEventosDaRodada(TROZodIvavuv& Componente, IJanelaFolha& Janela);

@@ -28,8 +28,9 @@
 // touched; otherwise nothing outside the folder opened is touched (every entry there, links and
 // their texts included, is as it was); Docs that is a link stays that link; Docs that names no
 // folder (a file) loses nothing; Docs among the paths to keep, or in one, loses nothing and says
-// so (or, when a failure is injected at its opening, before anything is decided, tells where it
-// stopped); each Log line is one line of visible characters, valid UTF-8, whatever the names, and
+// so; a failure injected at Docs' opening stops the emptying before anything is decided, whatever
+// Docs is (kept, leading to a protected folder, any other): it tells where it stopped and nothing
+// at all is removed; each Log line is one line of visible characters, valid UTF-8, whatever the names, and
 // reads back to exactly the names it lists (the folder first; the count line to the entries of the
 // result, each as it was or as the end of a cut path told as cut, its count the entries listed and
 // "e mais"); a failure injected is told as where the emptying stopped. With no swap and Docs a folder: the count of
@@ -471,8 +472,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (falhou)
     fuzz::Exigir(r.Parada.has_value() && r.Parada->Motivo == "memória insuficiente", "a failure is told where it stopped");
-  // A failure at Docs' opening stops the emptying before anything is decided, Docs kept included.
-  const bool paradaAoAbrir = falhou && r.Parada.has_value() && r.Parada->Caminho.empty() && r.Removidos == 0;
+  // A failure at Docs' opening stops the emptying before anything is decided, whatever Docs is (kept,
+  // leading to a protected folder, any other): the stop is told, and nothing at all is removed.
+  if (falhou && r.Parada.has_value() && r.Parada->Caminho.empty() && r.Removidos == 0) {
+    fuzz::Exigir(r.Recusa.empty() && !r.Mantida && r.NaoRemovidos == 0 && log.size() == 1,
+                 "a stop before anything was decided is told in one line");
+    for (const auto& [caminho, estado] : tudoAntes) {
+      if (Estado(caminho) != estado)
+        std::fprintf(stderr, "fuzz: %s was %s, is %s\n", caminho.c_str(), estado.c_str(), Estado(caminho).c_str());
+      fuzz::Exigir(Estado(caminho) == estado, "a stop before anything was decided removes nothing");
+    }
+    return 0;
+  }
 
   if (!r.Recusa.empty() || protegida) {
     if (r.Recusa.empty()) std::fprintf(stderr, "fuzz: %s not refused\n", resolvida.c_str());
@@ -496,7 +507,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (docsLink) fuzz::Exigir(Estado(docs) == docsAntes, "Docs that is a link stays that link");
   if (resolvida.empty()) fuzz::Exigir(r.Removidos == 0, "Docs that names no folder loses nothing");
   if (mantida) {
-    fuzz::Exigir((r.Mantida || paradaAoAbrir) && r.Removidos == 0 && log.size() == 1,
+    fuzz::Exigir(r.Mantida && r.Removidos == 0 && log.size() == 1,
                  "Docs among the paths to keep loses nothing and says so");
     fuzz::Exigir(Retrato(resolvida, fs::path()) == dentroAntes, "Docs among the paths to keep loses nothing");
   }

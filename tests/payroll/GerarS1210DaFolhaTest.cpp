@@ -3,10 +3,13 @@
 // environment, page, selection reset), their failures, and the signed files checked by xmlsec1 and
 // the official schemas.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 
@@ -15,6 +18,7 @@
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "platform/FileUtils.h"
 #include "platform/Process.h"
+#include "support/ProcessoFilho.h"
 #include "support/VfpTabelaTeste.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
@@ -500,6 +504,65 @@ TEST_P(QuadroS1210, PastaDeArquivosPerigosaNaoELimpa) {
   platform::SetProgramFilePath(antes);
   EXPECT_TRUE(platform::FileExists(dir.File("instalacao/docs/antigo.xml")));
   EXPECT_FALSE(platform::FileExists(dir.File("instalacao/docs/" + kAntigoDoEmpregador)));
+}
+
+// The save folder's parent lets other users rename in it (mode 0777), and a shared folder (mode
+// 1777) holds older event files of the employer, root's and another user's. Between the save and
+// the purge, another user (a child process under uid 65534) puts a link to the shared folder in the
+// save folder's place and plants there files of the run's names: the purge is not done and the Log
+// says why, naming the folder; nothing is removed anywhere, and the run's files stay saved.
+TEST_P(QuadroS1210, PastaQueOutroUsuarioPodeDesviarNaoEPurgada) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the save folder's parent given to other users and a child of another user need root";
+  PrepararSucesso();
+  const std::string raiz = fs::canonical(dir.Path()).string();
+  const std::string pai = raiz + "/pai", salvos = pai + "/salvos", compartilhada = raiz + "/compartilhada";
+  platform::ForceDirectories(salvos);
+  platform::ForceDirectories(compartilhada);
+  ::chmod(pai.c_str(), 0777);
+  ::chmod(compartilhada.c_str(), 01777);
+  Antigo(salvos + "/" + kAntigoDoEmpregador);
+  const std::string deOutro = compartilhada + "/111222333000000" "20231201080000" "00001-S-1210-0.xml";
+  Antigo(compartilhada + "/" + kAntigoDoEmpregador);
+  Antigo(deOutro);
+  ASSERT_EQ(::chown(deOutro.c_str(), 65533, 65533), 0);
+  Conf().Arquivos()->SetPathSalvar(salvos);
+  janela.SetMarcado("chkClear", true);
+  const testing_support::PassagemParaOutros passagem(raiz);
+  std::string filho = "a rodada não pediu a limpeza de Docs";
+  std::vector<std::string> plantados;
+  janela.AoLimparDocs = [&](const std::vector<std::string>& manter) {
+    for (const std::string& m : manter)
+      if (platform::ExtractFileName(m) != kAntigoDoEmpregador) plantados.push_back(compartilhada + "/" + platform::ExtractFileName(m));
+    filho = testing_support::InChild([&]() -> std::string {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+      if (::rename(salvos.c_str(), (salvos + ".antiga").c_str()) != 0 || ::symlink(compartilhada.c_str(), salvos.c_str()) != 0)
+        return std::string("troca: ") + std::strerror(errno);
+      for (const std::string& p : plantados) testing_support::WriteFile(p, "plantado");
+      return "";
+    });
+  };
+  const bool rodou = Rodar();
+  janela.AoLimparDocs = {};
+  EXPECT_CHILD_OK(filho);
+  EXPECT_TRUE(rodou) << (janela.Mensagens.empty() ? "" : janela.Mensagens[0]);
+  const std::string pastaNoLog = "\"" + salvos + "/\"";
+  EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
+                      "Erro na limpeza da pasta " + pastaNoLog + " (os eventos desta rodada foram gravados): A pasta de "
+                      "arquivos " + pastaNoLog + " não pode ser limpa: o caminho passa pela pasta \"" + pai +
+                      "\" (modo 0777), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou "
+                      "por outros, sem o bit sticky) e levar o caminho a outra pasta"),
+            janela.Log.end())
+      << ::testing::PrintToString(janela.Log);
+  // Nothing removed: the shared folder's files, root's and the other user's, the planted ones, and
+  // the older file of the real save folder, beside the run's own files.
+  EXPECT_FALSE(plantados.empty());
+  for (const std::string& p : plantados) EXPECT_EQ(testing_support::ReadFile(p), "plantado") << p;
+  EXPECT_TRUE(platform::FileExists(compartilhada + "/" + kAntigoDoEmpregador));
+  EXPECT_TRUE(platform::FileExists(deOutro));
+  EXPECT_TRUE(platform::FileExists(salvos + ".antiga/" + kAntigoDoEmpregador));
+  EXPECT_EQ(folha.ArquivosGravados.size(), plantados.size());
+  for (const std::string& g : folha.ArquivosGravados)
+    EXPECT_TRUE(platform::FileExists(salvos + ".antiga/" + platform::ExtractFileName(g))) << g;
 }
 
 TEST_P(QuadroS1210, ConsultaDaRodadaQueFalhaNaoGravaNada) {

@@ -68,6 +68,11 @@ protected:
     platform::ForceDirectories(platform::ExtractFileDir(caminho));
     testing_support::WriteFile(caminho, texto);
   }
+  // The file of a run, saved as the component saves it: its identity taken from the file written.
+  TArquivosSalvos Salvar(const std::string& pasta, const std::string& nome, const std::string& texto = "atual") {
+    platform::ForceDirectories(pasta);
+    return {{nome, platform::WriteFileBytes(platform::JoinPath(pasta, nome), texto)}};
+  }
   // The emptying of Docs as the window calls it, with this program's folders protected.
   TResultadoEsvaziamento Esvaziar(const std::string& pasta, const std::vector<std::string>& manter) {
     return EsvaziarPastaExceto(pasta, manter, protegidas);
@@ -87,7 +92,7 @@ TEST_F(PurgaPasta, RemoveSoOsEventosAntigosDoEmpregadorNuncaOutrosArquivosNemSub
                                             pasta + e + "20210201080000" + "00002-S-2200-1.xml",
                                             pasta + e + "1-S-1210-10.xml"};
   // The files just saved are kept, whatever their names.
-  const std::set<std::string> manter = {e + "20210305150000" + "00001-S-1000-0.xml"};
+  const std::string mantido = e + "20210305150000" + "00001-S-1000-0.xml";
   const std::vector<std::string> alheios = {pasta + "planilha.xlsx",
                                             pasta + e + "1-S-1000-0.xml.bak",
                                             pasta + "envio-env-lot.xml",
@@ -97,7 +102,7 @@ TEST_F(PurgaPasta, RemoveSoOsEventosAntigosDoEmpregadorNuncaOutrosArquivosNemSub
                                             pasta + e + "-S-1000-0.xml",                   // the employer alone
                                             pasta + "199988877000166" + "1-S-1000-0.xml",  // another employer
                                             pasta + "2" + e.substr(1) + "1-S-1000-0.xml",  // another kind
-                                            pasta + *manter.begin(),
+                                            pasta + mantido,
                                             pasta + "sub/" + e + "1-S-1000-0.xml",
                                             pasta + "sub/fundo/" + e + "2-S-1000-0.xml",
                                             dir.File("fora/" + e + "6-S-1000-0.xml")};
@@ -108,7 +113,9 @@ TEST_F(PurgaPasta, RemoveSoOsEventosAntigosDoEmpregadorNuncaOutrosArquivosNemSub
   // A sub-folder with an event's name is no file.
   platform::ForceDirectories(pasta + e + "8-S-1000-0.xml");
 
-  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, manter), 4);
+  const TArquivosSalvos salvos = Salvar(pasta, mantido, "guardado");
+
+  EXPECT_EQ(LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, salvos), 4);
   for (const std::string& ev : eventos) EXPECT_FALSE(platform::PathExists(ev)) << ev;
   EXPECT_FALSE(fs::exists(fs::symlink_status(pasta + e + "7-S-1000-0.xml")));
   for (const std::string& a : alheios) EXPECT_EQ(testing_support::ReadFile(a), "guardado") << a;
@@ -502,14 +509,7 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
   const std::string docs = dir.File("programa/Docs");
   // The other user passes through the folders above Docs (the test's own scratch folders).
   fs::create_directories(docs);
-  std::vector<std::pair<std::string, mode_t>> modos;
-  for (fs::path p = dir.File("programa"); p != p.root_path(); p = p.parent_path()) {
-    struct stat st;
-    if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
-      modos.emplace_back(p.string(), st.st_mode & 07777);
-      ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
-    }
-  }
+  const testing_support::PassagemParaOutros passagem(dir.File("programa"));
   const struct {
     std::string sufixo;  // of each name
     std::string noLog;   // as the Log shows it
@@ -546,7 +546,6 @@ TEST_F(PurgaPasta, EsvaziarDizOQueFicouEPorQue) {
     EXPECT_FALSE(fs::exists(docs + "/solto.txt"));
     EXPECT_EQ(testing_support::ReadFile(trava + "/b" + c.sufixo), "guardado");
   }
-  for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
 }
 
 // Every other line of the Log as the names make it: the refusal, Docs kept, and an emptying that
@@ -992,8 +991,9 @@ TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
   const std::string pastaNoLog = "\"" + dir.File("saida \\\"x\\\"\\n" + kNomeEstranhoNoLog) + "\"";
   const std::string atual = e + "5-S-1000-0.xml";
   const std::vector<std::string> antigos = {e + "1-S-1000-0.xml", e + "2-S-1000-0.xml", e + "3-S-1000-0.xml"};
+  TArquivosSalvos salvos;
   const auto preparar = [&] {
-    Escrever(pasta + "/" + atual, "atual");
+    salvos = Salvar(pasta, atual);
     for (const std::string& a : antigos) Escrever(pasta + "/" + a, "velho");
   };
   const std::string aberta = fs::canonical(dir.Path()).string() + "/" + fs::path(pasta).filename().string();
@@ -1006,7 +1006,7 @@ TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
         fs::remove(pasta + "/" + antigos[1]);
     });
     int removidos = -1;
-    EXPECT_NO_THROW(removidos = LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}));
+    EXPECT_NO_THROW(removidos = LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, salvos));
     DefinirGanchoEsvaziarPasta({});
     EXPECT_EQ(removidos, 2);
     for (const std::string& a : antigos) EXPECT_FALSE(fs::exists(pasta + "/" + a)) << a;
@@ -1019,7 +1019,7 @@ TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
     if (entrada == aberta + "/" + antigos[1]) throw std::bad_alloc();
   });
   const std::string parada =
-      testing_support::MensagemDe<Exception>([&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}); });
+      testing_support::MensagemDe<Exception>([&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, salvos); });
   DefinirGanchoEsvaziarPasta({});
   EXPECT_EQ(parada, "Não foi possível limpar a pasta de arquivos " + pastaNoLog +
                         " (1 arquivo de evento anterior removido, interrompida em \"" + antigos[1] +
@@ -1030,35 +1030,28 @@ TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
   // A folder the user may not write (the purge runs as an unprivileged user: root is not stopped by
   // permission bits): each file left is named with the reason.
   preparar();
-  std::vector<std::pair<std::string, mode_t>> modos;
-  for (fs::path p = pasta; p != p.root_path(); p = p.parent_path()) {
-    struct stat st;
-    if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
-      modos.emplace_back(p.string(), st.st_mode & 07777);
-      ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
-    }
-  }
+  const testing_support::PassagemParaOutros passagem(pasta);
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
     const std::string msg = testing_support::MensagemDe<Exception>(
-        [&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, {atual}); });
+        [&] { LimparArquivosDeEventos(pasta, protegidas, kEmpregadores, salvos); });
     std::string esperada = "Não foi possível limpar a pasta de arquivos " + pastaNoLog +
                            " (0 arquivos de eventos anteriores removidos, 3 não removidos: ";
     for (size_t i = 0; i < antigos.size(); ++i) esperada += (i ? "; \"" : "\"") + antigos[i] + "\" (permissão negada)";
     if (msg != esperada + ")") return "[" + msg + "]";
     return "";
   }));
-  for (const auto& [p, modo] : modos) ::chmod(p.c_str(), modo);
   for (const std::string& a : antigos) EXPECT_TRUE(fs::exists(pasta + "/" + a)) << a;
 }
 
 // The save folder ("salvos", holding this run's file and two older ones) and a link to another
-// folder ("troca": to the program's folder, or to a folder of someone else's that holds event
-// files of the same employer) exchanged in one step (renameat2 with RENAME_EXCHANGE), as another
-// program that may rename in the save folder's parent could do while the purge runs. The purge
-// works on the folder it opened: that folder, wherever the exchange puts it, is the only one that
-// loses files; the program's folder is refused by identity, and a folder without this run's files
-// is refused as not the one they were saved to.
+// folder ("troca": to the program's folder, to a folder of someone else's that holds event files
+// of the same employer, or to one that also holds a file of this run's name: a copy, a backup, a
+// file planted there) exchanged in one step (renameat2 with RENAME_EXCHANGE), as another program
+// that may rename in the save folder's parent could do while the purge runs. The purge works on the
+// folder it opened: that folder, wherever the exchange puts it, is the only one that loses files;
+// the program's folder is refused by identity, and a folder without the very file this run saved
+// (its identity), whatever the names it holds, is refused as not the one it was saved to.
 namespace {
 
 class TrocaDaPastaDeEventos : public PurgaPasta, public ::testing::WithParamInterface<const char*> {
@@ -1068,7 +1061,7 @@ protected:
     for (const std::string& f : kOutros) Escrever(dir.File(f), f);
     fs::create_directories(salvos);
     fs::create_symlink(alvo, troca);
-    Escrever(salvos + "/" + atual, "atual");
+    daRodada = Salvar(salvos, atual);
   }
   bool Trocar() const {
     return ::renameat2(AT_FDCWD, salvos.c_str(), AT_FDCWD, troca.c_str(), RENAME_EXCHANGE) == 0;
@@ -1088,15 +1081,17 @@ protected:
     }
     return perdido;
   }
-  int Purgar() { return LimparArquivosDeEventos(salvos, protegidas, kEmpregadores, {atual}); }
+  int Purgar() { return LimparArquivosDeEventos(salvos, protegidas, kEmpregadores, daRodada); }
   const std::string e = kEmpregadorPurga;
   const std::string atual = e + "5-S-1000-0.xml";
   const std::vector<std::string> antigos = {e + "1-S-1000-0.xml", e + "2-S-2200-0.xml"};
   const std::vector<std::string> kOutros = {"programa/eSocialGerador", "programa/eSocialGerador.ini",
                                             "programa/" + e + "7-S-1000-0.xml", "outra/" + e + "8-S-1000-0.xml",
-                                            "outra/" + e + "9-S-2200-0.xml", "schemas/evtAdmissao-v02_05_00.xsd"};
+                                            "outra/" + e + "9-S-2200-0.xml", "schemas/evtAdmissao-v02_05_00.xsd",
+                                            "copia/" + atual, "copia/" + antigos[0], "copia/" + e + "8-S-1000-0.xml"};
   const std::string salvos = dir.File("eventos/salvos"), troca = dir.File("eventos/troca");
   std::string alvo;
+  TArquivosSalvos daRodada;  // this run's file, as the save took it
 };
 
 }  // namespace
@@ -1166,5 +1161,70 @@ TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
   EXPECT_GE(purgadas, kRodadas / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values("programa", "outra"),
+INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values("programa", "outra", "copia"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A save folder whose path another user could make lead elsewhere is not purged: a folder on the
+// way that lets others rename its entries (mode 0777, no sticky bit), a folder of another user on
+// the way (the save folder itself in a shared sticky folder included), a link of another user on
+// the way. The refusal names that folder or link, and nothing is removed. A save folder under the
+// user's own folders (and root's) is purged, for root and for another user alike.
+TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving folders and links to another user needs root";
+  const uid_t outro = 65534;
+  const std::string raiz = fs::canonical(dir.Path()).string();
+  const std::string e = kEmpregadorPurga, atual = e + "5-S-1000-0.xml", antigo = e + "1-S-1000-0.xml";
+  const auto pasta = [&](const std::string& p, mode_t modo, uid_t dono = 0) {
+    fs::create_directories(dir.File(p));
+    ::chmod(dir.File(p).c_str(), modo);
+    if (dono != 0) EXPECT_EQ(::chown(dir.File(p).c_str(), dono, dono), 0) << p;
+  };
+  pasta("pai", 0777);
+  pasta("grupo", 0775);
+  pasta("compartilhada", 01777);
+  pasta("compartilhada/deles", 0755, outro);
+  pasta("alheia", 0755, outro);
+  pasta("real", 0755);
+  ASSERT_EQ(::symlink(dir.File("real").c_str(), dir.File("compartilhada/link").c_str()), 0);
+  ASSERT_EQ(::lchown(dir.File("compartilhada/link").c_str(), outro, outro), 0);
+  const std::string sufixo = ", do usuário de uid 65534, que poderia levá-lo a outra pasta";
+  const std::string renomear = "), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou por "
+                               "outros, sem o bit sticky) e levar o caminho a outra pasta";
+  const struct {
+    std::string salvos;  // the save folder
+    std::string motivo;
+  } casos[] = {
+      {dir.File("pai/salvos"), "o caminho passa pela pasta \"" + raiz + "/pai\" (modo 0777" + renomear},
+      {dir.File("grupo/salvos"), "o caminho passa pela pasta \"" + raiz + "/grupo\" (modo 0775" + renomear},
+      {dir.File("compartilhada/deles"), "o caminho passa pela pasta \"" + raiz + "/compartilhada/deles\"" + sufixo},
+      {dir.File("alheia/salvos"), "o caminho passa pela pasta \"" + raiz + "/alheia\"" + sufixo},
+      {dir.File("compartilhada/link"), "o caminho passa pelo link \"" + raiz + "/compartilhada/link\"" + sufixo},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.salvos);
+    const TArquivosSalvos salvos = Salvar(c.salvos, atual);
+    Escrever(c.salvos + "/" + antigo, "velho");
+    EXPECT_EQ(testing_support::MensagemDe<Exception>([&] { LimparArquivosDeEventos(c.salvos, protegidas, kEmpregadores, salvos); }),
+              "A pasta de arquivos \"" + c.salvos + "\" não pode ser limpa: " + c.motivo);
+    EXPECT_EQ(testing_support::ReadFile(c.salvos + "/" + antigo), "velho");
+  }
+
+  // The user's own folders: root's save folder, and another user's under its own folder; root's
+  // folders on the way are trusted by both, a shared sticky folder too.
+  const auto purgada = [&](const std::string& salvosDe) -> std::string {
+    const TArquivosSalvos salvos = Salvar(salvosDe, atual);
+    Escrever(salvosDe + "/" + antigo, "velho");
+    const int removidos = LimparArquivosDeEventos(salvosDe, protegidas, kEmpregadores, salvos);
+    if (removidos != 1 || platform::PathExists(salvosDe + "/" + antigo)) return salvosDe + ": " + std::to_string(removidos);
+    return "";
+  };
+  EXPECT_EQ(purgada(dir.File("proprias/salvos")), "");
+  EXPECT_EQ(purgada(dir.File("compartilhada/de-root/salvos")), "");
+  pasta("casa", 0755, outro);
+  const testing_support::PassagemParaOutros passagem(dir.Path());
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (::setgid(outro) != 0 || ::setuid(outro) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+    if (std::string r = purgada(dir.File("casa/eSocial/salvos")); !r.empty()) return r;
+    return purgada(dir.File("compartilhada/deles/salvos"));
+  }));
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <iterator>
 #include <string>
@@ -92,6 +93,7 @@ std::string DesfazerUmaLinha(const std::string& s) {
     else if (c == 't') out += '\t';
     else if (c == 'x') out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)), i += 2;
     else if (c == 'u') AppendUtf8(out, static_cast<char32_t>(std::stoi(s.substr(i + 1, 4), nullptr, 16))), i += 4;
+    else if (c == 'U') AppendUtf8(out, static_cast<char32_t>(std::stoul(s.substr(i + 1, 8), nullptr, 16))), i += 8;
     else ADD_FAILURE() << "unknown escape in " << s;
   }
   return out;
@@ -134,6 +136,91 @@ TEST(CodePage, EscapeForOneLineShowsEveryCharacterAndCanBeToldBack) {
   EXPECT_TRUE(IsValidUtf8(linha));
   EXPECT_EQ(linha.find_first_of(std::string("\n\r\t\x1b\x7f\0", 6)), std::string::npos);
   EXPECT_EQ(DesfazerUmaLinha(linha), todos);
+}
+
+// The table of the characters shown as nothing is Unicode's Default_Ignorable_Code_Point, code
+// point by code point, as the system's ICU gives it.
+TEST(CodePage, CharactersShownAsNothingAreUnicodesDefaultIgnorables) {
+  std::vector<char32_t> diferentes;
+  for (char32_t cp = 0; cp <= 0x10FFFF; ++cp)
+    if (IsDefaultIgnorable(cp) != static_cast<bool>(u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)))
+      diferentes.push_back(cp);
+  EXPECT_EQ(diferentes, std::vector<char32_t>{}) << "ICU " << U_ICU_VERSION;
+}
+
+// A name with a character shown as nothing never prints as the name without it: "ab<U+200B>c.txt"
+// is not "abc.txt" in a Log line, and reads back to itself. Every such character, in the BMP
+// (\uNNNN) and above it (\UNNNNNNNN).
+TEST(CodePage, CharactersShownAsNothingAreEscapedAndReadBack) {
+  const struct {
+    char32_t cp;
+    const char* escrito;
+  } casos[] = {
+      {0x200B, "\\u200b"},  // zero-width space
+      {0xFEFF, "\\ufeff"},  // zero-width no-break space
+      {0x00AD, "\\u00ad"},  // soft hyphen
+      {0x2060, "\\u2060"},  // word joiner
+      {0x200C, "\\u200c"},  // zero-width non-joiner
+      {0x200D, "\\u200d"},  // zero-width joiner
+      {0x115F, "\\u115f"},  // Hangul choseong filler
+      {0x3164, "\\u3164"},  // Hangul filler
+      {0x034F, "\\u034f"},  // combining grapheme joiner
+      {0x2064, "\\u2064"},  // invisible plus
+      {0xFE0F, "\\ufe0f"},  // variation selector 16
+      {0x180E, "\\u180e"},  // Mongolian vowel separator
+      {0x1D173, "\\U0001d173"},  // musical symbol begin beam
+      {0xE0001, "\\U000e0001"},  // language tag
+      {0xE0100, "\\U000e0100"},  // variation selector 17
+  };
+  for (const auto& c : casos) {
+    std::string nome = "ab";
+    AppendUtf8(nome, c.cp);
+    nome += "c.txt";
+    EXPECT_EQ(EscapeForOneLine(nome), std::string("ab") + c.escrito + "c.txt");
+  }
+  // Every one of them, alone and beside a visible name: escaped, never shown raw, read back.
+  size_t quantos = 0;
+  for (char32_t cp = 0xA0; cp <= 0x10FFFF; ++cp) {
+    if (!IsDefaultIgnorable(cp)) continue;
+    ++quantos;
+    std::string nome = "abc";
+    AppendUtf8(nome, cp);
+    const std::string q = QuoteForOneLine(nome);
+    ASSERT_TRUE(IsAscii(q)) << std::hex << static_cast<unsigned long>(cp);
+    ASSERT_NE(q, QuoteForOneLine("abc"));
+    size_t pos = 0;
+    std::string lido;
+    ASSERT_TRUE(ReadQuotedFromOneLine(q, pos, lido)) << q;
+    ASSERT_EQ(lido, nome) << q;
+    ASSERT_EQ(DesfazerUmaLinha(EscapeForOneLine(nome)), nome) << q;
+  }
+  EXPECT_GT(quantos, 4000u);
+}
+
+// The quoted value of a message shows every space the program keeps but a reader would take for a
+// blank (or for nothing): each as its code, the tab as \t; the blank and plain text stay as they are.
+TEST(CodePage, EscapeForOneLineShowingSpacesShowsEverySpaceButTheBlank) {
+  const struct {
+    std::string texto, visivel;
+  } casos[] = {
+      {"abc 123 Ação", "abc 123 Ação"},
+      {"", ""},
+      {"a\tb", "a\\tb"},
+      {"11\u00a0", "11\\u00a0"},
+      {"a\u1680b", "a\\u1680b"},
+      {"\u2000\u2001\u2002\u2003\u2004\u2005", "\\u2000\\u2001\\u2002\\u2003\\u2004\\u2005"},
+      {"\u2006\u2007\u2008\u2009\u200a", "\\u2006\\u2007\\u2008\\u2009\\u200a"},
+      {"x\u200by", "x\\u200by"},
+      {"x\u202fy", "x\\u202fy"},
+      {"x\u205fy", "x\\u205fy"},
+      {"x\u3000y", "x\\u3000y"},
+      {"\ufeffx", "\\ufeffx"},
+      {" a\"b\" ", " a\\\"b\\\" "},  // what EscapeForOneLine escapes is escaped too
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(EscapeForOneLineShowingSpaces(c.texto), c.visivel);
+    EXPECT_EQ(DesfazerUmaLinha(EscapeForOneLineShowingSpaces(c.texto)), c.texto) << c.visivel;
+  }
 }
 
 namespace {
@@ -191,7 +278,8 @@ TEST(CodePage, QuotedNamesReadBackExactly) {
   EXPECT_EQ(lidos, std::vector<std::string>(std::begin(nomes), std::end(nomes)));
   // Not a quoted name: nothing read, nothing moved.
   for (const std::string& errada : {std::string("a\"b\""), std::string("\"aberta"), std::string("\"x\\q\""),
-                                    std::string("\"\\x4\""), std::string("\"fim\\")}) {
+                                    std::string("\"\\x4\""), std::string("\"fim\\"), std::string("\"\\U0011ffff\""),
+                                    std::string("\"\\U0001d17\"")}) {
     size_t pos = 0;
     std::string n = "antes";
     EXPECT_FALSE(ReadQuotedFromOneLine(errada, pos, n)) << errada;

@@ -613,3 +613,130 @@ TEST(FileUtils, FolderHandleAncestryGoesUpToTheRoot) {
     return "";
   }));
 }
+
+// A folder is opened on a trusted path only when no one but this user and root could have made the
+// path lead there: every folder an entry is looked up in belongs to one of them and lets no other
+// user rename its entries, every link on the way and the folder reached belong to one of them. The
+// first place that fails is told, as reached from the root (the links before it followed).
+TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
+  TempDir dir;
+  const std::string raiz = std::filesystem::canonical(dir.Path()).string();
+  const bool root = ::geteuid() == 0;
+  const uid_t outro = 65534;
+  const auto pasta = [&](const std::string& p, mode_t modo) {
+    ForceDirectories(dir.File(p));
+    ::chmod(dir.File(p).c_str(), modo);
+  };
+  pasta("a/b", 0755);
+  pasta("grupo/b", 0755);
+  ::chmod(dir.File("grupo").c_str(), 0775);
+  pasta("outros/b", 0755);
+  ::chmod(dir.File("outros").c_str(), 0757);
+  pasta("sticky/b", 0755);
+  ::chmod(dir.File("sticky").c_str(), 01777);
+  pasta("sticky/deles", 0755);
+  pasta("alheia/b", 0755);
+  ::symlink("a/b", dir.File("relativo").c_str());
+  ::symlink("../a/./b/..", dir.File("sticky/acima").c_str());
+  ::symlink(dir.File("grupo/b").c_str(), dir.File("absoluto").c_str());
+  ::symlink(dir.File("a").c_str(), dir.File("sticky/link-deles").c_str());
+  ::symlink("laco2", dir.File("laco1").c_str());
+  ::symlink("laco1", dir.File("laco2").c_str());
+  if (root) {
+    ASSERT_EQ(::chown(dir.File("sticky/deles").c_str(), outro, outro), 0);
+    ASSERT_EQ(::chown(dir.File("alheia").c_str(), outro, outro), 0);
+    ASSERT_EQ(::lchown(dir.File("sticky/link-deles").c_str(), outro, outro), 0);
+  }
+  using Why = UntrustedStep::Why;
+  const struct {
+    const char* caminho;
+    const char* abre;  // the folder opened, or nullptr
+    Why motivo;
+    const char* onde;  // where it fails
+    bool outroDono;    // needs entries given to another user (root only)
+    int erro;          // errno when it opens nothing and tells no place
+  } casos[] = {
+      {"a/b", "a/b", Why::None, "", false, 0},
+      {"a/b/", "a/b", Why::None, "", false, 0},
+      {"a/./b/../b", "a/b", Why::None, "", false, 0},
+      {"relativo", "a/b", Why::None, "", false, 0},
+      {"sticky/b", "sticky/b", Why::None, "", false, 0},
+      {"sticky/acima", "a", Why::None, "", false, 0},
+      {"grupo/b", nullptr, Why::FolderOthersRename, "grupo", false, 0},
+      {"outros/b", nullptr, Why::FolderOthersRename, "outros", false, 0},
+      {"absoluto", nullptr, Why::FolderOthersRename, "grupo", false, 0},
+      {"grupo", "grupo", Why::None, "", false, 0},  // its own entries lead nowhere on the path
+      {"sticky/deles", nullptr, Why::FolderOfOtherUser, "sticky/deles", true, 0},
+      {"alheia/b", nullptr, Why::FolderOfOtherUser, "alheia", true, 0},
+      {"sticky/link-deles/b", nullptr, Why::LinkOfOtherUser, "sticky/link-deles", true, 0},
+      {"nada/b", nullptr, Why::None, "", false, ENOENT},
+      {"a/b/c", nullptr, Why::None, "", false, ENOENT},
+      {"laco1", nullptr, Why::None, "", false, ELOOP},
+  };
+  const auto identidade = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return FileIdentity{st.st_dev, st.st_ino};
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caminho);
+    if (c.outroDono && !root) continue;
+    UntrustedStep passo;
+    passo.Reason = Why::LinkOfOtherUser;  // whatever it held before
+    errno = 0;
+    const FolderHandle h = FolderHandle::OpenOnTrustedPath(dir.File(c.caminho), passo);
+    const int erro = errno;
+    EXPECT_EQ(passo.Reason, c.motivo);
+    if (c.abre) {
+      FileIdentity id;
+      ASSERT_TRUE(h.IsOpen());
+      ASSERT_TRUE(h.Identity(id));
+      EXPECT_EQ(id, identidade(dir.File(c.abre)));
+      if (std::string(c.abre) == "a") {
+        EXPECT_EQ(h.Names(), std::vector<std::string>{"b"});  // open to be listed
+      }
+      continue;
+    }
+    EXPECT_FALSE(h.IsOpen());
+    EXPECT_EQ(erro, c.motivo == Why::None ? c.erro : EPERM);
+    if (c.motivo == Why::None) continue;
+    EXPECT_EQ(passo.Path, raiz + "/" + c.onde);
+    if (c.motivo == Why::FolderOthersRename) {
+      EXPECT_NE(passo.Mode & 022, 0u);
+    } else {
+      EXPECT_EQ(passo.Owner, outro);
+    }
+  }
+  // A relative path is followed from the current folder, and from the root.
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (::chdir(dir.Path().c_str()) != 0) return "chdir";
+    UntrustedStep passo;
+    if (FolderHandle::OpenOnTrustedPath("grupo/b", passo).IsOpen() || passo.Path != raiz + "/grupo") return "grupo/b: " + passo.Path;
+    if (!FolderHandle::OpenOnTrustedPath("relativo", passo).IsOpen()) return "relativo";
+    if (!FolderHandle::OpenOnTrustedPath("/", passo).IsOpen()) return "/";
+    return "";
+  }));
+  // The same folders for another user: root's folders are trusted, this user's are not.
+  if (!root) GTEST_SKIP() << "the cases of another user need root to give entries to that user";
+  const testing_support::PassagemParaOutros passagem(dir.Path());
+  EXPECT_CHILD_OK(InChild([&]() -> std::string {
+    if (::setgid(outro) != 0 || ::setuid(outro) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+    UntrustedStep passo;
+    if (!FolderHandle::OpenOnTrustedPath(dir.File("a/b"), passo).IsOpen()) return "a/b, de root";
+    if (!FolderHandle::OpenOnTrustedPath(dir.File("alheia/b"), passo).IsOpen()) return "alheia/b, deste usuário";
+    if (!FolderHandle::OpenOnTrustedPath(dir.File("sticky/link-deles/b"), passo).IsOpen()) return "o link deste usuário";
+    return "";
+  }));
+}
+
+// A file written tells its identity, taken from the file itself: the one its path names afterwards.
+TEST(FileUtils, WriteTellsTheIdentityOfTheFileWritten) {
+  TempDir dir;
+  const std::string f = dir.File("evento.xml");
+  for (const char* texto : {"primeiro", "segundo"}) {
+    const FileIdentity id = WriteFileBytes(f, texto);
+    struct stat st {};
+    ASSERT_EQ(::lstat(f.c_str(), &st), 0);
+    EXPECT_EQ(id, (FileIdentity{st.st_dev, st.st_ino})) << texto;
+  }
+}

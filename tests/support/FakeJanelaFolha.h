@@ -2,6 +2,7 @@
 // A window for the payroll tests: controls are values in maps, dialogs answer from queues set by
 // the test, and every message, pause, log line and status text is recorded.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ public:
   void LimparPastaDocs(const std::vector<std::string>& Manter) override {
     ++LimpezasDocs;
     ManterNaLimpezaDocs = Manter;
+    if (AoLimparDocs) AoLimparDocs(Manter);
   }
 
   TROZodIvavuv& Componente() override { return *FComponente; }
@@ -93,6 +95,9 @@ public:
   int LimpezasSelecao = 0;
   int LimpezasDocs = 0;
   std::vector<std::string> ManterNaLimpezaDocs;  // what the last emptying of Docs kept
+  // Called by each emptying of Docs with what it keeps: a run asks for it between its save and its
+  // purge.
+  std::function<void(const std::vector<std::string>& Manter)> AoLimparDocs;
 
 private:
   template <class M, class V>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -52,6 +55,30 @@ inline std::string PrivateMounts() {
     return std::string("skip: mounts not private: ") + std::strerror(errno);
   return "";
 }
+
+// Lets other users pass through (search) the folders on the way to the path, the path itself
+// included, where they cannot yet: a child switched to another user reaches the test's scratch
+// folders. The modes come back at the end of the scope.
+class PassagemParaOutros {
+public:
+  explicit PassagemParaOutros(const std::string& caminho) {
+    for (std::string p = caminho; !p.empty() && p != "/"; p = p.substr(0, p.find_last_of('/'))) {
+      struct stat st;
+      if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) {
+        modos_.emplace_back(p, st.st_mode & 07777);
+        ::chmod(p.c_str(), (st.st_mode & 07777) | S_IXOTH);
+      }
+    }
+  }
+  ~PassagemParaOutros() {
+    for (const auto& m : modos_) ::chmod(m.first.c_str(), m.second);
+  }
+  PassagemParaOutros(const PassagemParaOutros&) = delete;
+  PassagemParaOutros& operator=(const PassagemParaOutros&) = delete;
+
+private:
+  std::vector<std::pair<std::string, mode_t>> modos_;
+};
 
 }  // namespace testing_support
 
