@@ -19,17 +19,20 @@ void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string
 }
 
 const std::string& ValorExigido(std::string_view Campo, const std::string& Valor) {
-  if (Trim(Valor).empty()) ErroCampo(Campo, Valor, kValorNaoInformado);
+  if (!Informado(Valor)) ErroCampo(Campo, Valor, kValorNaoInformado);
   return Valor;
+}
+
+tpTpDia DiaDoHorario(std::string_view Campo, const std::string& Dia) {
+  return OrdinalOuRecusa<tpTpDia>(Campo, ValorExigido(Campo, Dia), diDiaVariavel + 1, "1 a 8", CodigoDaFaixa<1, 11>);
 }
 
 void ExigirChavesDoGrupo(std::initializer_list<TChaveDoGrupo> Chaves) {
   bool dado = false;
-  for (const TChaveDoGrupo& c : Chaves) dado = dado || !Trim(*c.Valor).empty();
+  for (const TChaveDoGrupo& c : Chaves) dado = dado || Informado(*c.Valor);
   if (!dado) return;
   for (const TChaveDoGrupo& c : Chaves)
-    if (c.Obrigatoria && Trim(*c.Valor).empty())
-      ErroCampo(c.Campo, *c.Valor, kValorNaoInformado);
+    if (c.Obrigatoria && !Informado(*c.Valor)) ErroCampo(c.Campo, c.DoArquivo(), kValorNaoInformado);
 }
 
 std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Seletor) {
@@ -39,15 +42,15 @@ std::string ExigidoPeloCodigo(std::string_view CampoSeletor, std::string_view Se
 void GrupoPeloCodigo(std::initializer_list<TChaveDoGrupo> Chaves, TExigenciaGrupo Exigencia,
                      std::string_view CampoSeletor, std::string_view Seletor) {
   for (const TChaveDoGrupo& c : Chaves)
-    if (Exigencia == TExigenciaGrupo::Vedado && !Trim(*c.Valor).empty())
-      ErroCampo(c.Campo, *c.Valor,
+    if (Exigencia == TExigenciaGrupo::Vedado && Informado(*c.Valor))
+      ErroCampo(c.Campo, c.DoArquivo(),
                 "informado com " + std::string(CampoSeletor) + " " + ValorCitado(Seletor) + ", que não o admite no leiaute S-1.0");
   if (Exigencia != TExigenciaGrupo::Exigido) return;
   for (const TChaveDoGrupo& c : Chaves)
-    if (!Trim(*c.Valor).empty()) return;
+    if (Informado(*c.Valor)) return;
   for (const TChaveDoGrupo& c : Chaves)
     if (c.Obrigatoria)
-      ErroCampo(c.Campo, *c.Valor, std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo(CampoSeletor, Seletor));
+      ErroCampo(c.Campo, c.DoArquivo(), std::string(kValorNaoInformado) + "; " + ExigidoPeloCodigo(CampoSeletor, Seletor));
 }
 
 int64_t Inteiro(std::string_view Campo, std::string_view Texto) {
@@ -92,10 +95,11 @@ int OrdinalDoArquivo(std::string_view Campo, std::string_view Texto, int Quantid
   return OrdinalOuRecusa(Campo, Texto, Quantidade, IntToStr(Primeiro) + " a " + IntToStr(Primeiro + Quantidade - 1));
 }
 
-int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos) {
+int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos,
+                    TCodigoDoArquivo Lido) {
   int n = 0;
   if (!folhaini::TextoInteiro(TrimView(Texto), n) || n < 0 || n >= Quantidade)
-    ErroCampo(Campo, Texto, "código fora da tabela (aceitos: " + std::string(Aceitos) + ")");
+    ErroCampo(Campo, Lido ? Lido(Texto) : std::string(Texto), "código fora da tabela (aceitos: " + std::string(Aceitos) + ")");
   return n;
 }
 
@@ -104,6 +108,23 @@ std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro) {
   if (!folhaini::TextoInteiro(TrimView(Ordinal), n)) return std::string(Ordinal);
   return IntToStr(n + Primeiro);
 }
+
+std::string CodigoDoOrdinal(std::string_view Valor, int Quantidade, const std::function<std::string(int)>& Codigo) {
+  int n = 0;
+  if (!folhaini::TextoInteiro(TrimView(Valor), n) || n < 0 || n >= Quantidade) return std::string(Valor);
+  return Codigo(n);
+}
+
+std::string CodigoDaFaixa(std::string_view Valor, int Primeiro, int Ultimo) {
+  return CodigoDoOrdinal(Valor, Ultimo - Primeiro + 1, [Primeiro](int n) { return IntToStr(n + Primeiro); });
+}
+
+std::string CodigoDaLista(std::string_view Valor, std::initializer_list<std::string_view> Codigos) {
+  return CodigoDoOrdinal(Valor, static_cast<int>(Codigos.size()),
+                         [Codigos](int n) { return std::string(Codigos.begin()[n]); });
+}
+
+std::string SimNaoDoArquivo(std::string_view Valor) { return CodigoDaLista(Valor, {"S", "N"}); }
 
 tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersaoeSocial Versao,
                          std::initializer_list<int> AceitosS10, std::string_view Elemento) {

@@ -43,11 +43,33 @@ template <class E>
 E OrdinalDoArquivo(std::string_view Campo, std::string_view Texto, int Quantidade, int Primeiro = 1) {
   return static_cast<E>(OrdinalDoArquivo(Campo, Texto, Quantidade, Primeiro));
 }
-// The same for codes that are no range: Aceitos lists the file's codes ("1 a 7, 9").
-int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos);
+// How a message names a value its reader stored converted: the file's code of the stored value. A
+// reader stores each code of its list as its ordinal there (its position, 0 the first) and keeps any
+// other value as read; a value that is no ordinal of the list is given back as it is (the file's).
+using TCodigoDoArquivo = std::string (*)(std::string_view Valor);
+// The one rule of the conversions back: an ordinal below Quantidade gives Codigo(ordinal).
+std::string CodigoDoOrdinal(std::string_view Valor, int Quantidade, const std::function<std::string(int)>& Codigo);
+// The codes Primeiro to Ultimo, stored as the ordinals 0 to Ultimo - Primeiro (the readers'
+// FaixaOuComoEsta, FaixaOuRecusa, TpInscEstabelecimento ...).
+std::string CodigoDaFaixa(std::string_view Valor, int Primeiro, int Ultimo);
+template <int Primeiro, int Ultimo>
+std::string CodigoDaFaixa(std::string_view Valor) {
+  return CodigoDaFaixa(Valor, Primeiro, Ultimo);
+}
+// The codes of a table, Codigos giving the file's code of each ordinal (the readers' tables).
+std::string CodigoDaLista(std::string_view Valor, std::initializer_list<std::string_view> Codigos);
+// The payroll's yes/no letters, stored as "0" (S) and "1" (N).
+std::string SimNaoDoArquivo(std::string_view Valor);
+
+// As OrdinalDoArquivo, for codes that are no range: Aceitos lists the file's codes ("1 a 7, 9"). A
+// value that is no such ordinal is refused named as the file gives it: as stored, or through Lido where
+// the reader stores more codes than the list has (the ordinal of a code the list lacks).
+int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos,
+                    TCodigoDoArquivo Lido = nullptr);
 template <class E>
-E OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos) {
-  return static_cast<E>(OrdinalOuRecusa(Campo, Texto, Quantidade, Aceitos));
+E OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade, std::string_view Aceitos,
+                  TCodigoDoArquivo Lido = nullptr) {
+  return static_cast<E>(OrdinalOuRecusa(Campo, Texto, Quantidade, Aceitos, Lido));
 }
 // The file's code of an ordinal its reader stored (the ordinal plus Primeiro), for the messages
 // about a code that the chosen layout cannot send; a text that is no ordinal is returned as it is.
@@ -89,12 +111,20 @@ void PreencherRubrica(TRubricaCollectionItem& Item, const TLinha& Linha, const s
 inline constexpr const char* kValorNaoInformado = "valor não informado";
 // A value the layout requires: itself, or the field's error with that message when empty or blank.
 const std::string& ValorExigido(std::string_view Campo, const std::string& Valor);
+// The day of a working-hours entry (S-2200, S-2206) as its reader stored it, the file's days 1 to 11
+// as their ordinals: required, and one of the layouts' days 1 to 8; another is refused naming the
+// file's day.
+tpTpDia DiaDoHorario(std::string_view Campo, const std::string& Dia);
 // A key of a group as the file writes it: the message's name ("[ideProcessoCP01] tpProc"), the record's
-// value, and whether the layout requires its element wherever the group is written.
+// value, whether the layout requires its element wherever the group is written, and, for a value its
+// reader stored converted, how the file gives it (a message names the value so, never the ordinal).
 struct TChaveDoGrupo {
   std::string_view Campo;
   const std::string* Valor;
   bool Obrigatoria;
+  TCodigoDoArquivo Codigo = nullptr;
+  // The value as the file gives it.
+  std::string DoArquivo() const { return Codigo ? Codigo(*Valor) : *Valor; }
 };
 // A group given with some of its values: each required key of it left empty is refused naming it, so
 // that the group is never dropped nor sent without a required element. Nothing is asked of a group

@@ -163,7 +163,7 @@ void TFolha::GerarS1210() {
         // Whether the beneficiary lives in Brazil is required by the 2.x layouts: never assumed.
         if (!Informado(p.IndResBr) && versao != veS01_00_00)
           ErroCampo("IndResBr", p.IndResBr, "residência no Brasil não informada (pagamento " + IntToStr(k + 1) + ", infoPgto)");
-        if (Informado(p.IndResBr)) pg.IndResBr = Ordinal<tpSimNao>("IndResBr", p.IndResBr, 2);
+        if (Informado(p.IndResBr)) pg.IndResBr = SimNao("IndResBr", p.IndResBr);
         if (k == ferias) PreencherFerias(pg, r);
 
         // S-1.0 writes one payment per payroll detail, each with its reference period whatever the

@@ -435,10 +435,16 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx,
               "remuneração informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
   if (servidorS10 && (Informado(r.DuracaoTpContr) || Informado(r.DuracaodtTerm)))
-    ErroCampo("[duracao] TpContr", r.DuracaoTpContr,
+    ErroCampo("[duracao] TpContr", CodigoDaFaixa<1, 3>(r.DuracaoTpContr),
               "duração do contrato informada com [vinculo] TpRegTrab 2, que não a admite no leiaute S-1.0");
+  // Where S-1.0 requires the remuneration and the term by the regime and the dismissal, the message of
+  // one left out names both keys, as the file gives them.
+  const std::string exigidaPor = Folha.Leiaute() == veS01_00_00 && remuneracaoExigida
+                                     ? "; " + ExigidoPeloCodigo("[vinculo] TpRegTrab", r.TpRegTrab) +
+                                           " sem [desligamento] DtDeslig"
+                                     : "";
   if (!Informado(r.RemuneracaoVrSalFx) && (!remuneracaoVazia || remuneracaoExigida))
-    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado);
+    ErroCampo("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx, kValorNaoInformado + exigidaPor);
   c.Remuneracao.Omitido = remuneracaoVazia;
   if (Informado(r.RemuneracaoVrSalFx)) {
     c.Remuneracao.VrSalFx = Decimal("[remuneracao] VrSalFx", r.RemuneracaoVrSalFx);
@@ -453,7 +459,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
   // never dropped.
   const bool duracaoVazia = !Informado(r.DuracaoTpContr) && !Informado(r.DuracaodtTerm);
   if (!Informado(r.DuracaoTpContr) && (!duracaoVazia || remuneracaoExigida))
-    ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado");
+    ErroCampo("[duracao] TpContr", r.DuracaoTpContr, "tipo de contrato não informado" + exigidaPor);
   c.Duracao.Omitido = duracaoVazia;
   CodigoDoArquivoSe<PrazoDeterminadoVincOcDeUmFato>(c.Duracao.TpContr, "[duracao] TpContr", r.DuracaoTpContr);
   DataSe(c.Duracao.dtTerm, "[duracao] dtTerm", r.DuracaodtTerm);
@@ -477,7 +483,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     const bool desligado = std::trunc(DtDeslig) > 0;
     const TVersaoeSocial versao = Folha.Leiaute();
     GrupoPeloCodigo({{"[LocalTrabGeral] NrInsc", &r.LocalTrabGeralNrInsc, true},
-                     {"[LocalTrabGeral] TpInsc", &r.LocalTrabGeralTpInsc, true},
+                     {"[LocalTrabGeral] TpInsc", &r.LocalTrabGeralTpInsc, true, CodigoDaFaixa<1, 4>},
                      {"[LocalTrabGeral] DescComp", &r.LocalTrabGeralDescComp, false}},
                     LocalTrabGeralExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg", r.CodCateg);
     GrupoPeloCodigo(endereco, LocalTempDomExigencia(versao, c.CodCateg, desligado), "[infoContrato] CodCateg",
@@ -574,7 +580,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     THorarioCollectionItem& item = *h.horario.New();
     item.CodHorContrat = horario->codHorContrat;
     if (!horarioEnviado) continue;
-    item.Dia = Enumerado<diDiaVariavel>(secao + " dia", ValorExigido(secao + " dia", horario->Dia));
+    item.Dia = DiaDoHorario(secao + " dia", horario->Dia);
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", horario->codHorContrat);
   }
 
@@ -602,7 +608,7 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   }
   // Required by every layout: an initial registration is never assumed.
   if (!Informado(cadIni)) ErroCampo("[vinculo] cadIni", r.cadIni, "indicativo de carga inicial não informado");
-  EnumeradoSe<tpNao>(v.cadIni, "[vinculo] cadIni", cadIni);
+  v.cadIni = SimNao("[vinculo] cadIni", cadIni);
   PreencherCeletista(Folha, celetista, r);
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 
@@ -633,7 +639,7 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
                        {"[transfDom] dtTransf", &r.transfDomdtTransf, true},
                        {"[transfDom] MatricAnt", &r.transfDomMatricAnt, false}});
   ExigirChavesDoGrupo({{"[Afastamento] DtIniAfast", &r.AfastamentoDtIniAfast, true},
-                       {"[Afastamento] codMotAfast", &r.AfastamentocodMotAfast, true}});
+                       {"[Afastamento] codMotAfast", &r.AfastamentocodMotAfast, true, CodigoDaFaixa<1, 30>}});
   CopiarSe(v.sucessaoVinc.cnpjEmpregAnt(), r.SucessaoVinccnpjEmpregAnt);
   CopiarSe(v.sucessaoVinc.matricAnt, r.SucessaoVincMatricAnt);
   DataSe(v.sucessaoVinc.dtTransf, "[sucessaoVinc] dtTransf", r.SucessaoVincdtTransf);

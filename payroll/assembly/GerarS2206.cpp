@@ -150,7 +150,7 @@ void PreencherContrato(TInfoContratoS2206& k, const TS2206& r, TVersaoeSocial Ve
     THorarioCollectionItem& item = *h.horario.New();
     item.CodHorContrat = s->codHorContrat;
     if (!HorarioNoLeiaute(Versao)) continue;
-    item.Dia = Ordinal<tpTpDia>(secao + " dia", ValorExigido(secao + " dia", s->Dia), 8);
+    item.Dia = DiaDoHorario(secao + " dia", s->Dia);
     item.CodHorContrat = ValorExigido(secao + " codHorContrat", s->codHorContrat);
   }
 

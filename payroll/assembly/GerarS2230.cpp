@@ -36,10 +36,19 @@ void RecusarSeFora(const TFolha& Folha, const TiniAfastamento& ini, pcesS2230::T
                   ") no leiaute " + NomeLeiaute(Folha.Leiaute()));
 }
 
+// The file's codes of the keys the reader stores as ordinals: the leave reasons (the reader maps each
+// code to its own reason, whose code the component's list gives) and the issuer's councils 1 to 4
+// and 9.
+std::string MotivoDoArquivo(std::string_view Valor) {
+  return CodigoDoOrdinal(Valor, mtvImpedimentoConcorrenciaEscalaTrabalhoAvulso + 1,
+                         [](int n) { return MotivosAfastamentoToStr(static_cast<tpMotivosAfastamento>(n)); });
+}
+std::string ConselhoDoArquivo(std::string_view Valor) { return CodigoDaLista(Valor, {"1", "2", "3", "4", "9"}); }
+
 // The first key given of a group, with its value as the file writes it ({nullptr, ""} when none).
 std::pair<std::string_view, std::string> PrimeiraDada(std::initializer_list<TChaveDoGrupo> Chaves) {
   for (const TChaveDoGrupo& c : Chaves)
-    if (Informado(*c.Valor)) return {c.Campo, *c.Valor};
+    if (Informado(*c.Valor)) return {c.Campo, c.DoArquivo()};
   return {};
 }
 
@@ -51,7 +60,7 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
   const auto [campo, valor] = PrimeiraDada({{"[infoAtestado] CodCid", &r.CodCid, false},
                                             {"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, false},
                                             {"[emitente] nmEmit", &r.nmEmit, false},
-                                            {"[emitente] ideOC", &r.ideOC, false},
+                                            {"[emitente] ideOC", &r.ideOC, false, ConselhoDoArquivo},
                                             {"[emitente] nrOc", &r.nrOc, false},
                                             {"[emitente] ufOc", &r.ufOc, false}});
   if (campo.empty()) return;
@@ -67,11 +76,11 @@ void PreencherAtestado(TFolha& Folha, TiniAfastamento& ini, const TS2230& r) {
     ExigirChavesDoGrupo({{"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, true},
                          {"[infoAtestado] CodCid", &r.CodCid, false},
                          {"[emitente] nmEmit", &r.nmEmit, false},
-                         {"[emitente] ideOC", &r.ideOC, false},
+                         {"[emitente] ideOC", &r.ideOC, false, ConselhoDoArquivo},
                          {"[emitente] nrOc", &r.nrOc, false},
                          {"[emitente] ufOc", &r.ufOc, false}});
     ExigirChavesDoGrupo({{"[emitente] nmEmit", &r.nmEmit, true},
-                         {"[emitente] ideOC", &r.ideOC, true},
+                         {"[emitente] ideOC", &r.ideOC, true, ConselhoDoArquivo},
                          {"[emitente] nrOc", &r.nrOc, true},
                          {"[emitente] ufOc", &r.ufOc, false}});
   }
@@ -94,14 +103,14 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   TiniAfastamento& ini = ev.infoAfastamento.iniAfastamento;
   // A fact of the start given without its date: the start (and the fact) is never dropped.
   if (!Informado(r.DtIniAfast)) {
-    const auto [campo, valor] = PrimeiraDada({{"CodMotAfast", &r.CodMotAfast, false},
-                                              {"InfoMesmoMtv", &r.InfoMesmoMtv, false},
-                                              {"TpAcidTransito", &r.TpAcidTransito, false},
+    const auto [campo, valor] = PrimeiraDada({{"CodMotAfast", &r.CodMotAfast, false, MotivoDoArquivo},
+                                              {"InfoMesmoMtv", &r.InfoMesmoMtv, false, SimNaoDoArquivo},
+                                              {"TpAcidTransito", &r.TpAcidTransito, false, CodigoDaFaixa<1, 4>},
                                               {"observacao", &r.observacao, false},
                                               {"[infoAtestado] CodCid", &r.CodCid, false},
                                               {"[infoAtestado] qtDiasAfast", &r.qtDiasAfast, false},
                                               {"[emitente] nmEmit", &r.nmEmit, false},
-                                              {"[emitente] ideOC", &r.ideOC, false},
+                                              {"[emitente] ideOC", &r.ideOC, false, ConselhoDoArquivo},
                                               {"[emitente] nrOc", &r.nrOc, false},
                                               {"[emitente] ufOc", &r.ufOc, false},
                                               {"[infoCessao] cnpjCess", &r.cnpjCess, false},
@@ -119,7 +128,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   else if (Informado(r.DtIniAfast))
     ErroCampo("CodMotAfast", r.CodMotAfast, "motivo do afastamento não informado");
   if (Informado(r.InfoMesmoMtv)) {  // the ordinal of "S", "N"
-    ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(Ordinal<tpSimNao>("InfoMesmoMtv", r.InfoMesmoMtv, 2) + 1);
+    ini.infoMesmoMtv = static_cast<tpSimNaoFacultativo>(SimNao("InfoMesmoMtv", r.InfoMesmoMtv) + 1);
     RecusarSeFora(Folha, ini, pcesS2230::pmInfoMesmoMtv, "InfoMesmoMtv", SimNaoFacultativoToStr(ini.infoMesmoMtv));
   }
   if (Informado(r.TpAcidTransito)) {

@@ -103,7 +103,7 @@ void PreencherDeslig(TFolha& Folha, TEvtDeslig& ev, const TS2299& r) {
   if (Informado(r.dtDeslig)) d.dtDeslig = Data("dtDeslig", r.dtDeslig);
   // Whether the notice period is paid as compensation is required: never "no".
   if (!Informado(r.indPagtoAPI)) ErroCampo("indPagtoAPI", r.indPagtoAPI, "indicativo de aviso prévio indenizado não informado");
-  d.indPagtoAPI = Ordinal<tpSimNao>("indPagtoAPI", r.indPagtoAPI, 2);
+  d.indPagtoAPI = SimNao("indPagtoAPI", r.indPagtoAPI);
   if (Informado(r.dtProjFimAPI)) d.dtProjFimAPI = Data("dtProjFimAPI", r.dtProjFimAPI);
   // Required in 2.x: an indicator the file does not state is never "no alimony". S-1.0 requires it
   // of a CLT worker only (the authority's check: the record does not carry the regime), so there an

@@ -745,6 +745,73 @@ TEST_F(CodigosDoArquivoComBrancos, ASectionOfBlanksIsASectionNotGiven) {
   }
 }
 
+// A code the reader stores as its ordinal (the file's 1 as "0", a council 9 as "4", a day 9 as "8", the
+// letters S and N as "0" and "1") is named in every refusal as the file gives it: by the key that
+// gives it, by a group given where its code forbids it, by a part the reason does not take, and by a
+// code outside the layout's list; the codes a refusal accepts are the file's too.
+TEST_F(CodigosDoArquivoComBrancos, ARefusalNamesEachCodeAsTheFileGivesItNeverItsOrdinal) {
+  struct CasoCodigoCitado {
+    const char* nome;
+    const char* arquivo;
+    TVersaoeSocial versao;
+    std::vector<Troca> trocas;
+    const char* citado;   // a part of the builder's message
+    const char* ordinal;  // what the message named before: the stored ordinal, or the ordinals accepted
+  };
+  // A servant of S-1.0 without remuneration, as the writer's condition takes one.
+  const std::vector<Troca> servidor = {{"[vinculo]", "TpRegTrab", "2"},
+                                       {"[remuneracao]", "VrSalFx", ""},
+                                       {"[remuneracao]", "UndSalFixo", ""}};
+  // The reason 21 takes no certificate in 2.x; the folder's 2.x leave gives none, the council alone here.
+  const auto conselho = [](const char* Codigo) {
+    return std::vector<Troca>{{"[iniAfastamento]", "CodMotAfast", "21"}, {"[emitente]", "ideOC", Codigo}};
+  };
+  const CasoCodigoCitado casos[] = {
+      {"servidor com duração", "S2200.ini", veS01_00_00, Mais(servidor, {{"[duracao]", "TpContr", "1"}}),
+       "campo [duracao] TpContr, valor \"1\": duração do contrato informada com [vinculo] TpRegTrab 2",
+       "valor \"0\""},
+      {"servidor com duração entre brancos", "S2200.ini", veS01_00_00, Mais(servidor, {{"[duracao]", "TpContr", " 3\t"}}),
+       "campo [duracao] TpContr, valor \"3\": duração do contrato informada com [vinculo] TpRegTrab 2",
+       "valor \"2\""},
+      {"atestado do motivo 21", "S2230.ini", ve02_05_00, conselho("1"),
+       "campo [emitente] ideOC, valor \"1\": não cabe com o motivo do afastamento (CodMotAfast 21)", "valor \"0\""},
+      {"outro conselho no motivo 21", "S2230.ini", ve02_05_00, conselho("9"),
+       "campo [emitente] ideOC, valor \"9\": não cabe com o motivo do afastamento (CodMotAfast 21)", "valor \"4\""},
+      {"estabelecimento do doméstico", "S2200.ini", veS01_00_00,
+       {{"[infoContrato]", "CodCateg", "104"},
+        {"[LocalTrabGeral]", "NrInsc", ""},
+        {"[LocalTrabGeral]", "DescComp", ""},
+        {"[LocalTrabGeral]", "TpInsc", "1"}},
+       "campo [LocalTrabGeral] TpInsc, valor \"1\": informado com [infoContrato] CodCateg \"104\", que não o admite "
+       "no leiaute S-1.0",
+       "valor \"0\""},
+      {"dia da admissão", "S2200.ini", ve02_05_00, {{"[horario01]", "dia", "9"}},
+       "campo [horario01] dia, valor \"9\": código fora da tabela (aceitos: 1 a 8)", "valor \"8\""},
+      {"dia da alteração", "S2206.ini", ve02_05_00, {{"[horario01]", "dia", "11"}},
+       "campo [horario01] dia, valor \"11\": código fora da tabela (aceitos: 1 a 8)", "valor \"10\""},
+      {"carga inicial", "S2200.ini", ve02_05_00, {{"[vinculo]", "cadIni", "2"}},
+       "campo [vinculo] cadIni, valor \"2\": esperado S ou N", "(0 a 1)"},
+      {"residência no Brasil", "S1210.ini", veS01_00_00, {{"[infoPgto", "IndResBr", "2"}},
+       "campo IndResBr, valor \"2\": esperado S ou N", "(0 a 1)"},
+      {"mesmo motivo", "S2230.ini", veS01_00_00, {{"[iniAfastamento]", "InfoMesmoMtv", "2"}},
+       "campo InfoMesmoMtv, valor \"2\": esperado S ou N", "(0 a 1)"},
+      {"aviso prévio indenizado", "S2299.ini", ve02_05_00, {{"[infoDeslig]", "indPagtoAPI", "2"}},
+       "campo indPagtoAPI, valor \"2\": esperado S ou N", "(0 a 1)"},
+  };
+  int n = 0;
+  for (const CasoCodigoCitado& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " em " + VersaoeSocialToStr(c.versao));
+    PrepararFechamento(c.versao);
+    folhatest::TArquivoExportacao a = folhatest::PastaParaGerar(c.versao).Arquivo(c.arquivo);
+    for (const Troca& t : c.trocas) Trocar(a, t);
+    const folhatest::TExecucaoFolha x =
+        folhatest::ExecutarArquivoFolha(janela, folha, dir.File("citado" + std::to_string(++n)), a);
+    EXPECT_TRUE(x.xmls.empty());
+    EXPECT_NE(x.erro.find(c.citado), std::string::npos) << x.erro;
+    EXPECT_EQ(x.erro.find(c.ordinal), std::string::npos) << x.erro;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leiautes, CodigosDoArquivo, ::testing::Values(ve02_05_00, veS01_00_00),
                          [](const ::testing::TestParamInfo<TVersaoeSocial>& i) {
                            return "v" + VersaoeSocialToStr(i.param);

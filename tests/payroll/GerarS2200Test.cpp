@@ -869,11 +869,15 @@ TEST_F(ConstrucaoS2200, OrdinalRows) {
       EXPECT_EQ(l.ler(*e), valor);
     }
     const std::string depois = IntToStr(ultimos[i] + 1);
-    // The admission kind's ordinal beyond the 2.x list is named by the file's code (the ordinal plus one).
+    // The admission kind's ordinal beyond the 2.x list, and the day's beyond the layouts' days (the
+    // reader stores the file's days 1 to 11), are named by the file's code (the ordinal plus one).
+    const std::string campo = l.campo;
     const std::string mostrado =
-        std::string(l.campo) == "[infoCeletista] TpAdmissao" ? IntToStr(ultimos[i] + 2) : depois;
-    EsperarErro([&](TS2200& r) { l.setar(r, depois); }, std::string("campo ") + l.campo + ", valor \"" + mostrado + "\"");
-    EsperarErro([&](TS2200& r) { l.setar(r, "-1"); }, "código fora da tabela");
+        campo == "[infoCeletista] TpAdmissao" || campo == "[horario01] dia" ? IntToStr(ultimos[i] + 2) : depois;
+    EsperarErro([&](TS2200& r) { l.setar(r, depois); }, "campo " + campo + ", valor \"" + mostrado + "\"");
+    // The yes/no letter is asked for as the file writes it.
+    EsperarErro([&](TS2200& r) { l.setar(r, "-1"); },
+                campo == "[vinculo] cadIni" ? "esperado S ou N" : "código fora da tabela");
   }
 }
 
@@ -1165,8 +1169,12 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
         r.DesligamentoDtDeslig = k.dtDeslig;
       };
       if (k.exigida) {
-        EsperarErro(ajustar, termo ? "campo [duracao] TpContr, valor \"\": tipo de contrato não informado"
-                                   : "campo [remuneracao] VrSalFx, valor \"\": valor não informado");
+        // S-1.0 names what requires the group: the regime and the dismissal left out.
+        const std::string porque =
+            k.versao == veS01_00_00 ? "; o leiaute o exige com [vinculo] TpRegTrab \"1\" sem [desligamento] DtDeslig" : "";
+        EsperarErro(ajustar, (termo ? "campo [duracao] TpContr, valor \"\": tipo de contrato não informado"
+                                    : "campo [remuneracao] VrSalFx, valor \"\": valor não informado") +
+                                 porque);
         continue;
       }
       e = Um(ajustar);
@@ -1199,9 +1207,9 @@ TEST_F(ConstrucaoS2200, PayWorkingHoursAndJourney) {
     EsperarErro(
         [&](TS2200& r) {
           servidor(r);
-          r.DuracaoTpContr = "1";
+          r.DuracaoTpContr = "1";  // the reader's ordinal of the file's 2
         },
-        "campo [duracao] TpContr, valor \"1\": duração do contrato informada com [vinculo] TpRegTrab 2, que não a "
+        "campo [duracao] TpContr, valor \"2\": duração do contrato informada com [vinculo] TpRegTrab 2, que não a "
         "admite no leiaute S-1.0");
     janela.Componente().Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   }

@@ -328,7 +328,9 @@ const CasoS2206 kCasosS2206[] = {
     {"MunicipalityNotANumber", [](TS2206& r) { r.codMunic = "SP"; }, nullptr, "campo codMunic, valor \"SP\""},
     {"WorkingDayKindOutOfRange", [](TS2206& r) { r.tpJornada = "8"; }, nullptr, "campo [horContratual] tpJornada, valor \"8\""},
     {"PartTimeOutOfRange", [](TS2206& r) { r.tmpParc = "4"; }, nullptr, "campo tmpParc, valor \"4\""},
-    {"ScheduleDayOutOfRange", [](TS2206& r) { r.ListaHorarios[1]->Dia = "10"; }, nullptr, "valor \"10\""},
+    // The reader's ordinal of the file's day 11, which the layouts lack.
+    {"ScheduleDayOutOfRange", [](TS2206& r) { r.ListaHorarios[1]->Dia = "10"; }, nullptr,
+     "valor \"11\": código fora da tabela (aceitos: 1 a 8)"},
     // A schedule the 2.x layouts write without its day or code: refused naming the section and key.
     {"ScheduleWithoutItsDay", [](TS2206& r) { r.ListaHorarios[1]->Dia = ""; }, nullptr,
      "campo [horario02] dia, valor \"\": valor não informado"},

@@ -718,7 +718,7 @@ const std::vector<CodigoDaPasta> kCodigosDaPasta = {
     {"S1200.ini", "[infoAgNocivo010011]", "grauExp", 3, nullptr, nullptr, FORA("grauExp", "9", "1 a 4")},
     {"S1210.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
     {"S1210.ini", "[infoPgto01]", "IndResBr", 3, nullptr, nullptr,
-     "campo IndResBr, valor \"X\": não é um número inteiro"},
+     "campo IndResBr, valor \"X\": esperado S ou N"},
     {"S1210.ini", "[infoPgto01]", "TpPgto", 1, "ideBenef/infoPgto/tpPgto", "7", ""},
     {"S1210.ini", "[infoPgto01]", "TpPgto", 2, nullptr, nullptr,
      "pagamento 1 (infoPgto) de férias (tpPgto 7): o leiaute S-1.0 não tem pagamento de férias; as férias são "
@@ -726,7 +726,7 @@ const std::vector<CodigoDaPasta> kCodigosDaPasta = {
     {"S1299.ini", "[ideEvento]", "indApuracao", 3, nullptr, nullptr, FORA("indApuracao", "3", "1 a 2")},
     {"S2200.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("[ideEvento] indRetif", "3", "1 a 2")},
     {"S2200.ini", "[FGTS]", "OpcFGTS", 3, nullptr, nullptr, FORA("[FGTS] OpcFGTS", "3", "1 a 2")},
-    {"S2200.ini", "[vinculo]", "cadIni", 3, nullptr, nullptr, "campo [vinculo] cadIni, valor \"X\": não é um número inteiro"},
+    {"S2200.ini", "[vinculo]", "cadIni", 3, nullptr, nullptr, "campo [vinculo] cadIni, valor \"X\": esperado S ou N"},
     {"S2200.ini", "[infoCeletista]", "TpAdmissao", 1, nullptr, nullptr,
      "campo [infoCeletista] TpAdmissao, valor \"7\": o tipo de admissão 7 do arquivo não existe no leiaute 2.05.00 "
      "(só no S-1.0)"},
@@ -736,17 +736,17 @@ const std::vector<CodigoDaPasta> kCodigosDaPasta = {
     {"S2206.ini", "[horContratual]", "tpJornada", 3, nullptr, nullptr, FORA("[horContratual] tpJornada", "8", "1 a 7, 9")},
     {"S2206.ini", "[horContratual]", "tmpParc", 3, nullptr, nullptr, FORA("tmpParc", "7", "0 a 4")},
     // 2.x only: S-1.0 has no schedule list.
-    {"S2206.ini", "[horario01]", "dia", 1, nullptr, nullptr, "campo [horario01] dia, valor \"12\": código fora da tabela (0 a 7)"},
+    {"S2206.ini", "[horario01]", "dia", 1, nullptr, nullptr, FORA("[horario01] dia", "12", "1 a 8")},
     {"S2230.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
     {"S2230.ini", "[iniAfastamento]", "InfoMesmoMtv", 3, nullptr, nullptr,
-     "campo InfoMesmoMtv, valor \"T\": não é um número inteiro"},
+     "campo InfoMesmoMtv, valor \"T\": esperado S ou N"},
     {"S2230.ini", "[iniAfastamento]", "TpAcidTransito", 3, nullptr, nullptr, FORA("TpAcidTransito", "7", "1 a 4")},
     {"S2230.ini", "[emitente]", "ideOC", 3, nullptr, nullptr, FORA("[emitente] ideOC", "5", "1 a 4, 9")},
     {"S2250.ini", "[ideEvento]", "indRetif", 1, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
     {"S2250.ini", "[detAvPrevio]", "tpAvPrevio", 1, nullptr, nullptr, FORA("tpAvPrevio", "7", "1 a 6")},
     {"S2299.ini", "[ideEvento]", "indRetif", 3, nullptr, nullptr, FORA("indRetif", "3", "1 a 2")},
     {"S2299.ini", "[infoDeslig]", "indPagtoAPI", 3, nullptr, nullptr,
-     "campo indPagtoAPI, valor \"X\": não é um número inteiro"},
+     "campo indPagtoAPI, valor \"X\": esperado S ou N"},
     {"S2299.ini", "[infoDeslig]", "pensAlim", 3, nullptr, nullptr,
      "campo pensAlim, valor \"5\": o indicativo 5 do arquivo não existe no eSocial (aceitos: 1 a 4)"},
     {"S2299.ini", "[infoAgNocivo0101]", "grauExp", 3, nullptr, nullptr, FORA("grauExp", "9", "1 a 4")},
@@ -908,8 +908,11 @@ const std::vector<FatoDaPasta> kFatosDaPasta = {
      "dmDev/infoPerApur/ideEstabLot/remunPerApur/matricula", "M001"},
     // The contract's term: required of a worker under the labour laws not dismissed (both layouts);
     // S-1.0 lets the term and the remuneration of a dismissed worker go when the file gives none.
-    {"S2200.ini", {{"[duracao]", "TpContr", ""}}, 3, nullptr,
+    {"S2200.ini", {{"[duracao]", "TpContr", ""}}, 1, nullptr,
      "GerarS2200, registro 1: campo [duracao] TpContr, valor \"\": tipo de contrato não informado"},
+    {"S2200.ini", {{"[duracao]", "TpContr", ""}}, 2, nullptr,
+     "GerarS2200, registro 1: campo [duracao] TpContr, valor \"\": tipo de contrato não informado; o leiaute o exige "
+     "com [vinculo] TpRegTrab \"1\" sem [desligamento] DtDeslig"},
     {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/duracao/tpContr", ""},
     {"S2200.ini", kDemitidoSemDuracaoNemSalario, 2, "vinculo/infoContrato/remuneracao/vrSalFx", ""},
     // A FAP given without its process is sent; S-1.0 sends a rate only with the process that grants

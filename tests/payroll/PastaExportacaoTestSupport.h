@@ -741,6 +741,12 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
        {{"[infoDeslig]", "mtvDeslig", "34"}, {"[transfTit]", "cpfSubstituto", "11144477735"},
         {"[transfTit]", "dtNascto", "01-01-1980"}},
        "[dmDev01]");
+  // S-1.0: a worker dismissed in the admission, given the contract's term and not the remuneration the
+  // layout then leaves out; as a servant's (TpRegTrab 2) the admission is refused naming the term.
+  if (s10)
+    mais("S2200.ini", {{"[desligamento]", "DtDeslig", "31/12/2024"},
+                       {"[remuneracao]", "VrSalFx", ""},
+                       {"[remuneracao]", "UndSalFixo", ""}});
   return p;
 }
 
