@@ -391,6 +391,11 @@ const CasoCodigo kCasosCodigos[] = {
 class CodigosDoArquivo : public folhatest::FolhaComBanco, public ::testing::WithParamInterface<TVersaoeSocial> {};
 class CodigosDoArquivoComBrancos : public folhatest::FolhaComBanco {
 protected:
+  // What the official schema of the layout says of the event of the run's collection.
+  std::string ErrosNoEsquema(const std::string& Xml, TVersaoeSocial Versao, IColecaoEventos* Colecao) {
+    return esquemas.Erros(Xml, std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(Versao) + "/" +
+                                   SchemaToStr(Colecao->Schema()) + ".xsd");
+  }
   folhatest::Esquemas esquemas;
 };
 
@@ -532,10 +537,7 @@ TEST_F(CodigosDoArquivoComBrancos, TheTerminationsReasonIsReadAsTheWriterWritesI
     EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/mtvDeslig"), "34");
     EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/transfTit/cpfSubstituto"), c.cpfSubstituto);
     EXPECT_EQ(folhatest::Valor(x.xmls[0], "evtDeslig", "infoDeslig/transfTit/dtNascto"), "1980-01-15");
-    EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
-                                            testing_support::PastaOficial(veS01_00_00) + "/" +
-                                            SchemaToStr(x.colecao->Schema()) + ".xsd"),
-              "");
+    EXPECT_EQ(ErrosNoEsquema(x.xmls[0], veS01_00_00, x.colecao), "");
   }
 }
 
@@ -661,10 +663,7 @@ TEST_F(CodigosDoArquivoComBrancos, BlanksAndTabsAroundOrAloneAreReadAsTheWriterW
       ASSERT_EQ(x.erro + x.escrita, "");
       ASSERT_EQ(x.xmls.size(), 1u);
       if (c.caminho) EXPECT_EQ(folhatest::Valor(x.xmls[0], c.evento, c.caminho), c.enviado);
-      EXPECT_EQ(esquemas.Erros(x.xmls[0], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
-                                              testing_support::PastaOficial(versao) + "/" +
-                                              SchemaToStr(x.colecao->Schema()) + ".xsd"),
-                "");
+      EXPECT_EQ(ErrosNoEsquema(x.xmls[0], versao, x.colecao), "");
     }
     if (c.comoSe.empty()) return;
     const folhatest::TExecucaoFolha y = executar(c.comoSe);
@@ -736,10 +735,7 @@ TEST_F(CodigosDoArquivoComBrancos, ASectionOfBlanksIsASectionNotGiven) {
       ASSERT_EQ(brancos.xmls.size(), vazia.xmls.size());
       for (size_t i = 0; i < vazia.xmls.size(); ++i) {
         EXPECT_EQ(propriedades::portas::SemIdDoEvento(brancos.xmls[i]), propriedades::portas::SemIdDoEvento(vazia.xmls[i]));
-        EXPECT_EQ(esquemas.Erros(brancos.xmls[i], std::string(ESOCIAL_SHARED_SCHEMAS) + "/" +
-                                                      testing_support::PastaOficial(versao) + "/" +
-                                                      SchemaToStr(brancos.colecao->Schema()) + ".xsd"),
-                  "");
+        EXPECT_EQ(ErrosNoEsquema(brancos.xmls[i], versao, brancos.colecao), "");
       }
     }
   }
