@@ -807,8 +807,10 @@ FolderHandle FolderHandle::OpenOnTrustedPath(const std::string& path, UntrustedS
     if (!S_ISDIR(entry.st_mode)) return failed(ENOTDIR);
     FolderHandle next(::openat(at.fd_, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!next.IsOpen()) {
-      // Changed since it was looked at (a folder swapped for a link): looked at again.
-      if ((errno == ENOTDIR || errno == ELOOP || errno == ENOENT) && ++changes <= kMaxLinks) {
+      // Changed since it was looked at (a folder swapped for a link): looked at again, as long as it
+      // does not keep changing.
+      if (errno == ENOTDIR || errno == ELOOP || errno == ENOENT) {
+        if (++changes > kMaxLinks) return failed(EAGAIN);
         rest.push_front(name);
         continue;
       }

@@ -177,7 +177,8 @@ public:
   // users rename its entries (written by group or others without the sticky bit); every link on
   // the way, and the folder reached, must belong to this user or root. Otherwise nothing opens,
   // errno is EPERM and `untrusted` tells the first place that fails. Not open either, with the
-  // system's reason in errno, when the path leads to no folder.
+  // system's reason in errno, when the path leads to no folder, and with EAGAIN when an entry on
+  // the way kept changing while it was looked at (another program exchanging it without pause).
   static FolderHandle OpenOnTrustedPath(const std::string& path, UntrustedStep& untrusted);
   bool IsOpen() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }

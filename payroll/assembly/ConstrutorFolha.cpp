@@ -103,11 +103,6 @@ int OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantida
   return n;
 }
 
-std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro) {
-  int n = 0;
-  if (!folhaini::TextoInteiro(TrimView(Ordinal), n)) return std::string(Ordinal);
-  return IntToStr(n + Primeiro);
-}
 
 std::string CodigoDoOrdinal(std::string_view Valor, int Quantidade, const std::function<std::string(int)>& Codigo) {
   int n = 0;
@@ -132,7 +127,7 @@ tpTpInsc TpInscDoArquivo(std::string_view Campo, std::string_view Texto, TVersao
   if (Versao != veS01_00_00) return t;
   for (int c : AceitosS10)
     if (c == static_cast<int>(t) + 1) return t;
-  TpInscForaDoS10(Campo, CodigoDoArquivo(Texto), Elemento, AceitosS10);
+  TpInscForaDoS10(Campo, CodigoDaFaixa<1, 4>(Texto), Elemento, AceitosS10);
 }
 
 void TpInscForaDoS10(std::string_view Campo, const std::string& Codigo, std::string_view Elemento,

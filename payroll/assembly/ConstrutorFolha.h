@@ -71,9 +71,6 @@ E OrdinalOuRecusa(std::string_view Campo, std::string_view Texto, int Quantidade
                   TCodigoDoArquivo Lido = nullptr) {
   return static_cast<E>(OrdinalOuRecusa(Campo, Texto, Quantidade, Aceitos, Lido));
 }
-// The file's code of an ordinal its reader stored (the ordinal plus Primeiro), for the messages
-// about a code that the chosen layout cannot send; a text that is no ordinal is returned as it is.
-std::string CodigoDoArquivo(std::string_view Ordinal, int Primeiro = 1);
 // The inscription kind of an element as its reader stored it (the file's codes 1 to 4, or a value
 // kept as read): 2.x layouts take the codes 1 to 4; S-1.0 only the element's own codes (AceitosS10,
 // in the file's codes), else an error naming the file's code and the element.

@@ -73,7 +73,7 @@ void PreencherS1005(TFolha& Folha, TEvtTabEstab& ev, const TS1005& r, int Sequen
     if (falta == farProcesso)
       ErroCampo("[procAdmJudRat] nrProc", r.ProcAdmJudRatnrProc,
                 "processo da alíquota RAT não informado: no leiaute " + NomeLeiaute(Folha.Leiaute()) +
-                    " a alíquota [AliqGilrat] AliqRat " + CodigoDoArquivo(r.aliqGilratAliqRat) +
+                    " a alíquota [AliqGilrat] AliqRat " + CodigoDaFaixa<1, 3>(r.aliqGilratAliqRat) +
                     " só vai com o processo que a concede (deverá haver informações de processo em procAdmJudRat)");
     if (!Informado(r.aliqGilratFap) && FapExigido(Folha.Leiaute(), ev.ideEmpregador.TpInsc, ide.tpInsc))
       ErroCampo("[AliqGilrat] Fap", r.aliqGilratFap,

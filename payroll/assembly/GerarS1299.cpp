@@ -55,8 +55,8 @@ void TFolha::GerarS1299() {
       if (!Informado(lido)) ErroCampo("indApuracao", lido, "indicativo de período de apuração não informado (aceitos: 1, 2)");
       const tpIndApuracao a = OrdinalDoArquivo<tpIndApuracao>("indApuracao", lido, 2);
       if (i > 0 && a != apuracao)
-        ErroCampo("indApuracao", CodigoDoArquivo(lido),
-                  "o arquivo fecha períodos de apuração diferentes (registro 1: " + CodigoDoArquivo(VetorTS1299[0]->indApuracao) +
+        ErroCampo("indApuracao", CodigoDaFaixa<1, 2>(lido),
+                  "o arquivo fecha períodos de apuração diferentes (registro 1: " + CodigoDaFaixa<1, 2>(VetorTS1299[0]->indApuracao) +
                       "); um fechamento é gerado por vez");
       apuracao = a;
     }
@@ -70,7 +70,7 @@ void TFolha::GerarS1299() {
       const bool umMes = folhaini::TextoInteiro(mes, m) && m >= 1 && m <= 12;
       if (umMes != (apuracao == iapuMensal))
         throw Exception("o arquivo S1299.ini fecha o período " + std::string(apuracao == iapuMensal ? "mensal" : "anual") +
-                        " (indApuracao " + CodigoDoArquivo(VetorTS1299[0]->indApuracao) + ") e o período digitado em " +
+                        " (indApuracao " + CodigoDaFaixa<1, 2>(VetorTS1299[0]->indApuracao) + ") e o período digitado em " +
                         "mskFechaPeriodico (\"" + periodo + "\") é " + (umMes ? "um mês" : "um ano") +
                         ": informe " + (apuracao == iapuMensal ? "o mês (MMAA)" : "o ano (13AA)") +
                         " ou corrija indApuracao; nenhum fechamento foi gerado");

@@ -343,7 +343,7 @@ void PreencherTpAdmissao(TFolha& Folha, TInfoCeletista& c, const TS2200& r) {
   c.TpAdmissao = Enumerado<taTransfEmpresaSucedidaInapta>(campo, r.TpAdmissao);
   const TVersaoeSocial versao = Folha.Leiaute();
   if (c.TpAdmissao == taTransfEmpresaSucedidaInapta && versao != veS01_00_00)
-    ErroCampo(campo, CodigoDoArquivo(r.TpAdmissao),
+    ErroCampo(campo, CodigoDaFaixa<1, 7>(r.TpAdmissao),
               "o tipo de admissão 7 do arquivo não existe no leiaute " + NomeLeiaute(versao) + " (só no S-1.0)");
 }
 
@@ -537,7 +537,7 @@ void PreencherContrato(TFolha& Folha, TInfoContrato& c, const TS2200& r, bool Mo
     ErroCampo("[HorContratual] TpJornada", r.HorContratualTpJornada,
               std::string("tipo de jornada não informado") +
                   (HorContratualExigido(Folha.Leiaute(), Celetista, DtDeslig)
-                       ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", CodigoDoArquivo(r.TpRegJor))
+                       ? "; " + ExigidoPeloCodigo("[infoCeletista] TpRegJor", CodigoDaFaixa<1, 4>(r.TpRegJor))
                        : ""));
   if (Informado(r.HorContratualTpJornada))
     h.tpJornada = OrdinalOuRecusa<tpTpJornada>("[HorContratual] TpJornada", r.HorContratualTpJornada,
@@ -632,7 +632,7 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   GrupoPeloCodigo(sucessao,
                   SucessaoVincExigencia(Folha.Leiaute(), celetistaDado ? TpAdmissaoToStr(celetista.TpAdmissao) : "", ""),
                   celetistaDado ? "[infoCeletista] TpAdmissao" : "[vinculo] TpRegTrab",
-                  celetistaDado ? CodigoDoArquivo(r.TpAdmissao) : r.TpRegTrab);
+                  celetistaDado ? CodigoDaFaixa<1, 7>(r.TpAdmissao) : r.TpRegTrab);
   // Each group given goes with the elements the layouts require of it, never dropped.
   ExigirChavesDoGrupo(sucessao);
   ExigirChavesDoGrupo({{"[transfDom] cpfSubstituido", &r.transfDomcpfSubstituido, true},

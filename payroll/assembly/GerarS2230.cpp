@@ -133,7 +133,7 @@ void PreencherAfastTemp(TFolha& Folha, TEvtAfastTemp& ev, const TS2230& r) {
   }
   if (Informado(r.TpAcidTransito)) {
     ini.tpAcidTransito = OrdinalDoArquivo<tpTpAcidTransito>("TpAcidTransito", r.TpAcidTransito, 4);
-    RecusarSeFora(Folha, ini, pcesS2230::pmTpAcidTransito, "TpAcidTransito", CodigoDoArquivo(r.TpAcidTransito));
+    RecusarSeFora(Folha, ini, pcesS2230::pmTpAcidTransito, "TpAcidTransito", CodigoDaFaixa<1, 4>(r.TpAcidTransito));
   }
   if (Informado(r.observacao)) ini.Observacao = BrancosDuplosReduzidos(r.observacao);
   PreencherAtestado(Folha, ini, r);

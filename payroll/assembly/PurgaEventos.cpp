@@ -478,6 +478,9 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
   if (!pasta.IsOpen()) {
     const int erro = errno;
     if (passo.Reason != platform::UntrustedStep::Why::None) recusar(MotivoDoCaminho(passo));
+    // A path that changed at every look is no folder that does not exist: another program is
+    // exchanging it, and nothing is purged.
+    if (erro == EAGAIN) recusar("o caminho mudou a cada vez que foi seguido (outro programa o está trocando)");
     if (erro == ENOENT || erro == ENOTDIR) return 0;
     throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorMessage(erro));
   }

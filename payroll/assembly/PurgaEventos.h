@@ -68,6 +68,8 @@ using TArquivosSalvos = std::map<std::string, platform::FileIdentity>;
 //    elsewhere: a folder on the way, or a link on the way, belongs to another user, or a folder on
 //    the way lets others rename its entries (written by group or others, without the sticky bit);
 //    the reason names that folder or link ("o caminho passa pela pasta "<folder>" ...");
+//  - an entry on the path kept changing while it was followed (another program exchanging it
+//    without pause);
 //  - the folder opened is the root, the program's folder, the settings file's folder, the schema
 //    folder or the user's home folder (compared by identity, as EsvaziarPastaExceto compares
 //    them), or holds the settings file or schema files;

@@ -141,10 +141,6 @@ std::string HifenParaBarra(std::string_view Texto) {
   return r;
 }
 
-std::string VazioSeBrancos(std::string_view Texto) {
-  return SemBrancosNasPontas(Texto).empty() ? std::string() : std::string(Texto);
-}
-
 TLeitorLinhasIni::TLeitorLinhasIni(std::vector<std::string> Linhas, TOrdemSecao Ordem, std::string Raiz)
     : FLinhasProprias(std::move(Linhas)), FOrdem(Ordem), FRaiz(Maiusculas(SemBrancosNasPontas(Raiz))) {
   FLinhas.assign(FLinhasProprias.begin(), FLinhasProprias.end());

@@ -62,8 +62,6 @@ std::string SemBrancos(std::string_view Texto);
 std::string BarraParaHifen(std::string_view Texto);
 // Every "-" replaced by "/".
 std::string HifenParaBarra(std::string_view Texto);
-// The text as it is, or empty when it holds nothing but blanks and tabs (SemBrancosNasPontas).
-std::string VazioSeBrancos(std::string_view Texto);
 
 // A value as a message quotes it, the import's and the builders' alike: between Aspas (the builders'
 // double quotes, the single quotes of a reason of the import), on one line, every character the
@@ -200,7 +198,6 @@ enum TTratamento : int {
   trComoEsta,        // as read
   trSemBrancos,      // every space removed
   trBarraParaHifen,  // every "/" replaced by "-"
-  trVazioSeBrancos,  // as read; empty when it holds nothing but blanks and tabs
   trHifenParaBarra,  // every space removed, then every "-" replaced by "/"
 };
 
@@ -210,7 +207,6 @@ TCampoIni<R> Campo(std::string Secao, std::string Chave, std::string R::*Proprie
             switch (Tratamento) {
               case trSemBrancos: r.*Propriedade = SemBrancos(v); break;
               case trBarraParaHifen: r.*Propriedade = BarraParaHifen(v); break;
-              case trVazioSeBrancos: r.*Propriedade = VazioSeBrancos(v); break;
               case trHifenParaBarra: r.*Propriedade = HifenParaBarra(SemBrancos(v)); break;
               default: r.*Propriedade = std::string(v); break;
             }

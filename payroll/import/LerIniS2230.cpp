@@ -20,8 +20,8 @@ std::string MotivoAfastamento(std::string_view v) {
                                             {33, 28}, {34, 29}, {35, 30}, {37, 31}, {38, 32}});
 }
 
-// Blank-only is empty, then the codes 1 to 4 give the number less one; any other value as read.
-std::string UmAQuatro(std::string_view v) { return folhaini::FaixaOuComoEsta(folhaini::VazioSeBrancos(v), 1, 4); }
+// The codes 1 to 4 give the number less one; any other value as read.
+std::string UmAQuatro(std::string_view v) { return folhaini::FaixaOuComoEsta(v, 1, 4); }
 
 }  // namespace
 
@@ -29,7 +29,6 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
   using T = TS2230;
   using folhaini::Campo;
   using folhaini::CampoComo;
-  using folhaini::trVazioSeBrancos;
 
   folhaini::TEsquemaIni<T> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;
@@ -37,7 +36,7 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
   esquema.Campos = {
       Campo("[evtAfastTemp]", "Sequencial", &T::Sequencial),
       CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
-      Campo("[ideEvento]", "nrRecibo", &T::nrRecibo, trVazioSeBrancos),
+      Campo("[ideEvento]", "nrRecibo", &T::nrRecibo),
       Campo("[ideEvento]", "Tpamb", &T::Tpamb),
       Campo("[ideEvento]", "ProcEmi", &T::ProcEmi),
       Campo("[ideEvento]", "VerProc", &T::VerProc),
@@ -45,32 +44,32 @@ int TFolha::LerIniS2230(const std::string& Caminho) {
       Campo("[ideEmpregador]", "NrInsc", &T::NrInsc),
       Campo("[ideVinculo]", "cpfTrab", &T::cpfTrab),
       Campo("[ideVinculo]", "nisTrab", &T::nisTrab),
-      Campo("[ideVinculo]", "matricula", &T::matricula, trVazioSeBrancos),
-      Campo("[ideVinculo]", "CodCateg", &T::CodCateg, trVazioSeBrancos),
+      Campo("[ideVinculo]", "matricula", &T::matricula),
+      Campo("[ideVinculo]", "CodCateg", &T::CodCateg),
       Campo("[iniAfastamento]", "DtIniAfast", &T::DtIniAfast),
       CampoComo("[iniAfastamento]", "CodMotAfast", &T::CodMotAfast, MotivoAfastamento),
       CampoComo("[iniAfastamento]", "InfoMesmoMtv", &T::InfoMesmoMtv,
-                [](std::string_view v) { return folhaini::SimNaoOuComoEsta(folhaini::VazioSeBrancos(v)); }),
+                [](std::string_view v) { return folhaini::SimNaoOuComoEsta(v); }),
       CampoComo("[iniAfastamento]", "TpAcidTransito", &T::TpAcidTransito, UmAQuatro),
-      Campo("[iniAfastamento]", "observacao", &T::observacao, trVazioSeBrancos),
-      Campo("[infoAtestado]", "CodCid", &T::CodCid, trVazioSeBrancos),
+      Campo("[iniAfastamento]", "observacao", &T::observacao),
+      Campo("[infoAtestado]", "CodCid", &T::CodCid),
       Campo("[infoAtestado]", "qtDiasAfast", &T::qtDiasAfast),
-      Campo("[emitente]", "nmEmit", &T::nmEmit, trVazioSeBrancos),
+      Campo("[emitente]", "nmEmit", &T::nmEmit),
       // Councils 1 to 4 in order; 9 ("other") is a council of the eSocial tables and is kept. Another
       // value as read, for the builder to refuse ("0" would read as the first council: refused here).
       CampoComo("[emitente]", "ideOC", &T::ideOC, [](std::string_view v) {
-        return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}},
+        return folhaini::ListadoOuComoEsta(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 4}},
                                            "1 a 4, 9");
       }),
-      Campo("[emitente]", "nrOc", &T::nrOc, trVazioSeBrancos),
-      Campo("[emitente]", "ufOc", &T::ufOc, trVazioSeBrancos),
-      Campo("[infoCessao]", "cnpjCess", &T::cnpjCess, trVazioSeBrancos),
+      Campo("[emitente]", "nrOc", &T::nrOc),
+      Campo("[emitente]", "ufOc", &T::ufOc),
+      Campo("[infoCessao]", "cnpjCess", &T::cnpjCess),
       Campo("[infoCessao]", "infOnus", &T::infOnus),
-      Campo("[infoMandSind]", "cnpjSind", &T::cnpjSind, trVazioSeBrancos),
+      Campo("[infoMandSind]", "cnpjSind", &T::cnpjSind),
       Campo("[infoMandSind]", "infOnusRemun", &T::infOnusRemun),
-      Campo("[infoRetif]", "origRetif", &T::origRetif, trVazioSeBrancos),
+      Campo("[infoRetif]", "origRetif", &T::origRetif),
       Campo("[infoRetif]", "tProc", &T::tProc),
-      Campo("[infoRetif]", "nrProc", &T::nrProc, trVazioSeBrancos),
+      Campo("[infoRetif]", "nrProc", &T::nrProc),
       Campo("[finAfastamento]", "dttermAfast", &T::dttermAfast),
   };
   return folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2230);

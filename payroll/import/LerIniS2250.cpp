@@ -14,7 +14,7 @@ const char* const kRaiz = "[evtAfastTemp]";
 // any other value as read, for the builder to refuse (0, which would read as an ordinal, is refused
 // here).
 std::string TpAvPrevio(std::string_view v) {
-  return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 4}},
+  return folhaini::ListadoOuComoEsta(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 4}},
                                      "1 a 6");
 }
 
@@ -22,7 +22,7 @@ std::string TpAvPrevio(std::string_view v) {
 // the eSocial tables) its own ordinal "3"; a value of blanks only is empty; any other value (5, which
 // no reason of the list has, included) as read, for the builder to refuse.
 std::string MtvCancAvPrevio(std::string_view v) {
-  return folhaini::ListadoOuComoEsta(folhaini::VazioSeBrancos(v), {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 3}}, "1 a 4, 9");
+  return folhaini::ListadoOuComoEsta(v, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {9, 3}}, "1 a 4, 9");
 }
 
 }  // namespace
@@ -31,7 +31,6 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
   using T = TS2250;
   using folhaini::Campo;
   using folhaini::CampoComo;
-  using folhaini::trVazioSeBrancos;
 
   folhaini::TEsquemaIni<T> esquema;
   esquema.Ordem = folhaini::osLinhaAnterior;
@@ -40,7 +39,7 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
       Campo(kRaiz, "sequencial", &T::sequencial),
       Campo(kRaiz, "cancelamento", &T::cancelamento),
       CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
-      Campo("[ideEvento]", "NrRecibo", &T::NrRecibo, trVazioSeBrancos),
+      Campo("[ideEvento]", "NrRecibo", &T::NrRecibo),
       Campo("[ideEvento]", "TpAmb", &T::TpAmb),
       Campo("[ideEvento]", "ProcEmi", &T::ProcEmi),
       Campo("[ideEvento]", "VerProc", &T::VerProc),
@@ -48,15 +47,15 @@ int TFolha::LerIniS2250(const std::string& Caminho) {
       Campo("[ideEmpregador]", "NrInsc", &T::NrInsc),
       Campo("[ideVinculo]", "CpfTrab", &T::CpfTrab),
       Campo("[ideVinculo]", "NisTrab", &T::NisTrab),
-      Campo("[ideVinculo]", "Matricula", &T::Matricula, trVazioSeBrancos),
+      Campo("[ideVinculo]", "Matricula", &T::Matricula),
       Campo("[detAvPrevio]", "dtAvPrv", &T::dtAvPrv),
       Campo("[detAvPrevio]", "dtPrevDeslig", &T::dtPrevDeslig),
       CampoComo("[detAvPrevio]", "tpAvPrevio", &T::tpAvPrevio, TpAvPrevio),
-      Campo("[detAvPrevio]", "observacao", &T::observacao, trVazioSeBrancos),
+      Campo("[detAvPrevio]", "observacao", &T::observacao),
       Campo("[CancAvPrevio]", "dtCancAvPrv", &T::dtCancAvPrv),
       CampoComo("[CancAvPrevio]", "mtvCancAvPrevio", &T::mtvCancAvPrevio, MtvCancAvPrevio),
       // The notice and its cancellation share one note: the later line wins.
-      Campo("[CancAvPrevio]", "observacao", &T::observacao, trVazioSeBrancos),
+      Campo("[CancAvPrevio]", "observacao", &T::observacao),
   };
   return folhaini::LerArquivoIniVetor(FJanela, Caminho, esquema, VetorTS2250);
 }

@@ -16,10 +16,9 @@ namespace {
 using folhaini::Campo;
 using folhaini::CampoComo;
 using folhaini::TLinhaIni;
-using folhaini::trVazioSeBrancos;
 
-// Blank-only is empty, then dashes to slashes.
-std::string DataComBarras(std::string_view v) { return folhaini::HifenParaBarra(folhaini::VazioSeBrancos(v)); }
+// Dashes to slashes.
+constexpr auto DataComBarras = &folhaini::HifenParaBarra;
 
 // The alimony indicator: the payroll's 1 to 5 give the number less one; a value of blanks only is
 // empty (nothing stated, which the builder refuses). Any other value (0 included) is refused: it would
@@ -183,7 +182,7 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   esquema.Campos = {
       Campo("[evTdeslig]", "sequencial", &T::sequencial),
       CampoComo("[ideEvento]", "indRetif", &T::indRetif, folhaini::IndRetif),
-      Campo("[ideEvento]", "NrRecibo", &T::nrRecibo, trVazioSeBrancos),
+      Campo("[ideEvento]", "NrRecibo", &T::nrRecibo),
       Campo("[ideEvento]", "TpAmb", &T::tpAmb),
       Campo("[ideEvento]", "ProcEmi", &T::procEmi),
       Campo("[ideEvento]", "VerProc", &T::verProc),
@@ -191,21 +190,21 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       Campo("[ideEmpregador]", "NrInsc", &T::nrInsc),
       Campo("[ideVinculo]", "CpfTrab", &T::cpfTrab),
       Campo("[ideVinculo]", "NisTrab", &T::nisTrab),
-      Campo("[ideVinculo]", "Matricula", &T::matricula, trVazioSeBrancos),
-      Campo("[infoDeslig]", "mtvDeslig", &T::mtvDeslig, trVazioSeBrancos),
+      Campo("[ideVinculo]", "Matricula", &T::matricula),
+      Campo("[infoDeslig]", "mtvDeslig", &T::mtvDeslig),
       CampoComo("[infoDeslig]", "dtDeslig", &T::dtDeslig, DataComBarras),
       CampoComo("[infoDeslig]", "indPagtoAPI", &T::indPagtoAPI,
-                [](std::string_view v) { return folhaini::VazioSeBrancos(folhaini::SimNaoOuComoEsta(v)); }),
+                [](std::string_view v) { return folhaini::SimNaoOuComoEsta(v); }),
       CampoComo("[infoDeslig]", "dtProjFimAPI", &T::dtProjFimAPI, DataComBarras),
       CampoComo("[infoDeslig]", "pensAlim", &T::pensAlim, PensAlim),
-      Campo("[infoDeslig]", "percAliment", &T::percAliment, trVazioSeBrancos),
-      Campo("[infoDeslig]", "vrAlim", &T::vrAlim, trVazioSeBrancos),
-      Campo("[infoDeslig]", "nrCertObito", &T::nrCertObito, trVazioSeBrancos),
-      Campo("[infoDeslig]", "nrProcTrab", &T::nrProcTrab, trVazioSeBrancos),
-      Campo("[infoDeslig]", "indCumprParc", &T::indCumprParc, trVazioSeBrancos),
-      Campo("[infoDeslig]", "observacao", &T::observacao, trVazioSeBrancos),
-      Campo("[sucessaoVinc]", "cnpjEmpSucessora", &T::cnpjEmpSucessora, trVazioSeBrancos),
-      Campo("[transfTit]", "cpfSubstituto", &T::cpfSubstituto, trVazioSeBrancos),
+      Campo("[infoDeslig]", "percAliment", &T::percAliment),
+      Campo("[infoDeslig]", "vrAlim", &T::vrAlim),
+      Campo("[infoDeslig]", "nrCertObito", &T::nrCertObito),
+      Campo("[infoDeslig]", "nrProcTrab", &T::nrProcTrab),
+      Campo("[infoDeslig]", "indCumprParc", &T::indCumprParc),
+      Campo("[infoDeslig]", "observacao", &T::observacao),
+      Campo("[sucessaoVinc]", "cnpjEmpSucessora", &T::cnpjEmpSucessora),
+      Campo("[transfTit]", "cpfSubstituto", &T::cpfSubstituto),
       CampoComo("[transfTit]", "dtNascto", &T::transfTitdtNascto, DataComBarras),
   };
   esquema.Linha = [&](T& r, const TLinhaIni& l) {

@@ -590,6 +590,21 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   pasta.TrocarValor("S2200.ini", "[CNH]", "categoriaCnh", " B\t");
   pasta.TrocarValor("S2299.ini", "[infoDeslig]", "dtDeslig", " 30-04-2024\t");
   pasta.TrocarValor("S2200.ini", "[trabalhador]", "NmTrab", "João da Silva\t ");
+  // And writes the unused sections with blanks: the allocation's new validity, a rubric line after the
+  // termination's last one, a second payroll detail of the payment (before the vacation payment, which
+  // S-1.0 lacks), each a section not given.
+  pasta.TrocarValor("S1020.ini", "[NovaValidade]", "IniValid", "  \t");
+  pasta.TrocarValor("S1020.ini", "[NovaValidade]", "FimValid", "\t ");
+  for (auto& [nome, secao, chaves, antes] :
+       std::vector<std::tuple<std::string, std::string, std::vector<std::string>, std::string>>{
+           {"S2299.ini", "[detVerbas0101003]", {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"}, ""},
+           {"S1210.ini", "[detPgtoFl01002]", {"perRef", "ideDmDev", "indPagtoTt", "vrLiq", "nrRecArq"}, "[detPgtoFer011]"}}) {
+    std::vector<std::string>& linhas = pasta.Arquivo(nome).Linhas;
+    std::vector<std::string> novas = {secao};
+    for (const std::string& c : chaves) novas.push_back(c + "= \t ");
+    linhas.insert(antes.empty() ? linhas.end() : std::find(linhas.begin(), linhas.end(), antes), novas.begin(),
+                  novas.end());
+  }
   EXPECT_EQ(CarregarEGerar(pasta), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
@@ -598,6 +613,13 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   std::vector<std::string> naoEnviados = kNaoEnviados1200;
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
   log.insert(log.begin(), naoEnviados.begin(), naoEnviados.end());
+  // The rubric line of blanks is dropped as an empty one is, with its line (the payment detail of
+  // blanks, as an empty one, silently).
+  const std::vector<std::string>& rescisao = pasta.Arquivo("S2299.ini").Linhas;
+  const size_t linhaVrRubr = static_cast<size_t>(std::find(rescisao.begin(), rescisao.end(), "vrRubr= \t ") - rescisao.begin());
+  log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
+             "S2299.ini, linha " + std::to_string(linhaVrRubr + 1) +
+                 ": verba vazia não incluída em [detVerbas0101003]: vrRubr= \t ");
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor and the statement's convocations in 2.05.00, with
   // the description of the working day and the night work that 2.x has no element for; in S-1.0 the

@@ -579,27 +579,27 @@ protected:
   // section with its values emptied does (the file's own run when they are empty already).
   void PercorrerSecoes(const folhatest::TArquivoExportacao& Arquivo, const folhatest::TExecucaoFolha& Bruta,
                        std::vector<Violacao>& r) {
+    // The keys of each occurrence: those between a section line (or the file's start) and the next one.
     const std::vector<Chave> chaves = ChavesDoArquivo(Arquivo);
-    for (size_t i = 0; i < chaves.size();) {
-      size_t fim = i;
-      while (fim < chaves.size() && chaves[fim].secao == chaves[i].secao &&
-             (fim == i || chaves[fim].linha > chaves[fim - 1].linha))
-        ++fim;
-      // The keys of one occurrence: those between its section line and the next one.
-      for (size_t j = i + 1; j < fim; ++j)
-        for (size_t l = chaves[j - 1].linha + 1; l < chaves[j].linha; ++l)
-          if (!Arquivo.Linhas[l].empty() && Arquivo.Linhas[l][0] == '[') fim = std::min(fim, j);
+    std::vector<std::vector<const Chave*>> ocorrencias;
+    for (size_t j = 0; j < chaves.size(); ++j) {
+      bool nova = j == 0;
+      for (size_t l = j ? chaves[j - 1].linha + 1 : 0; !nova && l < chaves[j].linha; ++l)
+        nova = !Arquivo.Linhas[l].empty() && Arquivo.Linhas[l][0] == '[';
+      if (nova) ocorrencias.emplace_back();
+      ocorrencias.back().push_back(&chaves[j]);
+    }
+    for (const std::vector<const Chave*>& ocorrencia : ocorrencias) {
       folhatest::TArquivoExportacao vazia = Arquivo, brancos = Arquivo;
       std::vector<folhatest::TValorCercado> cercados;
       bool algumValor = false;
-      for (size_t j = i; j < fim; ++j) {
-        vazia.Linhas[chaves[j].linha] = chaves[j].chave + "=";
-        brancos.Linhas[chaves[j].linha] = chaves[j].chave + "=" + kSoBrancos;
-        cercados.push_back({chaves[j].chave, kSoBrancos, ""});
-        algumValor = algumValor || !chaves[j].valor.empty();
+      for (const Chave* k : ocorrencia) {
+        vazia.Linhas[k->linha] = k->chave + "=";
+        brancos.Linhas[k->linha] = k->chave + "=" + kSoBrancos;
+        cercados.push_back({k->chave, kSoBrancos, ""});
+        algumValor = algumValor || !k->valor.empty();
       }
-      const Chave& primeira = chaves[i];
-      i = fim;
+      const Chave& primeira = *ocorrencia.front();
       const folhatest::TExecucaoFolha x = ExecutarBruto(brancos);
       if (const std::string o = folhatest::CitacaoDeOutroModo(x.erro, brancos); !o.empty())
         r.push_back({"secao", Arquivo.Nome, primeira.secao, primeira.chave, "quote", o});

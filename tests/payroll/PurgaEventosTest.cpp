@@ -73,6 +73,26 @@ protected:
     platform::ForceDirectories(pasta);
     return {{nome, platform::WriteFileBytes(platform::JoinPath(pasta, nome), texto)}};
   }
+  // A folder and a link to another one exchanged in one step (renameat2 with RENAME_EXCHANGE), as
+  // another program could do while a cleaning runs.
+  static bool TrocarPastas(const std::string& pasta, const std::string& link) {
+    return ::renameat2(AT_FDCWD, pasta.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) == 0;
+  }
+  // Puts the folder back where its path leads, when a link is there now.
+  static void DestrocarPastas(const std::string& pasta, const std::string& link) {
+    if (fs::is_symlink(fs::symlink_status(pasta))) TrocarPastas(pasta, link);
+  }
+  // What the files (each holding its own name) lost, put back; empty when nothing.
+  std::string Perdidos(const std::vector<std::string>& arquivos) {
+    std::string perdido;
+    for (const std::string& f : arquivos) {
+      std::error_code ec;
+      if (fs::is_regular_file(dir.File(f), ec) && testing_support::ReadFile(dir.File(f)) == f) continue;
+      perdido += f + " ";
+      Escrever(dir.File(f), f);
+    }
+    return perdido;
+  }
   // The emptying of Docs as the window calls it, with this program's folders protected.
   TResultadoEsvaziamento Esvaziar(const std::string& pasta, const std::vector<std::string>& manter) {
     return EsvaziarPastaExceto(pasta, manter, protegidas);
@@ -849,22 +869,12 @@ protected:
     fs::create_symlink(programa, troca);
     fs::create_symlink(segura, docs);
   }
-  bool Trocar() const {
-    return ::renameat2(AT_FDCWD, segura.c_str(), AT_FDCWD, troca.c_str(), RENAME_EXCHANGE) == 0;
-  }
+  bool Trocar() const { return TrocarPastas(segura, troca); }
   // Puts the folder back where Docs leads, when a link is there now.
-  void Destrocar() const {
-    if (fs::is_symlink(fs::symlink_status(segura))) Trocar();
-  }
+  void Destrocar() const { DestrocarPastas(segura, troca); }
   // What the program's folder and the schema folder lost, put back; empty when nothing.
   std::string Perdido() {
-    std::string perdido;
-    for (const std::string& f : kDoPrograma) {
-      std::error_code ec;
-      if (fs::is_regular_file(dir.File(f), ec) && testing_support::ReadFile(dir.File(f)) == f) continue;
-      perdido += f + " ";
-      Escrever(dir.File(f), f);
-    }
+    std::string perdido = Perdidos(kDoPrograma);
     if (!fs::is_symlink(fs::symlink_status(docs))) {
       perdido += "Docs ";
       fs::remove_all(docs);
@@ -1063,24 +1073,11 @@ protected:
     fs::create_symlink(alvo, troca);
     daRodada = Salvar(salvos, atual);
   }
-  bool Trocar() const {
-    return ::renameat2(AT_FDCWD, salvos.c_str(), AT_FDCWD, troca.c_str(), RENAME_EXCHANGE) == 0;
-  }
+  bool Trocar() const { return TrocarPastas(salvos, troca); }
   // Puts the save folder back where its path leads, when a link is there now.
-  void Destrocar() const {
-    if (fs::is_symlink(fs::symlink_status(salvos))) Trocar();
-  }
+  void Destrocar() const { DestrocarPastas(salvos, troca); }
   // What the other folders lost, put back; empty when nothing.
-  std::string Perdido() {
-    std::string perdido;
-    for (const std::string& f : kOutros) {
-      std::error_code ec;
-      if (fs::is_regular_file(dir.File(f), ec) && testing_support::ReadFile(dir.File(f)) == f) continue;
-      perdido += f + " ";
-      Escrever(dir.File(f), f);
-    }
-    return perdido;
-  }
+  std::string Perdido() { return Perdidos(kOutros); }
   int Purgar() { return LimparArquivosDeEventos(salvos, protegidas, kEmpregadores, daRodada); }
   const std::string e = kEmpregadorPurga;
   const std::string atual = e + "5-S-1000-0.xml";
