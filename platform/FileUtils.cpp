@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <acl/libacl.h>
 #include <pwd.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -17,9 +19,12 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <map>
+#include <memory>
 #include <new>
 #include <system_error>
 
+#include "platform/Accounts.h"
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
 
@@ -441,6 +446,126 @@ bool IsEntryName(const std::string& name) {
 
 std::atomic<unsigned> g_tempCounter{0};
 
+// Who an entry of an access ACL lets write: a user or a group, by id.
+struct AclWriter {
+  bool User = false;
+  bool Named = false;  // a named entry (ACL_USER, ACL_GROUP), not the folder's group (ACL_GROUP_OBJ)
+  unsigned long Id = 0;
+};
+
+// The users and groups the access ACL of the folder held as fd (with its stat st) lets write
+// besides its owner and others: its named users and groups, and its own group, each as far as the
+// mask lets it. A file system without ACLs gives the group of the mode bits. 0 or the reason the
+// ACL could not be read.
+int AclWriters(int fd, const struct stat& st, std::vector<AclWriter>& out) {
+  out.clear();
+  // The folder may be held as a place only (O_PATH), which gives no ACL: it is read through the
+  // descriptor's entry in /proc, else from the folder opened again to be read.
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  acl_t acl = ::acl_get_file(link.c_str(), ACL_TYPE_ACCESS);
+  if (!acl && errno != ENOTSUP && errno != EOPNOTSUPP) {
+    const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+      acl = ::acl_get_fd(readable);
+      const int err = errno;
+      ::close(readable);
+      errno = err;
+    }
+  }
+  if (!acl) {
+    if (errno != ENOTSUP && errno != EOPNOTSUPP) return errno ? errno : EIO;
+    if (st.st_mode & S_IWGRP) out.push_back({false, false, static_cast<unsigned long>(st.st_gid)});
+    return 0;
+  }
+  struct Entry {
+    acl_tag_t tag;
+    unsigned long id;
+    bool write;
+  };
+  std::vector<Entry> entries;
+  bool maskWrites = true;
+  int err = 0;
+  acl_entry_t e;
+  for (int which = ACL_FIRST_ENTRY;; which = ACL_NEXT_ENTRY) {
+    const int got = ::acl_get_entry(acl, which, &e);
+    if (got <= 0) {
+      if (got < 0) err = errno ? errno : EIO;
+      break;
+    }
+    acl_tag_t tag;
+    acl_permset_t perms;
+    if (::acl_get_tag_type(e, &tag) != 0 || ::acl_get_permset(e, &perms) != 0) {
+      err = errno ? errno : EIO;
+      break;
+    }
+    const bool write = ::acl_get_perm(perms, ACL_WRITE) == 1;
+    if (tag == ACL_MASK) maskWrites = write;
+    unsigned long id = static_cast<unsigned long>(st.st_gid);
+    if (tag == ACL_USER || tag == ACL_GROUP) {
+      void* q = ::acl_get_qualifier(e);
+      if (!q) {
+        err = errno ? errno : EIO;
+        break;
+      }
+      id = tag == ACL_USER ? static_cast<unsigned long>(*static_cast<uid_t*>(q))
+                           : static_cast<unsigned long>(*static_cast<gid_t*>(q));
+      ::acl_free(q);
+    }
+    if (tag == ACL_USER || tag == ACL_GROUP || tag == ACL_GROUP_OBJ) entries.push_back({tag, id, write});
+  }
+  ::acl_free(acl);
+  if (err) return err;
+  for (const Entry& x : entries)
+    if (x.write && maskWrites) out.push_back({x.tag == ACL_USER, x.tag != ACL_GROUP_OBJ, x.id});
+  return 0;
+}
+
+// Whether no user but `me` and root may rename or create entries in the folder held as fd (with its
+// stat st): a sticky folder keeps each user's entries to that user; otherwise neither others, nor
+// a group that could hold another user, nor another user an ACL entry names, may write it. When
+// one may, or who may cannot be told, `u` gets the reason and who (not the place). `groups` keeps
+// what the databases told of each group during one following of a path.
+bool NoOtherWriter(int fd, const struct stat& st, uid_t me, UntrustedStep& u,
+                   std::map<unsigned long, GroupReach>& groups, std::shared_ptr<AccountDatabase>& database) {
+  using Why = UntrustedStep::Why;
+  if ((st.st_mode & S_ISVTX) != 0) return true;
+  if ((st.st_mode & S_IWOTH) != 0) {
+    u.Reason = Why::FolderOthersRename;
+    return false;
+  }
+  if ((st.st_mode & S_IWGRP) == 0) return true;
+  std::vector<AclWriter> writers;
+  if (const int err = AclWriters(fd, st, writers)) {
+    u.Reason = Why::FolderWritersUnknown;
+    u.ByAcl = true;
+    u.Error = err;
+    return false;
+  }
+  if (!database) database = CurrentAccountDatabase();
+  for (const AclWriter& w : writers) {
+    if (w.User) {
+      if (w.Id == me || w.Id == 0) continue;
+      AccountDatabase::Account a;
+      u.Reason = Why::FolderUserRename;
+      u.Id = w.Id;
+      u.Name = database->FindAccount(w.Id, a) == 0 ? a.Name : "";
+      u.ByAcl = true;
+      return false;
+    }
+    auto known = groups.find(w.Id);
+    if (known == groups.end()) known = groups.emplace(w.Id, ReachOfGroup(*database, w.Id, me)).first;
+    const GroupReach& reach = known->second;
+    if (!reach.Others) continue;
+    u.Reason = reach.Error ? Why::FolderWritersUnknown : Why::FolderGroupRename;
+    u.Id = w.Id;
+    u.Name = reach.Name;
+    u.ByAcl = w.Named;
+    u.Error = reach.Error;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string HomeFolder() {
@@ -744,10 +869,15 @@ FolderHandle FolderHandle::OpenOnTrustedPath(const std::string& path, UntrustedS
   const uid_t me = ::geteuid();
   const auto trusted = [me](uid_t owner) { return owner == me || owner == 0; };
   const auto refuse = [&untrusted](UntrustedStep::Why why, const std::string& where, const struct stat& st) {
-    untrusted = {why, where, static_cast<unsigned long>(st.st_uid), static_cast<unsigned>(st.st_mode & 07777)};
+    if (why != UntrustedStep::Why::None) untrusted.Reason = why;
+    untrusted.Path = where;
+    untrusted.Owner = static_cast<unsigned long>(st.st_uid);
+    untrusted.Mode = static_cast<unsigned>(st.st_mode & 07777);
     errno = EPERM;
     return FolderHandle();
   };
+  std::map<unsigned long, GroupReach> groups;
+  std::shared_ptr<AccountDatabase> database;
   const auto failed = [](int err) {
     errno = err;
     return FolderHandle();
@@ -765,8 +895,13 @@ FolderHandle FolderHandle::OpenOnTrustedPath(const std::string& path, UntrustedS
     const std::string name = std::move(rest.front());
     rest.pop_front();
     if (name == ".") continue;
+    // The folder an entry is looked up in, or that a ".." leaves: another user able to rename in it
+    // (or to move it, when it is theirs) could make the step lead elsewhere.
     struct stat folder;
     if (::fstat(at.fd_, &folder) != 0) return failed(errno);
+    if (!trusted(folder.st_uid)) return refuse(UntrustedStep::Why::FolderOfOtherUser, where, folder);
+    if (!NoOtherWriter(at.fd_, folder, me, untrusted, groups, database))
+      return refuse(UntrustedStep::Why::None, where, folder);
     if (name == "..") {
       // The folder above the one reached (the root's is the root).
       FolderHandle up(::openat(at.fd_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -776,9 +911,6 @@ FolderHandle FolderHandle::OpenOnTrustedPath(const std::string& path, UntrustedS
       if (where.empty()) where = "/";
       continue;
     }
-    if (!trusted(folder.st_uid)) return refuse(UntrustedStep::Why::FolderOfOtherUser, where, folder);
-    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0)
-      return refuse(UntrustedStep::Why::FolderOthersRename, where, folder);
     struct stat entry;
     if (::fstatat(at.fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return failed(errno);
     if (S_ISLNK(entry.st_mode)) {

@@ -141,14 +141,26 @@ struct FileIdentity {
 struct UntrustedStep {
   enum class Why {
     None,
-    FolderOfOtherUser,   // a folder on the way belongs to another user
-    FolderOthersRename,  // a folder on the way is written by group or others, without the sticky bit
-    LinkOfOtherUser,     // a link on the way belongs to another user
+    FolderOfOtherUser,    // a folder on the way belongs to another user
+    FolderOthersRename,   // a folder on the way is written by others (all users), without the sticky bit
+    FolderGroupRename,    // a folder on the way is written by a group that holds another user, without the sticky bit
+    FolderUserRename,     // an ACL entry lets another user write a folder on the way, without the sticky bit
+    FolderWritersUnknown, // a folder on the way is written by a group, without the sticky bit, and who may write
+                          // it could not be told (the user and group databases, or its ACL, could not be read)
+    LinkOfOtherUser,      // a link on the way belongs to another user
   };
   Why Reason = Why::None;
-  std::string Path;        // the folder or the link, as reached from the root (the links before it followed)
+  std::string Path;         // the folder or the link, as reached from the root (the links before it followed)
   unsigned long Owner = 0;  // its owner (uid)
-  unsigned Mode = 0;        // its permission bits
+  unsigned Mode = 0;        // its permission bits (with an ACL, the group bits are its mask)
+  // FolderGroupRename and FolderWritersUnknown: the group that may write (gid) and its name in the
+  // group database (empty when it has none); FolderUserRename: the user (uid) and its name.
+  unsigned long Id = 0;
+  std::string Name;
+  bool ByAcl = false;  // the right comes from an ACL entry naming that group or user (FolderWritersUnknown: the
+                       // folder's ACL could not be read)
+  int Error = 0;       // FolderWritersUnknown: why it could not be told (ENOTSUP: a user database that does not
+                       // list all its accounts)
 };
 
 // A folder held open by its descriptor, for walks that must stay inside the folder they started
@@ -173,10 +185,14 @@ public:
   // when no user but the one running the program and root could have made the path lead there:
   // the path is followed from the root one entry at a time, each folder opened from the one before
   // it, each link read where it lies (its text followed from there, as the system follows it).
-  // Every folder an entry is looked up in must belong to this user or root and must not let other
-  // users rename its entries (written by group or others without the sticky bit); every link on
-  // the way, and the folder reached, must belong to this user or root. Otherwise nothing opens,
-  // errno is EPERM and `untrusted` tells the first place that fails. Not open either, with the
+  // Every folder an entry is looked up in, and every folder a ".." leaves, must belong to this user
+  // or root and must not let other users rename its entries: a folder without the sticky bit must
+  // not be written by others, nor by a group that could hold another user (ReachOfGroup: the
+  // folder's group, or a group an entry of its ACL lets write; the user's own private group is the
+  // user's), nor by another user an entry of its ACL names; every link on the way, and the folder
+  // reached, must belong to this user or root. What the user and group databases cannot tell, or an
+  // ACL that cannot be read, counts as other users. Otherwise nothing opens, errno is EPERM and
+  // `untrusted` tells the first place that fails. Not open either, with the
   // system's reason in errno, when the path leads to no folder, and with EAGAIN when an entry on
   // the way kept changing while it was looked at (another program exchanging it without pause).
   static FolderHandle OpenOnTrustedPath(const std::string& path, UntrustedStep& untrusted);

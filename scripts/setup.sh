@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache lld
-  libssl-dev libxml2-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libicu-dev
+  libssl-dev libxml2-dev zlib1g-dev libzip-dev libcurl4-openssl-dev libicu-dev libacl1-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev fonts-dejavu-core xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   xmlsec1 libxml2-utils openssl ca-certificates

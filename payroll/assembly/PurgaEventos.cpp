@@ -217,9 +217,37 @@ std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
   if (p.Reason == Why::FolderOfOtherUser) return "o caminho passa pela pasta " + onde + ", " + dono;
   char modo[8];
   std::snprintf(modo, sizeof modo, "%04o", p.Mode & 07777);
-  return "o caminho passa pela pasta " + onde + " (modo " + modo +
-         "), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou por outros, sem o bit "
-         "sticky) e levar o caminho a outra pasta";
+  const std::string pasta = "o caminho passa pela pasta " + onde + " (modo " + modo + "), ";
+  const std::string desvio = " e levar o caminho a outra pasta";
+  const std::string grupo =
+      "grupo " + (p.Name.empty() ? "de gid " + std::to_string(p.Id) : platform::QuoteForOneLine(p.Name));
+  switch (p.Reason) {
+    case Why::FolderOthersRename:
+      return pasta + "em que outros usuários podem renomear e criar entradas (gravável por outros, sem o bit sticky)" +
+             desvio;
+    case Why::FolderGroupRename:
+      return pasta + "em que o " + grupo + ", que tem outros membros, pode renomear e criar entradas (" +
+             (p.ByAcl ? "por uma ACL" : "gravável pelo grupo") + ", sem o bit sticky)" + desvio;
+    case Why::FolderUserRename:
+      return pasta + "em que o usuário " +
+             (p.Name.empty() ? "de uid " + std::to_string(p.Id)
+                             : platform::QuoteForOneLine(p.Name) + " (uid " + std::to_string(p.Id) + ")") +
+             " pode renomear e criar entradas (por uma ACL, sem o bit sticky)" + desvio;
+    default:
+      break;
+  }
+  // Who may write could not be told: refused as other users.
+  std::string causa;
+  if (p.ByAcl)
+    causa = "a ACL da pasta não pôde ser lida (" + platform::SysErrorMessage(p.Error) + ")";
+  else if (p.Error == ENOTSUP)
+    causa = "a base de usuários do sistema não lista todas as contas";
+  else
+    causa = "as bases de usuários e grupos do sistema não puderam ser lidas (" + platform::SysErrorMessage(p.Error) + ")";
+  return pasta + "gravável " + (p.ByAcl ? "pelo grupo" : "pelo " + grupo) +
+         " sem o bit sticky, em que não se pode saber se outros usuários podem renomear e criar entradas e levar o "
+         "caminho a outra pasta: " +
+         causa;
 }
 
 }  // namespace
@@ -478,10 +506,16 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
   if (!pasta.IsOpen()) {
     const int erro = errno;
     if (passo.Reason != platform::UntrustedStep::Why::None) recusar(MotivoDoCaminho(passo));
-    // A path that changed at every look is no folder that does not exist: another program is
-    // exchanging it, and nothing is purged.
-    if (erro == EAGAIN) recusar("o caminho mudou a cada vez que foi seguido (outro programa o está trocando)");
-    if (erro == ENOENT || erro == ENOTDIR) return 0;
+    // The folder the run has just saved to, missing or no folder now, or a path that changed at
+    // every look, is no folder that does not exist: it changed since the save (another program
+    // moved or exchanged it), and nothing is purged.
+    constexpr const char* kMudou = "a pasta mudou depois da gravação";
+    if (erro == EAGAIN)
+      recusar(std::string(kMudou) + " (o caminho mudou a cada vez que foi seguido: outro programa o está trocando)");
+    if (erro == ENOENT || erro == ENOTDIR) {
+      if (Salvos.empty()) return 0;
+      recusar(std::string(kMudou) + " (" + platform::SysErrorMessage(erro) + ")");
+    }
     throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorMessage(erro));
   }
   if (Gancho()) Gancho()(nome);

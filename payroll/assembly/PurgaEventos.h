@@ -61,15 +61,21 @@ using TArquivosSalvos = std::map<std::string, platform::FileIdentity>;
 // root one folder at a time, by descriptors) and everything is decided and done on what was opened,
 // as EsvaziarPastaExceto does: its path is never resolved again, it is listed from its descriptor
 // and each file is removed by its name in it, so another program that swaps the folder for a link
-// meanwhile never changes where files go. A folder that does not exist gives 0. Refused before
-// anything is removed, raising Exception "A pasta de arquivos "<folder>" não pode ser limpa:
-// <reason>":
+// meanwhile never changes where files go. With no file of the run (Salvos empty), a folder that
+// does not exist gives 0. Refused before anything is removed, raising Exception "A pasta de
+// arquivos "<folder>" não pode ser limpa: <reason>":
 //  - another user than the one running the program (and root) could have made the path lead
-//    elsewhere: a folder on the way, or a link on the way, belongs to another user, or a folder on
-//    the way lets others rename its entries (written by group or others, without the sticky bit);
-//    the reason names that folder or link ("o caminho passa pela pasta "<folder>" ...");
-//  - an entry on the path kept changing while it was followed (another program exchanging it
-//    without pause);
+//    elsewhere: a folder on the way (one an entry is looked up in, or one a ".." leaves), or a link
+//    on the way, belongs to another user, or a folder on the way, without the sticky bit, lets
+//    others rename its entries: written by others, by a group that could hold another user (a
+//    member or an account whose primary group it is: the user's own private group is the user's),
+//    or by another user or such a group an entry of its ACL names, or written by a group when the
+//    user and group databases, or its ACL, cannot tell who may write; the reason names that folder
+//    or link, and the group or user ("o caminho passa pela pasta "<folder>" (modo 0775), em que o
+//    grupo "equipe", que tem outros membros, pode ...");
+//  - the folder the run saved to (Salvos not empty) is missing or no folder, or an entry on the
+//    path kept changing while it was followed (another program exchanging it without pause): "a
+//    pasta mudou depois da gravação (<why>)";
 //  - the folder opened is the root, the program's folder, the settings file's folder, the schema
 //    folder or the user's home folder (compared by identity, as EsvaziarPastaExceto compares
 //    them), or holds the settings file or schema files;

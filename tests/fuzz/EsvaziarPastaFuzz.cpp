@@ -14,6 +14,12 @@
 //   x E       when the walk reaches the entry E, memory runs out (the hook raises bad_alloc)
 //   X A B     once the emptying has opened Docs and before it decides anything, the entries A and B
 //             are exchanged in one step (renameat2 with RENAME_EXCHANGE), as another program could
+//   m P M     the folder P gets the permission bits M (octal: its group's and others' bits and the
+//             sticky bit; the owner keeps all of its own)
+//   g P G     the folder P gets the group G: "e" the test's group with another member, "d" a group
+//             the databases do not know (root only), any other the user's own private group
+//   o P       the path P (spelled as for k) is opened as the purge opens its folder
+//             (FolderHandle::OpenOnTrustedPath), before the emptying
 // P, E, F, A and B are relative to the scratch folder; "docs/" opens a path in Docs
 // ("programa/Docs/"). The names are letters, digits, ".", "_" and "-", and "%" with two hex digits
 // for any other byte but "/" and NUL (a line feed, an escape, a byte that is not UTF-8 ...); a line
@@ -23,7 +29,13 @@
 // scratch folder.
 // The program's folder is "programa" (with its settings file "programa/eSocialGerador.ini"; its
 // schema folder "programa/Schemas").
-// Properties: the folder opened is refused when it is, or holds, the program's folder or its
+// Properties of each opening (o): it opens a folder exactly when the path leads to one and every
+// place the system passes through following it (each folder an entry is looked up in, each folder a
+// ".." leaves, each link) lets no one but this user and root make it lead elsewhere (a folder: this
+// user's or root's, and sticky, or written neither by others nor by a group holding another user; a
+// link: this user's or root's), and the folder reached is this user's or root's; the folder opened is
+// the one the path leads to; a refusal names the first place that fails.
+// Properties of the emptying: the folder opened is refused when it is, or holds, the program's folder or its
 // schema folder (as they are when it is judged, after any exchange), and then nothing at all is
 // touched; otherwise nothing outside the folder opened is touched (every entry there, links and
 // their texts included, is as it was); Docs that is a link stays that link; Docs that names no
@@ -40,8 +52,10 @@
 // empty.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -51,6 +65,7 @@
 
 #include "FuzzSupport.h"
 #include "payroll/assembly/PurgaEventos.h"
+#include "support/ContasDeTeste.h"
 #include "support/LinhaDoLog.h"
 
 namespace {
@@ -283,6 +298,102 @@ std::string NomeNaVarredura(const fs::path& raiz, const std::string& e) {
   return nome;
 }
 
+// The groups of the openings: the user's own private group, one with another member, one the
+// databases do not know.
+constexpr unsigned long kGrupoEquipe = 4243, kGrupoDesconhecido = 4247;
+
+// Whether the folder lets no one but this user and root rename its entries, judged on its bits and
+// on what the test's databases say of its group (no ACL is given in the scratch folder).
+bool PastaConfiavel(const struct stat& st) {
+  if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
+  if (st.st_mode & S_ISVTX) return true;
+  if (st.st_mode & S_IWOTH) return false;
+  return !(st.st_mode & S_IWGRP) || st.st_gid != kGrupoEquipe;
+}
+
+// The places the system passes through following the path from the root, in order: each folder an
+// entry is looked up in and each folder a ".." leaves (false), each link (true); and the folder it
+// leads to. False when it leads to no folder. Followed by names, nothing changing meanwhile.
+bool Percurso(const std::string& caminho, std::vector<std::pair<std::string, bool>>& lugares, std::string& fim) {
+  std::deque<std::string> resto;
+  const auto por = [&resto](const std::string& texto) {
+    std::vector<std::string> partes;
+    std::string atual;
+    for (const char ch : texto + "/") {
+      if (ch != '/') {
+        atual.push_back(ch);
+      } else if (!atual.empty()) {
+        partes.push_back(atual);
+        atual.clear();
+      }
+    }
+    resto.insert(resto.begin(), partes.begin(), partes.end());
+  };
+  por(caminho);
+  std::string atual = "/";
+  int links = 0;
+  while (!resto.empty()) {
+    const std::string nome = resto.front();
+    resto.pop_front();
+    if (nome == ".") continue;
+    lugares.push_back({atual, false});
+    if (nome == "..") {
+      atual = fs::path(atual).parent_path().string();
+      continue;
+    }
+    const std::string e = atual == "/" ? "/" + nome : atual + "/" + nome;
+    struct stat st;
+    if (::lstat(e.c_str(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) {
+      lugares.push_back({e, true});
+      std::error_code ec;
+      const std::string texto = fs::read_symlink(e, ec).string();
+      if (ec || texto.empty() || ++links > 40) return false;
+      por(texto);
+      if (texto[0] == '/') atual = "/";
+      continue;
+    }
+    if (!S_ISDIR(st.st_mode)) return false;
+    atual = e;
+  }
+  fim = atual;
+  return true;
+}
+
+// Opens the path as the purge does and checks what it did against the places the path passes.
+void ConferirAbertura(const std::string& caminho) {
+  platform::UntrustedStep passo;
+  const platform::FolderHandle h = platform::FolderHandle::OpenOnTrustedPath(caminho, passo);
+  std::vector<std::pair<std::string, bool>> lugares;
+  std::string fim;
+  const bool leva = Percurso(caminho, lugares, fim);
+  std::string falha;  // the first place that fails
+  for (const auto& [lugar, link] : lugares) {
+    struct stat st;
+    if (::lstat(lugar.c_str(), &st) != 0) break;
+    if (link ? st.st_uid != ::geteuid() && st.st_uid != 0 : !PastaConfiavel(st)) {
+      falha = lugar;
+      break;
+    }
+  }
+  struct stat st;
+  if (falha.empty() && leva && ::stat(fim.c_str(), &st) == 0 && st.st_uid != ::geteuid() && st.st_uid != 0) falha = fim;
+  if (h.IsOpen()) {
+    platform::FileIdentity id;
+    fuzz::Exigir(leva && falha.empty() && h.Identity(id) && ::stat(fim.c_str(), &st) == 0 &&
+                     id == platform::FileIdentity{st.st_dev, st.st_ino},
+                 "an opening opens the folder the path leads to, every place on the way trusted");
+    return;
+  }
+  if (passo.Reason == platform::UntrustedStep::Why::None) {
+    if (leva && falha.empty()) std::fprintf(stderr, "fuzz: %s not opened\n", caminho.c_str());
+    fuzz::Exigir(!leva || !falha.empty(), "a path that leads to a folder on trusted places opens");
+    return;
+  }
+  if (passo.Path != falha) std::fprintf(stderr, "fuzz: refused at %s, fails at %s\n", passo.Path.c_str(), falha.c_str());
+  fuzz::Exigir(passo.Path == falha, "a refusal names the first place that fails");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -290,6 +401,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path r = fs::path(fuzz::PastaTemporaria()) / "arvore";
     return fs::weakly_canonical(r);
   }();
+  static const testing_support::ContasInstaladas contas([] {
+    auto c = std::make_shared<testing_support::ContasDeTeste>();
+    c->Grupo(::getegid(), "eu").Conta("eu", ::geteuid(), ::getegid());
+    c->Grupo(kGrupoEquipe, "equipe", {"eu", "outro"}).Conta("outro", 4245, 4245);
+    return c;
+  }());
   platform::DeleteTree(raiz.string());
   fs::create_directories(raiz / "programa");
   fs::create_directories(raiz / "fora");
@@ -301,6 +418,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<Troca> trocas;
   std::vector<std::string> falhas;
   std::vector<fs::path> permuta;  // the two entries exchanged once Docs is opened
+  std::vector<std::string> aberturas;
   bool docsCriado = false;
   bool docsLink = false;
   for (size_t n = 0; n < kMaxLinhas && std::getline(entrada, linha); ++n) {
@@ -311,6 +429,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ec;
     if (op == "k" && !a.empty()) {
       manter.push_back((raiz / TextoDecodificado(Expandir(a))).string());
+    } else if (op == "o" && !a.empty()) {
+      aberturas.push_back((raiz / TextoDecodificado(Expandir(a))).string());
+    } else if ((op == "m" || op == "g") && PartesDeCriacao(a, partes) && SemLinksNoCaminho(raiz, partes)) {
+      fs::path p = raiz;
+      for (const std::string& parte : partes) p /= parte;
+      struct stat st;
+      if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+      if (op == "m") {
+        unsigned long bits = 0;
+        try {
+          bits = std::stoul(b, nullptr, 8);
+        } catch (const std::exception&) {
+          continue;
+        }
+        ::chmod(p.c_str(), static_cast<mode_t>((bits & 01077) | 0700));
+      } else {
+        const unsigned long g = b == "e" ? kGrupoEquipe : b == "d" ? kGrupoDesconhecido : ::getegid();
+        if (::chown(p.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(g)) != 0) continue;
+      }
     } else if (op == "x" && !a.empty()) {
       falhas.push_back(NomeNaVarredura(raiz, a));
     } else if (op == "X" && permuta.empty()) {
@@ -366,6 +503,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       trocas.push_back({NomeNaVarredura(raiz, a), pasta, c, partes.size() - 1});
     }
   }
+
+  for (const std::string& a : aberturas) ConferirAbertura(a);
 
   const std::string docs = (raiz / "programa/Docs").string();
   std::error_code ec;

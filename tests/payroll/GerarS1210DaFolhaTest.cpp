@@ -549,8 +549,8 @@ TEST_P(QuadroS1210, PastaQueOutroUsuarioPodeDesviarNaoEPurgada) {
   EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
                       "Erro na limpeza da pasta " + pastaNoLog + " (os eventos desta rodada foram gravados): A pasta de "
                       "arquivos " + pastaNoLog + " não pode ser limpa: o caminho passa pela pasta \"" + pai +
-                      "\" (modo 0777), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou "
-                      "por outros, sem o bit sticky) e levar o caminho a outra pasta"),
+                      "\" (modo 0777), em que outros usuários podem renomear e criar entradas (gravável por outros, "
+                      "sem o bit sticky) e levar o caminho a outra pasta"),
             janela.Log.end())
       << ::testing::PrintToString(janela.Log);
   // Nothing removed: the shared folder's files, root's and the other user's, the planted ones, and

@@ -1,10 +1,13 @@
 // The purge after a run saved its events: only the employer's older event files, never the files
 // just saved, other files, other employers' files or sub-folders, and folders where a mistake costs
 // the user's data refused.
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -27,6 +31,7 @@
 #include "payroll/assembly/PurgaEventos.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/ContasDeTeste.h"
 #include "support/LinhaDoLog.h"
 #include "support/ProcessoFilho.h"
 #include "support/TestSupport.h"
@@ -1057,11 +1062,13 @@ TEST_F(PurgaPasta, PurgaPulaOQueSumiuEDizAFalhaEmPortugues) {
 // The save folder ("salvos", holding this run's file and two older ones) and a link to another
 // folder ("troca": to the program's folder, to a folder of someone else's that holds event files
 // of the same employer, or to one that also holds a file of this run's name: a copy, a backup, a
-// file planted there) exchanged in one step (renameat2 with RENAME_EXCHANGE), as another program
-// that may rename in the save folder's parent could do while the purge runs. The purge works on the
-// folder it opened: that folder, wherever the exchange puts it, is the only one that loses files;
-// the program's folder is refused by identity, and a folder without the very file this run saved
-// (its identity), whatever the names it holds, is refused as not the one it was saved to.
+// file planted there), or a regular file ("arquivo"), exchanged in one step (renameat2 with
+// RENAME_EXCHANGE), or the save folder renamed away and back ("fora"), as another program that may
+// rename in the save folder's parent could do while the purge runs. The purge works on the folder
+// it opened: that folder, wherever the exchange puts it, is the only one that loses files; the
+// program's folder is refused by identity, a folder without the very file this run saved (its
+// identity), whatever the names it holds, is refused as not the one it was saved to, and a save
+// folder found missing or no folder is refused as changed since the save: never a purge of 0.
 namespace {
 
 class TrocaDaPastaDeEventos : public PurgaPasta, public ::testing::WithParamInterface<const char*> {
@@ -1070,12 +1077,33 @@ protected:
     alvo = dir.File(GetParam());
     for (const std::string& f : kOutros) Escrever(dir.File(f), f);
     fs::create_directories(salvos);
-    fs::create_symlink(alvo, troca);
+    if (GetParam() == std::string("arquivo"))
+      Escrever(troca, "arquivo");
+    else if (!fora)
+      fs::create_symlink(alvo, troca);
     daRodada = Salvar(salvos, atual);
   }
-  bool Trocar() const { return TrocarPastas(salvos, troca); }
-  // Puts the save folder back where its path leads, when a link is there now.
-  void Destrocar() const { DestrocarPastas(salvos, troca); }
+  bool Trocar() const {
+    if (fora) return ::rename(salvos.c_str(), troca.c_str()) == 0 || ::rename(troca.c_str(), salvos.c_str()) == 0;
+    return TrocarPastas(salvos, troca);
+  }
+  // Puts the save folder back where its path leads, when it is elsewhere now.
+  void Destrocar() const {
+    std::error_code ec;
+    if (fora) {
+      if (!fs::exists(fs::symlink_status(salvos, ec))) ::rename(troca.c_str(), salvos.c_str());
+    } else if (!fs::is_directory(fs::symlink_status(salvos, ec))) {
+      TrocarPastas(salvos, troca);
+    }
+  }
+  // The reason of the refusal of the folder exchanged in place of the save folder.
+  std::string Recusa() const {
+    const std::string p = GetParam();
+    if (p == "programa") return "é a pasta do programa";
+    if (p == "arquivo") return "a pasta mudou depois da gravação (não é uma pasta)";
+    if (p == "fora") return "a pasta mudou depois da gravação (arquivo ou pasta inexistente)";
+    return "não contém o arquivo desta rodada \"" + atual + "\"";
+  }
   // What the other folders lost, put back; empty when nothing.
   std::string Perdido() { return Perdidos(kOutros); }
   int Purgar() { return LimparArquivosDeEventos(salvos, protegidas, kEmpregadores, daRodada); }
@@ -1088,6 +1116,7 @@ protected:
                                             "copia/" + atual, "copia/" + antigos[0], "copia/" + e + "8-S-1000-0.xml"};
   const std::string salvos = dir.File("eventos/salvos"), troca = dir.File("eventos/troca");
   std::string alvo;
+  const bool fora = GetParam() == std::string("fora");
   TArquivosSalvos daRodada;  // this run's file, as the save took it
 };
 
@@ -1096,9 +1125,7 @@ protected:
 // The exchange made at the very moment after the folder is opened, both ways: what was opened is
 // judged and purged, never what the path names afterwards.
 TEST_P(TrocaDaPastaDeEventos, DecididaNaPastaAberta) {
-  const std::string recusa = std::string(GetParam()) == "programa"
-                                 ? "é a pasta do programa"
-                                 : "não contém o arquivo desta rodada \"" + atual + "\"";
+  const std::string recusa = Recusa();
   for (const bool jaTrocada : {false, true}) {
     SCOPED_TRACE(jaTrocada ? "a outra aberta, a de salvos no lugar depois" : "a de salvos aberta, a outra no lugar depois");
     Destrocar();
@@ -1145,7 +1172,9 @@ TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
     if (::faccessat(pastaSalvos, atual.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0) falhas.push_back(onde + "o arquivo desta rodada sumiu");
     if (!msg.empty()) {
       ++recusadas;
-      if (!comTroca || msg.rfind("A pasta de arquivos \"" + salvos + "\" não pode ser limpa: ", 0) != 0 || ficaram != 2)
+      const bool mudou = msg.find(": a pasta mudou depois da gravação (") != std::string::npos;
+      if (!comTroca || msg.rfind("A pasta de arquivos \"" + salvos + "\" não pode ser limpa: ", 0) != 0 || ficaram != 2 ||
+          ((fora || GetParam() == std::string("arquivo")) && !mudou))
         falhas.push_back(onde + "recusa [" + msg + "], " + std::to_string(ficaram) + " ficaram");
     } else {
       ++purgadas;
@@ -1158,70 +1187,136 @@ TEST_P(TrocaDaPastaDeEventos, OutroFioTrocandoSemParar) {
   EXPECT_GE(purgadas, kRodadas / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values("programa", "outra", "copia"),
+INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values("programa", "outra", "copia", "arquivo", "fora"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
-// A save folder whose path another user could make lead elsewhere is not purged: a folder on the
-// way that lets others rename its entries (mode 0777, no sticky bit), a folder of another user on
-// the way (the save folder itself in a shared sticky folder included), a link of another user on
-// the way. The refusal names that folder or link, and nothing is removed. A save folder under the
-// user's own folders (and root's) is purged, for root and for another user alike.
+// A save folder whose path another user could make lead elsewhere is not purged; one only the
+// running user (and root) could change is. The table holds each case as root and as another user
+// ("eu", uid 4242, with its private group "eu"), each with a save folder of its own in the folder of
+// the case, under the test's own user and group databases: a folder others may write (0777); root's
+// private group; a group with another member ("equipe"); another account's primary group
+// ("primaria"); the user's own folder, 0775 under its private group (umask 002); root's folder the
+// user's private group may write; a sticky folder of a group with others; an ACL letting another
+// user, or a group with others, write a 0775 folder of root's private group; ".." after a folder of
+// another user in a shared sticky folder; a folder and a link of another user. A refusal names the
+// folder or link, and the group or user, and nothing is removed.
 TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving folders and links to another user needs root";
-  const uid_t outro = 65534;
+  const uid_t outro = 65534, eu = 4242;
+  const gid_t equipe = 4243, primaria = 4244;
+  auto contas = std::make_shared<testing_support::ContasDeTeste>();
+  contas->Grupo(0, "root").Conta("root", 0, 0).Grupo(eu, "eu").Conta("eu", eu, eu);
+  contas->Grupo(equipe, "equipe", {"eu", "ana"}).Grupo(4245, "ana").Conta("ana", 4245, 4245);
+  contas->Grupo(primaria, "primaria").Conta("bia", 4246, primaria);
+  const testing_support::ContasInstaladas instaladas(contas);
   const std::string raiz = fs::canonical(dir.Path()).string();
   const std::string e = kEmpregadorPurga, atual = e + "5-S-1000-0.xml", antigo = e + "1-S-1000-0.xml";
-  const auto pasta = [&](const std::string& p, mode_t modo, uid_t dono = 0) {
+  const auto pasta = [&](const std::string& p, mode_t modo, uid_t dono = 0, gid_t grupo = 0) {
     fs::create_directories(dir.File(p));
+    EXPECT_EQ(::chown(dir.File(p).c_str(), dono, grupo), 0) << p;
     ::chmod(dir.File(p).c_str(), modo);
-    if (dono != 0) EXPECT_EQ(::chown(dir.File(p).c_str(), dono, dono), 0) << p;
+  };
+  bool comAcl = true;
+  const auto acl = [&](const std::string& p, const char* texto) {
+    acl_t a = ::acl_from_text(texto);
+    comAcl = comAcl && a && ::acl_set_file(dir.File(p).c_str(), ACL_TYPE_ACCESS, a) == 0;
+    if (a) ::acl_free(a);
   };
   pasta("pai", 0777);
-  pasta("grupo", 0775);
+  pasta("privada", 0775);
+  pasta("equipe", 0775, 0, equipe);
+  pasta("primaria", 0775, 0, primaria);
+  pasta("eu", 0775, eu, eu);
+  pasta("grupo-eu", 0775, 0, eu);
+  pasta("sticky-equipe", 01775, 0, equipe);
+  pasta("acl-usuario", 0775);
+  acl("acl-usuario", "user::rwx,user:4245:rwx,group::rwx,mask::rwx,other::r-x");
+  pasta("acl-grupo", 0775);
+  acl("acl-grupo", "user::rwx,group::rwx,group:4243:rwx,mask::rwx,other::r-x");
   pasta("compartilhada", 01777);
-  pasta("compartilhada/deles", 0755, outro);
-  pasta("alheia", 0755, outro);
+  pasta("compartilhada/deles", 0755, outro, outro);
+  pasta("alheia", 0755, outro, outro);
   pasta("real", 0755);
   ASSERT_EQ(::symlink(dir.File("real").c_str(), dir.File("compartilhada/link").c_str()), 0);
   ASSERT_EQ(::lchown(dir.File("compartilhada/link").c_str(), outro, outro), 0);
-  const std::string sufixo = ", do usuário de uid 65534, que poderia levá-lo a outra pasta";
-  const std::string renomear = "), em que outros usuários podem renomear e criar entradas (gravável pelo grupo ou por "
-                               "outros, sem o bit sticky) e levar o caminho a outra pasta";
-  const struct {
-    std::string salvos;  // the save folder
-    std::string motivo;
-  } casos[] = {
-      {dir.File("pai/salvos"), "o caminho passa pela pasta \"" + raiz + "/pai\" (modo 0777" + renomear},
-      {dir.File("grupo/salvos"), "o caminho passa pela pasta \"" + raiz + "/grupo\" (modo 0775" + renomear},
-      {dir.File("compartilhada/deles"), "o caminho passa pela pasta \"" + raiz + "/compartilhada/deles\"" + sufixo},
-      {dir.File("alheia/salvos"), "o caminho passa pela pasta \"" + raiz + "/alheia\"" + sufixo},
-      {dir.File("compartilhada/link"), "o caminho passa pelo link \"" + raiz + "/compartilhada/link\"" + sufixo},
+  const auto naPasta = [&](const std::string& p, const char* modo, const std::string& quem) {
+    return "o caminho passa pela pasta \"" + raiz + "/" + p + "\" (modo " + modo + "), em que " + quem +
+           " e levar o caminho a outra pasta";
   };
+  const std::string deOutro = "\", do usuário de uid 65534, que poderia levá-lo a outra pasta";
+  const std::string peloGrupo = ", que tem outros membros, pode renomear e criar entradas (gravável pelo grupo, sem o bit sticky)";
+  const struct {
+    std::string pasta;  // the save folder is "salvos-root" or "salvos-eu" in it
+    std::string comoRoot, comoEu;  // the refusal; empty: purged
+    bool acl = false;
+  } casos[] = {
+      {"pai", naPasta("pai", "0777", "outros usuários podem renomear e criar entradas (gravável por outros, sem o bit sticky)"), "*"},
+      {"privada", "", ""},
+      {"equipe", naPasta("equipe", "0775", "o grupo \"equipe\"" + peloGrupo), "*"},
+      {"primaria", naPasta("primaria", "0775", "o grupo \"primaria\"" + peloGrupo), "*"},
+      {"eu", "o caminho passa pela pasta \"" + raiz + "/eu\", do usuário de uid 4242, que poderia levá-lo a outra pasta", ""},
+      {"grupo-eu", naPasta("grupo-eu", "0775", "o grupo \"eu\"" + peloGrupo), ""},
+      {"sticky-equipe", "", ""},
+      {"acl-usuario", naPasta("acl-usuario", "0775", "o usuário \"ana\" (uid 4245) pode renomear e criar entradas (por uma ACL, sem o bit sticky)"), "*", true},
+      {"acl-grupo", naPasta("acl-grupo", "0775", "o grupo \"equipe\", que tem outros membros, pode renomear e criar entradas (por uma ACL, sem o bit sticky)"), "*", true},
+      {"compartilhada/deles/..", "o caminho passa pela pasta \"" + raiz + "/compartilhada/deles" + deOutro, "*"},
+      {"alheia", "o caminho passa pela pasta \"" + raiz + "/alheia" + deOutro, "*"},
+      {"compartilhada/link", "o caminho passa pelo link \"" + raiz + "/compartilhada/link" + deOutro, "*"},
+  };
+  // Saves the run's file and an older one in the save folder of the case, then purges it; what
+  // differs from the case, empty when nothing.
+  const auto purgar = [&](const std::string& salvosDe, const std::string& recusa, const TArquivosSalvos& salvos) {
+    int removidos = -1;
+    const std::string msg = testing_support::MensagemDe<Exception>(
+        [&] { removidos = LimparArquivosDeEventos(salvosDe, protegidas, kEmpregadores, salvos); }, "");
+    const bool ficou = platform::PathExists(salvosDe + "/" + antigo);
+    if (recusa.empty() ? msg.empty() && removidos == 1 && !ficou
+                       : msg == "A pasta de arquivos \"" + salvosDe + "\" não pode ser limpa: " + recusa && ficou)
+      return std::string();
+    return salvosDe + ": [" + msg + "] " + std::to_string(removidos) + (ficou ? ", o antigo ficou" : "") + "\n";
+  };
+  std::map<std::string, TArquivosSalvos> doEu;
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.salvos);
-    const TArquivosSalvos salvos = Salvar(c.salvos, atual);
-    Escrever(c.salvos + "/" + antigo, "velho");
-    EXPECT_EQ(testing_support::MensagemDe<Exception>([&] { LimparArquivosDeEventos(c.salvos, protegidas, kEmpregadores, salvos); }),
-              "A pasta de arquivos \"" + c.salvos + "\" não pode ser limpa: " + c.motivo);
-    EXPECT_EQ(testing_support::ReadFile(c.salvos + "/" + antigo), "velho");
+    if (c.acl && !comAcl) continue;
+    const std::string salvosRoot = dir.File(c.pasta + "/salvos-root"), salvosEu = dir.File(c.pasta + "/salvos-eu");
+    const TArquivosSalvos salvos = Salvar(salvosRoot, atual);
+    Escrever(salvosRoot + "/" + antigo, "velho");
+    EXPECT_EQ(purgar(salvosRoot, c.comoRoot, salvos), "");
+    doEu[salvosEu] = Salvar(salvosEu, atual);
+    Escrever(salvosEu + "/" + antigo, "velho");
+    EXPECT_EQ(::chown(salvosEu.c_str(), eu, eu), 0) << salvosEu;
   }
-
-  // The user's own folders: root's save folder, and another user's under its own folder; root's
-  // folders on the way are trusted by both, a shared sticky folder too.
-  const auto purgada = [&](const std::string& salvosDe) -> std::string {
+  // Databases that cannot be read, or a user database that does not list all its accounts: root's
+  // private group may be anyone's, and the folder is refused as one others may write.
+  for (const int falha : {EIO, ENOTSUP}) {
+    auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(*contas);
+    ilegiveis->Falha(falha);
+    const testing_support::ContasInstaladas comFalha(ilegiveis);
+    const std::string salvosDe = dir.File("privada/salvos-root");
     const TArquivosSalvos salvos = Salvar(salvosDe, atual);
     Escrever(salvosDe + "/" + antigo, "velho");
-    const int removidos = LimparArquivosDeEventos(salvosDe, protegidas, kEmpregadores, salvos);
-    if (removidos != 1 || platform::PathExists(salvosDe + "/" + antigo)) return salvosDe + ": " + std::to_string(removidos);
-    return "";
-  };
-  EXPECT_EQ(purgada(dir.File("proprias/salvos")), "");
-  EXPECT_EQ(purgada(dir.File("compartilhada/de-root/salvos")), "");
-  pasta("casa", 0755, outro);
+    EXPECT_EQ(purgar(salvosDe,
+                     "o caminho passa pela pasta \"" + raiz + "/privada\" (modo 0775), gravável pelo grupo " +
+                         (falha == EIO ? "de gid 0" : "\"root\"") +
+                         " sem o bit sticky, em que não se pode saber se outros usuários podem renomear e criar "
+                         "entradas e levar o caminho a outra pasta: " +
+                         (falha == EIO ? "as bases de usuários e grupos do sistema não puderam ser lidas (erro de "
+                                         "entrada e saída)"
+                                       : "a base de usuários do sistema não lista todas as contas"),
+                     salvos),
+              "");
+  }
   const testing_support::PassagemParaOutros passagem(dir.Path());
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
-    if (::setgid(outro) != 0 || ::setuid(outro) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
-    if (std::string r = purgada(dir.File("casa/eSocial/salvos")); !r.empty()) return r;
-    return purgada(dir.File("compartilhada/deles/salvos"));
+    if (::setgroups(0, nullptr) != 0 || ::setgid(eu) != 0 || ::setuid(eu) != 0)
+      return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+    std::string falhas;
+    for (const auto& c : casos) {
+      if (c.acl && !comAcl) continue;
+      const std::string salvosEu = dir.File(c.pasta + "/salvos-eu");
+      const std::string& recusa = c.comoEu == "*" ? c.comoRoot : c.comoEu;
+      falhas += purgar(salvosEu, recusa, doEu[salvosEu]);
+    }
+    return falhas;
   }));
 }

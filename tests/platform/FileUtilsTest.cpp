@@ -1,8 +1,11 @@
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,7 +20,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Accounts.h"
 #include "platform/FileUtils.h"
+#include "support/ContasDeTeste.h"
 #include "support/ProcessoFilho.h"
 #include "support/TestSupport.h"
 
@@ -615,30 +620,56 @@ TEST(FileUtils, FolderHandleAncestryGoesUpToTheRoot) {
 }
 
 // A folder is opened on a trusted path only when no one but this user and root could have made the
-// path lead there: every folder an entry is looked up in belongs to one of them and lets no other
-// user rename its entries, every link on the way and the folder reached belong to one of them. The
-// first place that fails is told, as reached from the root (the links before it followed).
+// path lead there: every folder an entry is looked up in, and every folder a ".." leaves, belongs to
+// one of them and lets no other user rename its entries (written by others, by a group that holds
+// another user, or by another user or such a group through an ACL, without the sticky bit); every
+// link on the way and the folder reached belong to one of them. The user's own private group is
+// the user's. The first place that fails is told, as reached from the root (the links before it
+// followed), with the group or user that may write. The databases are the test's own: this user
+// and its private group, "equipe" (a group with another member), "primaria" (another account's
+// primary group), and a group they do not know.
 TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
   TempDir dir;
   const std::string raiz = std::filesystem::canonical(dir.Path()).string();
   const bool root = ::geteuid() == 0;
   const uid_t outro = 65534;
+  const unsigned long eu = ::geteuid(), meuGrupo = ::getegid();
+  const unsigned long equipe = 4243, primaria = 4244, semNome = 4247, ana = 4245, eu2 = 4242;
+  auto contas = std::make_shared<testing_support::ContasDeTeste>();
+  contas->Grupo(meuGrupo, "meu").Conta("eu", eu, meuGrupo);
+  contas->Grupo(equipe, "equipe", {"eu", "ana"}).Conta("ana", ana, ana);
+  contas->Grupo(primaria, "primaria").Conta("bia", 4246, primaria);
+  contas->Grupo(eu2, "eu2").Conta("eu2", eu2, eu2);
+  const testing_support::ContasInstaladas instaladas(contas);
   const auto pasta = [&](const std::string& p, mode_t modo) {
     ForceDirectories(dir.File(p));
     ::chmod(dir.File(p).c_str(), modo);
   };
-  pasta("a/b", 0755);
-  pasta("grupo/b", 0755);
+  // An access ACL given to the folder; false when its file system has none.
+  const auto acl = [&](const std::string& p, const char* texto) {
+    acl_t a = ::acl_from_text(texto);
+    const bool ok = a && ::acl_set_file(dir.File(p).c_str(), ACL_TYPE_ACCESS, a) == 0;
+    if (a) ::acl_free(a);
+    return ok;
+  };
+  for (const char* p : {"a/b", "grupo/b", "outros/b", "sticky/b", "sticky/deles", "alheia/b", "equipe/b",
+                        "primaria/b", "semnome/b", "sticky-equipe/b", "acl-usuario/b", "acl-grupo/b", "acl-leitura/b",
+                        "acl-mascara/b"})
+    pasta(p, 0755);
   ::chmod(dir.File("grupo").c_str(), 0775);
-  pasta("outros/b", 0755);
   ::chmod(dir.File("outros").c_str(), 0757);
-  pasta("sticky/b", 0755);
   ::chmod(dir.File("sticky").c_str(), 01777);
-  pasta("sticky/deles", 0755);
-  pasta("alheia/b", 0755);
+  for (const char* p : {"equipe", "primaria", "semnome", "acl-usuario", "acl-grupo", "acl-leitura"})
+    ::chmod(dir.File(p).c_str(), 0775);
+  ::chmod(dir.File("sticky-equipe").c_str(), 01775);
+  const bool comAcl = acl(
+      "acl-usuario", "user::rwx,user:4245:rwx,group::r-x,mask::rwx,other::r-x") &&
+      acl("acl-grupo", "user::rwx,group::r-x,group:4243:rwx,mask::rwx,other::r-x") &&
+      acl("acl-leitura", "user::rwx,user:4245:r-x,group::rwx,mask::rwx,other::r-x") &&
+      acl("acl-mascara", "user::rwx,user:4245:rwx,group::r-x,mask::r-x,other::r-x");
   ::symlink("a/b", dir.File("relativo").c_str());
   ::symlink("../a/./b/..", dir.File("sticky/acima").c_str());
-  ::symlink(dir.File("grupo/b").c_str(), dir.File("absoluto").c_str());
+  ::symlink(dir.File("equipe/b").c_str(), dir.File("absoluto").c_str());
   ::symlink(dir.File("a").c_str(), dir.File("sticky/link-deles").c_str());
   ::symlink("laco2", dir.File("laco1").c_str());
   ::symlink("laco1", dir.File("laco2").c_str());
@@ -646,32 +677,50 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
     ASSERT_EQ(::chown(dir.File("sticky/deles").c_str(), outro, outro), 0);
     ASSERT_EQ(::chown(dir.File("alheia").c_str(), outro, outro), 0);
     ASSERT_EQ(::lchown(dir.File("sticky/link-deles").c_str(), outro, outro), 0);
+    const std::pair<const char*, unsigned long> grupos[] = {
+        {"equipe", equipe}, {"primaria", primaria}, {"semnome", semNome}, {"sticky-equipe", equipe}};
+    for (const auto& g : grupos) ASSERT_EQ(::chown(dir.File(g.first).c_str(), 0, static_cast<gid_t>(g.second)), 0);
   }
   using Why = UntrustedStep::Why;
+  enum Precisa { Nada, Root, Acl };
   const struct {
     const char* caminho;
     const char* abre;  // the folder opened, or nullptr
     Why motivo;
     const char* onde;  // where it fails
-    bool outroDono;    // needs entries given to another user (root only)
+    Precisa precisa;   // entries given to another user or group (root only), or ACLs
     int erro;          // errno when it opens nothing and tells no place
+    unsigned long id = 0;   // the group or user that may write
+    const char* nome = "";  // its name
+    bool porAcl = false;
   } casos[] = {
-      {"a/b", "a/b", Why::None, "", false, 0},
-      {"a/b/", "a/b", Why::None, "", false, 0},
-      {"a/./b/../b", "a/b", Why::None, "", false, 0},
-      {"relativo", "a/b", Why::None, "", false, 0},
-      {"sticky/b", "sticky/b", Why::None, "", false, 0},
-      {"sticky/acima", "a", Why::None, "", false, 0},
-      {"grupo/b", nullptr, Why::FolderOthersRename, "grupo", false, 0},
-      {"outros/b", nullptr, Why::FolderOthersRename, "outros", false, 0},
-      {"absoluto", nullptr, Why::FolderOthersRename, "grupo", false, 0},
-      {"grupo", "grupo", Why::None, "", false, 0},  // its own entries lead nowhere on the path
-      {"sticky/deles", nullptr, Why::FolderOfOtherUser, "sticky/deles", true, 0},
-      {"alheia/b", nullptr, Why::FolderOfOtherUser, "alheia", true, 0},
-      {"sticky/link-deles/b", nullptr, Why::LinkOfOtherUser, "sticky/link-deles", true, 0},
-      {"nada/b", nullptr, Why::None, "", false, ENOENT},
-      {"a/b/c", nullptr, Why::None, "", false, ENOENT},
-      {"laco1", nullptr, Why::None, "", false, ELOOP},
+      {"a/b", "a/b", Why::None, "", Nada, 0},
+      {"a/b/", "a/b", Why::None, "", Nada, 0},
+      {"a/./b/../b", "a/b", Why::None, "", Nada, 0},
+      {"relativo", "a/b", Why::None, "", Nada, 0},
+      {"sticky/b", "sticky/b", Why::None, "", Nada, 0},
+      {"sticky/acima", "a", Why::None, "", Nada, 0},
+      {"grupo/b", "grupo/b", Why::None, "", Nada, 0},  // 0775, the user's own group
+      {"outros/b", nullptr, Why::FolderOthersRename, "outros", Nada, 0},
+      {"outros/../a/b", nullptr, Why::FolderOthersRename, "outros", Nada, 0},
+      {"equipe/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
+      {"absoluto", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
+      {"equipe/../a/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
+      {"primaria/b", nullptr, Why::FolderGroupRename, "primaria", Root, 0, primaria, "primaria"},
+      {"semnome/b", "semnome/b", Why::None, "", Root, 0},
+      {"sticky-equipe/b", "sticky-equipe/b", Why::None, "", Root, 0},
+      {"equipe", "equipe", Why::None, "", Root, 0},  // its own entries lead nowhere on the path
+      {"acl-usuario/b", nullptr, Why::FolderUserRename, "acl-usuario", Acl, 0, ana, "ana", true},
+      {"acl-grupo/b", nullptr, Why::FolderGroupRename, "acl-grupo", Acl, 0, equipe, "equipe", true},
+      {"acl-leitura/b", "acl-leitura/b", Why::None, "", Acl, 0},
+      {"acl-mascara/b", "acl-mascara/b", Why::None, "", Acl, 0},
+      {"sticky/deles", nullptr, Why::FolderOfOtherUser, "sticky/deles", Root, 0},
+      {"sticky/deles/../b", nullptr, Why::FolderOfOtherUser, "sticky/deles", Root, 0},
+      {"alheia/b", nullptr, Why::FolderOfOtherUser, "alheia", Root, 0},
+      {"sticky/link-deles/b", nullptr, Why::LinkOfOtherUser, "sticky/link-deles", Root, 0},
+      {"nada/b", nullptr, Why::None, "", Nada, ENOENT},
+      {"a/b/c", nullptr, Why::None, "", Nada, ENOENT},
+      {"laco1", nullptr, Why::None, "", Nada, ELOOP},
   };
   const auto identidade = [](const std::string& p) {
     struct stat st {};
@@ -680,7 +729,7 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caminho);
-    if (c.outroDono && !root) continue;
+    if ((c.precisa == Root && !root) || (c.precisa == Acl && !comAcl)) continue;
     UntrustedStep passo;
     passo.Reason = Why::LinkOfOtherUser;  // whatever it held before
     errno = 0;
@@ -701,31 +750,112 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
     EXPECT_EQ(erro, c.motivo == Why::None ? c.erro : EPERM);
     if (c.motivo == Why::None) continue;
     EXPECT_EQ(passo.Path, raiz + "/" + c.onde);
-    if (c.motivo == Why::FolderOthersRename) {
-      EXPECT_NE(passo.Mode & 022, 0u);
-    } else {
+    if (c.motivo == Why::FolderOfOtherUser || c.motivo == Why::LinkOfOtherUser) {
       EXPECT_EQ(passo.Owner, outro);
+    } else {
+      EXPECT_NE(passo.Mode & 022, 0u);
+      EXPECT_EQ(passo.Id, c.id);
+      EXPECT_EQ(passo.Name, c.nome);
+      EXPECT_EQ(passo.ByAcl, c.porAcl);
     }
+  }
+  // Databases that cannot be read, or a user database that does not list every account: a folder
+  // its group may write is refused as though others were in the group.
+  for (const int falha : {EIO, ENOTSUP}) {
+    SCOPED_TRACE(falha);
+    auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(*contas);
+    ilegiveis->Falha(falha);
+    const testing_support::ContasInstaladas comFalha(ilegiveis);
+    UntrustedStep passo;
+    EXPECT_FALSE(FolderHandle::OpenOnTrustedPath(dir.File("grupo/b"), passo).IsOpen());
+    EXPECT_EQ(passo.Reason, Why::FolderWritersUnknown);
+    EXPECT_EQ(passo.Error, falha);
+    EXPECT_EQ(passo.Id, meuGrupo);
+    EXPECT_TRUE(FolderHandle::OpenOnTrustedPath(dir.File("a/b"), passo).IsOpen());
   }
   // A relative path is followed from the current folder, and from the root.
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
     if (::chdir(dir.Path().c_str()) != 0) return "chdir";
     UntrustedStep passo;
-    if (FolderHandle::OpenOnTrustedPath("grupo/b", passo).IsOpen() || passo.Path != raiz + "/grupo") return "grupo/b: " + passo.Path;
+    if (FolderHandle::OpenOnTrustedPath("outros/b", passo).IsOpen() || passo.Path != raiz + "/outros") return "outros/b: " + passo.Path;
     if (!FolderHandle::OpenOnTrustedPath("relativo", passo).IsOpen()) return "relativo";
     if (!FolderHandle::OpenOnTrustedPath("/", passo).IsOpen()) return "/";
     return "";
   }));
-  // The same folders for another user: root's folders are trusted, this user's are not.
+  // The same folders for other users: root's folders are trusted, this user's are not; a folder its
+  // private group may write is the user's, one a group with another member may write is not.
   if (!root) GTEST_SKIP() << "the cases of another user need root to give entries to that user";
+  pasta("eu2/privada/b", 0755);
+  pasta("eu2/equipe/b", 0755);
+  ::chmod(dir.File("eu2/privada").c_str(), 0775);
+  ::chmod(dir.File("eu2/equipe").c_str(), 0775);
+  for (const char* p : {"eu2", "eu2/privada", "eu2/privada/b", "eu2/equipe/b"})
+    ASSERT_EQ(::chown(dir.File(p).c_str(), eu2, eu2), 0);
+  ASSERT_EQ(::chown(dir.File("eu2/equipe").c_str(), eu2, equipe), 0);
+  ASSERT_EQ(::chown(dir.File("grupo").c_str(), 0, eu2), 0);
   const testing_support::PassagemParaOutros passagem(dir.Path());
+  for (const uid_t quem : {outro, static_cast<uid_t>(eu2)}) {
+    SCOPED_TRACE(quem);
+    EXPECT_CHILD_OK(InChild([&]() -> std::string {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(quem) != 0 || ::setuid(quem) != 0)
+        return std::string("skip: sem outro usuário: ") + std::strerror(errno);
+      UntrustedStep passo;
+      if (!FolderHandle::OpenOnTrustedPath(dir.File("a/b"), passo).IsOpen()) return "a/b, de root";
+      if (quem == outro) {
+        if (!FolderHandle::OpenOnTrustedPath(dir.File("alheia/b"), passo).IsOpen()) return "alheia/b, deste usuário";
+        if (!FolderHandle::OpenOnTrustedPath(dir.File("sticky/link-deles/b"), passo).IsOpen()) return "o link deste usuário";
+        if (!FolderHandle::OpenOnTrustedPath(dir.File("sticky/deles/../b"), passo).IsOpen()) return "deles/.., deste usuário";
+        return "";
+      }
+      // Root's folder written by this user's private group, and this user's own.
+      if (!FolderHandle::OpenOnTrustedPath(dir.File("grupo/b"), passo).IsOpen()) return "grupo/b, do grupo privado";
+      if (!FolderHandle::OpenOnTrustedPath(dir.File("eu2/privada/b"), passo).IsOpen()) return "eu2/privada/b";
+      if (FolderHandle::OpenOnTrustedPath(dir.File("eu2/equipe/b"), passo).IsOpen() ||
+          passo.Reason != Why::FolderGroupRename || passo.Name != "equipe")
+        return "eu2/equipe/b: " + passo.Path;
+      return "";
+    }));
+  }
+}
+
+// The system's databases as the group database of a chroot says: the user's private group holds no
+// one else; a group with another member, another account's primary group, a member the user
+// database does not know, do; root adds no one; a group the databases do not know holds no one; a
+// user database whose source does not list every account tells so.
+TEST(FileUtils, ReachOfGroupAsksTheSystemsDatabases) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a chroot needs root";
+  TempDir dir;
+  ForceDirectories(dir.File("etc"));
+  WriteFile(dir.File("etc/passwd"),
+            "root:x:0:0:root:/root:/bin/sh\neu:x:4242:4242::/:/bin/sh\nana:x:4245:4245::/:/bin/sh\n"
+            "bia:x:4246:4244::/:/bin/sh\n");
+  WriteFile(dir.File("etc/group"),
+            "root:x:0:\neu:x:4242:\nequipe:x:4243:eu,ana\nprimaria:x:4244:\nana:x:4245:\ncomroot:x:4249:root,eu\n"
+            "fantasma:x:4250:ninguem\n");
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
-    if (::setgid(outro) != 0 || ::setuid(outro) != 0) return std::string("skip: sem outro usuário: ") + std::strerror(errno);
-    UntrustedStep passo;
-    if (!FolderHandle::OpenOnTrustedPath(dir.File("a/b"), passo).IsOpen()) return "a/b, de root";
-    if (!FolderHandle::OpenOnTrustedPath(dir.File("alheia/b"), passo).IsOpen()) return "alheia/b, deste usuário";
-    if (!FolderHandle::OpenOnTrustedPath(dir.File("sticky/link-deles/b"), passo).IsOpen()) return "o link deste usuário";
-    return "";
+    if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
+    const auto db = CurrentAccountDatabase();
+    std::string r;
+    const auto ver = [&](unsigned long gid, unsigned long user, bool outros, int erro, const std::string& nome) {
+      const GroupReach g = ReachOfGroup(*db, gid, user);
+      if (g.Others != outros || g.Error != erro || g.Name != nome)
+        r += std::to_string(gid) + "/" + std::to_string(user) + ": " + std::to_string(g.Others) + " " +
+             std::to_string(g.Error) + " [" + g.Name + "]; ";
+    };
+    for (const char* fontes : {"passwd: files\ngroup: files\n", "passwd: files systemd\ngroup: files\n"}) {
+      WriteFile("/etc/nsswitch.conf", fontes);
+      ver(4242, 4242, false, 0, "eu");
+      ver(4243, 4242, true, 0, "equipe");
+      ver(4244, 4242, true, 0, "primaria");
+      ver(4249, 4242, false, 0, "comroot");
+      ver(4250, 4242, true, 0, "fantasma");
+      ver(4247, 4242, false, 0, "");
+      ver(0, 0, false, 0, "root");
+      ver(4242, 0, true, 0, "eu");
+    }
+    WriteFile("/etc/nsswitch.conf", "passwd: files [NOTFOUND=return] ldap\ngroup: files\n");
+    ver(4242, 4242, true, ENOTSUP, "eu");
+    return r;
   }));
 }
 
