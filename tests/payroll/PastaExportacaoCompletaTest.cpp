@@ -341,7 +341,7 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
        "[ideEstabLot0102] é do demonstrativo [dmDev02], que não foi incluído (grupo sem a chave ideDmDev)"},
       // A payroll detail left with its amount only: never left out with it.
       {"S1210.ini", "[detPgtoFl01001]", "perRef", nullptr,
-       "o grupo [detPgtoFl01001] tem vrLiq=2500,00 mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "
+       "o grupo [detPgtoFl01001] tem vrLiq=\"2500,00\" mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "
        "enviado",
        {"ideDmDev", "indPagtoTt"}},
   };
