@@ -293,6 +293,11 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
         "vrLiq=9000.00", "nrRecArq=1"},
        "S1210.ini, linha 6, registro 1: o grupo [detPgtoFl01001] tem vrLiq=\"9000.00\" mas não tem perRef, ideDmDev nem "
        "indPagtoTt: o valor não seria enviado"},
+      // The amount quoted as the file gives it, its no-break space shown.
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]",
+        "vrLiq=150.00\u00a0", "nrRecArq=1"},
+       "o grupo [detPgtoFl01001] tem vrLiq=\"150.00\\u00a0\" mas não tem perRef"},
       {"S1210.ini",
        {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]",
         "ideDmDev=D1", "nrRecArq=1", "[retPgtoTot0100101]", "ideTabRubr=T1", "vrRubr=12.50"},
