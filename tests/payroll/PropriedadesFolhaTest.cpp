@@ -8,9 +8,12 @@
 // the key, or the events equal the complete folder's events less the key's own element (and groups
 // left empty by it). An unchanged event that still writes the key's element is a default equal to
 // the given value when another value of the key changes the event.
-// The key set to blanks and a tab alone ("brancos") does what the emptied key does (the file's own
-// run when its value is empty): the same events (Ids aside) and Log, or the same refusal once the
-// quoted value is read as empty (DiferencaDoCodigoCercado, the gate property's comparison).
+// The key set to blanks and a tab alone ("brancos"), or to a no-break space alone, which the writer
+// writes as nothing ("rigido"), does what the emptied key does (the file's own run when its value is
+// empty): the same events (Ids aside) and Log, or the same refusal once the quoted value is read as
+// empty (DiferencaDoCodigoCercado, the gate property's comparison). Each section of blanks does what
+// the section emptied does, and the section emptied ("retirada"), or of blanks without its last key
+// ("semfecho"), what the section taken out does, but for the rows of kSecoesComAlgoSobElas.
 // P2 (a code out of its list) holds when the import or the builder refuses naming the key and
 // quoting the value, or the value is written as given in the key's element.
 //
@@ -632,7 +635,9 @@ protected:
       for (size_t l = inicio; l <= fim; ++l) retirada.Linhas[l] = "";
       const folhatest::TExecucaoFolha t = ExecutarBruto(retirada);
       const folhatest::TSecaoComAlgoSobEla* comAlgo = SecaoComAlgoSobEla(Arquivo.Nome, primeira.secao);
-      if (comAlgo) FSecoesUsadas.insert(comAlgo);
+      const std::string diferenca = folhatest::DiferencaDaSecaoRetirada(v, t, Arquivo.Nome, inicio, fim);
+      // A row is needed while its section emptied does not do what the section taken out does.
+      if (comAlgo && !diferenca.empty()) FSecoesUsadas.insert(comAlgo);
       // Without its last key: a group of blanks left without its closing key.
       folhatest::TArquivoExportacao semUltima = brancos;
       semUltima.Linhas[fim] = "";
@@ -640,8 +645,8 @@ protected:
       if (const std::string o = folhatest::CitacaoDeOutroModo(bu.erro, semUltima); !o.empty())
         r.push_back({"semfecho", Arquivo.Nome, primeira.secao, primeira.chave, "quote", o});
       if (!comAlgo) {
-        if (const std::string d = folhatest::DiferencaDaSecaoRetirada(v, t, Arquivo.Nome, inicio, fim); !d.empty())
-          r.push_back({"retirada", Arquivo.Nome, primeira.secao, primeira.chave, "stated", d});
+        if (!diferenca.empty())
+          r.push_back({"retirada", Arquivo.Nome, primeira.secao, primeira.chave, "stated", diferenca});
         if (const std::string d = folhatest::DiferencaDaSecaoRetirada(
                 folhatest::ValoresCercadosComoSimples(bu, cercados), t, Arquivo.Nome, inicio, fim);
             !d.empty())
@@ -673,12 +678,14 @@ protected:
   }
 
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, rigido, secao), "P2" (codigo) or "P4" (grupo, opcionais).
+  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, rigido, secao, retirada, semfecho), "P2" (codigo) or
+  // "P4" (grupo, opcionais).
   static bool DoModo(const std::string& Variacao, const std::string& Modo) {
     if (Modo == "P2") return Variacao == "codigo";
     if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
     return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos" || Variacao == "cercar" ||
-           Variacao == "nbsp" || Variacao == "rigido" || Variacao == "secao";
+           Variacao == "nbsp" || Variacao == "rigido" || Variacao == "secao" || Variacao == "retirada" ||
+           Variacao == "semfecho";
   }
   void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
     const bool P1 = Modo == "P1";
@@ -717,7 +724,8 @@ protected:
       EXPECT_TRUE(FUsadas.count(&x)) << "linha de exceção que não é mais necessária: " << x.Arquivo << " " << x.Secao
                                      << " " << x.Chave << " " << x.Classe;
     }
-    // Every section row of this layout is a section of the folder the property reached.
+    // Every section row of this layout is still needed: its section emptied does not do what the
+    // section taken out does.
     for (const auto& x : folhatest::kSecoesComAlgoSobElas) {
       if (!P1 || !Leiaute(x.Leiautes)) continue;
 #ifdef PROPRIEDADES_SUBCONJUNTO
