@@ -50,6 +50,11 @@ void PreencherEstab(TideEstabLotItem& estab, const US2299::TSideEstabLot& e, con
   if (Informado(e.codLotacao)) estab.codLotacao = e.codLotacao;
   for (const TSdetVerbas* v : FilhosDoPai(r.ListadetVerbas, &TSdetVerbas::ideEstabLot, &e))
     PreencherRubrica(*estab.detVerbas.New(), *v, "valor da rubrica não informado (detVerbas)");
+  // Every establishment carries its rubric lines (detVerbas, at least one in every layout): one left
+  // without any (its only section empty) is refused, never sent as an event the schema refuses.
+  if (estab.detVerbas.Count() == 0)
+    ErroCampo("ideEstabLot.codLotacao", e.codLotacao,
+              "estabelecimento sem nenhuma rubrica ([detVerbas...] com codRubr e vrRubr); o leiaute exige ao menos uma");
   // One degree of exposure per establishment: the last one given stands.
   for (const US2299::TSinfoAgNocivo* a :
        FilhosDoPai(r.ListainfoAgNocivo, &US2299::TSinfoAgNocivo::ideEstabLot, &e))

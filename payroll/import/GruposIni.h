@@ -9,7 +9,10 @@
 //    order) is ignored with one memoLog line naming file, line and section;
 //  - a group whose keys were read but whose closing key never came (another section starts, the
 //    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
-//    pass into the next group), and the counter moves on, so the next group is read;
+//    pass into the next group), and the counter moves on, so the next group is read; a section that
+//    gave no value (every key empty or blank) so ended is passed over with one memoLog line, never
+//    an error: it states nothing (each reader's Fechar likewise adds no entry for a group closed
+//    without any value);
 //  - a parent group (AoDescartar) whose section, in sequence, ended without any key of the group
 //    read is dropped the same way (its children then name a parent not included);
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
@@ -140,6 +143,7 @@ public:
       FJanela = &L.Janela;
     }
     L.Guardar(FChaves[i], [&](std::string_view v) { FValores[i] = FTratar(i, v); });
+    FComValor = FComValor || !leitor.ValorLido().empty();
     if (FChavesMaiusculas[i] == Maiusculas(FFechamento)) {
       FFechar(Registro, FValores, FContador, L);
       Reiniciar(FContador + 1);
@@ -169,6 +173,7 @@ private:
     FContador = Contador;
     FAberto = false;
     FVista = false;
+    FComValor = false;
     for (std::string& v : FValores) v.clear();
   }
 
@@ -176,6 +181,14 @@ private:
   // are dropped and the next group of the kind is expected.
   void Descartar(const TLinhaIni* L) {
     const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
+    // A section that gave no value states nothing: nothing of it is left out.
+    if (!FComValor) {
+      AvisarLinha(*FJanela, FArquivo, FLinhaAberta, "seção sem valores e sem a chave " + FFechamento + " (terminou " +
+                  onde + ") ignorada", "", FSecaoAberta);
+      if (FDescartado) FDescartado(FSecaoAberta, FLinhaSecaoAberta);
+      Reiniciar(FContador + 1);
+      return;
+    }
     if (FMontante || FFechamentoExigido)
       throw Exception(FArquivo + ", linha " + IntToStr(FLinhaAberta + 1) + ", seção " + FSecaoAberta +
                       ": grupo sem a chave " + FFechamento + " (terminou " + onde +
@@ -214,6 +227,7 @@ private:
   int FContador = 1;
   bool FAberto = false;
   bool FVista = false;  // a parent's section in sequence read, none of its keys yet
+  bool FComValor = false;  // a value given (Informado) was read since the group opened
   int FLinhaSecaoAberta = -1;  // the line of the open group's section (when seen), else of its first key
   int FLinhaAberta = -1;
   std::string FSecaoAberta;
@@ -545,7 +559,7 @@ private:
 };
 
 // The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
-// by "codHorContrat" and added even when empty; "dia" must be an integer when given: 1 to 11 give the
+// by "codHorContrat"; a section that gives neither key adds nothing (one memoLog line); "dia" must be an integer when given: 1 to 11 give the
 // number less one, other integers stay as read, and an empty day stays empty (the builder asks for it
 // where the layout writes the schedule). The entry is named 'HORARIO01' ... The record's index is set
 // by the reader once the records are final. Enviados: whether the layout in use writes schedules
@@ -565,7 +579,12 @@ TGrupoNumerado<R> GrupoHorarios(bool Enviados) {
         InteiroDoCodigo(v);
         return FaixaOuComoEsta(v, 1, 11);
       },
-      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni&) {
+      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
+        // A section that gives nothing (the payroll's template) states no schedule.
+        if (!Informado(p[0]) && !Informado(p[1])) {
+          l.Avisar("horário sem valores não incluído");
+          return;
+        }
         r.AdicionarHorario(0, p[0], p[1], UpperCase("horario0" + IntToStr(n)));
       });
   if (Enviados) g.FechamentoExigido();

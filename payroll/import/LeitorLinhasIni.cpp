@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/ZIDiXmlUtil.h"
 #include "platform/CodePage.h"
 #include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
@@ -265,7 +266,13 @@ std::string ValorCitado(std::string_view Valor, char Aspas) {
   return Aspas + platform::EscapeForOneLineShowingSpaces(Valor) + Aspas;
 }
 
-bool Informado(std::string_view Valor) { return !SemBrancosNasPontas(Valor).empty(); }
+bool Informado(std::string_view Valor) {
+  // A printable ASCII character is written as it is; a value without any goes through the writer's
+  // own filter.
+  for (char c : Valor)
+    if (c > ' ' && c < 0x7f) return true;
+  return !SemBrancosNasPontas(Valor).empty() && !FiltrarTextoXML(false, Valor, true, false, "").empty();
+}
 
 void ErroValor(const std::string& Arquivo, int Indice, const std::string& Secao, const std::string& Chave,
                std::string_view Valor, const std::string& Motivo) {

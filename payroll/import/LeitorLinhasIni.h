@@ -68,9 +68,11 @@ std::string HifenParaBarra(std::string_view Texto);
 // program does not drop around a code shown visibly ("11\u00a0", a tab as \t), so that the quoted
 // value is the file's own.
 std::string ValorCitado(std::string_view Valor, char Aspas = '"');
-// Whether the file gives the value: a value of blanks and tabs alone (every character up to U+0020,
-// those the writer drops) is a value not given. The one notion of "given" of the readers and the
-// builders, for a key, a section or a group.
+// Whether the file gives the value: whether the XML writer writes anything of it. A value of blanks
+// and tabs alone (every character up to U+0020), of a no-break space alone, or of any other character
+// the writer's filter turns into a blank and trims (the Windows-1252 signs from U+007F to U+00BF, with
+// accents removed, the writer's default) is a value not given. The one notion of "given" of the
+// readers and the builders, for a key, a section or a group.
 bool Informado(std::string_view Valor);
 
 // The integer of a decimal integer text (an optional sign, at most nine digits, no hexadecimal
@@ -158,9 +160,10 @@ public:
   const std::string& Chave() const { return FChave; }
   std::string_view Valor() const { return FValor; }
   // The value as the readers store it: without the blanks and tabs at both ends (every character up
-  // to U+0020, those the writer drops), so that a value padded is the value itself and a value of
-  // blanks alone is a value not given, for a key as for a whole section. Messages quote Valor().
-  std::string_view ValorLido() const { return SemBrancosNasPontas(FValor); }
+  // to U+0020, those the writer drops), so that a value padded is the value itself; a value the file
+  // does not give (Informado: blanks alone, a no-break space alone ...) is empty, for a key as for a
+  // whole section. Messages quote Valor().
+  std::string_view ValorLido() const { return Informado(FValor) ? SemBrancosNasPontas(FValor) : std::string_view(); }
 
 private:
   // The section of a line, upper-cased, when it is a section line.

@@ -127,7 +127,7 @@ int TFolha::LerIniS1210(const std::string& Caminho) {
       if (folhaini::Informado(v[i]))
         throw Exception(arquivo + ", linha " + IntToStr(lidos->LinhaDaSecao() + 1) + ", registro " +
                         IntToStr(registro) + ": o grupo [" + nome + fechada(("[" + folhaini::Maiusculas(nome)).c_str()) +
-                        "] tem " + Chaves[i] + "=" + v[i] + " mas não tem " + Faltam + ": o valor não seria enviado");
+                        "] tem " + Chaves[i] + "=" + folhaini::ValorCitado(v[i]) + " mas não tem " + Faltam + ": o valor não seria enviado");
   };
   // A child group: its sections checked by its nesting, as they come.
   auto emSequencia = [](TGrupoIni& g, auto& Sequencia, const char* Tipo) {

@@ -257,10 +257,18 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         return std::string(v);
       },
       [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+        // A section that gives nothing (the payroll writes every dependant slot, the unused ones
+        // empty) states no dependant.
+        bool algum = false;
+        for (const std::string& v : p) algum = algum || folhaini::Informado(v);
+        if (!algum) {
+          l.Avisar("dependente sem valores não incluído");
+          return;
+        }
         // A dependant without its kind or name is refused naming the key: never dropped. The CPF is
         // optional in every layout: a dependant without it is sent with what was given.
         for (size_t i : {0, 1})
-          if (folhaini::SemBrancosNasPontas(p[i]).empty())
+          if (!folhaini::Informado(p[i]))
             folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), i == 0 ? "tpDep" : "nmDep", p[i],
                                 "dependente sem " + std::string(i == 0 ? "tpDep" : "nmDep") +
                                     ": não pode ser deixado de fora");
@@ -277,7 +285,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
   TMotivoForaDaTabela motivo;
   esquema.Linha = [&](TS2200& r, const TLinhaIni& l) {
     if (l.Leitor.LinhaDeChave() && l.Leitor.Secao() == "[AFASTAMENTO]" && l.Leitor.Chave() == "CODMOTAFAST") {
-      const std::optional<std::string> o = folhaini::OrdinalDaFaixa(l.Leitor.Valor(), 1, 30);
+      const std::optional<std::string> o = folhaini::OrdinalDaFaixa(l.Leitor.ValorLido(), 1, 30);
       r.AfastamentocodMotAfast = o.value_or(std::string(l.Leitor.ValorLido()));
       motivo = {!o, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), std::string(l.Leitor.Valor())};
       return true;
@@ -292,7 +300,7 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
     const TMotivoForaDaTabela m = std::exchange(motivo, TMotivoForaDaTabela{});
     if (m.Ha && !r.AfastamentoDtIniAfast.empty())
       folhaini::ErroValor(arquivo, m.Linha, m.Secao, "codMotAfast", m.Valor,
-                          folhaini::SemBrancosNasPontas(m.Valor).empty()
+                          !folhaini::Informado(m.Valor)
                               ? "motivo do afastamento não informado para o afastamento iniciado em " +
                                     folhaini::ValorCitado(r.AfastamentoDtIniAfast)
                               : "motivo do afastamento fora da tabela (aceitos: 1 a 30)");

@@ -16,6 +16,8 @@
 //     naming the key, or the event differs at the key's own element only.
 // Layouts: 1 2.05.00, 2 S-1.0, 3 both. No wildcards: one row per file, section and key. A row that no
 // longer gives its key an outcome the property needs fails the property.
+#include <vector>
+
 namespace folhatest {
 
 struct TExcecaoPropriedade {
@@ -104,6 +106,55 @@ inline const TExcecaoPropriedade kExcecoesPropriedades[] = {
     {"S2299.ini", "[sucessaoVinc]", "cnpjEmpSucessora", 1, "Tipo", "2.x tpInscSuc is written for the successor's CNPJ: without the number neither goes"},
     // E2: both notice groups write one note, the line read last wins (the payroll reader's table).
     {"S2250.ini", "[CancAvPrevio]", "observacao", 1, "E2", "one note for both groups: the line read last wins, as the payroll's table says"},
+};
+
+// The sections of the folder whose emptying the section property (b) does not compare with the
+// section taken out, each with the rule that makes them differ:
+//  Pai: a section with something under it (the parent of the groups that follow and name it):
+//     emptied, it adds no entry and its children are refused naming it; taken out, they follow
+//     another parent or name one the record lacks;
+//  Numeracao: a numbered section whose number places the sections after it: emptied, it keeps its
+//     place; taken out, the next section of its kind is out of sequence (an import error for an
+//     amount);
+//  Regra: a rule of the payroll's reader table for an empty value (quoted in the reason), which a key
+//     taken out does not meet.
+// Emptied, such a section is refused naming it or one of its keys, or builds events valid in the
+// schema; a section of blanks without its last key does what the emptied section without it does.
+struct TSecaoComAlgoSobEla {
+  const char* Arquivo;
+  const char* Secao;  // as the folder writes it
+  int Leiautes;       // 1 2.05.00, 2 S-1.0, 3 both
+  const char* Motivo;
+};
+
+inline const std::vector<TSecaoComAlgoSobEla> kSecoesComAlgoSobElas = {
+    // Pai.
+    {"S1200.ini", "[dmDev01]", 3, "Pai: [ideEstabLot01001] is the statement's"},
+    {"S1200.ini", "[dmDev02]", 3, "Pai: [ideEstabLot01002] is the statement's"},
+    {"S1200.ini", "[ideEstabLot01001]", 3, "Pai: [remunPerApur010011] is the establishment's"},
+    {"S1200.ini", "[ideEstabLot01002]", 3, "Pai: [remunPerApur010012] is the establishment's"},
+    {"S1210.ini", "[infoPgto01]", 3, "Pai: [detPgtoFl01001] is the payment's"},
+    {"S1210.ini", "[detPgtoFl01001]", 3, "Pai: [retPgtoTot0100101] is the detail's"},
+    {"S1210.ini", "[detPgtoFer011]", 1, "Pai: [detRubrFer01101] is the vacation detail's"},
+    {"S1210.ini", "[detRubrFer01101]", 1, "Pai: [penAlim0110101] is the vacation rubric's"},
+    {"S2299.ini", "[dmDev01]", 3, "Pai: [ideEstabLot0101] is the statement's"},
+    {"S2299.ini", "[dmDev02]", 3, "Pai: [ideEstabLot0102] is the statement's"},
+    {"S2299.ini", "[ideEstabLot0101]", 3, "Pai: [detVerbas0101001] is the establishment's"},
+    {"S2299.ini", "[ideEstabLot0102]", 3, "Pai: [detVerbas0101002] is the establishment's"},
+    // Numeracao.
+    {"S1200.ini", "[remunPerApur010011]", 3, "Numeracao: emptied, a remuneration without its optional keys keeps its items; taken out, [remunPerApur010012] is out of sequence"},
+    {"S1200.ini", "[remunPerApur010012]", 3, "Numeracao: emptied, a remuneration without its optional keys keeps its items; taken out, its item [itensRemun010011001] continues no count"},
+    {"S1210.ini", "[retPgtoTot0100101]", 3, "Numeracao: taken out, [retPgtoTot0100102] (an amount) is out of sequence"},
+    {"S2299.ini", "[detVerbas0101001]", 3, "Numeracao: taken out, [detVerbas0101002] (an amount) is out of sequence"},
+    // Regra.
+    {"S1020.ini", "[fpasLotacao]", 3, "Regra: codTercs read (empty too) is 0000 for an allocation of kind 1 (the reader's table)"},
+    {"S2190.ini", "[ideEvento]", 3, "Regra: ProcEmi is read as an integer, the empty one refused (the reader's table)"},
+    {"S2200.ini", "[ideEvento]", 3, "Regra: ProcEmi is read as an integer, the empty one refused (the reader's table)"},
+    {"S2200.ini", "[Nascimento]", 3, "Regra: PaisNascto and PaisNac 'blanks removed; then 105 when the result is empty'"},
+    {"S2200.ini", "[LocalTrabGeral]", 3, "Regra: the TpInsc of [LocalTrabGeral] is read as an integer, the empty one refused"},
+    {"S2200.ini", "[infoCeletista]", 3, "Regra: TpRegJor is read as an integer, the empty one refused"},
+    {"S2230.ini", "[iniAfastamento]", 3, "Regra: CodMotAfast is read as an integer, the empty one refused"},
+    {"S2250.ini", "[CancAvPrevio]", 1, "Regra: one note for both groups, the line read last wins (an empty one too)"},
 };
 
 }  // namespace folhatest

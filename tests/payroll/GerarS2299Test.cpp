@@ -22,6 +22,10 @@ void Ligar(TS2299& r) {
   for (const auto& e : r.ListaideEstabLot) e->dmDev = r.ListadmDev.empty() ? nullptr : r.ListadmDev[0].get();
   US2299::TSideEstabLot* primeiro = r.ListaideEstabLot.empty() ? nullptr : r.ListaideEstabLot[0].get();
   for (const auto& v : r.ListadetVerbas) v->ideEstabLot = primeiro;
+  // Every establishment carries a rubric line (the layouts require one): the last line is the last
+  // establishment's.
+  if (r.ListaideEstabLot.size() > 1 && r.ListadetVerbas.size() > 1)
+    r.ListadetVerbas.back()->ideEstabLot = r.ListaideEstabLot.back().get();
   for (const auto& a : r.ListainfoAgNocivo) a->ideEstabLot = primeiro;
 }
 
@@ -122,11 +126,12 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
   EXPECT_EQ(estab[1]->tpInsc, tiCNO);
   EXPECT_EQ(estab[1]->nrInsc, "11444777000161");
   EXPECT_EQ(estab[1]->codLotacao, "LOT2");
-  EXPECT_EQ(estab[1]->detVerbas.Count(), 0);
+  ASSERT_EQ(estab[1]->detVerbas.Count(), 1);
+  EXPECT_EQ(estab[1]->detVerbas[0]->ideTabRubr, "");
   EXPECT_FALSE(estab[1]->infoAgNocivoInst());
 
   const TRubricaCollection& v = estab[0]->detVerbas;
-  ASSERT_EQ(v.Count(), 3);
+  ASSERT_EQ(v.Count(), 2);
   EXPECT_EQ(v[0]->codRubr, "R001");
   EXPECT_EQ(v[0]->ideTabRubr, "TAB1");
   EXPECT_DOUBLE_EQ(v[0]->qtdRubr, 1.5);
@@ -136,7 +141,6 @@ TEST_F(ConstrucaoS2299, EveryMappingRowAndTheNesting) {
   EXPECT_EQ(v[1]->codRubr, "R002");
   EXPECT_DOUBLE_EQ(v[1]->qtdRubr, 0);
   EXPECT_DOUBLE_EQ(v[1]->vrRubr, 20.5);
-  EXPECT_EQ(v[2]->ideTabRubr, "");
   for (const TRubricaCollectionItem* i : v) EXPECT_EQ(i->indApurIR, tiaiNormal);
   ASSERT_TRUE(estab[0]->infoAgNocivoInst());
   EXPECT_EQ(estab[0]->infoAgNocivo().grauExp, ge3);  // the last one given

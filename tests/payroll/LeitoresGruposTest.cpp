@@ -291,17 +291,22 @@ TEST_F(Grupos, GroupsThatCannotBeReadAreDroppedWithAWarning) {
       {"S1210.ini",
        {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]",
         "vrLiq=9000.00", "nrRecArq=1"},
-       "S1210.ini, linha 6, registro 1: o grupo [detPgtoFl01001] tem vrLiq=9000.00 mas não tem perRef, ideDmDev nem "
+       "S1210.ini, linha 6, registro 1: o grupo [detPgtoFl01001] tem vrLiq=\"9000.00\" mas não tem perRef, ideDmDev nem "
        "indPagtoTt: o valor não seria enviado"},
+      // The amount quoted as the file gives it, its no-break space shown.
+      {"S1210.ini",
+       {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]",
+        "vrLiq=150.00\u00a0", "nrRecArq=1"},
+       "o grupo [detPgtoFl01001] tem vrLiq=\"150.00\\u00a0\" mas não tem perRef"},
       {"S1210.ini",
        {"[evtPagto]", "[infoPgto01]", "DtPgto=01/01/2024", "TpPgto=1", "IndResBr=S", "[detPgtoFl01001]",
         "ideDmDev=D1", "nrRecArq=1", "[retPgtoTot0100101]", "ideTabRubr=T1", "vrRubr=12.50"},
-       "S1210.ini, linha 9, registro 1: o grupo [retPgtoTot0100101] tem vrRubr=12.50 mas não tem codRubr, qtdRubr "
+       "S1210.ini, linha 9, registro 1: o grupo [retPgtoTot0100101] tem vrRubr=\"12.50\" mas não tem codRubr, qtdRubr "
        "nem fatorRubr"},
       {"S1210.ini",
        {"[evtPagto]", "[infoPgto01]", "TpPgto=7", "IndResBr=S", "[detPgtoFer011]", "qtDias=30", "vrLiq=1",
         "[detRubrFer01101]", "vrUnit=3.00", "vrRubr=90.00"},
-       "S1210.ini, linha 8, registro 1: o grupo [detRubrFer01101] tem vrUnit=3.00 mas não tem codRubr"},
+       "S1210.ini, linha 8, registro 1: o grupo [detRubrFer01101] tem vrUnit=\"3.00\" mas não tem codRubr"},
   };
   for (const auto& c : filhos) {
     const std::string erro = Erro(c.arquivo, c.linhas);

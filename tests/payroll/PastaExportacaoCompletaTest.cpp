@@ -341,7 +341,7 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
        "[ideEstabLot0102] é do demonstrativo [dmDev02], que não foi incluído (grupo sem a chave ideDmDev)"},
       // A payroll detail left with its amount only: never left out with it.
       {"S1210.ini", "[detPgtoFl01001]", "perRef", nullptr,
-       "o grupo [detPgtoFl01001] tem vrLiq=2500,00 mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "
+       "o grupo [detPgtoFl01001] tem vrLiq=\"2500,00\" mas não tem perRef, ideDmDev nem indPagtoTt: o valor não seria "
        "enviado",
        {"ideDmDev", "indPagtoTt"}},
   };
@@ -605,6 +605,20 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     linhas.insert(antes.empty() ? linhas.end() : std::find(linhas.begin(), linhas.end(), antes), novas.begin(),
                   novas.end());
   }
+  // It writes every dependant and schedule slot, the unused ones empty: each a section that gives
+  // nothing, passed over with one Log line.
+  {
+    std::vector<std::string>& l = pasta.Arquivo("S2200.ini").Linhas;
+    l.insert(std::find(l.begin(), l.end(), "[horario01]"),
+             {"[dependente02]", "tpDep=", "nmDep=", "DtNascto=", "cpfDep=", "depIRRF=", "depSF=", "incTrab="});
+    l.insert(l.end(), {"[horario02]", "dia=", "codHorContrat="});
+  }
+  // And leaves some values with a no-break space alone, which the writer writes as nothing: not given,
+  // each does what the emptied key does (no empty element).
+  pasta.TrocarValor("S1040.ini", "[ideFuncao]", "FimValid", "\u00a0");
+  pasta.TrocarValor("S1010.ini", "[ideRubrica]", "FimValid", "\u00a0");
+  pasta.TrocarValor("S2200.ini", "[Nascimento]", "PaisNac", "\u00a0");
+  pasta.TrocarValor("S1200.ini", "[remunPerApur010011]", "matricula", "\u00a0");
   EXPECT_EQ(CarregarEGerar(pasta), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
@@ -620,6 +634,18 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
              "S2299.ini, linha " + std::to_string(linhaVrRubr + 1) +
                  ": verba vazia não incluída em [detVerbas0101003]: vrRubr= \t ");
+  // The unused dependant and schedule slots, after the import's S-1200 lines.
+  {
+    const std::vector<std::string>& l = pasta.Arquivo("S2200.ini").Linhas;
+    const auto linha = [&](const char* Secao, const char* Chave) {
+      return std::to_string(std::find(std::find(l.begin(), l.end(), Secao), l.end(), Chave) - l.begin() + 1);
+    };
+    log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
+               {"S2200.ini, linha " + linha("[dependente02]", "incTrab=") +
+                    ": dependente sem valores não incluído em [dependente02]: incTrab=",
+                "S2200.ini, linha " + linha("[horario02]", "codHorContrat=") +
+                    ": horário sem valores não incluído em [horario02]: codHorContrat="});
+  }
   // The alerts of data the layout cannot carry come after the import's lines, each a value the
   // folder gives: the environment's risk factor and the statement's convocations in 2.05.00, with
   // the description of the working day and the night work that 2.x has no element for; in S-1.0 the

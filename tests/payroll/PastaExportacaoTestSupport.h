@@ -712,6 +712,9 @@ inline TPastaExportacao PastaDasPropriedades(TVersaoeSocial Versao) {
                                       {"[infoRetif]", "tProc", "1"},
                                       {"[infoRetif]", "nrProc", "00012345620248260100"},
                                       {"[finAfastamento]", "dttermAfast", "30/04/2024"}}));
+  // An accident that gives its traffic kind and not whether it is the same reason: each other reason
+  // of the gate property meets the traffic kind's own refusal first.
+  mais("S2230.ini", {{"[iniAfastamento]", "CodMotAfast", "3"}, {"[iniAfastamento]", "TpAcidTransito", "2"}});
   mais("S2230.ini", {{"[iniAfastamento]", "CodMotAfast", "14"},
                      {"[infoCessao]", "cnpjCess", "11222333000181"},
                      {"[infoCessao]", "infOnus", "1"}});

@@ -8,9 +8,12 @@
 // the key, or the events equal the complete folder's events less the key's own element (and groups
 // left empty by it). An unchanged event that still writes the key's element is a default equal to
 // the given value when another value of the key changes the event.
-// The key set to blanks and a tab alone ("brancos") does what the emptied key does (the file's own
-// run when its value is empty): the same events (Ids aside) and Log, or the same refusal once the
-// quoted value is read as empty (DiferencaDoCodigoCercado, the gate property's comparison).
+// The key set to blanks and a tab alone ("brancos"), or to a no-break space alone, which the writer
+// writes as nothing ("rigido"), does what the emptied key does (the file's own run when its value is
+// empty): the same events (Ids aside) and Log, or the same refusal once the quoted value is read as
+// empty (DiferencaDoCodigoCercado, the gate property's comparison). Each section of blanks does what
+// the section emptied does, and the section emptied ("retirada"), or of blanks without its last key
+// ("semfecho"), what the section taken out does, but for the rows of kSecoesComAlgoSobElas.
 // P2 (a code out of its list) holds when the import or the builder refuses naming the key and
 // quoting the value, or the value is written as given in the key's element.
 //
@@ -558,6 +561,14 @@ protected:
           folhatest::TArquivoExportacao a = arquivo;
           a.Linhas[k.linha] = k.chave + "=" + k.valor + kEspacoRigido;
           citar("nbsp", a, ExecutarBruto(a).erro);
+          // A no-break space alone, which the writer writes as nothing, gives nothing: it does what
+          // the emptied key does.
+          a.Linhas[k.linha] = k.chave + "=" + kEspacoRigido;
+          const folhatest::TExecucaoFolha rigido = ExecutarBruto(a);
+          citar("rigido", a, rigido.erro);
+          if (const std::string d = folhatest::DiferencaDoCodigoCercado(vazia, rigido, k.chave, kEspacoRigido, "");
+              !d.empty())
+            r.push_back({"rigido", arquivo.Nome, k.secao, k.chave, "padded", d});
         } else {
           const std::string fora = ForaDaLista(k.valor);
           if (fora.empty()) continue;
@@ -576,7 +587,12 @@ protected:
   }
 
   // Each section (each occurrence) with all its values set to blanks and a tab does what the same
-  // section with its values emptied does (the file's own run when they are empty already).
+  // section with its values emptied does (the file's own run when they are empty already); the
+  // section emptied states nothing: it does what the section taken out does (its lines left blank),
+  // or, for a section with something under it, what its exceptions row says
+  // (kSecoesComAlgoSobElas); and a section of blanks without its last key (a group left without its
+  // closing key) does the same as the section taken out (or, for such a row, as the emptied section
+  // without that key).
   void PercorrerSecoes(const folhatest::TArquivoExportacao& Arquivo, const folhatest::TExecucaoFolha& Bruta,
                        std::vector<Violacao>& r) {
     // The keys of each occurrence: those between a section line (or the file's start) and the next one.
@@ -589,6 +605,7 @@ protected:
       if (nova) ocorrencias.emplace_back();
       ocorrencias.back().push_back(&chaves[j]);
     }
+    const std::string raiz = Arquivo.Linhas.empty() ? "" : Arquivo.Linhas[0];
     for (const std::vector<const Chave*>& ocorrencia : ocorrencias) {
       folhatest::TArquivoExportacao vazia = Arquivo, brancos = Arquivo;
       std::vector<folhatest::TValorCercado> cercados;
@@ -606,16 +623,69 @@ protected:
       const folhatest::TExecucaoFolha v = algumValor ? ExecutarBruto(vazia) : Bruta;
       if (const std::string d = folhatest::DiferencaDosValoresCercados(v, x, cercados); !d.empty())
         r.push_back({"secao", Arquivo.Nome, primeira.secao, primeira.chave, "padded", d});
+
+      // The section line of the occurrence (none for the flat files' keys and the record's root,
+      // which hold the record itself).
+      size_t inicio = primeira.linha;
+      while (inicio > 0 && !(!Arquivo.Linhas[inicio - 1].empty() && Arquivo.Linhas[inicio - 1][0] == '[')) --inicio;
+      if (inicio == 0 || Arquivo.Linhas[inicio - 1] == raiz) continue;
+      --inicio;
+      const size_t fim = ocorrencia.back()->linha;
+      folhatest::TArquivoExportacao retirada = Arquivo;
+      for (size_t l = inicio; l <= fim; ++l) retirada.Linhas[l] = "";
+      const folhatest::TExecucaoFolha t = ExecutarBruto(retirada);
+      const folhatest::TSecaoComAlgoSobEla* comAlgo = SecaoComAlgoSobEla(Arquivo.Nome, primeira.secao);
+      const std::string diferenca = folhatest::DiferencaDaSecaoRetirada(v, t, Arquivo.Nome, inicio, fim);
+      // A row is needed while its section emptied does not do what the section taken out does.
+      if (comAlgo && !diferenca.empty()) FSecoesUsadas.insert(comAlgo);
+      // Without its last key: a group of blanks left without its closing key.
+      folhatest::TArquivoExportacao semUltima = brancos;
+      semUltima.Linhas[fim] = "";
+      const folhatest::TExecucaoFolha bu = ExecutarBruto(semUltima);
+      if (const std::string o = folhatest::CitacaoDeOutroModo(bu.erro, semUltima); !o.empty())
+        r.push_back({"semfecho", Arquivo.Nome, primeira.secao, primeira.chave, "quote", o});
+      if (!comAlgo) {
+        if (!diferenca.empty())
+          r.push_back({"retirada", Arquivo.Nome, primeira.secao, primeira.chave, "stated", diferenca});
+        if (const std::string d = folhatest::DiferencaDaSecaoRetirada(
+                folhatest::ValoresCercadosComoSimples(bu, cercados), t, Arquivo.Nome, inicio, fim);
+            !d.empty())
+          r.push_back({"semfecho", Arquivo.Nome, primeira.secao, primeira.chave, "stated", d});
+        continue;
+      }
+      // A section of a row: emptied, it is refused naming the section or one of its keys, or builds
+      // events valid in the layout's schema, as the row's rule says; without its last key, blanks do
+      // what the emptied section without it does.
+      const auto justa = [&](const folhatest::TExecucaoFolha& e) {
+        if (!e.erro.empty()) {
+          const std::string secao = folhatest::citacao::Minusculas(primeira.secao.substr(0, primeira.secao.size() - 1));
+          bool nomeia = folhatest::citacao::Minusculas(e.erro).find(secao) != std::string::npos;
+          for (const Chave* k : ocorrencia) nomeia = nomeia || NomeiaAChave(e.erro, Arquivo.Nome, k->chave);
+          return nomeia;
+        }
+        const Resultado res = Executar(e);
+        return res.esquema.empty() && !res.eventos.empty();
+      };
+      if (!justa(v))
+        r.push_back({"retirada", Arquivo.Nome, primeira.secao, primeira.chave, "stated",
+                     "seção da tabela esvaziada: \"" + v.erro.substr(0, 200) + "\"" + v.escrita.substr(0, 200)});
+      folhatest::TArquivoExportacao vaziaSemUltima = vazia;
+      vaziaSemUltima.Linhas[fim] = "";
+      if (const std::string d = folhatest::DiferencaDosValoresCercados(ExecutarBruto(vaziaSemUltima), bu, cercados);
+          !d.empty())
+        r.push_back({"semfecho", Arquivo.Nome, primeira.secao, primeira.chave, "padded", d});
     }
   }
 
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, secao), "P2" (codigo) or "P4" (grupo, opcionais).
+  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, rigido, secao, retirada, semfecho), "P2" (codigo) or
+  // "P4" (grupo, opcionais).
   static bool DoModo(const std::string& Variacao, const std::string& Modo) {
     if (Modo == "P2") return Variacao == "codigo";
     if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
     return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos" || Variacao == "cercar" ||
-           Variacao == "nbsp" || Variacao == "secao";
+           Variacao == "nbsp" || Variacao == "rigido" || Variacao == "secao" || Variacao == "retirada" ||
+           Variacao == "semfecho";
   }
   void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
     const bool P1 = Modo == "P1";
@@ -653,6 +723,15 @@ protected:
 #endif
       EXPECT_TRUE(FUsadas.count(&x)) << "linha de exceção que não é mais necessária: " << x.Arquivo << " " << x.Secao
                                      << " " << x.Chave << " " << x.Classe;
+    }
+    // Every section row of this layout is still needed: its section emptied does not do what the
+    // section taken out does.
+    for (const auto& x : folhatest::kSecoesComAlgoSobElas) {
+      if (!P1 || !Leiaute(x.Leiautes)) continue;
+#ifdef PROPRIEDADES_SUBCONJUNTO
+      if (!kSubconjuntoSanitizers.count(x.Arquivo)) continue;
+#endif
+      EXPECT_TRUE(FSecoesUsadas.count(&x)) << "linha de seção que não é mais necessária: " << x.Arquivo << " " << x.Secao;
     }
     for (const auto& c : folhatest::kViolacoesConhecidas) {
       if (!*c.Arquivo || !Leiaute(c.Leiautes) || !DoModo(c.Variacao, Modo)) continue;
@@ -742,7 +821,14 @@ protected:
     return j == v.filhos.size();
   }
 
+  const folhatest::TSecaoComAlgoSobEla* SecaoComAlgoSobEla(const std::string& Arquivo, const std::string& Secao) const {
+    for (const auto& x : folhatest::kSecoesComAlgoSobElas)
+      if (Arquivo == x.Arquivo && Secao == x.Secao && Leiaute(x.Leiautes)) return &x;
+    return nullptr;
+  }
+
   std::set<const folhatest::TExcecaoPropriedade*> FUsadas;
+  std::set<const folhatest::TSecaoComAlgoSobEla*> FSecoesUsadas;
   TPastaExportacao completa;
   Esquemas esquemas;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <map>
 #include <set>
@@ -24,12 +25,10 @@ struct TValorCercado {
   std::string Chave, ComBrancos, Codigo;
 };
 
-// What a run with values padded (Cercado) does unlike the run of the plain values: empty when both
-// give the same refusal, or the same events (their Ids aside) and the same Log, once each padded value
-// a message names is read as the plain one. The gate property pads codes so; the key property pads
-// each key's value, each emptied key, and the values of a whole section emptied.
-inline std::string DiferencaDosValoresCercados(const TExecucaoFolha& Simples, const TExecucaoFolha& Cercado,
-                                               const std::vector<TValorCercado>& Valores) {
+// A run with values padded (Cercado) as the run of the plain values would read: each padded value a
+// message or a Log line names read as the plain one (whole, without its spaces, quoted as the messages
+// quote it, or in the key's line), and the events' Ids taken out.
+inline TExecucaoFolha ValoresCercadosComoSimples(const TExecucaoFolha& Cercado, const std::vector<TValorCercado>& Valores) {
   const auto semId = propriedades::portas::SemIdDoEvento;
   const auto trocar = [](std::string& t, const std::string& de, const std::string& para) {
     if (de.empty()) return;
@@ -41,7 +40,7 @@ inline std::string DiferencaDosValoresCercados(const TExecucaoFolha& Simples, co
       // remove blanks keep the tab).
       const std::string semEspacos = v.Codigo + "\t";
       // Quoted as the messages quote it (the tab as "\t", between double or single quotes), or as it
-      // stands, then the key's line as a Log line quotes it.
+      // stands, then the key's line as a Log line quotes it (as it stands or shown visibly).
       for (const std::string& f : {v.ComBrancos, semEspacos}) {
         const std::string visivel = platform::EscapeForOneLineShowingSpaces(f);
         trocar(t, "\"" + visivel + "\"", "\"" + v.Codigo + "\"");
@@ -50,34 +49,83 @@ inline std::string DiferencaDosValoresCercados(const TExecucaoFolha& Simples, co
         trocar(t, "'" + visivel + "'", "'" + v.Codigo + "'");
       }
       trocar(t, v.Chave + "=" + v.ComBrancos, v.Chave + "=" + v.Codigo);
+      trocar(t, v.Chave + "=" + platform::EscapeForOneLineShowingSpaces(v.ComBrancos), v.Chave + "=" + v.Codigo);
     }
     // Then the value unquoted.
     for (const TValorCercado& v : Valores) trocar(t, v.Codigo + "\t", v.Codigo);
     return semId(t);
   };
-  if (comoSimples(Cercado.erro) != semId(Simples.erro))
-    return "recusa \"" + Cercado.erro.substr(0, 200) + "\"; sem brancos: \"" + Simples.erro.substr(0, 200) + "\"";
-  if (comoSimples(Cercado.escrita) != semId(Simples.escrita))
-    return "escrita \"" + Cercado.escrita.substr(0, 200) + "\"; sem brancos: \"" + Simples.escrita.substr(0, 200) + "\"";
-  if (Cercado.xmls.size() != Simples.xmls.size()) return "outro número de eventos";
-  for (size_t i = 0; i < Simples.xmls.size(); ++i)
-    if (semId(Cercado.xmls[i]) != semId(Simples.xmls[i])) {
-      const std::string a = semId(Cercado.xmls[i]), b = semId(Simples.xmls[i]);
+  TExecucaoFolha r;
+  r.erro = comoSimples(Cercado.erro);
+  r.escrita = comoSimples(Cercado.escrita);
+  for (const std::string& x : Cercado.xmls) r.xmls.push_back(semId(x));
+  for (const std::string& l : Cercado.log) r.log.push_back(comoSimples(l));
+  r.colecao = Cercado.colecao;
+  return r;
+}
+
+// What run A does unlike run B, both with their events' Ids taken out: empty when both give the same
+// refusal, or the same events and the same Log (Extra: whether a Log line of A that B has not is
+// allowed).
+inline std::string DiferencaDeExecucoes(const TExecucaoFolha& A, const TExecucaoFolha& B, const char* NomeA,
+                                        const char* NomeB, const std::function<bool(const std::string&)>& Extra = nullptr) {
+  const auto semId = propriedades::portas::SemIdDoEvento;
+  if (semId(A.erro) != semId(B.erro))
+    return std::string("recusa \"") + A.erro.substr(0, 200) + "\"; " + NomeB + ": \"" + B.erro.substr(0, 200) + "\"";
+  if (semId(A.escrita) != semId(B.escrita))
+    return std::string("escrita \"") + A.escrita.substr(0, 200) + "\"; " + NomeB + ": \"" + B.escrita.substr(0, 200) + "\"";
+  if (A.xmls.size() != B.xmls.size()) return "outro número de eventos";
+  for (size_t i = 0; i < B.xmls.size(); ++i)
+    if (semId(A.xmls[i]) != semId(B.xmls[i])) {
+      const std::string a = semId(A.xmls[i]), b = semId(B.xmls[i]);
       size_t p = 0;
       while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
       const size_t de = p > 80 ? p - 80 : 0;
-      return "outro evento: \"..." + a.substr(de, 160) + "\"; sem brancos: \"..." + b.substr(de, 160) + "\"";
+      return "outro evento: \"..." + a.substr(de, 160) + "\"; " + NomeB + ": \"..." + b.substr(de, 160) + "\"";
     }
-  std::vector<std::string> log, logSimples;
-  for (const std::string& l : Cercado.log) log.push_back(comoSimples(l));
-  for (const std::string& l : Simples.log) logSimples.push_back(semId(l));
-  if (log != logSimples) {
+  std::vector<std::string> log, logB;
+  for (const std::string& l : A.log) log.push_back(semId(l));
+  for (const std::string& l : B.log) logB.push_back(semId(l));
+  if (Extra) {
+    std::vector<std::string> sem;
+    for (const std::string& l : log)
+      if (std::find(logB.begin(), logB.end(), l) != logB.end() || !Extra(l)) sem.push_back(l);
+    log = sem;
+  }
+  if (log != logB) {
     std::string d;
     for (const std::string& l : log)
-      if (std::find(logSimples.begin(), logSimples.end(), l) == logSimples.end()) d += l.substr(0, 300) + "; ";
+      if (std::find(logB.begin(), logB.end(), l) == logB.end()) d += l.substr(0, 300) + "; ";
+    for (const std::string& l : logB)
+      if (std::find(log.begin(), log.end(), l) == log.end()) d += std::string(NomeB) + ": " + l.substr(0, 300) + "; ";
+    (void)NomeA;
     return "outro Log: " + d;
   }
   return "";
+}
+
+// What a run with values padded (Cercado) does unlike the run of the plain values: empty when both
+// give the same refusal, or the same events (their Ids aside) and the same Log, once each padded value
+// a message names is read as the plain one. The gate property pads codes so; the key property pads
+// each key's value, each emptied key, and the values of a whole section emptied.
+inline std::string DiferencaDosValoresCercados(const TExecucaoFolha& Simples, const TExecucaoFolha& Cercado,
+                                               const std::vector<TValorCercado>& Valores) {
+  return DiferencaDeExecucoes(ValoresCercadosComoSimples(Cercado, Valores), Simples, "cercado", "sem brancos");
+}
+
+// What a run with a section emptied (or of blanks, read as emptied: ValoresCercadosComoSimples) does
+// unlike the run with the section taken out (its lines, Inicio to Fim, left blank): a section that
+// gives nothing states nothing. Its Log may name the section's own lines besides (a notice of the
+// section left out).
+inline std::string DiferencaDaSecaoRetirada(const TExecucaoFolha& Esvaziada, const TExecucaoFolha& Retirada,
+                                            const std::string& Arquivo, size_t Inicio, size_t Fim) {
+  return DiferencaDeExecucoes(Esvaziada, Retirada, "esvaziada", "retirada", [&](const std::string& l) {
+    const std::string prefixo = Arquivo + ", linha ";
+    if (l.rfind(prefixo, 0) != 0) return false;
+    size_t n = 0, p = prefixo.size();
+    while (p < l.size() && l[p] >= '0' && l[p] <= '9') n = n * 10 + static_cast<size_t>(l[p++] - '0');
+    return n >= Inicio + 1 && n <= Fim + 1;
+  });
 }
 
 // The same for one key.
