@@ -257,6 +257,29 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text) {
   return out;
 }
 
+std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp;
+    const size_t n = Decode(text, i, cp);
+    if (n == 0) {
+      out += EscapeForOneLine(text.substr(i, 1));
+      ++i;
+      continue;
+    }
+    const bool quebra = keepLineBreaks && (cp == '\n' || (cp == '\r' && i + 1 < text.size() && text[i + 1] == '\n'));
+    if (quebra || (!Invisible(cp) && !SpaceOtherThanBlank(cp)))
+      out.append(text.substr(i, n));
+    else if (cp == '\n' || cp == '\r' || cp == '\t' || (cp < 0x80 && Invisible(cp)))
+      out += EscapeForOneLine(text.substr(i, n));
+    else
+      AppendCodePointEscape(out, cp);
+    i += n;
+  }
+  return out;
+}
+
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   char32_t cp;
   size_t n = Decode(s, i, cp);
