@@ -6,20 +6,20 @@ std::string TextoDaMensagem(std::string_view Texto) { return platform::ShowHidde
 
 std::string TextoDoLog(std::string_view Linha) {
   const std::string visivel = platform::ShowHiddenCharacters(Linha, true);
+  const std::string_view v = visivel;
   std::string out;
   out.reserve(visivel.size());
   size_t inicio = 0;
   for (;;) {
-    const size_t fim = visivel.find('\n', inicio);
-    const std::string_view linha =
-        std::string_view(visivel).substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-    // A line after a break, unless empty (or a lone CR of a CR LF) or already indented.
-    if (inicio > 0 && !linha.empty() && linha != "\r" && linha.substr(0, kRecuoDoLog.size()) != kRecuoDoLog)
-      out += kRecuoDoLog;
+    const size_t fim = v.find_first_of("\r\n", inicio);
+    const std::string_view linha = v.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio);
+    // A line after a break, unless empty or already indented.
+    if (inicio > 0 && !linha.empty() && linha.substr(0, kRecuoDoLog.size()) != kRecuoDoLog) out += kRecuoDoLog;
     out += linha;
-    if (fim == std::string::npos) break;
-    out += '\n';
-    inicio = fim + 1;
+    if (fim == std::string_view::npos) break;
+    const size_t quebra = v.compare(fim, 2, "\r\n") == 0 ? 2 : 1;
+    out += v.substr(fim, quebra);
+    inicio = fim + quebra;
   }
   return out;
 }

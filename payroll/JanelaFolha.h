@@ -23,15 +23,15 @@ class TROZodIvavuv;
 
 // A message as a message box shows it: tabs, controls, the spaces other than the blank, the
 // bidirectional marks and every character shown as nothing written as codes (platform::
-// ShowHiddenCharacters: "ab\u200bc", "\t"); a line feed (alone or after a carriage return) stays a
-// line break of the message, a carriage return alone is \r. Plain text, accented letters included,
-// the backslash and the double quote stay as they are: a text already so written comes back
-// unchanged.
+// ShowHiddenCharacters: "ab\u200bc", "\t"); a line break (CR LF, LF or CR alone) stays a line break
+// of the message. Plain text, accented letters included, the backslash and the double quote stay as
+// they are: a text already so written comes back unchanged.
 std::string TextoDaMensagem(std::string_view Texto);
-// A Log line as memoLog shows it: as TextoDaMensagem, and every line after the first that does not
-// begin with kRecuoDoLog begins with it, so that no value of a file with a line break in it passes
-// for a Log line of its own ("Erro: x\n    y"); an empty line stays empty. A text already so
-// written comes back unchanged.
+// A Log line as memoLog shows it: as TextoDaMensagem, and every line after the first (after a CR LF,
+// LF or CR, which memoLog all shows as line breaks) that does not begin with kRecuoDoLog begins with
+// it, so that no value of a file with a line break in it passes for a Log line of its own ("Erro: x",
+// then "    y"), while the program's texts of several lines stay readable; an empty line stays. A
+// text already so written comes back unchanged.
 inline constexpr std::string_view kRecuoDoLog = "    ";
 std::string TextoDoLog(std::string_view Linha);
 // A status panel text, one line: as TextoDaMensagem, line breaks included (\n, \r).

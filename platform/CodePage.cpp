@@ -268,7 +268,7 @@ std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
       ++i;
       continue;
     }
-    const bool quebra = keepLineBreaks && (cp == '\n' || (cp == '\r' && i + 1 < text.size() && text[i + 1] == '\n'));
+    const bool quebra = keepLineBreaks && (cp == '\n' || cp == '\r');
     if (quebra || (!Invisible(cp) && !SpaceOtherThanBlank(cp)))
       out.append(text.substr(i, n));
     else if (cp == '\n' || cp == '\r' || cp == '\t' || (cp < 0x80 && Invisible(cp)))

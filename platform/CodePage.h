@@ -56,9 +56,9 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text);
 // control as \xNN (C0, DEL) or \uNNNN (C1), the line and paragraph separators, every space other
 // than the blank and every character shown as nothing (the bidirectional marks, embeddings, overrides
 // and isolates among them) as \uNNNN, or \UNNNNNNNN above U+FFFF, and a byte that starts no valid
-// UTF-8 sequence as \xNN. With keepLineBreaks a line feed, alone or after a carriage return, stays a
-// line break (a text of several lines) and a carriage return alone is \r; without, both are \n and
-// \r (one line). Every other character, the backslash and the double quote among them, stays as it
+// UTF-8 sequence as \xNN. With keepLineBreaks a line feed and a carriage return stay, the line breaks
+// of a text of several lines (CR LF, LF, or CR alone as the program's messages write them); without,
+// they are \n and \r (one line). Every other character, the backslash and the double quote among them, stays as it
 // is: a text that EscapeForOneLine, EscapeForOneLineShowingSpaces or this function wrote comes back
 // unchanged, so a text may pass here more than once and a line written with names between double
 // quotes still reads back (ReadQuotedFromOneLine).

@@ -11,8 +11,8 @@
 namespace {
 
 // Line breaks: a message keeps its lines; a Log line keeps them too, each further line indented, so
-// that no line of a value passes for a Log line of its own; a status panel is one line. A carriage
-// return alone breaks nothing. Each form comes back unchanged, and a backslash or a double quote of
+// that no line of a value passes for a Log line of its own; a status panel is one line. A line break
+// is CR LF, LF or CR alone (the program's messages write CR alone). Each form comes back unchanged, and a backslash or a double quote of
 // the text stays as written.
 TEST(TextoDaJanela, QuebrasDeLinhaNaMensagemNoLogENoPainel) {
   const struct {
@@ -21,7 +21,8 @@ TEST(TextoDaJanela, QuebrasDeLinhaNaMensagemNoLogENoPainel) {
       {"Erro: a\r\nb", "Erro: a\r\nb", "Erro: a\r\n    b", "Erro: a\\r\\nb"},
       {"a\nErro: falso\n", "a\nErro: falso\n", "a\n    Erro: falso\n", "a\\nErro: falso\\n"},
       {"a\n\n    b", "a\n\n    b", "a\n\n    b", "a\\n\\n    b"},
-      {"a\rErro: falso", "a\\rErro: falso", "a\\rErro: falso", "a\\rErro: falso"},
+      {"CBONO VAZIO\rFAVOR\r\r", "CBONO VAZIO\rFAVOR\r\r", "CBONO VAZIO\r    FAVOR\r\r", "CBONO VAZIO\\rFAVOR\\r\\r"},
+      {"a\n\rb\r\nc", "a\n\rb\r\nc", "a\n\r    b\r\n    c", "a\\n\\rb\\r\\nc"},
       {"C:\\x \"y\" ação", "C:\\x \"y\" ação", "C:\\x \"y\" ação", "C:\\x \"y\" ação"},
       {"a\tb\u202ec\n\u00a0d", "a\\tb\\u202ec\n\\u00a0d", "a\\tb\\u202ec\n    \\u00a0d", "a\\tb\\u202ec\\n\\u00a0d"},
   };

@@ -225,8 +225,8 @@ TEST(CodePage, EscapeForOneLineShowingSpacesShowsEverySpaceButTheBlank) {
 
 // What a window shows hides nothing: each character EscapeForOneLineShowingSpaces writes as a code
 // is written so, whatever else a text holds, and every other one stays (the backslash and the double
-// quote included), so that a text already written so comes back unchanged. Line feeds (alone or
-// after a carriage return) stay line breaks when kept, a carriage return alone never does. Every code
+// quote included), so that a text already written so comes back unchanged. Line feeds and carriage
+// returns stay when line breaks are kept. Every code
 // point of the planes where Unicode has characters shown as nothing, a block at a time.
 TEST(CodePage, ShowHiddenCharactersEscapesWhatEscapeForOneLineShowingSpacesDoesAndNothingElse) {
   const char32_t planos[][2] = {{0, 0xFFFF}, {0x1BC00, 0x1D1FF}, {0xE0000, 0xE0FFF}};
@@ -239,7 +239,7 @@ TEST(CodePage, ShowHiddenCharactersEscapesWhatEscapeForOneLineShowingSpacesDoesA
           std::string um;
           AppendUtf8(um, cp);
           const std::string escrito = EscapeForOneLineShowingSpaces(um);
-          const bool fica = cp == '\\' || cp == '"' || (quebras && cp == '\n');
+          const bool fica = cp == '\\' || cp == '"' || (quebras && (cp == '\n' || cp == '\r'));
           texto += "a" + um;
           esperado += "a" + (fica ? um : escrito);
         }
@@ -250,7 +250,7 @@ TEST(CodePage, ShowHiddenCharactersEscapesWhatEscapeForOneLineShowingSpacesDoesA
     }
   }
   const std::string todos = "x\ty\r\nz\r\u00a0\u202e\\\"\n\x01\xff";
-  EXPECT_EQ(ShowHiddenCharacters(todos, true), "x\\ty\r\nz\\r\\u00a0\\u202e\\\"\n\\x01\\xff");
+  EXPECT_EQ(ShowHiddenCharacters(todos, true), "x\\ty\r\nz\r\\u00a0\\u202e\\\"\n\\x01\\xff");
   EXPECT_EQ(ShowHiddenCharacters(todos, false), "x\\ty\\r\\nz\\r\\u00a0\\u202e\\\"\\n\\x01\\xff");
   // What the cleanings' lines and the messages' quoted values wrote stays as it is; a no-break space,
   // which a cleaning's name keeps, is shown as its code and the name reads back the same.
