@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payroll/JanelaFolha.h"
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
 #include "tests/esocial/PortasSupport.h"
@@ -50,9 +51,14 @@ inline std::string DiferencaDosValoresCercados(const TExecucaoFolha& Simples, co
         trocar(t, "'" + visivel + "'", "'" + v.Codigo + "'");
       }
       trocar(t, v.Chave + "=" + v.ComBrancos, v.Chave + "=" + v.Codigo);
+      // The key's line as the window shows it in a Log line (the tab as \t).
+      trocar(t, v.Chave + "=" + TextoDoLog(v.ComBrancos), v.Chave + "=" + v.Codigo);
     }
-    // Then the value unquoted.
-    for (const TValorCercado& v : Valores) trocar(t, v.Codigo + "\t", v.Codigo);
+    // Then the value unquoted, as it stands or as the window shows it.
+    for (const TValorCercado& v : Valores) {
+      trocar(t, v.Codigo + "\t", v.Codigo);
+      trocar(t, TextoDoLog(v.Codigo + "\t"), v.Codigo);
+    }
     return semId(t);
   };
   if (comoSimples(Cercado.erro) != semId(Simples.erro))
