@@ -261,20 +261,16 @@ std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    char32_t cp;
-    const size_t n = Decode(text, i, cp);
-    if (n == 0) {
-      out += EscapeForOneLine(text.substr(i, 1));
-      ++i;
-      continue;
-    }
-    const bool quebra = keepLineBreaks && (cp == '\n' || cp == '\r');
-    if (quebra || (!Invisible(cp) && !SpaceOtherThanBlank(cp)))
+    char32_t cp = 0;
+    const size_t lido = Decode(text, i, cp);
+    const size_t n = lido == 0 ? 1 : lido;
+    const bool visivel = lido != 0 && ((keepLineBreaks && (cp == '\n' || cp == '\r')) ||
+                                       (!Invisible(cp) && !SpaceOtherThanBlank(cp)));
+    // A character not seen as itself (or a byte of no character) alone: its code.
+    if (visivel)
       out.append(text.substr(i, n));
-    else if (cp == '\n' || cp == '\r' || cp == '\t' || (cp < 0x80 && Invisible(cp)))
-      out += EscapeForOneLine(text.substr(i, n));
     else
-      AppendCodePointEscape(out, cp);
+      out += EscapeForOneLineShowingSpaces(text.substr(i, n));
     i += n;
   }
   return out;
