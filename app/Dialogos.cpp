@@ -29,11 +29,16 @@ std::string FiltroParaQt(const std::string& filtro) {
   return resultado;
 }
 
-void TDialogosQt::MostrarMensagem(const std::string& texto) {
-  QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationDisplayName(), Q(texto), QMessageBox::Ok,
-                    FJanela);
-  caixa.exec();
+std::unique_ptr<QMessageBox> TDialogosQt::CaixaDeMensagem(const std::string& texto) const {
+  auto caixa = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                                             QMessageBox::Ok, FJanela);
+  // A text that looks like markup ("<b>", "<!--" in a value of a file) is shown as written.
+  caixa->setTextFormat(Qt::PlainText);
+  caixa->setText(Q(texto));
+  return caixa;
 }
+
+void TDialogosQt::ExibirMensagem(const std::string& texto) { CaixaDeMensagem(texto)->exec(); }
 
 bool TDialogosQt::PerguntarTexto(const std::string& titulo, const std::string& prompt, std::string& valor) {
   bool ok = false;

@@ -725,6 +725,7 @@ void TFrmEsocialGerador::CriarBarraStatus() {
     }
     auto* painel = new QLabel(QString::fromUtf8(textos[i]), SB);
     painel->setObjectName(QString("SBPainel%1").arg(i));
+    painel->setTextFormat(Qt::PlainText);
     painel->setFixedWidth(larguras[i]);
     painel->setFrameShape(QFrame::Panel);
     painel->setFrameShadow(QFrame::Sunken);
@@ -1275,7 +1276,7 @@ void TFrmEsocialGerador::ROZodIvavuv1StatusChange() {
 }
 
 void TFrmEsocialGerador::ROZodIvavuv1GerarLog(const std::string& ALogLine, bool& /*Tratado*/) {
-  memoLog->appendPlainText(Q(ALogLine));
+  AdicionarLog(ALogLine);
 }
 
 void TFrmEsocialGerador::ROZodIvavuv1TransmissaoEventos(const std::string& AXML, TeSocialEventos ATipo) {
@@ -1318,7 +1319,7 @@ void TFrmEsocialGerador::GravarLogErro(const std::string& Texto, const std::stri
   } catch (const std::exception& e) {
     const std::string msg = "Não foi possível gravar o arquivo de erro em " +
                             (Pasta.empty() ? PastaPrograma() : Pasta) + ": " + e.what();
-    memoLog->appendPlainText(Q(msg));
+    AdicionarLog(msg);
     FDialogos.MostrarMensagem(msg);
   }
 }
@@ -1332,7 +1333,7 @@ void TFrmEsocialGerador::LimparPastaDocs(const std::vector<std::string>& Arquivo
   const TPastasProtegidas protegidas{platform::ExcludeTrailingPathDelimiter(PastaPrograma()), ArquivoConfiguracao(),
                                      ROZodIvavuv1->Configuracoes()->Arquivos()->PathSchemas()};
   const TResultadoEsvaziamento r = EsvaziarPastaExceto(docs, ProtegidosDaLimpezaDeDocs(Arquivos), protegidas);
-  for (const std::string& linha : LinhasDoLogDaLimpeza(docs, r)) memoLog->appendPlainText(Q(linha));
+  for (const std::string& linha : LinhasDoLogDaLimpeza(docs, r)) AdicionarLog(linha);
 }
 
 void TFrmEsocialGerador::ApagarCompactados() {
@@ -1343,7 +1344,7 @@ void TFrmEsocialGerador::ApagarCompactados() {
     bool apagado = false;
     if (!ec && std::filesystem::exists(estado) && !std::filesystem::is_directory(estado))
       apagado = std::filesystem::remove(arquivo, ec) && !ec;
-    if (!apagado) memoLog->appendPlainText(Q("Arquivo não apagado: " + arquivo));
+    if (!apagado) AdicionarLog("Arquivo não apagado: " + arquivo);
   }
   lbCompactados->clear();
 }
@@ -1426,7 +1427,7 @@ void TFrmEsocialGerador::SetHabilitado(const std::string& controle, bool valor) 
 
 void TFrmEsocialGerador::Focar(const std::string& controle) { Controle(controle)->setFocus(); }
 
-void TFrmEsocialGerador::SetPainelStatus(int painel, const std::string& texto) {
+void TFrmEsocialGerador::EscreverPainelStatus(int painel, const std::string& texto) {
   if (painel < 0 || painel >= static_cast<int>(PaineisSB.size()) || !PaineisSB[painel]) throw EArgumentOutOfRange();
   PaineisSB[painel]->setText(Q(texto));
 }
@@ -1444,11 +1445,11 @@ void TFrmEsocialGerador::SetProgresso(int minimo, int maximo, int posicao) {
   SB->repaint();
 }
 
-void TFrmEsocialGerador::AdicionarLog(const std::string& linha) { memoLog->appendPlainText(Q(linha)); }
+void TFrmEsocialGerador::EscreverLog(const std::string& linha) { memoLog->appendPlainText(Q(linha)); }
 void TFrmEsocialGerador::LimparLog() { memoLog->clear(); }
 void TFrmEsocialGerador::AdicionarCompactado(const std::string& caminho) { lbCompactados->addItem(Q(caminho)); }
 void TFrmEsocialGerador::LimparCompactados() { lbCompactados->clear(); }
-void TFrmEsocialGerador::MostrarMensagem(const std::string& texto) { FDialogos.MostrarMensagem(texto); }
+void TFrmEsocialGerador::ExibirMensagem(const std::string& texto) { FDialogos.MostrarMensagem(texto); }
 
 bool TFrmEsocialGerador::SelecionarPasta(const std::string& titulo, const std::string& pastaInicial,
                                          std::string& pasta) {

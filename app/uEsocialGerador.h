@@ -294,13 +294,10 @@ public:
   bool Habilitado(const std::string& controle) const override;
   void SetHabilitado(const std::string& controle, bool valor) override;
   void Focar(const std::string& controle) override;
-  void SetPainelStatus(int painel, const std::string& texto) override;
   void SetProgresso(int minimo, int maximo, int posicao) override;
-  void AdicionarLog(const std::string& linha) override;
   void LimparLog() override;
   void AdicionarCompactado(const std::string& caminho) override;
   void LimparCompactados() override;
-  void MostrarMensagem(const std::string& texto) override;
   bool SelecionarPasta(const std::string& titulo, const std::string& pastaInicial, std::string& pasta) override;
   void Pausar(int milissegundos) override;
   void LimparSelecaoEventos() override;
@@ -440,6 +437,12 @@ public:
   QProgressBar* ProgressBar1;
   std::vector<QLabel*> PaineisSB;  // panels 0..5 (panel 3 holds ProgressBar1 instead of a text)
   QFrame* PainelProgresso;         // panel 3
+
+protected:
+  // IJanelaFolha's hooks: the text comes made visible (AdicionarLog, MostrarMensagem, SetPainelStatus).
+  void EscreverPainelStatus(int painel, const std::string& texto) override;
+  void EscreverLog(const std::string& linha) override;
+  void ExibirMensagem(const std::string& texto) override;
 
 private:
   void CriarControles();

@@ -249,7 +249,7 @@ static bool GerarEGravar(TFrmEsocialGerador& j, IDialogos& dialogos, const std::
   auto falhou = [&](const std::string& msg) {
     j.GravarLogErro(msg, j.PastaErro, "Erro Envio");
     dialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
-    j.memoLog->appendPlainText(Q("Erro: " + msg));
+    j.AdicionarLog("Erro: " + msg);
   };
   try {
     construir();
@@ -329,9 +329,8 @@ bool TFrmEsocialGerador::EnviarLote(bool LimparDocs) {
 void TFrmEsocialGerador::LimparDocsAposEnvio(const std::vector<std::string>& Arquivos, bool Recebido) {
   if (!chkClear->isChecked()) return;
   if (!Recebido) {
-    memoLog->appendPlainText(
-        Q("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote (código " +
-          std::to_string(ROZodIvavuv1->WebServices()->EnvioLote()->RetEnvioLote()->Status.cdResposta) + ")"));
+    AdicionarLog("Limpar Pasta Docs: a pasta Docs não foi esvaziada porque o eSocial não recebeu o lote (código " +
+                 std::to_string(ROZodIvavuv1->WebServices()->EnvioLote()->RetEnvioLote()->Status.cdResposta) + ")");
     return;
   }
   LimparPastaDocs(Arquivos);
@@ -373,7 +372,7 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     const std::string msg = "Pasta dos arquivos de eventos não encontrada: " + pasta;
     GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
     FDialogos.MostrarMensagem(msg);
-    memoLog->appendPlainText(Q("Erro: " + msg));
+    AdicionarLog("Erro: " + msg);
     return false;
   }
   // The folder itself first: its sub-folder of this month only when it holds no event file, so a
@@ -393,8 +392,8 @@ bool TFrmEsocialGerador::CarregarEEnviar() {
     // Only the event files the program saves are sent: the lot and answer files, or any other file
     // in the folder, stay where they are.
     if (!ignorados.empty())
-      memoLog->appendPlainText(Q("Arquivos de " + candidata +
-                                 " que não são eventos gerados pelo programa (não enviados): " + ignorados));
+      AdicionarLog("Arquivos de " + candidata + " que não são eventos gerados pelo programa (não enviados): " +
+                   ignorados);
     if (nomes.empty()) continue;
     origem = candidata;
     for (const std::string& nome : nomes) arquivos.push_back(Juntar(candidata, nome));
@@ -425,7 +424,7 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     const std::string msg = "Nenhum evento para enviar em " + Pasta;
     GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
     FDialogos.MostrarMensagem(msg);
-    memoLog->appendPlainText(Q("Erro: " + msg));
+    AdicionarLog("Erro: " + msg);
     return false;
   }
   int lotesRespondidos = 0;
@@ -435,14 +434,14 @@ bool TFrmEsocialGerador::EnviarArquivos(const std::vector<std::string>& Arquivos
     if (lotesRespondidos > 0) {
       try {
         const std::string arquivo = GravarArquivoProtocolo();
-        memoLog->appendPlainText(Q("Protocolo dos lotes enviados antes da falha gravado em " + arquivo));
+        AdicionarLog("Protocolo dos lotes enviados antes da falha gravado em " + arquivo);
       } catch (const std::exception& e) {
         msg += "\n(o arquivo de protocolo não pôde ser gravado: " + MensagemDe(e) + ")";
       }
     }
     GravarLogErro(msg, PastaErro, "carregarEEnviarFalhou");
     FDialogos.MostrarMensagem("Erro de Envio: " + msg);
-    memoLog->appendPlainText(Q("Erro: " + msg));
+    AdicionarLog("Erro: " + msg);
   };
   std::vector<std::string> lote;
   // A lot whose send failed may still have reached the authority: its events are named so that
@@ -518,7 +517,7 @@ void TFrmEsocialGerador::btnGeradoCarregadorEnvioClick() {
       ROZodIvavuv1->Eventos()->Clear();
       GravarLogErro(msg, PastaErro, "Erro Envio");
       FDialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
-      memoLog->appendPlainText(Q("Erro: " + msg));
+      AdicionarLog("Erro: " + msg);
     };
     try {
       GerarEventosSelecionados();
@@ -574,7 +573,7 @@ void TFrmEsocialGerador::btnGerarEnviarClick() {
   auto falhou = [this](const std::string& msg) {
     GravarLogErro(msg, PastaErro, "Erro Envio");
     FDialogos.MostrarMensagem("Erro Ao Validar o Envio: " + msg);
-    memoLog->appendPlainText(Q("Erro: " + msg));
+    AdicionarLog("Erro: " + msg);
   };
   try {
     GerarEventosSelecionados();
@@ -603,7 +602,7 @@ void TFrmEsocialGerador::AvisarFaltando(const std::string& arquivo, const std::v
   if (faltando.empty()) return;
   std::string msg = "Arquivos não encontrados, deixados fora de " + arquivo + ":";
   for (const std::string& f : faltando) msg += "\n" + f;
-  memoLog->appendPlainText(Q(msg));
+  AdicionarLog(msg);
   FDialogos.MostrarMensagem(msg);
 }
 

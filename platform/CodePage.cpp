@@ -257,6 +257,25 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text) {
   return out;
 }
 
+std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const size_t lido = Decode(text, i, cp);
+    const size_t n = lido == 0 ? 1 : lido;
+    const bool visivel = lido != 0 && ((keepLineBreaks && (cp == '\n' || cp == '\r')) ||
+                                       (!Invisible(cp) && !SpaceOtherThanBlank(cp)));
+    // A character not seen as itself (or a byte of no character) alone: its code.
+    if (visivel)
+      out.append(text.substr(i, n));
+    else
+      out += EscapeForOneLineShowingSpaces(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   char32_t cp;
   size_t n = Decode(s, i, cp);

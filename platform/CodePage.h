@@ -51,6 +51,18 @@ bool ReadQuotedFromOneLine(std::string_view line, size_t& pos, std::string& name
 // Unicode, the zero-width space and no-break space) as \uNNNN: a value quoted in a message then
 // never shows a character the program keeps as a blank the program drops ("11\u00a0", never "11 ").
 std::string EscapeForOneLineShowingSpaces(std::string_view text);
+// What a window shows of a text (a message, a Log line, a status panel): every character that would
+// not be seen as itself written as EscapeForOneLineShowingSpaces writes it: a tab as \t, any other
+// control as \xNN (C0, DEL) or \uNNNN (C1), the line and paragraph separators, every space other
+// than the blank and every character shown as nothing (the bidirectional marks, embeddings, overrides
+// and isolates among them) as \uNNNN, or \UNNNNNNNN above U+FFFF, and a byte that starts no valid
+// UTF-8 sequence as \xNN. With keepLineBreaks a line feed and a carriage return stay, the line breaks
+// of a text of several lines (CR LF, LF, or CR alone as the program's messages write them); without,
+// they are \n and \r (one line). Every other character, the backslash and the double quote among them, stays as it
+// is: a text that EscapeForOneLine, EscapeForOneLineShowingSpaces or this function wrote comes back
+// unchanged, so a text may pass here more than once and a line written with names between double
+// quotes still reads back (ReadQuotedFromOneLine).
+std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks);
 
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

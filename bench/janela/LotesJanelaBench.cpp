@@ -23,7 +23,7 @@ namespace {
 
 class DialogosMudos : public IDialogos {
 public:
-  void MostrarMensagem(const std::string& texto) override { Mensagens.push_back(texto); }
+  void ExibirMensagem(const std::string& texto) override { Mensagens.push_back(texto); }
   bool PerguntarTexto(const std::string&, const std::string&, std::string&) override { return false; }
   bool AbrirArquivo(const TOpcoesAbrirArquivo&, std::string&) override { return false; }
   bool SelecionarPasta(const std::string&, const std::string&, std::string&) override { return false; }

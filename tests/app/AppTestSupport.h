@@ -24,7 +24,6 @@ QApplication& Aplicacao();
 // Dialogs that answer from queues set by the test and record what they were asked.
 class FakeDialogos : public IDialogos {
 public:
-  void MostrarMensagem(const std::string& texto) override { Mensagens.push_back(texto); }
   bool PerguntarTexto(const std::string& titulo, const std::string& prompt, std::string& valor) override {
     Perguntas.push_back({titulo, prompt});
     PadroesTexto.push_back(valor);
@@ -55,6 +54,10 @@ public:
   // Answers in order; an empty optional (or none left) is a cancel.
   std::deque<std::optional<std::string>> RespostasTexto, RespostasArquivo, RespostasPasta;
   std::deque<int> RespostasModal;
+
+protected:
+  // Each message as the dialogs receive it (made visible by IDialogos::MostrarMensagem).
+  void ExibirMensagem(const std::string& texto) override { Mensagens.push_back(texto); }
 
 private:
   static bool Responder(std::deque<std::optional<std::string>>& fila, std::string& valor) {

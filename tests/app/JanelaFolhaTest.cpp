@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/AppTestSupport.h"
 #include "payroll/records/US1000.h"
 #include "platform/FileUtils.h"
+#include "support/CaracteresOcultos.h"
 #include "support/VfpTabelaTeste.h"
 
 using namespace app_test;
@@ -124,6 +126,54 @@ TEST_F(JanelaFolha, CarregarArquivoPeloPeriodoHabilitaGerarEEnviar) {
   EXPECT_EQ(j.Folha->periodo1210, "0124");
   EXPECT_TRUE(j.btnGeradoCarregadorEnvio->isEnabled());
   EXPECT_TRUE(Dialogos.PedidosPasta.empty());
+}
+
+// What the real window shows of a file's text, as every window receives it: the import's notice of a
+// key holding a right-to-left override (one memoLog line), the refusal of a folder with two files of
+// one event (the box), and the component's own Log line, with each kind of hidden character shown as
+// its code; a line break of the component's text indents the line after it. The box and the status
+// panels show markup as written.
+TEST_F(JanelaFolha, MemoLogEMensagensMostramOsCaracteresOcultos) {
+  TFrmEsocialGerador& j = *Janela;
+  const std::string pasta = PastaPrograma() + "oculta";
+  platform::ForceDirectories(pasta);
+  testing_support::WriteFile(pasta + "/S1000.ini",
+                             "[evtInfoEmpregador]\r\nSequencial=1\r\n[ideEvento]\r\nchave\u202eexe.txt=1\r\n"
+                             "[infoCadastro]\r\nnMrazao=ACME\r\n");
+  Dialogos.RespostasPasta = {pasta};
+  j.btnCarregarArquivos->click();
+  ASSERT_TRUE(Dialogos.Mensagens.empty()) << Dialogos.Mensagens.front();
+  const QStringList linhas = j.memoLog->toPlainText().split('\n');
+  EXPECT_TRUE(linhas.contains("S1000.ini, linha 4: chave não lida em [ideEvento]: chave\\u202eexe.txt=1"))
+      << j.memoLog->toPlainText().toStdString();
+  EXPECT_FALSE(j.memoLog->toPlainText().contains(QChar(0x202E)));
+
+  const std::string dupla = PastaPrograma() + "dupla\u202e";
+  platform::ForceDirectories(dupla);
+  testing_support::WriteFile(dupla + "/S1000.ini", "x");
+  testing_support::WriteFile(dupla + "/s1000.ini", "x");
+  Dialogos.RespostasPasta = {dupla};
+  j.btnCarregarArquivos->click();
+  ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+  EXPECT_EQ(Dialogos.Mensagens[0].rfind("Dois arquivos do mesmo evento na pasta \"" + PastaPrograma() + "dupla\\u202e\"", 0),
+            0u)
+      << Dialogos.Mensagens[0];
+
+  for (const auto& c : testing_support::kCaracteresOcultos) {
+    j.ROZodIvavuv1->FazerLog("ERRO: " + c.Cru + "\r\nERRO: falso");
+    const QStringList todas = j.memoLog->toPlainText().split('\n');
+    ASSERT_GE(todas.size(), 2);
+    EXPECT_EQ(todas[todas.size() - 2].toStdString(), "ERRO: " + c.Visivel) << c.Classe;
+    EXPECT_EQ(todas.back().toStdString(), "    ERRO: falso") << c.Classe;
+  }
+
+  TDialogosQt qt(&j);
+  const std::unique_ptr<QMessageBox> caixa = qt.CaixaDeMensagem("<b>negrito</b><!--");
+  EXPECT_EQ(caixa->textFormat(), Qt::PlainText);
+  EXPECT_EQ(caixa->text().toStdString(), "<b>negrito</b><!--");
+  j.SetPainelStatus(4, "<i>x</i>\u202e\n");
+  EXPECT_EQ(j.PainelStatus(4), "<i>x</i>\\u202e\\n");
+  EXPECT_EQ(j.findChild<QLabel*>("SBPainel4")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(JanelaFolha, ProgressoDosConstrutoresNaBarraENoPainel4) {

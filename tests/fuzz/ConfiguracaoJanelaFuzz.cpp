@@ -18,7 +18,7 @@ namespace {
 
 class Dialogos : public IDialogos {
 public:
-  void MostrarMensagem(const std::string&) override {}
+  void ExibirMensagem(const std::string&) override {}
   bool PerguntarTexto(const std::string&, const std::string&, std::string&) override { return false; }
   bool AbrirArquivo(const TOpcoesAbrirArquivo&, std::string&) override { return false; }
   bool SelecionarPasta(const std::string&, const std::string&, std::string&) override { return false; }

@@ -628,12 +628,12 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
   log.insert(log.begin(), naoEnviados.begin(), naoEnviados.end());
   // The rubric line of blanks is dropped as an empty one is, with its line (the payment detail of
-  // blanks, as an empty one, silently).
+  // blanks, as an empty one, silently); the Log shows its tab as \t.
   const std::vector<std::string>& rescisao = pasta.Arquivo("S2299.ini").Linhas;
   const size_t linhaVrRubr = static_cast<size_t>(std::find(rescisao.begin(), rescisao.end(), "vrRubr= \t ") - rescisao.begin());
   log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
              "S2299.ini, linha " + std::to_string(linhaVrRubr + 1) +
-                 ": verba vazia não incluída em [detVerbas0101003]: vrRubr= \t ");
+                 ": verba vazia não incluída em [detVerbas0101003]: vrRubr= \\t ");
   // The unused dependant and schedule slots, after the import's S-1200 lines.
   {
     const std::vector<std::string>& l = pasta.Arquivo("S2200.ini").Linhas;

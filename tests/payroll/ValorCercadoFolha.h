@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payroll/JanelaFolha.h"
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
 #include "tests/esocial/PortasSupport.h"
@@ -49,10 +50,14 @@ inline TExecucaoFolha ValoresCercadosComoSimples(const TExecucaoFolha& Cercado, 
         trocar(t, "'" + visivel + "'", "'" + v.Codigo + "'");
       }
       trocar(t, v.Chave + "=" + v.ComBrancos, v.Chave + "=" + v.Codigo);
-      trocar(t, v.Chave + "=" + platform::EscapeForOneLineShowingSpaces(v.ComBrancos), v.Chave + "=" + v.Codigo);
+      // The key's line as the window shows it in a Log line (the tab as \t).
+      trocar(t, v.Chave + "=" + TextoDoLog(v.ComBrancos), v.Chave + "=" + v.Codigo);
     }
-    // Then the value unquoted.
-    for (const TValorCercado& v : Valores) trocar(t, v.Codigo + "\t", v.Codigo);
+    // Then the value unquoted, as it stands or as the window shows it.
+    for (const TValorCercado& v : Valores) {
+      trocar(t, v.Codigo + "\t", v.Codigo);
+      trocar(t, TextoDoLog(v.Codigo + "\t"), v.Codigo);
+    }
     return semId(t);
   };
   TExecucaoFolha r;

@@ -223,6 +223,50 @@ TEST(CodePage, EscapeForOneLineShowingSpacesShowsEverySpaceButTheBlank) {
   }
 }
 
+// What a window shows hides nothing: each character EscapeForOneLineShowingSpaces writes as a code
+// is written so, whatever else a text holds, and every other one stays (the backslash and the double
+// quote included), so that a text already written so comes back unchanged. Line feeds and carriage
+// returns stay when line breaks are kept. Every code
+// point of the planes where Unicode has characters shown as nothing, a block at a time.
+TEST(CodePage, ShowHiddenCharactersEscapesWhatEscapeForOneLineShowingSpacesDoesAndNothingElse) {
+  const char32_t planos[][2] = {{0, 0xFFFF}, {0x1BC00, 0x1D1FF}, {0xE0000, 0xE0FFF}};
+  for (bool quebras : {false, true}) {
+    for (const auto& p : planos) {
+      for (char32_t bloco = p[0]; bloco <= p[1]; bloco += 0x1000) {
+        std::string texto, esperado;
+        for (char32_t cp = bloco; cp < bloco + 0x1000 && cp <= p[1]; ++cp) {
+          if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+          std::string um;
+          AppendUtf8(um, cp);
+          const std::string escrito = EscapeForOneLineShowingSpaces(um);
+          const bool fica = cp == '\\' || cp == '"' || (quebras && (cp == '\n' || cp == '\r'));
+          texto += "a" + um;
+          esperado += "a" + (fica ? um : escrito);
+        }
+        const std::string visivel = ShowHiddenCharacters(texto, quebras);
+        ASSERT_EQ(visivel, esperado) << std::hex << static_cast<unsigned long>(bloco);
+        ASSERT_EQ(ShowHiddenCharacters(visivel, quebras), visivel);
+      }
+    }
+  }
+  const std::string todos = "x\ty\r\nz\r\u00a0\u202e\\\"\n\x01\xff";
+  EXPECT_EQ(ShowHiddenCharacters(todos, true), "x\\ty\r\nz\r\\u00a0\\u202e\\\"\n\\x01\\xff");
+  EXPECT_EQ(ShowHiddenCharacters(todos, false), "x\\ty\\r\\nz\\r\\u00a0\\u202e\\\"\\n\\x01\\xff");
+  // What the cleanings' lines and the messages' quoted values wrote stays as it is; a no-break space,
+  // which a cleaning's name keeps, is shown as its code and the name reads back the same.
+  const std::string linha = "Limpeza da pasta " + QuoteForOneLine("a\t\"b\\\u202e\n") + ": " +
+                            EscapeForOneLineShowingSpaces("1\u00a0\\x");
+  EXPECT_EQ(ShowHiddenCharacters(linha, true), linha);
+  EXPECT_EQ(ShowHiddenCharacters(linha, false), linha);
+  const std::string nome = "a\u00a0\"b\u2003";
+  const std::string visivel = ShowHiddenCharacters(QuoteForOneLine(nome), false);
+  EXPECT_EQ(visivel, "\"a\\u00a0\\\"b\\u2003\"");
+  size_t pos = 0;
+  std::string lido;
+  ASSERT_TRUE(ReadQuotedFromOneLine(visivel, pos, lido));
+  EXPECT_EQ(lido, nome);
+}
+
 namespace {
 // Where the bare double quotes of a line are: those no backslash escapes.
 std::vector<size_t> AspasSoltas(const std::string& linha) {

@@ -1,6 +1,7 @@
 #pragma once
 // A window for the payroll tests: controls are values in maps, dialogs answer from queues set by
-// the test, and every message, pause, log line and status text is recorded.
+// the test, and every message, pause, log line and status text is recorded as a window receives it
+// (made visible by IJanelaFolha: TextoDaMensagem, TextoDoLog, TextoDoPainel).
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,10 +28,6 @@ public:
   void SetHabilitado(const std::string& c, bool v) override { Habilitados[c] = v; }
   void Focar(const std::string& c) override { Foco = c; }
 
-  void SetPainelStatus(int p, const std::string& t) override {
-    Paineis[p] = t;
-    HistoricoPaineis.push_back({p, t});
-  }
   void SetProgresso(int minimo, int maximo, int posicao) override {
     if (maximo < minimo) throw EArgumentOutOfRange("Argument out of range");
     ProgressoMin = minimo;
@@ -38,12 +35,10 @@ public:
     ProgressoPos = posicao;
   }
 
-  void AdicionarLog(const std::string& l) override { Log.push_back(l); }
   void LimparLog() override { Log.clear(); ++LimpezasLog; }
   void AdicionarCompactado(const std::string& c) override { Compactados.push_back(c); }
   void LimparCompactados() override { Compactados.clear(); }
 
-  void MostrarMensagem(const std::string& t) override { Mensagens.push_back(t); }
   bool SelecionarPasta(const std::string& titulo, const std::string& inicial, std::string& pasta) override {
     TituloPasta = titulo;
     PastaInicial = inicial;
@@ -98,6 +93,14 @@ public:
   // Called by each emptying of Docs with what it keeps: a run asks for it between its save and its
   // purge.
   std::function<void(const std::vector<std::string>& Manter)> AoLimparDocs;
+
+protected:
+  void EscreverPainelStatus(int p, const std::string& t) override {
+    Paineis[p] = t;
+    HistoricoPaineis.push_back({p, t});
+  }
+  void EscreverLog(const std::string& l) override { Log.push_back(l); }
+  void ExibirMensagem(const std::string& t) override { Mensagens.push_back(t); }
 
 private:
   template <class M, class V>
