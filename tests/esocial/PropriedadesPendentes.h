@@ -10,16 +10,25 @@
 namespace propriedades {
 
 struct TPendente {
-  const char* propriedade;  // "P1" (a key removed or emptied), "P2" (a code out of its list)
+  const char* propriedade;  // "P1" (a key removed or emptied), "P2" (a code out of its list), "P7" (a section removed)
   const char* fixture;
   const char* secao;
   const char* chave;
   const char* leiautes;  // blank-separated
-  const char* classe;    // "default", "drop", "code", "other", "schema"
+  const char* classe;    // "default", "drop", "code", "other", "schema", "lost", "refusal"
 };
 
 inline const std::vector<TPendente> kPendentes = {
     // BEGIN-PENDENTES
+    {"P7", "S1000-orgao-publico.ini", "infoOP", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2200-S10-completo.ini", "trabTemporario", "-", "S-1.0", "lost"},
+    {"P7", "S2206-aprendiz.ini", "infoCeletista", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2206-utf8.ini", "infoCeletista", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2245-completo.ini", "infoComplem", "-", "2.05.00", "lost"},
+    {"P7", "S2400-completo.ini", "altBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2400-completo.ini", "iniBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2400-exterior-completo.ini", "altBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
+    {"P7", "S2400-exterior-completo.ini", "iniBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
     // END-PENDENTES
 };
 
