@@ -503,9 +503,8 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
     TConstrutorIni construtor(v);
     const TConstrucao completo = construtor.Construir(texto.Texto());
     ++r.cargas;
-    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-      r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                         completo.EsquemaErro());
+    if (const std::string falha = FalhaDoCompleto(completo, f.fixture, leiaute); !falha.empty()) {
+      r.falhas.push_back(falha);
       return r;
     }
     const std::string raiz = TipoEventoToTag(completo.tipo);
@@ -724,6 +723,26 @@ std::string Diferenca(const TNo& Esperado, const TConstrucao& Obtido) {
   return d.empty() ? "" : Resumo(d);
 }
 
+// What a run over a fixture in one layout starts from: the text, the layout's name, a builder and
+// the complete text's event (its load counted in R); carregou false, the failure noted in R, when
+// the complete text does not load.
+struct TRodada {
+  TRodada(const TCaso& f, TResultadoFixture& R)
+      : texto(LerFixture(f.fixture)), leiaute(NomeLeiaute(f.versao)), construtor(f.versao),
+        completo(construtor.Construir(texto.Texto())) {
+    R.leiautes.insert(leiaute);
+    ++R.cargas;
+    const std::string falha = FalhaDoCompleto(completo, f.fixture, leiaute);
+    if (!falha.empty()) R.falhas.push_back(falha);
+    carregou = falha.empty();
+  }
+  const TTextoIni texto;
+  const std::string leiaute;
+  TConstrutorIni construtor;
+  const TConstrucao completo;
+  bool carregou = false;
+};
+
 // P4 over one fixture in one layout: each section whose group the layout lets go taken away whole
 // gives the event less that group; every key whose element the layout lets go taken away at once
 // gives an event; after the last item of each numbered list, a blank template section (its keys
@@ -732,17 +751,12 @@ std::string Diferenca(const TNo& Esperado, const TConstrucao& Obtido) {
 // refusal where it does not.
 TResultadoFixture RodarP4(const TCaso& f) {
   TResultadoFixture r;
-  const TTextoIni texto(LerFixture(f.fixture));
-  const std::string leiaute = NomeLeiaute(f.versao);
-  r.leiautes.insert(leiaute);
-  TConstrutorIni construtor(f.versao);
-  const TConstrucao completo = construtor.Construir(texto.Texto());
-  ++r.cargas;
-  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                       completo.EsquemaErro());
-    return r;
-  }
+  TRodada rodada(f, r);
+  if (!rodada.carregou) return r;
+  const TTextoIni& texto = rodada.texto;
+  const std::string& leiaute = rodada.leiaute;
+  TConstrutorIni& construtor = rodada.construtor;
+  const TConstrucao& completo = rodada.completo;
   const std::string raiz = TipoEventoToTag(completo.tipo);
   const std::string tipo = TipoEventoToStr(completo.tipo);
   const TNo& evento = *completo.Arvore();
@@ -967,34 +981,26 @@ std::vector<std::string> SecoesNomeadas(const std::string& Erro) {
 // is numbered under it.
 TResultadoFixture RodarP7(const TCaso& f) {
   TResultadoFixture r;
-  const TTextoIni texto(LerFixture(f.fixture));
-  const std::string leiaute = NomeLeiaute(f.versao);
-  r.leiautes.insert(leiaute);
-  TConstrutorIni construtor(f.versao);
-  const TConstrucao completo = construtor.Construir(texto.Texto());
-  ++r.cargas;
-  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                       completo.EsquemaErro());
-    return r;
-  }
+  TRodada rodada(f, r);
+  if (!rodada.carregou) return r;
+  const TConstrucao& completo = rodada.completo;
   TFatos fatosCompleto;
   Fatos(*completo.Arvore(), fatosCompleto);
   const auto achar = [&](const std::string& Secao, const std::string& Classe, const std::string& Detalhe) {
-    r.achados.push_back({"P7", f.fixture, leiaute, Secao, "-", "secao-removida", Classe, Detalhe});
+    r.achados.push_back({"P7", f.fixture, rodada.leiaute, Secao, "-", "secao-removida", Classe, Detalhe});
   };
   // The key lines of each section.
   std::map<std::string, std::vector<const TChaveIni*>> chavesDa;
-  for (const TChaveIni& k : texto.Chaves()) chavesDa[MinusculoTeste(k.secao)].push_back(&k);
-  for (const std::string& secao : texto.Secoes()) {
-    const TConstrucao sem = construtor.Construir(texto.SemSecao(secao));
+  for (const TChaveIni& k : rodada.texto.Chaves()) chavesDa[MinusculoTeste(k.secao)].push_back(&k);
+  for (const std::string& secao : rodada.texto.Secoes()) {
+    const TConstrucao sem = rodada.construtor.Construir(rodada.texto.SemSecao(secao));
     ++r.cargas;
     // Without its first section the text names no event.
-    if (!sem.construido && secao == texto.Secoes().front() && sem.erro == "tipo de evento não identificado") continue;
+    if (!sem.construido && secao == rodada.texto.Secoes().front() && sem.erro == "tipo de evento não identificado") continue;
     if (!sem.construido) {
       const std::vector<std::string> nomeadas = SecoesNomeadas(sem.erro);
       bool nomeiaUma = false;
-      for (const std::string& n : nomeadas) nomeiaUma = nomeiaUma || SameText(n, secao) || TemSecao(texto, n);
+      for (const std::string& n : nomeadas) nomeiaUma = nomeiaUma || SameText(n, secao) || TemSecao(rodada.texto, n);
       if (!nomeiaUma) {
         achar(secao, "refusal", "recusado sem nomear uma seção do texto: " + sem.erro);
         continue;
@@ -1005,7 +1011,7 @@ TResultadoFixture RodarP7(const TCaso& f) {
         const std::string& orfa = nomeadas[0];
         const std::string& acima = nomeadas[1];
         const std::string n = NumeroDaSecao(orfa), m = NumeroDaSecao(acima);
-        if (!(SameText(acima, secao) || !TemSecao(texto, acima)) ||
+        if (!(SameText(acima, secao) || !TemSecao(rodada.texto, acima)) ||
             (!m.empty() && (n.size() <= m.size() || n.compare(0, m.size(), m) != 0)))
           achar(secao, "refusal", "seção não lida sob um item que não é o tirado: " + sem.erro);
       }
@@ -1041,7 +1047,7 @@ TResultadoFixture RodarP7(const TCaso& f) {
           if (NomeiaAChave(a, BaseDaSecao(k.secao)) || NomeiaAChave(a, k.chave)) return true;
         return false;
       };
-      for (const TChaveIni& k : texto.Chaves())
+      for (const TChaveIni& k : rodada.texto.Chaves())
         if (!SameText(k.secao, secao) && !k.valor.empty() && ElementoDaChave(fato.first, k.chave) &&
             CarregaOValor(fato.second, k.valor) && !noLog(k)) {
           if (detalhe.size() < 400)
