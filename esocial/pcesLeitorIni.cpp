@@ -939,7 +939,13 @@ void TLeitorIniEvento::GrupoPeloCodigo(std::string_view Secao, std::string_view 
                                        TExigenciaGrupo Exigencia, std::string_view SecaoSeletor,
                                        std::string_view Seletor) const {
   if (FExplorando) return;  // exploring refuses nothing
-  const bool dado = SecaoComValor(Secao);
+  // Asking whether the group is given reads it not: a group read only under another that the text
+  // does not give stays unread, and is refused naming that other (ConferirSecoes).
+  bool dado = false;
+  {
+    const TSondagem sondagem(*this);
+    dado = SecaoComValor(Secao);
+  }
   if (Exigencia == TExigenciaGrupo::Vedado && dado)
     DependenteSemLugarEm(Secao, PrimeiraChaveComValor(Secao), SecaoSeletor, Seletor, Texto(SecaoSeletor, Seletor));
   if (Exigencia == TExigenciaGrupo::Exigido && !dado)

@@ -62,6 +62,19 @@ TEST_F(IniSecoesNaoLidas, AGroupUnderAMissingItemIsRefusedNamingItAndTheItem) {
       // an item knows them.
       {"S2299-S10-completo.ini", veS01_00_00, teS2299, "evtDeslig",
        {"ideADC01011", "ideADC01012", "ideADC02011", "ideADC02012"}, "idePeriodo01011001", "ideADC01011"},
+      // Groups without a number under a group without a number the text lost, which the writer
+      // writes them in alone (the reader reads them with it): a group, a list, a group several
+      // groups take (each benefit its pension), a group the employer's kind writes (the employer a
+      // company, the text without the public body's group).
+      {"S2200-S10-completo.ini", veS01_00_00, teS2200, "evtAdmissao", {"trabTemporario"}, "ideEstabVinc",
+       "trabTemporario"},
+      {"S2200-S10-completo.ini", veS01_00_00, teS2200, "evtAdmissao", {"trabTemporario", "ideEstabVinc"},
+       "ideTrabSubstituido1", "trabTemporario"},
+      {"S2206-aprendiz.ini", ve02_05_00, teS2206, "evtAltContratual", {"infoCeletista"}, "aprend", "infoCeletista"},
+      {"S2245-completo.ini", ve02_05_00, teS2245, "evtTreiCap", {"infoComplem"}, "ideProfResp01", "infoComplem"},
+      {"S2400-completo.ini", ve02_05_00, teS2400, "evtCdBenPrRP", {"iniBeneficio", "altBeneficio"}, "infoPenMorte",
+       "iniBeneficio"},
+      {"S1000-orgao-publico.ini", ve02_05_00, teS1000, "evtInfoEmpregador", {"infoOP"}, "infoEFR", "infoOP"},
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.orfa);

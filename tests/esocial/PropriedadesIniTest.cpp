@@ -1028,8 +1028,19 @@ TResultadoFixture RodarP7(const TCaso& f) {
     std::set_difference(fatosCompleto.begin(), fatosCompleto.end(), fatosSem.begin(), fatosSem.end(),
                         std::inserter(perdidos, perdidos.end()));
     // Each fact lost is the section's own (one of its keys gives it), or a fact of no key (the
-    // writer's own); a fact another section gives is lost with it.
-    std::map<std::pair<std::string, std::string>, size_t> daSecao;
+    // writer's own); a fact another section gives is lost with it. But a copy the complete event
+    // wrote inside the group taken away, of a fact the event still carries: a section several
+    // groups take (S-2400's [infoPenMorte] in each benefit) goes with one of them, and stays in
+    // the others.
+    TFatos doGrupo;
+    const std::function<void(const TNo&)> noGrupo = [&](const TNo& n) {
+      if (SameText(n.nome, BaseDaSecao(secao)))
+        Fatos(n, doGrupo);
+      else
+        for (const TNo& filho : n.filhos) noGrupo(filho);
+    };
+    noGrupo(*completo.Arvore());
+    std::map<std::pair<std::string, std::string>, size_t> daSecao, copiasDoGrupo;
     std::string detalhe;
     for (const auto& fato : perdidos) {
       size_t& usados = daSecao[fato];
@@ -1039,6 +1050,11 @@ TResultadoFixture RodarP7(const TCaso& f) {
           ++proprias;
       if (usados < proprias) {
         ++usados;
+        continue;
+      }
+      size_t& copias = copiasDoGrupo[fato];
+      if (fatosSem.count(fato) > 0 && copias + proprias < doGrupo.count(fato)) {
+        ++copias;
         continue;
       }
       // (A fact the writer names in the Log as not sent is not lost without a word.)

@@ -20,15 +20,6 @@ struct TPendente {
 
 inline const std::vector<TPendente> kPendentes = {
     // BEGIN-PENDENTES
-    {"P7", "S1000-orgao-publico.ini", "infoOP", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2200-S10-completo.ini", "trabTemporario", "-", "S-1.0", "lost"},
-    {"P7", "S2206-aprendiz.ini", "infoCeletista", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2206-utf8.ini", "infoCeletista", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2245-completo.ini", "infoComplem", "-", "2.05.00", "lost"},
-    {"P7", "S2400-completo.ini", "altBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2400-completo.ini", "iniBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2400-exterior-completo.ini", "altBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
-    {"P7", "S2400-exterior-completo.ini", "iniBeneficio", "-", "2.04.01 2.04.02 2.05.00", "lost"},
     // END-PENDENTES
 };
 
