@@ -25,6 +25,13 @@ int64_t UltimoNumero(int Largura) {
 std::string MensagemDaChave(std::string_view Evento, std::string_view Secao, std::string_view Chave,
                             std::string_view Falta);
 
+// The digits that end a section's name (its number).
+size_t DigitosFinais(std::string_view s) {
+  size_t d = 0;
+  while (d < s.size() && s[s.size() - 1 - d] >= '0' && s[s.size() - 1 - d] <= '9') ++d;
+  return d;
+}
+
 }  // namespace
 
 void TLeitorIniEvento::Carregar(const std::string& AIniString) {
@@ -33,22 +40,52 @@ void TLeitorIniEvento::Carregar(const std::string& AIniString) {
   FNumeradasProntas = false;
 }
 
+TLeitorIniEvento::TLeitorIniEvento(const TLeitorIniEvento& Lido, TExplorar)
+    : FEvento(Lido.FEvento), FVersao(Lido.FVersao), FEmprestado(&Lido.Ini()), FExplorando(true) {}
+
 std::string TLeitorIniEvento::Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao) const {
-  return FIni.ReadString(Secao, Chave, Padrao);
+  Marcar(Secao);
+  if (FExplorando && Fantasma(Secao)) {
+    if (DigitosFinais(Secao) == 0) FUltimoFantasma.assign(Secao.data(), Secao.size());
+    return "?";
+  }
+  return Ini().ReadString(Secao, Chave, Padrao);
+}
+
+bool TLeitorIniEvento::ExisteSecao(std::string_view Secao) const {
+  Marcar(Secao);
+  if (Ini().SectionExists(Secao)) return true;
+  if (!FExplorando) return false;
+  if (Fantasma(Secao)) return true;
+  if (!FCapturando) return false;
+  FFantasmas.insert(LowerCase(Secao));
+  FCapturados.emplace_back(Secao);
+  return true;
+}
+
+bool TLeitorIniEvento::TemChave(std::string_view Secao, std::string_view Chave) const {
+  Marcar(Secao);
+  if (FExplorando && Fantasma(Secao)) return true;
+  return Ini().ValueExists(Secao, Chave);
 }
 
 int64_t TLeitorIniEvento::Inteiro(std::string_view Secao, std::string_view Chave, int64_t Padrao) const {
   const std::string v = Texto(Secao, Chave);
   if (v.empty()) return Padrao;
   int64_t r;
-  if (!TryStrToInt64(v, r)) ValorInvalido(Secao, Chave, v);
+  if (!TryStrToInt64(v, r)) {
+    if (FExplorando) return Padrao;
+    ValorInvalido(Secao, Chave, v);
+  }
   return r;
 }
 
 int TLeitorIniEvento::Inteiro32(std::string_view Secao, std::string_view Chave, int Padrao) const {
   const int64_t r = Inteiro(Secao, Chave, Padrao);
-  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
+  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) {
+    if (FExplorando) return Padrao;
     ValorInvalido(Secao, Chave, Texto(Secao, Chave));
+  }
   return static_cast<int>(r);
 }
 
@@ -56,7 +93,10 @@ double TLeitorIniEvento::Decimal(std::string_view Secao, std::string_view Chave)
   const std::string v = Texto(Secao, Chave);
   if (v.empty()) return 0;
   const double r = TextoParaFloatPadrao(v, std::numeric_limits<double>::quiet_NaN());
-  if (std::isnan(r)) ValorInvalido(Secao, Chave, v);
+  if (std::isnan(r)) {
+    if (FExplorando) return 0;
+    ValorInvalido(Secao, Chave, v);
+  }
   return r;
 }
 
@@ -65,6 +105,7 @@ TDateTime TLeitorIniEvento::Data(std::string_view Secao, std::string_view Chave)
   try {
     return TextoParaDataHora(v);
   } catch (const EConvertError&) {
+    if (FExplorando) return 0;
     ValorInvalido(Secao, Chave, v);
   }
 }
@@ -87,7 +128,7 @@ int TLeitorIniEvento::Inteiro32Obrigatorio(std::string_view Secao, std::string_v
 TDateTime TLeitorIniEvento::DataObrigatoria(std::string_view Secao, std::string_view Chave) const {
   Exigir(Secao, Chave);
   const std::string v = Texto(Secao, Chave);
-  if (v.empty() || v == "0") ChaveAusente(Secao, Chave);
+  if ((v.empty() || v == "0") && !FExplorando) ChaveAusente(Secao, Chave);
   return Data(Secao, Chave);
 }
 
@@ -95,8 +136,9 @@ bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const { return !Pri
 
 std::string TLeitorIniEvento::PrimeiraChaveComValor(std::string_view Secao) const {
   if (!ExisteSecao(Secao)) return {};
+  if (FExplorando && Fantasma(Secao)) return "?";
   TStringList chaves;
-  FIni.ReadSection(Secao, chaves);
+  Ini().ReadSection(Secao, chaves);
   for (int i = 0; i < chaves.Count(); ++i)
     if (!Texto(Secao, chaves[i]).empty()) return chaves[i];
   return {};
@@ -104,12 +146,14 @@ std::string TLeitorIniEvento::PrimeiraChaveComValor(std::string_view Secao) cons
 
 void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largura, int64_t Ultimo,
                                              const std::string& Fim, TGruposSob Grupos) const {
+  if (FExplorando) return;  // exploring refuses nothing
   const std::string depois = SecaoAposOFimExistente(Prefixo, Largura, Ultimo, Grupos);
   if (!depois.empty()) SecaoAposOFim(depois, Fim);
 }
 
 std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo,
                                                      TGruposSob Grupos) const {
+  const TSondagem sondagem(*this);  // the sections after the end are not read
   auto chave = [](std::string_view Nome, size_t Largura) {
     std::string k = LowerCase(Nome);
     k += '\x1f';
@@ -118,7 +162,7 @@ std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, i
   };
   if (!FNumeradasProntas) {
     TStringList secoes;
-    FIni.ReadSections(secoes);
+    Ini().ReadSections(secoes);
     for (int i = 0; i < secoes.Count(); ++i) {
       const std::string& s = secoes[i];
       // Every split of the trailing digits: "detVerbas01002" is detVerbas01 + 002, detVerbas + 01002, ...
@@ -146,6 +190,8 @@ std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, i
 void TLeitorIniEvento::RecusarSecoesAposOFim(int Largura, int64_t Ultimo,
                                              const std::function<std::string(const std::string& Ordinal)>& Existe,
                                              const std::string& Fim) const {
+  if (FExplorando) return;
+  const TSondagem sondagem(*this);
   const int64_t ultimo = UltimoNumero(Largura);
   for (int64_t n = Ultimo + 1; n <= ultimo; ++n) {
     const std::string s = Existe(IntParaTextoComZeros(static_cast<int>(n), Largura));
@@ -170,15 +216,46 @@ void TLeitorIniEvento::ParaCadaItemNumerado(int Largura,
                                             const std::function<void(const std::string& Ordinal)>& Item) const {
   bool cheia = true;
   ParaCadaOrdinal(Largura, [&](const std::string& ordinal) {
-    if (Existe(ordinal).empty()) {
+    const std::string secao = Existe(ordinal);
+    if (secao.empty()) {
       cheia = false;
+      if (FExplorando) {
+        // The item where the list ends: the sections Existe asks for read as given (caught at a
+        // first asking), then the one it names.
+        std::string fantasma;
+        FCapturando = true;
+        FCapturados.clear();
+        try {
+          Existe(ordinal);
+        } catch (const std::exception&) {
+        }
+        FCapturando = false;
+        try {
+          fantasma = Existe(ordinal);
+        } catch (const std::exception&) {
+        }
+        for (const std::string& c : FCapturados) FFantasmas.erase(LowerCase(c));
+        if (!fantasma.empty()) ItemFantasma(fantasma, [&] { Item(ordinal); });
+      }
       return false;
     }
-    Item(ordinal);
+    const TItemAberto aberto(*this, secao);
+    if (!FExplorando) {
+      Item(ordinal);
+      return true;
+    }
+    try {
+      Item(ordinal);
+    } catch (const std::exception&) {
+    }
     return true;
   });
-  if (!cheia) return;
-  const std::string alem = Existe(std::to_string(UltimoNumero(Largura) + 1));
+  if (!cheia || FExplorando) return;
+  std::string alem;
+  {
+    const TSondagem sondagem(*this);
+    alem = Existe(std::to_string(UltimoNumero(Largura) + 1));
+  }
   if (!alem.empty()) SecaoAlemDoLimite(alem);
 }
 
@@ -189,7 +266,7 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
   // write, is a blank section passed over (2); and the value of its first key.
   auto ehItem = [&](const std::string& secao, std::string& valor) {
     if (!ExisteSecao(secao)) return 0;
-    const bool dada = FIni.ValueExists(secao, PrimeiraChave);
+    const bool dada = TemChave(secao, PrimeiraChave);
     valor = dada ? Texto(secao, PrimeiraChave) : std::string();
     if (valor == "FIM") return 0;
     // A section that gives no value, with nothing given under it, is a blank template: the list
@@ -199,10 +276,11 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     if (!dada || (valor.empty() && Fim == flFimOuVazio)) {
       // A section that gives other values is an item whose first key is missing (or, where the key
       // is required, blank): those values are never dropped with a list cut short.
-      ChaveAusente(secao, PrimeiraChave);
+      if (!FExplorando) ChaveAusente(secao, PrimeiraChave);
     }
     return 1;
   };
+  if (Fim == flNaoEscrita) FNaoEscritos.insert(PadraoDe(SecaoNumerada(Prefixo, 1, Largura)));
   bool cheia = true;
   int64_t lidos = 0;  // the number of the last section passed
   std::string fim;
@@ -214,12 +292,25 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
     if (e == 0) {
       cheia = false;
       fim = secao;
+      if (Ini().SectionExists(secao)) FFins.insert(LowerCase(secao));
+      if (FExplorando) ItemFantasma(secao, [&] { Item(secao, "?"); });
       return false;
     }
-    if (e == 1) Item(secao, valor);
+    if (e == 1) {
+      const TItemAberto aberto(*this, secao);
+      if (!FExplorando) {
+        Item(secao, valor);
+      } else {
+        try {
+          Item(secao, valor);
+        } catch (const std::exception&) {
+        }
+      }
+    }
     ++lidos;
     return true;
   });
+  if (FExplorando) return;
   if (!cheia) {
     // A blank section followed by later items is an item whose first key was left out (the later
     // items would be dropped with it): that key's missing-key error. Otherwise a section of the
@@ -234,10 +325,12 @@ void TLeitorIniEvento::ParaCadaSecaoNumerada(
   // list is not cut without a word.
   std::string alem(Prefixo);
   alem += std::to_string(UltimoNumero(Largura) + 1);
+  const TSondagem sondagem(*this);
   if (ExisteSecao(alem) && Texto(alem, PrimeiraChave) != "FIM" && !SecaoEmBranco(alem, Grupos)) SecaoAlemDoLimite(alem);
 }
 
 bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao, TGruposSob Grupos) const {
+  const TSondagem sondagem(*this);  // the sections under it are asked about, not read
   if (SecaoComValor(Secao)) return false;
   if (Grupos == gsNenhum) return true;  // a leaf list's item holds nothing under it
   // The trailing digits of the section (its number and those of the groups above it): a section
@@ -247,7 +340,7 @@ bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao, TGruposSob Grupos
   if (d == 0) return true;
   const std::string numero = Secao.substr(Secao.size() - d);
   TStringList secoes;
-  FIni.ReadSections(secoes);
+  Ini().ReadSections(secoes);
   for (int i = 0; i < secoes.Count(); ++i) {
     const std::string& s = secoes[i];
     size_t ds = 0;
@@ -255,6 +348,224 @@ bool TLeitorIniEvento::SecaoEmBranco(const std::string& Secao, TGruposSob Grupos
     if (ds > d && s.compare(s.size() - ds, d, numero) == 0 && SecaoComValor(s)) return false;
   }
   return true;
+}
+
+// ---- The account of every section ----
+
+namespace {
+
+// The reader of the exploring reading while it runs.
+thread_local TLeitorIniEvento* tExplorador = nullptr;
+
+}  // namespace
+
+TLeitorIniEvento* TLeitorIniEvento::Explorador() { return tExplorador; }
+
+TLeitorIniEvento::TPadrao TLeitorIniEvento::PadraoDe(std::string_view Secao) {
+  const size_t d = DigitosFinais(Secao);
+  return {LowerCase(Secao.substr(0, Secao.size() - d)), d};
+}
+
+TLeitorIniEvento::TItemAberto::TItemAberto(const TLeitorIniEvento& Leitor, const std::string& Secao) : FLeitor(Leitor) {
+  FLeitor.FItens.push_back(LowerCase(Secao));
+  if (FLeitor.FExplorando) FLeitor.FExplorados.insert(PadraoDe(Secao));
+}
+
+TLeitorIniEvento::TItemAberto::~TItemAberto() { FLeitor.FItens.pop_back(); }
+
+void TLeitorIniEvento::Marcar(std::string_view Secao) const {
+  if (FSondando > 0 || Secao == FUltimaMarcada) return;
+  FUltimaMarcada.assign(Secao.data(), Secao.size());
+  std::string nome = LowerCase(Secao);
+  if (!FLidas.insert(nome).second) return;
+  const size_t d = DigitosFinais(nome);
+  if (FExplorando && !FUltimoFantasma.empty() && Ini().SectionExists(Secao)) FGuardas.emplace(nome, FUltimoFantasma);
+  if (d == 0 || d == nome.size()) return;
+  const TPadrao padrao(nome.substr(0, nome.size() - d), d);
+  FPadroes.emplace(padrao, std::string(Secao.substr(0, Secao.size() - d)));
+  // The group it is asked for under: the innermost item being read whose number begins its number.
+  for (auto it = FItens.rbegin(); it != FItens.rend(); ++it) {
+    const size_t di = DigitosFinais(*it);
+    if (di == 0 || di >= d || nome.compare(nome.size() - d, di, *it, it->size() - di, di) != 0) continue;
+    FPais[padrao].insert(PadraoDe(*it));
+    break;
+  }
+}
+
+bool TLeitorIniEvento::Fantasma(std::string_view Secao) const {
+  // The items at the lists' ends and, where asked for, the groups without a number the text does not
+  // give that the reading asked for (but those whose reading as given stopped an earlier one).
+  if (DigitosFinais(Secao) == 0) {
+    if (!FProcuradas || Ini().SectionExists(Secao)) return false;
+    const std::string nome = LowerCase(Secao);
+    return FProcuradas->count(nome) > 0 && FReais.count(nome) == 0;
+  }
+  return !FFantasmas.empty() && FFantasmas.count(LowerCase(Secao)) > 0;
+}
+
+void TLeitorIniEvento::ItemFantasma(const std::string& Secao, const std::function<void()>& Item) const {
+  if (FExplorados.count(PadraoDe(Secao)) > 0) return;  // its group is known already
+  const std::string nome = LowerCase(Secao);
+  const bool jaEra = !FFantasmas.insert(nome).second;
+  {
+    const TItemAberto aberto(*this, Secao);
+    try {
+      Item();
+    } catch (const std::exception&) {
+    }
+  }
+  if (!jaEra) FFantasmas.erase(nome);
+}
+
+std::pair<std::string, char> TLeitorIniEvento::ItemAusenteAcima(const std::string& Secao) const {
+  // A group without a number, or a numbered one asked for under none: the group without a number
+  // the text does not give whose keys were read last before it, while exploring.
+  const auto guarda = [&]() -> std::pair<std::string, char> {
+    const auto it = FGuardas.find(LowerCase(Secao));
+    if (it != FGuardas.end() && !Ini().SectionExists(it->second)) return {it->second, 'a'};
+    return {};
+  };
+  const TPadrao padrao = PadraoDe(Secao);
+  const auto it = FPais.find(padrao);
+  if (padrao.second == 0 || it == FPais.end() || it->second.empty()) return guarda();
+  // The groups it was asked for under, the nearest first.
+  std::vector<TPadrao> pais(it->second.begin(), it->second.end());
+  std::stable_sort(pais.begin(), pais.end(), [](const TPadrao& a, const TPadrao& b) { return a.second > b.second; });
+  const std::string numero = Secao.substr(Secao.size() - padrao.second);
+  for (const TPadrao& p : pais) {
+    if (p.second >= numero.size()) continue;
+    const std::string acima = FPadroes.at(p) + numero.substr(0, p.second);
+    if (!Ini().SectionExists(acima)) {
+      // Missing: the outermost of the items missing one under another is named.
+      if (auto r = ItemAusenteAcima(acima); !r.first.empty()) return r;
+      return {acima, 'a'};
+    }
+    if (FLidas.count(LowerCase(acima)) == 0) {
+      // Present, but not read either: the item missing lies above it.
+      const auto r = ItemAusenteAcima(acima);
+      if (!r.first.empty()) return r;
+      continue;
+    }
+    if (FFins.count(LowerCase(acima)) > 0) return {acima, 'f'};
+  }
+  return guarda();
+}
+
+bool TLeitorIniEvento::NaoEscrito(const TPadrao& Padrao) const {
+  if (FNaoEscritos.count(Padrao) > 0) return true;
+  const auto it = FPais.find(Padrao);
+  if (it == FPais.end()) return false;
+  for (const TPadrao& p : it->second)
+    if (p.second < Padrao.second && NaoEscrito(p)) return true;
+  return false;
+}
+
+bool TLeitorIniEvento::NumeroSoletrado(const TPadrao& Padrao, std::string_view Numero) const {
+  const auto naoZero = [](std::string_view n) { return n.find_first_not_of('0') != std::string_view::npos; };
+  const auto it = FPais.find(Padrao);
+  if (it == FPais.end() || it->second.empty()) return naoZero(Numero);
+  for (const TPadrao& p : it->second)
+    if (p.second < Numero.size() && naoZero(Numero.substr(p.second)) && NumeroSoletrado(p, Numero.substr(0, p.second)))
+      return true;
+  return false;
+}
+
+void TLeitorIniEvento::SecaoNaoLida(const std::string& Secao) const {
+  const auto [acima, como] = ItemAusenteAcima(Secao);
+  std::string msg = "Evento " + FEvento + ": a seção [" + Secao + "] não foi lida: ";
+  if (como == 'a')
+    msg += "não há a seção [" + acima + "] acima dela";
+  else if (como == 'f')
+    msg += "a lista acima dela terminou na seção [" + acima + "] (vazia ou com \"FIM\")";
+  else
+    msg += "o leitor do evento não chegou a ela";
+  msg += "; o evento não foi carregado.";
+  throw EConvertError(ConverterTextoNativo(msg));
+}
+
+void TLeitorIniEvento::Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
+                                std::unordered_set<std::string>& Lidas) const {
+  // Reading a group without a number as given may stop the reading (a group the code of another
+  // forbids): that group is read as missing in the next one, and so on while one stops.
+  std::unordered_set<std::string> reais;
+  for (int vez = 0; vez < 16; ++vez) {
+    TLeitorIniEvento explorador(*this, TExplorar{});
+    if (GruposSemNumero) {
+      explorador.FProcuradas = &FLidas;
+      explorador.FReais = reais;
+    }
+    std::string parou;
+    {
+      struct TExplorando {
+        explicit TExplorando(TLeitorIniEvento* e) { tExplorador = e; }
+        ~TExplorando() { tExplorador = nullptr; }
+      } explorando(&explorador);
+      try {
+        LerOutro();
+      } catch (const std::exception& e) {
+        parou = e.what();
+      }
+    }
+    // What was asked for until then is known all the same.
+    for (const auto& [p, nome] : explorador.FPadroes) FPadroes.emplace(p, nome);
+    for (const auto& [p, pais] : explorador.FPais) FPais[p].insert(pais.begin(), pais.end());
+    FNaoEscritos.insert(explorador.FNaoEscritos.begin(), explorador.FNaoEscritos.end());
+    for (const auto& [s, g] : explorador.FGuardas) FGuardas.emplace(s, g);
+    Lidas.insert(explorador.FLidas.begin(), explorador.FLidas.end());
+    if (parou.empty() || !GruposSemNumero) return;
+    // The groups the failure names, or else the last one read as given.
+    const size_t antes = reais.size();
+    for (size_t a = parou.find('['); a != std::string::npos; a = parou.find('[', a + 1)) {
+      const size_t b = parou.find(']', a);
+      if (b == std::string::npos) break;
+      const std::string nome = parou.substr(a + 1, b - a - 1);
+      if (explorador.Fantasma(nome)) reais.insert(LowerCase(nome));
+    }
+    if (reais.size() == antes && !explorador.FUltimoFantasma.empty()) reais.insert(LowerCase(explorador.FUltimoFantasma));
+    if (reais.size() == antes) return;
+  }
+}
+
+void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) const {
+  if (FExplorando) return;
+  const TSondagem sondagem(*this);  // asking about the sections reads none of them
+  TStringList secoes;
+  Ini().ReadSections(secoes);
+  std::vector<std::string> naoLidas;
+  for (int i = 0; i < secoes.Count(); ++i) {
+    const std::string& s = secoes[i];
+    if (DigitosFinais(s) == s.size() || FLidas.count(LowerCase(s)) > 0 || !SecaoComValor(s)) continue;
+    naoLidas.push_back(s);
+  }
+  if (naoLidas.empty()) return;
+  // A section of a group not asked for (a numbered group the reader asked for under no item of this
+  // text, or a group without a number): the reader may ask for it under an item or a group the text
+  // does not give. Known by reading the text again with the lists' ends read as items, and then,
+  // where a section is still unknown, with the groups without a number the text does not give read
+  // as given too.
+  const auto desconhecidas = [&](const std::unordered_set<std::string>& Lidas) {
+    for (const std::string& s : naoLidas) {
+      const TPadrao p = PadraoDe(s);
+      if (p.second > 0 ? FPadroes.count(p) == 0 : Lidas.count(LowerCase(s)) == 0) return true;
+    }
+    return false;
+  };
+  std::unordered_set<std::string> lidasExplorando;
+  if (LerOutro && desconhecidas(lidasExplorando)) {
+    bool numeradas = false;
+    for (const std::string& s : naoLidas) numeradas = numeradas || (DigitosFinais(s) > 0 && FPadroes.count(PadraoDe(s)) == 0);
+    if (numeradas) Explorar(LerOutro, false, lidasExplorando);
+    if (desconhecidas(lidasExplorando)) Explorar(LerOutro, true, lidasExplorando);
+  }
+  for (const std::string& s : naoLidas) {
+    const TPadrao p = PadraoDe(s);
+    if (p.second == 0) {
+      if (lidasExplorando.count(LowerCase(s)) > 0) SecaoNaoLida(s);
+      continue;
+    }
+    if (FPadroes.count(p) > 0 && !NaoEscrito(p) && NumeroSoletrado(p, std::string_view(s).substr(s.size() - p.second)))
+      SecaoNaoLida(s);
+  }
 }
 
 void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
@@ -272,7 +583,10 @@ void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& cod
 
 uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
   const int64_t r = Inteiro(Secao, Chave, Padrao);
-  if (r < 0 || r > 255) ValorInvalido(Secao, Chave, Texto(Secao, Chave));
+  if (r < 0 || r > 255) {
+    if (FExplorando) return Padrao;
+    ValorInvalido(Secao, Chave, Texto(Secao, Chave));
+  }
   return static_cast<uint8_t>(r);
 }
 
@@ -368,6 +682,7 @@ tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_vie
   if (!doNumero) Exigir(Secao, ChaveTipo);
   if (!Texto(Secao, ChaveTipo).empty()) return Codigo(Secao, ChaveTipo, {}, StrToTpInsc);
   if (doNumero) return digitos == 14 ? tiCNPJ : tiCPF;
+  if (FExplorando) return tiCNPJ;
   ChaveAusente(Secao, ChaveTipo);
 }
 
@@ -560,12 +875,19 @@ void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
       MensagemDaSecao(FEvento, Secao, "número acima do último que a lista aceita; o evento não foi carregado.")));
 }
 
-bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
-                     const std::function<void(const TLeitorIniEvento&)>& Ler) {
+bool LerArqIniEventoCom(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
+                        const std::function<void(const TLeitorIniEvento&)>& Ler,
+                        const std::function<void()>& LerOutro) {
+  // The exploring reading of another event: it only reads.
+  if (TLeitorIniEvento* explorador = TLeitorIniEvento::Explorador()) {
+    Ler(*explorador);
+    return true;
+  }
   TLeitorIniEvento ini(NomeEvento);
   if (Evento.ROZodIvavuv()) ini.DefinirVersao(Evento.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF);
   ini.Carregar(AIniString);
   Ler(ini);
+  ini.ConferirSecoes(LerOutro);
   Evento.GerarXML();
   const std::string gerado = Evento.XML();
   Evento.SetXML(gerado);
@@ -616,7 +938,14 @@ void TLeitorIniEvento::ChaveExigidaPor(std::string_view Secao, std::string_view 
 void TLeitorIniEvento::GrupoPeloCodigo(std::string_view Secao, std::string_view ChaveExigida,
                                        TExigenciaGrupo Exigencia, std::string_view SecaoSeletor,
                                        std::string_view Seletor) const {
-  const bool dado = SecaoComValor(Secao);
+  if (FExplorando) return;  // exploring refuses nothing
+  // Asking whether the group is given reads it not: a group read only under another that the text
+  // does not give stays unread, and is refused naming that other (ConferirSecoes).
+  bool dado = false;
+  {
+    const TSondagem sondagem(*this);
+    dado = SecaoComValor(Secao);
+  }
   if (Exigencia == TExigenciaGrupo::Vedado && dado)
     DependenteSemLugarEm(Secao, PrimeiraChaveComValor(Secao), SecaoSeletor, Seletor, Texto(SecaoSeletor, Seletor));
   if (Exigencia == TExigenciaGrupo::Exigido && !dado)

@@ -22,9 +22,13 @@
 //   }
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "esocial/pcesCommon.h"
@@ -43,13 +47,15 @@ public:
   // é válida." / "Arquivo: <name> não encontrado.".
   void Carregar(const std::string& AIniString);
 
-  const TMemIniFile& Ini() const { return FIni; }
+  const TMemIniFile& Ini() const { return FEmprestado ? *FEmprestado : FIni; }
   // The layout the event is read for (LerArqIniEvento sets the component's), for the shared groups
   // whose keys only some layouts write.
   TVersaoeSocial Versao() const { return FVersao; }
   void DefinirVersao(TVersaoeSocial Versao) { FVersao = Versao; }
   const std::string& Evento() const { return FEvento; }
-  bool ExisteSecao(std::string_view Secao) const { return FIni.SectionExists(Secao); }
+  bool ExisteSecao(std::string_view Secao) const;
+  // Whether the section holds the key, with a value or without one.
+  bool TemChave(std::string_view Secao, std::string_view Chave) const;
 
   // The value as read (the loader trims it), or the default when the key is missing.
   std::string Texto(std::string_view Secao, std::string_view Chave, std::string_view Padrao = {}) const;
@@ -102,7 +108,8 @@ public:
     bool ok = true;  // blank-aware converters leave it untouched
     const E r = Converter(ok, v);
     if (!ok && !v.empty()) {
-      if (!Padrao.empty() && v == Padrao && !FIni.ValueExists(Secao, Chave)) PadraoInvalido(Secao, Chave, Padrao);
+      if (FExplorando) return r;
+      if (!Padrao.empty() && v == Padrao && !Ini().ValueExists(Secao, Chave)) PadraoInvalido(Secao, Chave, Padrao);
       ValorInvalido(Secao, Chave, v);
     }
     return r;
@@ -114,10 +121,10 @@ public:
   E CodigoObrigatorio(std::string_view Secao, std::string_view Chave, E (*Converter)(bool&, std::string_view)) const {
     Exigir(Secao, Chave);
     const std::string v = Texto(Secao, Chave);
-    if (v.empty()) ChaveAusente(Secao, Chave);
+    if (v.empty() && !FExplorando) ChaveAusente(Secao, Chave);
     bool ok = true;
     const E r = Converter(ok, v);
-    if (!ok) ValorInvalido(Secao, Chave, v);
+    if (!ok && !FExplorando) ValorInvalido(Secao, Chave, v);
     return r;
   }
 
@@ -126,7 +133,7 @@ public:
   std::string TextoObrigatorio(std::string_view Secao, std::string_view Chave) const {
     Exigir(Secao, Chave);
     std::string v = Texto(Secao, Chave);
-    if (v.empty()) ChaveAusente(Secao, Chave);
+    if (v.empty() && !FExplorando) ChaveAusente(Secao, Chave);
     return v;
   }
 
@@ -448,13 +455,99 @@ public:
   // nothing.
   bool SecaoEmBranco(const std::string& Secao, TGruposSob Grupos = gsNumerados) const;
 
+  // The account of every section, after the event's sections were read (LerArqIniEvento runs it):
+  // a section that gives a value, was never read, and is named as the reader names a numbered group
+  // of the event (a group name it asked for, followed by a number of the digits it gives that group)
+  // is a group of an item the text does not give: EConvertError naming it and the item above it
+  // that is missing ("... a seção [remunPerApur0010021] não foi lida: não há a seção
+  // [ideEstabLot001002] acima dela ..."), never its facts dropped without a word. Sections of no
+  // group the reader knows in the layout read for, of a group the layout does not write (a list
+  // read with flNaoEscrita, or under one: its facts are never sent there), numbered with an
+  // ordinal 0 (no reader spells it), and blank ones stay unread as before.
+  // The groups known are those the reader asked for while reading the text; where a section's name
+  // is none of them and a numbered item above it is missing, LerOutro reads the text once more into
+  // another event of the kind, in a mode that reads every list's end as an item of placeholder
+  // values ("?") and refuses nothing: the groups the reader asks for under those items are known
+  // then too.
+  void ConferirSecoes(const std::function<void()>& LerOutro) const;
+  // The reader of that second reading, while it runs (LerArqIniEvento reads with it), else null.
+  static TLeitorIniEvento* Explorador();
+
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {
-    if (AoExigirChave) AoExigirChave(FEvento, Secao, Chave);
+    if (AoExigirChave && !FExplorando) AoExigirChave(FEvento, Secao, Chave);
   }
+  // A numbered group as the reader names it: its name in lower case and the digits of its number.
+  using TPadrao = std::pair<std::string, size_t>;
+  static TPadrao PadraoDe(std::string_view Secao);
+  // Records a section asked for (but in the checks that read nothing: FSondando), and the numbered
+  // group its name gives, under the item being read whose number begins its number.
+  void Marcar(std::string_view Secao) const;
+  // A list's item being read (FItens), for Marcar.
+  struct TItemAberto {
+    TItemAberto(const TLeitorIniEvento& Leitor, const std::string& Secao);
+    ~TItemAberto();
+    const TLeitorIniEvento& FLeitor;
+  };
+  // The checks that ask about sections without reading them (the ends of lists, blank templates).
+  struct TSondagem {
+    explicit TSondagem(const TLeitorIniEvento& Leitor) : FLeitor(Leitor) { ++FLeitor.FSondando; }
+    ~TSondagem() { --FLeitor.FSondando; }
+    const TLeitorIniEvento& FLeitor;
+  };
+  // The reading that explores (ConferirSecoes): the text borrowed from Lido.
+  struct TExplorar {};
+  TLeitorIniEvento(const TLeitorIniEvento& Lido, TExplorar);
+  bool Fantasma(std::string_view Secao) const;
+  // While exploring: an item of a list at its end (the section Secao, or the first section Existe
+  // names for the ordinal) read as given with placeholder values, once per group.
+  void ItemFantasma(const std::string& Secao, const std::function<void()>& Item) const;
+  // The item above Secao (by the groups the reader asked for under one another) that is missing
+  // ('a': the outermost of those missing one under another) or ended its list ('f'); empty when
+  // there is none.
+  std::pair<std::string, char> ItemAusenteAcima(const std::string& Secao) const;
+  [[noreturn]] void SecaoNaoLida(const std::string& Secao) const;
+  // One exploring reading (LerOutro), the lists' ends read as items and, with GruposSemNumero, the
+  // groups without a number the text does not give read as given: what it asks for is learnt (the
+  // groups, the groups they lie under, their guards), and the sections it asks for added to Lidas.
+  void Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
+                std::unordered_set<std::string>& Lidas) const;
+  // Whether the group is read by a list the layout does not write (FimSe), or lies under one.
+  bool NaoEscrito(const TPadrao& Padrao) const;
+  // Whether a reader spells the number (Padrao's digits): no ordinal of it, at any level of the
+  // groups it lies under, is all zeros.
+  bool NumeroSoletrado(const TPadrao& Padrao, std::string_view Numero) const;
+
   std::string FEvento;
   TVersaoeSocial FVersao = veS01_00_00;
   TMemIniFile FIni;
+  const TMemIniFile* FEmprestado = nullptr;  // the exploring reader's text, the reader's own
+  // The account of the sections: the names asked for (lower case), the last one (asked for again
+  // key after key), the numbered groups with the name as the reader spells it, the groups each was
+  // asked for under, the items being read, and the sections where a list ended.
+  mutable int FSondando = 0;
+  mutable std::string FUltimaMarcada;
+  mutable std::unordered_set<std::string> FLidas;
+  mutable std::map<TPadrao, std::string> FPadroes;
+  mutable std::map<TPadrao, std::set<TPadrao>> FPais;
+  mutable std::vector<std::string> FItens;
+  mutable std::unordered_set<std::string> FFins;
+  mutable std::set<TPadrao> FNaoEscritos;  // the groups of the lists read with flNaoEscrita
+  // Exploring: the sections read as items though missing (lower case), the groups already
+  // explored, and whether a missing section asked for becomes such an item (FCapturando).
+  bool FExplorando = false;
+  mutable std::unordered_set<std::string> FFantasmas;
+  mutable std::set<TPadrao> FExplorados;
+  mutable bool FCapturando = false;
+  mutable std::vector<std::string> FCapturados;
+  // Exploring, and kept after it: the group without a number whose keys were read last, and for
+  // each section first asked for after such a group's keys, that group (lower case names).
+  mutable std::string FUltimoFantasma;
+  mutable std::unordered_map<std::string, std::string> FGuardas;
+  // Exploring with the groups without a number read as given: those the reading asked for (the
+  // reader's FLidas), and those read as missing all the same.
+  const std::unordered_set<std::string>* FProcuradas = nullptr;
+  std::unordered_set<std::string> FReais;
   // The numbered sections by their prefix (lower case) and width, in the file's order, built at the
   // first question after loading: a list end asks once per list, and a file of thousands of sections
   // must not be read through once per list.
@@ -466,8 +559,19 @@ private:
   mutable bool FNumeradasProntas = false;
 };
 
-// The frame of every event's LerArqIni: the INI loaded, Ler fills the event, then the event's
-// GerarXML and its generated text given to the XML setter (signed, Id read back, validated).
-// Every failure reaches the caller. Returns true.
-bool LerArqIniEvento(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
-                     const std::function<void(const TLeitorIniEvento&)>& Ler);
+// The frame of every event's LerArqIni: the INI loaded, Ler fills the event, every section
+// accounted for (TLeitorIniEvento::ConferirSecoes), then the event's GerarXML and its generated
+// text given to the XML setter (signed, Id read back, validated). Every failure reaches the caller.
+// Returns true. LerOutro reads the same text into another event of the kind (the exploring reading
+// of ConferirSecoes); while that runs, the frame only reads, with the exploring reader.
+bool LerArqIniEventoCom(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
+                        const std::function<void(const TLeitorIniEvento&)>& Ler, const std::function<void()>& LerOutro);
+
+template <class TEvento>
+bool LerArqIniEvento(TEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
+                     const std::function<void(const TLeitorIniEvento&)>& Ler) {
+  return LerArqIniEventoCom(Evento, NomeEvento, AIniString, Ler, [&Evento, &AIniString] {
+    TEvento outro(Evento.ROZodIvavuv());
+    outro.LerArqIni(AIniString);
+  });
+}

@@ -2,7 +2,7 @@
 """Writes tests/esocial/PropriedadesPendentes.h from the INI properties' report.
 
 The report is what test_esocial appends to the file named by ESOCIAL_PROPRIEDADES_RELATORIO (the
-properties P1, P2, P4 and P6; classes default, drop, code, other, schema, refusal,
+properties P1, P2, P4, P6 and P7; classes default, drop, code, other, schema, refusal,
 lost and the P4 variations section-removed, optional-all, template-blank, template-empty,
 no-first-key, unwritten-list): one violation a line, tab-separated: property, fixture, layout, section, key, pass, class, status, what
 changed ("info" lines, not violations, list the keys that map to no element of their name and

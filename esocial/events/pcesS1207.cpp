@@ -134,7 +134,7 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
     auto numeroDoBeneficio = [&](const std::string& D) {
       const std::string sd = "dmDev" + D;
       if (ini.Texto(sd, "nrBenefic") == "FIM" || ini.Texto(sd, "nrBeneficio") == "FIM") return std::string();
-      if (!ini.Ini().ValueExists(sd, "nrBenefic") && !ini.Ini().ValueExists(sd, "nrBeneficio")) return std::string();
+      if (!ini.TemChave(sd, "nrBenefic") && !ini.TemChave(sd, "nrBeneficio")) return std::string();
       return ini.TextoDeDoisNomes(sd, "nrBenefic", "nrBeneficio");
     };
     // The number is required: a statement section that gives other values without it is its

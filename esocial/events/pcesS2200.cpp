@@ -96,18 +96,20 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       temp.IdeTomadorServ.NrInsc = ini.TextoObrigatorioSe(opcoes.Em2x, sec, "nrInsc");
       temp.IdeTomadorServ.TpInsc = opcoes.Em2x ? ini.TipoInscricao(sec, "tpInsc", temp.IdeTomadorServ.NrInsc, false)
                                                : ini.Codigo(sec, "tpInsc", "", StrToTpInsc);
+      // The establishment and the workers replaced lie in the temporary work's group, read with it
+      // alone: given without it, they are refused naming [trabTemporario] (never dropped).
+      sec = "ideEstabVinc";
+      // Read when it gives a value (S-1.0 writes it in every temporary work): its number and kind
+      // are then required, the kind never taken from the number.
+      if (ini.SecaoComValor(sec) || !opcoes.Em2x) {
+        TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
+        e.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
+        e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, false);
+      }
+      ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
+        temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
+      }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     }
-    sec = "ideEstabVinc";
-    // Read when it gives a value (S-1.0 writes it in every temporary work): its number and kind
-    // are then required, the kind never taken from the number.
-    if (ini.SecaoComValor(sec) || (temporario && !opcoes.Em2x)) {
-      TIdeEstabVinc& e = temp.IdeTomadorServ.ideEstabVinc;
-      e.NrInsc = ini.TextoObrigatorio(sec, "nrInsc");
-      e.TpInsc = ini.TipoInscricao(sec, "tpInsc", e.NrInsc, false);
-    }
-    ini.ParaCadaSecaoNumerada("ideTrabSubstituido", 1, "cpfTrabSubst", [&](const std::string&, const std::string& cpf) {
-      temp.IdeTrabSubstituido.New()->CpfTrabSubst = cpf;
-    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     sec = "aprend";
     // Read when it gives a value: its number and kind are then required (no kind assumed, the
     // number not dropped).

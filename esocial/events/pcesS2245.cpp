@@ -74,16 +74,17 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
       ic.modTreiCap = ini.CodigoObrigatorio(sec, "modTreiCap", StrToModTreiCap);
       ic.tpTreiCap = ini.CodigoObrigatorio(sec, "tpTreiCap", StrToTpTreiCap);
       ic.indTreinAnt = ini.Codigo(sec, "indTreinAnt", "N", StrToSimNao);
+      // The professionals lie in the complement's group, read with it alone: given without it, they
+      // are refused naming [infoComplem] (never dropped).
+      ini.ParaCadaSecaoNumerada("ideProfResp", 2, "nmProf", [&](const std::string& secao, const std::string& nome) {
+        TIdeProfRespCollectionItem* p = ic.ideProfResp.New();
+        p->nmProf = nome;
+        p->cpfProf = ini.Texto(secao, "cpfProf");
+        p->tpProf = ini.CodigoObrigatorio(secao, "tpProf", StrToTpProf);  // required: never assumed
+        p->formProf = ini.TextoObrigatorio(secao, "formProf");
+        p->codCBO = ini.TextoObrigatorio(secao, "codCBO");
+        p->nacProf = ini.CodigoObrigatorio(secao, "nacProf", StrToNacProf);  // required: never assumed
+      }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     }
-
-    ini.ParaCadaSecaoNumerada("ideProfResp", 2, "nmProf", [&](const std::string& secao, const std::string& nome) {
-      TIdeProfRespCollectionItem* p = ic.ideProfResp.New();
-      p->nmProf = nome;
-      p->cpfProf = ini.Texto(secao, "cpfProf");
-      p->tpProf = ini.CodigoObrigatorio(secao, "tpProf", StrToTpProf);  // required: never assumed
-      p->formProf = ini.TextoObrigatorio(secao, "formProf");
-      p->codCBO = ini.TextoObrigatorio(secao, "codCBO");
-      p->nacProf = ini.CodigoObrigatorio(secao, "nacProf", StrToNacProf);  // required: never assumed
-    }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
   });
 }

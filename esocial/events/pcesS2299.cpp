@@ -348,7 +348,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
       const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
       // The names of the text: the element's own (cnpjSucessora, tpInscSuc) when it uses one of them.
-      const bool nomesDoElemento = ini.Ini().ValueExists(sec, "cnpjSucessora") || ini.Ini().ValueExists(sec, "tpInscSuc");
+      const bool nomesDoElemento = ini.TemChave(sec, "cnpjSucessora") || ini.TemChave(sec, "tpInscSuc");
       // The reasons whose successor the layout requires: never sent without it.
       const bool exigida = pcesS2299::SucessoraDoMotivo(i.mtvDeslig, versao) == pcesS2299::gmObrigatorio;
       if (comNumero || (comTipo && comTipoEscrito) || exigida) {

@@ -166,7 +166,8 @@ TEST_F(IniChavesDoLeiaute, ADeclaredDisabilityIsWrittenOrItsMissingFlagNamed) {
 }
 
 // A public body's entity and federative entity are read without the SIAFI number: 2.x requires the
-// number beside them; S-1.0 has no place for any of them and tells it.
+// number beside them; S-1.0 has no place for any of them and tells it. A company's are read only
+// under [infoOP].
 TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   const std::string ente =
       "\n[infoEFR]\nideEFR=S\n[infoEnte]\nnmEnte=MUNICIPIO DE NITEROI\nuf=RJ\ncodMunic=3303302\nsubteto=1\n"
@@ -174,10 +175,11 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   const std::string base = Fixture("S1000-utf8.ini");
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000", teOrgaoPublico).erro,
             Falta("evtInfoEmpregador", "infoOP", "nrSiafi"));
-  // A company's 2.x event has no public body's group: nothing of it is required.
-  const Resultado empresa = Carregar(ve02_05_00, base + ente, "S-1000");
-  ASSERT_EQ(empresa.erro, "");
-  EXPECT_EQ(empresa.xml.find("infoOP"), std::string::npos);
+  // A company's 2.x event has no public body's group: its groups given without [infoOP] are
+  // refused naming it, never dropped without a word.
+  EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000").erro,
+            "Evento evtInfoEmpregador: a seção [infoEFR] não foi lida: não há a seção [infoOP] acima dela; o "
+            "evento não foi carregado.");
 
   const Resultado r = Carregar(ve02_05_00, base + ente + "[infoOP]\nnrSiafi=123456\n", "S-1000", teOrgaoPublico);
   ASSERT_EQ(r.erro, "");

@@ -122,9 +122,8 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
   TConstrutorIni construtor(f.versao);
   const TConstrucao completo = construtor.Construir(texto.Texto());
   ++r.cargas;
-  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                       completo.EsquemaErro());
+  if (const std::string falha = FalhaDoCompleto(completo, f.fixture, leiaute); !falha.empty()) {
+    r.falhas.push_back(falha);
     return r;
   }
   const std::string raiz = TipoEventoToTag(completo.tipo);

@@ -544,6 +544,11 @@ void LerEvento(TEvento* ev, const std::string& texto, TConstrucao& r) {
 
 }  // namespace
 
+std::string FalhaDoCompleto(const TConstrucao& Completo, const std::string& Fixture, const std::string& Leiaute) {
+  if (Completo.construido && Completo.EsquemaErro().empty() && Completo.Arvore()) return {};
+  return Fixture + " " + Leiaute + ": o texto completo não carrega: " + Completo.erro + Completo.EsquemaErro();
+}
+
 TConstrucao TConstrutorIni::Construir(const std::string& Texto) {
   TConstrucao r;
   FC->Eventos()->Clear();

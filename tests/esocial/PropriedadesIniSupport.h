@@ -138,6 +138,10 @@ private:
   mutable std::optional<std::string> FEsquemaErro;
 };
 
+// Why a complete text does not load in a layout ("<fixture> <layout>: o texto completo não carrega:
+// ..."): refused, unreadable or invalid in the schema; empty when it loads.
+std::string FalhaDoCompleto(const TConstrucao& Completo, const std::string& Fixture, const std::string& Leiaute);
+
 // Whether two built events are the same text but for the event's Id (read without parsing).
 bool MesmoTexto(const TConstrucao& a, const TConstrucao& b);
 

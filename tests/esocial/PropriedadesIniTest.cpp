@@ -20,6 +20,10 @@
 //       never the items after it dropped in silence).
 //   P6, every value given is sent: each key given whose element the layout has in its section's
 //       place (the schema decides, not the writer) is in the event, as given or converted.
+//   P7, one section taken away: each section removed whole makes the load fail naming a section
+//       (a section not read, named with the item taken away above it), or gives the complete
+//       text's event less that section's facts: every value of another section that the complete
+//       event carries is still carried (or named in the writer's Log as not sent).
 // The keys whose other outcome is right are in ExcecoesPropriedades.h; the violations still known
 // (awaiting fixes in the readers) in PropriedadesPendentes.h. With ESOCIAL_PROPRIEDADES_RELATORIO
 // naming a file, every violation found is appended to it, one line each (tab-separated: property,
@@ -499,9 +503,8 @@ TResultadoFixture Rodar(const TCaso& f, TPropriedade Propriedade, const TFiltro&
     TConstrutorIni construtor(v);
     const TConstrucao completo = construtor.Construir(texto.Texto());
     ++r.cargas;
-    if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-      r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                         completo.EsquemaErro());
+    if (const std::string falha = FalhaDoCompleto(completo, f.fixture, leiaute); !falha.empty()) {
+      r.falhas.push_back(falha);
       return r;
     }
     const std::string raiz = TipoEventoToTag(completo.tipo);
@@ -720,6 +723,26 @@ std::string Diferenca(const TNo& Esperado, const TConstrucao& Obtido) {
   return d.empty() ? "" : Resumo(d);
 }
 
+// What a run over a fixture in one layout starts from: the text, the layout's name, a builder and
+// the complete text's event (its load counted in R); carregou false, the failure noted in R, when
+// the complete text does not load.
+struct TRodada {
+  TRodada(const TCaso& f, TResultadoFixture& R)
+      : texto(LerFixture(f.fixture)), leiaute(NomeLeiaute(f.versao)), construtor(f.versao),
+        completo(construtor.Construir(texto.Texto())) {
+    R.leiautes.insert(leiaute);
+    ++R.cargas;
+    const std::string falha = FalhaDoCompleto(completo, f.fixture, leiaute);
+    if (!falha.empty()) R.falhas.push_back(falha);
+    carregou = falha.empty();
+  }
+  const TTextoIni texto;
+  const std::string leiaute;
+  TConstrutorIni construtor;
+  const TConstrucao completo;
+  bool carregou = false;
+};
+
 // P4 over one fixture in one layout: each section whose group the layout lets go taken away whole
 // gives the event less that group; every key whose element the layout lets go taken away at once
 // gives an event; after the last item of each numbered list, a blank template section (its keys
@@ -728,17 +751,12 @@ std::string Diferenca(const TNo& Esperado, const TConstrucao& Obtido) {
 // refusal where it does not.
 TResultadoFixture RodarP4(const TCaso& f) {
   TResultadoFixture r;
-  const TTextoIni texto(LerFixture(f.fixture));
-  const std::string leiaute = NomeLeiaute(f.versao);
-  r.leiautes.insert(leiaute);
-  TConstrutorIni construtor(f.versao);
-  const TConstrucao completo = construtor.Construir(texto.Texto());
-  ++r.cargas;
-  if (!completo.construido || !completo.EsquemaErro().empty() || !completo.Arvore()) {
-    r.falhas.push_back(f.fixture + " " + leiaute + ": o texto completo não carrega: " + completo.erro +
-                       completo.EsquemaErro());
-    return r;
-  }
+  TRodada rodada(f, r);
+  if (!rodada.carregou) return r;
+  const TTextoIni& texto = rodada.texto;
+  const std::string& leiaute = rodada.leiaute;
+  TConstrutorIni& construtor = rodada.construtor;
+  const TConstrucao& completo = rodada.completo;
   const std::string raiz = TipoEventoToTag(completo.tipo);
   const std::string tipo = TipoEventoToStr(completo.tipo);
   const TNo& evento = *completo.Arvore();
@@ -931,6 +949,133 @@ TResultadoFixture RodarP4(const TCaso& f) {
   return r;
 }
 
+// ---- P7: one section taken away ----
+
+// The facts an event carries: each leaf element's name and text, and each attribute's name and
+// value (2.05.00 writes some groups' keys so), in lower case names, as many times as written.
+using TFatos = std::multiset<std::pair<std::string, std::string>>;
+void Fatos(const TNo& n, TFatos& r) {
+  for (const auto& [nome, valor] : n.atributos) r.emplace(MinusculoTeste(nome), valor);
+  if (n.filhos.empty()) r.emplace(MinusculoTeste(n.nome), n.texto);
+  for (const TNo& f : n.filhos) Fatos(f, r);
+}
+
+// The trailing digits of a section's name.
+std::string NumeroDaSecao(const std::string& Secao) { return Secao.substr(BaseDaSecao(Secao).size()); }
+
+// The sections a refusal names ("seção [X]"), in order.
+std::vector<std::string> SecoesNomeadas(const std::string& Erro) {
+  std::vector<std::string> r;
+  for (size_t p = Erro.find("seção ["); p != std::string::npos; p = Erro.find("seção [", p + 1)) {
+    const size_t a = p + std::string("seção [").size();
+    const size_t b = Erro.find(']', a);
+    if (b != std::string::npos) r.push_back(Erro.substr(a, b - a));
+  }
+  return r;
+}
+
+// P7 over one fixture in one layout: each section taken away whole makes the load fail naming a
+// section (of the text, or the one taken away), or gives the complete text's event less that
+// section's facts: every value of every other section that the complete event carries is still
+// carried. A refusal of a section not read names the item taken away above it: the section refused
+// is numbered under it.
+TResultadoFixture RodarP7(const TCaso& f) {
+  TResultadoFixture r;
+  TRodada rodada(f, r);
+  if (!rodada.carregou) return r;
+  const TConstrucao& completo = rodada.completo;
+  TFatos fatosCompleto;
+  Fatos(*completo.Arvore(), fatosCompleto);
+  const auto achar = [&](const std::string& Secao, const std::string& Classe, const std::string& Detalhe) {
+    r.achados.push_back({"P7", f.fixture, rodada.leiaute, Secao, "-", "secao-removida", Classe, Detalhe});
+  };
+  // The key lines of each section.
+  std::map<std::string, std::vector<const TChaveIni*>> chavesDa;
+  for (const TChaveIni& k : rodada.texto.Chaves()) chavesDa[MinusculoTeste(k.secao)].push_back(&k);
+  for (const std::string& secao : rodada.texto.Secoes()) {
+    const TConstrucao sem = rodada.construtor.Construir(rodada.texto.SemSecao(secao));
+    ++r.cargas;
+    // Without its first section the text names no event.
+    if (!sem.construido && secao == rodada.texto.Secoes().front() && sem.erro == "tipo de evento não identificado") continue;
+    if (!sem.construido) {
+      const std::vector<std::string> nomeadas = SecoesNomeadas(sem.erro);
+      bool nomeiaUma = false;
+      for (const std::string& n : nomeadas) nomeiaUma = nomeiaUma || SameText(n, secao) || TemSecao(rodada.texto, n);
+      if (!nomeiaUma) {
+        achar(secao, "refusal", "recusado sem nomear uma seção do texto: " + sem.erro);
+        continue;
+      }
+      // "a seção [X] não foi lida: não há a seção [Y] acima dela": Y is the section taken away (or
+      // one the text never gave) and, numbered, X is numbered under it.
+      if (sem.erro.find("] não foi lida: não há a seção [") != std::string::npos && nomeadas.size() >= 2) {
+        const std::string& orfa = nomeadas[0];
+        const std::string& acima = nomeadas[1];
+        const std::string n = NumeroDaSecao(orfa), m = NumeroDaSecao(acima);
+        if (!(SameText(acima, secao) || !TemSecao(rodada.texto, acima)) ||
+            (!m.empty() && (n.size() <= m.size() || n.compare(0, m.size(), m) != 0)))
+          achar(secao, "refusal", "seção não lida sob um item que não é o tirado: " + sem.erro);
+      }
+      continue;
+    }
+    if (!sem.Arvore()) {
+      achar(secao, "other", "XML ilegível");
+      continue;
+    }
+    if (MesmoTexto(completo, sem)) continue;
+    TFatos fatosSem;
+    Fatos(*sem.Arvore(), fatosSem);
+    TFatos perdidos;
+    std::set_difference(fatosCompleto.begin(), fatosCompleto.end(), fatosSem.begin(), fatosSem.end(),
+                        std::inserter(perdidos, perdidos.end()));
+    // Each fact lost is the section's own (one of its keys gives it), or a fact of no key (the
+    // writer's own); a fact another section gives is lost with it. But a copy the complete event
+    // wrote inside the group taken away, of a fact the event still carries: a section several
+    // groups take (S-2400's [infoPenMorte] in each benefit) goes with one of them, and stays in
+    // the others.
+    TFatos doGrupo;
+    const std::function<void(const TNo&)> noGrupo = [&](const TNo& n) {
+      if (SameText(n.nome, BaseDaSecao(secao)))
+        Fatos(n, doGrupo);
+      else
+        for (const TNo& filho : n.filhos) noGrupo(filho);
+    };
+    noGrupo(*completo.Arvore());
+    std::map<std::pair<std::string, std::string>, size_t> daSecao, copiasDoGrupo;
+    std::string detalhe;
+    for (const auto& fato : perdidos) {
+      size_t& usados = daSecao[fato];
+      size_t proprias = 0;
+      for (const TChaveIni* k : chavesDa[MinusculoTeste(secao)])
+        if (!k->valor.empty() && ElementoDaChave(fato.first, k->chave) && CarregaOValor(fato.second, k->valor))
+          ++proprias;
+      if (usados < proprias) {
+        ++usados;
+        continue;
+      }
+      size_t& copias = copiasDoGrupo[fato];
+      if (fatosSem.count(fato) > 0 && copias + proprias < doGrupo.count(fato)) {
+        ++copias;
+        continue;
+      }
+      // (A fact the writer names in the Log as not sent is not lost without a word.)
+      const auto noLog = [&](const TChaveIni& k) {
+        for (const std::string& a : sem.alertas)
+          if (NomeiaAChave(a, BaseDaSecao(k.secao)) || NomeiaAChave(a, k.chave)) return true;
+        return false;
+      };
+      for (const TChaveIni& k : rodada.texto.Chaves())
+        if (!SameText(k.secao, secao) && !k.valor.empty() && ElementoDaChave(fato.first, k.chave) &&
+            CarregaOValor(fato.second, k.valor) && !noLog(k)) {
+          if (detalhe.size() < 400)
+            detalhe += (detalhe.empty() ? "" : "; ") + ("[" + k.secao + "] " + k.chave + "='" + k.valor + "'");
+          break;
+        }
+    }
+    if (!detalhe.empty()) achar(secao, "lost", "construído sem fatos de outras seções: " + detalhe);
+  }
+  return r;
+}
+
 // The violations against the pending list: a new one fails, a pending one gone fails.
 void Conferir(const TCaso& f, const TResultadoFixture& r, const std::string& Propriedade) {
   for (const std::string& falha : r.falhas) ADD_FAILURE() << falha;
@@ -1001,6 +1146,13 @@ TEST_P(PropriedadeIni, P6_EveryValueGivenIsSentOrRefused) {
   if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
   const TResultadoFixture r = Rodar(GetParam(), TPropriedade::P6);
   Conferir(GetParam(), r, "P6");
+}
+
+// The sanitizers' build runs P7 in S-1.0 only, as P4 and P6.
+TEST_P(PropriedadeIni, P7_ASectionTakenAwayIsRefusedByNameOrLosesOnlyItsFacts) {
+  if (ForaDoSubconjuntoP4P6(GetParam())) GTEST_SKIP() << "no build dos sanitizadores, só em S-1.0";
+  const TResultadoFixture r = RodarP7(GetParam());
+  Conferir(GetParam(), r, "P7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PropriedadeIni, ::testing::ValuesIn(CasosPropriedades()),

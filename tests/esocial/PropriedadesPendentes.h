@@ -10,12 +10,12 @@
 namespace propriedades {
 
 struct TPendente {
-  const char* propriedade;  // "P1" (a key removed or emptied), "P2" (a code out of its list)
+  const char* propriedade;  // "P1" (a key removed or emptied), "P2" (a code out of its list), "P7" (a section removed)
   const char* fixture;
   const char* secao;
   const char* chave;
   const char* leiautes;  // blank-separated
-  const char* classe;    // "default", "drop", "code", "other", "schema"
+  const char* classe;    // "default", "drop", "code", "other", "schema", "lost", "refusal"
 };
 
 inline const std::vector<TPendente> kPendentes = {

@@ -81,8 +81,7 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
                "[nfs10002001]\nnrDocto=7\ndtEmisNF=10/01/2024\nvlrBruto=6\nvrCPDescPR=0\nvrRatDescPR=0\nvrSenarDesc=0\n"
                "[nfs10002002]\nserie=FIM\n"
                "[infoProcJud1000201]\nnrProc=B1\ntpProc=1\ncodSusp=2\n"
-               // A kind without buyers gets no process.
-               "[tpComerc2]\nindComerc=3\nvrTotCom=5\n[infoProcJud2000101]\nnrProc=C1\n"));
+               "[tpComerc2]\nindComerc=3\nvrTotCom=5\n"));
   const TTpComercColecao& tps = ev.InfoComProd.IdeEstabel.TpComerc;
   ASSERT_EQ(tps.Count(), 2);
   const TInfoProcJudCollection& procs = tps[0]->InfoProcJud;
@@ -115,6 +114,11 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
       {"[tpComerc1]\nindComerc=2\nvrTotCom=10\n[ideAdquir10001]\ntpInsc=1\nnrInsc=11222333000181\nvrComerc=4\n"
        "[infoProcJud1000101]\nnrProc=A1\ntpProc=1\n",
        "Evento evtComProd, seção [infoProcJud1000101], chave codSusp: valor não informado."},
+      // The processes are numbered by buyer: a kind without buyers has no place for them, and a
+      // process given there is refused naming the buyer it is numbered under, never dropped.
+      {"[tpComerc1]\nindComerc=3\nvrTotCom=5\n[infoProcJud1000101]\nnrProc=C1\ntpProc=1\ncodSusp=1\n",
+       "Evento evtComProd: a seção [infoProcJud1000101] não foi lida: não há a seção [ideAdquir10001] acima dela; o "
+       "evento não foi carregado."},
   };
   for (const auto& k : erros) {
     TEvtComProd e(&c);

@@ -404,14 +404,15 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
   EXPECT_EQ(ev.InfoDeslig.consigFGTS.Count(), 2);
   EXPECT_EQ(ev.InfoDeslig.QtdDiasInterm, 5);
 
-  // No establishment 01: no earlier periods, though [ideADC01011] is there.
+  // No establishment 01: its payment items and the earlier periods numbered with it ([ideADC01011])
+  // have no item to be read under, and are refused naming it, never dropped.
   std::string texto = SubstituirTexto(base, "[ideEstabLot0101]", "[outra0101]", 0);
   texto = SubstituirTexto(texto, "[ideEstabLot0102]", "[outra0102]", 0);
   texto = SubstituirTexto(texto, "[ideEstabLot0201]", "[outra0201]", 0);
   texto = SubstituirTexto(texto, "[ideEstabLot0202]", "[outra0202]", 0);
-  TEvtDeslig& semEstab = Ler(texto);
-  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerAntInst());
-  EXPECT_FALSE(semEstab.InfoDeslig.VerbasResc().dmDev[0]->infoPerApurInst());
+  EXPECT_EQ(MensagemDe([&] { TEvtDeslig(c.get()).LerArqIni(texto); }),
+            "Evento evtDeslig: a seção [detVerbas0101001] não foi lida: não há a seção [ideEstabLot0101] acima dela; o "
+            "evento não foi carregado.");
 
   // A section after a gap is refused naming it; "fim" is data; ProcCS and quarentena only with
   // their guard key.

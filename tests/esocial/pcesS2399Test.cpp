@@ -193,12 +193,13 @@ TEST_F(S2399, SectionsNumberedByPaymentItemAndTheHighestItemDecides) {
   EXPECT_EQ(e.infoAgNocivo().grauExp, ge4);
   EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNenhum);
 
-  // Without the item's section its numbered groups are not read.
-  TEvtTSVTermino& sem = Ler(
-      SubstituirTexto(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0), "[detVerbas0101002]", "[outra0101002]", 0));
-  EXPECT_EQ(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot.Count(), 2);
-  EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoSaudeColetInst());
-  EXPECT_FALSE(sem.InfoTSVTermino.verbasResc.dmDev[0]->ideEstabLot[0]->infoAgNocivoInst());
+  // Without the item's section its numbered groups have no item to be read under: refused naming
+  // the first of them and the item, never dropped.
+  const std::string sem =
+      SubstituirTexto(SubstituirTexto(base, "[detVerbas0101001]", "[outra0101001]", 0), "[detVerbas0101002]", "[outra0101002]", 0);
+  EXPECT_EQ(MensagemDe([&] { TEvtTSVTermino(c.get()).LerArqIni(sem); }),
+            "Evento evtTSVTermino: a seção [detOper010100101] não foi lida: não há a seção [detVerbas0101001] acima "
+            "dela; o evento não foi carregado.");
 }
 
 TEST_F(S2399, HundredStatementsWithOneAlertAndValuesThatDoNotConvert) {
