@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesConversaoeSocial.h"
@@ -622,7 +623,17 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(CarregarEGerar(pasta), "");
   EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
 
-  std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) { ConferirEvento(c, t); });
+  std::map<std::string, std::string> xmls;
+  std::vector<std::string> log = ParaCadaTipo([&](const TipoDaPasta& t, IColecaoEventos& c) {
+    ConferirEvento(c, t);
+    if (c.Count() > 0) xmls[t.caixa] = c.Evento(0)->XML();
+  });
+  // The values of a no-break space alone are sent as the emptied keys are: no end of validity, the
+  // nationality's default, the first remuneration without its registration (the second keeps it).
+  if (!s10) EXPECT_EQ(xmls["cbS1040"].find("fimValid"), std::string::npos);
+  EXPECT_EQ(xmls["cbS1010"].find("fimValid"), std::string::npos);
+  EXPECT_NE(xmls["cbS2200"].find("<paisNac>105</paisNac>"), std::string::npos);
+  EXPECT_EQ(Valor(xmls["cbS1200"], "evtRemun", "dmDev/infoPerApur/ideEstabLot/remunPerApur/matricula"), "M001");
   // The import names the S-1200 groups the event does not carry (the worker's CPF as sent here).
   std::vector<std::string> naoEnviados = kNaoEnviados1200;
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
