@@ -1,11 +1,18 @@
 // The monthly payroll events: the S-1200 of 100 workers (one event per worker: one demonstrative,
 // two establishments, one remuneration item of 15 rubrics in each) written, signed and validated
 // through the event's XML setter in 2.05.00 and S-1.0; and reading the fully filled S-1200 and
-// S-1210 INI fixtures (each read, written, signed and validated).
+// S-1210 INI fixtures (each read, written, signed and validated); and a large S-1200 INI text (99
+// statements of about 120 sections each, over 12,000 sections) read alone, with a section no reader
+// knows, and with a group another layout spells, in 2.05.00 and S-1.0: the account of the sections
+// must not make the last two read the text again.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/events/pcesS1200.h"
@@ -85,5 +92,75 @@ BENCHMARK(BM_LerArqIniS1200Completo)->Unit(benchmark::kMillisecond);
 
 void BM_LerArqIniS1210Completo(benchmark::State& state) { LerFixture<TEvtPgtos>(state, "S1210-completo.ini"); }
 BENCHMARK(BM_LerArqIniS1210Completo)->Unit(benchmark::kMillisecond);
+
+// The sections of the text, in its order: the header line and the lines up to the next header.
+std::vector<std::pair<std::string, std::string>> Secoes(const std::string& texto) {
+  std::vector<std::pair<std::string, std::string>> r;
+  size_t p = 0;
+  while (p < texto.size()) {
+    const size_t fim = texto.find('\n', p);
+    const std::string linha = texto.substr(p, fim == std::string::npos ? std::string::npos : fim - p);
+    p = fim == std::string::npos ? texto.size() : fim + 1;
+    if (!linha.empty() && linha.front() == '[') r.emplace_back(linha.substr(1, linha.find(']') - 1), "");
+    else if (!r.empty()) r.back().second += linha + "\n";
+  }
+  return r;
+}
+
+// The fixture of the layout with its first statement ([dmDev001] and every section numbered under it)
+// repeated as statements 1 to Demonstrativos, each with its own identifier; the sections of the other
+// layout's intermittent work taken out.
+std::string S1200Grande(TVersaoeSocial versao, int Demonstrativos) {
+  const bool s10 = versao == veS01_00_00;
+  const std::string fixture = testpki::ReadFileBytes(std::string(ESOCIAL_SOURCE_DIR) + "/tests/fixtures/esocial/" +
+                                                     (s10 ? "S1200-S10-completo.ini" : "S1200-completo.ini"));
+  std::string cabeca;
+  std::vector<std::pair<std::string, std::string>> demonstrativo;
+  bool dentro = false;
+  for (const auto& [nome, linhas] : Secoes(fixture)) {
+    if (nome == "dmDev001") dentro = true;
+    else if (nome == "dmDev002") break;
+    if (dentro) demonstrativo.emplace_back(nome, linhas);
+    else if (s10 ? nome != "infoInterm" : nome.rfind("infoInterm0", 0) != 0) cabeca += "[" + nome + "]\n" + linhas;
+  }
+  std::string texto = cabeca;
+  for (int d = 1; d <= Demonstrativos; ++d) {
+    char numero[4];
+    std::snprintf(numero, sizeof numero, "%03d", d);
+    for (const auto& [nome, linhas] : demonstrativo) {
+      // The statement's number is the first three of the digits that end the name.
+      size_t digitos = 0;
+      while (digitos < nome.size() && std::isdigit(static_cast<unsigned char>(nome[nome.size() - 1 - digitos]))) ++digitos;
+      std::string novo = nome;
+      novo.replace(nome.size() - digitos, 3, numero);
+      std::string valores = linhas;
+      if (nome == "dmDev001") valores = "ideDmDev=DM" + std::to_string(d) + "\ncodCateg=101\n";
+      texto += "[" + novo + "]\n" + valores;
+    }
+  }
+  return texto;
+}
+
+void BM_LerArqIniS1200Grande(benchmark::State& state) {
+  const auto versao = static_cast<TVersaoeSocial>(state.range(0));
+  auto c = ComponenteAssinante(versao);
+  std::string texto = S1200Grande(versao, 99);
+  if (state.range(1) == 1) texto += "[anotacaoDaFolha]\nconferido=S\n";
+  if (state.range(1) == 2) texto += versao == veS01_00_00 ? "[infoInterm]\nqtdDiasInterm=10\n" : "[infoInterm01]\ndia=5\n";
+  {
+    TEvtRemun primeiro(c.get());
+    primeiro.LerArqIni(texto);  // a text that does not load fails here, not in the loop
+  }
+  for (auto _ : state) {
+    TEvtRemun ev(c.get());
+    ev.LerArqIni(texto);
+    benchmark::DoNotOptimize(ev.XML().data());
+  }
+  state.counters["sections"] = static_cast<double>(Secoes(texto).size());
+}
+// Second argument: 0 the text alone, 1 with a section no reader knows, 2 with a group of another layout.
+BENCHMARK(BM_LerArqIniS1200Grande)
+    ->ArgsProduct({{ve02_05_00, veS01_00_00}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

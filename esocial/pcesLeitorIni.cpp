@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/pcesLeitorIniGrupos.h"
@@ -38,6 +41,24 @@ void TLeitorIniEvento::Carregar(const std::string& AIniString) {
   CarregarIniTextoOuArquivo(AIniString, FIni);
   FNumeradas.clear();
   FNumeradasProntas = false;
+  RecusarRepeticoes();
+}
+
+void TLeitorIniEvento::RecusarRepeticoes() const {
+  // The INI layer keeps one section of a name, and the first value of a key: a second occurrence with
+  // other values would lose them without a word.
+  const auto r = FIni.FirstConflictingRepeat();
+  if (!r) return;
+  if (r->key.empty())
+    throw EConvertError(ConverterTextoNativo(
+        "Evento " + FEvento + ": a seção [" + r->section + "] aparece duas vezes (linhas " +
+        std::to_string(r->firstLine) + " e " + std::to_string(r->secondLine) +
+        ") com valores diferentes; o evento não foi carregado."));
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, r->section, r->key,
+      "chave dada duas vezes, com o valor \"" + r->firstValue + "\" (linha " + std::to_string(r->firstLine) +
+          ") e o valor \"" + r->secondValue + "\" (linha " + std::to_string(r->secondLine) +
+          "); o evento não foi carregado.")));
 }
 
 TLeitorIniEvento::TLeitorIniEvento(const TLeitorIniEvento& Lido, TExplorar)
@@ -396,9 +417,9 @@ bool TLeitorIniEvento::Fantasma(std::string_view Secao) const {
   // The items at the lists' ends and, where asked for, the groups without a number the text does not
   // give that the reading asked for (but those whose reading as given stopped an earlier one).
   if (DigitosFinais(Secao) == 0) {
-    if (!FProcuradas || Ini().SectionExists(Secao)) return false;
+    if ((!FProcuradas && !FTudo) || Ini().SectionExists(Secao)) return false;
     const std::string nome = LowerCase(Secao);
-    return FProcuradas->count(nome) > 0 && FReais.count(nome) == 0;
+    return (FTudo || FProcuradas->count(nome) > 0) && FReais.count(nome) == 0;
   }
   return !FFantasmas.empty() && FFantasmas.count(LowerCase(Secao)) > 0;
 }
@@ -483,15 +504,16 @@ void TLeitorIniEvento::SecaoNaoLida(const std::string& Secao) const {
   throw EConvertError(ConverterTextoNativo(msg));
 }
 
-void TLeitorIniEvento::Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
-                                std::unordered_set<std::string>& Lidas) const {
+bool TLeitorIniEvento::Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
+                                std::unordered_set<std::string>& Lidas, bool Tudo) const {
   // Reading a group without a number as given may stop the reading (a group the code of another
   // forbids): that group is read as missing in the next one, and so on while one stops.
   std::unordered_set<std::string> reais;
   for (int vez = 0; vez < 16; ++vez) {
     TLeitorIniEvento explorador(*this, TExplorar{});
     if (GruposSemNumero) {
-      explorador.FProcuradas = &FLidas;
+      if (Tudo) explorador.FTudo = true;
+      else explorador.FProcuradas = &FLidas;
       explorador.FReais = reais;
     }
     std::string parou;
@@ -512,7 +534,7 @@ void TLeitorIniEvento::Explorar(const std::function<void()>& LerOutro, bool Grup
     FNaoEscritos.insert(explorador.FNaoEscritos.begin(), explorador.FNaoEscritos.end());
     for (const auto& [s, g] : explorador.FGuardas) FGuardas.emplace(s, g);
     Lidas.insert(explorador.FLidas.begin(), explorador.FLidas.end());
-    if (parou.empty() || !GruposSemNumero) return;
+    if (parou.empty() || !GruposSemNumero) return parou.empty();
     // The groups the failure names, or else the last one read as given.
     const size_t antes = reais.size();
     for (size_t a = parou.find('['); a != std::string::npos; a = parou.find('[', a + 1)) {
@@ -522,8 +544,67 @@ void TLeitorIniEvento::Explorar(const std::function<void()>& LerOutro, bool Grup
       if (explorador.Fantasma(nome)) reais.insert(LowerCase(nome));
     }
     if (reais.size() == antes && !explorador.FUltimoFantasma.empty()) reais.insert(LowerCase(explorador.FUltimoFantasma));
-    if (reais.size() == antes) return;
+    if (reais.size() == antes) return false;
   }
+  return false;
+}
+
+namespace {
+
+std::mutex& MutexDosVocabularios() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<TLeitorIniEvento::TChaveVocabulario, std::unique_ptr<const TLeitorIniEvento::TVocabulario>>& Vocabularios() {
+  static std::map<TLeitorIniEvento::TChaveVocabulario, std::unique_ptr<const TLeitorIniEvento::TVocabulario>> v;
+  return v;
+}
+
+}  // namespace
+
+std::map<TLeitorIniEvento::TChaveVocabulario, const TLeitorIniEvento::TVocabulario*>
+TLeitorIniEvento::VocabulariosAprendidos() {
+  const std::lock_guard<std::mutex> trava(MutexDosVocabularios());
+  std::map<TChaveVocabulario, const TVocabulario*> r;
+  for (const auto& [k, v] : Vocabularios()) r.emplace(k, v.get());
+  return r;
+}
+
+const TLeitorIniEvento::TVocabulario& TLeitorIniEvento::Vocabulario(const std::function<void()>& LerOutro) const {
+  static const TVocabulario nenhum;
+  if (!LerOutro) return nenhum;
+  std::mutex& mutex = MutexDosVocabularios();
+  auto& aprendidos = Vocabularios();
+  const TChaveVocabulario chave(FEvento, static_cast<int>(FVersao), static_cast<int>(FEmpregador));
+  {
+    const std::lock_guard<std::mutex> trava(mutex);
+    const auto it = aprendidos.find(chave);
+    if (it != aprendidos.end()) return *it->second;
+  }
+  // A reader of no text but the employer's inscription (which every event reads first, and checks),
+  // a company's and a person's: every list's end an item, every other group given.
+  TLeitorIniEvento vazio(FEvento);
+  vazio.FVersao = FVersao;
+  vazio.FEmpregador = FEmpregador;
+  auto v = std::make_unique<TVocabulario>();
+  std::unordered_set<std::string> lidas;
+  v->Completo = true;
+  for (const char* empregador : {"[ideEmpregador]\ntpInsc=1\nnrInsc=12345678000190\n",
+                                 "[ideEmpregador]\ntpInsc=2\nnrInsc=52998224725\n"}) {
+    vazio.FIni.SetText(empregador);
+    v->Completo = vazio.Explorar(LerOutro, true, lidas, true) && v->Completo;
+  }
+  for (const auto& [p, grafia] : vazio.FPadroes) {
+    v->Numerados.insert(p);
+    if (vazio.NaoEscrito(p)) continue;
+    v->Larguras[p.first].insert(p.second);
+    v->Grafias.emplace(p.first, grafia);
+  }
+  for (const std::string& nome : lidas)
+    if (DigitosFinais(nome) == 0) v->SemNumero.insert(nome);
+  const std::lock_guard<std::mutex> trava(mutex);
+  return *aprendidos.emplace(chave, std::move(v)).first->second;
 }
 
 void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) const {
@@ -538,13 +619,40 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
     naoLidas.push_back(s);
   }
   if (naoLidas.empty()) return;
+  const TVocabulario& vocabulario = Vocabulario(LerOutro);
+  // A numbered group's name with a number of another width: no reader spells it so.
+  for (const std::string& s : naoLidas) {
+    const TPadrao p = PadraoDe(s);
+    if (p.second == 0 || s.find_first_not_of('0', s.size() - p.second) == std::string::npos) continue;
+    // A section that gives "FIM" alone ends a list: it states nothing.
+    if (FimSomente(s)) continue;
+    std::set<size_t> larguras;
+    std::string grafia;
+    if (const auto it = vocabulario.Larguras.find(p.first); it != vocabulario.Larguras.end()) {
+      larguras = it->second;
+      grafia = vocabulario.Grafias.at(p.first);
+    }
+    for (auto it = FPadroes.lower_bound(TPadrao(p.first, 0)); it != FPadroes.end() && it->first.first == p.first; ++it)
+      if (!NaoEscrito(it->first)) {
+        larguras.insert(it->first.second);
+        grafia = it->second;
+      }
+    if (!larguras.empty() && larguras.count(p.second) == 0) SecaoDeOutraLargura(s, grafia, larguras);
+  }
   // A section of a group not asked for (a numbered group the reader asked for under no item of this
   // text, or a group without a number): the reader may ask for it under an item or a group the text
   // does not give. Known by reading the text again with the lists' ends read as items, and then,
   // where a section is still unknown, with the groups without a number the text does not give read
-  // as given too.
+  // as given too. A section of no group the kind's readers ask for in the layout gives nothing to
+  // learn: it alone never makes the text read again.
+  const auto doEvento = [&](const std::string& s) {
+    const TPadrao p = PadraoDe(s);
+    if (!vocabulario.Completo) return true;
+    return p.second > 0 ? vocabulario.Numerados.count(p) > 0 : vocabulario.SemNumero.count(p.first) > 0;
+  };
   const auto desconhecidas = [&](const std::unordered_set<std::string>& Lidas) {
     for (const std::string& s : naoLidas) {
+      if (!doEvento(s)) continue;
       const TPadrao p = PadraoDe(s);
       if (p.second > 0 ? FPadroes.count(p) == 0 : Lidas.count(LowerCase(s)) == 0) return true;
     }
@@ -553,7 +661,8 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
   std::unordered_set<std::string> lidasExplorando;
   if (LerOutro && desconhecidas(lidasExplorando)) {
     bool numeradas = false;
-    for (const std::string& s : naoLidas) numeradas = numeradas || (DigitosFinais(s) > 0 && FPadroes.count(PadraoDe(s)) == 0);
+    for (const std::string& s : naoLidas)
+      numeradas = numeradas || (DigitosFinais(s) > 0 && doEvento(s) && FPadroes.count(PadraoDe(s)) == 0);
     if (numeradas) Explorar(LerOutro, false, lidasExplorando);
     if (desconhecidas(lidasExplorando)) Explorar(LerOutro, true, lidasExplorando);
   }
@@ -566,6 +675,32 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
     if (FPadroes.count(p) > 0 && !NaoEscrito(p) && NumeroSoletrado(p, std::string_view(s).substr(s.size() - p.second)))
       SecaoNaoLida(s);
   }
+}
+
+bool TLeitorIniEvento::FimSomente(const std::string& Secao) const {
+  TStringList chaves;
+  Ini().ReadSection(Secao, chaves);
+  bool fim = false;
+  for (int i = 0; i < chaves.Count(); ++i) {
+    const std::string v = Ini().ReadString(Secao, chaves[i], "");
+    if (v.empty()) continue;
+    if (v != "FIM" || fim) return false;
+    fim = true;
+  }
+  return fim;
+}
+
+void TLeitorIniEvento::SecaoDeOutraLargura(const std::string& Secao, const std::string& Grupo,
+                                           const std::set<size_t>& Larguras) const {
+  std::string larguras;
+  for (size_t l : Larguras) {
+    if (!larguras.empty()) larguras += " ou ";
+    larguras += std::to_string(l);
+  }
+  throw EConvertError(ConverterTextoNativo(
+      "Evento " + FEvento + ": a seção [" + Secao + "] não foi lida: o grupo " + Grupo + " é numerado com " +
+      larguras + " dígitos neste leiaute, e ela tem " + std::to_string(DigitosFinais(Secao)) +
+      "; o evento não foi carregado."));
 }
 
 void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
@@ -884,7 +1019,10 @@ bool LerArqIniEventoCom(TeSocialEvento& Evento, const std::string& NomeEvento, c
     return true;
   }
   TLeitorIniEvento ini(NomeEvento);
-  if (Evento.ROZodIvavuv()) ini.DefinirVersao(Evento.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF);
+  if (Evento.ROZodIvavuv()) {
+    ini.DefinirVersao(Evento.ROZodIvavuv()->Configuracoes()->Geral()->VersaoDF);
+    ini.DefinirEmpregador(Evento.ROZodIvavuv()->Configuracoes()->Geral()->TipoEmpregador);
+  }
   ini.Carregar(AIniString);
   Ler(ini);
   ini.ConferirSecoes(LerOutro);
@@ -907,6 +1045,22 @@ void TLeitorIniEvento::ValorSemLugar(std::string_view Secao, std::string_view Ch
       FEvento, Secao, Chave,
       "valor \"" + Texto(Secao, Chave) + "\" informado " + std::string(Motivo) +
           ", que não o admite no leiaute S-1.0; o evento não foi carregado.")));
+}
+
+void TLeitorIniEvento::GrupoDeOutroEmpregador(std::string_view Secao, std::string_view Condicao) const {
+  if (FExplorando) return;  // exploring refuses nothing
+  const std::string chave = PrimeiraChaveComValor(Secao);
+  if (chave.empty()) return;
+  static const char* const kTipos[] = {
+      "pessoa jurídica", "órgão público", "pessoa física", "órgão público do Poder Executivo federal",
+      "órgão público do Poder Legislativo federal", "órgão público do Poder Judiciário federal",
+      "órgão público autônomo federal"};
+  const int tipo = static_cast<int>(FEmpregador);
+  const std::string nome = tipo >= 0 && tipo < static_cast<int>(std::size(kTipos)) ? kTipos[tipo] : std::to_string(tipo);
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, chave,
+      "valor \"" + Texto(Secao, chave) + "\" informado para o tipo de empregador configurado, " + nome + "; " +
+          std::string(Condicao) + "; o evento não foi carregado.")));
 }
 
 void TLeitorIniEvento::ChaveSemLugar(std::string_view Secao, std::string_view Chave) const {
@@ -1193,7 +1347,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
     // naming both keys. 2.04.01 and 2.04.02 have no such element: the writer names it in the Log.
     const bool fatoDeterminado = c.Duracao.TpContr == PrazoDeterminadoVincOcDeUmFato;
     c.Duracao.objDet = TextoObrigatorioSe(fatoDeterminado && ObjDetNoLeiaute(FVersao), sec, "objDet");
-    if (ObjDetNoLeiaute(FVersao) && !fatoDeterminado && !c.Duracao.objDet.empty())
+    if (ObjDetNoLeiaute(FVersao) && !fatoDeterminado && !c.Duracao.objDet.empty() && !FExplorando)
       DependenteSemLugar(sec, "objDet", "tpContr", Texto(sec, "tpContr"));
   }
 
@@ -1246,7 +1400,7 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
     h.qtdHrsSem = Decimal(sec, "qtdHrsSem");
     h.tpJornada = CodigoObrigatorio(sec, "tpJornada", StrToTpJornada);
     h.dscTpJorn = Texto(sec, "dscTpJorn");
-    if (em2x && !h.dscTpJorn.empty() && TpJornadaToStr(h.tpJornada) != "9")
+    if (em2x && !h.dscTpJorn.empty() && TpJornadaToStr(h.tpJornada) != "9" && !FExplorando)
       DependenteSemLugar(sec, "dscTpJorn", "tpJornada", Texto(sec, "tpJornada"));
     h.dscJorn = TextoObrigatorioSe(!em2x, sec, "dscJorn");
     h.tmpParc = CodigoObrigatorio(sec, "tmpParc", StrToTmpParc);
@@ -1271,7 +1425,7 @@ void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r, bool DscSoVariavel) const
   r.DscSalVar = Texto(sec, "dscSalVar");
   if (DscSoVariavel && !r.DscSalVar.empty()) {
     const std::string und = UndSalFixoToStr(r.UndSalFixo);
-    if (und != "6" && und != "7") DependenteSemLugar(sec, "dscSalVar", "undSalFixo", Texto(sec, "undSalFixo"));
+    if (und != "6" && und != "7" && !FExplorando) DependenteSemLugar(sec, "dscSalVar", "undSalFixo", Texto(sec, "undSalFixo"));
   }
 }
 

@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -53,6 +54,8 @@ public:
   TVersaoeSocial Versao() const { return FVersao; }
   void DefinirVersao(TVersaoeSocial Versao) { FVersao = Versao; }
   const std::string& Evento() const { return FEvento; }
+  // Whether this reader explores (ConferirSecoes): it reads placeholders and refuses nothing.
+  bool Explorando() const { return FExplorando; }
   bool ExisteSecao(std::string_view Secao) const;
   // Whether the section holds the key, with a value or without one.
   bool TemChave(std::string_view Secao, std::string_view Chave) const;
@@ -396,6 +399,11 @@ public:
   // EConvertError naming the event, the section and a key given (Chave, with its value) that the
   // layout does not admit for the reason told (Motivo: "para um servidor (...)").
   [[noreturn]] void ValorSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Motivo) const;
+  // A group the layout has only for some employer kinds (Condicao: which, and the layout's words on
+  // the group) given with a value by an employer of another kind (the settings' kind, which no text
+  // carries): EConvertError naming its first key given, its value and the configured kind; never
+  // read and left out of the event.
+  void GrupoDeOutroEmpregador(std::string_view Secao, std::string_view Condicao) const;
   // EConvertError naming the event, the section and a key given (Chave, with its value) whose group
   // has no such element in any layout: never dropped without a word.
   [[noreturn]] void ChaveSemLugar(std::string_view Secao, std::string_view Chave) const;
@@ -469,9 +477,36 @@ public:
   // another event of the kind, in a mode that reads every list's end as an item of placeholder
   // values ("?") and refuses nothing: the groups the reader asks for under those items are known
   // then too.
+  // A section given with values and numbered in a width its group's name is never read with (the name
+  // of a numbered group of the event in the layout read for, followed by more or fewer digits than
+  // the group takes at all its levels) is refused naming the width (SecaoDeOutraLargura); a number of
+  // zeros alone is no ordinal and stays unread. The groups of the event are those the kind's readers
+  // ask for in the layout (Vocabulario), learnt once and kept: a section of none of them (no reader
+  // knows it, or another layout spells it so) is no reason to read the text again.
   void ConferirSecoes(const std::function<void()>& LerOutro) const;
+  // The employer kind of the settings, for the groups only some kinds read.
+  void DefinirEmpregador(TEmpregador Empregador) { FEmpregador = Empregador; }
   // The reader of that second reading, while it runs (LerArqIniEvento reads with it), else null.
   static TLeitorIniEvento* Explorador();
+
+  // Every group the readers of the event ask for in the layout and employer kind read for: numbered
+  // (by name and width) and without a number, and the names of the numbered groups the layout writes
+  // with the widths they take. Learnt once per event, layout and employer kind by a reading of no
+  // text that takes every list's end as an item and every group as given (LerOutro reads with it),
+  // and kept for the process.
+  struct TVocabulario {
+    std::set<std::pair<std::string, size_t>> Numerados;
+    std::unordered_set<std::string> SemNumero;
+    std::map<std::string, std::set<size_t>> Larguras;
+    std::map<std::string, std::string> Grafias;  // each name as the reader spells it
+    // Whether that reading went to its end: one a refusal stopped knows only part of the groups, and
+    // a section of a group it does not know may then still be learnt by reading the text again.
+    bool Completo = false;
+  };
+  const TVocabulario& Vocabulario(const std::function<void()>& LerOutro) const;
+  // Those learnt so far, by event, layout and employer kind (for the tests).
+  using TChaveVocabulario = std::tuple<std::string, int, int>;
+  static std::map<TChaveVocabulario, const TVocabulario*> VocabulariosAprendidos();
 
 private:
   void Exigir(std::string_view Secao, std::string_view Chave) const {
@@ -507,11 +542,20 @@ private:
   // there is none.
   std::pair<std::string, char> ItemAusenteAcima(const std::string& Secao) const;
   [[noreturn]] void SecaoNaoLida(const std::string& Secao) const;
+  // Whether the section's only value is "FIM" (the end of a list).
+  bool FimSomente(const std::string& Secao) const;
+  [[noreturn]] void SecaoDeOutraLargura(const std::string& Secao, const std::string& Grupo,
+                                        const std::set<size_t>& Larguras) const;
+  // A section the loaded text gives twice with other values, or a key given twice with two values:
+  // EConvertError naming them and their lines.
+  void RecusarRepeticoes() const;
   // One exploring reading (LerOutro), the lists' ends read as items and, with GruposSemNumero, the
   // groups without a number the text does not give read as given: what it asks for is learnt (the
   // groups, the groups they lie under, their guards), and the sections it asks for added to Lidas.
-  void Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
-                std::unordered_set<std::string>& Lidas) const;
+  // With Tudo, every group without a number is read as given, the text's or not (Vocabulario).
+  // Returns whether the last reading went to its end.
+  bool Explorar(const std::function<void()>& LerOutro, bool GruposSemNumero,
+                std::unordered_set<std::string>& Lidas, bool Tudo = false) const;
   // Whether the group is read by a list the layout does not write (FimSe), or lies under one.
   bool NaoEscrito(const TPadrao& Padrao) const;
   // Whether a reader spells the number (Padrao's digits): no ordinal of it, at any level of the
@@ -520,6 +564,7 @@ private:
 
   std::string FEvento;
   TVersaoeSocial FVersao = veS01_00_00;
+  TEmpregador FEmpregador = tePessoaJuridica;
   TMemIniFile FIni;
   const TMemIniFile* FEmprestado = nullptr;  // the exploring reader's text, the reader's own
   // The account of the sections: the names asked for (lower case), the last one (asked for again
@@ -547,6 +592,7 @@ private:
   // Exploring with the groups without a number read as given: those the reading asked for (the
   // reader's FLidas), and those read as missing all the same.
   const std::unordered_set<std::string>* FProcuradas = nullptr;
+  bool FTudo = false;  // every group without a number read as given (Vocabulario)
   std::unordered_set<std::string> FReais;
   // The numbered sections by their prefix (lower case) and width, in the file's order, built at the
   // first question after loading: a list end asks once per list, and a file of thousands of sections

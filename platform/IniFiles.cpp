@@ -9,18 +9,22 @@ struct TMemIniFile::Section {
     std::string key;  // the key, or the whole line when it has no "="
     std::string value;
     bool isKey;
+    uint32_t lineNo = 0;  // its line in the loaded text (1 for the first), 0 when written
   };
   std::string name;
   std::vector<Line> lines;
   Index keys;  // first line of each key name
+  // Each time the loaded text opens the section: the line of its header and its first line here.
+  std::vector<std::pair<uint32_t, size_t>> occurrences;
+  bool repeatedKey = false;  // the loaded text gives one of its keys more than once
 
   const Line* Find(std::string_view ident) const {
     auto it = keys.find(ident);
     return it == keys.end() ? nullptr : &lines[it->second];
   }
-  void Append(std::string key, std::string value, bool isKey) {
-    if (isKey && keys.find(key) == keys.end()) keys.emplace(key, lines.size());
-    lines.push_back(Line{std::move(key), std::move(value), isKey});
+  void Append(std::string key, std::string value, bool isKey, uint32_t lineNo = 0) {
+    if (isKey && !keys.emplace(key, lines.size()).second) repeatedKey = true;
+    lines.push_back(Line{std::move(key), std::move(value), isKey, lineNo});
   }
   void Reindex() {
     keys.clear();
@@ -81,7 +85,9 @@ void TMemIniFile::SetText(std::string_view text) {
   Clear();
   Section* current = nullptr;
   size_t i = 0;
+  uint32_t lineNo = 0;
   while (i < text.size()) {
+    ++lineNo;
     size_t j = text.find_first_of("\r\n", i);
     if (j == std::string_view::npos) j = text.size();
     std::string_view line = TrimView(text.substr(i, j - i));
@@ -90,16 +96,51 @@ void TMemIniFile::SetText(std::string_view text) {
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       current = &AddSection(TrimView(line.substr(1, line.size() - 2)));
+      current->occurrences.emplace_back(lineNo, current->lines.size());
       continue;
     }
     if (!current) continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      current->Append(std::string(line), std::string(), false);
+      current->Append(std::string(line), std::string(), false, lineNo);
     } else {
-      current->Append(std::string(TrimView(line.substr(0, eq))), std::string(TrimView(line.substr(eq + 1))), true);
+      current->Append(std::string(TrimView(line.substr(0, eq))), std::string(TrimView(line.substr(eq + 1))), true,
+                      lineNo);
     }
   }
+}
+
+std::optional<TMemIniFile::Repeat> TMemIniFile::FirstConflictingRepeat() const {
+  for (const auto& s : sections_) {
+    if (s->occurrences.size() < 2 && !s->repeatedKey) continue;
+    // Each occurrence's keys (by name, without case) and values; a key given twice with another value
+    // in one occurrence is the conflict.
+    using Keys = std::unordered_map<std::string, const Section::Line*, CiHash, CiEqual>;
+    std::vector<Keys> occurrences;
+    std::vector<std::pair<uint32_t, size_t>> bounds = s->occurrences;
+    if (bounds.empty()) bounds.emplace_back(0, 0);  // keys written, not loaded
+    for (size_t o = 0; o < bounds.size(); ++o) {
+      const size_t end = o + 1 < bounds.size() ? bounds[o + 1].second : s->lines.size();
+      Keys keys;
+      for (size_t i = bounds[o].second; i < end; ++i) {
+        const Section::Line& l = s->lines[i];
+        if (!l.isKey) continue;
+        auto [it, novo] = keys.emplace(l.key, &l);
+        if (!novo && it->second->value != l.value)
+          return Repeat{s->name, it->second->key, it->second->value, l.value, it->second->lineNo, l.lineNo};
+      }
+      occurrences.push_back(std::move(keys));
+    }
+    for (size_t o = 1; o < occurrences.size(); ++o) {
+      bool same = occurrences[o].size() == occurrences[0].size();
+      for (auto it = occurrences[o].begin(); same && it != occurrences[o].end(); ++it) {
+        const auto first = occurrences[0].find(it->first);
+        same = first != occurrences[0].end() && first->second->value == it->second->value;
+      }
+      if (!same) return Repeat{s->name, {}, {}, {}, bounds[0].first, bounds[o].first};
+    }
+  }
+  return std::nullopt;
 }
 
 void TMemIniFile::SetStrings(const TStringList& list) {
@@ -256,7 +297,10 @@ void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
   if (!s) return;
   auto it = s->keys.find(ident);
   if (it == s->keys.end()) return;
-  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  const size_t erased = it->second;
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(erased));
+  for (auto& o : s->occurrences)
+    if (o.second > erased) --o.second;
   s->Reindex();
 }
 

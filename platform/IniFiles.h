@@ -7,7 +7,9 @@
 // the open section; lines before the first section are ignored.
 // Files are read as UTF-8, or as Windows-1252 when not valid UTF-8, and written as UTF-8 with
 // CR LF line ends.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +44,19 @@ public:
   void UpdateFile() const;
   // Sets FileName; with reload, the content is read from the new file (emptied when absent).
   void Rename(const std::string& fileName, bool reload);
+
+  // A section the loaded text opens more than once with other keys or values, or a key one
+  // occurrence of a section gives twice with different values: what the merged content above hides
+  // (the first occurrence's values win). Occurrences giving the same keys with the same values, and a
+  // key repeated with its value, are no conflict.
+  struct Repeat {
+    std::string section;  // as its first occurrence writes it
+    std::string key;      // empty for a section whose occurrences differ
+    std::string firstValue, secondValue;
+    uint32_t firstLine = 0, secondLine = 0;  // the headers' lines, or the key lines' (1 for the first)
+  };
+  // The first such conflict in the order of the sections; nothing when there is none.
+  std::optional<Repeat> FirstConflictingRepeat() const;
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view ident) const;

@@ -259,6 +259,12 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     // Only 2.x writes the group, and only for a public body: its keys are required there alone.
     const bool opEscrito = !s10 && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico;
     TInfoOP& op = ic.InfoOp;
+    // 2.x writes the body's group for the employer kind "órgão público" alone, which the settings
+    // tell and no text carries: given by another kind it is refused, never read and left out.
+    if (!s10 && !opEscrito)
+      for (const char* grupo : {"infoOP", "infoEFR", "infoEnte"})
+        ini.GrupoDeOutroEmpregador(grupo, "o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos "
+                                          "Públicos\") e os grupos nele para o tipo de empregador órgão público");
     op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
     // Each group is given by any value of its section; where it is written its first key is then
     // required, never the group dropped with what it gave.

@@ -151,7 +151,7 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
     const bool v2x = Layout2xS1020(Configuracoes().Geral()->VersaoDF);
     d.tpLotacao = ini.TextoObrigatorio(sec, "tpLotacao");
     // A kind outside the table would be sent with its inscription dropped: refused quoting it.
-    if (!TipoDeLotacao(d.tpLotacao)) ini.ValorInvalido(sec, "tpLotacao", d.tpLotacao);
+    if (!TipoDeLotacao(d.tpLotacao) && !ini.Explorando()) ini.ValorInvalido(sec, "tpLotacao", d.tpLotacao);
     // The kinds 02 to 09 are identified by an inscription, which every layout then requires (its
     // table of lotation kinds): number and kind are never assumed. Elsewhere the number is optional;
     // given, its kind is never assumed either.

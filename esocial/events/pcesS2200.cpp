@@ -143,7 +143,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       // The allowance's start is written with the allowance indicator: given without it, that
       // key's error.
       e.dtIniAbono = ini.Data(sec, "dtIniAbono");
-      if (!opcoes.Em2x && e.indAbonoPerm == snfNada && !ini.Texto(sec, "dtIniAbono").empty())
+      if (!opcoes.Em2x && e.indAbonoPerm == snfNada && !ini.Texto(sec, "dtIniAbono").empty() && !ini.Explorando())
         ini.ChaveAusente(sec, "indAbonoPerm");
     }
 

@@ -349,7 +349,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
       ini.RecusarSecoesAposOFim("infoAtiv", 2, q, fimAmbientes);
       ini.RecusarSecoesAposOFim("agNoc", 5, q * 1000 + 999, fimAmbientes);
       // Required from 2.05.00 on, once for the event: given in any environment's section.
-      if (desde0205 && q > 0 && secAtivDada.empty()) ini.ChaveAusente("infoAtiv01", "dscAtivDes");
+      if (desde0205 && q > 0 && secAtivDada.empty() && !ini.Explorando()) ini.ChaveAusente("infoAtiv01", "dscAtivDes");
     }
 
     // Each responsible opens with dtIni in 2.04.x, with cpfResp (required) from 2.05.00 on.

@@ -293,7 +293,7 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     i.mtvDeslig = ini.TextoObrigatorio(sec, "mtvDeslig");
     // The reason decides which of the groups given are written: one outside the table is refused,
     // never sent with the groups of the reason the text meant left out.
-    if (!pcesS2299::MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF))
+    if (!pcesS2299::MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF) && !ini.Explorando())
       ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
     i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");

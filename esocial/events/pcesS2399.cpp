@@ -116,7 +116,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
     // The category decides whether the alimony is written: one outside the table is refused.
     const std::string categoria = ini.Texto(sec, "codCateg");
-    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg))
+    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
       ini.ValorInvalido(sec, "codCateg", categoria);
 
     TInfoTSVTermino& i = InfoTSVTermino;
@@ -125,7 +125,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // Optional; given, it decides between the payments and the new CPF: one outside the table is
     // refused.
     i.mtvDesligTSV = ini.Texto(sec, "mtvDesligTSV");
-    if (!i.mtvDesligTSV.empty() && !MotivoDaTabela(i.mtvDesligTSV))
+    if (!i.mtvDesligTSV.empty() && !MotivoDaTabela(i.mtvDesligTSV) && !ini.Explorando())
       ini.ValorInvalido(sec, "mtvDesligTSV", i.mtvDesligTSV);
     if (ComPensaoAlim()) {
       // Optional: missing, none is written, unless its percentage or amount is given.
@@ -143,7 +143,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // The new CPF belongs to the reason "07", the payments to every other: a group given for a
     // reason that does not take it is refused naming both, never left out.
     i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
-    if (!i.mudancaCPF.novoCPF.empty() && i.mtvDesligTSV != "07") {
+    if (!i.mudancaCPF.novoCPF.empty() && i.mtvDesligTSV != "07" && !ini.Explorando()) {
       if (i.mtvDesligTSV.empty()) ini.DependenteSemSeletorEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV");
       ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV", i.mtvDesligTSV);
     }

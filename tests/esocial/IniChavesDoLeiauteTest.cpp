@@ -175,11 +175,12 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   const std::string base = Fixture("S1000-utf8.ini");
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000", teOrgaoPublico).erro,
             Falta("evtInfoEmpregador", "infoOP", "nrSiafi"));
-  // A company's 2.x event has no public body's group: its groups given without [infoOP] are
-  // refused naming it, never dropped without a word.
+  // A company's 2.x event has no public body's group: its groups given (without [infoOP] too) are
+  // refused naming the employer kind, never dropped without a word.
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000").erro,
-            "Evento evtInfoEmpregador: a seção [infoEFR] não foi lida: não há a seção [infoOP] acima dela; o "
-            "evento não foi carregado.");
+            "Evento evtInfoEmpregador, seção [infoEFR], chave ideEFR: valor \"S\" informado para o tipo de empregador "
+            "configurado, pessoa jurídica; o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos "
+            "Públicos\") e os grupos nele para o tipo de empregador órgão público; o evento não foi carregado.");
 
   const Resultado r = Carregar(ve02_05_00, base + ente + "[infoOP]\nnrSiafi=123456\n", "S-1000", teOrgaoPublico);
   ASSERT_EQ(r.erro, "");

@@ -6,9 +6,13 @@
 // sections no reader knows and blank templates stay accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "esocial/pcesLeitorIni.h"
+#include "tests/esocial/FixturesIniLeiautes.h"
 #include "tests/esocial/IniCarregadoTestSupport.h"
 
 namespace {
@@ -64,8 +68,7 @@ TEST_F(IniSecoesNaoLidas, AGroupUnderAMissingItemIsRefusedNamingItAndTheItem) {
        {"ideADC01011", "ideADC01012", "ideADC02011", "ideADC02012"}, "idePeriodo01011001", "ideADC01011"},
       // Groups without a number under a group without a number the text lost, which the writer
       // writes them in alone (the reader reads them with it): a group, a list, a group several
-      // groups take (each benefit its pension), a group the employer's kind writes (the employer a
-      // company, the text without the public body's group).
+      // groups take (each benefit its pension).
       {"S2200-S10-completo.ini", veS01_00_00, teS2200, "evtAdmissao", {"trabTemporario"}, "ideEstabVinc",
        "trabTemporario"},
       {"S2200-S10-completo.ini", veS01_00_00, teS2200, "evtAdmissao", {"trabTemporario", "ideEstabVinc"},
@@ -74,7 +77,6 @@ TEST_F(IniSecoesNaoLidas, AGroupUnderAMissingItemIsRefusedNamingItAndTheItem) {
       {"S2245-completo.ini", ve02_05_00, teS2245, "evtTreiCap", {"infoComplem"}, "ideProfResp01", "infoComplem"},
       {"S2400-completo.ini", ve02_05_00, teS2400, "evtCdBenPrRP", {"iniBeneficio", "altBeneficio"}, "infoPenMorte",
        "iniBeneficio"},
-      {"S1000-orgao-publico.ini", ve02_05_00, teS1000, "evtInfoEmpregador", {"infoOP"}, "infoEFR", "infoOP"},
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.orfa);
@@ -101,18 +103,203 @@ TEST_F(IniSecoesNaoLidas, AGroupUnderTheEndOfItsListIsRefusedNamingTheEnd) {
                                   "terminou na seção [dmDev003] (vazia ou com \"FIM\"); o evento não foi carregado.");
 }
 
+// The XML from the event's first group on (the Id aside).
+std::string SemId(const std::string& xml) { return xml.substr(xml.find("<ideEvento>")); }
+
+// The text with a section's whole occurrence (header and lines) added again after it, or taken out.
+std::string ComSecaoRepetida(const std::string& texto, const std::string& secao) {
+  const size_t a = texto.find("[" + secao + "]\n");
+  EXPECT_NE(a, std::string::npos) << secao;
+  const size_t b = texto.find("\n[", a + 1);
+  const std::string bloco = texto.substr(a, b == std::string::npos ? std::string::npos : b + 1 - a);
+  return texto.substr(0, a) + bloco + bloco + texto.substr(a + bloco.size());
+}
+
+// The line (1 for the first) of the Nth place of a text in the whole.
+int Linha(const std::string& texto, const std::string& parte, int n = 1) {
+  size_t p = std::string::npos;
+  for (int i = 0; i < n; ++i) p = texto.find(parte, p == std::string::npos ? 0 : p + 1);
+  EXPECT_NE(p, std::string::npos) << parte;
+  return static_cast<int>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(p), '\n')) + 1;
+}
+
 // What the readers do not read stays accepted, the event unchanged: a section no reader knows, even
-// numbered under a missing item; a group of another layout ([infoInterm01] is S-1.0's, 2.05.00
-// reads [infoInterm]); a blank template under a missing item.
+// numbered under a missing item; the groups of another layout that a text written for both layouts
+// carries (2.05.00 reads [infoInterm] and S-1.0 [infoInterm01]..., each the other's left unread); a
+// blank template under a missing item; a number of zeros alone in any width.
 TEST_F(IniSecoesNaoLidas, SectionsNoReaderReadsInTheLayoutStayAccepted) {
-  Novo(ve02_05_00);
-  const std::string completo = Carregar(FixtureComTrocas("S1200-completo.ini"), teS1200, "evtRemun");
-  for (const std::string& extra : {std::string("\n[anotacao0010031]\ntexto=CONFERIDO\n"),
-                                   std::string("\n[remunPerApur0010031]\nmatricula=\nindSimples=\n")}) {
-    SCOPED_TRACE(extra);
-    Novo(ve02_05_00);
-    const std::string xml = Carregar(FixtureComTrocas("S1200-completo.ini") + extra, teS1200, "evtRemun");
-    EXPECT_EQ(xml.substr(xml.find("<ideEvento>")), completo.substr(completo.find("<ideEvento>")));
+  struct TCaso {
+    TVersaoeSocial versao;
+    const char* fixture;
+    std::vector<std::string> doOutroLeiaute;
+  };
+  const TCaso casos[] = {{ve02_05_00, "S1200-completo.ini", {"infoInterm01", "infoInterm02"}},
+                         {veS01_00_00, "S1200-S10-completo.ini", {"infoInterm"}}};
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.fixture);
+    Novo(c.versao);
+    const std::string semOutro = SemSecoes(FixtureComTrocas(c.fixture), c.doOutroLeiaute);
+    const std::string sozinho = SemId(Carregar(semOutro, teS1200, "evtRemun"));
+    for (const std::string& extra :
+         {std::string("\n[anotacao0010031]\ntexto=CONFERIDO\n"), std::string("\n[remunPerApur0010031]\nmatricula=\nindSimples=\n"),
+          std::string("\n[itensRemun00000000000]\ncodRubr=RUB9\n"), std::string("\n[itensRemun0000000000]\ncodRubr=RUB9\n")}) {
+      SCOPED_TRACE(extra);
+      Novo(c.versao);
+      EXPECT_EQ(SemId(Carregar(semOutro + extra, teS1200, "evtRemun")), sozinho);
+    }
+    // The other layout's groups, as the fixture gives them and one more of them.
+    Novo(c.versao);
+    EXPECT_EQ(SemId(Carregar(FixtureComTrocas(c.fixture), teS1200, "evtRemun")), sozinho);
+    Novo(c.versao);
+    const std::string outroMais = c.versao == veS01_00_00 ? "\n[infoInterm]\nqtdDiasInterm=12\n" : "\n[infoInterm03]\ndia=7\n";
+    EXPECT_EQ(SemId(Carregar(semOutro + outroMais, teS1200, "evtRemun")), sozinho);
+  }
+}
+
+// A section given twice is one section only when both occurrences give the same keys with the same
+// values, and a key given twice one key only with the same value: otherwise the load is refused
+// naming the section and the lines of both occurrences, or the key and both values, never the
+// first occurrence's values sent for both. In both layouts.
+TEST_F(IniSecoesNaoLidas, ASectionOrAKeyGivenTwiceWithOtherValuesIsRefusedNamingIt) {
+  for (const auto& [versao, fixture] : {std::pair(ve02_05_00, "S1200-completo.ini"), std::pair(veS01_00_00, "S1200-S10-completo.ini")}) {
+    SCOPED_TRACE(fixture);
+    Novo(versao);
+    const std::string completo = FixtureComTrocas(fixture);
+    const std::string sozinho = SemId(Carregar(completo, teS1200, "evtRemun"));
+    const auto secao = [](const std::string& s, int linha1, int linha2) {
+      return "Evento evtRemun: a seção [" + s + "] aparece duas vezes (linhas " + std::to_string(linha1) + " e " +
+             std::to_string(linha2) + ") com valores diferentes; o evento não foi carregado.";
+    };
+    // The second rubric's block copied from the first and left with its number.
+    {
+      const std::string t = FixtureComTrocas(fixture, {{"[itensRemun0010011002]", "[itensRemun0010011001]"}});
+      Novo(versao);
+      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011001", Linha(t, "[itensRemun0010011001]"),
+                                        Linha(t, "[itensRemun0010011001]", 2)));
+    }
+    // An empty template of the second rubric before the rubric itself.
+    {
+      const std::string t = FixtureComTrocas(
+          fixture, {{"[itensRemun0010011002]", "[itensRemun0010011002]\ncodRubr=\nideTabRubr=\nvrRubr=\n[itensRemun0010011002]"}});
+      Novo(versao);
+      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011002", Linha(t, "[itensRemun0010011002]"),
+                                        Linha(t, "[itensRemun0010011002]", 2)));
+    }
+    // A key of the first rubric given again below with another amount.
+    {
+      const std::string t = FixtureComTrocas(fixture, {{"vrRubr=1234,56\n", "vrRubr=1234,56\nvrRubr=4321,65\n"}});
+      Novo(versao);
+      EXPECT_EQ(Erro(t, teS1200),
+                "Evento evtRemun, seção [itensRemun0010011001], chave vrRubr: chave dada duas vezes, com o valor "
+                "\"1234,56\" (linha " + std::to_string(Linha(t, "vrRubr=1234,56")) + ") e o valor \"4321,65\" (linha " +
+                std::to_string(Linha(t, "vrRubr=4321,65")) + "); o evento não foi carregado.");
+    }
+    // The same block twice, or the same key with the same value (its name in other letter case), is
+    // one section, one key: the event as before.
+    for (const std::string& t : {ComSecaoRepetida(completo, "itensRemun0010011002"),
+                                 FixtureComTrocas(fixture, {{"vrRubr=1234,56\n", "vrRubr=1234,56\nVRRUBR=1234,56\n"}})}) {
+      Novo(versao);
+      EXPECT_EQ(SemId(Carregar(t, teS1200, "evtRemun")), sozinho);
+    }
+  }
+}
+
+// A section named as a numbered group of the event in the layout, with a number of more or fewer
+// digits than the group takes (at any level of its numbering), is refused naming the width the group
+// uses: no reader spells it, and its facts would be lost.
+TEST_F(IniSecoesNaoLidas, ANumberOfAnotherWidthIsRefusedNamingTheGroupsWidth) {
+  struct TCaso {
+    TVersaoeSocial versao;
+    const char* fixture;
+    const char* antes;
+    const char* depois;
+    const char* grupo;
+    const char* larguras;
+  };
+  const TCaso casos[] = {
+      // The last rubric of a list written with one digit more, in 2.05.00; with one fewer, in S-1.0 (a
+      // width no level of either list of rubrics takes).
+      {ve02_05_00, "S1200-completo.ini", "[itensRemun0010011002]", "[itensRemun00100110022]", "itensRemun", "10 ou 14"},
+      {veS01_00_00, "S1200-S10-completo.ini", "[itensRemun0010011002]", "[itensRemun001001100]", "itensRemun", "10 ou 14"},
+      // The establishment's level written with two digits.
+      {ve02_05_00, "S1200-completo.ini", "[infoAgNocivo0010011]", "[infoAgNocivo001011]", "infoAgNocivo", "7 ou 11"},
+      // A list of the first level of a non-periodic event.
+      {veS01_00_00, "S2299-S10-completo.ini", "[dmDev02]", "[dmDev002]", "dmDev", "2"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.depois);
+    Novo(c.versao);
+    const std::string t = FixtureComTrocas(c.fixture, {{c.antes, c.depois}});
+    const std::string secao = std::string(c.depois).substr(1, std::string(c.depois).size() - 2);
+    const std::string raiz = c.fixture[1] == '2' ? "evtDeslig" : "evtRemun";
+    const std::string erro = Erro(t, c.fixture[1] == '2' ? teS2299 : teS1200);
+    EXPECT_EQ(erro, "Evento " + raiz + ": a seção [" + secao + "] não foi lida: o grupo " + c.grupo +
+                        " é numerado com " + c.larguras + " dígitos neste leiaute, e ela tem " +
+                        std::to_string(secao.size() - std::string(c.grupo).size()) + "; o evento não foi carregado.");
+  }
+}
+
+// S-1000 in 2.x writes the public body's group (and its entity and federative entity) for the
+// employer kind "órgão público" alone: every other kind of the settings given the group with values is
+// refused naming the section, its first key and the kind, never the group read and left out; with
+// the public body's kind the text loads with the group.
+TEST_F(IniSecoesNaoLidas, APublicBodysGroupGivenForAnotherEmployerKindIsRefused) {
+  const std::string texto = FixtureComTrocas("S1000-orgao-publico.ini");
+  for (TEmpregador tipo : {tePessoaJuridica, teOrgaoPublico, tePessoaFisica, teOrgaoPublicoExecutivoFederal,
+                           teOrgaoPublicoLegislativoFederal, teOrgaoPublicoJudiciarioFederal, teOrgaoPublicoAutonomoFederal}) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    Novo(ve02_05_00, tipo);
+    if (tipo == teOrgaoPublico) {
+      const std::string xml = Carregar(texto, teS1000, "evtInfoEmpregador");
+      EXPECT_NE(xml.find("<infoOP><nrSiafi>123456</nrSiafi>"), std::string::npos) << xml;
+      continue;
+    }
+    const std::string erro = Erro(texto, teS1000);
+    EXPECT_EQ(erro.find("Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor \"123456\" informado para o "
+                        "tipo de empregador configurado, "),
+              0u)
+        << erro;
+    EXPECT_NE(erro.find("o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos Públicos\") e os grupos nele "
+                        "para o tipo de empregador órgão público; o evento não foi carregado."),
+              std::string::npos)
+        << erro;
+  }
+  // Each group under it, given without it.
+  for (const char* grupo : {"infoEFR", "infoEnte"}) {
+    SCOPED_TRACE(grupo);
+    Novo(ve02_04_01, tePessoaJuridica);
+    const std::vector<std::string> tirar = grupo == std::string("infoEFR") ? std::vector<std::string>{"infoOP"}
+                                                                            : std::vector<std::string>{"infoOP", "infoEFR"};
+    const std::string erro = Erro(SemSecoes(texto, tirar), teS1000);
+    EXPECT_EQ(erro.find("Evento evtInfoEmpregador, seção [" + std::string(grupo) + "], chave "), 0u) << erro;
+    EXPECT_NE(erro.find("informado para o tipo de empregador configurado, pessoa jurídica;"), std::string::npos) << erro;
+  }
+}
+
+// The groups of every kind are learnt once, by a reading of no text that must go to its end in every
+// layout (one a refusal stopped would make every text with a section no reader knows read again), and
+// a group numbered in a layout takes the same width in every layout that numbers it (so that no text
+// written for two layouts is refused for the other's spelling).
+TEST_F(IniSecoesNaoLidas, EveryKindsGroupsAreLearntWholeAndNumberedAlikeInEveryLayout) {
+  for (const auto& f : propriedades::kFixtures) {
+    const std::string texto = testpki::ReadFileBytes(esocialtest::Fixture(f.fixture));
+    for (const auto& [nome, versao] : {std::pair("2.04.01", ve02_04_01), std::pair("2.04.02", ve02_04_02),
+                                       std::pair("2.05.00", ve02_05_00), std::pair("S-1.0", veS01_00_00)}) {
+      if (std::string(f.leiautes).find(nome) == std::string::npos) continue;
+      SCOPED_TRACE(std::string(f.fixture) + " " + nome);
+      Novo(versao, texto.find("[infoOP]") != std::string::npos ? teOrgaoPublico : tePessoaJuridica);
+      EXPECT_NO_THROW(c->Eventos()->LoadFromStringINI(texto + "\n[anotacaoDoTeste]\nconferido=S\n"));
+    }
+  }
+  std::map<std::pair<std::string, std::string>, std::pair<std::set<size_t>, int>> larguras;
+  for (const auto& [chave, v] : TLeitorIniEvento::VocabulariosAprendidos()) {
+    const auto& [evento, versao, empregador] = chave;
+    SCOPED_TRACE(evento + " " + std::to_string(versao) + " " + std::to_string(empregador));
+    EXPECT_TRUE(v->Completo);
+    for (const auto& [grupo, l] : v->Larguras) {
+      auto [it, novo] = larguras.emplace(std::pair(evento, grupo), std::pair(l, versao));
+      if (!novo) EXPECT_EQ(it->second.first, l) << grupo << " in layouts " << it->second.second << " and " << versao;
+    }
   }
 }
 

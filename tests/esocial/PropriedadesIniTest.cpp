@@ -313,13 +313,21 @@ const std::map<std::string, std::string>& Amostras() {
   return m;
 }
 
-// The text with a key line added at the start of the section.
+// The text with a key line ("key=value") in the section: the key's own line replaced where the
+// section gives it (a key given twice with two values is refused), else added at its start.
 std::string Acrescentar(const std::string& Texto, const std::string& Secao, const std::string& Linha) {
   const std::string cabecalho = "[" + Secao + "]";
   const size_t p = Texto.find(cabecalho);
   if (p == std::string::npos) return Texto;
   const size_t fim = Texto.find('\n', p);
   if (fim == std::string::npos) return Texto + "\n" + Linha + "\n";
+  const size_t proxima = std::min(Texto.find("\n[", fim), Texto.size());
+  const std::string chave = "\n" + Linha.substr(0, Linha.find('=') + 1);
+  const size_t dada = Texto.find(chave, fim);
+  if (dada != std::string::npos && dada < proxima) {
+    const size_t fimDaLinha = std::min(Texto.find('\n', dada + 1), Texto.size());
+    return Texto.substr(0, dada + 1) + Linha + Texto.substr(fimDaLinha);
+  }
   return Texto.substr(0, fim + 1) + Linha + "\n" + Texto.substr(fim + 1);
 }
 

@@ -228,7 +228,7 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));
-  for (int i = 1; i <= 100; ++i)
+  for (int i = 1; i <= 99; ++i)
     texto += "[parteAtingida" + IntParaTextoComZeros(i, 2) + "]\ncodParteAting=" + std::to_string(753030000 + i) +
              "\nlateralidade=1\n";
   texto += base.substr(base.find("[agenteCausador01]"));

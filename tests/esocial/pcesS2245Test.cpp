@@ -96,13 +96,21 @@ TEST_F(S2245, ProfessionalNamesOfTwoToSeventyCharactersAndTheListLimit) {
 
 TEST_F(S2245, NinetyNineProfessionalSectionsAreRead) {
   std::string texto = base.substr(0, base.find("[ideProfResp01]"));
-  for (int i = 1; i <= 100; ++i)
-    texto += "[ideProfResp" + IntParaTextoComZeros(i, 2) + "]\nnmProf=PROF " + std::to_string(i) +
-             "\ntpProf=1\nformProf=Tecnico\ncodCBO=351605\nnacProf=1\n";
+  const auto profissional = [](int i) {
+    return "[ideProfResp" + IntParaTextoComZeros(i, 2) + "]\nnmProf=PROF " + std::to_string(i) +
+           "\ntpProf=1\nformProf=Tecnico\ncodCBO=351605\nnacProf=1\n";
+  };
+  for (int i = 1; i <= 99; ++i) texto += profissional(i);
   TEvtTreiCap ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   ASSERT_EQ(ev.treiCap.infoComplem.ideProfResp.Count(), 99);
   EXPECT_EQ(ev.treiCap.infoComplem.ideProfResp[98]->nmProf, "PROF 99");
+  // A hundredth numbered as two digits cut it ([ideProfResp10] again, with other values) is refused,
+  // never taken for the tenth.
+  TEvtTreiCap cem(c.get());
+  EXPECT_EQ(MensagemDe([&] { cem.LerArqIni(texto + profissional(100)); }).find(
+                "Evento evtTreiCap: a seção [ideProfResp10] aparece duas vezes (linhas "),
+            0u);
 }
 
 TEST_F(S2245, ValuesThatDoNotConvertNameSectionKeyAndValue) {

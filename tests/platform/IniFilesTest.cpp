@@ -110,6 +110,45 @@ TEST(MemIniFile, FilesRoundTripAndLegacyEncoding) {
   EXPECT_THROW(again.LoadFromFile(dir.File("missing.ini")), EFileError);
 }
 
+// What the merged content hides is told with its lines: a section opened again with other keys or
+// values, or a key of one occurrence given twice with two values. Lines count as the loader splits
+// them (CR LF, LF or CR alone); names compare without case; the same content again is no conflict.
+TEST(MemIniFile, TellsTheFirstRepeatThatDiffers) {
+  struct TCaso {
+    const char* texto;
+    const char* secao;
+    const char* chave;
+    const char* primeiro;
+    const char* segundo;
+    uint32_t linha1, linha2;
+  };
+  const TCaso casos[] = {
+      {"[a]\r\nk=1\r\n[b]\r\nx=1\r\n[A]\r\nk=2\r\n", "a", "", "", "", 1, 5},
+      {"[a]\rk=\r[a]\rk=5\r", "a", "", "", "", 1, 3},                  // a blank template, then the values
+      {"[a]\nk=1\n\n; note\n[a]\nk=1\nj=2\n", "a", "", "", "", 1, 5},  // another key in the second
+      {"[a]\nk=1\nK=2\n", "a", "k", "1", "2", 2, 3},
+      {"[x]\nv=1\n[a]\nk=1\n[a]\nk=1\nk=3\n", "a", "k", "1", "3", 6, 7},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    TMemIniFile ini;
+    ini.SetText(c.texto);
+    const auto r = ini.FirstConflictingRepeat();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->section, c.secao);
+    EXPECT_EQ(r->key, c.chave);
+    EXPECT_EQ(r->firstValue, c.primeiro);
+    EXPECT_EQ(r->secondValue, c.segundo);
+    EXPECT_EQ(r->firstLine, c.linha1);
+    EXPECT_EQ(r->secondLine, c.linha2);
+  }
+  for (const char* igual : {"[a]\nk=1\nj=2\n[b]\n[A]\nj=2\nK=1\n", "[a]\nk=1\nk=1\n", "[a]\n[a]\n"}) {
+    TMemIniFile ini;
+    ini.SetText(igual);
+    EXPECT_FALSE(ini.FirstConflictingRepeat().has_value()) << igual;
+  }
+}
+
 TEST(IniFile, WritesThroughToDisk) {
   testing_support::TempDir dir;
   std::string path = dir.File("prog.ini");
