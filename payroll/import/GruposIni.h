@@ -10,9 +10,10 @@
 //  - a group whose keys were read but whose closing key never came (another section starts, the
 //    record or the file ends) adds nothing: its values are dropped with one memoLog line (they never
 //    pass into the next group), and the counter moves on, so the next group is read; a section that
-//    gave no value (every key empty or blank) so ended is passed over with one memoLog line, never
-//    an error: it states nothing (each reader's Fechar likewise adds no entry for a group closed
-//    without any value);
+//    gave no value (every key empty or blank, or a yes/no flag at the "no" of an unused slot, see
+//    SimNaoComPadraoNao) so ended is passed over with one memoLog line, never an error: it states
+//    nothing (each reader's Fechar, told so, likewise adds no entry for a group closed without any
+//    value);
 //  - a parent group (AoDescartar) whose section, in sequence, ended without any key of the group
 //    read is dropped the same way (its children then name a parent not included);
 //  - lines of the group after its closing key, and keys the group does not read, are listed in
@@ -20,6 +21,7 @@
 //  - except for a group that carries an amount (Montante): a section of it out of sequence or
 //    repeated, and a group of it without its closing key, stop the import naming file, line and
 //    section, so that no amount is left out.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -45,11 +47,12 @@ public:
   // another start names the group of a second statement or establishment. Empty: none.
   // Chaves: the keys of the group as written; Fechamento: the one that closes it.
   // Tratar: the pending text of a key's value (index into Chaves); may raise.
-  // Fechar: the entry made of the pending texts, on the closing key.
+  // Fechar: the entry made of the pending texts, on the closing key; ComValor tells whether the group
+  // states anything (some pending value Declara so): a group that states nothing adds no entry.
   TGrupoNumerado(std::string Prefixo, std::function<std::string(int)> Esperada, std::string Fixo,
                  std::vector<std::string> Chaves, std::string Fechamento,
                  std::function<std::string(size_t, std::string_view)> Tratar,
-                 std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&)> Fechar)
+                 std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool ComValor)> Fechar)
       : FPrefixo(std::move(Prefixo)),
         FEsperada(std::move(Esperada)),
         FFixo(std::move(Fixo)),
@@ -59,6 +62,19 @@ public:
         FFechar(std::move(Fechar)) {
     for (const std::string& c : FChaves) FChavesMaiusculas.push_back(Maiusculas(c));
     FValores.resize(FChaves.size());
+    FDeclarados.resize(FChaves.size());
+    FPadraoNao.resize(FChaves.size());
+  }
+
+  // The group's yes/no flags (keys of Chaves) whose "N" is what the payroll writes in a slot it does
+  // not use: at "N" (any case, blanks around) such a key states nothing about an entry, so a section
+  // that gives nothing else is a section without values. "S", or any other value, is given.
+  void SimNaoComPadraoNao(const std::vector<std::string>& Chaves) {
+    for (const std::string& c : Chaves) {
+      const auto i = std::find(FChavesMaiusculas.begin(), FChavesMaiusculas.end(), Maiusculas(c));
+      if (i == FChavesMaiusculas.end()) throw Exception("chave " + c + " não é do grupo " + FPrefixo + "]");
+      FPadraoNao[static_cast<size_t>(i - FChavesMaiusculas.begin())] = true;
+    }
   }
 
   int Contador() const { return FContador; }
@@ -143,9 +159,9 @@ public:
       FJanela = &L.Janela;
     }
     L.Guardar(FChaves[i], [&](std::string_view v) { FValores[i] = FTratar(i, v); });
-    FComValor = FComValor || !leitor.ValorLido().empty();
+    FDeclarados[i] = Declara(i, leitor.ValorLido());
     if (FChavesMaiusculas[i] == Maiusculas(FFechamento)) {
-      FFechar(Registro, FValores, FContador, L);
+      FFechar(Registro, FValores, FContador, L, ComValor());
       Reiniciar(FContador + 1);
     }
     return true;
@@ -169,12 +185,23 @@ private:
 
   std::string EsperadaEm() const { return FEsperadaPara ? FEsperadaPara() : FEsperada(FContador); }
 
+  // Whether the value (as read) of the key of index i states something: a value given (Informado)
+  // that is not the "N" of a flag of SimNaoComPadraoNao.
+  bool Declara(size_t i, std::string_view Valor) const {
+    if (!Informado(Valor)) return false;
+    const char* o = FPadraoNao[i] ? SimNaoParaOrdinal(Valor) : nullptr;
+    return !(o && std::string_view(o) == "1");
+  }
+
+  // Whether a pending value states something (Declara).
+  bool ComValor() const { return std::find(FDeclarados.begin(), FDeclarados.end(), true) != FDeclarados.end(); }
+
   void Reiniciar(int Contador) {
     FContador = Contador;
     FAberto = false;
     FVista = false;
-    FComValor = false;
     for (std::string& v : FValores) v.clear();
+    std::fill(FDeclarados.begin(), FDeclarados.end(), false);
   }
 
   // The group opened at FLinhaAberta ended without its closing key: nothing is added, its values
@@ -182,7 +209,7 @@ private:
   void Descartar(const TLinhaIni* L) {
     const std::string onde = L ? "na linha " + IntToStr(L->Leitor.Indice() + 1) : std::string("no fim do arquivo");
     // A section that gave no value states nothing: nothing of it is left out.
-    if (!FComValor) {
+    if (!ComValor()) {
       AvisarLinha(*FJanela, FArquivo, FLinhaAberta, "seção sem valores e sem a chave " + FFechamento + " (terminou " +
                   onde + ") ignorada", "", FSecaoAberta);
       if (FDescartado) FDescartado(FSecaoAberta, FLinhaSecaoAberta);
@@ -222,12 +249,13 @@ private:
   std::vector<std::string> FChavesMaiusculas;
   std::string FFechamento;
   std::function<std::string(size_t, std::string_view)> FTratar;
-  std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&)> FFechar;
+  std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool)> FFechar;
   std::vector<std::string> FValores;
+  std::vector<bool> FDeclarados;  // whether each pending value states something (Declara)
+  std::vector<bool> FPadraoNao;   // the keys of SimNaoComPadraoNao
   int FContador = 1;
   bool FAberto = false;
   bool FVista = false;  // a parent's section in sequence read, none of its keys yet
-  bool FComValor = false;  // a value given (Informado) was read since the group opened
   int FLinhaSecaoAberta = -1;  // the line of the open group's section (when seen), else of its first key
   int FLinhaAberta = -1;
   std::string FSecaoAberta;
@@ -559,10 +587,11 @@ private:
 };
 
 // The working-hours entries of the admission and contract-change files: '[horario01]' ..., closed
-// by "codHorContrat"; a section that gives neither key adds nothing (one memoLog line); "dia" must be an integer when given: 1 to 11 give the
-// number less one, other integers stay as read, and an empty day stays empty (the builder asks for it
-// where the layout writes the schedule). The entry is named 'HORARIO01' ... The record's index is set
-// by the reader once the records are final. Enviados: whether the layout in use writes schedules
+// by "codHorContrat"; a section that gives neither key adds nothing (one memoLog line). Its keys are
+// a day and a schedule's code, no yes/no flag: any value given states a schedule. "dia" must be an
+// integer when given: 1 to 11 give the number less one, other integers stay as read, and an empty day
+// stays empty (the builder asks for it where the layout writes the schedule). The entry is named
+// 'HORARIO01' ... The record's index is set by the reader once the records are final. Enviados: whether the layout in use writes schedules
 // (HorarioNoLeiaute: the 2.x layouts): there a day without its code is refused, never dropped; S-1.0
 // describes the working day in words and sends no schedule, so nothing is demanded of one (a day
 // that is no integer is kept as read, one without its code is passed over with a warning) and the
@@ -579,9 +608,9 @@ TGrupoNumerado<R> GrupoHorarios(bool Enviados) {
         InteiroDoCodigo(v);
         return FaixaOuComoEsta(v, 1, 11);
       },
-      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
+      [](R& r, const std::vector<std::string>& p, int n, const TLinhaIni& l, bool ComValor) {
         // A section that gives nothing (the payroll's template) states no schedule.
-        if (!Informado(p[0]) && !Informado(p[1])) {
+        if (!ComValor) {
           l.Avisar("horário sem valores não incluído");
           return;
         }

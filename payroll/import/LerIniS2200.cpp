@@ -256,12 +256,10 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         if (i == 2) return folhaini::HifenParaBarra(SemBrancos(v));
         return std::string(v);
       },
-      [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        // A section that gives nothing (the payroll writes every dependant slot, the unused ones
-        // empty) states no dependant.
-        bool algum = false;
-        for (const std::string& v : p) algum = algum || folhaini::Informado(v);
-        if (!algum) {
+      [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l, bool ComValor) {
+        // A section that states nothing (the payroll writes every dependant slot, the unused ones
+        // empty or with their flags at "N") states no dependant.
+        if (!ComValor) {
           l.Avisar("dependente sem valores não incluído");
           return;
         }
@@ -275,6 +273,8 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });
   dependentes.FechamentoExigido();
+  // The yes/no flags of a dependant: "N" is what an unused slot holds; "S" is a fact about a dependant.
+  dependentes.SimNaoComPadraoNao({"depIRRF", "depSF", "incTrab"});
   TGrupoNumerado<TS2200> horarios = folhaini::GrupoHorarios<TS2200>(HorarioNoLeiaute(Leiaute()));
 
   folhaini::TEsquemaIni<TS2200> esquema;

@@ -67,10 +67,10 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
   TGrupoNumerado<T> dmDev(
       "[DMDEV", [](int n) { return "[DMDEV" + Numero(n, 2) + "]"; }, "", {"ideDmDev"}, "ideDmDev",
       [](size_t, std::string_view v) { return std::string(v); },
-      [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l) {
+      [&](T& r, const std::vector<std::string>& p, int n, const TLinhaIni& l, bool ComValor) {
         // A statement is identified by its key: one left blank adds no entry (a template section of
         // the payroll), and anything read under it stops the import naming it and its key.
-        if (!folhaini::Informado(p[0])) {
+        if (!ComValor) {
           l.Avisar("demonstrativo sem ideDmDev não incluído");
           estabs.Descartado(Numero(n, 2), "chave ideDmDev sem valor");
           return;
@@ -87,10 +87,10 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       "[IDEESTABLOT", [](int n) { return "[IDEESTABLOT01" + Numero(n, 2) + "]"; }, "",
       {"tpInsc", "nrInsc", "codLotacao"}, "codLotacao",
       [](size_t i, std::string_view v) { return i == 0 ? folhaini::TpInscEstabelecimento(v) : std::string(v); },
-      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
+      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l, bool ComValor) {
         const std::string d = DigitosS2299(l.Leitor.Secao(), "[IDEESTABLOT");
         US2299::TSideEstabLot* e = nullptr;
-        if (!folhaini::Informado(p[0]) && !folhaini::Informado(p[1]) && !folhaini::Informado(p[2])) {
+        if (!ComValor) {
           l.Avisar("estabelecimento vazio não incluído");
         } else {
           r.AdicionarideEstabLot(p[0], p[1], p[2]);
@@ -116,11 +116,9 @@ int TFolha::LerIniS2299(const std::string& Caminho) {
       "[DETVERBAS", [](int n) { return "[DETVERBAS0101" + Numero(n, 3) + "]"; }, "",
       {"codRubr", "ideTabRubr", "qtdRubr", "fatorRubr", "vrUnit", "vrRubr"}, "vrRubr",
       [](size_t, std::string_view v) { return std::string(v); },
-      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l) {
-        bool algum = false;
-        for (const std::string& v : p) algum = algum || folhaini::Informado(v);
+      [&](T& r, const std::vector<std::string>& p, int, const TLinhaIni& l, bool ComValor) {
         TSdetVerbas* v = nullptr;
-        if (algum) {
+        if (ComValor) {
           r.AdicionardetVerbas(p[0], p[1], p[2], p[3], p[4], p[5]);
           v = r.ListadetVerbas.back().get();
         } else {

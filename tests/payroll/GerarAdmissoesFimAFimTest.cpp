@@ -44,7 +44,8 @@ const char* const kS2190 =
     "dtNascto=28/02/1992\r\n"
     "dtAdm=04/04/2024\r\n";
 
-// Two admissions: a complete one, with dependant and schedule, and a short one.
+// Two admissions: a complete one, with dependants and schedule, and a short one whose only dependant
+// slot is unused.
 const char* const kS2200 =
     "[evtAdmissao]\r\n"
     "sequencial=1\r\n"
@@ -202,7 +203,16 @@ const char* const kS2200 =
     "TpContr=1\r\n"
     "[LocalTrabGeral]\r\n"
     "TpInsc=1\r\n"
-    "NrInsc=12345678000190\r\n";
+    "NrInsc=12345678000190\r\n"
+    // A dependant slot the payroll writes unused: its flags at "N", nothing else.
+    "[dependente01]\r\n"
+    "tpDep=\r\n"
+    "nmDep=\r\n"
+    "DtNascto=\r\n"
+    "cpfDep=\r\n"
+    "depIRRF= n\r\n"
+    "depSF=N \r\n"
+    "incTrab=N\r\n";
 
 struct CasoAdmissaoFimAFim {
   TVersaoeSocial versao;
@@ -266,6 +276,17 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   for (size_t i = 0; i < xmls.size(); ++i) {
     SCOPED_TRACE(i);
     ConferirAssinadoEValido(xmls[i], c.versao, schema);
+  }
+  // The unused slot of the short admission adds no dependant, with the empty slot's Log line.
+  if (evento == "S2200") {
+    EXPECT_EQ(xmls[1].find("<dependente>"), std::string::npos) << xmls[1];
+    const std::string texto = kS2200;
+    const std::string linha =
+        std::to_string(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(texto.rfind("incTrab=N")), '\n') + 1);
+    EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
+                        "S2200.ini, linha " + linha + ": dependente sem valores não incluído em [dependente01]: incTrab=N"),
+              janela.Log.end())
+        << testing::PrintToString(janela.Log);
   }
 }
 

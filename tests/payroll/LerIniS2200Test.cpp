@@ -1,12 +1,49 @@
 // The reader of "S2200.ini" on the payroll's own export (Windows-1252, CR LF).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "payroll/records/US2200.h"
+#include "support/SchemaOficial.h"
+#include "tests/esocial/SchemaEventoSupport.h"
 #include "tests/payroll/NaoPeriodicosTestSupport.h"
 
 namespace {
 
 using folhatest::Fixture;
+
+// The yes/no flags among the keys of a numbered group of the admission (Elemento: the group's
+// element): the keys whose element admits S and N alone in every layout that has the group, as the
+// official schemas (2.05.00 and S-1.0) say.
+std::set<std::string> FlagsSimNaoDaAdmissao(const std::string& Elemento, const std::vector<std::string>& Chaves) {
+  std::map<std::string, bool> simNao;  // each key found: whether every element of it admits S and N alone
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    const esocialtest::SchemaEvento esquema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(v),
+                                            "evtAdmissao");
+    for (const std::string& chave : Chaves)
+      for (const std::string& onde : esquema.OndeHa(chave, true)) {
+        const std::vector<std::string> passos = esocialtest::Partes(onde, '/');
+        if (passos.size() < 2 || passos[passos.size() - 2] != Elemento) continue;
+        for (const auto& caminho : esquema.Caminhos(passos)) {
+          const auto tipo = esquema.TipoSimplesDe(caminho.back().elemento);
+          const bool sn = tipo.valores.empty() ? tipo.padroes == std::vector<std::string>{"[N|S]"}
+                                               : std::set<std::string>(tipo.valores.begin(), tipo.valores.end()) ==
+                                                     std::set<std::string>{"N", "S"};
+          const auto [i, novo] = simNao.emplace(chave, sn);
+          if (!novo) i->second = i->second && sn;
+        }
+      }
+  }
+  std::set<std::string> r;
+  for (const auto& [chave, sn] : simNao)
+    if (sn) r.insert(chave);
+  return r;
+}
 
 class LeituraS2200 : public folhatest::LeitorTeste {
 protected:
@@ -435,10 +472,107 @@ TEST_F(LeituraS2200, DependantGroups) {
        "S2200.ini, linha 6, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep"},
       {"[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n",
        "S2200.ini, linha 6, seção [dependente01], chave nmDep, valor \"\": dependente sem nmDep"},
+      // A flag at "S" is a fact about a dependant: given alone (its closing key at its "N"), it is a
+      // dependant without its kind.
+      {"[dependente01]\ndepIRRF=S\nincTrab=N\n",
+       "S2200.ini, linha 5, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de "
+       "fora"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
     EXPECT_NE(erro.find(c.erro), std::string::npos) << c.texto << ": " << erro;
+  }
+}
+
+// The payroll writes every slot of a numbered group, those it does not use with their yes/no flags at
+// "N". A slot that gives nothing but its flags at "N" (any case, blanks around), its other keys empty
+// or left out, is the empty slot: no entry, the empty slot's one Log line, and the reading goes on;
+// left without its closing key it is passed over as any section without values. Any other value is
+// a fact of an entry, never the empty slot: a flag at "S" (or at "N" followed by a no-break space,
+// which is no blank) is a dependant without its kind, refused naming tpDep; any other key at "N" is
+// refused or makes an entry. The flags are found in the layouts' schemas, for every group the reader
+// reads (the schedule's day and code are none).
+TEST_F(LeituraS2200, ASlotGivingOnlyItsFlagsAtNoIsTheEmptySlot) {
+  const struct {
+    const char* secao;                // the first slot, as the payroll writes it
+    const char* elemento;             // the group's element in the layouts
+    std::vector<std::string> chaves;  // the reader's keys in the payroll's order, the closing one last
+    const char* semValores;           // the empty slot's Log line
+    const char* semTipo;              // the refusal of an entry that gives a flag and not its kind
+    std::function<size_t(const TS2200&)> entradas;
+  } grupos[] = {
+      {"[dependente01]", "dependente", {"tpDep", "nmDep", "DtNascto", "cpfDep", "depIRRF", "depSF", "incTrab"},
+       "dependente sem valores não incluído",
+       ", seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de fora",
+       [](const TS2200& r) { return r.ListaDependentes.size(); }},
+      {"[horario01]", "horario", {"dia", "codHorContrat"}, "horário sem valores não incluído", "",
+       [](const TS2200& r) { return r.ListaHorarios.size(); }},
+  };
+  // "N" as the payroll may write it.
+  const std::vector<std::string> nao = {"N", "n", " N\t", "\tn "};
+  for (const auto& g : grupos) {
+    const std::set<std::string> flags = FlagsSimNaoDaAdmissao(g.elemento, g.chaves);
+    if (std::string(g.elemento) == "dependente") {
+      ASSERT_FALSE(flags.empty());
+    }
+    for (TVersaoeSocial versao : {ve02_05_00, veS01_00_00}) {
+      janela.Componente().Configuracoes()->Geral()->VersaoDF = versao;
+      const std::string fechamento = g.chaves.back();
+      // The slot of defaults: each flag at "N", every other key empty (Todas), or left out but the
+      // closing key; Chave and Valor: one key's value in place of its default.
+      const auto slot = [&](bool Todas, const std::string& Chave = "", const std::string& Valor = "") {
+        std::string t = std::string(g.secao) + "\n";
+        size_t n = 0;
+        for (const std::string& c : g.chaves) {
+          const bool flag = flags.count(c) > 0;
+          if (!flag && !Todas && c != fechamento && c != Chave) continue;
+          t += c + "=" + (c == Chave ? Valor : flag ? nao[n++ % nao.size()] : std::string()) + "\n";
+        }
+        return t;
+      };
+      SCOPED_TRACE(VersaoeSocialToStr(versao) + " " + g.secao);
+      for (const bool todas : {true, false}) {
+        const std::string texto = slot(todas);
+        janela.Log.clear();
+        ASSERT_EQ(folha.LerIniS2200(Um(texto)), 1) << texto;
+        EXPECT_EQ(g.entradas(R()), 0u) << texto;
+        const std::string linha = std::to_string(3 + std::count(texto.begin(), texto.end(), '\n') - 1);
+        ASSERT_EQ(janela.Log.size(), 1u) << texto;
+        EXPECT_EQ(janela.Log[0].rfind("S2200.ini, linha " + linha + ": " + g.semValores + " em " + g.secao + ": " +
+                                          fechamento + "=",
+                                      0),
+                  0u)
+            << janela.Log[0];
+        // Without its closing key: a section without values, passed over (one that then has no key
+        // opens no group).
+        const std::string semFecho = texto.substr(0, texto.rfind(fechamento + "="));
+        if (semFecho.find('=') == std::string::npos) continue;
+        janela.Log.clear();
+        ASSERT_EQ(folha.LerIniS2200(Um(semFecho + "[Contato]\nFonePrinc=1\n")), 1) << semFecho;
+        EXPECT_EQ(g.entradas(R()), 0u) << semFecho;
+        ASSERT_EQ(janela.Log.size(), 1u) << semFecho;
+        EXPECT_NE(janela.Log[0].find(": seção sem valores e sem a chave " + fechamento + " (terminou na linha "),
+                  std::string::npos)
+            << janela.Log[0];
+      }
+      // Any other value of any key is a fact of an entry.
+      for (const std::string& c : g.chaves) {
+        const bool flag = flags.count(c) > 0;
+        const std::vector<std::string> outros =
+            flag ? std::vector<std::string>{"S", "s", "N\u00a0"} : std::vector<std::string>{"N"};
+        for (const std::string& valor : outros) {
+          const std::string texto = slot(true, c, valor);
+          janela.Log.clear();
+          const std::string erro = Erro([&] { folha.LerIniS2200(Um(texto)); });
+          for (const std::string& l : janela.Log) EXPECT_EQ(l.find(g.semValores), std::string::npos) << texto;
+          if (flag && *g.semTipo) {
+            EXPECT_NE(erro.find(g.semTipo), std::string::npos) << texto << ": " << erro;
+          } else if (erro == "<no error>") {
+            EXPECT_EQ(g.entradas(R()), 1u) << texto;
+          }
+        }
+      }
+    }
   }
 }
 
@@ -490,6 +624,8 @@ TEST_F(LeituraS2200, UnclosedGroupsStopTheImportNamingTheirClosingKey) {
        "S2200.ini, linha 4, seção [dependente01]: grupo sem a chave incTrab (terminou na linha 6)"},
       {"[horario01]\ndia=1\n",
        "S2200.ini, linha 4, seção [horario01]: grupo sem a chave codHorContrat (terminou no fim do arquivo)"},
+      {"[dependente01]\ndepIRRF=S\n",
+       "S2200.ini, linha 4, seção [dependente01]: grupo sem a chave incTrab (terminou no fim do arquivo)"},
   };
   for (const auto& c : casos) {
     const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });

@@ -330,6 +330,11 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
       // A code the table keeps as read that the builder would send as the list's first code.
       {"S2200.ini", "[dependente01]", "tpDep", "0",
        ", seção [dependente01], chave tpDep, valor \"0\": '0' está fora da tabela (aceitos: 1 a 11)"},
+      // A dependant left with a flag at "S" (and its closing key at "N"): a fact of a dependant without
+      // its kind, never the unused slot.
+      {"S2200.ini", "[dependente01]", "tpDep", nullptr,
+       ", seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de fora",
+       {"nmDep", "DtNascto", "cpfDep", "depSF"}},
       // The second statement dropped for want of its closing key: its establishment is named, never
       // handed to the first statement.
       {"S1200.ini", "[dmDev02]", "codCateg", nullptr,
@@ -606,12 +611,13 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     linhas.insert(antes.empty() ? linhas.end() : std::find(linhas.begin(), linhas.end(), antes), novas.begin(),
                   novas.end());
   }
-  // It writes every dependant and schedule slot, the unused ones empty: each a section that gives
-  // nothing, passed over with one Log line.
+  // It writes every dependant and schedule slot, the unused ones empty or, for a dependant, with
+  // its yes/no flags at "N": each a section that gives nothing, passed over with one Log line.
   {
     std::vector<std::string>& l = pasta.Arquivo("S2200.ini").Linhas;
     l.insert(std::find(l.begin(), l.end(), "[horario01]"),
-             {"[dependente02]", "tpDep=", "nmDep=", "DtNascto=", "cpfDep=", "depIRRF=", "depSF=", "incTrab="});
+             {"[dependente02]", "tpDep=", "nmDep=", "DtNascto=", "cpfDep=", "depIRRF=", "depSF=", "incTrab=",
+              "[dependente03]", "tpDep=", "nmDep=", "DtNascto=", "cpfDep=", "depIRRF=N", "depSF=N", "incTrab=N"});
     l.insert(l.end(), {"[horario02]", "dia=", "codHorContrat="});
   }
   // And leaves some values with a no-break space alone, which the writer writes as nothing: not given,
@@ -634,6 +640,10 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(xmls["cbS1010"].find("fimValid"), std::string::npos);
   EXPECT_NE(xmls["cbS2200"].find("<paisNac>105</paisNac>"), std::string::npos);
   EXPECT_EQ(Valor(xmls["cbS1200"], "evtRemun", "dmDev/infoPerApur/ideEstabLot/remunPerApur/matricula"), "M001");
+  // The folder's one dependant, none of its unused slots.
+  const std::string& admissao = xmls["cbS2200"];
+  EXPECT_NE(admissao.find("<dependente>"), std::string::npos);
+  EXPECT_EQ(admissao.find("<dependente>", admissao.find("<dependente>") + 1), std::string::npos);
   // The import names the S-1200 groups the event does not carry (the worker's CPF as sent here).
   std::vector<std::string> naoEnviados = kNaoEnviados1200;
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
@@ -654,6 +664,8 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
                {"S2200.ini, linha " + linha("[dependente02]", "incTrab=") +
                     ": dependente sem valores não incluído em [dependente02]: incTrab=",
+                "S2200.ini, linha " + linha("[dependente03]", "incTrab=N") +
+                    ": dependente sem valores não incluído em [dependente03]: incTrab=N",
                 "S2200.ini, linha " + linha("[horario02]", "codHorContrat=") +
                     ": horário sem valores não incluído em [horario02]: codHorContrat="});
   }

@@ -13,7 +13,9 @@
 // empty): the same events (Ids aside) and Log, or the same refusal once the quoted value is read as
 // empty (DiferencaDoCodigoCercado, the gate property's comparison). Each section of blanks does what
 // the section emptied does, and the section emptied ("retirada"), or of blanks without its last key
-// ("semfecho"), what the section taken out does, but for the rows of kSecoesComAlgoSobElas.
+// ("semfecho"), what the section taken out does, but for the rows of kSecoesComAlgoSobElas; so does
+// a numbered slot whose yes/no flags the folder gives, written as the payroll writes a slot it does
+// not use: each flag at "N", every other value emptied, with and without its last key ("padroes").
 // P2 (a code out of its list) holds when the import or the builder refuses naming the key and
 // quoting the value, or the value is written as given in the key's element.
 //
@@ -647,6 +649,7 @@ protected:
       if (!comAlgo) {
         if (!diferenca.empty())
           r.push_back({"retirada", Arquivo.Nome, primeira.secao, primeira.chave, "stated", diferenca});
+        PercorrerSlotDePadroes(Arquivo, ocorrencia, vazia, t, inicio, fim, r);
         if (const std::string d = folhatest::DiferencaDaSecaoRetirada(
                 folhatest::ValoresCercadosComoSimples(bu, cercados), t, Arquivo.Nome, inicio, fim);
             !d.empty())
@@ -677,15 +680,45 @@ protected:
     }
   }
 
+  // A numbered slot (a section whose name ends in digits) whose yes/no flags the folder gives (a key
+  // whose value is S or N, any case): the slot the payroll writes unused, each flag at "N" and every
+  // other value emptied (Vazia: the occurrence emptied), states nothing. It does what the slot taken
+  // out does (Retirada: its lines Inicio to Fim left blank), and so does it without its last key.
+  void PercorrerSlotDePadroes(const folhatest::TArquivoExportacao& Arquivo, const std::vector<const Chave*>& Ocorrencia,
+                              const folhatest::TArquivoExportacao& Vazia, const folhatest::TExecucaoFolha& Retirada,
+                              size_t Inicio, size_t Fim, std::vector<Violacao>& r) {
+    const Chave& primeira = *Ocorrencia.front();
+    const std::string& secao = primeira.secao;
+    if (secao.size() < 3 || secao[secao.size() - 2] < '0' || secao[secao.size() - 2] > '9') return;
+    folhatest::TArquivoExportacao padroes = Vazia;
+    bool comFlag = false;
+    for (const Chave* k : Ocorrencia) {
+      const std::string v = MinusculoFolha(std::string(TrimView(k->valor)));
+      if (v != "s" && v != "n") continue;
+      padroes.Linhas[k->linha] = k->chave + "=N";
+      comFlag = true;
+    }
+    if (!comFlag) return;
+    for (const bool semUltima : {false, true}) {
+      if (semUltima) padroes.Linhas[Fim] = "";
+      const folhatest::TExecucaoFolha x = ExecutarBruto(padroes);
+      if (const std::string o = folhatest::CitacaoDeOutroModo(x.erro, padroes); !o.empty())
+        r.push_back({"padroes", Arquivo.Nome, secao, primeira.chave, "quote", o});
+      if (const std::string d = folhatest::DiferencaDaSecaoRetirada(x, Retirada, Arquivo.Nome, Inicio, Fim); !d.empty())
+        r.push_back({"padroes", Arquivo.Nome, secao, primeira.chave, "stated",
+                     std::string(semUltima ? "sem a última chave: " : "") + d});
+    }
+  }
+
   // Reports, and fails on a violation not listed and on a listed one that no longer occurs.
-  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, rigido, secao, retirada, semfecho), "P2" (codigo) or
-  // "P4" (grupo, opcionais).
+  // Modo: "P1" (remover, esvaziar, brancos, cercar, nbsp, rigido, secao, retirada, semfecho, padroes), "P2" (codigo)
+  // or "P4" (grupo, opcionais).
   static bool DoModo(const std::string& Variacao, const std::string& Modo) {
     if (Modo == "P2") return Variacao == "codigo";
     if (Modo == "P4") return Variacao == "grupo" || Variacao == "opcionais";
     return Variacao == "remover" || Variacao == "esvaziar" || Variacao == "brancos" || Variacao == "cercar" ||
            Variacao == "nbsp" || Variacao == "rigido" || Variacao == "secao" || Variacao == "retirada" ||
-           Variacao == "semfecho";
+           Variacao == "semfecho" || Variacao == "padroes";
   }
   void Relatar(const std::vector<Violacao>& Achadas, const std::string& Modo) {
     const bool P1 = Modo == "P1";
