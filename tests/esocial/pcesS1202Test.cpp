@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -34,6 +37,28 @@ void NovosEstabs(pcesS1202::TIdeEstabCollection& l, bool perApur) {
       for (int i = 1; i <= 2; ++i)
         remuneracaotest::PreencherRubrica(*it->itensRemun.New(), "RUB" + std::to_string(i), tiaiNormal);
       if (perApur) remuneracaotest::PreencherSaudeColet(it->infoSaudeColet());
+    }
+  }
+}
+
+// The fixture's items differ from one another (so that an item lost is never taken for a copy of
+// another): each repeated rubric code gets "-1", "-2", ... and each repeated amount 1, 2, ... more, in
+// the order the event holds them.
+void Distinguir(TRemunPer1202Collection& l, std::map<std::pair<std::string, double>, int>& vistos) {
+  const auto vez = [&](const char* chave, double v) { return vistos[{chave, v}]++; };
+  for (int r = 0; r < l.Count(); ++r) {
+    for (int i = 0; i < l[r]->itensRemun.Count(); ++i) {
+      TRubricaCollectionItem& rub = *l[r]->itensRemun[i];
+      if (const int n = vistos[{rub.codRubr, 0}]++) rub.codRubr += "-" + std::to_string(n);
+      rub.vrUnit += vez("vrUnit", rub.vrUnit);
+      rub.vrRubr += vez("vrRubr", rub.vrRubr);
+    }
+    if (!l[r]->infoSaudeColetInst()) continue;
+    TDetOperCollection& ops = l[r]->infoSaudeColet().detOper;
+    for (int o = 0; o < ops.Count(); ++o) {
+      ops[o]->vrPgTit += vez("vrPgTit", ops[o]->vrPgTit);
+      for (int d = 0; d < ops[o]->detPlano.Count(); ++d)
+        ops[o]->detPlano[d]->vlrPgDep += vez("vlrPgDep", ops[o]->detPlano[d]->vlrPgDep);
     }
   }
 }
@@ -68,6 +93,15 @@ void PreencherS1202(TEvtRemunRPPS& ev) {
         NovosEstabs(p->ideEstab, false);
       }
     }
+  }
+  std::map<std::pair<std::string, double>, int> vistos;
+  for (int d = 0; d < ev.dmDev.Count(); ++d) {
+    pcesS1202::TDMDevCollectionItem& dm = *ev.dmDev[d];
+    for (int e = 0; e < dm.infoPerApur().ideEstab.Count(); ++e) Distinguir(dm.infoPerApur().ideEstab[e]->remunPerApur, vistos);
+    for (int a = 0; a < dm.infoPerAnt().ideADC.Count(); ++a)
+      for (int q = 0; q < dm.infoPerAnt().ideADC[a]->idePeriodo.Count(); ++q)
+        for (int e = 0; e < dm.infoPerAnt().ideADC[a]->idePeriodo[q]->ideEstab.Count(); ++e)
+          Distinguir(dm.infoPerAnt().ideADC[a]->idePeriodo[q]->ideEstab[e]->remunPerAnt, vistos);
   }
 }
 
