@@ -35,107 +35,94 @@ std::vector<std::string> Names(char** list) {
 // The walks of the user and group databases are one per process.
 std::mutex g_walking;
 
+// Calls a get..._r function of the C library with a buffer that grows while the entry needs more
+// room: its result, with `found` the entry or null.
+template <typename Entry, typename Get>
+int Ask(const Get& get, Entry& entry, std::vector<char>& buffer, Entry*& found) {
+  for (;;) {
+    found = nullptr;
+    const int err = get(&entry, buffer.data(), buffer.size(), &found);
+    if (err != ERANGE || buffer.size() >= kMaxBuffer) return err;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// Asks the C library for one entry: 0 with `use` called on it, ENOENT when there is none, or the
+// reason it could not answer.
+template <typename Entry, typename Get, typename Use>
+int LookUp(const Get& get, const Use& use) {
+  std::vector<char> buffer(4096);
+  Entry entry{};
+  Entry* found = nullptr;
+  const int err = Ask(get, entry, buffer, found);
+  if (err != 0) return err == ENOENT || err == ESRCH ? ENOENT : err;
+  if (!found) return ENOENT;
+  use(*found);
+  return 0;
+}
+
+// Walks a database of the C library (set...ent, get...ent_r, end...ent), calling `each` with every
+// entry: 0, the reason the walk stopped, or EIO when it listed nothing (a database without a single
+// entry, not even root's, was not read).
+template <typename Entry, typename Each>
+int Walk(void (*begin)(), int (*get)(Entry*, char*, size_t, Entry**), void (*finish)(), const Each& each) {
+  std::lock_guard<std::mutex> lock(g_walking);
+  std::vector<char> buffer(4096);
+  begin();
+  size_t seen = 0;
+  int result = 0;
+  for (;;) {
+    Entry entry{};
+    Entry* found = nullptr;
+    const int err = Ask(get, entry, buffer, found);
+    if (err == ENOENT || (err == 0 && !found)) break;
+    if (err != 0) {
+      result = err;
+      break;
+    }
+    ++seen;
+    each(*found);
+  }
+  finish();
+  return result == 0 && seen == 0 ? EIO : result;
+}
+
 class SystemAccounts : public AccountDatabase {
 public:
   int FindGroups(unsigned long gid, std::vector<Group>& out) override {
     out.clear();
     // Every entry, as a login's group lookup walks the database: a second entry of the id (groupadd -o)
     // gives its members the group too.
-    int result = 0;
-    {
-      std::lock_guard<std::mutex> lock(g_walking);
-      std::vector<char> buffer(4096);
-      ::setgrent();
-      size_t seen = 0;
-      for (;;) {
-        group entry{};
-        group* found = nullptr;
-        const int err = ::getgrent_r(&entry, buffer.data(), buffer.size(), &found);
-        if (err == ERANGE && buffer.size() < kMaxBuffer) {
-          buffer.resize(buffer.size() * 2);
-          continue;
-        }
-        if (err == ENOENT || (err == 0 && !found)) break;
-        if (err != 0) {
-          result = err;
-          break;
-        }
-        ++seen;
-        if (static_cast<unsigned long>(found->gr_gid) == gid) out.push_back(GroupOf(*found));
-      }
-      ::endgrent();
-      // A group database without a single group (not even root's) was not read.
-      if (result == 0 && seen == 0) result = EIO;
-    }
-    if (result != 0) return result;
-    if (!out.empty()) return 0;
+    const int walked = Walk<group>(::setgrent, ::getgrent_r, ::endgrent, [&](const group& g) {
+      if (static_cast<unsigned long>(g.gr_gid) == gid) out.push_back(GroupOf(g));
+    });
+    if (walked != 0 || !out.empty()) return walked;
     // A source that answers for a group without listing it in the walk.
-    std::vector<char> buffer(4096);
-    for (;;) {
-      group entry{};
-      group* found = nullptr;
-      const int err = ::getgrgid_r(static_cast<gid_t>(gid), &entry, buffer.data(), buffer.size(), &found);
-      if (err == ERANGE && buffer.size() < kMaxBuffer) {
-        buffer.resize(buffer.size() * 2);
-        continue;
-      }
-      if (err != 0) return err == ENOENT || err == ESRCH ? ENOENT : err;
-      if (!found) return ENOENT;
-      out.push_back(GroupOf(*found));
-      return 0;
-    }
+    return LookUp<group>(
+        [gid](group* e, char* b, size_t n, group** r) { return ::getgrgid_r(static_cast<gid_t>(gid), e, b, n, r); },
+        [&out](const group& g) { out.push_back(GroupOf(g)); });
   }
   int FindGroupShadow(const std::string& name, GroupShadow& out) override {
-    std::vector<char> buffer(4096);
-    for (;;) {
-      sgrp entry{};
-      sgrp* found = nullptr;
-      const int err = ::getsgnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found);
-      if (err == ERANGE && buffer.size() < kMaxBuffer) {
-        buffer.resize(buffer.size() * 2);
-        continue;
-      }
-      if (err != 0) return err == ENOENT || err == ESRCH ? ENOENT : err;
-      if (!found) return ENOENT;
-      out.Password = found->sg_passwd ? found->sg_passwd : "";
-      out.Administrators = Names(found->sg_adm);
-      out.Members = Names(found->sg_mem);
-      return 0;
-    }
+    return LookUp<sgrp>(
+        [&name](sgrp* e, char* b, size_t n, sgrp** r) { return ::getsgnam_r(name.c_str(), e, b, n, r); },
+        [&out](const sgrp& s) {
+          out.Password = s.sg_passwd ? s.sg_passwd : "";
+          out.Administrators = Names(s.sg_adm);
+          out.Members = Names(s.sg_mem);
+        });
   }
   int FindAccount(const std::string& name, Account& out) override {
-    return Find([&](passwd* e, char* b, size_t n, passwd** r) { return ::getpwnam_r(name.c_str(), e, b, n, r); }, out);
+    return LookUp<passwd>(
+        [&name](passwd* e, char* b, size_t n, passwd** r) { return ::getpwnam_r(name.c_str(), e, b, n, r); },
+        [&out](const passwd& p) { out = AccountOf(p); });
   }
   int FindAccount(unsigned long uid, Account& out) override {
-    return Find([&](passwd* e, char* b, size_t n, passwd** r) { return ::getpwuid_r(static_cast<uid_t>(uid), e, b, n, r); },
-                out);
+    return LookUp<passwd>(
+        [uid](passwd* e, char* b, size_t n, passwd** r) { return ::getpwuid_r(static_cast<uid_t>(uid), e, b, n, r); },
+        [&out](const passwd& p) { out = AccountOf(p); });
   }
   int ForEachAccount(const std::function<void(const Account&)>& each) override {
-    std::lock_guard<std::mutex> lock(g_walking);
-    std::vector<char> buffer(4096);
-    ::setpwent();
-    size_t seen = 0;
-    int result = 0;
-    for (;;) {
-      passwd entry{};
-      passwd* found = nullptr;
-      const int err = ::getpwent_r(&entry, buffer.data(), buffer.size(), &found);
-      if (err == ERANGE && buffer.size() < kMaxBuffer) {
-        buffer.resize(buffer.size() * 2);
-        continue;
-      }
-      if (err == ENOENT || (err == 0 && !found)) break;
-      if (err != 0) {
-        result = err;
-        break;
-      }
-      ++seen;
-      each(AccountOf(*found));
-    }
-    ::endpwent();
-    // A user database without a single account (not even root's) was not read.
-    if (result == 0 && seen == 0) result = EIO;
-    return result;
+    return Walk<passwd>(::setpwent, ::getpwent_r, ::endpwent, [&each](const passwd& p) { each(AccountOf(p)); });
   }
   int NameServiceConfiguration(std::string& text) override {
     text.clear();
@@ -143,7 +130,9 @@ public:
     if (fd < 0) {
       // What the C library takes for "no configuration": it then reads its defaults.
       const int err = errno;
-      return err == ENOENT || err == EACCES || err == EPERM || err == ENOTDIR || err == ELOOP || err == EISDIR ? 0 : err;
+      const bool none =
+          err == ENOENT || err == EACCES || err == EPERM || err == ENOTDIR || err == ELOOP || err == EISDIR;
+      return none ? 0 : err;
     }
     char chunk[4096];
     int result = 0;
@@ -160,25 +149,6 @@ public:
     }
     ::close(fd);
     return result;
-  }
-
-private:
-  template <typename Lookup>
-  static int Find(const Lookup& lookup, Account& out) {
-    std::vector<char> buffer(4096);
-    for (;;) {
-      passwd entry{};
-      passwd* found = nullptr;
-      const int err = lookup(&entry, buffer.data(), buffer.size(), &found);
-      if (err == ERANGE && buffer.size() < kMaxBuffer) {
-        buffer.resize(buffer.size() * 2);
-        continue;
-      }
-      if (err != 0) return err == ENOENT || err == ESRCH ? ENOENT : err;
-      if (!found) return ENOENT;
-      out = AccountOf(*found);
-      return 0;
-    }
   }
 };
 

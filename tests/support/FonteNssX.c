@@ -23,7 +23,8 @@ static char* Copiar(char** livre, size_t* resta, const char* texto) {
   return onde;
 }
 
-static enum nss_status Conta(struct passwd* r, char* buffer, size_t tamanho, int* erro) {
+static enum nss_status Conta(void* entrada, char* buffer, size_t tamanho, int* erro) {
+  struct passwd* r = entrada;
   r->pw_name = Copiar(&buffer, &tamanho, "xuser");
   r->pw_passwd = Copiar(&buffer, &tamanho, "x");
   r->pw_gecos = Copiar(&buffer, &tamanho, "");
@@ -38,7 +39,8 @@ static enum nss_status Conta(struct passwd* r, char* buffer, size_t tamanho, int
   return NSS_STATUS_SUCCESS;
 }
 
-static enum nss_status Grupo(struct group* r, char* buffer, size_t tamanho, int* erro) {
+static enum nss_status Grupo(void* entrada, char* buffer, size_t tamanho, int* erro) {
+  struct group* r = entrada;
   /* The list of members first, aligned for its pointers. */
   const size_t ajuste = (sizeof(char*) - (uintptr_t)buffer % sizeof(char*)) % sizeof(char*);
   if (tamanho < ajuste + 2 * sizeof(char*)) {
@@ -61,45 +63,42 @@ static enum nss_status Grupo(struct group* r, char* buffer, size_t tamanho, int*
   return NSS_STATUS_SUCCESS;
 }
 
-static enum nss_status NaoHa(int* erro) {
+typedef enum nss_status (*Preencher)(void* entrada, char* buffer, size_t tamanho, int* erro);
+
+/* The entry when it is the one asked for, else none. */
+static enum nss_status Se(int pedida, Preencher preencher, void* entrada, char* buffer, size_t tamanho, int* erro) {
+  if (pedida) return preencher(entrada, buffer, tamanho, erro);
   *erro = ENOENT;
   return NSS_STATUS_NOTFOUND;
 }
 
-enum nss_status _nss_x_setpwent(int aberto) {
-  (void)aberto;
-  g_contaListada = 0;
-  return NSS_STATUS_SUCCESS;
-}
-enum nss_status _nss_x_endpwent(void) { return NSS_STATUS_SUCCESS; }
-enum nss_status _nss_x_getpwent_r(struct passwd* r, char* buffer, size_t tamanho, int* erro) {
-  if (g_contaListada) return NaoHa(erro);
-  const enum nss_status s = Conta(r, buffer, tamanho, erro);
-  if (s == NSS_STATUS_SUCCESS) g_contaListada = 1;
+/* The next entry of a walk: the one entry of the database, once. */
+static enum nss_status Proxima(int* listada, Preencher preencher, void* entrada, char* buffer, size_t tamanho,
+                               int* erro) {
+  const enum nss_status s = Se(!*listada, preencher, entrada, buffer, tamanho, erro);
+  if (s == NSS_STATUS_SUCCESS) *listada = 1;
   return s;
-}
-enum nss_status _nss_x_getpwnam_r(const char* nome, struct passwd* r, char* buffer, size_t tamanho, int* erro) {
-  return strcmp(nome, "xuser") == 0 ? Conta(r, buffer, tamanho, erro) : NaoHa(erro);
-}
-enum nss_status _nss_x_getpwuid_r(uid_t uid, struct passwd* r, char* buffer, size_t tamanho, int* erro) {
-  return uid == 4300 ? Conta(r, buffer, tamanho, erro) : NaoHa(erro);
 }
 
-enum nss_status _nss_x_setgrent(int aberto) {
-  (void)aberto;
-  g_grupoListado = 0;
-  return NSS_STATUS_SUCCESS;
-}
-enum nss_status _nss_x_endgrent(void) { return NSS_STATUS_SUCCESS; }
-enum nss_status _nss_x_getgrent_r(struct group* r, char* buffer, size_t tamanho, int* erro) {
-  if (g_grupoListado) return NaoHa(erro);
-  const enum nss_status s = Grupo(r, buffer, tamanho, erro);
-  if (s == NSS_STATUS_SUCCESS) g_grupoListado = 1;
-  return s;
-}
-enum nss_status _nss_x_getgrnam_r(const char* nome, struct group* r, char* buffer, size_t tamanho, int* erro) {
-  return strcmp(nome, "xgrupo") == 0 ? Grupo(r, buffer, tamanho, erro) : NaoHa(erro);
-}
-enum nss_status _nss_x_getgrgid_r(gid_t gid, struct group* r, char* buffer, size_t tamanho, int* erro) {
-  return gid == 4242 ? Grupo(r, buffer, tamanho, erro) : NaoHa(erro);
-}
+/* The functions of one database: the start and end of a walk, its next entry, and the lookups by
+   name and by id. */
+#define ESOCIAL_BASE_X(ENT, NAM, ID, Tipo, TipoId, Preencher, listada, nome, id)                          \
+  enum nss_status _nss_x_set##ENT(int aberto) {                                                           \
+    (void)aberto;                                                                                         \
+    listada = 0;                                                                                          \
+    return NSS_STATUS_SUCCESS;                                                                            \
+  }                                                                                                       \
+  enum nss_status _nss_x_end##ENT(void) { return NSS_STATUS_SUCCESS; }                                    \
+  enum nss_status _nss_x_get##ENT##_r(struct Tipo* r, char* buffer, size_t tamanho, int* erro) {          \
+    return Proxima(&listada, Preencher, r, buffer, tamanho, erro);                                        \
+  }                                                                                                       \
+  enum nss_status _nss_x_get##NAM##_r(const char* n, struct Tipo* r, char* buffer, size_t tamanho,        \
+                                      int* erro) {                                                        \
+    return Se(strcmp(n, nome) == 0, Preencher, r, buffer, tamanho, erro);                                 \
+  }                                                                                                       \
+  enum nss_status _nss_x_get##ID##_r(TipoId i, struct Tipo* r, char* buffer, size_t tamanho, int* erro) { \
+    return Se(i == id, Preencher, r, buffer, tamanho, erro);                                              \
+  }
+
+ESOCIAL_BASE_X(pwent, pwnam, pwuid, passwd, uid_t, Conta, g_contaListada, "xuser", 4300)
+ESOCIAL_BASE_X(grent, grnam, grgid, group, gid_t, Grupo, g_grupoListado, "xgrupo", 4242)
