@@ -1,10 +1,12 @@
 #pragma once
 // The system's user and group databases, as far as the program asks them: who could be in a group.
 // A folder its group may write lets every user of that group rename its entries; whether that group
-// holds anyone but the user running the program is asked here. Tests install databases of their own.
+// holds anyone but the user running the program is asked here, as a login would find it. Tests
+// install databases of their own.
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -13,7 +15,14 @@ class AccountDatabase {
 public:
   struct Group {
     std::string Name;
+    std::string Password;              // gr_passwd: "x" where gshadow holds it
     std::vector<std::string> Members;  // the user names the group database lists (gr_mem)
+  };
+  // A group's entry in gshadow (looked up by the group's name).
+  struct GroupShadow {
+    std::string Password;
+    std::vector<std::string> Administrators;
+    std::vector<std::string> Members;
   };
   struct Account {
     std::string Name;
@@ -21,16 +30,23 @@ public:
     unsigned long Gid = 0;  // its primary group
   };
   virtual ~AccountDatabase() = default;
-  // The group of that id: 0, ENOENT when the group database does not know it, or the reason it
-  // could not be read.
-  virtual int FindGroup(unsigned long gid, Group& out) = 0;
+  // Every entry of the group database with that id, in the database's order: a group id may have
+  // several (groupadd -o), and a login takes the members of each. 0, ENOENT when the group database
+  // has none, or the reason it could not be read.
+  virtual int FindGroups(unsigned long gid, std::vector<Group>& out) = 0;
+  // The gshadow entry of the group of that name: 0, ENOENT when it has none, or the reason it could
+  // not be read (only root reads gshadow).
+  virtual int FindGroupShadow(const std::string& name, GroupShadow& out) = 0;
   // The account of that name, or of that uid: 0, ENOENT, or the reason.
   virtual int FindAccount(const std::string& name, Account& out) = 0;
   virtual int FindAccount(unsigned long uid, Account& out) = 0;
-  // Calls `each` with every account of the user database: 0 when it listed them all, else the
-  // reason it could not (ENOTSUP: a source of the database, such as a directory server, that does
-  // not list every account it knows).
+  // Calls `each` with every account the user database lists: 0 when it listed them all, else the
+  // reason it could not.
   virtual int ForEachAccount(const std::function<void(const Account&)>& each) = 0;
+  // The name service's configuration the C library reads (nsswitch.conf): 0 with its text, empty
+  // when there is none to read (the C library then takes its defaults), or the reason it could not
+  // be read.
+  virtual int NameServiceConfiguration(std::string& text) = 0;
 };
 
 // The databases in use: the system's, unless a test installed its own.
@@ -39,14 +55,52 @@ std::shared_ptr<AccountDatabase> CurrentAccountDatabase();
 // previous ones.
 std::shared_ptr<AccountDatabase> SetAccountDatabase(std::shared_ptr<AccountDatabase> database);
 
-// Who besides the user and root the group could hold: a member the group database lists, or an
-// account whose primary group it is, other than the user (root, who may do anything anyway, adds
-// nothing). A group the databases do not know holds no one else. Error is 0 when the databases
-// answered, else the reason they could not (then Others is true: nothing tells it holds no one).
+// The sources one database of the name service is read from, as the C library (2.33 on) reads
+// nsswitch.conf: a line is a database's name, blanks and ":" (each optional), then its sources,
+// each perhaps followed by actions in brackets ("[NOTFOUND=return]", "[ !UNAVAIL = continue ]"),
+// with or without blanks around them; the names of databases are compared with case, those of
+// statuses and actions without. The last line of a database is the one in force; a line that ends
+// the text without a line feed is not read; "#" is an ordinary character (a line that starts with it
+// names no database, and after the sources it starts a source of that name). A line of a known
+// database whose actions the C library cannot read (an unknown status or action, a "[" left open)
+// makes it read no database at all.
+struct NameServiceSources {
+  bool Valid = true;       // false: the C library refuses the configuration, and reads no database
+  bool Configured = false; // a line of the database is in force; otherwise the C library's default (files)
+  std::vector<std::string> Sources;  // the sources of the line in force, in order
+};
+NameServiceSources ReadNameServiceSources(std::string_view configuration, std::string_view database);
+// Whether every one of the sources lists all its entries when walked: the local files ("files",
+// "compat") and systemd's; a directory server (ldap, sss, nis ...) or any other source may list some
+// only, or none.
+bool SourcesListEveryEntry(const std::vector<std::string>& sources);
+
+// Who besides the user and root the group could hold, as a login would find it (root, who may do
+// anything anyway, adds nothing): a member that any entry of the group's id lists; an account whose
+// primary group it is; a member or administrator in gshadow of any of those entries, where the
+// program can read gshadow (when it cannot, gshadow adds nothing); a group password that lets others
+// join it (sg, newgrp). A group the databases do not know holds no one else. When the databases could
+// not tell (they could not be read, or a source of the user or group database does not list all its
+// entries), Others is true too: nothing tells the group holds no one.
 struct GroupReach {
+  enum class Why {
+    None,                  // no one else
+    Member,                // an entry of the group's id lists another member (or a name the user database does not know)
+    PrimaryGroup,          // another account's primary group
+    ShadowMember,          // gshadow lists another member
+    ShadowAdministrator,   // gshadow lists another administrator
+    Password,              // a password lets users who are not members join it
+    UsersUnlisted,         // a source of the user database does not list all its accounts (Error ENOTSUP)
+    GroupsUnlisted,        // a source of the group database does not list all its groups (Error ENOTSUP)
+    ConfigurationUnusable, // by nsswitch.conf the C library reads no database: it refuses the configuration, or
+                           // the line of the user, group or gshadow database names no source (Error EINVAL)
+    Unreadable,            // the databases could not be read (Error)
+  };
   bool Others = false;
-  int Error = 0;
-  std::string Name;  // the group's name in the group database; empty when it has none
+  Why Reason = Why::None;
+  int Error = 0;     // 0 when the databases told who the group holds
+  std::string Name;  // the group's name in the group database (its first entry); empty when it has none
+  std::string Entry; // the entry of the group's id that holds the other user, when not the first one's name
 };
 GroupReach ReachOfGroup(AccountDatabase& database, unsigned long gid, unsigned long user);
 

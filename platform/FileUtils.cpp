@@ -537,6 +537,7 @@ bool NoOtherWriter(int fd, const struct stat& st, uid_t me, UntrustedStep& u,
   std::vector<AclWriter> writers;
   if (const int err = AclWriters(fd, st, writers)) {
     u.Reason = Why::FolderWritersUnknown;
+    u.Reach = GroupReach::Why::None;
     u.ByAcl = true;
     u.Error = err;
     return false;
@@ -559,6 +560,8 @@ bool NoOtherWriter(int fd, const struct stat& st, uid_t me, UntrustedStep& u,
     u.Reason = reach.Error ? Why::FolderWritersUnknown : Why::FolderGroupRename;
     u.Id = w.Id;
     u.Name = reach.Name;
+    u.Reach = reach.Reason;
+    u.Entry = reach.Entry;
     u.ByAcl = w.Named;
     u.Error = reach.Error;
     return false;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Accounts.h"
 #include "platform/SysUtils.h"
 
 namespace platform {
@@ -157,10 +158,14 @@ struct UntrustedStep {
   // group database (empty when it has none); FolderUserRename: the user (uid) and its name.
   unsigned long Id = 0;
   std::string Name;
-  bool ByAcl = false;  // the right comes from an ACL entry naming that group or user (FolderWritersUnknown: the
-                       // folder's ACL could not be read)
-  int Error = 0;       // FolderWritersUnknown: why it could not be told (ENOTSUP: a user database that does not
-                       // list all its accounts)
+  // FolderGroupRename: why the group can hold another user (ReachOfGroup), and the entry of its id
+  // that holds that user when it is not the first one's name. FolderWritersUnknown: why the
+  // databases could not tell, None when the folder's ACL could not be read.
+  GroupReach::Why Reach = GroupReach::Why::None;
+  std::string Entry;
+  bool ByAcl = false;  // the right comes from an ACL entry naming that group or user (FolderWritersUnknown with
+                       // Reach None: the folder's ACL could not be read)
+  int Error = 0;       // FolderWritersUnknown: the system's reason it could not be told
 };
 
 // A folder held open by its descriptor, for walks that must stay inside the folder they started

@@ -221,13 +221,25 @@ std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
   const std::string desvio = " e levar o caminho a outra pasta";
   const std::string grupo =
       "grupo " + (p.Name.empty() ? "de gid " + std::to_string(p.Id) : platform::QuoteForOneLine(p.Name));
+  using Alcance = platform::GroupReach::Why;
   switch (p.Reason) {
     case Why::FolderOthersRename:
       return pasta + "em que outros usuários podem renomear e criar entradas (gravável por outros, sem o bit sticky)" +
              desvio;
-    case Why::FolderGroupRename:
-      return pasta + "em que o " + grupo + ", que tem outros membros, pode renomear e criar entradas (" +
+    case Why::FolderGroupRename: {
+      // Why the group can hold another user, as the databases told it.
+      std::string porque;
+      switch (p.Reach) {
+        case Alcance::PrimaryGroup: porque = "que é o grupo principal de outra conta"; break;
+        case Alcance::ShadowMember: porque = "que tem outros membros no gshadow"; break;
+        case Alcance::ShadowAdministrator: porque = "que tem outros administradores no gshadow"; break;
+        case Alcance::Password: porque = "que tem uma senha com que outros usuários podem entrar nele"; break;
+        default: porque = "que tem outros membros"; break;
+      }
+      if (!p.Entry.empty()) porque += " (na entrada " + platform::QuoteForOneLine(p.Entry) + " do mesmo gid)";
+      return pasta + "em que o " + grupo + ", " + porque + ", pode renomear e criar entradas (" +
              (p.ByAcl ? "por uma ACL" : "gravável pelo grupo") + ", sem o bit sticky)" + desvio;
+    }
     case Why::FolderUserRename:
       return pasta + "em que o usuário " +
              (p.Name.empty() ? "de uid " + std::to_string(p.Id)
@@ -238,13 +250,20 @@ std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
   }
   // Who may write could not be told: refused as other users.
   std::string causa;
-  if (p.ByAcl)
-    causa = "a ACL da pasta não pôde ser lida (" + platform::SysErrorMessage(p.Error) + ")";
-  else if (p.Error == ENOTSUP)
-    causa = "a base de usuários do sistema não lista todas as contas";
-  else
-    causa = "as bases de usuários e grupos do sistema não puderam ser lidas (" + platform::SysErrorMessage(p.Error) + ")";
-  return pasta + "gravável " + (p.ByAcl ? "pelo grupo" : "pelo " + grupo) +
+  switch (p.Reach) {
+    case Alcance::None: causa = "a ACL da pasta não pôde ser lida (" + platform::SysErrorMessage(p.Error) + ")"; break;
+    case Alcance::UsersUnlisted: causa = "a base de usuários do sistema não lista todas as contas"; break;
+    case Alcance::GroupsUnlisted: causa = "a base de grupos do sistema não lista todos os grupos"; break;
+    case Alcance::ConfigurationUnusable:
+      causa = "com o /etc/nsswitch.conf, a biblioteca C não lê as bases de usuários e grupos";
+      break;
+    default:
+      causa =
+          "as bases de usuários e grupos do sistema não puderam ser lidas (" + platform::SysErrorMessage(p.Error) + ")";
+      break;
+  }
+  const std::string quem = p.Reach == Alcance::None ? "pelo grupo" : "pelo " + grupo + (p.ByAcl ? " por uma ACL" : "");
+  return pasta + "gravável " + quem +
          " sem o bit sticky, em que não se pode saber se outros usuários podem renomear e criar entradas e levar o "
          "caminho a outra pasta: " +
          causa;

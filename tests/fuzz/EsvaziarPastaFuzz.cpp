@@ -16,8 +16,9 @@
 //             are exchanged in one step (renameat2 with RENAME_EXCHANGE), as another program could
 //   m P M     the folder P gets the permission bits M (octal: its group's and others' bits and the
 //             sticky bit; the owner keeps all of its own)
-//   g P G     the folder P gets the group G: "e" the test's group with another member, "d" a group
-//             the databases do not know (root only), any other the user's own private group
+//   g P G     the folder P gets the group G: "e" the test's group with another member, "s" a group
+//             whose gid has a second entry with another member, "d" a group the databases do not
+//             know (root only), any other the user's own private group
 //   o P       the path P (spelled as for k) is opened as the purge opens its folder
 //             (FolderHandle::OpenOnTrustedPath), before the emptying
 // P, E, F, A and B are relative to the scratch folder; "docs/" opens a path in Docs
@@ -298,9 +299,9 @@ std::string NomeNaVarredura(const fs::path& raiz, const std::string& e) {
   return nome;
 }
 
-// The groups of the openings: the user's own private group, one with another member, one the
-// databases do not know.
-constexpr unsigned long kGrupoEquipe = 4243, kGrupoDesconhecido = 4247;
+// The groups of the openings: the user's own private group, one with another member, one whose gid
+// has a second entry with another member, one the databases do not know.
+constexpr unsigned long kGrupoEquipe = 4243, kGrupoSegundaEntrada = 4251, kGrupoDesconhecido = 4247;
 
 // Whether the folder lets no one but this user and root rename its entries, judged on its bits and
 // on what the test's databases say of its group (no ACL is given in the scratch folder).
@@ -308,7 +309,7 @@ bool PastaConfiavel(const struct stat& st) {
   if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
   if (st.st_mode & S_ISVTX) return true;
   if (st.st_mode & S_IWOTH) return false;
-  return !(st.st_mode & S_IWGRP) || st.st_gid != kGrupoEquipe;
+  return !(st.st_mode & S_IWGRP) || (st.st_gid != kGrupoEquipe && st.st_gid != kGrupoSegundaEntrada);
 }
 
 // The places the system passes through following the path from the root, in order: each folder an
@@ -405,6 +406,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto c = std::make_shared<testing_support::ContasDeTeste>();
     c->Grupo(::getegid(), "eu").Conta("eu", ::geteuid(), ::getegid());
     c->Grupo(kGrupoEquipe, "equipe", {"eu", "outro"}).Conta("outro", 4245, 4245);
+    c->Grupo(kGrupoSegundaEntrada, "solo", {"eu"}).Grupo(kGrupoSegundaEntrada, "solo-extra", {"outro"});
     return c;
   }());
   platform::DeleteTree(raiz.string());
@@ -445,7 +447,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         ::chmod(p.c_str(), static_cast<mode_t>((bits & 01077) | 0700));
       } else {
-        const unsigned long g = b == "e" ? kGrupoEquipe : b == "d" ? kGrupoDesconhecido : ::getegid();
+        const unsigned long g = b == "e"   ? kGrupoEquipe
+                                : b == "s" ? kGrupoSegundaEntrada
+                                : b == "d" ? kGrupoDesconhecido
+                                           : ::getegid();
         if (::chown(p.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(g)) != 0) continue;
       }
     } else if (op == "x" && !a.empty()) {

@@ -1195,19 +1195,25 @@ INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values(
 // ("eu", uid 4242, with its private group "eu"), each with a save folder of its own in the folder of
 // the case, under the test's own user and group databases: a folder others may write (0777); root's
 // private group; a group with another member ("equipe"); another account's primary group
-// ("primaria"); the user's own folder, 0775 under its private group (umask 002); root's folder the
-// user's private group may write; a sticky folder of a group with others; an ACL letting another
-// user, or a group with others, write a 0775 folder of root's private group; ".." after a folder of
-// another user in a shared sticky folder; a folder and a link of another user. A refusal names the
-// folder or link, and the group or user, and nothing is removed.
+// ("primaria"); a group whose gid has a second entry with another member ("solo"); a group with
+// another member in gshadow only ("sombra": root reads gshadow, the user cannot, and for the user it
+// adds nothing); a group with a password ("senha"); the user's own folder, 0775 under its private
+// group (umask 002); root's folder the user's private group may write; a sticky folder of a group
+// with others; an ACL letting another user, or a group with others, write a 0775 folder of root's
+// private group; ".." after a folder of another user in a shared sticky folder; a folder and a link
+// of another user. A refusal names the folder or link, and the group or user, and why the group can
+// hold another user, and nothing is removed.
 TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving folders and links to another user needs root";
   const uid_t outro = 65534, eu = 4242;
-  const gid_t equipe = 4243, primaria = 4244;
+  const gid_t equipe = 4243, primaria = 4244, solo = 4251, sombra = 4253, senha = 4254;
   auto contas = std::make_shared<testing_support::ContasDeTeste>();
   contas->Grupo(0, "root").Conta("root", 0, 0).Grupo(eu, "eu").Conta("eu", eu, eu);
   contas->Grupo(equipe, "equipe", {"eu", "ana"}).Grupo(4245, "ana").Conta("ana", 4245, 4245);
   contas->Grupo(primaria, "primaria").Conta("bia", 4246, primaria);
+  contas->Grupo(solo, "solo").Grupo(solo, "solo-extra", {"ana"});
+  contas->Grupo(sombra, "sombra").Sombra("sombra", {"ana"}).Sombra("root", {}, {}, "*").Sombra("eu", {});
+  contas->Grupo(senha, "senha", {}, "$6$sal$hash");
   const testing_support::ContasInstaladas instaladas(contas);
   const std::string raiz = fs::canonical(dir.Path()).string();
   const std::string e = kEmpregadorPurga, atual = e + "5-S-1000-0.xml", antigo = e + "1-S-1000-0.xml";
@@ -1226,6 +1232,9 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   pasta("privada", 0775);
   pasta("equipe", 0775, 0, equipe);
   pasta("primaria", 0775, 0, primaria);
+  pasta("solo", 0775, 0, solo);
+  pasta("sombra", 0775, 0, sombra);
+  pasta("senha", 0775, 0, senha);
   pasta("eu", 0775, eu, eu);
   pasta("grupo-eu", 0775, 0, eu);
   pasta("sticky-equipe", 01775, 0, equipe);
@@ -1244,7 +1253,8 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
            " e levar o caminho a outra pasta";
   };
   const std::string deOutro = "\", do usuário de uid 65534, que poderia levá-lo a outra pasta";
-  const std::string peloGrupo = ", que tem outros membros, pode renomear e criar entradas (gravável pelo grupo, sem o bit sticky)";
+  const std::string podeRenomear = ", pode renomear e criar entradas (gravável pelo grupo, sem o bit sticky)";
+  const std::string peloGrupo = ", que tem outros membros" + podeRenomear;
   const struct {
     std::string pasta;  // the save folder is "salvos-root" or "salvos-eu" in it
     std::string comoRoot, comoEu;  // the refusal; empty: purged
@@ -1253,9 +1263,12 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
       {"pai", naPasta("pai", "0777", "outros usuários podem renomear e criar entradas (gravável por outros, sem o bit sticky)"), "*"},
       {"privada", "", ""},
       {"equipe", naPasta("equipe", "0775", "o grupo \"equipe\"" + peloGrupo), "*"},
-      {"primaria", naPasta("primaria", "0775", "o grupo \"primaria\"" + peloGrupo), "*"},
+      {"primaria", naPasta("primaria", "0775", "o grupo \"primaria\", que é o grupo principal de outra conta" + podeRenomear), "*"},
+      {"solo", naPasta("solo", "0775", "o grupo \"solo\", que tem outros membros (na entrada \"solo-extra\" do mesmo gid)" + podeRenomear), "*"},
+      {"sombra", naPasta("sombra", "0775", "o grupo \"sombra\", que tem outros membros no gshadow" + podeRenomear), ""},
+      {"senha", naPasta("senha", "0775", "o grupo \"senha\", que tem uma senha com que outros usuários podem entrar nele" + podeRenomear), "*"},
       {"eu", "o caminho passa pela pasta \"" + raiz + "/eu\", do usuário de uid 4242, que poderia levá-lo a outra pasta", ""},
-      {"grupo-eu", naPasta("grupo-eu", "0775", "o grupo \"eu\"" + peloGrupo), ""},
+      {"grupo-eu", naPasta("grupo-eu", "0775", "o grupo \"eu\", que é o grupo principal de outra conta" + podeRenomear), ""},
       {"sticky-equipe", "", ""},
       {"acl-usuario", naPasta("acl-usuario", "0775", "o usuário \"ana\" (uid 4245) pode renomear e criar entradas (por uma ACL, sem o bit sticky)"), "*", true},
       {"acl-grupo", naPasta("acl-grupo", "0775", "o grupo \"equipe\", que tem outros membros, pode renomear e criar entradas (por uma ACL, sem o bit sticky)"), "*", true},
@@ -1286,23 +1299,32 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
     Escrever(salvosEu + "/" + antigo, "velho");
     EXPECT_EQ(::chown(salvosEu.c_str(), eu, eu), 0) << salvosEu;
   }
-  // Databases that cannot be read, or a user database that does not list all its accounts: root's
-  // private group may be anyone's, and the folder is refused as one others may write.
-  for (const int falha : {EIO, ENOTSUP}) {
+  // Databases that cannot be read, a user or a group database with a source that does not list all
+  // its entries, a name service configuration the C library refuses: root's private group may be
+  // anyone's, and the folder is refused as one others may write, telling why it cannot be known.
+  const struct {
+    int falha;
+    std::string configuracao;
+    std::string grupo, causa;
+  } incertos[] = {
+      {EIO, "", "de gid 0", "as bases de usuários e grupos do sistema não puderam ser lidas (erro de entrada e saída)"},
+      {ENOTSUP, "", "\"root\"", "a base de usuários do sistema não lista todas as contas"},
+      {0, "passwd: files\ngroup: files ldap\n", "\"root\"", "a base de grupos do sistema não lista todos os grupos"},
+      {0, "passwd: files [NOTFOUND=talvez] x\n", "de gid 0",
+       "com o /etc/nsswitch.conf, a biblioteca C não lê as bases de usuários e grupos"},
+  };
+  for (const auto& i : incertos) {
     auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(*contas);
-    ilegiveis->Falha(falha);
+    ilegiveis->Falha(i.falha).Configuracao(i.configuracao);
     const testing_support::ContasInstaladas comFalha(ilegiveis);
     const std::string salvosDe = dir.File("privada/salvos-root");
     const TArquivosSalvos salvos = Salvar(salvosDe, atual);
     Escrever(salvosDe + "/" + antigo, "velho");
     EXPECT_EQ(purgar(salvosDe,
-                     "o caminho passa pela pasta \"" + raiz + "/privada\" (modo 0775), gravável pelo grupo " +
-                         (falha == EIO ? "de gid 0" : "\"root\"") +
+                     "o caminho passa pela pasta \"" + raiz + "/privada\" (modo 0775), gravável pelo grupo " + i.grupo +
                          " sem o bit sticky, em que não se pode saber se outros usuários podem renomear e criar "
                          "entradas e levar o caminho a outra pasta: " +
-                         (falha == EIO ? "as bases de usuários e grupos do sistema não puderam ser lidas (erro de "
-                                         "entrada e saída)"
-                                       : "a base de usuários do sistema não lista todas as contas"),
+                         i.causa,
                      salvos),
               "");
   }

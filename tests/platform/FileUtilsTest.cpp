@@ -625,21 +625,23 @@ TEST(FileUtils, FolderHandleAncestryGoesUpToTheRoot) {
 // another user, or by another user or such a group through an ACL, without the sticky bit); every
 // link on the way and the folder reached belong to one of them. The user's own private group is
 // the user's. The first place that fails is told, as reached from the root (the links before it
-// followed), with the group or user that may write. The databases are the test's own: this user
-// and its private group, "equipe" (a group with another member), "primaria" (another account's
-// primary group), and a group they do not know.
+// followed), with the group or user that may write and why the group can hold another user. The
+// databases are the test's own: this user and its private group, "equipe" (a group with another
+// member), "primaria" (another account's primary group), "solo" (whose gid has a second entry with
+// another member), and a group they do not know.
 TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
   TempDir dir;
   const std::string raiz = std::filesystem::canonical(dir.Path()).string();
   const bool root = ::geteuid() == 0;
   const uid_t outro = 65534;
   const unsigned long eu = ::geteuid(), meuGrupo = ::getegid();
-  const unsigned long equipe = 4243, primaria = 4244, semNome = 4247, ana = 4245, eu2 = 4242;
+  const unsigned long equipe = 4243, primaria = 4244, semNome = 4247, ana = 4245, eu2 = 4242, solo = 4251;
   auto contas = std::make_shared<testing_support::ContasDeTeste>();
   contas->Grupo(meuGrupo, "meu").Conta("eu", eu, meuGrupo);
   contas->Grupo(equipe, "equipe", {"eu", "ana"}).Conta("ana", ana, ana);
   contas->Grupo(primaria, "primaria").Conta("bia", 4246, primaria);
   contas->Grupo(eu2, "eu2").Conta("eu2", eu2, eu2);
+  contas->Grupo(solo, "solo").Grupo(solo, "solo-extra", {"ana"});
   const testing_support::ContasInstaladas instaladas(contas);
   const auto pasta = [&](const std::string& p, mode_t modo) {
     ForceDirectories(dir.File(p));
@@ -654,12 +656,12 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
   };
   for (const char* p : {"a/b", "grupo/b", "outros/b", "sticky/b", "sticky/deles", "alheia/b", "equipe/b",
                         "primaria/b", "semnome/b", "sticky-equipe/b", "acl-usuario/b", "acl-grupo/b", "acl-leitura/b",
-                        "acl-mascara/b"})
+                        "acl-mascara/b", "segunda/b"})
     pasta(p, 0755);
   ::chmod(dir.File("grupo").c_str(), 0775);
   ::chmod(dir.File("outros").c_str(), 0757);
   ::chmod(dir.File("sticky").c_str(), 01777);
-  for (const char* p : {"equipe", "primaria", "semnome", "acl-usuario", "acl-grupo", "acl-leitura"})
+  for (const char* p : {"equipe", "primaria", "semnome", "acl-usuario", "acl-grupo", "acl-leitura", "segunda"})
     ::chmod(dir.File(p).c_str(), 0775);
   ::chmod(dir.File("sticky-equipe").c_str(), 01775);
   const bool comAcl = acl(
@@ -678,10 +680,11 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
     ASSERT_EQ(::chown(dir.File("alheia").c_str(), outro, outro), 0);
     ASSERT_EQ(::lchown(dir.File("sticky/link-deles").c_str(), outro, outro), 0);
     const std::pair<const char*, unsigned long> grupos[] = {
-        {"equipe", equipe}, {"primaria", primaria}, {"semnome", semNome}, {"sticky-equipe", equipe}};
+        {"equipe", equipe}, {"primaria", primaria}, {"semnome", semNome}, {"sticky-equipe", equipe}, {"segunda", solo}};
     for (const auto& g : grupos) ASSERT_EQ(::chown(dir.File(g.first).c_str(), 0, static_cast<gid_t>(g.second)), 0);
   }
   using Why = UntrustedStep::Why;
+  using Alcance = GroupReach::Why;
   enum Precisa { Nada, Root, Acl };
   const struct {
     const char* caminho;
@@ -693,6 +696,8 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
     unsigned long id = 0;   // the group or user that may write
     const char* nome = "";  // its name
     bool porAcl = false;
+    Alcance alcance = Alcance::None;  // why the group can hold another user
+    const char* entrada = "";         // the entry of its gid that does, when not the first
   } casos[] = {
       {"a/b", "a/b", Why::None, "", Nada, 0},
       {"a/b/", "a/b", Why::None, "", Nada, 0},
@@ -703,15 +708,18 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
       {"grupo/b", "grupo/b", Why::None, "", Nada, 0},  // 0775, the user's own group
       {"outros/b", nullptr, Why::FolderOthersRename, "outros", Nada, 0},
       {"outros/../a/b", nullptr, Why::FolderOthersRename, "outros", Nada, 0},
-      {"equipe/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
-      {"absoluto", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
-      {"equipe/../a/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe"},
-      {"primaria/b", nullptr, Why::FolderGroupRename, "primaria", Root, 0, primaria, "primaria"},
+      {"equipe/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe", false, Alcance::Member},
+      {"absoluto", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe", false, Alcance::Member},
+      {"equipe/../a/b", nullptr, Why::FolderGroupRename, "equipe", Root, 0, equipe, "equipe", false, Alcance::Member},
+      {"primaria/b", nullptr, Why::FolderGroupRename, "primaria", Root, 0, primaria, "primaria", false,
+       Alcance::PrimaryGroup},
+      {"segunda/b", nullptr, Why::FolderGroupRename, "segunda", Root, 0, solo, "solo", false, Alcance::Member,
+       "solo-extra"},
       {"semnome/b", "semnome/b", Why::None, "", Root, 0},
       {"sticky-equipe/b", "sticky-equipe/b", Why::None, "", Root, 0},
       {"equipe", "equipe", Why::None, "", Root, 0},  // its own entries lead nowhere on the path
       {"acl-usuario/b", nullptr, Why::FolderUserRename, "acl-usuario", Acl, 0, ana, "ana", true},
-      {"acl-grupo/b", nullptr, Why::FolderGroupRename, "acl-grupo", Acl, 0, equipe, "equipe", true},
+      {"acl-grupo/b", nullptr, Why::FolderGroupRename, "acl-grupo", Acl, 0, equipe, "equipe", true, Alcance::Member},
       {"acl-leitura/b", "acl-leitura/b", Why::None, "", Acl, 0},
       {"acl-mascara/b", "acl-mascara/b", Why::None, "", Acl, 0},
       {"sticky/deles", nullptr, Why::FolderOfOtherUser, "sticky/deles", Root, 0},
@@ -757,10 +765,13 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
       EXPECT_EQ(passo.Id, c.id);
       EXPECT_EQ(passo.Name, c.nome);
       EXPECT_EQ(passo.ByAcl, c.porAcl);
+      EXPECT_EQ(passo.Reach, c.alcance);
+      EXPECT_EQ(passo.Entry, c.entrada);
     }
   }
   // Databases that cannot be read, or a user database that does not list every account: a folder
-  // its group may write is refused as though others were in the group.
+  // its group may write is refused as though others were in the group, and so is one a group may
+  // write by its ACL, told as such.
   for (const int falha : {EIO, ENOTSUP}) {
     SCOPED_TRACE(falha);
     auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(*contas);
@@ -771,7 +782,16 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
     EXPECT_EQ(passo.Reason, Why::FolderWritersUnknown);
     EXPECT_EQ(passo.Error, falha);
     EXPECT_EQ(passo.Id, meuGrupo);
+    EXPECT_EQ(passo.Reach, falha == EIO ? Alcance::Unreadable : Alcance::UsersUnlisted);
+    EXPECT_FALSE(passo.ByAcl);
     EXPECT_TRUE(FolderHandle::OpenOnTrustedPath(dir.File("a/b"), passo).IsOpen());
+    if (falha == EIO && comAcl) {
+      EXPECT_FALSE(FolderHandle::OpenOnTrustedPath(dir.File("acl-grupo/b"), passo).IsOpen());
+      EXPECT_EQ(passo.Reason, Why::FolderWritersUnknown);
+      EXPECT_EQ(passo.Id, equipe);
+      EXPECT_TRUE(passo.ByAcl);
+      EXPECT_EQ(passo.Reach, Alcance::Unreadable);
+    }
   }
   // A relative path is followed from the current folder, and from the root.
   EXPECT_CHILD_OK(InChild([&]() -> std::string {
@@ -816,47 +836,6 @@ TEST(FileUtils, OpenOnTrustedPathRefusesWhatAnotherUserCouldRedirect) {
       return "";
     }));
   }
-}
-
-// The system's databases as the group database of a chroot says: the user's private group holds no
-// one else; a group with another member, another account's primary group, a member the user
-// database does not know, do; root adds no one; a group the databases do not know holds no one; a
-// user database whose source does not list every account tells so.
-TEST(FileUtils, ReachOfGroupAsksTheSystemsDatabases) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a chroot needs root";
-  TempDir dir;
-  ForceDirectories(dir.File("etc"));
-  WriteFile(dir.File("etc/passwd"),
-            "root:x:0:0:root:/root:/bin/sh\neu:x:4242:4242::/:/bin/sh\nana:x:4245:4245::/:/bin/sh\n"
-            "bia:x:4246:4244::/:/bin/sh\n");
-  WriteFile(dir.File("etc/group"),
-            "root:x:0:\neu:x:4242:\nequipe:x:4243:eu,ana\nprimaria:x:4244:\nana:x:4245:\ncomroot:x:4249:root,eu\n"
-            "fantasma:x:4250:ninguem\n");
-  EXPECT_CHILD_OK(InChild([&]() -> std::string {
-    if (::chroot(dir.Path().c_str()) != 0 || ::chdir("/") != 0) return std::string("skip: chroot: ") + std::strerror(errno);
-    const auto db = CurrentAccountDatabase();
-    std::string r;
-    const auto ver = [&](unsigned long gid, unsigned long user, bool outros, int erro, const std::string& nome) {
-      const GroupReach g = ReachOfGroup(*db, gid, user);
-      if (g.Others != outros || g.Error != erro || g.Name != nome)
-        r += std::to_string(gid) + "/" + std::to_string(user) + ": " + std::to_string(g.Others) + " " +
-             std::to_string(g.Error) + " [" + g.Name + "]; ";
-    };
-    for (const char* fontes : {"passwd: files\ngroup: files\n", "passwd: files systemd\ngroup: files\n"}) {
-      WriteFile("/etc/nsswitch.conf", fontes);
-      ver(4242, 4242, false, 0, "eu");
-      ver(4243, 4242, true, 0, "equipe");
-      ver(4244, 4242, true, 0, "primaria");
-      ver(4249, 4242, false, 0, "comroot");
-      ver(4250, 4242, true, 0, "fantasma");
-      ver(4247, 4242, false, 0, "");
-      ver(0, 0, false, 0, "root");
-      ver(4242, 0, true, 0, "eu");
-    }
-    WriteFile("/etc/nsswitch.conf", "passwd: files [NOTFOUND=return] ldap\ngroup: files\n");
-    ver(4242, 4242, true, ENOTSUP, "eu");
-    return r;
-  }));
 }
 
 // A file written tells its identity, taken from the file itself: the one its path names afterwards.

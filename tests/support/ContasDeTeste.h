@@ -1,10 +1,13 @@
 #pragma once
 // User and group databases made by a test, installed in place of the system's for the scope of an
-// object: the machine's /etc/passwd and /etc/group are never touched. A child process forked in the
-// scope (another user, tests/support/ProcessoFilho.h) asks the same databases.
+// object: the machine's /etc/passwd, /etc/group, /etc/gshadow and /etc/nsswitch.conf are never
+// touched. A child process forked in the scope (another user, tests/support/ProcessoFilho.h) asks the
+// same databases.
+#include <unistd.h>
+
 #include <cerrno>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,13 +18,32 @@ namespace testing_support {
 
 class ContasDeTeste : public platform::AccountDatabase {
 public:
-  // A group with its members (user names), and an account with its primary group.
-  ContasDeTeste& Grupo(unsigned long gid, std::string nome, std::vector<std::string> membros = {}) {
-    grupos_[gid] = Group{std::move(nome), std::move(membros)};
+  // An entry of the group database with its members (user names) and its password ("x": in gshadow);
+  // a second entry of the same gid is a second entry of the database (groupadd -o), after the first.
+  ContasDeTeste& Grupo(unsigned long gid, std::string nome, std::vector<std::string> membros = {},
+                       std::string senha = "x") {
+    grupos_.emplace_back(gid, Group{std::move(nome), std::move(senha), std::move(membros)});
     return *this;
   }
+  // The gshadow entry of the group of that name.
+  ContasDeTeste& Sombra(std::string nome, std::vector<std::string> membros, std::vector<std::string> administradores = {},
+                        std::string senha = "!") {
+    sombras_.emplace_back(std::move(nome), GroupShadow{std::move(senha), std::move(administradores), std::move(membros)});
+    return *this;
+  }
+  // Whether gshadow can be read: by default as the system's, by root only.
+  ContasDeTeste& SombraLegivel(bool legivel) {
+    sombraLegivel_ = legivel;
+    return *this;
+  }
+  // An account with its primary group.
   ContasDeTeste& Conta(std::string nome, unsigned long uid, unsigned long gid) {
     contas_.push_back(Account{std::move(nome), uid, gid});
+    return *this;
+  }
+  // The text of the name service's configuration (nsswitch.conf); none by default.
+  ContasDeTeste& Configuracao(std::string texto) {
+    configuracao_ = std::move(texto);
     return *this;
   }
   // Every question answered with this reason (EIO: the databases cannot be read; ENOTSUP: the user
@@ -31,12 +53,19 @@ public:
     return *this;
   }
 
-  int FindGroup(unsigned long gid, Group& out) override {
+  int FindGroups(unsigned long gid, std::vector<Group>& out) override {
+    out.clear();
     if (falha_ && falha_ != ENOTSUP) return falha_;
-    const auto it = grupos_.find(gid);
-    if (it == grupos_.end()) return ENOENT;
-    out = it->second;
-    return 0;
+    for (const auto& g : grupos_)
+      if (g.first == gid) out.push_back(g.second);
+    return out.empty() ? ENOENT : 0;
+  }
+  int FindGroupShadow(const std::string& nome, GroupShadow& out) override {
+    if (!sombraLegivel_.value_or(::geteuid() == 0)) return EACCES;
+    if (falha_ && falha_ != ENOTSUP) return falha_;
+    for (const auto& s : sombras_)
+      if (s.first == nome) return out = s.second, 0;
+    return ENOENT;
   }
   int FindAccount(const std::string& nome, Account& out) override {
     if (falha_ && falha_ != ENOTSUP) return falha_;
@@ -55,10 +84,18 @@ public:
     for (const Account& a : contas_) cada(a);
     return 0;
   }
+  int NameServiceConfiguration(std::string& texto) override {
+    if (falha_ && falha_ != ENOTSUP) return falha_;
+    texto = configuracao_;
+    return 0;
+  }
 
 private:
-  std::map<unsigned long, Group> grupos_;
+  std::vector<std::pair<unsigned long, Group>> grupos_;
+  std::vector<std::pair<std::string, GroupShadow>> sombras_;
+  std::optional<bool> sombraLegivel_;
   std::vector<Account> contas_;
+  std::string configuracao_;
   int falha_ = 0;
 };
 
