@@ -4,6 +4,8 @@
 // and every list at two items at every level, and the INI texts of the same events.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -221,16 +223,18 @@ protected:
     }
     EXPECT_EQ(Count(), 0);
   }
-  // The fixture file reads into the same unsigned document as the event filled by Preencher.
+  // The fixture file reads into the same unsigned document as the event filled by Preencher (its
+  // document changed by Ajuste, where given).
   template <class TEvento, class FPreencher>
-  void ConferirFixtura(const std::string& arquivo, FPreencher Preencher) {
+  void ConferirFixtura(const std::string& arquivo, FPreencher Preencher,
+                       const std::function<std::string(const std::string&)>& Ajuste = {}) {
     TEvento completo(c.get());
     ASSERT_TRUE(completo.LerArqIni(esocialtest::Fixture(arquivo))) << completo.ErroValidacaoCompleto();
     TEvento codigo(c.get());
     Preencher(codigo);
     codigo.GerarXML();
     completo.GerarXML();
-    EXPECT_EQ(completo.XML(), codigo.XML());
+    EXPECT_EQ(completo.XML(), Ajuste ? Ajuste(codigo.XML()) : codigo.XML());
   }
   testing_support::TempDir dir;
   std::unique_ptr<TROZodIvavuv> c;

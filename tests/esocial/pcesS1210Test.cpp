@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -521,7 +524,27 @@ TEST_F(S1210Ini, RegisteredInThePeriodicGroupAndReadFromTheFixture) {
   ASSERT_EQ(p.S1210()->Count(), 1);
   EXPECT_TRUE(XMLContemAssinatura(p.S1210()->GetItem(0)->evtPgtos()->XML()));
 
-  ConferirFixtura<TEvtPgtos>("S1210-completo.ini", PreencherS1210);
+  // The fixture's items differ from one another (so that an item lost is never taken for a copy of
+  // another): each repeated rubric code gets "-1", "-2", ... and each repeated amount 1, 2, ... more,
+  // in the order of the document.
+  ConferirFixtura<TEvtPgtos>("S1210-completo.ini", PreencherS1210, [](std::string xml) {
+    std::map<std::pair<std::string, std::string>, int> vistos;
+    for (const std::string nome : {"codRubr", "vrUnit", "vrRubr", "vlrPensao"}) {
+      const std::string abre = "<" + nome + ">";
+      for (size_t p = xml.find(abre); p != std::string::npos; p = xml.find(abre, p + 1)) {
+        const size_t a = p + abre.size(), b = xml.find('<', a);
+        const std::string valor = xml.substr(a, b - a);
+        const int n = vistos[{nome, valor}]++;
+        if (n == 0) continue;
+        const size_t ponto = valor.find('.');
+        const std::string novo = nome == "codRubr" ? valor + "-" + std::to_string(n)
+                                                   : std::to_string(std::stoll(valor.substr(0, ponto)) + n) +
+                                                         (ponto == std::string::npos ? "" : valor.substr(ponto));
+        xml.replace(a, b - a, novo);
+      }
+    }
+    return xml;
+  });
 }
 
 }  // namespace
