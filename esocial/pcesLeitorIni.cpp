@@ -646,8 +646,8 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
   // as given too. A section of no group the kind's readers ask for in the layout gives nothing to
   // learn: it alone never makes the text read again.
   const auto doEvento = [&](const std::string& s) {
-    const TPadrao p = PadraoDe(s);
     if (!vocabulario.Completo) return true;
+    const TPadrao p = PadraoDe(s);
     return p.second > 0 ? vocabulario.Numerados.count(p) > 0 : vocabulario.SemNumero.count(p.first) > 0;
   };
   const auto desconhecidas = [&](const std::unordered_set<std::string>& Lidas) {

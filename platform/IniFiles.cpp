@@ -117,8 +117,8 @@ std::optional<TMemIniFile::Repeat> TMemIniFile::FirstConflictingRepeat() const {
     // in one occurrence is the conflict.
     using Keys = std::unordered_map<std::string, const Section::Line*, CiHash, CiEqual>;
     std::vector<Keys> occurrences;
-    std::vector<std::pair<uint32_t, size_t>> bounds = s->occurrences;
-    if (bounds.empty()) bounds.emplace_back(0, 0);  // keys written, not loaded
+    // Only a loaded section repeats a key (a write replaces the key's value).
+    const std::vector<std::pair<uint32_t, size_t>>& bounds = s->occurrences;
     for (size_t o = 0; o < bounds.size(); ++o) {
       const size_t end = o + 1 < bounds.size() ? bounds[o + 1].second : s->lines.size();
       Keys keys;

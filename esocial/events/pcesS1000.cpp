@@ -266,20 +266,17 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
         ini.GrupoDeOutroEmpregador(grupo, "o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos "
                                           "Públicos\") e os grupos nele para o tipo de empregador órgão público");
     op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
-    // Each group is given by any value of its section; where it is written its first key is then
-    // required, never the group dropped with what it gave.
-    // Both lie in the body's group: read where it is written or [infoOP] gives a value (and in
-    // S-1.0, which tells them as not sent); given without either, they are refused naming [infoOP],
-    // never dropped.
-    const bool comOP = s10 || opEscrito || ini.SecaoComValor("infoOP");
+    // Each group is given by any value of its section (by now only where 2.x writes it, or in S-1.0,
+    // which tells it as not sent); where it is written its first key is then required, never the
+    // group dropped with what it gave.
     sec = "infoEFR";
-    if (comOP && ini.SecaoComValor(sec)) {
+    if (ini.SecaoComValor(sec)) {
       op.infoEFR.Informado = true;
       op.infoEFR.ideEFR = ini.CodigoObrigatorioSe(opEscrito, sec, "ideEFR", StrToSimNao);
       op.infoEFR.cnpjEFR = ini.Texto(sec, "cnpjEFR");
     }
     sec = "infoEnte";
-    if (comOP && ini.SecaoComValor(sec)) {
+    if (ini.SecaoComValor(sec)) {
       TInfoEnte& e = op.infoEnte;
       e.nmEnte = ini.TextoObrigatorioSe(opEscrito, sec, "nmEnte");
       e.uf = ini.TextoObrigatorioSe(opEscrito, sec, "uf");

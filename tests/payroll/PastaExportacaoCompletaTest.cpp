@@ -644,6 +644,10 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   const std::string& admissao = xmls["cbS2200"];
   EXPECT_NE(admissao.find("<dependente>"), std::string::npos);
   EXPECT_EQ(admissao.find("<dependente>", admissao.find("<dependente>") + 1), std::string::npos);
+  for (const auto& [elemento, valor] : {std::pair("tpDep", "03"), std::pair("nmDep", "Pedro da Silva"),
+                                        std::pair("dtNascto", "2015-02-01"), std::pair("cpfDep", "11144477735"),
+                                        std::pair("depIRRF", "S"), std::pair("depSF", "S"), std::pair("incTrab", "N")})
+    EXPECT_EQ(Valor(admissao, "evtAdmissao", std::string("trabalhador/dependente/") + elemento), valor) << elemento;
   // The import names the S-1200 groups the event does not carry (the worker's CPF as sent here).
   std::vector<std::string> naoEnviados = kNaoEnviados1200;
   for (std::string& l : naoEnviados) l.replace(l.find("529.982.247-25"), 14, "52998224725");
