@@ -247,6 +247,7 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     GerarInicioEsocial(evento);
     Gerador.wGrupo(evento + " Id=\"" + Id + "\"");
     if (Grupos) Grupos();
+    for (const auto& [secao, linha] : FLinhasNaoLidas) AlertarDadoNaoEnviado(secao, CodigoDoEvento() + ": " + linha, false);
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
     FAlertas = Gerador.ListaDeAlertas.Text();
@@ -261,10 +262,14 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
   return escrito;
 }
 
-void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento) {
+std::string TeSocialEvento::CodigoDoEvento() const {
   bool achou = false;
   const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
-  const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
+  return achou ? TipoEventoToStr(tipo) : FTagEvento;
+}
+
+void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEvento) {
+  const std::string evento = CodigoDoEvento();
   std::string leiaute;
   switch (VersaoDF) {
     case ve02_04_01: leiaute = "2.04.01"; break;
@@ -278,9 +283,7 @@ void TeSocialEvento::AlertarDadoSemLugar(std::string_view Grupo, bool UmaPorEven
 }
 
 void TeSocialEvento::AlertarDadoSemEfeito(std::string_view Grupo, std::string_view Motivo) {
-  bool achou = false;
-  const TTipoEvento tipo = XMLToTipoEvento(achou, "<" + FTagEvento + " Id=\"");
-  const std::string evento = achou ? TipoEventoToStr(tipo) : FTagEvento;
+  const std::string evento = CodigoDoEvento();
   AlertarDadoNaoEnviado(Grupo, evento + ": " + std::string(Grupo) + " " + std::string(Motivo) + " e não será enviado",
                         true);
 }

@@ -32,6 +32,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/pcesCommon.h"
@@ -117,6 +119,12 @@ public:
   platform::FileIdentity SaveToFile(const std::string& CaminhoArquivo) const;
 
   const std::string& Alertas() const { return FAlertas; }
+  // What the event's INI text gave that no reader read (TLeitorIniEvento::LinhasNaoLidas): added to
+  // the alerts, and to AlertasLeiaute, of every GerarXML after the load, each behind the event code.
+  // Each line: its section (the alert's tag) and its text.
+  void DefinirLinhasNaoLidas(std::vector<std::pair<std::string, std::string>> Linhas) {
+    FLinhasNaoLidas = std::move(Linhas);
+  }
   // The alerts of the last GerarXML for data given that its layout has no place for (also among
   // the writer's alerts); the event groups pass them to the component's log.
   const TStringList& AlertasLeiaute() const { return FAlertasLeiaute; }
@@ -170,6 +178,9 @@ private:
   static const std::string& TextoVazio();
   // The alert Texto under the tag Grupo, kept in AlertasLeiaute (once per writing with UmaPorEvento).
   void AlertarDadoNaoEnviado(std::string_view Grupo, const std::string& Texto, bool UmaPorEvento);
+  // The event's code ("S-1010") from its element, for the alerts.
+  std::string CodigoDoEvento() const;
+  std::vector<std::pair<std::string, std::string>> FLinhasNaoLidas;
   std::shared_ptr<const std::string> FXMLAssinado;
   // The signer's tree of the signed text, from the signature to the first validation.
   TArvoreAssinada FArvoreAssinada;

@@ -1,7 +1,8 @@
 #pragma once
 // Reading an event from the component's INI event format: the INI text (or INI file) loaded once,
 // values converted by field kind, numbered sections, the sections every event shares, and the
-// frame of every event's LerArqIni.
+// frame of every event's LerArqIni. The account of what the readers read, refused and did not read
+// (every line of the text) is its own unit, pcesLeitorIniConta.
 //
 // Section and key names compare without regard to letter case; a missing section or key gives the
 // key's default. A value that is present, not empty, and neither converts to its field kind nor
@@ -484,6 +485,14 @@ public:
   // ask for in the layout (Vocabulario), learnt once and kept: a section of none of them (no reader
   // knows it, or another layout spells it so) is no reason to read the text again.
   void ConferirSecoes(const std::function<void()>& LerOutro) const;
+  // What the text gives and the event will not send, after ConferirSecoes (pcesLeitorIniConta.h):
+  // one line for each key with a value that no reader asked for in a section they read, each section
+  // with a value that no reader asked for, each line without "=" and each line before the first
+  // section, with the file's line: the section (empty before the first) and the text, for the
+  // event's alerts (the event code goes before each).
+  std::vector<std::pair<std::string, std::string>> LinhasNaoLidas() const;
+  // Tests switch the naming off for an event (its root element) to show that their checks see it.
+  static inline std::function<bool(const std::string& Evento)> NaoNomear;
   // The employer kind of the settings, for the groups only some kinds read.
   void DefinirEmpregador(TEmpregador Empregador) { FEmpregador = Empregador; }
   // The reader of that second reading, while it runs (LerArqIniEvento reads with it), else null.
@@ -544,6 +553,8 @@ private:
   [[noreturn]] void SecaoNaoLida(const std::string& Secao) const;
   // Whether the section's only value is "FIM" (the end of a list).
   bool FimSomente(const std::string& Secao) const;
+  // Whether the section's number is zeros alone (no ordinal any reader spells).
+  static bool SemNumeroProprio(const std::string& Secao);
   [[noreturn]] void SecaoDeOutraLargura(const std::string& Secao, const std::string& Grupo,
                                         const std::set<size_t>& Larguras) const;
   // A section the loaded text gives twice with other values, or a key given twice with two values:

@@ -387,16 +387,22 @@ bool TextoEhNomeDeArquivo(std::string_view texto) {
   return !texto.empty() && !TextoEhXML(texto) && !TextoEhIni(texto) && Utf8Length(texto) < 255;
 }
 
-std::string DecodificarEscapesIni(std::string_view texto) {
+std::string DecodificarEscapesIni(std::string_view texto, std::vector<bool>* Escapados) {
+  if (Escapados) Escapados->clear();
   size_t p = texto.find("\\x");
   if (p == std::string_view::npos) return std::string(texto);
   std::string out;
   out.reserve(texto.size());
   out.append(texto.substr(0, p));
+  if (Escapados) Escapados->assign(p, false);
   auto hex = [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
   };
   auto value = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  // Which bytes of the result an escape gave (the file's lines are counted without them).
+  const auto marcar = [&](bool escape) {
+    if (Escapados) Escapados->resize(out.size(), escape);
+  };
   size_t i = p;
   while (i < texto.size()) {
     if (texto.compare(i, 2, "\\x") == 0) {
@@ -404,13 +410,16 @@ std::string DecodificarEscapesIni(std::string_view texto) {
         unsigned char byte = static_cast<unsigned char>(value(texto[i + 2]) * 16 + value(texto[i + 3]));
         platform::AppendUtf8(out, platform::Cp1252ToCodePoint(byte));
         i += 4;
+        marcar(true);
       } else {
         size_t n = std::min<size_t>(4, texto.size() - i);  // not an escape: its four characters stay
         out.append(texto.substr(i, n));
         i += n;
+        marcar(false);
       }
     } else {
       out.push_back(texto[i++]);
+      marcar(false);
     }
   }
   return out;
@@ -422,7 +431,10 @@ void CarregarIniTextoOuArquivo(const std::string& iniOuArquivo, TMemIniFile& ini
     // left there, the first section would be lost.
     std::string_view texto = iniOuArquivo;
     if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
-    ini.SetText(DecodificarEscapesIni(texto));
+    // The line numbers kept are the file's, whatever line breaks its escapes hold.
+    std::vector<bool> escapados;
+    const std::string decodificado = DecodificarEscapesIni(texto, &escapados);
+    ini.SetText(decodificado, escapados.empty() ? nullptr : &escapados);
     return;
   }
   if (!TextoEhNomeDeArquivo(iniOuArquivo)) throw Exception(ConverterTextoNativo("String INI informada não é válida."));

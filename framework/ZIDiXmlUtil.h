@@ -7,6 +7,7 @@
 // Texts are UTF-8 (see framework/ZIDiUtil.h); the functions never split a multi-byte character.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/IniFiles.h"
 
@@ -64,7 +65,9 @@ bool TextoEhIni(std::string_view texto);           // holds "[", "]" and "=" any
 bool TextoEhNomeDeArquivo(std::string_view texto);  // not empty, not XML, not INI, under 255 characters
 // "\x" followed by two hexadecimal digits becomes the Windows-1252 character of that byte
 // ("\x41" gives "A", "\x0D\x0A" a line break); other "\x" stay.
-std::string DecodificarEscapesIni(std::string_view texto);
+// With Escapados, one flag per byte of the result: whether an escape gave it (empty when the text
+// holds no escape).
+std::string DecodificarEscapesIni(std::string_view texto, std::vector<bool>* Escapados = nullptr);
 // INI content (escapes decoded) or the name of an INI file replaces the INI object's content.
 // Raises Exception "String INI informada não é válida." for a text that is neither, and
 // "Arquivo: <name> não encontrado." for a missing file; file read errors pass unchanged.

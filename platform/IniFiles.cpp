@@ -10,6 +10,7 @@ struct TMemIniFile::Section {
     std::string value;
     bool isKey;
     uint32_t lineNo = 0;  // its line in the loaded text (1 for the first), 0 when written
+    mutable bool read = false;  // a reader asked for the key (ReadStringAndMark)
   };
   std::string name;
   std::vector<Line> lines;
@@ -55,6 +56,7 @@ TMemIniFile::~TMemIniFile() = default;
 void TMemIniFile::Clear() {
   sections_.clear();
   sectionIndex_.clear();
+  looseLines_.clear();
 }
 
 const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) const {
@@ -81,25 +83,35 @@ void TMemIniFile::RebuildSectionIndex() {
   for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i]->name, i);
 }
 
-void TMemIniFile::SetText(std::string_view text) {
+void TMemIniFile::SetText(std::string_view text, const std::vector<bool>* escapedBytes) {
   Clear();
   Section* current = nullptr;
   size_t i = 0;
-  uint32_t lineNo = 0;
+  // The line of the file: a line break that came from an escape ends a line of the content only.
+  uint32_t fileLine = 1;
+  const auto fromFile = [&](size_t k) { return !escapedBytes || k >= escapedBytes->size() || !(*escapedBytes)[k]; };
   while (i < text.size()) {
-    ++lineNo;
+    const uint32_t lineNo = fileLine;
     size_t j = text.find_first_of("\r\n", i);
     if (j == std::string_view::npos) j = text.size();
     std::string_view line = TrimView(text.substr(i, j - i));
     i = j + 1;
-    if (j < text.size() && text[j] == '\r' && i < text.size() && text[i] == '\n') ++i;
+    if (j < text.size()) {
+      const bool crLf = text[j] == '\r' && i < text.size() && text[i] == '\n';
+      // CR LF of the file is one line break; either half from an escape leaves the other alone.
+      if (fromFile(j) || (crLf && fromFile(i))) ++fileLine;
+      if (crLf) ++i;
+    }
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       current = &AddSection(TrimView(line.substr(1, line.size() - 2)));
       current->occurrences.emplace_back(lineNo, current->lines.size());
       continue;
     }
-    if (!current) continue;
+    if (!current) {
+      looseLines_.emplace_back(lineNo, std::string(line));
+      continue;
+    }
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
       current->Append(std::string(line), std::string(), false, lineNo);
@@ -131,13 +143,22 @@ std::optional<TMemIniFile::Repeat> TMemIniFile::FirstConflictingRepeat() const {
       }
       occurrences.push_back(std::move(keys));
     }
-    for (size_t o = 1; o < occurrences.size(); ++o) {
-      bool same = occurrences[o].size() == occurrences[0].size();
-      for (auto it = occurrences[o].begin(); same && it != occurrences[o].end(); ++it) {
-        const auto first = occurrences[0].find(it->first);
-        same = first != occurrences[0].end() && first->second->value == it->second->value;
+    // A header given alone, without a key line, adds nothing to the section: it is the same section
+    // wherever it stands. An occurrence with keys, even empty ones, is compared with the first such.
+    size_t reference = occurrences.size();
+    for (size_t o = 0; o < occurrences.size(); ++o) {
+      if (occurrences[o].empty()) continue;
+      if (reference == occurrences.size()) {
+        reference = o;
+        continue;
       }
-      if (!same) return Repeat{s->name, {}, {}, {}, bounds[0].first, bounds[o].first};
+      const Keys& ref = occurrences[reference];
+      bool same = occurrences[o].size() == ref.size();
+      for (auto it = occurrences[o].begin(); same && it != occurrences[o].end(); ++it) {
+        const auto first = ref.find(it->first);
+        same = first != ref.end() && first->second->value == it->second->value;
+      }
+      if (!same) return Repeat{s->name, {}, {}, {}, bounds[reference].first, bounds[o].first};
     }
   }
   return std::nullopt;
@@ -177,6 +198,31 @@ void TMemIniFile::Rename(const std::string& fileName, bool reload) {
     if (platform::FileExists(fileName_)) LoadFromFile(fileName_);
     else Clear();
   }
+}
+
+std::string TMemIniFile::ReadStringAndMark(std::string_view section, std::string_view ident,
+                                           std::string_view def) const {
+  if (const Section* s = FindSection(section))
+    if (const Section::Line* l = s->Find(ident)) {
+      l->read = true;
+      return l->value;
+    }
+  return std::string(def);
+}
+
+void TMemIniFile::ForEachLine(const std::function<void(const LineView&)>& f) const {
+  for (const auto& s : sections_) {
+    const uint32_t sectionLine = s->occurrences.empty() ? 0 : s->occurrences.front().first;
+    for (const Section::Line& l : s->lines) {
+      const Section::Line* first = l.isKey ? s->Find(l.key) : nullptr;
+      f(LineView{s->name, sectionLine, l.key, l.value, l.isKey, first == &l, first && first->read, l.lineNo});
+    }
+  }
+}
+
+uint32_t TMemIniFile::SectionLine(std::string_view section) const {
+  const Section* s = FindSection(section);
+  return s && !s->occurrences.empty() ? s->occurrences.front().first : 0;
 }
 
 bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }

@@ -4,10 +4,13 @@
 // written exactly as given (no quoting, no escaping). Loading: every line is trimmed; empty
 // lines and lines starting with ";" are skipped; "[name]" opens a section (a repeated section
 // continues the first one); "key=value" lines (key and value trimmed) and other lines belong to
-// the open section; lines before the first section are ignored.
+// the open section; lines before the first section belong to no section (kept apart, LooseLines).
+// Every loaded line keeps its line in the text, and a mark telling whether a reader asked for it
+// (ReadStringAndMark), so that what no reader read can be named.
 // Files are read as UTF-8, or as Windows-1252 when not valid UTF-8, and written as UTF-8 with
 // CR LF line ends.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +33,12 @@ public:
   const std::string& FileName() const { return fileName_; }
 
   virtual void Clear();
-  // Replaces the whole content with the lines of the list or of the text.
+  // Replaces the whole content with the lines of the list or of the text. With escapedBytes (one
+  // flag per byte of text), the bytes flagged came from an escape of the file, not from it: a line
+  // break among them ends a line of the content but not a line of the file, and the line numbers
+  // kept are the file's.
   void SetStrings(const TStringList& list);
-  void SetText(std::string_view text);
+  void SetText(std::string_view text, const std::vector<bool>* escapedBytes = nullptr);
   // The content as lines: "[section]", its lines, and an empty line after each section.
   void GetStrings(TStringList& list) const;
   std::string Text() const;
@@ -57,6 +63,28 @@ public:
   };
   // The first such conflict in the order of the sections; nothing when there is none.
   std::optional<Repeat> FirstConflictingRepeat() const;
+
+  // The value as ReadString gives it, the key's line marked as read (see ForEachLine).
+  std::string ReadStringAndMark(std::string_view section, std::string_view ident, std::string_view def) const;
+  // Every line of the loaded sections, in order: a key line (isKey) or another line of the section
+  // (key holds the whole line); firstOfKey for the first line of its key in the section, read when
+  // that key was asked for with ReadStringAndMark; sectionLine is the line of the section's first
+  // header.
+  struct LineView {
+    std::string_view section;
+    uint32_t sectionLine;
+    std::string_view key;
+    std::string_view value;
+    bool isKey;
+    bool firstOfKey;
+    bool read;
+    uint32_t lineNo;
+  };
+  void ForEachLine(const std::function<void(const LineView&)>& f) const;
+  // The lines of the loaded text before its first section (neither empty nor comments), with their lines.
+  const std::vector<std::pair<uint32_t, std::string>>& LooseLines() const { return looseLines_; }
+  // The line of the section's first header in the loaded text (0 when written, or no such section).
+  uint32_t SectionLine(std::string_view section) const;
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view ident) const;
@@ -111,6 +139,7 @@ private:
   std::string fileName_;
   std::vector<std::unique_ptr<Section>> sections_;
   Index sectionIndex_;
+  std::vector<std::pair<uint32_t, std::string>> looseLines_;
 };
 
 // The disk form: every write, erase and delete is saved to the file at once.

@@ -170,8 +170,11 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     if (!d.aliqGilrat.FapDado && FapExigido(versao, ideEmpregador.TpInsc, ide.tpInsc)) ini.ChaveAusente(sec, "fap");
     if (d.aliqGilrat.FapDado && FapRecusado(versao, ideEmpregador.TpInsc))
       ini.DependenteSemLugarEm(sec, "fap", "ideEmpregador", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
-    d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
-    d.aliqGilrat.AliqRatAjustDado = !ini.Texto(sec, "aliqRatAjust").empty();
+    // The adjusted rate is 2.x's alone: in S-1.0 the key is not read, and so named as not sent.
+    if (v2xRat) {
+      d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
+      d.aliqGilrat.AliqRatAjustDado = !ini.Texto(sec, "aliqRatAjust").empty();
+    }
 
     // A process is given by any value of its section; its kind, number and suspension code are then
     // required: the process is never dropped with what it gave.
@@ -213,9 +216,11 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     sec = "infoApr";
     TInfoApr& apr = d.infoTrab.infoApr();
-    apr.contApr = ini.CodigoObrigatorioSe(v2x, sec, "contApr", StrToContApr);
+    // The hiring and the educational entity's flag are 2.x's alone: S-1.0 reads neither (they are
+    // named as not sent).
+    if (v2x) apr.contApr = ini.CodigoObrigatorio(sec, "contApr", StrToContApr);
     apr.nrProcJud = ini.Texto(sec, "nrProcJud");
-    apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
+    if (v2x) apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
     ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {
       apr.infoEntEduc.New()->nrInsc = nrInsc;
     }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);

@@ -114,8 +114,9 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     d.codIncCP = ini.CodigoObrigatorio(sec, "codIncCP", StrToCodIncCP);
     d.codIncIRRF = ini.CodigoObrigatorio(sec, "codIncIRRF", StrToCodIncIRRF);
     d.codIncFGTS = ini.CodigoObrigatorio(sec, "codIncFGTS", StrToCodIncFGTS);
-    d.codIncSIND =
-        ini.CodigoObrigatorioSe(Layout2xS1010(Configuracoes().Geral()->VersaoDF), sec, "codIncSIND", StrToCodIncSIND);
+    // S-1.0 does not read it: given there, it is named as not sent.
+    if (Layout2xS1010(Configuracoes().Geral()->VersaoDF))
+      d.codIncSIND = ini.CodigoObrigatorio(sec, "codIncSIND", StrToCodIncSIND);
     d.observacao = ini.Texto(sec, "observacao");
 
     // A list is created only when its first numbered section gives an item.

@@ -193,7 +193,8 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
         ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
       // (required) never assumed.
-      if (ini.Texto(sec, "tpTpRegTrab").empty())
+      // Both read in S-1.0 alone: 2.x has neither element, and names them as not sent.
+      if (opcoes.Em2x || ini.Texto(sec, "tpTpRegTrab").empty())
         ds.tpRegTrabInformado = false;
       else
         ds.tpRegTrab = ini.Codigo(sec, "tpTpRegTrab", "", StrToTpRegTrab);

@@ -42,6 +42,13 @@
 namespace propriedades {
 namespace {
 
+// The writer's alerts without the event's Id (their path names the event element with it).
+std::vector<std::string> AlertasSemId(const propriedades::TConstrucao& c) {
+  std::vector<std::string> r;
+  for (const std::string& a : c.alertas) r.push_back(portas::SemIdDoEvento(a));
+  return r;
+}
+
 #ifdef ESOCIAL_TESTE_SANITIZADO
 // The sanitizers' build runs these fixtures in S-1.0 only: a termination, a leave, an exclusion
 // and an establishment, the gates the conditions table is about.
@@ -189,7 +196,7 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
       const TConstrucao cercado = construtor.Construir(texto.Com(i, " " + codigo + " "));
       ++r.cargas;
       if (cercado.construido != c.construido || cercado.erro != c.erro ||
-          portas::SemIdDoEvento(cercado.xml) != portas::SemIdDoEvento(c.xml) || cercado.alertas != c.alertas)
+          portas::SemIdDoEvento(cercado.xml) != portas::SemIdDoEvento(c.xml) || AlertasSemId(cercado) != AlertasSemId(c))
         achar(&k, " " + codigo + " ", "-", "-", "padded",
               cercado.construido ? cercado.xml.substr(0, 300) : cercado.erro.substr(0, 300));
     }

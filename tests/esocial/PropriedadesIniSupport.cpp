@@ -57,6 +57,12 @@ std::string TTextoIni::Sem(size_t Indice) const {
   return r;
 }
 
+size_t TTextoIni::LinhaDaSecao(const std::string& Secao) const {
+  for (size_t s = 0; s < FSecoes.size(); ++s)
+    if (SameText(FSecoes[s], Secao)) return FLinhaDaSecao[s];
+  return std::string::npos;
+}
+
 std::string TTextoIni::SemSecao(const std::string& Secao) const {
   std::string r;
   for (size_t s = 0; s < FSecoes.size(); ++s) {
@@ -80,8 +86,12 @@ std::string TTextoIni::SemChaves(const std::vector<size_t>& Indices) const {
 }
 
 std::string TTextoIni::Com(size_t Indice, const std::string& Valor) const {
+  return ComLinha(Indice, FChaves[Indice].chave, Valor);
+}
+
+std::string TTextoIni::ComLinha(size_t Indice, const std::string& Chave, const std::string& Valor) const {
   std::string r;
-  r.reserve(FTexto.size() + Valor.size());
+  r.reserve(FTexto.size() + Chave.size() + Valor.size());
   for (size_t i = 0; i < FLinhas.size(); ++i) {
     if (i != FChaves[Indice].linha) {
       r += FLinhas[i];
@@ -89,7 +99,19 @@ std::string TTextoIni::Com(size_t Indice, const std::string& Valor) const {
     }
     const std::string& l = FLinhas[i];
     const size_t fimLinha = l.find_first_of("\r\n");
-    r += FChaves[Indice].chave + "=" + Valor + (fimLinha == std::string::npos ? "" : l.substr(fimLinha));
+    r += Chave + "=" + Valor + (fimLinha == std::string::npos ? "" : l.substr(fimLinha));
+  }
+  return r;
+}
+
+std::string TTextoIni::ComLinhaApos(size_t Linha, const std::string& Nova) const {
+  std::string r;
+  r.reserve(FTexto.size() + Nova.size() + 2);
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    r += FLinhas[i];
+    if (i != Linha) continue;
+    if (r.empty() || r.back() != '\n') r += '\n';
+    r += Nova + "\n";
   }
   return r;
 }

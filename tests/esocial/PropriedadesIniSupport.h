@@ -41,6 +41,12 @@ public:
   std::string Sem(size_t Indice) const;
   // The text with the key line Indice set to Valor.
   std::string Com(size_t Indice, const std::string& Valor) const;
+  // The text with the key line Indice written as Chave=Valor.
+  std::string ComLinha(size_t Indice, const std::string& Chave, const std::string& Valor) const;
+  // The text with the line Nova after its line Linha (0 for the first).
+  std::string ComLinhaApos(size_t Linha, const std::string& Nova) const;
+  // The line (0 for the first) of the header of the section (first occurrence); npos when none.
+  size_t LinhaDaSecao(const std::string& Secao) const;
   // The sections as written, in order.
   const std::vector<std::string>& Secoes() const { return FSecoes; }
   // The text without the section Secao (its header and every line up to the next header).

@@ -197,14 +197,16 @@ inline void PreencherContrato(TInfoContrato& c, TVersaoeSocial v, bool Extras) {
 inline std::string LerFixture(const std::string& nome) { return testpki::ReadFileBytes(Fixture(nome)); }
 
 // The alerts of data the layout leaves out, each reduced to its message ("S-2206: servPubl não cabe
-// no leiaute S-1.0 e não será enviado"), in the order raised.
-inline std::vector<std::string> MensagensSemLugar(const TeSocialEvento& ev) {
+// no leiaute S-1.0 e não será enviado"), in the order raised; with NaoLidas, the lines of the text
+// no reader read ("S-2206: seção [...], chave ... : chave não lida; ..."), otherwise left aside.
+inline std::vector<std::string> MensagensSemLugar(const TeSocialEvento& ev, bool NaoLidas = false) {
   std::vector<std::string> r;
   for (const std::string& a : ev.AlertasLeiaute()) {
     const size_t p = a.rfind(") - ");
     std::string m = p == std::string::npos ? a : a.substr(p + 4);
     if (!m.empty() && m.back() == '.') m.pop_back();
-    r.push_back(m);
+    const bool naoLida = m.find(" não lida; ") != std::string::npos;
+    if (naoLida == NaoLidas) r.push_back(m);
   }
   return r;
 }

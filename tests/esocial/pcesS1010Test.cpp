@@ -131,7 +131,9 @@ TEST_F(S1010Ini, UnionDuesAreReadInS1_0Too) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtTabRubrica ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
-  EXPECT_EQ(ev.InfoRubrica.DadosRubrica().codIncSIND, cisBasedecalculo);
+  // The incidence on union dues is 2.x's alone: not read, and named as not sent.
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("seção [dadosRubrica], chave codIncSIND (linha "), std::string::npos)
+      << ev.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(ev.InfoRubrica.DadosRubrica().IdeProcessoSIND().Count(), 2);
   EXPECT_EQ(ev.XML().find("SIND"), std::string::npos);
 }

@@ -28,9 +28,14 @@ TEST(S1295, IdentificationWithoutRectificationAndTheResponsiblePerson) {
       << xml;
   EXPECT_EQ(ev.IdeEvento.NrRecibo, "");  // the rectification keys are not read
   const std::vector<std::string> alertas = Alertas(ev);
-  ASSERT_EQ(alertas.size(), 1u);
+  // The rectification keys given are named as not read.
+  ASSERT_EQ(alertas.size(), 3u);
   EXPECT_NE(alertas[0].find("/perApur() - Tamanho menor que o mínimo permitido [2024]."), std::string::npos)
       << alertas[0];
+  EXPECT_NE(alertas[1].find("S-1295: seção [ideEvento], chave indRetif (linha 4), valor \"2\": chave não lida"),
+            std::string::npos)
+      << alertas[1];
+  EXPECT_NE(alertas[2].find("S-1295: seção [ideEvento], chave nrRecibo (linha 5)"), std::string::npos) << alertas[2];
 }
 
 TEST(S1295, TheResponsiblePersonIsReadWithItsNameAndWrittenWhenAnyFieldIsFilled) {
@@ -41,7 +46,9 @@ TEST(S1295, TheResponsiblePersonIsReadWithItsNameAndWrittenWhenAnyFieldIsFilled)
   TEvtTotConting vazio(&c);
   const std::string xml = LerSemAssinar(vazio, IniCabecalho("evtTotConting") + "[ideRespInf]\nnmResp=\n");
   EXPECT_EQ(xml.find("ideRespInf"), std::string::npos) << xml;
-  EXPECT_TRUE(Alertas(vazio).empty());
+  // Only the header's indRetif, which S-1295 has not, is named.
+  ASSERT_EQ(Alertas(vazio).size(), 1u);
+  EXPECT_NE(Alertas(vazio)[0].find("chave indRetif (linha 4)"), std::string::npos) << Alertas(vazio)[0];
   // A person given without the name, or named without the CPF or the telephone: the missing key's
   // error, never a group dropped nor written in part.
   const struct {

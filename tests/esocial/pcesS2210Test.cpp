@@ -112,7 +112,9 @@ TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
             std::string::npos)
       << xml;
   const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << alertas;
+  // The text gives the worker's NIS, which S-1.0 does not read: named.
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << alertas;
+  EXPECT_NE(alertas.find("S-2210: seção [ideVinculo], chave nisTrab (linha "), std::string::npos) << alertas;
   for (const char* g : {"codAmb", "codCNES"})
     EXPECT_NE(alertas.find(std::string("S-2210: ") + g + " não cabe no leiaute S-1.0 e não será enviado."),
               std::string::npos)

@@ -253,10 +253,13 @@ TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
   const std::string xml = ev.XML();
   EXPECT_TRUE(Tem(xml, "<iniAfastamento><dtIniAfast>2024-03-01</dtIniAfast><codMotAfast>01</codMotAfast>")) << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
-  ASSERT_EQ(ev.AlertasLeiaute().Count(), 2);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 2) << ev.Gerador.ListaDeAlertas.Text();
+  // The 2.x text's NIS, which S-1.0 does not read, is named too.
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 3);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
   for (const std::string& a : ev.AlertasLeiaute())
-    EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.")) << a;
+    EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.") ||
+                Tem(a, "S-2230: seção [ideVinculo], chave nisTrab (linha "))
+        << a;
   // Each group of S-1.0 with the reason that takes it.
   for (const auto& [variante, grupo] : std::vector<std::pair<std::string, std::string>>{
            {"S10-ferias", "<codMotAfast>15</codMotAfast><observacao>Ferias</observacao><perAquis><dtInicio>"

@@ -311,7 +311,9 @@ TEST_F(S2240, TheAbsenceOfAHarmfulAgentHasNoProtectiveEquipmentInS10) {
   ASSERT_NE(semUso, texto);
   auto alertas = [](TEvtExpRisco& ev) {
     std::vector<std::string> r;
-    for (const std::string& a : ev.AlertasLeiaute()) r.push_back(a.substr(a.find(" - ") + 3));
+    // The writer's alerts (the text's 2.x keys S-1.0 does not read are named apart).
+    for (const std::string& a : ev.AlertasLeiaute())
+      if (a.find(" não lida; ") == std::string::npos) r.push_back(a.substr(a.find(" - ") + 3));
     return r;
   };
   const std::string oficial = esocialtest::SchemaOficial(esocialtest::PastaOficial(veS01_00_00), "evtExpRisco.xsd");
