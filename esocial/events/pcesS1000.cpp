@@ -16,6 +16,19 @@ bool FatoDePJRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador) {
   return Versao == veS01_00_00 && !FatoDePJEscrito(TpInscEmpregador);
 }
 
+bool EmpregadorOrgaoPublico(TEmpregador TipoEmpregador) {
+  switch (TipoEmpregador) {
+    case teOrgaoPublico:
+    case teOrgaoPublicoExecutivoFederal:
+    case teOrgaoPublicoLegislativoFederal:
+    case teOrgaoPublicoJudiciarioFederal:
+    case teOrgaoPublicoAutonomoFederal:
+      return true;
+    default:
+      return false;
+  }
+}
+
 TevtInfoEmpregador::TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TevtInfoEmpregador::~TevtInfoEmpregador() = default;
@@ -81,7 +94,7 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   if (v2x) GerarContatoEmpregador(ic.Contato);
   // A public body always declares its group: a missing SIAFI number (required inside it) is then
   // reported by the schema check instead of the group being left out without a word.
-  if (v2x && ic.infoOpInst() && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico)
+  if (v2x && ic.infoOpInst() && EmpregadorOrgaoPublico(Configuracoes().Geral()->TipoEmpregador))
     GerarInfoOP(ic.InfoOp);
   if (!v2x && ic.infoOpInst()) {
     if (!ic.InfoOp.nrSiafi.empty()) AlertarDadoSemLugar("nrSiafi");
@@ -257,14 +270,15 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     // tells it).
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     // Only 2.x writes the group, and only for a public body: its keys are required there alone.
-    const bool opEscrito = !s10 && Configuracoes().Geral()->TipoEmpregador == teOrgaoPublico;
+    const bool opEscrito = !s10 && EmpregadorOrgaoPublico(Configuracoes().Geral()->TipoEmpregador);
     TInfoOP& op = ic.InfoOp;
-    // 2.x writes the body's group for the employer kind "órgão público" alone, which the settings
-    // tell and no text carries: given by another kind it is refused, never read and left out.
+    // The group is a public body's, which the settings tell and no text carries: given by a company
+    // or a person it is refused, never read and left out.
     if (!s10 && !opEscrito)
       for (const char* grupo : {"infoOP", "infoEFR", "infoEnte"})
-        ini.GrupoDeOutroEmpregador(grupo, "o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos "
-                                          "Públicos\") e os grupos nele para o tipo de empregador órgão público");
+        ini.GrupoDeOutroEmpregador(grupo, "o grupo infoOP (\"Informações relativas a Órgãos Públicos\") e os grupos "
+                                          "nele são de um órgão público, e o tipo de empregador configurado não é um "
+                                          "órgão público");
     op.nrSiafi = ini.Texto("infoOP", "nrSiafi");
     // Each group is given by any value of its section (by now only where 2.x writes it, or in S-1.0,
     // which tells it as not sent); where it is written its first key is then required, never the

@@ -23,6 +23,12 @@
 bool FatoDePJEscrito(tpTpInsc TpInscEmpregador);
 bool FatoDePJRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
 
+// The public bodies' group infoOP ("Informações relativas a Órgãos Públicos", with infoEFR and
+// infoEnte) is 2.x's, and a public body's: an employer of the kind "órgão público" or of one of the
+// four federal kinds (executive, legislative, judiciary, autonomous; nrSiafi is the federal
+// accounting system's number). The settings tell the kind; no key of the text carries it.
+bool EmpregadorOrgaoPublico(TEmpregador TipoEmpregador);
+
 class TDadosIsencao {
 public:
   std::string IdeMinLei;

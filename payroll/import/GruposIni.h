@@ -37,6 +37,29 @@
 
 namespace folhaini {
 
+// The group a closing key closes, as the file gives it, for the messages of the reader's Fechar: its
+// section as written and that section's line, and for each key of the group's Chaves the line that
+// gave it (-1: not in the section) and its value as written (the last one, for a key given twice).
+struct TGrupoFechado {
+  std::string Secao;
+  int LinhaSecao = -1;  // index from 0
+  std::vector<std::string> Chaves;
+  std::vector<int> Linhas;
+  std::vector<std::string> Escritos;
+  std::vector<bool> SimNao;  // the keys of SimNaoComPadraoNao
+
+  bool Dada(size_t i) const { return Linhas[i] >= 0; }
+  // The yes/no flags the section gives, each with its value as read ("depIRRF=N, incTrab=N").
+  std::string FlagsDadas() const {
+    std::string r;
+    for (size_t i = 0; i < Chaves.size(); ++i)
+      if (SimNao[i] && Dada(i))
+        r += (r.empty() ? "" : ", ") + Chaves[i] + "=" +
+             (Informado(Escritos[i]) ? std::string(SemBrancosNasPontas(Escritos[i])) : std::string());
+    return r;
+  }
+};
+
 template <class R>
 class TGrupoNumerado {
 public:
@@ -49,10 +72,13 @@ public:
   // Tratar: the pending text of a key's value (index into Chaves); may raise.
   // Fechar: the entry made of the pending texts, on the closing key; ComValor tells whether the group
   // states anything (some pending value Declara so): a group that states nothing adds no entry.
+  // A Fechar told also the group as the file gives it (TGrupoFechado), for messages that name its
+  // lines.
+  using TFechar = std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool ComValor,
+                                     const TGrupoFechado&)>;
   TGrupoNumerado(std::string Prefixo, std::function<std::string(int)> Esperada, std::string Fixo,
                  std::vector<std::string> Chaves, std::string Fechamento,
-                 std::function<std::string(size_t, std::string_view)> Tratar,
-                 std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool ComValor)> Fechar)
+                 std::function<std::string(size_t, std::string_view)> Tratar, TFechar Fechar)
       : FPrefixo(std::move(Prefixo)),
         FEsperada(std::move(Esperada)),
         FFixo(std::move(Fixo)),
@@ -63,8 +89,20 @@ public:
     for (const std::string& c : FChaves) FChavesMaiusculas.push_back(Maiusculas(c));
     FValores.resize(FChaves.size());
     FDeclarados.resize(FChaves.size());
-    FPadraoNao.resize(FChaves.size());
+    FGrupo.Chaves = FChaves;
+    FGrupo.Linhas.assign(FChaves.size(), -1);
+    FGrupo.Escritos.resize(FChaves.size());
+    FGrupo.SimNao.resize(FChaves.size());
   }
+  TGrupoNumerado(std::string Prefixo, std::function<std::string(int)> Esperada, std::string Fixo,
+                 std::vector<std::string> Chaves, std::string Fechamento,
+                 std::function<std::string(size_t, std::string_view)> Tratar,
+                 std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool ComValor)> Fechar)
+      : TGrupoNumerado(std::move(Prefixo), std::move(Esperada), std::move(Fixo), std::move(Chaves),
+                       std::move(Fechamento), std::move(Tratar),
+                       [Fechar = std::move(Fechar)](R& r, const std::vector<std::string>& p, int n, const TLinhaIni& l,
+                                                    bool ComValor,
+                                                    const TGrupoFechado&) { Fechar(r, p, n, l, ComValor); }) {}
 
   // The group's yes/no flags (keys of Chaves) whose "N" is what the payroll writes in a slot it does
   // not use: at "N" (any case, blanks around) such a key states nothing about an entry, so a section
@@ -73,7 +111,7 @@ public:
     for (const std::string& c : Chaves) {
       const auto i = std::find(FChavesMaiusculas.begin(), FChavesMaiusculas.end(), Maiusculas(c));
       if (i == FChavesMaiusculas.end()) throw Exception("chave " + c + " não é do grupo " + FPrefixo + "]");
-      FPadraoNao[static_cast<size_t>(i - FChavesMaiusculas.begin())] = true;
+      FGrupo.SimNao[static_cast<size_t>(i - FChavesMaiusculas.begin())] = true;
     }
   }
 
@@ -119,6 +157,7 @@ public:
       else if (FVista) DescartarVazia(&L);
       const std::string& secao = leitor.SecaoDaLinhaAtual();
       FSecaoIgnorada.clear();
+      FLinhaSecaoAtual = DoGrupo(secao) ? leitor.Indice() : -1;
       if (DoGrupo(secao) && EmSequencia(secao) && FDescartado) {
         // A parent's section: until one of its keys comes it is a group that adds nothing.
         FVista = true;
@@ -157,11 +196,15 @@ public:
       FSecaoAberta = leitor.SecaoEscrita();
       FArquivo = L.Arquivo;
       FJanela = &L.Janela;
+      FGrupo.Secao = FSecaoAberta;
+      FGrupo.LinhaSecao = FLinhaSecaoAtual >= 0 ? FLinhaSecaoAtual : leitor.Indice();
     }
+    FGrupo.Linhas[i] = leitor.Indice();
+    FGrupo.Escritos[i] = std::string(leitor.Valor());
     L.Guardar(FChaves[i], [&](std::string_view v) { FValores[i] = FTratar(i, v); });
     FDeclarados[i] = Declara(i, leitor.ValorLido());
     if (FChavesMaiusculas[i] == Maiusculas(FFechamento)) {
-      FFechar(Registro, FValores, FContador, L, ComValor());
+      FFechar(Registro, FValores, FContador, L, ComValor(), FGrupo);
       Reiniciar(FContador + 1);
     }
     return true;
@@ -189,7 +232,7 @@ private:
   // that is not the "N" of a flag of SimNaoComPadraoNao.
   bool Declara(size_t i, std::string_view Valor) const {
     if (!Informado(Valor)) return false;
-    const char* o = FPadraoNao[i] ? SimNaoParaOrdinal(Valor) : nullptr;
+    const char* o = FGrupo.SimNao[i] ? SimNaoParaOrdinal(Valor) : nullptr;
     return !(o && std::string_view(o) == "1");
   }
 
@@ -202,6 +245,8 @@ private:
     FVista = false;
     for (std::string& v : FValores) v.clear();
     std::fill(FDeclarados.begin(), FDeclarados.end(), false);
+    std::fill(FGrupo.Linhas.begin(), FGrupo.Linhas.end(), -1);
+    for (std::string& v : FGrupo.Escritos) v.clear();
   }
 
   // The group opened at FLinhaAberta ended without its closing key: nothing is added, its values
@@ -249,10 +294,9 @@ private:
   std::vector<std::string> FChavesMaiusculas;
   std::string FFechamento;
   std::function<std::string(size_t, std::string_view)> FTratar;
-  std::function<void(R&, const std::vector<std::string>&, int, const TLinhaIni&, bool)> FFechar;
+  TFechar FFechar;
   std::vector<std::string> FValores;
   std::vector<bool> FDeclarados;  // whether each pending value states something (Declara)
-  std::vector<bool> FPadraoNao;   // the keys of SimNaoComPadraoNao
   int FContador = 1;
   bool FAberto = false;
   bool FVista = false;  // a parent's section in sequence read, none of its keys yet
@@ -262,6 +306,8 @@ private:
   std::string FArquivo;
   IJanelaFolha* FJanela = nullptr;
   std::string FSecaoIgnorada;  // upper-cased section of the group ignored as out of sequence
+  int FLinhaSecaoAtual = -1;   // the line of the last section line, when it is one of the group
+  TGrupoFechado FGrupo;        // the open group as the file gives it
 };
 
 // One kind of child group placed under one kind of parent group of the same record ("[ideEstabLot"

@@ -256,20 +256,28 @@ int TFolha::LerIniS2200(const std::string& Caminho) {
         if (i == 2) return folhaini::HifenParaBarra(SemBrancos(v));
         return std::string(v);
       },
-      [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l, bool ComValor) {
+      [](TS2200& r, const std::vector<std::string>& p, int, const TLinhaIni& l, bool ComValor,
+         const folhaini::TGrupoFechado& g) {
         // A section that states nothing (the payroll writes every dependant slot, the unused ones
-        // empty or with their flags at "N") states no dependant.
+        // empty or with their flags at "N") states no dependant: named by its section's line, with
+        // the flags it gives.
         if (!ComValor) {
-          l.Avisar("dependente sem valores não incluído");
+          folhaini::AvisarLinha(l.Janela, l.Arquivo, g.LinhaSecao, "dependente sem valores não incluído", g.Secao,
+                                g.FlagsDadas());
           return;
         }
-        // A dependant without its kind or name is refused naming the key: never dropped. The CPF is
-        // optional in every layout: a dependant without it is sent with what was given.
+        // A dependant without its kind or name is refused naming the key, at its line (or at the
+        // section's, when the section does not give it): never dropped. The CPF is optional in every
+        // layout: a dependant without it is sent with what was given.
         for (size_t i : {0, 1})
-          if (!folhaini::Informado(p[i]))
-            folhaini::ErroValor(l.Arquivo, l.Leitor.Indice(), l.Leitor.SecaoEscrita(), i == 0 ? "tpDep" : "nmDep", p[i],
-                                "dependente sem " + std::string(i == 0 ? "tpDep" : "nmDep") +
-                                    ": não pode ser deixado de fora");
+          if (!folhaini::Informado(p[i])) {
+            const std::string chave = i == 0 ? "tpDep" : "nmDep";
+            if (g.Dada(i))
+              folhaini::ErroValor(l.Arquivo, g.Linhas[i], g.Secao, chave, g.Escritos[i],
+                                  "dependente sem " + chave + ": não pode ser deixado de fora");
+            throw Exception(l.Arquivo + ", linha " + IntToStr(g.LinhaSecao + 1) + ", seção " + g.Secao +
+                            ": dependente sem a chave " + chave + ": não pode ser deixado de fora");
+          }
         r.AdicionarDependentes(0, p[0], p[1], p[2], ApenasDigitos(p[3]), p[4], p[5], p[6], "");
       });
   dependentes.FechamentoExigido();

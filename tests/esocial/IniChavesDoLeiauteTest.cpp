@@ -179,8 +179,9 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
   // refused naming the employer kind, never dropped without a word.
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000").erro,
             "Evento evtInfoEmpregador, seção [infoEFR], chave ideEFR: valor \"S\" informado para o tipo de empregador "
-            "configurado, pessoa jurídica; o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos "
-            "Públicos\") e os grupos nele para o tipo de empregador órgão público; o evento não foi carregado.");
+            "configurado, pessoa jurídica; o grupo infoOP (\"Informações relativas a Órgãos Públicos\") e os grupos "
+            "nele são de um órgão público, e o tipo de empregador configurado não é um órgão público; o evento não "
+            "foi carregado.");
 
   const Resultado r = Carregar(ve02_05_00, base + ente + "[infoOP]\nnrSiafi=123456\n", "S-1000", teOrgaoPublico);
   ASSERT_EQ(r.erro, "");

@@ -14,6 +14,7 @@
 #include "esocial/pcesLeitorIni.h"
 #include "tests/esocial/FixturesIniLeiautes.h"
 #include "tests/esocial/IniCarregadoTestSupport.h"
+#include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
 
@@ -239,30 +240,52 @@ TEST_F(IniSecoesNaoLidas, ANumberOfAnotherWidthIsRefusedNamingTheGroupsWidth) {
   }
 }
 
-// S-1000 in 2.x writes the public body's group (and its entity and federative entity) for the
-// employer kind "órgão público" alone: every other kind of the settings given the group with values is
-// refused naming the section, its first key and the kind, never the group read and left out; with
-// the public body's kind the text loads with the group.
-TEST_F(IniSecoesNaoLidas, APublicBodysGroupGivenForAnotherEmployerKindIsRefused) {
+// S-1000 in 2.x writes the public bodies' group (and its entity and federative entity) for a public
+// body: the kind "órgão público" and the four federal kinds of the settings, whose event keeps the
+// body's whole CNPJ. A company or a person given the group with values is refused naming the section,
+// its first key and the kind, never the group read and left out.
+TEST_F(IniSecoesNaoLidas, APublicBodysGroupIsWrittenForEveryPublicBodyAndRefusedForAnotherKind) {
   const std::string texto = FixtureComTrocas("S1000-orgao-publico.ini");
-  for (TEmpregador tipo : {tePessoaJuridica, teOrgaoPublico, tePessoaFisica, teOrgaoPublicoExecutivoFederal,
-                           teOrgaoPublicoLegislativoFederal, teOrgaoPublicoJudiciarioFederal, teOrgaoPublicoAutonomoFederal}) {
-    SCOPED_TRACE(static_cast<int>(tipo));
-    Novo(ve02_05_00, tipo);
-    if (tipo == teOrgaoPublico) {
+  const struct {
+    TEmpregador tipo;
+    const char* nrInsc;  // "" : the load is refused
+    const char* nome;
+  } casos[] = {
+      {teOrgaoPublico, "12345678", "órgão público"},
+      {teOrgaoPublicoExecutivoFederal, "12345678000190", "órgão público do Poder Executivo federal"},
+      {teOrgaoPublicoLegislativoFederal, "12345678000190", "órgão público do Poder Legislativo federal"},
+      {teOrgaoPublicoJudiciarioFederal, "12345678000190", "órgão público do Poder Judiciário federal"},
+      {teOrgaoPublicoAutonomoFederal, "12345678000190", "órgão público autônomo federal"},
+      {tePessoaJuridica, "", "pessoa jurídica"},
+      {tePessoaFisica, "", "pessoa física"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Novo(ve02_05_00, k.tipo);
+    if (*k.nrInsc) {
       const std::string xml = Carregar(texto, teS1000, "evtInfoEmpregador");
-      EXPECT_NE(xml.find("<infoOP><nrSiafi>123456</nrSiafi>"), std::string::npos) << xml;
+      const auto valor = [&](const std::string& caminho) {
+        return folhatest::Valor(xml, "evtInfoEmpregador", caminho);
+      };
+      const std::string op = "infoEmpregador/inclusao/infoCadastro/infoOP/";
+      EXPECT_EQ(valor("ideEmpregador/nrInsc"), k.nrInsc);
+      EXPECT_EQ(valor(op + "nrSiafi"), "123456");
+      EXPECT_EQ(valor(op + "infoEFR/ideEFR") + " " + valor(op + "infoEFR/cnpjEFR"), "N 11222333000181");
+      EXPECT_EQ(valor(op + "infoEnte/nmEnte") + " " + valor(op + "infoEnte/uf") + " " + valor(op + "infoEnte/codMunic") +
+                    " " + valor(op + "infoEnte/indRPPS") + " " + valor(op + "infoEnte/subteto") + " " +
+                    valor(op + "infoEnte/vrSubteto"),
+                "MUNICIPIO DE EXEMPLO SP 3550308 S 1 20000.00");
+      // Its keys are required as of any public body: the entity without its kind of subsidy cap.
+      Novo(ve02_05_00, k.tipo);
+      EXPECT_EQ(Erro(FixtureComTrocas("S1000-orgao-publico.ini", {{"subteto=1\n", ""}}), teS1000),
+                "Evento evtInfoEmpregador, seção [infoEnte], chave subteto: valor não informado.");
       continue;
     }
-    const std::string erro = Erro(texto, teS1000);
-    EXPECT_EQ(erro.find("Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor \"123456\" informado para o "
-                        "tipo de empregador configurado, "),
-              0u)
-        << erro;
-    EXPECT_NE(erro.find("o leiaute só tem o grupo infoOP (\"Informações relativas a Órgãos Públicos\") e os grupos nele "
-                        "para o tipo de empregador órgão público; o evento não foi carregado."),
-              std::string::npos)
-        << erro;
+    EXPECT_EQ(Erro(texto, teS1000),
+              "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor \"123456\" informado para o tipo de "
+              "empregador configurado, " + std::string(k.nome) + "; o grupo infoOP (\"Informações relativas a Órgãos "
+              "Públicos\") e os grupos nele são de um órgão público, e o tipo de empregador configurado não é um órgão "
+              "público; o evento não foi carregado.");
   }
   // Each group under it, given without it.
   for (const char* grupo : {"infoEFR", "infoEnte"}) {

@@ -253,7 +253,9 @@ TEST_F(S1000Escrita, GeneratingAgainGivesTheSameAlertsWithTheSamePath) {
   EXPECT_EQ(Alertas(), primeira);
 }
 
-TEST_F(S1000Escrita, PublicBodyDataOnlyForThePublicBodyEmployerKind) {
+// The public bodies' group: for the kind "órgão público" and the four federal kinds, never for a
+// company or a person.
+TEST_F(S1000Escrita, PublicBodyDataOnlyForAPublicBodyEmployerKind) {
   TInfoOP& op = ev.infoEmpregador.infoCadastro().InfoOp;
   op.nrSiafi = "123456";
   op.infoEFR.ideEFR = tpNao;
@@ -267,8 +269,9 @@ TEST_F(S1000Escrita, PublicBodyDataOnlyForThePublicBodyEmployerKind) {
     TEmpregador tipo;
     bool escreve;
   };
-  for (const Caso k : {Caso{teOrgaoPublico, true}, Caso{tePessoaJuridica, false}, Caso{teOrgaoPublicoExecutivoFederal, false},
-                       Caso{tePessoaFisica, false}}) {
+  for (const Caso k : {Caso{teOrgaoPublico, true}, Caso{tePessoaJuridica, false}, Caso{teOrgaoPublicoExecutivoFederal, true},
+                       Caso{teOrgaoPublicoLegislativoFederal, true}, Caso{teOrgaoPublicoJudiciarioFederal, true},
+                       Caso{teOrgaoPublicoAutonomoFederal, true}, Caso{tePessoaFisica, false}}) {
     c.Configuracoes()->Geral()->TipoEmpregador = k.tipo;
     const std::string xml = Gerar(ve02_05_00);
     EXPECT_EQ(xml.find("<infoOP>") != std::string::npos, k.escreve) << k.tipo;

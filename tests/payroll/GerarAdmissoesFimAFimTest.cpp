@@ -281,10 +281,11 @@ TEST_P(FimAFimAdmissoes, FromThePayrollToASignedValidEvent) {
   if (evento == "S2200") {
     EXPECT_EQ(xmls[1].find("<dependente>"), std::string::npos) << xmls[1];
     const std::string texto = kS2200;
-    const std::string linha =
-        std::to_string(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(texto.rfind("incTrab=N")), '\n') + 1);
+    const std::string linha = std::to_string(
+        std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(texto.rfind("[dependente01]")), '\n') + 1);
     EXPECT_NE(std::find(janela.Log.begin(), janela.Log.end(),
-                        "S2200.ini, linha " + linha + ": dependente sem valores não incluído em [dependente01]: incTrab=N"),
+                        "S2200.ini, linha " + linha +
+                            ": dependente sem valores não incluído em [dependente01]: depIRRF=n, depSF=N, incTrab=N"),
               janela.Log.end())
         << testing::PrintToString(janela.Log);
   }

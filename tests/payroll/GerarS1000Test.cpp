@@ -284,7 +284,13 @@ TEST_P(FimAFimS1000, ImportedFolderBecomesASignedValidEvent) {
                                   : "<nmRazao>Construcoes Avila Ltda</nmRazao>"),
               std::string::npos) << xml;
     EXPECT_NE(xml.find("<softwareHouse><cnpjSoftHouse>11444777000161</cnpjSoftHouse>"), std::string::npos);
-    EXPECT_EQ(xml.find("<infoEnte>") != std::string::npos, c.tipo == teOrgaoPublico) << xml;
+    // A public body's group: for the kind "órgão público" and the federal kinds, never a company.
+    const bool orgao = c.tipo != tePessoaJuridica;
+    EXPECT_EQ(xml.find("<infoOP><nrSiafi>654321</nrSiafi><infoEFR><ideEFR>N</ideEFR><cnpjEFR>11222333000181</cnpjEFR>"
+                       "</infoEFR><infoEnte>") != std::string::npos,
+              orgao)
+        << xml;
+    EXPECT_EQ(xml.find("<infoOP>") != std::string::npos, orgao) << xml;
   }
 }
 
@@ -292,6 +298,9 @@ std::vector<CasoFimAFim> CasosFimAFim() {
   std::vector<CasoFimAFim> r;
   for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00})
     for (TEmpregador t : {tePessoaJuridica, teOrgaoPublico}) r.push_back({v, t, false});
+  for (TEmpregador t : {teOrgaoPublicoExecutivoFederal, teOrgaoPublicoLegislativoFederal, teOrgaoPublicoJudiciarioFederal,
+                        teOrgaoPublicoAutonomoFederal})
+    r.push_back({ve02_05_00, t, false});
   r.push_back({ve02_05_00, tePessoaJuridica, true});
   r.push_back({veS01_00_00, tePessoaJuridica, true});
   return r;

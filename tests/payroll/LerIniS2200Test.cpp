@@ -462,25 +462,56 @@ TEST_F(LeituraS2200, DependantGroups) {
                 R().ListaDependentes[0]->depIRRF + "|" + R().ListaDependentes[0]->incTrab,
             "A||S|N");
   EXPECT_EQ(R().ListaDependentes[1]->nmDep + "|" + R().ListaDependentes[1]->cpfDep, "B|");
-  // A dependant without its kind or name stops the import naming the key, the section and the
-  // line of its closing key: never dropped.
+}
+
+// A dependant slot's messages name the file's lines: a dependant without its kind or name stops the
+// import naming the key at its line, or the slot's section line when the slot does not give the key
+// (never the line of its closing key); a slot of nothing but its flags at "N" (or of empty values)
+// is the unused slot, named in the Log by its section line, its section as written and the flags it
+// gives, as read.
+TEST_F(LeituraS2200, ADependantSlotsMessagesNameItsLines) {
+  const std::string primeiro = "[dependente01]\ntpDep=1\nnmDep=A\nincTrab=N\n";  // lines 3 to 6
+  const std::string fora = ": não pode ser deixado de fora";
   const struct {
-    const char* texto;
-    const char* erro;
+    std::string texto;
+    std::string erro;  // "" : read
+    std::vector<std::string> log = {};
   } casos[] = {
-      {"[dependente01]\nnmDep=A\ncpfDep=1\nincTrab=N\n",
-       "S2200.ini, linha 6, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep"},
-      {"[dependente01]\ntpDep=3\ncpfDep=1\nincTrab=N\n",
-       "S2200.ini, linha 6, seção [dependente01], chave nmDep, valor \"\": dependente sem nmDep"},
-      // A flag at "S" is a fact about a dependant: given alone (its closing key at its "N"), it is a
-      // dependant without its kind.
-      {"[dependente01]\ndepIRRF=S\nincTrab=N\n",
-       "S2200.ini, linha 5, seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de "
-       "fora"},
+      // tpDep given empty, or of blanks, the slot's second: its own line, its value as written.
+      {primeiro + "[dependente02]\nnmDep=B\ntpDep=\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 9, seção [dependente02], chave tpDep, valor \"\": dependente sem tpDep" + fora},
+      {primeiro + "[dependente02]\nnmDep=B\ntpDep= \t\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 9, seção [dependente02], chave tpDep, valor \" \\t\": dependente sem tpDep" + fora},
+      // Not given: the slot's section line, the section as written.
+      {primeiro + "[Dependente02]\nnmDep=B\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 7, seção [Dependente02]: dependente sem a chave tpDep" + fora},
+      // A flag at "S" is a fact about a dependant: given alone, it is a dependant without its kind.
+      {"[dependente01]\ndepIRRF=S\nincTrab=N\n", "S2200.ini, linha 3, seção [dependente01]: dependente sem a chave tpDep" + fora},
+      // The name: given empty, or not given.
+      {primeiro + "[dependente02]\ntpDep=3\nnmDep=\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 9, seção [dependente02], chave nmDep, valor \"\": dependente sem nmDep" + fora},
+      {primeiro + "[dependente02]\ntpDep=3\ncpfDep=1\nincTrab=N\n",
+       "S2200.ini, linha 7, seção [dependente02]: dependente sem a chave nmDep" + fora},
+      // The unused slots: flags at "N" in any case and padding, other keys empty or left out; every
+      // value empty.
+      {primeiro + "[dependente02]\ntpDep=\nnmDep=\ndepIRRF=N\ndepSF= n\t\nincTrab=N\n"
+                  "[DEPENDENTE03]\ntpDep=\nnmDep=\nDtNascto=\ncpfDep=\ndepIRRF=\ndepSF=\nincTrab=\n"
+                  "[dependente04]\nincTrab=n\n",
+       "",
+       {"S2200.ini, linha 7: dependente sem valores não incluído em [dependente02]: depIRRF=N, depSF=n, incTrab=N",
+        "S2200.ini, linha 13: dependente sem valores não incluído em [DEPENDENTE03]: depIRRF=, depSF=, incTrab=",
+        "S2200.ini, linha 21: dependente sem valores não incluído em [dependente04]: incTrab=n"}},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    janela.Log.clear();
     const std::string erro = Erro([&] { folha.LerIniS2200(Um(c.texto)); });
-    EXPECT_NE(erro.find(c.erro), std::string::npos) << c.texto << ": " << erro;
+    EXPECT_EQ(erro, c.erro.empty() ? "<no error>" : c.erro);
+    EXPECT_EQ(janela.Log, c.log);
+    if (c.erro.empty()) {
+      ASSERT_EQ(R().ListaDependentes.size(), 1u);
+      EXPECT_EQ(R().ListaDependentes[0]->nmDep, "A");
+    }
   }
 }
 
@@ -498,18 +529,20 @@ TEST_F(LeituraS2200, ASlotGivingOnlyItsFlagsAtNoIsTheEmptySlot) {
     const char* elemento;             // the group's element in the layouts
     std::vector<std::string> chaves;  // the reader's keys in the payroll's order, the closing one last
     const char* semValores;           // the empty slot's Log line
+    bool pelaSecao;                   // it names the slot's section line and its flags, not its closing key's line
     const char* semTipo;              // the refusal of an entry that gives a flag and not its kind
     std::function<size_t(const TS2200&)> entradas;
   } grupos[] = {
       {"[dependente01]", "dependente", {"tpDep", "nmDep", "DtNascto", "cpfDep", "depIRRF", "depSF", "incTrab"},
-       "dependente sem valores não incluído",
+       "dependente sem valores não incluído", true,
        ", seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de fora",
        [](const TS2200& r) { return r.ListaDependentes.size(); }},
-      {"[horario01]", "horario", {"dia", "codHorContrat"}, "horário sem valores não incluído", "",
+      {"[horario01]", "horario", {"dia", "codHorContrat"}, "horário sem valores não incluído", false, "",
        [](const TS2200& r) { return r.ListaHorarios.size(); }},
   };
   // "N" as the payroll may write it.
   const std::vector<std::string> nao = {"N", "n", " N\t", "\tn "};
+  const std::vector<std::string> naoLido = {"N", "n", "N", "n"};
   for (const auto& g : grupos) {
     const std::set<std::string> flags = FlagsSimNaoDaAdmissao(g.elemento, g.chaves);
     if (std::string(g.elemento) == "dependente") {
@@ -536,13 +569,21 @@ TEST_F(LeituraS2200, ASlotGivingOnlyItsFlagsAtNoIsTheEmptySlot) {
         janela.Log.clear();
         ASSERT_EQ(folha.LerIniS2200(Um(texto)), 1) << texto;
         EXPECT_EQ(g.entradas(R()), 0u) << texto;
-        const std::string linha = std::to_string(3 + std::count(texto.begin(), texto.end(), '\n') - 1);
         ASSERT_EQ(janela.Log.size(), 1u) << texto;
-        EXPECT_EQ(janela.Log[0].rfind("S2200.ini, linha " + linha + ": " + g.semValores + " em " + g.secao + ": " +
-                                          fechamento + "=",
-                                      0),
-                  0u)
-            << janela.Log[0];
+        if (g.pelaSecao) {
+          std::string lidas;
+          size_t n = 0;
+          for (const std::string& c : g.chaves)
+            if (flags.count(c)) lidas += (lidas.empty() ? "" : ", ") + c + "=" + naoLido[n++ % naoLido.size()];
+          EXPECT_EQ(janela.Log[0], "S2200.ini, linha 3: " + std::string(g.semValores) + " em " + g.secao + ": " + lidas);
+        } else {
+          const std::string linha = std::to_string(3 + std::count(texto.begin(), texto.end(), '\n') - 1);
+          EXPECT_EQ(janela.Log[0].rfind("S2200.ini, linha " + linha + ": " + g.semValores + " em " + g.secao + ": " +
+                                            fechamento + "=",
+                                        0),
+                    0u)
+              << janela.Log[0];
+        }
         // Without its closing key: a section without values, passed over (one that then has no key
         // opens no group).
         const std::string semFecho = texto.substr(0, texto.rfind(fechamento + "="));

@@ -333,7 +333,7 @@ TEST_F(PastaExportacaoCompleta, ValuesThatCannotBeSentStopTheImportNamingWhere) 
       // A dependant left with a flag at "S" (and its closing key at "N"): a fact of a dependant without
       // its kind, never the unused slot.
       {"S2200.ini", "[dependente01]", "tpDep", nullptr,
-       ", seção [dependente01], chave tpDep, valor \"\": dependente sem tpDep: não pode ser deixado de fora",
+       ", seção [dependente01]: dependente sem a chave tpDep: não pode ser deixado de fora",
        {"nmDep", "DtNascto", "cpfDep", "depSF"}},
       // The second statement dropped for want of its closing key: its establishment is named, never
       // handed to the first statement.
@@ -665,11 +665,16 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
     const auto linha = [&](const char* Secao, const char* Chave) {
       return std::to_string(std::find(std::find(l.begin(), l.end(), Secao), l.end(), Chave) - l.begin() + 1);
     };
+    const auto linhaDaSecao = [&](const char* Secao) {
+      return std::to_string(std::find(l.begin(), l.end(), Secao) - l.begin() + 1);
+    };
+    // A dependant slot is named by its section's line and the flags it gives; a schedule slot by its
+    // closing key's line.
     log.insert(log.begin() + static_cast<std::ptrdiff_t>(naoEnviados.size()),
-               {"S2200.ini, linha " + linha("[dependente02]", "incTrab=") +
-                    ": dependente sem valores não incluído em [dependente02]: incTrab=",
-                "S2200.ini, linha " + linha("[dependente03]", "incTrab=N") +
-                    ": dependente sem valores não incluído em [dependente03]: incTrab=N",
+               {"S2200.ini, linha " + linhaDaSecao("[dependente02]") +
+                    ": dependente sem valores não incluído em [dependente02]: depIRRF=, depSF=, incTrab=",
+                "S2200.ini, linha " + linhaDaSecao("[dependente03]") +
+                    ": dependente sem valores não incluído em [dependente03]: depIRRF=N, depSF=N, incTrab=N",
                 "S2200.ini, linha " + linha("[horario02]", "codHorContrat=") +
                     ": horário sem valores não incluído em [horario02]: codHorContrat="});
   }
