@@ -5,6 +5,7 @@
 // statements of about 120 sections each, over 12,000 sections) read alone, with a section no reader
 // knows, and with a group another layout spells, in 2.05.00 and S-1.0: the account of the sections
 // must not make the last two read the text again.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "esocial/pcesLeitorIni.h"
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/events/pcesS1200.h"
 #include "esocial/events/pcesS1210.h"
@@ -147,6 +149,20 @@ void BM_LerArqIniS1200Grande(benchmark::State& state) {
   std::string texto = S1200Grande(versao, 99);
   if (state.range(1) == 1) texto += "[anotacaoDaFolha]\nconferido=S\n";
   if (state.range(1) == 2) texto += versao == veS01_00_00 ? "[infoInterm]\nqtdDiasInterm=10\n" : "[infoInterm01]\ndia=5\n";
+  if (state.range(1) == 3) {
+    // A key no reader reads under each of the first 1,000 sections: each is named in the alerts.
+    std::string com;
+    int postas = 0;
+    for (size_t i = 0; i < texto.size();) {
+      const size_t fim = std::min(texto.find('\n', i), texto.size() - 1) + 1;
+      com.append(texto, i, fim - i);
+      if (texto[i] == '[' && postas < 1000) com += "conferidoPor" + std::to_string(++postas) + "=MARIA\n";
+      i = fim;
+    }
+    texto = std::move(com);
+  }
+  // Third argument 0: the naming of what no reader read switched off, to measure what it costs.
+  if (state.range(2) == 0) TLeitorIniEvento::NaoNomear = [](const std::string&) { return true; };
   {
     TEvtRemun primeiro(c.get());
     primeiro.LerArqIni(texto);  // a text that does not load fails here, not in the loop
@@ -157,10 +173,13 @@ void BM_LerArqIniS1200Grande(benchmark::State& state) {
     benchmark::DoNotOptimize(ev.XML().data());
   }
   state.counters["sections"] = static_cast<double>(Secoes(texto).size());
+  TLeitorIniEvento::NaoNomear = nullptr;
 }
-// Second argument: 0 the text alone, 1 with a section no reader knows, 2 with a group of another layout.
+// Second argument: 0 the text alone, 1 with a section no reader knows, 2 with a group of another layout,
+// 3 with 1,000 keys no reader reads. Third argument: 1 as the program reads, 0 without naming what
+// no reader read (its cost is the difference).
 BENCHMARK(BM_LerArqIniS1200Grande)
-    ->ArgsProduct({{ve02_05_00, veS01_00_00}, {0, 1, 2}})
+    ->ArgsProduct({{ve02_05_00, veS01_00_00}, {0, 1, 2, 3}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

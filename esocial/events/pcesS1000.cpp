@@ -94,8 +94,16 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   if (v2x) GerarContatoEmpregador(ic.Contato);
   // A public body always declares its group: a missing SIAFI number (required inside it) is then
   // reported by the schema check instead of the group being left out without a word.
-  if (v2x && ic.infoOpInst() && EmpregadorOrgaoPublico(Configuracoes().Geral()->TipoEmpregador))
-    GerarInfoOP(ic.InfoOp);
+  const bool orgaoPublico = EmpregadorOrgaoPublico(Configuracoes().Geral()->TipoEmpregador);
+  if (v2x && ic.infoOpInst() && orgaoPublico) GerarInfoOP(ic.InfoOp);
+  // A company or a person filled with a public body's data (the INI reader refuses it; a builder
+  // may fill it): named, never dropped without a word.
+  if (v2x && ic.infoOpInst() && !orgaoPublico) {
+    const char* motivo = "só cabe a um órgão público, e o tipo de empregador configurado não é um";
+    if (!ic.InfoOp.nrSiafi.empty()) AlertarDadoSemEfeito("nrSiafi", motivo);
+    if (ic.InfoOp.infoEFR.Informado || !ic.InfoOp.infoEFR.cnpjEFR.empty()) AlertarDadoSemEfeito("infoEFR", motivo);
+    if (!ic.InfoOp.infoEnte.nmEnte.empty()) AlertarDadoSemEfeito("infoEnte", motivo);
+  }
   if (!v2x && ic.infoOpInst()) {
     if (!ic.InfoOp.nrSiafi.empty()) AlertarDadoSemLugar("nrSiafi");
     if (ic.InfoOp.infoEFR.Informado || !ic.InfoOp.infoEFR.cnpjEFR.empty()) AlertarDadoSemLugar("infoEFR");

@@ -275,6 +275,13 @@ TEST_F(S1000Escrita, PublicBodyDataOnlyForAPublicBodyEmployerKind) {
     c.Configuracoes()->Geral()->TipoEmpregador = k.tipo;
     const std::string xml = Gerar(ve02_05_00);
     EXPECT_EQ(xml.find("<infoOP>") != std::string::npos, k.escreve) << k.tipo;
+    // Left out, each group is named as not sent.
+    const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
+    for (const char* g : {"nrSiafi", "infoEFR", "infoEnte"})
+      EXPECT_EQ(alertas.find(std::string("S-1000: ") + g + " só cabe a um órgão público, e o tipo de empregador "
+                             "configurado não é um e não será enviado") != std::string::npos,
+                !k.escreve)
+          << k.tipo << alertas;
     if (k.escreve) {
       EXPECT_NE(xml.find("<infoOP><nrSiafi>123456</nrSiafi><infoEFR><ideEFR>N</ideEFR><cnpjEFR>11222333000181</cnpjEFR>"
                          "</infoEFR><infoEnte><nmEnte>MUNICIPIO</nmEnte><uf>SP</uf><codMunic>3550308</codMunic>"
