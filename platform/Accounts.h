@@ -34,9 +34,16 @@ public:
   // several (groupadd -o), and a login takes the members of each. 0, ENOENT when the group database
   // has none, or the reason it could not be read.
   virtual int FindGroups(unsigned long gid, std::vector<Group>& out) = 0;
+  // The text of the local files' group database (/etc/group), every byte of it, as the files source
+  // reads it when a user logs in (ReadGroupFileAsLogin): 0 with it (empty when there is no such file),
+  // or the reason it could not be read.
+  virtual int GroupFile(std::string& text) = 0;
   // The gshadow entry of the group of that name: 0, ENOENT when it has none, or the reason it could
   // not be read (only root reads gshadow).
   virtual int FindGroupShadow(const std::string& name, GroupShadow& out) = 0;
+  // Calls `each` with every entry gshadow lists, its group's name first, in gshadow's order: 0 when it
+  // listed them all, else the reason it could not (only root reads gshadow).
+  virtual int ForEachGroupShadow(const std::function<void(const std::string&, const GroupShadow&)>& each) = 0;
   // The account of that name, or of that uid: 0, ENOENT, or the reason.
   virtual int FindAccount(const std::string& name, Account& out) = 0;
   virtual int FindAccount(unsigned long uid, Account& out) = 0;
@@ -75,13 +82,34 @@ NameServiceSources ReadNameServiceSources(std::string_view configuration, std::s
 // only, or none.
 bool SourcesListEveryEntry(const std::vector<std::string>& sources);
 
+// An entry of /etc/group as the files source reads it when a user logs in (initgroups, getgrouplist):
+// unlike a walk or a lookup of the group database, which skip blank lines and those whose first
+// character after blanks is "#", a login parses every line, so a line "commented out" whose fields
+// read as a group still gives its members that group. Line: its line in the file, from 1.
+struct GroupFileEntry {
+  unsigned long Gid = 0;
+  AccountDatabase::Group Group;  // Name as the line spells it, blanks and "#" before it included
+  size_t Line = 0;
+};
+// Every line of the text that reads as a group, as the C library (2.36) reads it for a login: the
+// line up to its line feed (the last one without it too), up to its first NUL; the name up to the
+// first ":", then the password up to the next; the gid a decimal number (blanks and a sign before
+// it, as strtoul reads them) of at most 32 bits that ends the line or is followed by ":", for a name
+// that starts with "+" or "-" an empty one read as 0 (and a line of such a name that ends after the
+// name's ":" is a group of gid 0 without members); then the members, separated by ",", the blanks
+// before each skipped, those after it kept, empty ones dropped. Other lines are no group.
+std::vector<GroupFileEntry> ReadGroupFileAsLogin(std::string_view text);
+
 // Who besides the user and root the group could hold, as a login would find it (root, who may do
-// anything anyway, adds nothing): a member that any entry of the group's id lists; an account whose
-// primary group it is; a member or administrator in gshadow of any of those entries, where the
-// program can read gshadow (when it cannot, gshadow adds nothing); a group password that lets others
-// join it (sg, newgrp). A group the databases do not know holds no one else. When the databases could
-// not tell (they could not be read, or a source of the user or group database does not list all its
-// entries), Others is true too: nothing tells the group holds no one.
+// anything anyway, adds nothing): a member that any entry of the group's id lists, and, where a
+// login's groups come from the local files, any line of /etc/group a login reads as an entry of that
+// id (ReadGroupFileAsLogin: a line commented out with "#" too); an account whose primary group it is;
+// a member or administrator in gshadow of any of those entries, where the program can read gshadow
+// (when it cannot, gshadow adds nothing; it is walked once, not asked once per entry, where its
+// sources list every entry); a group password that lets others join it (sg, newgrp). A group the
+// databases do not know holds no one else. When the databases could not tell (they could not be read,
+// or a source of the user or group database does not list all its entries), Others is true too:
+// nothing tells the group holds no one.
 struct GroupReach {
   enum class Why {
     None,                  // no one else
@@ -101,6 +129,12 @@ struct GroupReach {
   int Error = 0;     // 0 when the databases told who the group holds
   std::string Name;  // the group's name in the group database (its first entry); empty when it has none
   std::string Entry; // the entry of the group's id that holds the other user, when not the first one's name
+  size_t EntryLine = 0;  // Entry's line in /etc/group, when a login's reading of it found the other user
+  // UsersUnlisted and GroupsUnlisted: the first source that may not list every entry, and the
+  // database whose line of nsswitch.conf names it ("passwd", "group" or "initgroups"); both empty when
+  // the database itself said it could not list them all.
+  std::string Source;
+  std::string SourceDatabase;
 };
 GroupReach ReachOfGroup(AccountDatabase& database, unsigned long gid, unsigned long user);
 

@@ -562,6 +562,9 @@ bool NoOtherWriter(int fd, const struct stat& st, uid_t me, UntrustedStep& u,
     u.Name = reach.Name;
     u.Reach = reach.Reason;
     u.Entry = reach.Entry;
+    u.EntryLine = reach.EntryLine;
+    u.Source = reach.Source;
+    u.SourceDatabase = reach.SourceDatabase;
     u.ByAcl = w.Named;
     u.Error = reach.Error;
     return false;
@@ -628,7 +631,9 @@ std::string ExcludeTrailingPathDelimiter(std::string_view path) {
   return r;
 }
 
-std::string SysErrorMessage(int code) {
+namespace {
+// The program's own words for the system's reasons it meets; null for the others.
+const char* OwnErrorText(int code) {
   switch (code) {
     case 0: return "nenhum erro informado pelo sistema";
     case ENOENT: return "arquivo ou pasta inexistente";
@@ -651,8 +656,26 @@ std::string SysErrorMessage(int code) {
     case ETXTBSY: return "arquivo em uso por um programa em execução";
     case ENOMEM: return "memória insuficiente";
     case ESTALE: return "mudou de lugar durante a operação";
-    default: return std::string(std::strerror(code)) + " (erro " + std::to_string(code) + ")";
+    case ERANGE: return "o resultado não cabe no espaço reservado para ele";
+    case EAGAIN: return "recurso temporariamente indisponível";
+    case EINTR: return "interrompido";
+    case ETIMEDOUT: return "tempo esgotado";
+    case ECONNREFUSED: return "conexão recusada";
+    case EHOSTUNREACH:
+    case ENETUNREACH: return "servidor inalcançável";
+    default: return nullptr;
   }
+}
+}  // namespace
+
+std::string SysErrorMessage(int code) {
+  if (const char* own = OwnErrorText(code)) return own;
+  return std::string(std::strerror(code)) + " (erro " + std::to_string(code) + ")";
+}
+
+std::string SysErrorInOwnWords(int code) {
+  if (const char* own = OwnErrorText(code)) return own;
+  return "erro " + std::to_string(code) + " do sistema";
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

@@ -20,6 +20,9 @@ inline constexpr char kPathDelim = '/';
 // files and folders (not found, permission denied, no space left, not a folder ...); any other
 // code gives the system's own text followed by its number.
 std::string SysErrorMessage(int code);
+// The same in the program's own words only: a reason without them is told by its number
+// ("erro 71 do sistema"), never by the C library's English text.
+std::string SysErrorInOwnWords(int code);
 
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);
@@ -163,6 +166,11 @@ struct UntrustedStep {
   // databases could not tell, None when the folder's ACL could not be read.
   GroupReach::Why Reach = GroupReach::Why::None;
   std::string Entry;
+  size_t EntryLine = 0;  // Entry's line in /etc/group, when a login's reading of the file found the other user
+  // FolderWritersUnknown: the source of nsswitch.conf that may not list every entry, and the database
+  // whose line names it (GroupReach::Source, SourceDatabase).
+  std::string Source;
+  std::string SourceDatabase;
   bool ByAcl = false;  // the right comes from an ACL entry naming that group or user (FolderWritersUnknown with
                        // Reach None: the folder's ACL could not be read)
   int Error = 0;       // FolderWritersUnknown: the system's reason it could not be told

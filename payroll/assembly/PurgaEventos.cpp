@@ -155,7 +155,7 @@ std::vector<TIdentidade> IdentidadesDaProtegida(const std::string& protegida, bo
 // reason is written as the Log shows it (platform::QuoteForOneLine).
 std::string MotivoDaRecusa(const platform::FolderHandle& Pasta, const TPastasProtegidas& p, bool ComConteudo) {
   TIdentidade alvo;
-  if (!Pasta.Identity(alvo)) return platform::SysErrorMessage(errno);
+  if (!Pasta.Identity(alvo)) return platform::SysErrorInOwnWords(errno);
   // 0: the protected folder is this one; 1: it lies under it; -1: neither.
   const auto relacao = [&](const std::string& protegida) {
     bool existe = false;
@@ -236,7 +236,17 @@ std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
         case Alcance::Password: porque = "que tem uma senha com que outros usuários podem entrar nele"; break;
         default: porque = "que tem outros membros"; break;
       }
-      if (!p.Entry.empty()) porque += " (na entrada " + platform::QuoteForOneLine(p.Entry) + " do mesmo gid)";
+      if (!p.Entry.empty()) {
+        porque += " (na entrada " + platform::QuoteForOneLine(p.Entry) + " do mesmo gid";
+        if (p.EntryLine != 0) {
+          // A line commented out is skipped by every lookup of the group, not by a login.
+          const size_t inicio = p.Entry.find_first_not_of(" \t\n\v\f\r");
+          const bool comentada = inicio != std::string::npos && p.Entry[inicio] == '#';
+          porque += ", linha " + std::to_string(p.EntryLine) + " do /etc/group" +
+                    (comentada ? ", que o login lê mesmo comentada" : "");
+        }
+        porque += ")";
+      }
       return pasta + "em que o " + grupo + ", " + porque + ", pode renomear e criar entradas (" +
              (p.ByAcl ? "por uma ACL" : "gravável pelo grupo") + ", sem o bit sticky)" + desvio;
     }
@@ -249,17 +259,24 @@ std::string MotivoDoCaminho(const platform::UntrustedStep& p) {
       break;
   }
   // Who may write could not be told: refused as other users.
+  // The source of nsswitch.conf judged, when one was.
+  const std::string fonte = p.Source.empty() ? ""
+                                             : " (a fonte " + platform::QuoteForOneLine(p.Source) + " da linha " +
+                                                   platform::EscapeForOneLine(p.SourceDatabase) +
+                                                   ": de /etc/nsswitch.conf)";
   std::string causa;
   switch (p.Reach) {
-    case Alcance::None: causa = "a ACL da pasta não pôde ser lida (" + platform::SysErrorMessage(p.Error) + ")"; break;
-    case Alcance::UsersUnlisted: causa = "a base de usuários do sistema não lista todas as contas"; break;
-    case Alcance::GroupsUnlisted: causa = "a base de grupos do sistema não lista todos os grupos"; break;
+    case Alcance::None: causa = "a ACL da pasta não pôde ser lida (" + platform::SysErrorInOwnWords(p.Error) + ")"; break;
+    case Alcance::UsersUnlisted: causa = "a base de usuários do sistema não lista todas as contas" + fonte; break;
+    case Alcance::GroupsUnlisted: causa = "a base de grupos do sistema não lista todos os grupos" + fonte; break;
     case Alcance::ConfigurationUnusable:
       causa = "com o /etc/nsswitch.conf, a biblioteca C não lê as bases de usuários e grupos";
       break;
     default:
-      causa =
-          "as bases de usuários e grupos do sistema não puderam ser lidas (" + platform::SysErrorMessage(p.Error) + ")";
+      causa = "as bases de usuários e grupos do sistema não puderam ser lidas (" +
+              (p.Error == ERANGE ? std::string("uma entrada é grande demais para ser lida")
+                                 : platform::SysErrorInOwnWords(p.Error)) +
+              ")";
       break;
   }
   const std::string quem = p.Reach == Alcance::None ? "pelo grupo" : "pelo " + grupo + (p.ByAcl ? " por uma ACL" : "");
@@ -533,9 +550,9 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
       recusar(std::string(kMudou) + " (o caminho mudou a cada vez que foi seguido: outro programa o está trocando)");
     if (erro == ENOENT || erro == ENOTDIR) {
       if (Salvos.empty()) return 0;
-      recusar(std::string(kMudou) + " (" + platform::SysErrorMessage(erro) + ")");
+      recusar(std::string(kMudou) + " (" + platform::SysErrorInOwnWords(erro) + ")");
     }
-    throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorMessage(erro));
+    throw Exception("Não foi possível abrir a pasta de arquivos " + pastaNoLog + ": " + platform::SysErrorInOwnWords(erro));
   }
   if (Gancho()) Gancho()(nome);
   if (const std::string motivo = MotivoDaRecusaDaPurga(pasta, Protegidas); !motivo.empty()) recusar(motivo);
@@ -584,7 +601,7 @@ int LimparArquivosDeEventos(const std::string& Pasta, const TPastasProtegidas& P
     size_t i = 0;
     for (; i < feito.Left.size() && i < kListados; ++i)
       falha += (i ? "; " : "") + CaminhoNoLog(feito.Left[i].Path, feito.Left[i].Cut) + " (" +
-               platform::SysErrorMessage(feito.Left[i].Error) + ")";
+               platform::SysErrorInOwnWords(feito.Left[i].Error) + ")";
     if (feito.LeftCount > i) falha += (i ? "; e mais " : "e mais ") + std::to_string(feito.LeftCount - i);
   }
   throw Exception(falha + ")");

@@ -1197,7 +1197,9 @@ INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values(
 // private group; a group with another member ("equipe"); another account's primary group
 // ("primaria"); a group whose gid has a second entry with another member ("solo"); a group with
 // another member in gshadow only ("sombra": root reads gshadow, the user cannot, and for the user it
-// adds nothing); a group with a password ("senha"); the user's own folder, 0775 under its private
+// adds nothing); a group with a password ("senha"); a group whose gid a line of /etc/group commented
+// out gives another member at login ("comentada"); root's and the user's private groups have 10,000
+// entries each, and still hold no one else; the user's own folder, 0775 under its private
 // group (umask 002); root's folder the user's private group may write; a sticky folder of a group
 // with others; an ACL letting another user, or a group with others, write a 0775 folder of root's
 // private group; ".." after a folder of another user in a shared sticky folder; a folder and a link
@@ -1206,7 +1208,7 @@ INSTANTIATE_TEST_SUITE_P(PurgaEventos, TrocaDaPastaDeEventos, ::testing::Values(
 TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving folders and links to another user needs root";
   const uid_t outro = 65534, eu = 4242;
-  const gid_t equipe = 4243, primaria = 4244, solo = 4251, sombra = 4253, senha = 4254;
+  const gid_t equipe = 4243, primaria = 4244, solo = 4251, sombra = 4253, senha = 4254, comentada = 4255;
   auto contas = std::make_shared<testing_support::ContasDeTeste>();
   contas->Grupo(0, "root").Conta("root", 0, 0).Grupo(eu, "eu").Conta("eu", eu, eu);
   contas->Grupo(equipe, "equipe", {"eu", "ana"}).Grupo(4245, "ana").Conta("ana", 4245, 4245);
@@ -1214,6 +1216,15 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   contas->Grupo(solo, "solo").Grupo(solo, "solo-extra", {"ana"});
   contas->Grupo(sombra, "sombra").Sombra("sombra", {"ana"}).Sombra("root", {}, {}, "*").Sombra("eu", {});
   contas->Grupo(senha, "senha", {}, "$6$sal$hash");
+  contas->Grupo(comentada, "comentada").LinhaDeGrupo("#antigos:x:4255:ana");
+  const testing_support::ContasDeTeste semMuitas = *contas;
+  // Root's private group and the user's each have 10,000 entries, with their gshadow entries.
+  for (int i = 1; i < 10000; ++i) {
+    for (const auto& [nome, gid] : {std::pair{"root", 0u}, std::pair{"eu", eu}}) {
+      const std::string entrada = nome + std::to_string(i);
+      contas->Grupo(gid, entrada).Sombra(entrada, {});
+    }
+  }
   const testing_support::ContasInstaladas instaladas(contas);
   const std::string raiz = fs::canonical(dir.Path()).string();
   const std::string e = kEmpregadorPurga, atual = e + "5-S-1000-0.xml", antigo = e + "1-S-1000-0.xml";
@@ -1235,6 +1246,7 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   pasta("solo", 0775, 0, solo);
   pasta("sombra", 0775, 0, sombra);
   pasta("senha", 0775, 0, senha);
+  pasta("comentada", 0775, 0, comentada);
   pasta("eu", 0775, eu, eu);
   pasta("grupo-eu", 0775, 0, eu);
   pasta("sticky-equipe", 01775, 0, equipe);
@@ -1267,6 +1279,12 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
       {"solo", naPasta("solo", "0775", "o grupo \"solo\", que tem outros membros (na entrada \"solo-extra\" do mesmo gid)" + podeRenomear), "*"},
       {"sombra", naPasta("sombra", "0775", "o grupo \"sombra\", que tem outros membros no gshadow" + podeRenomear), ""},
       {"senha", naPasta("senha", "0775", "o grupo \"senha\", que tem uma senha com que outros usuários podem entrar nele" + podeRenomear), "*"},
+      {"comentada",
+       naPasta("comentada", "0775",
+               "o grupo \"comentada\", que tem outros membros (na entrada \"#antigos\" do mesmo gid, linha 11 do "
+               "/etc/group, que o login lê mesmo comentada)" +
+                   podeRenomear),
+       "*"},
       {"eu", "o caminho passa pela pasta \"" + raiz + "/eu\", do usuário de uid 4242, que poderia levá-lo a outra pasta", ""},
       {"grupo-eu", naPasta("grupo-eu", "0775", "o grupo \"eu\", que é o grupo principal de outra conta" + podeRenomear), ""},
       {"sticky-equipe", "", ""},
@@ -1301,7 +1319,8 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   }
   // Databases that cannot be read, a user or a group database with a source that does not list all
   // its entries, a name service configuration the C library refuses: root's private group may be
-  // anyone's, and the folder is refused as one others may write, telling why it cannot be known.
+  // anyone's, and the folder is refused as one others may write, telling why it cannot be known (the
+  // source judged, and the system's reason in the program's own words, by its number when it has none).
   const struct {
     int falha;
     std::string configuracao;
@@ -1309,12 +1328,20 @@ TEST_F(PurgaPasta, CaminhoQueOutroUsuarioPodeDesviarNaoEPurgado) {
   } incertos[] = {
       {EIO, "", "de gid 0", "as bases de usuários e grupos do sistema não puderam ser lidas (erro de entrada e saída)"},
       {ENOTSUP, "", "\"root\"", "a base de usuários do sistema não lista todas as contas"},
-      {0, "passwd: files\ngroup: files ldap\n", "\"root\"", "a base de grupos do sistema não lista todos os grupos"},
+      {0, "passwd: files\ngroup: files ldap\n", "\"root\"",
+       "a base de grupos do sistema não lista todos os grupos (a fonte \"ldap\" da linha group: de /etc/nsswitch.conf)"},
+      {0, "passwd: files\ngroup: files # the local files\n", "\"root\"",
+       "a base de grupos do sistema não lista todos os grupos (a fonte \"#\" da linha group: de /etc/nsswitch.conf)"},
+      {0, "passwd: ldap files\n", "\"root\"",
+       "a base de usuários do sistema não lista todas as contas (a fonte \"ldap\" da linha passwd: de /etc/nsswitch.conf)"},
+      {ERANGE, "", "de gid 0",
+       "as bases de usuários e grupos do sistema não puderam ser lidas (uma entrada é grande demais para ser lida)"},
+      {EPROTO, "", "de gid 0", "as bases de usuários e grupos do sistema não puderam ser lidas (erro 71 do sistema)"},
       {0, "passwd: files [NOTFOUND=talvez] x\n", "de gid 0",
        "com o /etc/nsswitch.conf, a biblioteca C não lê as bases de usuários e grupos"},
   };
   for (const auto& i : incertos) {
-    auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(*contas);
+    auto ilegiveis = std::make_shared<testing_support::ContasDeTeste>(semMuitas);
     ilegiveis->Falha(i.falha).Configuracao(i.configuracao);
     const testing_support::ContasInstaladas comFalha(ilegiveis);
     const std::string salvosDe = dir.File("privada/salvos-root");

@@ -101,10 +101,17 @@ TEST(FileUtils, SystemReasonsInPortuguese) {
       {EROFS, "sistema de arquivos somente para leitura"},
       {EMFILE, "arquivos abertos demais"},      {EBUSY, "em uso"},
       {ESTALE, "mudou de lugar durante a operação"},
+      {ERANGE, "o resultado não cabe no espaço reservado para ele"},
+      {ECONNREFUSED, "conexão recusada"},
   };
-  for (const auto& c : casos) EXPECT_EQ(SysErrorMessage(c.codigo), c.texto) << c.codigo;
-  // Any other cause: the system's text and its number, never an empty reason.
+  for (const auto& c : casos) {
+    EXPECT_EQ(SysErrorMessage(c.codigo), c.texto) << c.codigo;
+    EXPECT_EQ(SysErrorInOwnWords(c.codigo), c.texto) << c.codigo;
+  }
+  // Any other cause: the system's text and its number, never an empty reason; in the program's own
+  // words only, its number alone.
   EXPECT_EQ(SysErrorMessage(EPROTO), std::string(std::strerror(EPROTO)) + " (erro " + std::to_string(EPROTO) + ")");
+  EXPECT_EQ(SysErrorInOwnWords(EPROTO), "erro " + std::to_string(EPROTO) + " do sistema");
 }
 
 TEST(FileUtils, ExactNameFirstThenWithoutCase) {

@@ -20,9 +20,19 @@ class ContasDeTeste : public platform::AccountDatabase {
 public:
   // An entry of the group database with its members (user names) and its password ("x": in gshadow);
   // a second entry of the same gid is a second entry of the database (groupadd -o), after the first.
+  // Its line in /etc/group follows the lines given before it.
   ContasDeTeste& Grupo(unsigned long gid, std::string nome, std::vector<std::string> membros = {},
                        std::string senha = "x") {
+    std::string linha = nome + ":" + senha + ":" + std::to_string(gid) + ":";
+    for (size_t i = 0; i < membros.size(); ++i) linha += (i ? "," : "") + membros[i];
+    arquivo_ += linha + "\n";
     grupos_.emplace_back(gid, Group{std::move(nome), std::move(senha), std::move(membros)});
+    return *this;
+  }
+  // A line of /etc/group that the walks of the group database skip (a line commented out, or one that
+  // reads as no group): only a login's reading of the file sees it.
+  ContasDeTeste& LinhaDeGrupo(const std::string& linha) {
+    arquivo_ += linha + "\n";
     return *this;
   }
   // The gshadow entry of the group of that name.
@@ -60,13 +70,29 @@ public:
       if (g.first == gid) out.push_back(g.second);
     return out.empty() ? ENOENT : 0;
   }
+  int GroupFile(std::string& texto) override {
+    texto.clear();
+    if (falha_ && falha_ != ENOTSUP) return falha_;
+    texto = arquivo_;
+    return 0;
+  }
   int FindGroupShadow(const std::string& nome, GroupShadow& out) override {
+    ++perguntasAoGshadow_;
     if (!sombraLegivel_.value_or(::geteuid() == 0)) return EACCES;
     if (falha_ && falha_ != ENOTSUP) return falha_;
     for (const auto& s : sombras_)
       if (s.first == nome) return out = s.second, 0;
     return ENOENT;
   }
+  int ForEachGroupShadow(const std::function<void(const std::string&, const GroupShadow&)>& cada) override {
+    ++perguntasAoGshadow_;
+    if (!sombraLegivel_.value_or(::geteuid() == 0)) return EACCES;
+    if (falha_ && falha_ != ENOTSUP) return falha_;
+    for (const auto& s : sombras_) cada(s.first, s.second);
+    return 0;
+  }
+  // How many times gshadow was asked (a lookup by name or a walk).
+  size_t PerguntasAoGshadow() const { return perguntasAoGshadow_; }
   int FindAccount(const std::string& nome, Account& out) override {
     if (falha_ && falha_ != ENOTSUP) return falha_;
     for (const Account& a : contas_)
@@ -92,6 +118,8 @@ public:
 
 private:
   std::vector<std::pair<unsigned long, Group>> grupos_;
+  std::string arquivo_;  // /etc/group
+  size_t perguntasAoGshadow_ = 0;
   std::vector<std::pair<std::string, GroupShadow>> sombras_;
   std::optional<bool> sombraLegivel_;
   std::vector<Account> contas_;
