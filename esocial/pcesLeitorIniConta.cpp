@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
 
 using pcesLeitorIniConta::DigitosFinais;

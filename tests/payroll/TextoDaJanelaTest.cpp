@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "payroll/JanelaFolha.h"
+#include "platform/CodePage.h"
 #include "support/CaracteresOcultos.h"
 #include "tests/payroll/FolhaTestSupport.h"
 
