@@ -32,6 +32,15 @@ inline std::string FixtureComTrocas(const std::string& fixture,
   return t;
 }
 
+// The line (1 for the first) of the Nth place of a part of a text.
+inline int LinhaNoTexto(const std::string& texto, const std::string& parte, int n = 1) {
+  size_t p = std::string::npos;
+  for (int i = 0; i < n; ++i) p = texto.find(parte, p == std::string::npos ? 0 : p + 1);
+  EXPECT_NE(p, std::string::npos) << parte;
+  if (p == std::string::npos) return 0;
+  return static_cast<int>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(p), '\n')) + 1;
+}
+
 class TCarregadorIniTeste : public ::testing::Test {
 protected:
   void SetUp() override { Novo(ve02_05_00); }

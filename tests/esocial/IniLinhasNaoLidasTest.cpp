@@ -141,13 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LinhasNaoLidas, ::testing::ValuesIn(CasosLinh
 namespace {
 
 using esocialtest::FixtureComTrocas;
+using esocialtest::LinhaNoTexto;
 
-// The line (1 for the first) where a part of the text first stands.
-int LinhaNoTexto(const std::string& texto, const std::string& parte) {
-  const size_t p = texto.find(parte);
-  EXPECT_NE(p, std::string::npos) << parte;
-  return static_cast<int>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(p), '\n')) + 1;
-}
 
 class IniLinhasNaoLidas : public esocialtest::TCarregadorIniTeste {
 protected:
@@ -176,6 +171,13 @@ TEST_F(IniLinhasNaoLidas, AMisspeltKeyIsNamedWithItsLineInTheLogAndTheAlerts) {
   EXPECT_EQ(NaoLidas(teS1010), linha + "\n");
   EXPECT_NE(Ultimo(teS1010)->Alertas().find(linha), std::string::npos);
   EXPECT_GE(NoLog(linha), 1);
+  // An inclusion does not read [novaValidade]: the section is named whole.
+  Novo(ve02_05_00);
+  const std::string inclusao = FixtureComTrocas(
+      "S1010-completo.ini", {{"[dadosRubrica]", "[novaValidade]\niniValid=2025-01\n\n[dadosRubrica]"}});
+  Carregar(inclusao, teS1010, "evtTabRubrica");
+  EXPECT_EQ(NaoLidas(teS1010), "S-1010: seção [novaValidade] (linha " + std::to_string(LinhaNoTexto(inclusao, "[novaValidade]")) +
+                                   "): seção não lida; nenhum valor dela será enviado.\n");
 }
 
 // Keys of another layout that the readers once read and the writers dropped without a word: not
@@ -237,7 +239,7 @@ TEST_F(IniLinhasNaoLidas, MessagesNameTheFilesLinesWhateverTheEscapesHold) {
   const std::string sozinho = Carregar(completo, teS1010, "evtTabRubrica");
   {
     const std::string t = FixtureComTrocas(
-        "S1010-completo.ini", {{"dscRubr=SALARIO MENSAL\n", "dscRubr=SALARIO MENSAL\nobservacao=LINHA 1\\x0D\\x0ALINHA 2\n"},
+        "S1010-completo.ini", {{"dscRubr=SALARIO MENSAL\n", "dscRubr=SALARIO MENSAL\nobservacao=LINHA 1\\x0ALINHA 2\\x0D\\x0ALINHA 3\n"},
                                {"natRubr=1000\n", "natRubr=1000\nnatRubr=1001\n"}});
     Novo(ve02_05_00);
     EXPECT_EQ(Erro(t, teS1010), "Evento evtTabRubrica, seção [dadosRubrica], chave natRubr: chave dada duas vezes, com o "

@@ -19,6 +19,7 @@
 namespace {
 
 using esocialtest::FixtureComTrocas;
+using esocialtest::LinhaNoTexto;
 
 // The text without the sections named (each header and its lines; each must be there).
 std::string SemSecoes(std::string texto, const std::vector<std::string>& secoes) {
@@ -116,13 +117,6 @@ std::string ComSecaoRepetida(const std::string& texto, const std::string& secao)
   return texto.substr(0, a) + bloco + bloco + texto.substr(a + bloco.size());
 }
 
-// The line (1 for the first) of the Nth place of a text in the whole.
-int Linha(const std::string& texto, const std::string& parte, int n = 1) {
-  size_t p = std::string::npos;
-  for (int i = 0; i < n; ++i) p = texto.find(parte, p == std::string::npos ? 0 : p + 1);
-  EXPECT_NE(p, std::string::npos) << parte;
-  return static_cast<int>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(p), '\n')) + 1;
-}
 
 // What the readers do not read stays accepted, the event unchanged: a section no reader knows, even
 // numbered under a missing item; the groups of another layout that a text written for both layouts
@@ -175,16 +169,16 @@ TEST_F(IniSecoesNaoLidas, ASectionOrAKeyGivenTwiceWithOtherValuesIsRefusedNaming
     {
       const std::string t = FixtureComTrocas(fixture, {{"[itensRemun0010011002]", "[itensRemun0010011001]"}});
       Novo(versao);
-      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011001", Linha(t, "[itensRemun0010011001]"),
-                                        Linha(t, "[itensRemun0010011001]", 2)));
+      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011001", LinhaNoTexto(t, "[itensRemun0010011001]"),
+                                        LinhaNoTexto(t, "[itensRemun0010011001]", 2)));
     }
     // An empty template of the second rubric before the rubric itself.
     {
       const std::string t = FixtureComTrocas(
           fixture, {{"[itensRemun0010011002]", "[itensRemun0010011002]\ncodRubr=\nideTabRubr=\nvrRubr=\n[itensRemun0010011002]"}});
       Novo(versao);
-      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011002", Linha(t, "[itensRemun0010011002]"),
-                                        Linha(t, "[itensRemun0010011002]", 2)));
+      EXPECT_EQ(Erro(t, teS1200), secao("itensRemun0010011002", LinhaNoTexto(t, "[itensRemun0010011002]"),
+                                        LinhaNoTexto(t, "[itensRemun0010011002]", 2)));
     }
     // A key of the first rubric given again below with another amount.
     {
@@ -192,8 +186,8 @@ TEST_F(IniSecoesNaoLidas, ASectionOrAKeyGivenTwiceWithOtherValuesIsRefusedNaming
       Novo(versao);
       EXPECT_EQ(Erro(t, teS1200),
                 "Evento evtRemun, seção [itensRemun0010011001], chave vrRubr: chave dada duas vezes, com o valor "
-                "\"1234,56\" (linha " + std::to_string(Linha(t, "vrRubr=1234,56")) + ") e o valor \"4321,65\" (linha " +
-                std::to_string(Linha(t, "vrRubr=4321,65")) + "); o evento não foi carregado.");
+                "\"1234,56\" (linha " + std::to_string(LinhaNoTexto(t, "vrRubr=1234,56")) + ") e o valor \"4321,65\" (linha " +
+                std::to_string(LinhaNoTexto(t, "vrRubr=4321,65")) + "); o evento não foi carregado.");
     }
     // The same block twice, or the same key with the same value (its name in other letter case), is
     // one section, one key: the event as before.
