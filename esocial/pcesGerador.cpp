@@ -247,7 +247,10 @@ bool TeSocialEvento::GerarXMLEvento(const std::string& evento, const std::string
     GerarInicioEsocial(evento);
     Gerador.wGrupo(evento + " Id=\"" + Id + "\"");
     if (Grupos) Grupos();
-    for (const auto& [secao, linha] : FLinhasNaoLidas) AlertarDadoNaoEnviado(secao, CodigoDoEvento() + ": " + linha, false);
+    if (!FLinhasNaoLidas.empty()) {
+      const std::string codigo = CodigoDoEvento() + ": ";
+      for (const auto& [secao, linha] : FLinhasNaoLidas) AlertarDadoNaoEnviado(secao, codigo + linha, false);
+    }
     Gerador.wGrupo("/" + evento);
     GerarFimEsocial();
     FAlertas = Gerador.ListaDeAlertas.Text();

@@ -223,7 +223,10 @@ void TeSocialEvento::GerarIdeTrabalhador(const TideTrabalhador& pideTrabalhador,
 void TeSocialEvento::GerarIdeTrabalhador2(const TideTrabalhador2& pideTrabalhador, bool GeraGrupo) {
   if (GeraGrupo) Gerador.wGrupo("ideTrabalhador");
   GerarIdeTrabalhador(pideTrabalhador, false);
-  if (Em2xGrupos(VersaoDF)) Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, pideTrabalhador.nisTrab);
+  if (Em2xGrupos(VersaoDF))
+    Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, pideTrabalhador.nisTrab);
+  else if (!pideTrabalhador.nisTrab.empty())
+    AlertarDadoSemLugar("nisTrab");
   if (GeraGrupo) Gerador.wGrupo("/ideTrabalhador");
 }
 
@@ -233,6 +236,8 @@ void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraC
   if (Em2xGrupos(VersaoDF))
     Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, pNisTrabOpcional || CategoriaSemNIS(pIdeVinculo.codCateg) ? 0 : 1,
                    pIdeVinculo.nisTrab);
+  else if (!pIdeVinculo.nisTrab.empty())
+    AlertarDadoSemLugar("nisTrab");
   Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, pIdeVinculo.matricula);
   if (pGeraCodCateg) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 0, pIdeVinculo.codCateg);
   Gerador.wGrupo("/ideVinculo");
@@ -279,6 +284,8 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
   // the 2.x registration change and start of a worker without bond: never written empty there.
   if (em2x)
     Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, pTipo == 2 && !CategoriaSemNIS(pCodCateg) ? 1 : 0, pTrabalhador.NisTrab);
+  else if (!pTrabalhador.NisTrab.empty())
+    AlertarDadoSemLugar("nisTrab");
   Gerador.wCampo(tcStr, "", "nmTrab", 1, 70, 1, pTrabalhador.NmTrab);
   Gerador.wCampo(tcStr, "", "sexo", 1, 1, 1, pTrabalhador.Sexo);
   Gerador.wCampo(tcInt, "", "racaCor", 1, 1, 1, pTrabalhador.RacaCor);
@@ -997,6 +1004,7 @@ void TeSocialEvento::GerarAliqGilRat(const TIdeEmpregador& pEmp, tpTpInsc pTpIns
     if (pAliqRat.FapDado) AlertarDadoSemEfeito("fap", motivo);
     if (em2x && pAliqRat.AliqRatAjustDado) AlertarDadoSemEfeito("aliqRatAjust", motivo);
   }
+  if (!em2x && pAliqRat.AliqRatAjustDado) AlertarDadoSemLugar("aliqRatAjust");
   if (!em2x && !procRat && !procFap && !ratDada && !fapDado) return;
 
   Gerador.wGrupo(GroupName);

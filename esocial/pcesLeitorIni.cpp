@@ -447,10 +447,9 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
   ideVinculo.cpfTrab = TextoObrigatorio("ideVinculo", "cpfTrab");  // every layout writes it
   // For the events whose 2.x schemas require the NIS a missing one is that key's error there, never
   // an empty element; S-1.0 has no such element.
-  // S-1.0 has no NIS: the key is not read there, and so named as not sent.
-  if ((Campos & cvNisTrabObrigatorio) && FVersao != veS01_00_00)
-    ideVinculo.nisTrab = TextoObrigatorio("ideVinculo", "nisTrab");
-  else if ((Campos & cvNisTrab) && FVersao != veS01_00_00)
+  if (Campos & cvNisTrabObrigatorio)
+    ideVinculo.nisTrab = TextoObrigatorioSe(FVersao != veS01_00_00, "ideVinculo", "nisTrab");
+  else if (Campos & cvNisTrab)
     ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
   ideVinculo.matricula = TextoObrigatorioSe((Campos & cvMatricula) != 0, "ideVinculo", "matricula");
   if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);  // optional: 0 not written

@@ -95,6 +95,11 @@ void TEvtTabEstab::GerarInfoTrab(TInfoTrab& infoTrab) {
   // empty, with their alerts, when not given) and writes infoPCD when it has it.
   bool apr = v2x || infoTrab.infoAprInst();
   if (apr && !v2x) apr = !infoTrab.infoApr().nrProcJud.empty() || infoTrab.infoApr().infoEntEduc.Count() > 0;
+  // S-1.0 has neither the apprentices' hiring nor the educational entity's flag: given, named.
+  if (!v2x && infoTrab.infoAprInst()) {
+    if (infoTrab.infoApr().contAprInformado()) AlertarDadoSemLugar("contApr");
+    if (infoTrab.infoApr().contEntEd != snfNada) AlertarDadoSemLugar("contEntEd");
+  }
   bool pcd = infoTrab.infoPCDInst();
   if (pcd && !v2x) {
     if (infoTrab.infoPCD().contPCDInformado) AlertarDadoSemLugar("contPCD");
@@ -170,11 +175,8 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
     if (!d.aliqGilrat.FapDado && FapExigido(versao, ideEmpregador.TpInsc, ide.tpInsc)) ini.ChaveAusente(sec, "fap");
     if (d.aliqGilrat.FapDado && FapRecusado(versao, ideEmpregador.TpInsc))
       ini.DependenteSemLugarEm(sec, "fap", "ideEmpregador", "tpInsc", TpInscToStr(ideEmpregador.TpInsc));
-    // The adjusted rate is 2.x's alone: in S-1.0 the key is not read, and so named as not sent.
-    if (v2xRat) {
-      d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
-      d.aliqGilrat.AliqRatAjustDado = !ini.Texto(sec, "aliqRatAjust").empty();
-    }
+    d.aliqGilrat.AliqRatAjust = ini.Decimal(sec, "aliqRatAjust");
+    d.aliqGilrat.AliqRatAjustDado = !ini.Texto(sec, "aliqRatAjust").empty();
 
     // A process is given by any value of its section; its kind, number and suspension code are then
     // required: the process is never dropped with what it gave.
@@ -216,11 +218,12 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
 
     sec = "infoApr";
     TInfoApr& apr = d.infoTrab.infoApr();
-    // The hiring and the educational entity's flag are 2.x's alone: S-1.0 reads neither (they are
-    // named as not sent).
-    if (v2x) apr.contApr = ini.CodigoObrigatorio(sec, "contApr", StrToContApr);
+    // S-1.0 has no hiring element: a missing key there leaves it not informed (the writer names a
+    // given one as not sent).
+    if (v2x || !ini.Texto(sec, "contApr").empty())
+      apr.contApr = ini.CodigoObrigatorioSe(v2x, sec, "contApr", StrToContApr);
     apr.nrProcJud = ini.Texto(sec, "nrProcJud");
-    if (v2x) apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
+    apr.contEntEd = ini.Codigo(sec, "contEntEd", "", StrToSimNaoFacultativo);  // missing: not informed
     ini.ParaCadaSecaoNumerada("infoEntEduc", 2, "nrInsc", [&](const std::string&, const std::string& nrInsc) {
       apr.infoEntEduc.New()->nrInsc = nrInsc;
     }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);

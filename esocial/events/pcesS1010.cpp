@@ -49,7 +49,10 @@ void TEvtTabRubrica::GerarDadosRubrica() {
   Gerador.wCampo(tcStr, "", "codIncCP", 2, 2, 1, CodIncCPToStr(d.codIncCP));
   Gerador.wCampo(tcStr, "", "codIncIRRF", 2, 2, 1, CodIncIRRFToStr(d.codIncIRRF));
   Gerador.wCampo(tcStr, "", "codIncFGTS", 2, 2, 1, CodIncFGTSToStr(d.codIncFGTS));
-  if (v2x) Gerador.wCampo(tcStr, "", "codIncSIND", 2, 2, 1, CodIncSINDToStr(d.codIncSIND));
+  if (v2x)
+    Gerador.wCampo(tcStr, "", "codIncSIND", 2, 2, 1, CodIncSINDToStr(d.codIncSIND));
+  else if (d.codIncSINDInformado)
+    AlertarDadoSemLugar("codIncSIND");
   Gerador.wCampo(tcStr, "", "observacao", 0, 255, 0, d.observacao);
   if (d.ideProcessoCPInst()) GerarIdeProcessoCP(d.IdeProcessoCP());
   // Every layout requires the suspension code of an income-tax process and has none for the FGTS
@@ -114,9 +117,8 @@ bool TEvtTabRubrica::LerArqIni(const std::string& AIniString) {
     d.codIncCP = ini.CodigoObrigatorio(sec, "codIncCP", StrToCodIncCP);
     d.codIncIRRF = ini.CodigoObrigatorio(sec, "codIncIRRF", StrToCodIncIRRF);
     d.codIncFGTS = ini.CodigoObrigatorio(sec, "codIncFGTS", StrToCodIncFGTS);
-    // S-1.0 does not read it: given there, it is named as not sent.
-    if (Layout2xS1010(Configuracoes().Geral()->VersaoDF))
-      d.codIncSIND = ini.CodigoObrigatorio(sec, "codIncSIND", StrToCodIncSIND);
+    d.codIncSIND = ini.CodigoObrigatorioSe(Layout2xS1010(Configuracoes().Geral()->VersaoDF), sec, "codIncSIND",
+                                           StrToCodIncSIND, &d.codIncSINDInformado);
     d.observacao = ini.Texto(sec, "observacao");
 
     // A list is created only when its first numbered section gives an item.

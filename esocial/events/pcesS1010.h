@@ -45,6 +45,7 @@ public:
   tpCodIncIRRF codIncIRRF{};
   tpCodIncFGTS codIncFGTS{};
   tpCodIncSIND codIncSIND{};
+  bool codIncSINDInformado = false;  // given (S-1.0 has no such element: the writer names it)
   std::string observacao;
 
   TIdeProcessoCPCollection& IdeProcessoCP() { return FIdeProcessoCP.Get(); }

@@ -225,7 +225,7 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
 
     std::string_view sec = "ideTrabalhador";
     ideTrabalhador.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
-    if (versao != veS01_00_00) ideTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");  // S-1.0 has no NIS
+    ideTrabalhador.nisTrab = ini.Texto(sec, "nisTrab");
 
     sec = "infoMV";
     if (GrupoInformado(ini, sec, "indMV", {"remunOutrEmpr01"})) {

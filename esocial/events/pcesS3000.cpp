@@ -64,8 +64,7 @@ bool TEvtExclusao::GerarXML() {
     const TPresencaGrupoExclusao grupoTrab = GrupoTrabalhadorNaExclusao(VersaoDF, ie.tpEvento);
     const bool trabDado = !trab.cpfTrab.empty() || !trab.nisTrab.empty();
     if (grupoTrab == pgeObrigatorio || (grupoTrab == pgeOpcional && trabDado)) {
-      GerarIdeTrabalhador2(trab);
-      if (VersaoDF == veS01_00_00 && !trab.nisTrab.empty()) AlertarDadoSemLugar("nisTrab");
+      GerarIdeTrabalhador2(trab);  // a NIS given in S-1.0 is named there
     } else if (trabDado) {
       AlertarDadoSemEfeito("ideTrabalhador", motivo);
     }

@@ -432,7 +432,8 @@ void PreencherCabecaVinculo(TFolha& Folha, TIdeEvento2& IdeEvento, TIdeEmpregado
   if (Informado(r.indRetif)) IdeEvento.indRetif = OrdinalDoArquivo<tpIndRetificacao>("indRetif", r.indRetif, 2);
   if (Informado(r.NrRecibo)) IdeEvento.NrRecibo = r.NrRecibo;
   if (Informado(r.cpfTrab)) IdeVinculo.cpfTrab = r.cpfTrab;
-  if (Informado(r.nisTrab)) IdeVinculo.nisTrab = r.nisTrab;
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Informado(r.nisTrab) && Folha.Leiaute() != veS01_00_00) IdeVinculo.nisTrab = r.nisTrab;
   if (Informado(r.matricula)) IdeVinculo.matricula = r.matricula;
 }
 

@@ -66,8 +66,10 @@ void PreencherS1010(TFolha& Folha, TEvtTabRubrica& ev, const TS1010& r, int Indi
   // "not a base", which would silently drop the item from the FGTS or union base.
   if (Informado(r.DadosRubricacodIncFGTS))
     d.codIncFGTS = Codigo("[dadosRubrica] codIncFGTS", r.DadosRubricacodIncFGTS, StrToCodIncFGTS);
-  if (Informado(r.DadosRubricacodIncSIND))
+  if (Informado(r.DadosRubricacodIncSIND)) {
     d.codIncSIND = Codigo("[dadosRubrica] codIncSIND", r.DadosRubricacodIncSIND, StrToCodIncSIND);
+    d.codIncSINDInformado = true;
+  }
   d.observacao = r.DadosRubricaobservacao;
 
   // Each process is sent with every element the layouts require of it: a process given without one

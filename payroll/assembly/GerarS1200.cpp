@@ -81,7 +81,8 @@ void TFolha::GerarS1200() {
 
           TeS1200IdeTrabalhador& trab = ev.ideTrabalhador;
           if (Informado(r.cpfTrab)) trab.cpfTrab = r.cpfTrab;
-          if (Informado(r.nisTrab)) trab.nisTrab = r.nisTrab;
+          // The NIS only where the layout writes it (S-1.0 has none).
+          if (Informado(r.nisTrab) && Leiaute() != veS01_00_00) trab.nisTrab = r.nisTrab;
           // The discount indicator and each other employer's inscription kind are the file's facts.
           if (!Informado(r.indMV) && r.ListaremunOutrEmpr.Count() > 0)
             ErroCampo("indMV", r.indMV, "indicativo de desconto da contribuição não informado ([infoMV])");

@@ -153,7 +153,7 @@ void ExigirSeHouver(std::string_view Campo, const std::string& Valor, std::initi
 void PreencherTrabalhador(TTrabalhador& t, const TS2200& r, TVersaoeSocial Versao) {
   const bool em2x = Versao < veS01_00_00;
   CopiarSe(t.CpfTrab, r.CpfTrab);
-  CopiarSe(t.NisTrab, r.NisTrab);
+  if (em2x) CopiarSe(t.NisTrab, r.NisTrab);  // the NIS only where the layout writes it
   CopiarSe(t.NmTrab, r.NmTrab);
   CopiarSe(t.Sexo, r.Sexo);
   // Required by every layout: never a default race.

@@ -41,7 +41,8 @@ void TFolha::GerarS2205() {
   const TDateTime hoje = Date();
 
   TTrabalhador& t = ev.trabalhador;
-  t.NisTrab = cpfNis;
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Leiaute() != veS01_00_00) t.NisTrab = cpfNis;
   t.NmTrab = "Empregado teste";
   t.Sexo = "M";
   t.RacaCor = 1;

@@ -17,7 +17,8 @@ void TFolha::GerarS2210() {
   ev.IdeEvento.indRetif = ireOriginal;
   ev.IdeEvento.NrRecibo = kReciboAmostra;
   ev.IdeVinculo.cpfTrab = "98765432100";
-  ev.IdeVinculo.nisTrab = "12034567899";
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Leiaute() != veS01_00_00) ev.IdeVinculo.nisTrab = "12034567899";
   ev.IdeVinculo.matricula = "A1234";
 
   TCat& cat = ev.Cat;

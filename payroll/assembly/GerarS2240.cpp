@@ -19,7 +19,8 @@ void TFolha::GerarS2240() {
   // One number that is a valid CPF and a valid NIS: the sample uses the same digits for both.
   const char* const cpfNis = "13026641820";
   ev.IdeVinculo.cpfTrab = cpfNis;
-  ev.IdeVinculo.nisTrab = cpfNis;
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Leiaute() != veS01_00_00) ev.IdeVinculo.nisTrab = cpfNis;
   ev.IdeVinculo.matricula = "564545";
 
   TinfoExpRisco& risco = ev.infoExpRisco;

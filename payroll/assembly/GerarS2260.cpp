@@ -13,7 +13,8 @@ void TFolha::GerarS2260() {
   CabecalhoAmostra(ev, ev.IdeEvento, ev.IdeEmpregador, tiCNPJ, FJanela.Texto("edtIdEmpregador"));
   ev.IdeEvento.indRetif = ireOriginal;
   ev.IdeVinculo.cpfTrab = "34567890175";
-  ev.IdeVinculo.nisTrab = "20987654327";
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Leiaute() != veS01_00_00) ev.IdeVinculo.nisTrab = "20987654327";
   ev.IdeVinculo.matricula = "54546";
 
   TInfoConvInterm& conv = ev.InfoConvInterm;

@@ -14,7 +14,8 @@ void TFolha::GerarS2298() {
   ev.IdeEvento.indRetif = ireOriginal;
   ev.IdeEvento.NrRecibo = kReciboAmostra;
   ev.IdeVinculo.cpfTrab = "45678901249";
-  ev.IdeVinculo.nisTrab = "12345678900";
+  // The NIS only where the layout writes it (S-1.0 has none).
+  if (Leiaute() != veS01_00_00) ev.IdeVinculo.nisTrab = "12345678900";
   ev.IdeVinculo.matricula = "123456";
 
   TInfoReintegr& r = ev.InfoReintegr;

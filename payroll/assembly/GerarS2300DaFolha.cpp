@@ -85,7 +85,7 @@ void TFolha::GerarS2300DaFolha() {
 
       TTrabalhador& t = ev.Trabalhador;
       t.CpfTrab = Trim(f2("cpf"));
-      t.NisTrab = Trim(f2("pis"));
+      if (Leiaute() != veS01_00_00) t.NisTrab = Trim(f2("pis"));  // the NIS only where the layout writes it
       t.NmTrab = UpperCase(Trim(f1("nome")));
       t.Sexo = Trim(f2("sexo"));
       t.RacaCor = RacaCor(f1("diverso"));

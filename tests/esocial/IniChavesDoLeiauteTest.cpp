@@ -411,7 +411,7 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
     else if (tipo == "S-1299")
       EXPECT_EQ(r.semLugar, (std::vector<std::string>{semLugar("[ideRespInf] nmResp"), semLugar("[ideRespInf] cpfResp"),
                                                       semLugar("[ideRespInf] telefone"), semLugar("[ideRespInf] email")}));
-    else if (tipo == "S-3000")
+    else if (tipo == "S-3000" || tipo == "S-2298")  // a reinstatement's text gives the NIS too
       EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("nisTrab")});
     else
       EXPECT_EQ(r.semLugar, std::vector<std::string>{});
@@ -518,12 +518,14 @@ TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
       {"a work's substitution for a CNPJ establishment (2.x, as given)", ve02_05_00,
        s1005 + "\n[infoObra]\nindSubstPatrObra=1\n", "S-1005", "", {},
        {{"infoEstab/inclusao/dadosEstab/infoObra/indSubstPatrObra", "1"}}, {}},
+      // (the texts give the apprentices' hiring, which S-1.0 has not: named)
       {"a work (S-1.0)", veS01_00_00, Fixture("S1005-obra.ini"), "S-1005", "", {},
        {{"infoEstab/inclusao/dadosEstab/infoObra/indSubstPatrObra", "1"},
         {"infoEstab/inclusao/dadosEstab/aliqGilrat/fap", "1.2000"}},
-       {}},
+       {"S-1005: contApr não cabe no leiaute S-1.0 e não será enviado"}},
       {"a CAEPF (S-1.0)", veS01_00_00, Fixture("S1005-caepf.ini"), "S-1005", "", {"fap"},
-       {{"infoEstab/inclusao/dadosEstab/infoCaepf/tpCaepf", "1"}}, {}},
+       {{"infoEstab/inclusao/dadosEstab/infoCaepf/tpCaepf", "1"}},
+       {"S-1005: contApr não cabe no leiaute S-1.0 e não será enviado"}},
       // An employer's number that does not fit its kind: the writer would send the root of another
       // inscription (the first 8 digits of a CPF).
       {"a CPF given as a CNPJ employer", ve02_05_00, Trocar(s1000, empresa, "[ideEmpregador]\ntpInsc=1\nnrInsc=12345678909"),

@@ -180,8 +180,9 @@ TEST_F(IniLinhasNaoLidas, AMisspeltKeyIsNamedWithItsLineInTheLogAndTheAlerts) {
                                    "): seção não lida; nenhum valor dela será enviado.\n");
 }
 
-// Keys of another layout that the readers once read and the writers dropped without a word: not
-// read where the layout has no element for them, and so named.
+// Keys of another layout that a reader reads (as its table says) and a writer left out without a
+// word: named where the layout has no element for them, by the writer ("não cabe no leiaute") where
+// the reader reads them, as not read where it reads them only in the layout that has them.
 TEST_F(IniLinhasNaoLidas, KeysOfAnotherLayoutAreNamedWhereTheLayoutHasNoPlaceForThem) {
   struct TCaso {
     const char* fixture;
@@ -190,16 +191,18 @@ TEST_F(IniLinhasNaoLidas, KeysOfAnotherLayoutAreNamedWhereTheLayoutHasNoPlaceFor
     const char* raiz;
     const char* secao;
     const char* chave;
+    bool lida;  // read, and named by the writer
   };
   const TCaso casos[] = {
-      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "aliqGilrat", "aliqRatAjust"},
-      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "infoApr", "contApr"},
-      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "infoApr", "contEntEd"},
-      {"S1010-completo.ini", veS01_00_00, teS1010, "evtTabRubrica", "dadosRubrica", "codIncSIND"},
-      {"S1200-completo.ini", veS01_00_00, teS1200, "evtRemun", "ideTrabalhador", "nisTrab"},
-      {"S2230-atestado.ini", veS01_00_00, teS2230, "evtAfastTemp", "ideVinculo", "nisTrab"},
-      {"S2300-utf8.ini", ve02_05_00, teS2300, "evtTSVInicio", "infoDirigenteSindical", "tpTpRegTrab"},
-      {"S2300-utf8.ini", ve02_05_00, teS2300, "evtTSVInicio", "infoDirigenteSindical", "tpTpRegPrev"},
+      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "aliqGilrat", "aliqRatAjust", true},
+      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "infoApr", "contApr", true},
+      {"S1005-completo.ini", veS01_00_00, teS1005, "evtTabEstab", "infoApr", "contEntEd", true},
+      {"S1010-completo.ini", veS01_00_00, teS1010, "evtTabRubrica", "dadosRubrica", "codIncSIND", true},
+      {"S1200-completo.ini", veS01_00_00, teS1200, "evtRemun", "ideTrabalhador", "nisTrab", true},
+      {"S2230-atestado.ini", veS01_00_00, teS2230, "evtAfastTemp", "ideVinculo", "nisTrab", true},
+      {"S2200-utf8.ini", veS01_00_00, teS2200, "evtAdmissao", "trabalhador", "nisTrab", true},
+      {"S2300-utf8.ini", ve02_05_00, teS2300, "evtTSVInicio", "infoDirigenteSindical", "tpTpRegTrab", false},
+      {"S2300-utf8.ini", ve02_05_00, teS2300, "evtTSVInicio", "infoDirigenteSindical", "tpTpRegPrev", false},
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.chave);
@@ -208,9 +211,13 @@ TEST_F(IniLinhasNaoLidas, KeysOfAnotherLayoutAreNamedWhereTheLayoutHasNoPlaceFor
     Carregar(texto, c.tipo, c.raiz);
     const std::string secao = "[" + std::string(c.secao) + "]";
     const int linha = LinhaNoTexto(texto.substr(texto.find(secao)), std::string("\n") + c.chave + "=") + LinhaNoTexto(texto, secao);
-    EXPECT_NE(NaoLidas(c.tipo).find("seção " + secao + ", chave " + c.chave + " (linha " + std::to_string(linha) + ")"),
-              std::string::npos)
-        << NaoLidas(c.tipo);
+    const std::string evento = TipoEventoToStr(c.tipo);
+    const std::string esperado =
+        c.lida ? evento + ": " + c.chave + " não cabe no leiaute " + propriedades::NomeLeiaute(c.versao) + " e não será enviado."
+               : evento + ": seção " + secao + ", chave " + c.chave + " (linha " + std::to_string(linha) + ")";
+    std::string alertas;
+    for (const std::string& a : Ultimo(c.tipo)->AlertasLeiaute()) alertas += a + "\n";
+    EXPECT_NE(alertas.find(esperado), std::string::npos) << alertas;
   }
 }
 

@@ -167,7 +167,15 @@ protected:
 TEST_P(SaudeCompleto, WrittenSignedAndCheckedByTheOfficialSchemaOfTheLayout) {
   TeSocialEvento* ev = Tipo().novo(*c, GetParam().variante, Versao());
   ASSERT_TRUE(ev->GerarXML());
-  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), 0) << ev->Gerador.ListaDeAlertas.Text();
+  // The worker's NIS the complete event holds has no place in S-1.0: named, nothing else.
+  const std::string nome = Tipo().nome;
+  const bool nis = Versao() == veS01_00_00 &&
+                   (nome == "S2210" || nome == "S2220" || nome == "S2221" || nome == "S2240" || nome == "S2245");
+  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), nis ? 1 : 0) << ev->Gerador.ListaDeAlertas.Text();
+  if (nis)
+    EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("nisTrab não cabe no leiaute S-1.0 e não será enviado"),
+              std::string::npos)
+        << ev->Gerador.ListaDeAlertas.Text();
   const std::string gerado = ev->XML();
   EXPECT_NE(gerado.find(" Id=\"" + ev->Id + "\">"), std::string::npos) << gerado;
 

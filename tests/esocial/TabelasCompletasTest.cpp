@@ -111,8 +111,10 @@ protected:
 TEST_P(TabelaCompleta, WrittenSignedAndValidByTheOfficialSchema) {
   TeSocialEvento* ev = Tipo().novo(*c, GetParam().modo);
   ASSERT_TRUE(ev->GerarXML());
-  // S-1.0 has no union-dues processes: the full rubric's two are named in the Log as not sent.
-  const int semLugar = std::string(Tipo().nome) == "S1010" && GetParam().versao == veS01_00_00 ? 2 : 0;
+  // S-1.0 has no union-dues processes, nor the apprentices' hiring and the educational entity's flag:
+  // the full rubric's two processes and the establishment's two fields are named in the Log as not sent.
+  const bool s10 = GetParam().versao == veS01_00_00;
+  const int semLugar = s10 && (std::string(Tipo().nome) == "S1010" || std::string(Tipo().nome) == "S1005") ? 2 : 0;
   EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), semLugar) << ev->Gerador.ListaDeAlertas.Text();
   const std::string gerado = ev->XML();
   EXPECT_EQ(gerado.find("<novaValidade><iniValid>2025-01</iniValid><fimValid>2025-12</fimValid></novaValidade>") !=

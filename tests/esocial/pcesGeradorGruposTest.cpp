@@ -300,14 +300,14 @@ TEST(GruposIdentificacao, FragmentsByLayoutAndInput) {
          e.GerarIdeTrabalhador2(t);
        },
        "<ideTrabalhador><cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab></ideTrabalhador>"},
-      {"ideTrabalhador2 in S-1.0: no nisTrab", veS01_00_00,
+      {"ideTrabalhador2 in S-1.0: no nisTrab (a given one named)", veS01_00_00,
        [](TEventoGrupos& e) {
          TideTrabalhador2 t;
          t.cpfTrab = "12345678909";
          t.nisTrab = "12345678901";
          e.GerarIdeTrabalhador2(t, false);
        },
-       "<cpfTrab>12345678909</cpfTrab>"},
+       "<cpfTrab>12345678909</cpfTrab>", {"nisTrab não cabe no leiaute S-1.0 e não será enviado"}},
       {"ideVinculo in 2.x: nisTrab required for an employee", ve02_05_00,
        [](TEventoGrupos& e) {
          TIdeVinculo v;
@@ -349,7 +349,7 @@ TEST(GruposIdentificacao, FragmentsByLayoutAndInput) {
          v.codCateg = 101;
          e.GerarIdeVinculo(v, false);
        },
-       "<ideVinculo><cpfTrab>12345678909</cpfTrab><matricula>M-1</matricula></ideVinculo>"},
+       "<ideVinculo><cpfTrab>12345678909</cpfTrab><matricula>M-1</matricula></ideVinculo>", {"nisTrab não cabe no leiaute S-1.0 e não será enviado"}},
       {"ideFolhaPagto without perApur: nothing", ve02_05_00,
        [](TEventoGrupos& e) {
          e.GerarIdeFolhaPagto(TIdeFolhaPagto());
@@ -427,6 +427,7 @@ Escritor Trabalhador(const char* tag, int tipo, tpSimNao cadIni, int codCateg = 
   return [=](TEventoGrupos& e) {
     TTrabalhador t;
     PreencherTrabalhador(t);
+    if (e.VersaoDF == veS01_00_00) t.NisTrab.clear();  // S-1.0 has none (a case gives it to see it named)
     if (ajuste) ajuste(t);
     e.GerarTrabalhador(t, cadIni, tag, tipo, codCateg);
   };
@@ -462,16 +463,17 @@ TEST(GruposTrabalhador, WorkerByLayoutTagAndVariant) {
       {"registration change in S-1.0: paisNac instead of the birth group", veS01_00_00,
        Trabalhador("dadosTrabalhador", 1, tpSim),
        "<dadosTrabalhador>" + kPessoa + "<paisNac>105</paisNac>" + kEndereco + kContatoS10 + "</dadosTrabalhador>"},
-      {"admission in S-1.0: cpfTrab, no nisTrab, short birth group, no documents (told)", veS01_00_00,
+      {"admission in S-1.0: cpfTrab, no nisTrab, short birth group, no documents (each told)", veS01_00_00,
        Trabalhador("trabalhador", 2, tpNao, 0,
                    [](TTrabalhador& t) {
+                     t.NisTrab = "12345678901";
                      t.Documentos.CTPS.NrCtps = "123";
                      t.TrabEstrangeiro.DtChegada = D(2010, 1, 2);
                      t.Aposentadoria.TrabAposent = tpSim;
                    }),
        "<trabalhador><cpfTrab>12345678909</cpfTrab>" + kPessoa + kNascimentoS10 + kEndereco + kContatoS10 +
            "</trabalhador>",
-       {"documentos não cabe no leiaute S-1.0", "trabEstrangeiro não cabe no leiaute S-1.0"}},
+       {"nisTrab não cabe no leiaute S-1.0", "documentos não cabe no leiaute S-1.0", "trabEstrangeiro não cabe no leiaute S-1.0"}},
       {"admission in S-1.0 of an immigrant", veS01_00_00,
        Trabalhador("trabalhador", 2, tpNao, 0,
                    [](TTrabalhador& t) {
@@ -1747,7 +1749,8 @@ void Admissao(TEventoGrupos& e) {
 
 TEST_F(EventoCompletoGrupos, AdmissionInS10) {
   VerificarNoSchema(veS01_00_00, "evtAdmissao", Admissao,
-                    {"S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
+                    {"S-2200: nisTrab não cabe no leiaute S-1.0 e não será enviado",
+                     "S-2200: documentos não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: ideTomadorServ não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: horario não cabe no leiaute S-1.0 e não será enviado",
                      "S-2200: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado"});
@@ -1782,7 +1785,7 @@ TEST_F(EventoCompletoGrupos, StatutoryAdmissionOfADomesticAddressInS10) {
     e.GerarIdeEmpregador(Empregador());
     e.GerarTrabalhador(t, v.cadIni, "trabalhador", 2, 0);
     e.GerarVinculo(v, 2);
-  });
+  }, {"S-2200: nisTrab não cabe no leiaute S-1.0 e não será enviado"});
 }
 
 // A termination in S-1.0: bond identification, amounts per establishment, lawsuits, other

@@ -131,8 +131,10 @@ TEST_F(S1010Ini, UnionDuesAreReadInS1_0Too) {
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TEvtTabRubrica ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(base)) << ev.ErroValidacaoCompleto();
-  // The incidence on union dues is 2.x's alone: not read, and named as not sent.
-  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("seção [dadosRubrica], chave codIncSIND (linha "), std::string::npos)
+  EXPECT_EQ(ev.InfoRubrica.DadosRubrica().codIncSIND, cisBasedecalculo);
+  // S-1.0 has no element for it: read, and named as not sent.
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("S-1010: codIncSIND não cabe no leiaute S-1.0 e não será enviado"),
+            std::string::npos)
       << ev.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(ev.InfoRubrica.DadosRubrica().IdeProcessoSIND().Count(), 2);
   EXPECT_EQ(ev.XML().find("SIND"), std::string::npos);

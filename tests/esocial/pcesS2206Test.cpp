@@ -128,6 +128,7 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
                               "filiacaoSindical", "servPubl", "clauAssec"})
     EXPECT_EQ(xml.find(ausente), std::string::npos) << ausente;
   const std::vector<std::string> semLugar = {
+      "S-2206: nisTrab não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: codCargo não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: codFuncao não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: codCarreira não cabe no leiaute S-1.0 e não será enviado",
@@ -138,7 +139,7 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
       "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 9) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 10) << ev.Gerador.ListaDeAlertas.Text();
 
   // The full INI text in S-1.0: signed, valid, the same alerts.
   {

@@ -80,10 +80,10 @@ TEST_F(S2210, CausingAgentsAndCodesByLayout) {
   EXPECT_EQ(s10.find("codCNES"), std::string::npos);
   EXPECT_EQ(Contar(s10, "<parteAtingida>"), 1);
   // Each value left out is told, in the order written.
-  const char* deixados[] = {"codAmb", "parteAtingida02", "agenteCausador02", "agenteCausador03", "codCNES"};
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 5) << ev.Gerador.ListaDeAlertas.Text();
-  ASSERT_EQ(ev.AlertasLeiaute().Count(), 5);
-  for (int i = 0; i < 5; ++i) {
+  const char* deixados[] = {"nisTrab", "codAmb", "parteAtingida02", "agenteCausador02", "agenteCausador03", "codCNES"};
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 6) << ev.Gerador.ListaDeAlertas.Text();
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 6);
+  for (int i = 0; i < 6; ++i) {
     const std::string fim = std::string("/") + deixados[i] + "() - S-2210: " + deixados[i] +
                             " não cabe no leiaute S-1.0 e não será enviado.";
     const std::string& a = ev.AlertasLeiaute()[i];
@@ -112,9 +112,9 @@ TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
             std::string::npos)
       << xml;
   const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
-  // The text gives the worker's NIS, which S-1.0 does not read: named.
+  // The text gives the worker's NIS, which S-1.0 has no place for: named.
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << alertas;
-  EXPECT_NE(alertas.find("S-2210: seção [ideVinculo], chave nisTrab (linha "), std::string::npos) << alertas;
+  EXPECT_NE(alertas.find("S-2210: nisTrab não cabe no leiaute S-1.0 e não será enviado."), std::string::npos) << alertas;
   for (const char* g : {"codAmb", "codCNES"})
     EXPECT_NE(alertas.find(std::string("S-2210: ") + g + " não cabe no leiaute S-1.0 e não será enviado."),
               std::string::npos)
@@ -226,7 +226,7 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   const std::string alertas = ag.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(Contar(alertas, "Número de ocorrências"), 0);
   EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0"), ag.AlertasLeiaute().Count());
-  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 3) << alertas;  // agents 2 to 100, the second part, two codes
+  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 4) << alertas;  // agents 2 to 100, the second part, two codes, the NIS
   EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));

@@ -193,6 +193,7 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
   std::vector<std::string> alertas;
   for (const std::string& a : ev.AlertasLeiaute()) alertas.push_back(a.substr(a.find("S-2230: ")));
   EXPECT_EQ(alertas, (std::vector<std::string>{
+                         "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado.",
                          "S-2230: perAquis não cabe com o motivo codMotAfast \"01\" e não será enviado.",
                          "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                          "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
@@ -220,7 +221,7 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
     i.codMotAfast = k.motivo;
     const std::string x = Gerar(ev, veS01_00_00);
     EXPECT_TRUE(Tem(x, "</observacao>" + k.grupo + "</iniAfastamento>")) << x;
-    EXPECT_EQ(ev.AlertasLeiaute().Count(), 3);  // the three other groups
+    EXPECT_EQ(ev.AlertasLeiaute().Count(), 4);  // the three other groups, and the bond's NIS
   }
   i.codMotAfast = mtvGozoFeriasRecesso;
   i.perAquis.dtFim = 0;
@@ -253,12 +254,12 @@ TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
   const std::string xml = ev.XML();
   EXPECT_TRUE(Tem(xml, "<iniAfastamento><dtIniAfast>2024-03-01</dtIniAfast><codMotAfast>01</codMotAfast>")) << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
-  // The 2.x text's NIS, which S-1.0 does not read, is named too.
+  // The 2.x text's NIS, which S-1.0 has no place for, is named too.
   ASSERT_EQ(ev.AlertasLeiaute().Count(), 3);
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
   for (const std::string& a : ev.AlertasLeiaute())
     EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.") ||
-                Tem(a, "S-2230: seção [ideVinculo], chave nisTrab (linha "))
+                Tem(a, "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado."))
         << a;
   // Each group of S-1.0 with the reason that takes it.
   for (const auto& [variante, grupo] : std::vector<std::pair<std::string, std::string>>{

@@ -281,19 +281,20 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
       << xml;
   EXPECT_EQ(Grupo(xml, "ageIntegracao"), "<ageIntegracao><cnpjAgntInteg>11222333000181</cnpjAgntInteg></ageIntegracao>");
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev),
-            (std::vector<std::string>{"S-2300: documentos não cabe no leiaute S-1.0 e não será enviado",
+            (std::vector<std::string>{"S-2300: nisTrab não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2300: documentos não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: trabEstrangeiro não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: infOnus não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 6) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
 
   // With its CNPJ the institution's name and address have no place either.
   TEvtTSVInicio comCnpj(c.get());
   ASSERT_TRUE(comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n")))
       << comCnpj.ErroValidacaoCompleto();
-  EXPECT_EQ(esocialtest::MensagensSemLugar(comCnpj)[4],
+  EXPECT_EQ(esocialtest::MensagensSemLugar(comCnpj)[5],
             "S-2300: instEnsino (nome e endereço) não cabe no leiaute S-1.0 e não será enviado");
 }
 

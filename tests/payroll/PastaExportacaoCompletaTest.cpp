@@ -694,6 +694,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
   const std::vector<std::string> alertas =
       s10 ? std::vector<std::string>{"S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado.",
+                                     // The establishment's adjusted rate and apprentices' hiring, and the
+                                     // rubric's union-dues incidence, which S-1.0 has not.
+                                     "S-1005: aliqRatAjust não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1005: contApr não cabe no leiaute S-1.0 e não será enviado.",
+                                     "S-1010: codIncSIND não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-2200: documentos não cabe no leiaute S-1.0 e não será enviado.",
                                      kSemDeficiencia,
                                      "S-2200: horario não cabe no leiaute S-1.0 e não será enviado.",
