@@ -14,6 +14,7 @@
 #include "esocial/pcesGerador.h"
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
+#include "platform/CodePage.h"
 #include "platform/StrUtils.h"
 
 namespace {
@@ -697,6 +698,30 @@ void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_vi
       FEvento, Secao, Chave,
       "valor \"" + Texto(Secao, Chave) + "\" informado com " + std::string(Seletor) + " \"" + std::string(ValorSeletor) +
           "\", que não o admite.")));
+}
+
+void TLeitorIniEvento::Exclusivos(std::string_view SecaoA, std::string_view ChaveA, std::string_view SecaoB,
+                                  std::string_view ChaveB, std::string_view Regra) const {
+  if (FExplorando) return;  // exploring refuses nothing
+  // The key given of each: itself, or the section's first key with a value.
+  const auto dada = [&](std::string_view Secao, std::string_view Chave) -> std::string {
+    if (!Chave.empty()) return Texto(Secao, Chave).empty() ? std::string() : std::string(Chave);
+    return PrimeiraChaveComValor(Secao);
+  };
+  const std::string a = dada(SecaoA, ChaveA);
+  if (a.empty()) return;
+  const std::string b = dada(SecaoB, ChaveB);
+  if (b.empty()) return;
+  const auto citar = [&](std::string_view Secao, std::string_view Chave, const std::string& Dada) {
+    const std::string valor = "\"" + platform::EscapeForOneLineShowingSpaces(Texto(Secao, Dada)) + "\"";
+    if (Chave.empty()) return "a seção [" + std::string(Secao) + "] (chave " + Dada + ", valor " + valor + ")";
+    return "a chave " + Dada + " da seção [" + std::string(Secao) + "] (valor " + valor + ")";
+  };
+  const bool grupos = ChaveA.empty() && ChaveB.empty();
+  throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ": " + citar(SecaoA, ChaveA, a) + " e " +
+                                           citar(SecaoB, ChaveB, b) + " foram informadas juntas, mas o leiaute admite " +
+                                           (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" +
+                                           std::string(Regra) + "); o evento não foi carregado."));
 }
 
 void TLeitorIniEvento::ValorSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Motivo) const {

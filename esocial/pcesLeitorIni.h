@@ -393,6 +393,13 @@ public:
   // naming its first required key (ChaveExigida) and the code (ChaveExigidaPor).
   void GrupoPeloCodigo(std::string_view Secao, std::string_view ChaveExigida, TExigenciaGrupo Exigencia,
                        std::string_view SecaoSeletor, std::string_view Seletor) const;
+  // Two groups or keys the layout makes exclusive (one or the other, never both), both given: each is
+  // a section (its Chave empty: given when it gives a value) or a key (given with a value). Both given
+  // raise EConvertError naming both (a section by its first key given) with their values and the
+  // layout's rule (Regra, "o regime de trabalho é celetista ou estatutário"); neither is ever written
+  // with the other dropped. One or none given: nothing.
+  void Exclusivos(std::string_view SecaoA, std::string_view ChaveA, std::string_view SecaoB, std::string_view ChaveB,
+                  std::string_view Regra) const;
   // A key given (Chave) whose place is told by a key of another section (Seletor in SecaoSeletor,
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,

@@ -383,9 +383,10 @@ std::vector<std::pair<std::string, std::string>> TLeitorIniEvento::LinhasNaoLida
       secao = l.section;
       const std::string nome(l.section);
       lida = FLidas.count(LowerCase(nome)) > 0;
-      // A section no reader asked for, with a fact of its own: its values are not sent. One that
-      // gives nothing, one of zeros alone and a list's "FIM" state none.
-      if (!lida && SecaoComValor(nome) && !SemNumeroProprio(nome) && !FimSomente(nome))
+      // A section no reader asked for, with a fact of its own: its values are not sent (one numbered
+      // with zeros alone too: an item of a list counted from 0, which no reader spells). One that
+      // gives nothing and a list's "FIM" state none.
+      if (!lida && SecaoComValor(nome) && !FimSomente(nome))
         r.emplace_back(nome, "seção [" + nome + "] (" + linha(l.sectionLine) +
                                  "): seção não lida; nenhum valor dela será enviado");
     }

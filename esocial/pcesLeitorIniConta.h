@@ -11,8 +11,9 @@
 //    value that no reader asked for in a section they read (misspelt, of another layout, or read
 //    only under another value of the text), a section with a value that no reader asked for (no
 //    reader knows it, another layout spells it so, a group the mode does not read), a line without
-//    "=" and a line before the first section. A section that gives nothing, one numbered with zeros
-//    alone and one whose only value is "FIM" (a list's end) state no fact and get no line.
+//    "=" and a line before the first section; a section numbered with zeros alone that gives a value
+//    is named so too (an item of a list counted from 0: no reader spells that number). A section that
+//    gives nothing and one whose only value is "FIM" (a list's end) state no fact and get no line.
 // The groups each kind's readers ask for, by layout and employer kind, are learnt once by a reading
 // of no text and kept (Vocabulario): they tell a section of a group of the event from one no reader
 // knows without reading the text again.

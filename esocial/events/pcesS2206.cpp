@@ -157,6 +157,12 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     a.dscAlt = ini.Texto(sec, "dscAlt");
     a.Vinculo.tpRegPrev = ini.CodigoObrigatorio("vinculo", "tpRegPrev", StrToTpRegPrev);  // required: never assumed
 
+    // The regime is one of the two ("infoCeletista ... O (se tpRegTrab em S-2200 = [1]); N (nos demais
+    // casos)", "infoEstatutario ... O (se tpRegTrab em S-2200 = [2]); N (nos demais casos)"): both given,
+    // the writer would send the first and drop the other.
+    ini.Exclusivos("infoCeletista", "", "infoEstatutario", "",
+                   "o trabalhador é celetista, [infoCeletista], ou estatutário, [infoEstatutario]");
+
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
     // Read when the section gives any of its keys: the workday regime, the activity and the union

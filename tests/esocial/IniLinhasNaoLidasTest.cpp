@@ -222,8 +222,8 @@ TEST_F(IniLinhasNaoLidas, KeysOfAnotherLayoutAreNamedWhereTheLayoutHasNoPlaceFor
 }
 
 // Lines no reader reads besides keys: a section no reader knows (once, with its header's line), a line
-// without "=", a line before the first section; nothing for a section that gives nothing, one of zeros
-// alone or a list's "FIM" alone.
+// without "=", a line before the first section, a section numbered with zeros alone that gives a value
+// (an item counted from 0); nothing for a section that gives nothing or a list's "FIM" alone.
 TEST_F(IniLinhasNaoLidas, SectionsAndLinesNoReaderReadsAreNamed) {
   const std::string texto = "ORIGEM=FOLHA\n" +
                             FixtureComTrocas("S1010-completo.ini", {{"verProc=1.0\n", "verProc=1.0\nconferido por maria\n"}}) +
@@ -235,6 +235,8 @@ TEST_F(IniLinhasNaoLidas, SectionsAndLinesNoReaderReadsAreNamed) {
             "S-1010: seção [ideEvento], linha " + std::to_string(LinhaNoTexto(texto, "conferido por")) +
                 ", texto \"conferido por maria\": linha sem \"=\" não lida; não será enviada.\n"
                 "S-1010: seção [anotacaoInterna] (linha " + std::to_string(LinhaNoTexto(texto, "[anotacaoInterna]")) +
+                "): seção não lida; nenhum valor dela será enviado.\n"
+                "S-1010: seção [ideProcessoCP00] (linha " + std::to_string(LinhaNoTexto(texto, "[ideProcessoCP00]")) +
                 "): seção não lida; nenhum valor dela será enviado.\n");
 }
 

@@ -42,8 +42,13 @@ TEST_P(S2306Completo, SignedVerifiedAndValidByTheOfficialSchema) {
 }
 
 TEST_P(S2306Completo, TheIniFixtureGivesTheEventFilledInCode) {
+  // The text identifies the worker by the category alone (the registration number is S-1.0's, and
+  // there excludes the category).
   esocialtest::VerificarIniComoCodigo<TEvtTSVAltContr>(*c, esocialtest::LerFixture("S2306-utf8.ini"),
-                                                       [](TEvtTSVAltContr& ev) { PreencherS2306(ev, false); });
+                                                       [](TEvtTSVAltContr& ev) {
+                                                         PreencherS2306(ev, false);
+                                                         ev.IdeTrabSemVinc.matricula.clear();
+                                                       });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatroLeiautes, S2306Completo, ::testing::ValuesIn(esocialtest::QuatroLeiautes()),
@@ -138,7 +143,11 @@ TEST(S2306Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
             (std::vector<std::string>{"S-2306: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2306: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2306: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+  // Besides them, the 2.x keys of the text, which S-1.0 does not read, are named with their lines:
+  // nisTrab, codCargo and codFuncao.
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 6) << ev.Gerador.ListaDeAlertas.Text();
+  for (const char* chave : {"chave nisTrab (linha ", "chave codCargo (linha ", "chave codFuncao (linha "})
+    EXPECT_NE(ev.Alertas().find(chave), std::string::npos) << chave;
 }
 
 }  // namespace

@@ -1,0 +1,444 @@
+// Every value an INI text gives reaches the event, or a word: the property of the values read, over
+// every INI fixture in each layout it loads in, and over the texts of kTextosDeValores (a fixture with
+// a change: a list item numbered 0, two groups the layout makes exclusive, keys of another layout).
+//   Each key line with a value, given another value (another code of the key's list in the layout's
+//   schema where the complete event writes the key's element with a code, else a value of the same
+//   form: another date, number, letter, CPF or CNPJ with its check digits), either changes the event
+//   written (its Id aside), or is named by the event's alerts (the key, its section named whole, or
+//   its group as the subject of a writer's alert), or the load is refused naming the key. A value
+//   read and then written nowhere and named nowhere is a fact the user gave that the event drops in
+//   silence.
+//   The keys that feed no element by design are the rows of kSemElementoPorDesenho, each with its
+//   reason; a row that no run needs fails, so the list only holds what is true.
+//   A text of kTextosDeValores that gives two groups or keys the layout makes exclusive is refused
+//   naming both; while it loads instead (the refusal undone), the per-key property runs over it and
+//   finds the one left out.
+// ESOCIAL_VALORES_RELATORIO=<file> appends every violation to the file, one a line.
+// The sanitizers' build runs it over the layouts 2.05.00 and S-1.0, every fourth key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/StrUtils.h"
+#include "support/Sanitizadores.h"
+#include "support/SchemaOficial.h"
+#include "support/TestSupport.h"
+#include "tests/esocial/CodigosDoPortao.h"
+#include "tests/esocial/FixturesIniLeiautes.h"
+#include "tests/esocial/IniCarregadoTestSupport.h"
+#include "tests/esocial/PropriedadesIniSupport.h"
+#include "tests/esocial/RelatorioPropriedades.h"
+#include "tests/esocial/SchemaEventoSupport.h"
+
+namespace propriedades {
+namespace {
+
+// ---- The keys that feed no element by design ----
+
+struct TSemElemento {
+  const char* secao;  // "*": the event's root section, whatever its name
+  const char* chave;
+  const char* motivo;
+};
+
+const TSemElemento kSemElementoPorDesenho[] = {
+    {"*", "Id", "the event's identifier: the comparison leaves the Id aside, since every build numbers its event anew"},
+    {"*", "Sequencial", "the sequence of the event's identifier, which the comparison leaves aside"},
+    {"ideEvento", "procEmi", "the component writes its own emission process (the application), never the text's"},
+    {"ideEvento", "verProc", "the component writes its own version, never the text's"},
+    {"ideEmpregador", "tpInsc",
+     "the kind of the employer's inscription follows its number: another kind is refused naming nrInsc"},
+};
+
+bool SemElemento(const std::string& Raiz, const TChaveIni& k, std::set<const TSemElemento*>& Usadas) {
+  for (const TSemElemento& s : kSemElementoPorDesenho) {
+    const bool secao = std::string(s.secao) == "*" ? SameText(k.secao, Raiz) : SameText(k.secao, s.secao);
+    if (secao && SameText(k.chave, s.chave)) {
+      Usadas.insert(&s);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- The texts of the classes the fixtures do not show ----
+
+struct TTextoDeValores {
+  const char* nome;
+  const char* fixture;
+  std::vector<std::pair<std::string, std::string>> trocas;
+  const char* leiautes;
+  // Empty: the text loads. Else the two names (keys or sections) its refusal names.
+  const char* recusaA = "";
+  const char* recusaB = "";
+};
+
+const std::vector<TTextoDeValores>& TextosDeValores() {
+  static const std::vector<TTextoDeValores> t = {
+      // A list item numbered 0, from a generator that counts from 0, before the first item.
+      {"S2200-dependente00", "S2200-utf8.ini",
+       {{"[dependente01]", "[dependente00]\ntpDep=03\nnmDep=ANA ZERO\ndtNascto=2015-03-04\ndepIRRF=S\ndepSF=N\n"
+                           "incTrab=N\n\n[dependente01]"}},
+       "2.05.00 S-1.0"},
+      {"S1200-itensRemun0", "S1200-completo.ini",
+       {{"[infoInterm]", "[itensRemun0000000000]\ncodRubr=R-ZERO\nideTabRubr=TAB01\nvrRubr=777.77\n\n[infoInterm]"}},
+       "2.05.00 S-1.0"},
+      // Two groups or keys the layout makes exclusive, both given.
+      {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
+       "2.05.00", "infoCeletista", "infoEstatutario"},
+      {"S2306-matricula-e-codCateg", "S2306-S10-completo.ini",
+       {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", "matricula", "codCateg"},
+  };
+  return t;
+}
+
+// ---- Another value for a key ----
+
+// The check digits of the Receita Federal (modulo 11) over the first N digits.
+char DigitoModulo11(const std::string& d, size_t n, int PesoInicial, int PesoMaximo) {
+  int soma = 0, peso = PesoInicial;
+  for (size_t i = 0; i < n; ++i) {
+    soma += (d[i] - '0') * peso;
+    peso = peso == 2 ? PesoMaximo : peso - 1;
+  }
+  const int resto = soma % 11;
+  return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+bool SoDigitos(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Another number of 11 or 14 digits (a CPF, a CNPJ) with the last digit of its base changed (a
+// CNPJ's root, which an employer's inscription sends alone), and its check digits made anew where
+// the value had them right.
+std::string OutroDocumento(const std::string& v) {
+  if (!SoDigitos(v) || (v.size() != 11 && v.size() != 14)) return {};
+  const bool cpf = v.size() == 11;
+  const auto confere = [&](const std::string& d) {
+    return cpf ? d[9] == DigitoModulo11(d, 9, 10, 10) && d[10] == DigitoModulo11(d, 10, 11, 11)
+               : d[12] == DigitoModulo11(d, 12, 5, 9) && d[13] == DigitoModulo11(d, 13, 6, 9);
+  };
+  std::string r = v;
+  const size_t p = cpf ? 8 : 7;
+  r[p] = r[p] == '9' ? '1' : static_cast<char>(r[p] + 1);
+  if (!confere(v)) return r;
+  if (cpf) {
+    r[9] = DigitoModulo11(r, 9, 10, 10);
+    r[10] = DigitoModulo11(r, 10, 11, 11);
+  } else {
+    r[12] = DigitoModulo11(r, 12, 5, 9);
+    r[13] = DigitoModulo11(r, 13, 6, 9);
+  }
+  return r;
+}
+
+// A date (yyyy-mm-dd or dd/mm/yyyy) a day apart, a month (yyyy-mm, mm/yyyy) a month apart.
+std::string OutraData(const std::string& v) {
+  const auto d = [&](size_t i) { return i < v.size() && v[i] >= '0' && v[i] <= '9'; };
+  const auto trocar = [&](size_t i) {  // the two digits at i, 01..28 kept within the range
+    std::string r = v;
+    const int n = (v[i] - '0') * 10 + (v[i + 1] - '0');
+    const int m = n >= 28 ? n - 1 : n + 1;
+    r[i] = static_cast<char>('0' + m / 10);
+    r[i + 1] = static_cast<char>('0' + m % 10);
+    return r;
+  };
+  if (v.size() == 10 && d(0) && d(3) && v[4] == '-' && v[7] == '-') return trocar(8);
+  if (v.size() == 10 && v[2] == '/' && v[5] == '/' && d(0) && d(9)) return trocar(0);
+  if (v.size() == 7 && v[4] == '-' && d(0) && d(6)) {
+    std::string r = trocar(5);
+    if (r.substr(5) > "12") r = v.substr(0, 5) + "11";
+    return r;
+  }
+  if (v.size() == 7 && v[2] == '/' && d(0) && d(6)) {
+    std::string r = trocar(0);
+    if (r.substr(0, 2) > "12") r = "11" + v.substr(2);
+    return r;
+  }
+  return {};
+}
+
+// The value with its last letter or digit changed (a digit by one, down, or up from 0 with Acima;
+// a letter to its neighbour, the case kept).
+std::string OutroCaractere(const std::string& v, bool Acima) {
+  for (size_t i = v.size(); i-- > 0;) {
+    const char c = v[i];
+    std::string r = v;
+    if (c >= '0' && c <= '9') {
+      r[i] = (Acima ? c != '9' : c == '0') ? static_cast<char>(c + 1) : static_cast<char>(c - 1);
+      return r;
+    }
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      const char base = std::isupper(static_cast<unsigned char>(c)) ? 'A' : 'a';
+      r[i] = c - base == 25 ? static_cast<char>(c - 1) : static_cast<char>(c + 1);
+      return r;
+    }
+  }
+  return v + "X";
+}
+
+// The values to try in the key's place, in order: other codes of the key's list where the complete
+// event writes its element with one, then values of the value's own form.
+std::vector<std::string> OutrosValores(const TChaveIni& k, const TConstrucao& Completo,
+                                       const esocialtest::SchemaEvento& Schema,
+                                       std::unique_ptr<esocialtest::SchemaEvento>& Schema2x, const std::string& Raiz) {
+  std::vector<std::string> r;
+  const auto mais = [&](const std::string& v) {
+    if (!v.empty() && v != k.valor && std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
+  };
+  if (Completo.Arvore()) {
+    const std::vector<TCandidato> candidatos = ElementosDaChave(*Completo.Arvore(), k);
+    if (!candidatos.empty()) {
+      const TCandidato& c = candidatos.front();
+      const std::string elemento = c.atributo.empty() ? c.nomes.back() : c.atributo;
+      const std::vector<std::string> lista =
+          portas::ListaDoElemento(Schema, Schema2x, Raiz, AbaixoDaRaiz(c), elemento);
+      for (const std::string& codigo : portas::CodigosASondar(lista, k.valor, 2, 2)) mais(codigo);
+    }
+  }
+  if (k.valor == "S") mais("N");
+  if (k.valor == "N") mais("S");
+  mais(OutroDocumento(k.valor));
+  mais(OutraData(k.valor));
+  mais(OutroCaractere(k.valor, false));
+  mais(OutroCaractere(k.valor, true));
+  return r;
+}
+
+// ---- The verdict ----
+
+// Whether a word (letter case aside) is in the text, not as part of a longer name.
+bool TemPalavraInteira(const std::string& Texto, const std::string& Nome) {
+  if (Nome.empty()) return false;
+  const std::string t = LowerCase(Texto), n = LowerCase(Nome);
+  const auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t p = t.find(n); p != std::string::npos; p = t.find(n, p + 1))
+    if ((p == 0 || !letra(t[p - 1])) && (p + n.size() == t.size() || !letra(t[p + n.size()]))) return true;
+  return false;
+}
+
+// The message of an alert line (after its path and tag).
+std::string MensagemDoAlerta(const std::string& a) {
+  const size_t p = a.find(") - ");
+  return p == std::string::npos ? a : a.substr(p + 4);
+}
+
+// The groups a key lies in, in any layout (lower case): the elements on the paths to the key's element
+// under an element named after its section, in the layout's schema and in 2.05.00's and S-1.0's, or,
+// where no layout has the key there, the elements on the paths to its section's element. A writer's
+// alert that names one of them ("documentos não cabe no leiaute S-1.0") names the key's value too.
+class TGruposDasChaves {
+public:
+  TGruposDasChaves(TVersaoeSocial Versao, TTipoEvento Tipo) {
+    const std::string raiz = TipoEventoToTag(Tipo);
+    std::vector<TVersaoeSocial> versoes = {Versao};
+    for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
+      if (v != Versao) versoes.push_back(v);
+    for (TVersaoeSocial v : versoes) {
+      auto s = std::make_unique<esocialtest::SchemaEvento>(
+          std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(v), raiz);
+      if (s->Existe()) FSchemas.push_back(std::move(s));
+    }
+  }
+  const std::set<std::string>& Grupos(const TChaveIni& k) {
+    const std::string chave = LowerCase(k.secao) + "\t" + LowerCase(k.chave);
+    const auto it = FGrupos.find(chave);
+    if (it != FGrupos.end()) return it->second;
+    std::set<std::string>& r = FGrupos[chave];
+    const std::string grupo = LowerCase(BaseDaSecao(k.secao));
+    const auto juntar = [&](const std::string& Caminho, bool Ultimo) {
+      const std::vector<std::string> passos = esocialtest::Partes(Caminho, '/');
+      for (size_t i = 0; i + (Ultimo ? 0 : 1) < passos.size(); ++i) r.insert(LowerCase(passos[i]));
+    };
+    for (const auto& s : FSchemas)
+      for (const std::string& c : s->OndeHa(NomeDoElemento(k.chave), true)) {
+        const std::vector<std::string> passos = esocialtest::Partes(c, '/');
+        if (std::any_of(passos.begin(), passos.end() - 1, [&](const std::string& p) { return LowerCase(p) == grupo; }))
+          juntar(c, false);
+      }
+    if (r.empty())
+      for (const auto& s : FSchemas)
+        for (const std::string& c : s->OndeHa(BaseDaSecao(k.secao), true)) juntar(c, true);
+    r.insert(grupo);
+    return r;
+  }
+
+private:
+  std::vector<std::unique_ptr<esocialtest::SchemaEvento>> FSchemas;
+  std::map<std::string, std::set<std::string>> FGrupos;
+};
+
+// Whether the alerts name the key: a line of the account that names it (the key of its section, or its
+// section whole: no reader read it), or a writer's alert whose subject is the key or a group it lies in.
+bool NomeadaNosAlertas(const TConstrucao& c, const TChaveIni& k, const std::set<std::string>& Grupos) {
+  for (const std::string& a : c.alertas) {
+    const std::string m = MensagemDoAlerta(a);
+    const size_t dois = m.find(": ");
+    const std::string assunto = dois == std::string::npos ? m : m.substr(dois + 2);
+    static const std::string kSecao = "seção [";
+    if (assunto.rfind(kSecao, 0) == 0) {
+      const size_t fim = assunto.find(']');
+      if (fim == std::string::npos || !SameText(assunto.substr(kSecao.size(), fim - kSecao.size()), k.secao)) continue;
+      const std::string resto = assunto.substr(fim + 1);
+      if (resto.rfind(" (linha ", 0) == 0) return true;  // the section whole
+      if (resto.rfind(", chave ", 0) == 0 && SameText(resto.substr(8, resto.find(" (linha") - 8), k.chave)) return true;
+      continue;
+    }
+    // The subject: the key, its section (with its number, or a group it lies in), or the key of its
+    // section ("infoPgto01/indResBr", "[ideRespInf] nmResp").
+    if (SameText(assunto.substr(0, k.secao.size() + k.chave.size() + 3), "[" + k.secao + "] " + k.chave)) return true;
+    const std::string sujeito = assunto.substr(0, assunto.find(' '));
+    const size_t barra = sujeito.find('/');
+    if (barra != std::string::npos) {
+      if (SameText(sujeito.substr(0, barra), k.secao) && SameText(sujeito.substr(barra + 1), k.chave)) return true;
+      continue;
+    }
+    if (SameText(sujeito, k.chave) || SameText(sujeito, k.secao) || Grupos.count(LowerCase(sujeito)) > 0) return true;
+  }
+  return false;
+}
+
+struct TCasoValores {
+  std::string nome;     // the fixture, or the name of a text of kTextosDeValores
+  std::string fixture;  // the fixture the text is made from
+  const TTextoDeValores* texto = nullptr;
+  TVersaoeSocial versao;
+};
+
+void PrintTo(const TCasoValores& c, std::ostream* os) { *os << c.nome << " " << NomeLeiaute(c.versao); }
+
+bool NoLeiaute(const char* Leiautes, TVersaoeSocial v) {
+  return std::string(" ").append(Leiautes).append(" ").find(" " + NomeLeiaute(v) + " ") != std::string::npos;
+}
+
+std::vector<TCasoValores> CasosValores() {
+  std::vector<TCasoValores> r;
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+#ifdef ESOCIAL_TESTE_SANITIZADO
+    if (v != ve02_05_00 && v != veS01_00_00) continue;
+#endif
+    for (const auto& f : kFixtures)
+      if (NoLeiaute(f.leiautes, v)) r.push_back({f.fixture, f.fixture, nullptr, v});
+    for (const TTextoDeValores& t : TextosDeValores())
+      if (NoLeiaute(t.leiautes, v)) r.push_back({t.nome, t.fixture, &t, v});
+  }
+  return r;
+}
+
+std::set<const TSemElemento*>& SemElementoUsadas() {
+  static std::set<const TSemElemento*> s;
+  return s;
+}
+
+class ValoresEnviados : public ::testing::TestWithParam<TCasoValores> {};
+
+TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
+  const TCasoValores& caso = GetParam();
+  std::string fonte = LerFixture(caso.fixture);
+  if (caso.texto)
+    for (const auto& [de, para] : caso.texto->trocas) {
+      const size_t p = fonte.find(de);
+      ASSERT_NE(p, std::string::npos) << caso.nome << ": " << de;
+      fonte.replace(p, de.size(), para);
+    }
+  const TTextoIni texto(fonte);
+  const std::string leiaute = NomeLeiaute(caso.versao);
+  TConstrutorIni construtor(caso.versao);
+  const TConstrucao completo = construtor.Construir(texto.Texto());
+  const auto relatar = [&](const std::string& linha) {
+    AcrescentarAoRelatorio("ESOCIAL_VALORES_RELATORIO", caso.nome + "\t" + leiaute + "\t" + linha);
+    ADD_FAILURE() << caso.nome << " " << leiaute << ": " << linha;
+  };
+  if (caso.texto && *caso.texto->recusaA) {
+    // Two groups the layout makes exclusive: refused naming both.
+    if (!completo.construido) {
+      EXPECT_TRUE(TemPalavraInteira(completo.erro, caso.texto->recusaA) &&
+                  TemPalavraInteira(completo.erro, caso.texto->recusaB))
+          << completo.erro;
+      return;
+    }
+    relatar(std::string("exclusive\t") + caso.texto->recusaA + " " + caso.texto->recusaB +
+            "\tcarregado com os dois dados");
+  } else {
+    ASSERT_TRUE(completo.construido) << completo.erro;
+  }
+  const std::string raiz = TipoEventoToTag(completo.tipo);
+  esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(caso.versao),
+                                   raiz);
+  std::unique_ptr<esocialtest::SchemaEvento> schema2x;
+  TGruposDasChaves grupos(caso.versao, completo.tipo);
+  const std::vector<TChaveIni>& chaves = texto.Chaves();
+  for (size_t i = 0; i < chaves.size(); ++i) {
+#ifdef ESOCIAL_TESTE_SANITIZADO
+    if (i % 4 != 0) continue;
+#endif
+    const TChaveIni& k = chaves[i];
+    if (k.valor.empty() || SemElemento(raiz, k, SemElementoUsadas())) continue;
+    std::string recusas;
+    bool julgada = false;
+    for (const std::string& outro : OutrosValores(k, completo, schema, schema2x, raiz)) {
+      const TConstrucao c = construtor.Construir(texto.Com(i, outro));
+      if (!c.construido) {
+        // Refused: by name, or the next value is tried.
+        if (TemPalavraInteira(c.erro, k.chave)) {
+          julgada = true;
+          break;
+        }
+        recusas += "\n    " + outro + ": " + c.erro;
+        continue;
+      }
+      julgada = true;
+      if (!MesmoTexto(completo, c) || NomeadaNosAlertas(c, k, grupos.Grupos(k))) break;
+      std::string alertas;
+      for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlerta(a);
+      relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "' -> '" + outro +
+              "': o mesmo evento, nenhum alerta o nomeia" + alertas);
+      break;
+    }
+    if (!julgada)
+      relatar("refusal\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "': recusado sem nomear a chave" + recusas);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ValoresEnviados, ::testing::ValuesIn(CasosValores()),
+                         [](const ::testing::TestParamInfo<TCasoValores>& i) {
+                           return testing_support::NomeDeCaso(i.param.nome + " " + NomeLeiaute(i.param.versao));
+                         });
+
+// Each row of the keys without an element is true: the key, given another value, gives the same
+// event (the Id aside), or (the inscription's kind) is refused naming the number it goes with.
+TEST(ValoresEnviadosTabela, EachKeyWithoutAnElementFeedsNone) {
+  const TTextoIni texto(LerFixture("S2200-utf8.ini"));
+  TConstrutorIni construtor(ve02_05_00);
+  const TConstrucao completo = construtor.Construir(texto.Texto());
+  ASSERT_TRUE(completo.construido) << completo.erro;
+  for (const TSemElemento& s : kSemElementoPorDesenho) {
+    SCOPED_TRACE(std::string(s.secao) + " " + s.chave);
+    size_t i = 0;
+    while (i < texto.Chaves().size() &&
+           !(SameText(texto.Chaves()[i].chave, s.chave) &&
+             (std::string(s.secao) == "*" ? SameText(texto.Chaves()[i].secao, "evtAdmissao")
+                                          : SameText(texto.Chaves()[i].secao, s.secao))))
+      ++i;
+    ASSERT_LT(i, texto.Chaves().size());
+    const std::string outro = std::string(s.chave) == "tpInsc" ? "2" : OutroCaractere(texto.Chaves()[i].valor, false);
+    const TConstrucao c = construtor.Construir(texto.Com(i, outro));
+    if (std::string(s.chave) == "tpInsc") {
+      EXPECT_FALSE(c.construido);
+      EXPECT_TRUE(NomeiaAChave(c.erro, "nrInsc")) << c.erro;
+      continue;
+    }
+    ASSERT_TRUE(c.construido) << c.erro;
+    EXPECT_TRUE(MesmoTexto(completo, c)) << outro;
+  }
+}
+
+}  // namespace
+}  // namespace propriedades
