@@ -362,8 +362,9 @@ void TLeitorIniEvento::LerRubrica(std::string_view Secao, const std::string& cod
   Rubrica.fatorRubr = Decimal(Secao, "fatorRubr");
   Rubrica.vrUnit = Decimal(Secao, "vrUnit");
   Rubrica.vrRubr = DecimalObrigatorio(Secao, "vrRubr");
-  // Optional where written (S-1.0): a missing key states no kind of calculation (tiaiNenhum).
-  if (ComIndApurIR) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "", StrToIndApurIR);
+  // Optional where written (S-1.0): a missing key states no kind of calculation (tiaiNenhum). 2.x has
+  // no such element: given there, it is named as not read.
+  if (ComIndApurIR && FVersao == veS01_00_00) Rubrica.indApurIR = Codigo(Secao, "indApurIR", "", StrToIndApurIR);
 }
 
 uint8_t TLeitorIniEvento::Byte(std::string_view Secao, std::string_view Chave, uint8_t Padrao) const {
@@ -563,10 +564,13 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
       r->fatorRubr = Decimal(secVerba, "fatorRubr");
       r->vrUnit = Decimal(secVerba, "vrUnit");
       r->vrRubr = DecimalObrigatorio(secVerba, "vrRubr");
-      if (Opcoes.IndApurIR == liaPadraoNormal)
+      // The kind of income-tax calculation is S-1.0's: given in 2.x, named as not read.
+      if (FVersao != veS01_00_00) {
+      } else if (Opcoes.IndApurIR == liaPadraoNormal) {
         r->indApurIR = Codigo(secVerba, "indApurIR", "0", StrToIndApurIR);
-      else if (Opcoes.IndApurIR == liaPadraoVazio)
+      } else if (Opcoes.IndApurIR == liaPadraoVazio) {
         r->indApurIR = Codigo(secVerba, "indApurIR", "", StrToIndApurIR);
+      }
       if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem)
         LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes.PrimeiraChavePlano);
     }, flFimOuVazio, Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem ? gsNumerados : gsNenhum);
@@ -851,20 +855,30 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   t.EstCiv = Inteiro32(sec, "estCiv", 0);
   if (t.EstCiv < 0 || t.EstCiv > 5) ValorInvalido(sec, "estCiv", Texto(sec, "estCiv"));
   t.GrauInstr = TextoObrigatorio(sec, "grauInstr");
-  if (o.IndPriEmpr) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "", StrToSimNaoFacultativo);  // missing: not informed
+  // The keys and groups below that only some layouts write are read in those alone: given in
+  // another, they are named as not read (with their lines), never read and dropped in silence.
+  // The first employment is 2.x's.
+  if (o.IndPriEmpr && o.Em2x) t.IndPriEmpr = Codigo(sec, "indPriEmpr", "", StrToSimNaoFacultativo);  // missing: not informed
   t.nmSoc = Texto(sec, "nmSoc");
-  if (o.PaisNac) t.PaisNac = TextoObrigatorioSe(!o.Em2x, sec, "paisNac");  // S-1.0 writes it here
+  if (o.PaisNac && !o.Em2x) t.PaisNac = TextoObrigatorio(sec, "paisNac");  // S-1.0 writes it here, 2.x in [nascimento]
 
-  // The birth data, required where the event writes the group.
-  sec = "nascimento";
-  TNascimento& n = t.Nascimento;
-  n.dtNascto = DataObrigatoriaSe(o.Nascimento, sec, "dtNascto");
-  n.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
-  n.UF = Texto(sec, "uf");  // optional: no state assumed
-  n.PaisNascto = TextoObrigatorioSe(o.Nascimento, sec, "paisNascto");
-  n.PaisNac = TextoObrigatorioSe(o.Nascimento, sec, "paisNac");
-  n.NmMae = Texto(sec, "nmMae");
-  n.NmPai = Texto(sec, "nmPai");
+  // The birth data, required where the event writes the group (its town, state and parents' names
+  // in 2.x only).
+  if (o.Nascimento) {
+    sec = "nascimento";
+    TNascimento& n = t.Nascimento;
+    n.dtNascto = DataObrigatoria(sec, "dtNascto");
+    if (o.Em2x) {
+      n.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
+      n.UF = Texto(sec, "uf");  // optional: no state assumed
+    }
+    n.PaisNascto = TextoObrigatorio(sec, "paisNascto");
+    n.PaisNac = TextoObrigatorio(sec, "paisNac");
+    if (o.Em2x) {
+      n.NmMae = Texto(sec, "nmMae");
+      n.NmPai = Texto(sec, "nmPai");
+    }
+  }
 
   // The documents (2.x only): each is read when its section gives any value, its number and the
   // other required keys then required there (a document is never dropped for its number missing).
@@ -897,8 +911,11 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     d.CNH.categoriaCnh = CodigoObrigatorioSe(o.Em2x, sec, "categoriaCnh", StrToCnh);  // required: never assumed
   }
 
-  // The address: the Brazilian one when its section gives any value, else the foreign one. A
-  // given section is never taken for absent because one key is missing: its required keys are.
+  // The address: the Brazilian one or the foreign one, never both (the layout's choice of brasil or
+  // exterior). A given section is never taken for absent because one key is missing: its required
+  // keys are.
+  Exclusivos("enderecoBrasil", "", "enderecoExterior", "",
+             "o trabalhador reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]");
   sec = "enderecoBrasil";
   const bool brasil = SecaoComValor(sec);
   if (brasil) {
@@ -913,19 +930,17 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     b.UF = TextoObrigatorio(sec, "uf");
   }
   sec = "enderecoExterior";
-  if (SecaoComValor(sec)) {
-    // The foreign address is the one written only without a Brazilian one: beside it, its keys are
-    // read as given (none demanded) and the writer names the section in the Log as not sent.
+  if (!brasil && SecaoComValor(sec)) {
     TExterior& e = t.Endereco.Exterior;
-    e.PaisResid = TextoObrigatorioSe(!brasil, sec, "paisResid");
-    e.DscLograd = TextoObrigatorioSe(!brasil, sec, "dscLograd");
-    e.NrLograd = TextoObrigatorioSe(!brasil, sec, "nrLograd");
+    e.PaisResid = TextoObrigatorio(sec, "paisResid");
+    e.DscLograd = TextoObrigatorio(sec, "dscLograd");
+    e.NrLograd = TextoObrigatorio(sec, "nrLograd");
     e.Complemento = Texto(sec, "complemento");
     e.Bairro = Texto(sec, "bairro");
-    e.NmCid = TextoObrigatorioSe(!brasil, sec, "nmCid");
+    e.NmCid = TextoObrigatorio(sec, "nmCid");
     e.CodPostal = Texto(sec, "codPostal");
     // A worker living abroad: the address written is the foreign one.
-    if (!brasil) t.ExtrangeiroSN = true;
+    t.ExtrangeiroSN = true;
   }
 
   sec = "trabEstrangeiro";
@@ -977,7 +992,8 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     dep->incTrab = CodigoObrigatorio(secao, "incTrab", StrToSimNao);
   }, flFimOuVazio, gsNenhum);
 
-  if (o.Aposentadoria) {
+  // The retirement is 2.x's.
+  if (o.Aposentadoria && o.Em2x) {
     sec = "aposentadoria";
     if (!Texto(sec, "trabAposent").empty())
       t.Aposentadoria.TrabAposent = Codigo(sec, "trabAposent", "S", StrToSimNao);
@@ -990,9 +1006,11 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   if (SecaoComValor(sec)) {
     TContatoTrabalhador& c = t.Contato;
     c.FonePrinc = Texto(sec, "fonePrinc");
-    c.FoneAlternat = Texto(sec, "foneAlternat");
     c.EmailPrinc = Texto(sec, "emailPrinc");
-    c.EmailAlternat = Texto(sec, "emailAlternat");
+    if (o.Em2x) {  // the alternative phone and e-mail are 2.x's
+      c.FoneAlternat = Texto(sec, "foneAlternat");
+      c.EmailAlternat = Texto(sec, "emailAlternat");
+    }
   }
 }
 
@@ -1000,17 +1018,24 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
                                    TDateTime DtDeslig, bool GruposExigidos) const {
   const bool em2x = FVersao != veS01_00_00;
   std::string_view sec = "infoContrato";
-  c.CodCargo = Texto(sec, "codCargo");
-  c.CodFuncao = Texto(sec, "codFuncao");
+  // 2.x codes the position and the function; S-1.0 names them, with their CBO codes, the date of entry
+  // and the accumulation of positions. Each is read in the layouts that write it: given in another,
+  // named as not read. (The career is read in every layout: the writer names it where it has no place.)
+  if (em2x) {
+    c.CodCargo = Texto(sec, "codCargo");
+    c.CodFuncao = Texto(sec, "codFuncao");
+  }
   c.CodCateg = Inteiro32Obrigatorio(sec, "codCateg");  // required: no category assumed
   c.codCarreira = Texto(sec, "codCarreira");
   c.dtIngrCarr = Data(sec, "dtIngrCarr");
-  c.nmCargo = Texto(sec, "nmCargo");
-  c.CBOCargo = Texto(sec, "CBOCargo");
-  c.dtIngrCargo = Data(sec, "dtIngrCargo");
-  c.nmFuncao = Texto(sec, "nmFuncao");
-  c.CBOFuncao = Texto(sec, "CBOFuncao");
-  c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
+  if (!em2x) {
+    c.nmCargo = Texto(sec, "nmCargo");
+    c.CBOCargo = Texto(sec, "CBOCargo");
+    c.dtIngrCargo = Data(sec, "dtIngrCargo");
+    c.nmFuncao = Texto(sec, "nmFuncao");
+    c.CBOFuncao = Texto(sec, "CBOFuncao");
+    c.acumCargo = Codigo(sec, "acumCargo", "", StrToSimNaoFacultativo);
+  }
 
   // The remuneration and the term of the contract: required by 2.x always, by S-1.0 where the caller
   // says so (their keys then demanded); otherwise read when their section gives any value, and left

@@ -52,7 +52,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // Required: neither regime is assumed.
     v.tpRegTrab = ini.CodigoObrigatorio(sec, "tpRegTrab", StrToTpRegTrab);
     v.tpRegPrev = ini.CodigoObrigatorio(sec, "tpRegPrev", StrToTpRegPrev);
-    v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
+    // The receipt of the preliminary admission is 2.x's: given in S-1.0, named as not read.
+    if (opcoes.Em2x) v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
     // S-1.0 writes the group of the labour regime stated, and only it: the other one given is
     // refused naming tpRegTrab, and the stated one missing is its first required key's error.
@@ -89,8 +90,8 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     if (temporario) {
       temp.hipLeg = ini.Inteiro32Obrigatorio(sec, "hipLeg");
       temp.justContr = ini.TextoObrigatorio(sec, "justContr");
-      // The kind of contract is 2.x's, required there; never assumed.
-      temp.tpinclContr = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "tpinclContr", StrToInclContr);
+      // The kind of contract is 2.x's, required there; never assumed. Given in S-1.0, named as not read.
+      if (opcoes.Em2x) temp.tpinclContr = ini.CodigoObrigatorio(sec, "tpinclContr", StrToInclContr);
       sec = "ideTomadorServ";
       // The service taker is 2.x data: its number and kind are required there, never assumed.
       temp.IdeTomadorServ.NrInsc = ini.TextoObrigatorioSe(opcoes.Em2x, sec, "nrInsc");
@@ -189,10 +190,10 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     if (ini.SecaoComValor(sec)) {
       pcesCommon::TSucessaoVinc& s = v.sucessaoVinc;
       s.cnpjEmpregAnt() = ini.TextoObrigatorio(sec, "cnpjEmpregAnt");
-      // No kind in 2.04.x (a CNPJ); from 2.05.00 on required, never assumed.
-      s.tpInscAnt() = versao != ve02_04_01 && versao != ve02_04_02
-                          ? ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false)
-                          : ini.Codigo(sec, "tpInscAnt", "", StrToTpInsc);
+      // No kind in 2.04.x (a CNPJ: a kind given there is named as not read); from 2.05.00 on
+      // required, never assumed.
+      if (versao != ve02_04_01 && versao != ve02_04_02)
+        s.tpInscAnt() = ini.TipoInscricao(sec, "tpInscAnt", s.cnpjEmpregAnt(), false);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtTransf = ini.DataObrigatoria(sec, "dtTransf");
       s.observacao = ini.Texto(sec, "observacao");

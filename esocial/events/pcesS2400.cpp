@@ -82,22 +82,22 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
     n.NmPai = ini.Texto(sec, "nmPai");
 
     TEndereco& end = ideBenef.dadosBenef.endereco;
-    // Each address is read when its section gives any value, its required keys then required (an
-    // address is never dropped, nor the other one taken, for one key missing).
-    // The writer writes the foreign address when its country is given: then the Brazilian one's
-    // keys are read as given (none demanded) and the writer names the section in the Log as not sent.
-    const bool exterior = !ini.Texto("enderecoExterior", "paisResid").empty();
+    // The address is the Brazilian one or the foreign one, never both (the layout's choice of brasil
+    // or exterior): both given are refused naming both. The one given is read when its section gives
+    // any value, its required keys then required (never dropped for one key missing).
+    ini.Exclusivos("enderecoBrasil", "", "enderecoExterior", "",
+                   "o beneficiário reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]");
     sec = "enderecoBrasil";
     if (ini.SecaoComValor(sec)) {
       TBrasil& b = end.Brasil;
-      b.TpLograd = ini.TextoObrigatorioSe(!exterior, sec, "tpLograd");
-      b.DscLograd = ini.TextoObrigatorioSe(!exterior, sec, "dscLograd");
-      b.NrLograd = ini.TextoObrigatorioSe(!exterior, sec, "nrLograd");
+      b.TpLograd = ini.TextoObrigatorio(sec, "tpLograd");
+      b.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");
+      b.NrLograd = ini.TextoObrigatorio(sec, "nrLograd");
       b.Complemento = ini.Texto(sec, "complemento");
       b.Bairro = ini.Texto(sec, "bairro");
-      b.Cep = ini.TextoObrigatorioSe(!exterior, sec, "cep");
-      b.CodMunic = exterior ? ini.Inteiro32(sec, "codMunic") : ini.Inteiro32Obrigatorio(sec, "codMunic");
-      b.UF = ini.TextoObrigatorioSe(!exterior, sec, "uf");
+      b.Cep = ini.TextoObrigatorio(sec, "cep");
+      b.CodMunic = ini.Inteiro32Obrigatorio(sec, "codMunic");
+      b.UF = ini.TextoObrigatorio(sec, "uf");
     }
     sec = "enderecoExterior";
     if (ini.SecaoComValor(sec)) {

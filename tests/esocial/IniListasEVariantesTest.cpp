@@ -239,41 +239,41 @@ TEST_F(IniListasEVariantes, S2190RectificationRulesOnlyWhereTheLayoutHasThem) {
   EXPECT_EQ(Erro(semRecibo, teS2190), "Evento evtAdmPrelim, seção [ideEvento], chave nrRecibo: valor não informado.");
 }
 
-// Both addresses given: the one the writer writes is written, the other one's keys are not
-// demanded and the Log names its section.
-TEST_F(IniListasEVariantes, BothAddressesGivenWriteOneAndNameTheOtherInTheLog) {
+// Both addresses given: the layout takes one of them (its choice of brasil or exterior), so the text
+// is refused naming both sections, never sent with one of them dropped.
+TEST_F(IniListasEVariantes, BothAddressesGivenAreRefusedNamingBoth) {
   const std::string exterior = "\n[enderecoExterior]\npaisResid=239\nnmCid=MONTEVIDEU\n";  // no dscLograd
   const struct {
     const char* fixture;
     TTipoEvento tipo;
     const char* raiz;
-    const char* evento;
+    const char* quem;
   } casos[] = {
-      {"S2200-utf8.ini", teS2200, "evtAdmissao", "S-2200"},
-      {"S2205-utf8.ini", teS2205, "evtAltCadastral", "S-2205"},
-      {"S2300-utf8.ini", teS2300, "evtTSVInicio", "S-2300"},
+      {"S2200-utf8.ini", teS2200, "evtAdmissao", "o trabalhador"},
+      {"S2205-utf8.ini", teS2205, "evtAltCadastral", "o trabalhador"},
+      {"S2300-utf8.ini", teS2300, "evtTSVInicio", "o trabalhador"},
   };
   for (const auto& k : casos) {
     for (TVersaoeSocial versao : kLeiautesListas) {
-      SCOPED_TRACE(std::string(k.evento) + " " + Leiaute(versao));
+      SCOPED_TRACE(std::string(k.raiz) + " " + Leiaute(versao));
       Novo(versao);
-      const std::string xml = Carregar(FixtureComTrocas(k.fixture) + exterior, k.tipo, k.raiz);
-      EXPECT_TRUE(TemTexto(xml, "<dscLograd>DAS FLORES</dscLograd>")) << xml;
-      EXPECT_FALSE(TemTexto(xml, "<exterior>")) << xml;
-      EXPECT_EQ(NoLog(std::string(k.evento) + ": enderecoExterior informado com o endereço no Brasil e não será "
-                                              "enviado"),
-                1);
+      EXPECT_EQ(Erro(FixtureComTrocas(k.fixture) + exterior, k.tipo),
+                "Evento " + std::string(k.raiz) +
+                    ": a seção [enderecoBrasil] (chave tpLograd, valor \"RUA\") e a seção [enderecoExterior] (chave "
+                    "paisResid, valor \"239\") foram informadas juntas, mas o leiaute admite só um dos dois grupos (" +
+                    k.quem + " reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]); o evento não "
+                    "foi carregado.");
     }
   }
-
-  // S-2400 writes the foreign address when its country is given: the Brazilian one's keys are not
-  // demanded.
+  // S-2400 the same: its foreign address with a Brazilian one.
   Novo(ve02_05_00);
-  const std::string xml =
-      Carregar(FixtureComTrocas("S2400-exterior-completo.ini", {{"dscLograd=DAS FLORES\n", ""}}), teS2400, "evtCdBenPrRP");
-  EXPECT_TRUE(TemTexto(xml, "<exterior><paisResid>239</paisResid><dscLograd>AVENIDA LIBERTAD</dscLograd>")) << xml;
-  EXPECT_FALSE(TemTexto(xml, "<brasil>")) << xml;
-  EXPECT_EQ(NoLog("S-2400: enderecoBrasil informado com o endereço no exterior e não será enviado"), 1);
+  const std::string erro = Erro(FixtureComTrocas("S2400-exterior-completo.ini",
+                                                 {{"[enderecoExterior]", "[enderecoBrasil]\ndscLograd=DAS FLORES\n\n"
+                                                                         "[enderecoExterior]"}}),
+                                teS2400);
+  EXPECT_NE(erro.find("a seção [enderecoBrasil] (chave dscLograd, valor \"DAS FLORES\") e a seção [enderecoExterior]"),
+            std::string::npos)
+      << erro;
 }
 
 // The working hours are required for a worker under a schedule (tpRegJor 1) only.

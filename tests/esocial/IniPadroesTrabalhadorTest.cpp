@@ -363,10 +363,14 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
   const struct {
     const char* fixture;
     const char* raiz;
-    const char* grupo;  // the path of infoEstagiario from the event's root
+    const char* grupo;      // the path of infoEstagiario from the event's root
+    const char* categoria;  // the key line the category is given in (S-2306 identifies the worker by the
+                            // registration number, which excludes the category)
   } eventos[] = {
-      {"S2300-S10-completo.ini", "evtTSVInicio", "evtTSVInicio/infoTSVInicio/infoComplementares/infoEstagiario"},
-      {"S2306-S10-completo.ini", "evtTSVAltContr", "evtTSVAltContr/infoTSVAlteracao/infoComplementares/infoEstagiario"},
+      {"S2300-S10-completo.ini", "evtTSVInicio", "evtTSVInicio/infoTSVInicio/infoComplementares/infoEstagiario",
+       "codCateg=410"},
+      {"S2306-S10-completo.ini", "evtTSVAltContr", "evtTSVAltContr/infoTSVAlteracao/infoComplementares/infoEstagiario",
+       "matricula=TSV-0001"},
   };
   for (const auto& e : eventos) {
     SCOPED_TRACE(e.fixture);
@@ -375,15 +379,15 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
     // An intern (901): required.
     Novo(vS10);
     std::string erro;
-    Carregar(SubstituirTexto(semNivel, "codCateg=410", "codCateg=901", 0), &erro);
+    Carregar(SubstituirTexto(semNivel, e.categoria, "codCateg=901", 0), &erro);
     EXPECT_EQ(erro, std::string("Evento ") + e.raiz + ", seção [infoEstagiario], chave nivEstagio: valor não informado.");
     // A civil-service volunteer (906) loads without it, and none is written; given, it is written.
     Novo(vS10);
-    std::string xml = Carregar(SubstituirTexto(semNivel, "codCateg=410", "codCateg=906", 0));
+    std::string xml = Carregar(SubstituirTexto(semNivel, e.categoria, "codCateg=906", 0));
     EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/natEstagio"), std::vector<std::string>{"N"}) << xml;
     EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{}) << xml;
     Novo(vS10);
-    xml = Carregar(SubstituirTexto(base, "codCateg=410", "codCateg=906", 0));
+    xml = Carregar(SubstituirTexto(base, e.categoria, "codCateg=906", 0));
     EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.grupo) + "/nivEstagio"), std::vector<std::string>{"4"}) << xml;
   }
 }

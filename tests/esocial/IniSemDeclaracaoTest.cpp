@@ -590,8 +590,11 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
     const char* alerta;   // what S-1.0 leaves out, as the Log names it
     const char* elemento; // where 2.05.00 writes it
   } casos[] = {
-      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codCargo", "<codCargo>CARGO01</codCargo>"},
-      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codFuncao", "<codFuncao>FUNC01</codFuncao>"},
+      // The codes of the position and the function, 2.x's, are not read in S-1.0: named with their lines.
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: seção [infoContrato], chave codCargo (linha ",
+       "<codCargo>CARGO01</codCargo>"},
+      {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: seção [infoContrato], chave codFuncao (linha ",
+       "<codFuncao>FUNC01</codFuncao>"},
       {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: codCarreira", "<codCarreira>CAR01</codCarreira>"},
       {teS2206, "S2206-utf8.ini", "evtAltContratual", "S-2206: dtIngrCarr", "<dtIngrCarr>2024-01-15</dtIngrCarr>"},
       {teS2200, "S2200-utf8.ini", "evtAdmissao", "S-2200: codCarreira", "<codCarreira>CAR01</codCarreira>"},
@@ -609,7 +612,9 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
       c->OnGerarLog = [&](const std::string& linha, bool&) { log.push_back(linha); };
       const std::string xml = Carregar(FixtureComTrocas(k.fixture), k.tipo, k.raiz);
       ASSERT_TRUE(XMLContemAssinatura(xml));
-      const std::string linha = std::string(k.alerta) + " não cabe no leiaute S-1.0 e não será enviado.";
+      const bool naoLida = TemParte(k.alerta, "(linha ");
+      const std::string linha =
+          naoLida ? std::string(k.alerta) : std::string(k.alerta) + " não cabe no leiaute S-1.0 e não será enviado.";
       const auto naLinha = [&](const std::string& parte) {
         return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return TemParte(l, parte); });
       };
@@ -617,7 +622,7 @@ TEST_F(IniSemDeclaracao, DataS1_0HasNoPlaceForIsNamedInTheLogAnd2xWritesIt) {
         EXPECT_GE(naLinha(linha), 1);
         EXPECT_FALSE(TemParte(xml, k.elemento)) << xml;
       } else {
-        EXPECT_EQ(naLinha(std::string(k.alerta) + " não cabe no leiaute"), 0);
+        EXPECT_EQ(naLinha(naoLida ? std::string(k.alerta) : std::string(k.alerta) + " não cabe no leiaute"), 0);
         EXPECT_TRUE(TemParte(xml, k.elemento)) << xml;
       }
     }

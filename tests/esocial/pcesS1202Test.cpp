@@ -256,7 +256,9 @@ TEST_F(S1202Ini, SectionNamesAndHealthPlanDependantsWithoutCpf) {
                             "[itensRemun0110010101001]\ncodRubr=RUB9\nideTabRubr=TAB01\nvrRubr=1\n";
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   TRemunPer1202CollectionItem& atual = *ev.dmDev[0]->infoPerApur().ideEstab[0]->remunPerApur[0];
-  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNormal);
+  // The kind of income-tax calculation is S-1.0's: in 2.05.00 it is not read, and named with its line.
+  EXPECT_EQ(atual.itensRemun[0]->indApurIR, tiaiNenhum);
+  EXPECT_NE(ev.Alertas().find("seção [itensRemun010101001], chave indApurIR (linha "), std::string::npos) << ev.Alertas();
   const TDetPlanoCollection& planos = atual.infoSaudeColet().detOper[0]->detPlano;
   ASSERT_EQ(planos.Count(), 2);  // present sections are dependants; cpfDep=FIM ends the list
   EXPECT_EQ(planos[0]->nmDep, "SEM CPF");
@@ -323,7 +325,6 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
   const std::pair<std::string, std::string> casos[] = {
       {SubstituirTexto(kIniMinimoS1202, "[ideEstab0101]\ntpInsc=1", "[ideEstab0101]\ntpInsc=7", 0),
        "Evento evtRmnRPPS, seção [ideEstab0101], chave tpInsc: valor \"7\" inválido."},
-      {SubstituirTexto(kIniMinimoS1202, "indApurIR=0\n", "indApurIR=9\n", 0), "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido."},
       {kIniMinimoS1202 + "[ideADC011]\ndtLei=31/02/2022\n",
        "Evento evtRmnRPPS, seção [ideADC011], chave dtLei: valor \"31/02/2022\" inválido."},
       // A law given without its date (2.x), and a law numbered after the list's end.
@@ -348,6 +349,12 @@ TEST_F(S1202Ini, FailuresAndRegistration) {
   for (const auto& [texto, mensagem] : casos) {
     ConferirErroConversao(texto, mensagem, [&] { return p.S1202()->Count(); });
   }
+  // The kind of income-tax calculation, S-1.0's, is converted there (2.x does not read it).
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  ConferirErroConversao(SubstituirTexto(kIniMinimoS1202, "indApurIR=0\n", "indApurIR=9\n", 0),
+                        "Evento evtRmnRPPS, seção [itensRemun010101001], chave indApurIR: valor \"9\" inválido.",
+                        [&] { return p.S1202()->Count(); });
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   ASSERT_TRUE(p.LoadFromIni(kIniMinimoS1202));
   ASSERT_EQ(p.S1202()->Count(), 1);
   EXPECT_EQ(p.S1202()->GetItem(0)->TipoEvento(), teS1202);

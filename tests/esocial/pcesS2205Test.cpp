@@ -84,7 +84,8 @@ TEST(S2205Ini, SectionNamesInAnyCase) {
   ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
   EXPECT_EQ(ev.ideTrabalhador.cpfTrab, "12345678909");
   EXPECT_EQ(ev.trabalhador.PaisNac, "105");
-  EXPECT_EQ(ev.trabalhador.Nascimento.PaisNac, "105");
+  // S-1.0 has no birth group in a registration change: [nascimento] is not read there.
+  EXPECT_EQ(ev.trabalhador.Nascimento.PaisNac, "");
   EXPECT_EQ(ev.trabalhador.CpfTrab, "");
   EXPECT_EQ(ev.codCateg, 0);
 }

@@ -158,7 +158,14 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
                               "<nmFuncao>ASSISTENTE</nmFuncao>"),
               std::string::npos)
         << lido.XML();
-    EXPECT_EQ(esocialtest::MensagensSemLugar(lido), semLugar);
+    // The codes of the position and the function, 2.x's, are not read in S-1.0: the text's lines are
+    // named instead of the writer's.
+    std::vector<std::string> semLugarLido;
+    for (const std::string& m : semLugar)
+      if (m.find("codCargo") == std::string::npos && m.find("codFuncao") == std::string::npos) semLugarLido.push_back(m);
+    EXPECT_EQ(esocialtest::MensagensSemLugar(lido), semLugarLido);
+    for (const char* chave : {"chave codCargo (linha ", "chave codFuncao (linha "})
+      EXPECT_NE(lido.Alertas().find(chave), std::string::npos) << chave << lido.Alertas();
   }
 
   // The statutory branch when there is no union CNPJ; nothing when there is no plan either.

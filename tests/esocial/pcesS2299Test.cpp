@@ -266,8 +266,11 @@ TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInThe
       ASSERT_EQ(c->Eventos()->NaoPeriodicos()->S2299()->Count(), 1);
       TEvtDeslig& ev = *(*c->Eventos()->NaoPeriodicos()->S2299())[0]->EvtDeslig();
       EXPECT_FALSE(Tem(ev.XML(), "infoInterm>"));
-      const TStringList& alertas = ev.AlertasLeiaute();
-      ASSERT_EQ(alertas.Count(), 1) << alertas.Text();
+      // The writer's one line (the items' indApurIR, S-1.0's, are named besides as not read).
+      std::vector<std::string> alertas;
+      for (const std::string& a : ev.AlertasLeiaute())
+        if (!Tem(a, "chave não lida")) alertas.push_back(a);
+      ASSERT_EQ(alertas.size(), 1u) << ev.AlertasLeiaute().Text();
       EXPECT_TRUE(Tem(alertas[0], "S-2299: infoInterm não cabe no leiaute " + std::string(nome) +
                                       " e não será enviado."))
           << alertas[0];
@@ -397,7 +400,10 @@ TEST_F(S2299, ReadingRulesOfTheNumberedSectionsAndGuards) {
   EXPECT_FALSE(d.infoPerApur().ideEstabLot[1]->infoAgNocivoInst());
   EXPECT_EQ(d.infoPerAnt().ideADC.Count(), 2);
   EXPECT_EQ(d.infoPerAnt().ideADC[1]->idePeriodo[1]->ideEstabLot[1]->detVerbas[1]->indApurIR, tiaiNenhum);
-  EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNormal);
+  // The kind of income-tax calculation is S-1.0's: 2.05.00 does not read it (it is named as not read).
+  EXPECT_EQ(e.detVerbas[1]->indApurIR, tiaiNenhum);
+  EXPECT_EQ(Ler(base, veS01_00_00).InfoDeslig.VerbasResc().dmDev[0]->infoPerApur().ideEstabLot[0]->detVerbas[1]->indApurIR,
+            tiaiNormal);
   EXPECT_EQ(d.infoTrabInterm.Count(), 2);
   EXPECT_EQ(v.procJudTrab().Count(), 2);
   EXPECT_EQ(v.infoMV().remunOutrEmpr.Count(), 2);
