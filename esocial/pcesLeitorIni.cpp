@@ -735,20 +735,37 @@ void TLeitorIniEvento::ValorSemLugar(std::string_view Secao, std::string_view Ch
           ", que não o admite no leiaute S-1.0; o evento não foi carregado.")));
 }
 
-void TLeitorIniEvento::GrupoDeOutroEmpregador(std::string_view Secao, std::string_view Condicao) const {
-  if (FExplorando) return;  // exploring refuses nothing
-  const std::string chave = PrimeiraChaveComValor(Secao);
-  if (chave.empty()) return;
+namespace {
+
+// The configured employer kind as the messages name it.
+std::string NomeDoEmpregador(TEmpregador Empregador) {
   static const char* const kTipos[] = {
       "pessoa jurídica", "órgão público", "pessoa física", "órgão público do Poder Executivo federal",
       "órgão público do Poder Legislativo federal", "órgão público do Poder Judiciário federal",
       "órgão público autônomo federal"};
-  const int tipo = static_cast<int>(FEmpregador);
-  const std::string nome = tipo >= 0 && tipo < static_cast<int>(std::size(kTipos)) ? kTipos[tipo] : std::to_string(tipo);
+  const int tipo = static_cast<int>(Empregador);
+  return tipo >= 0 && tipo < static_cast<int>(std::size(kTipos)) ? kTipos[tipo] : std::to_string(tipo);
+}
+
+}  // namespace
+
+void TLeitorIniEvento::GrupoDeOutroEmpregador(std::string_view Secao, std::string_view Condicao) const {
+  if (FExplorando) return;  // exploring refuses nothing
+  const std::string chave = PrimeiraChaveComValor(Secao);
+  if (chave.empty()) return;
   throw EConvertError(ConverterTextoNativo(MensagemDaChave(
       FEvento, Secao, chave,
-      "valor \"" + Texto(Secao, chave) + "\" informado para o tipo de empregador configurado, " + nome + "; " +
-          std::string(Condicao) + "; o evento não foi carregado.")));
+      "valor \"" + Texto(Secao, chave) + "\" informado para o tipo de empregador configurado, " +
+          NomeDoEmpregador(FEmpregador) + "; " + std::string(Condicao) + "; o evento não foi carregado.")));
+}
+
+void TLeitorIniEvento::ChaveExigidaDoEmpregador(std::string_view Secao, std::string_view Chave,
+                                                std::string_view Exigencia) const {
+  Exigir(Secao, Chave);
+  throw EConvertError(ConverterTextoNativo(MensagemDaChave(
+      FEvento, Secao, Chave,
+      "valor não informado; o leiaute " + std::string(Exigencia) + " (tipo de empregador configurado: " +
+          NomeDoEmpregador(FEmpregador) + "); o evento não foi carregado.")));
 }
 
 void TLeitorIniEvento::ChaveSemLugar(std::string_view Secao, std::string_view Chave) const {

@@ -412,6 +412,10 @@ public:
   // carries): EConvertError naming its first key given, its value and the configured kind; never
   // read and left out of the event.
   void GrupoDeOutroEmpregador(std::string_view Secao, std::string_view Condicao) const;
+  // A key the layout requires of the configured employer kind (Exigencia: "2.x o exige de um órgão
+  // público"), missing or blank: EConvertError naming the key, the requirement and the kind.
+  [[noreturn]] void ChaveExigidaDoEmpregador(std::string_view Secao, std::string_view Chave,
+                                             std::string_view Exigencia) const;
   // EConvertError naming the event, the section and a key given (Chave, with its value) whose group
   // has no such element in any layout: never dropped without a word.
   [[noreturn]] void ChaveSemLugar(std::string_view Secao, std::string_view Chave) const;

@@ -8,6 +8,7 @@
 
 #include "framework/ZIDiUtil.h"
 #include "framework/ZIDiXmlUtil.h"
+#include "platform/CodePage.h"
 #include "platform/FileUtils.h"
 #include "platform/StrUtils.h"
 
@@ -32,15 +33,6 @@ void PreencherZeros(std::string& s, int Lmin) {
   if (Lmin <= 0) return;
   size_t n = Utf8Length(s);
   if (n < static_cast<size_t>(Lmin)) s.insert(0, static_cast<size_t>(Lmin) - n, '0');
-}
-
-void SubstituirTodos(std::string& s, std::string_view de, std::string_view para) {
-  if (de.empty()) return;
-  size_t pos = 0;
-  while ((pos = s.find(de, pos)) != std::string::npos) {
-    s.replace(pos, de.size(), para);
-    pos += para.size();
-  }
 }
 
 bool SoDigitos(std::string_view s) noexcept {
@@ -460,12 +452,29 @@ void TGerador::wCampo(TpcnTipoCampo Tipo, std::string_view ID, std::string_view 
 void TGerador::wAlerta(std::string_view ID, std::string_view TAG, std::string_view Descricao,
                        std::string_view Alerta) {
   if (TrimView(Alerta).empty()) return;
-  std::string linha = Opcoes.FormatoAlerta;
-  SubstituirTodos(linha, "%TAGNIVEL%", FTagNivel);
-  SubstituirTodos(linha, "%TAG%", TAG);
-  SubstituirTodos(linha, "%ID%", ID);
-  SubstituirTodos(linha, "%MSG%", Alerta);
-  SubstituirTodos(linha, "%DESCRICAO%", TrimView(Descricao));
+  // The tokens are replaced in the format alone, in one pass: a value or a message that holds a
+  // token's text ("100%DESCRICAO%") is written as it is, never replaced in turn. Each part is written
+  // on one line with every character that would not be seen as itself shown as a code (a control as
+  // \xNN, a tab as \t, a no-break space or a bidirectional mark as \uNNNN): an alert line never holds
+  // a NUL byte, nor reads as blank or reversed.
+  const std::string_view formato = Opcoes.FormatoAlerta;
+  const std::string_view partes[][2] = {{"%TAGNIVEL%", FTagNivel}, {"%TAG%", TAG},
+                                        {"%ID%", ID},               {"%MSG%", Alerta},
+                                        {"%DESCRICAO%", TrimView(Descricao)}};
+  std::string linha;
+  linha.reserve(formato.size() + FTagNivel.size() + Alerta.size() + 32);
+  for (size_t i = 0; i < formato.size();) {
+    bool trocado = false;
+    if (formato[i] == '%')
+      for (const auto& [token, valor] : partes)
+        if (formato.compare(i, token.size(), token) == 0) {
+          linha += platform::ShowHiddenCharacters(valor, false);
+          i += token.size();
+          trocado = true;
+          break;
+        }
+    if (!trocado) linha += formato[i++];
+  }
   ListaDeAlertas.Add(std::move(linha));
 }
 

@@ -308,8 +308,10 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
       e.subteto = ini.CodigoObrigatorioSe(opEscrito, sec, "subteto", StrToIdeSubteto);
       e.vrSubteto = ini.DecimalObrigatorioSe(opEscrito, sec, "vrSubteto");
     }
-    if (opEscrito && op.nrSiafi.empty() && (op.infoEFR.Informado || !op.infoEnte.nmEnte.empty()))
-      ini.ChaveAusente("infoOP", "nrSiafi");
+    // Every public body declares its SIAFI number in 2.x (infoOP, required there of a public body):
+    // without it the group would go with an empty number, and the schema would refuse it in English.
+    if (opEscrito && op.nrSiafi.empty() && !ini.Explorando())
+      ini.ChaveExigidaDoEmpregador("infoOP", "nrSiafi", "2.x o exige de um órgão público no grupo infoOP");
 
     sec = "infoOrgInternacional";
     if (!ini.Texto(sec, "indAcordoIsenMulta").empty())

@@ -174,7 +174,8 @@ TEST_F(IniChavesDoLeiaute, APublicBodysEntityIsReadWithoutItsSiafiNumber) {
       "vrSubteto=12345.67\nindRPPS=S\n";
   const std::string base = Fixture("S1000-utf8.ini");
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000", teOrgaoPublico).erro,
-            Falta("evtInfoEmpregador", "infoOP", "nrSiafi"));
+            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado; o leiaute 2.x o exige de um "
+            "órgão público no grupo infoOP (tipo de empregador configurado: órgão público); o evento não foi carregado.");
   // A company's 2.x event has no public body's group: its groups given (without [infoOP] too) are
   // refused naming the employer kind, never dropped without a word.
   EXPECT_EQ(Carregar(ve02_05_00, base + ente, "S-1000").erro,

@@ -265,6 +265,23 @@ TEST_F(IniLinhasNaoLidas, MessagesNameTheFilesLinesWhateverTheEscapesHold) {
   }
 }
 
+// The alerts quote the file's values visibly and as written: a control character, a tab, a no-break
+// space and a bidirectional mark given by the text's escapes (or as themselves) are shown as codes,
+// and a value holding the alert format's tokens is quoted whole.
+TEST_F(IniLinhasNaoLidas, AlertsShowTheFilesValuesVisiblyAndAsWritten) {
+  const std::string texto = FixtureComTrocas(
+      "S1010-completo.ini", {{"dscRubr=SALARIO MENSAL\n", "dscRubr=SALARIO MENSAL\nobsInterna=A\\x00B\\x1BC\\x7FD\\x09E"
+                                                         "\\xA0F\xe2\x80\xaeG\nobsPercentual=100%DESCRICAO%\n"}});
+  Carregar(texto, teS1010, "evtTabRubrica");
+  EXPECT_EQ(NaoLidas(teS1010),
+            "S-1010: seção [dadosRubrica], chave obsInterna (linha " + std::to_string(LinhaNoTexto(texto, "obsInterna")) +
+                "), valor \"A\\x00B\\x1bC\\x7fD\\tE\\u00a0F\\u202eG\": chave não lida; o valor não será enviado.\n"
+                "S-1010: seção [dadosRubrica], chave obsPercentual (linha " +
+                std::to_string(LinhaNoTexto(texto, "obsPercentual")) +
+                "), valor \"100%DESCRICAO%\": chave não lida; o valor não será enviado.\n");
+  EXPECT_EQ(Ultimo(teS1010)->Alertas().find('\0'), std::string::npos);
+}
+
 // A group numbered with one digit names its width in the singular.
 TEST_F(IniLinhasNaoLidas, AWidthOfOneDigitIsNamedInTheSingular) {
   Novo(ve02_05_00);

@@ -273,6 +273,21 @@ TEST_F(IniSecoesNaoLidas, APublicBodysGroupIsWrittenForEveryPublicBodyAndRefused
       Novo(ve02_05_00, k.tipo);
       EXPECT_EQ(Erro(FixtureComTrocas("S1000-orgao-publico.ini", {{"subteto=1\n", ""}}), teS1000),
                 "Evento evtInfoEmpregador, seção [infoEnte], chave subteto: valor não informado.");
+      // Every public body declares its SIAFI number in 2.x: a text without [infoOP] is refused in the
+      // program's words (the group would go with an empty number, refused by the schema in English).
+      // S-1.0 has no such group, and the text loads there.
+      const std::string semGrupo = SemSecoes(texto, {"infoOP", "infoEFR", "infoEnte"});
+      for (TVersaoeSocial v : {ve02_04_01, ve02_05_00}) {
+        Novo(v, k.tipo);
+        EXPECT_EQ(Erro(semGrupo, teS1000),
+                  "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado; o leiaute 2.x o exige "
+                  "de um órgão público no grupo infoOP (tipo de empregador configurado: " + std::string(k.nome) +
+                      "); o evento não foi carregado.");
+      }
+      Novo(veS01_00_00, k.tipo);
+      EXPECT_EQ(folhatest::Valor(Carregar(semGrupo, teS1000, "evtInfoEmpregador"), "evtInfoEmpregador",
+                                 "infoEmpregador/inclusao/infoCadastro/classTrib"),
+                "85");
       continue;
     }
     EXPECT_EQ(Erro(texto, teS1000),

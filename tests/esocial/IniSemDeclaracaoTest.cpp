@@ -377,11 +377,12 @@ TEST_F(IniSemDeclaracao, APublicBodyWithoutItsSiafiNumberIsRefusedNotLeftWithout
                        "<vrSubteto>1000.00</vrSubteto></infoEnte></infoOP>"))
       << xml;
 
-  // Without the number the group is still written, and the schema check tells the user.
+  // Without the number (without the group) the text is refused in the program's words, naming the
+  // section and the key, never left to the schema's English.
   Novo(ve02_05_00, teOrgaoPublico);
-  const std::string msg = Erro(FixtureComTrocas("S1000-utf8.ini"), teS1000);
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
-  EXPECT_TRUE(TemParte(msg, "nrSiafi")) << msg;
+  EXPECT_EQ(Erro(FixtureComTrocas("S1000-utf8.ini"), teS1000),
+            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado; o leiaute 2.x o exige de um "
+            "órgão público no grupo infoOP (tipo de empregador configurado: órgão público); o evento não foi carregado.");
 
   // Inside the entity's data, neither a pension regime nor a branch is assumed.
   Novo(ve02_05_00, teOrgaoPublico);

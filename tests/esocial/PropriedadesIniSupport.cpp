@@ -760,9 +760,10 @@ bool MesmoValor(const std::string& a, const std::string& b) {
 bool EErroDaChave(const std::string& Erro, const std::string& Raiz, const std::string& Secao,
                   const std::string& Chave) {
   if (SameText(Erro, ErroChaveAusente(Raiz, Secao, Chave))) return true;
-  // A key another key's code demands (ChaveExigidaPor): the same error, naming that code.
+  // A key another key's code (ChaveExigidaPor) or the employer kind (ChaveExigidaDoEmpregador)
+  // demands: the same error, naming what demands it.
   const std::string exigida = "Evento " + Raiz + ", seção [" + Secao + "], chave " + Chave +
-                              ": valor não informado; o leiaute o exige com a chave ";
+                              ": valor não informado; o leiaute ";
   if (Erro.size() > exigida.size() && SameText(Erro.substr(0, exigida.size()), exigida)) return true;
   // A value read under two names (an element's name in another layout, or in older texts): the
   // required-key error names both, "chave <one> (ou chave <other>)", the key among them.

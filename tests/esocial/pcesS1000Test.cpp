@@ -550,19 +550,18 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   EXPECT_EQ(o.infoEnte.indRPPS, tpNao);
 
   // The entity and the federative entity are read without a SIAFI number too: 2.x then requires the
-  // number beside them.
+  // number beside them, as of every public body.
   TevtInfoEmpregador semSiafi(c.get());
   EXPECT_EQ(MensagemDe([&] { semSiafi.LerArqIni(base + SubstituirTexto(op, "nrSiafi=123456", "nrSiafi=", 0)); }),
-            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado.");
+            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado; o leiaute 2.x o exige de um "
+                "órgão público no grupo infoOP (tipo de empregador configurado: órgão público); o evento não foi carregado.");
   EXPECT_EQ(semSiafi.infoEmpregador.infoCadastro().InfoOp.infoEnte.nmEnte, "MUNICIPIO");
-  // A public body without any of them still writes infoOP: the schema check reports the number.
+  // A public body without any of them: the same refusal, never an empty number for the schema to
+  // refuse in English.
   TevtInfoEmpregador soOp(c.get());
-  const std::string msg = MensagemDe([&] { soOp.LerArqIni(base + "\n[infoOP]\nnrSiafi=\n"); });
-  EXPECT_EQ(msg.rfind("Falha na validação dos dados do evento: evtInfoEmpregador", 0), 0u) << msg;
-  const std::string& escrito = soOp.XML();
-  EXPECT_TRUE(escrito.find("<infoOP><nrSiafi></nrSiafi></infoOP>") != std::string::npos ||
-              escrito.find("<infoOP><nrSiafi/></infoOP>") != std::string::npos)
-      << escrito;
+  EXPECT_EQ(MensagemDe([&] { soOp.LerArqIni(base + "\n[infoOP]\nnrSiafi=\n"); }),
+            "Evento evtInfoEmpregador, seção [infoOP], chave nrSiafi: valor não informado; o leiaute 2.x o exige de um "
+                "órgão público no grupo infoOP (tipo de empregador configurado: órgão público); o evento não foi carregado.");
 
   // Neither an own pension regime nor a branch nor a state is assumed.
   for (const char* chave : {"indRPPS=N\n", "subteto=9\n", "uf=RJ\n"}) {

@@ -342,6 +342,21 @@ TEST(TGeradorAlerta, TemplateAndBlankAlerts) {
   EXPECT_EQ(g.ArquivoFormatoXML, "<r>");
 }
 
+// The tokens are replaced in the format alone: a message, a tag or a description that holds a
+// token's text is written as it is. Every part shows the characters that would not be seen as
+// themselves as codes, so an alert line holds no NUL byte and never reads as blank or reversed.
+TEST(TGeradorAlerta, TokensInsideTheValuesStayAndHiddenCharactersAreShown) {
+  TGerador g;
+  g.wGrupo("r");
+  g.wAlerta("%MSG%", "%TAGNIVEL%", "%ID%", "valor \"100%DESCRICAO%\" de %TAG%");
+  const std::string controles("a\0b\x1b" "c\x7f" "d\te\xc2\xa0" "f\xe2\x80\xae" "g", 16);
+  g.wAlerta("", "t", "", "valor \"" + controles + "\"");
+  EXPECT_EQ(g.ListaDeAlertas.Lines(),
+            (Alertas{"TAG:<r> ID:%MSG%/%TAGNIVEL%(%ID%) - valor \"100%DESCRICAO%\" de %TAG%.",
+                     "TAG:<r> ID:/t() - valor \"a\\x00b\\x1bc\\x7fd\\te\\u00a0f\\u202eg\"."}));
+  for (const std::string& l : g.ListaDeAlertas.Lines()) EXPECT_EQ(l.find('\0'), std::string::npos);
+}
+
 TEST(TGeradorDocumentos, TaxNumberFields) {
   TGerador g;
   g.wCampoCNPJ("", "11.222.333/0001-81", 1058, true);
