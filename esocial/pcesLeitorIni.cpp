@@ -1168,9 +1168,16 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodC
   e.vlrBolsa = Decimal(sec, "vlrBolsa");  // optional: 0 is not written
   e.dtPrevTerm = DataObrigatoria(sec, "dtPrevTerm");
 
-  // The school by its CNPJ or, without one, by its name (2.x: the name always).
+  // The school by its CNPJ or, without one, by its name (2.x: the name always). S-1.0 takes the name
+  // and the address only without the CNPJ ("Preenchimento obrigatório e exclusivo se o campo
+  // {cnpjInstEnsino} não estiver preenchido", "Não informar se o campo {cnpjInstEnsino} estiver
+  // preenchido"): both given are refused naming them, never one sent and the other dropped.
   sec = "instEnsino";
   TinstEnsino& i = e.instEnsino;
+  if (!Em2x)
+    for (const char* chave : {"nmRazao", "dscLograd", "nrLograd", "bairro", "cep", "codMunic", "uf"})
+      Exclusivos(sec, "cnpjInstEnsino", sec, chave,
+                 "o nome e o endereço da instituição de ensino só se informam sem o seu CNPJ no leiaute S-1.0");
   i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
   i.nmRazao = TextoObrigatorioSe(Em2x || i.cnpjInstEnsino.empty(), sec, "nmRazao");
   i.dscLograd = Texto(sec, "dscLograd");

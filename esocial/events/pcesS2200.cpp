@@ -61,6 +61,10 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
     ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
                         "tpRegTrab");
+    // In every layout the regime is one of the two (the layout's choice of infoCeletista or
+    // infoEstatutario): both given are refused naming both, never both written for the schema to refuse.
+    ini.Exclusivos("infoCeletista", "", "infoEstatutario", "",
+                   "o trabalhador é celetista, [infoCeletista], ou estatutário, [infoEstatutario]");
 
     // The labour regime is read when its section gives any value; it is written with its union's
     // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.

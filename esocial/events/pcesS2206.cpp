@@ -196,9 +196,8 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
       e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);
     } else {
+      // 2.x has no ceiling nor allowance indicator: given there, they are named as not read.
       if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
-      e.indTetoRGPS = ini.Codigo(sec, "indTetoRGPS", "", StrToSimNaoFacultativo);
-      e.indAbonoPerm = ini.Codigo(sec, "indAbonoPerm", "", StrToSimNaoFacultativo);
     }
 
     // S-1.0 has the remuneration and the term of the contract of a worker under the labour laws only

@@ -94,6 +94,23 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        "2.05.00", "infoCeletista", "infoEstatutario"},
       {"S2306-matricula-e-codCateg", "S2306-S10-completo.ini",
        {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", "matricula", "codCateg"},
+      {"S2200-dois-regimes", "S2200-utf8.ini",
+       {{"[FGTS]", "[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=2024-01-02\ndtPosse=2024-01-03\n"
+                   "dtExercicio=2024-01-04\n\n[FGTS]"}},
+       "2.05.00", "infoCeletista", "infoEstatutario"},
+      {"S2200-dois-enderecos", "S2200-utf8.ini",
+       {{"[enderecoBrasil]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
+                             "[enderecoBrasil]"}},
+       "2.05.00 S-1.0", "enderecoBrasil", "enderecoExterior"},
+      {"S2400-dois-enderecos", "S2400-completo.ini",
+       {{"[infoBeneficio]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
+                            "[infoBeneficio]"}},
+       "2.05.00", "enderecoBrasil", "enderecoExterior"},
+      {"S2250-aviso-e-cancelamento", "S2250-aviso.ini",
+       {{"[detAvPrevio]", "[cancAvPrevio]\ndtCancAvPrv=05/03/2024\nmtvCancAvPrevio=1\n\n[detAvPrevio]"}}, "2.05.00",
+       "detAvPrevio", "cancAvPrevio"},
+      {"S2300-instEnsino-cnpj-e-nome", "S2300-S10-completo.ini",
+       {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", "cnpjInstEnsino", "nmRazao"},
   };
   return t;
 }

@@ -29,8 +29,12 @@ TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
   const std::string semGrupos = aviso.substr(0, aviso.find("[detAvPrevio]"));
   const std::string ambos = aviso + "\n" + cancelamento.substr(cancelamento.find("[cancAvPrevio]"));
   EXPECT_TRUE(Tem(Ler<TEvtAvPrevio>(semGrupos).XML(), "<infoAvPrevio></infoAvPrevio>"));
-  // Both: both written, the notice first (the schemas take one of them: refused).
-  EXPECT_THROW(c->Eventos()->NaoPeriodicos()->LoadFromIni(ambos), EROZodIvavuvException);
+  // Both: the layout takes one of them, so the text is refused naming both, before any writing.
+  EXPECT_EQ(MensagemDe([&] { c->Eventos()->NaoPeriodicos()->LoadFromIni(ambos); }),
+            "Evento evtAvPrevio: a seção [detAvPrevio] (chave dtAvPrv, valor \"01/03/2024\") e a seção [cancAvPrevio] "
+            "(chave dtCancAvPrv, valor \"05/03/2024\") foram informadas juntas, mas o leiaute admite só um dos dois "
+            "grupos (o evento informa o aviso prévio, [detAvPrevio], ou o seu cancelamento, [cancAvPrevio]); o evento "
+            "não foi carregado.");
   // The writer decides by the date itself, whatever the regional date format.
   TFormatSettings americano = platform::BrazilianFormatSettings();
   americano.ShortDateFormat = "mm/dd/yyyy";
@@ -46,8 +50,6 @@ TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
     ASSERT_TRUE(ev.GerarXML());
     EXPECT_TRUE(Tem(ev.XML(), "<infoAvPrevio></infoAvPrevio>"));
   }
-  TEvtAvPrevio& dois = Ler<TEvtAvPrevio>(ambos);
-  EXPECT_TRUE(Tem(dois.XML(), "</detAvPrevio><cancAvPrevio><dtCancAvPrv>2024-03-05</dtCancAvPrv>"));
 }
 
 TEST_F(Avisos, PriorNoticeCodesAndTheirErrors) {

@@ -299,12 +299,16 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
                             "[contato], chave foneAlternat (linha ", "[contato], chave emailAlternat (linha "})
     EXPECT_NE(ev.Alertas().find(chave), std::string::npos) << chave;
 
-  // With its CNPJ the institution's name and address have no place either.
+  // With its CNPJ the institution's name and address have no place ("Preenchimento obrigatório e
+  // exclusivo se o campo {cnpjInstEnsino} não estiver preenchido"): the text is refused naming both.
   TEvtTSVInicio comCnpj(c.get());
-  ASSERT_TRUE(comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n")))
-      << comCnpj.ErroValidacaoCompleto();
-  EXPECT_EQ(esocialtest::MensagensSemLugar(comCnpj)[5],
-            "S-2300: instEnsino (nome e endereço) não cabe no leiaute S-1.0 e não será enviado");
+  EXPECT_EQ(MensagemDe([&] {
+              comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n"));
+            }),
+            "Evento evtTSVInicio: a chave cnpjInstEnsino da seção [instEnsino] (valor \"11444777000161\") e a chave "
+            "nmRazao da seção [instEnsino] (valor \"UNIVERSIDADE CENTRAL\") foram informadas juntas, mas o leiaute "
+            "admite só uma das duas (o nome e o endereço da instituição de ensino só se informam sem o seu CNPJ no "
+            "leiaute S-1.0); o evento não foi carregado.");
 }
 
 TEST_F(S2300Ini, AMandateWithoutItsOriginNamesTheMissingKeys) {
