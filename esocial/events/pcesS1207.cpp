@@ -159,17 +159,21 @@ bool TEvtBenPrRP::LerArqIni(const std::string& AIniString) {
       d->tpBenef = ini.Inteiro32ObrigatorioSe(!s10, sd, "tpBenef");
       d->nrBenefic = nrBenefic;
       d->ideDmDev = ini.TextoObrigatorio(sd, "ideDmDev");
-      ini.ParaCadaSecaoNumerada("itens" + D, 2, "codRubr", [&](const std::string& si, const std::string& codRubr) {
-        TItensCollectionItem* i = d->itens.New();
-        i->codRubr = codRubr;
-        i->ideTabRubr = ini.TextoObrigatorioSe(!s10, si, "ideTabRubr");
-        i->vrRubr = ini.DecimalObrigatorioSe(!s10, si, "vrRubr");
-      }, TLeitorIniEvento::FimSe(!s10), TLeitorIniEvento::gsNenhum);  // S-1.0 has no such items: no key demanded
-      LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
+      // Each layout's shape of the rubrics is read in that layout alone: the other one's sections, given
+      // beside it or alone, are named as not read (never read and dropped in silence).
+      if (!s10)
+        ini.ParaCadaSecaoNumerada("itens" + D, 2, "codRubr", [&](const std::string& si, const std::string& codRubr) {
+          TItensCollectionItem* i = d->itens.New();
+          i->codRubr = codRubr;
+          i->ideTabRubr = ini.TextoObrigatorio(si, "ideTabRubr");
+          i->vrRubr = ini.DecimalObrigatorio(si, "vrRubr");
+        }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+      if (!s10) return;
+      LerIdeEstab(ini, true, D, [&]() -> pcesS1207::TIdeEstabCollection& { return d->infoPerApur().ideEstab; });
       ini.ParaCadaSecaoNumerada("idePeriodo" + D, 3, "perRef", [&](const std::string& sq, const std::string& perRef) {
         pcesS1207::TIdePeriodoCollectionItem* p = d->infoPerAnt().idePeriodo.New();
         p->perRef = perRef;
-        LerIdeEstab(ini, Configuracoes().Geral()->VersaoDF == veS01_00_00, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
+        LerIdeEstab(ini, true, D + sq.substr(sq.size() - 3), [&]() -> pcesS1207::TIdeEstabCollection& { return p->ideEstab; });
       });
     });
     // A statement numbered after the list's end would not be read: refused naming it.

@@ -3,8 +3,10 @@
 // demonstrative per benefit. The 2.x layouts write the benefit's type and number and its rubric
 // items (itens); S-1.0 writes the benefit number (nrBeneficio) and the rubrics by establishment,
 // for the period (infoPerApur) and for earlier periods (infoPerAnt/idePeriodo). One event may hold
-// both shapes; the rubrics of the shape not written, when the written one has none, and tpBenef in
-// S-1.0 are left out with an alert (AlertarDadoSemLugar).
+// both shapes (the payroll's sample fills both with the same rubrics); the rubrics of the shape not
+// written, when the written one has none, and tpBenef in S-1.0 are left out with an alert
+// (AlertarDadoSemLugar). The INI reader reads each layout's shape in that layout alone: the other
+// one's sections are named as not read.
 //
 // The lists live in the periodic group (Periodicos()->S1207()).
 #include <string>

@@ -114,11 +114,14 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
     // The plan, written in every layout, from its own key. Texts written for the old reading carry
     // it under "dtTerm": a plan code there is taken, and the Log says so. Otherwise no plan is
     // assumed: the required-key error, naming both keys.
+    // dtTerm is read only without the plan's own key: beside it, it is named as not read (never
+    // read and dropped in silence, whatever it holds).
     sec = "infoBeneficio";
     bool ok = false;
-    const std::string antigo = ini.Texto(sec, "dtTerm");
+    const bool comPlano = !ini.Texto(sec, "tpPlanRP").empty();
+    const std::string antigo = comPlano ? std::string() : ini.Texto(sec, "dtTerm");
     const tpPlanRP planoAntigo = StrToPlanRP(ok, antigo);
-    if (ini.Texto(sec, "tpPlanRP").empty() && ok && planoAntigo != prpNenhum) {
+    if (!comPlano && ok && planoAntigo != prpNenhum) {
       infoBeneficio.tpPlanRP = planoAntigo;
       ROZodIvavuv()->FazerLog("Evento " + std::string(kEventoS2400) +
                               ", seção [infoBeneficio], chave tpPlanRP: valor não "

@@ -89,6 +89,8 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
       {"S1200-itensRemun0", "S1200-completo.ini",
        {{"[infoInterm]", "[itensRemun0000000000]\ncodRubr=R-ZERO\nideTabRubr=TAB01\nvrRubr=777.77\n\n[infoInterm]"}},
        "2.05.00 S-1.0"},
+      // A value under its old name beside the element's own key: named as not read.
+      {"S2400-plano-e-dtTerm", "S2400-completo.ini", {{"tpPlanRP=1", "tpPlanRP=1\ndtTerm=2"}}, "2.05.00"},
       // Two groups or keys the layout makes exclusive, both given.
       {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
        "2.05.00", "infoCeletista", "infoEstatutario"},

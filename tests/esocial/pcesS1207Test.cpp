@@ -200,9 +200,16 @@ TEST_F(S1207Ini, AnS1_0RunLogsWhatTheLayoutLeavesOutAndStillGeneratesTheEvent) {
   ASSERT_TRUE(p.LoadFromIni(testpki::ReadFileBytes(esocialtest::Fixture("S1207-completo.ini"))));
   log.clear();  // reading the text generates the event once already
   ASSERT_NO_THROW(c->Eventos()->GerarXMLs());
-  ASSERT_EQ(log.size(), 4u);
+  // The kind of each benefit (the writer's line, once per statement), and the 2.x rubric items, whose
+  // sections S-1.0 does not read, each with its line.
+  ASSERT_EQ(log.size(), 6u);
   EXPECT_TRUE(Termina(log[0], "S-1207: tpBenef não cabe no leiaute S-1.0 e não será enviado.")) << log[0];
-  EXPECT_TRUE(Termina(log[1], "S-1207: itens não cabe no leiaute S-1.0 e não será enviado.")) << log[1];
+  const char* secoes[] = {"[itens0101] (linha 20)", "[itens0102] (linha 24)", "[itens0201] (linha 32)",
+                          "[itens0202] (linha 36)"};
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(Termina(log[i + 2], std::string("S-1207: seção ") + secoes[i] +
+                                        ": seção não lida; nenhum valor dela será enviado."))
+        << log[i + 2];
   EXPECT_NE(log[0].find("<evtBenPrRP Id=\""), std::string::npos) << log[0];  // the path of open groups
   EXPECT_NE(log[0].find("<dmDev> ID:/tpBenef() - "), std::string::npos) << log[0];
   const std::string xml = p.S1207()->GetItem(0)->evtBenPrRP()->XML();
