@@ -597,6 +597,8 @@ void TLeitorIniEvento::LerProcJudTrabEInfoMV(const std::function<TVerbasResc&()>
     r->nrInsc = TextoObrigatorio(s, "nrInsc");
     r->codCateg = Inteiro32Obrigatorio(s, "codCateg");
     r->vlrRemunOE = DecimalObrigatorio(s, "vlrRemunOE");
+    // "Deve ser maior que 0 (zero)": the writer leaves such an item out whole, so it is refused.
+    if (!(r->vlrRemunOE > 0) && !FExplorando) ValorInvalido(s, "vlrRemunOE", Texto(s, "vlrRemunOE"));
   }, flFimOuVazio, gsNenhum);
 }
 

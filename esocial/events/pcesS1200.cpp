@@ -237,6 +237,8 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
         r->nrInsc = nrInsc;
         r->codCateg = ini.Inteiro32Obrigatorio(s, "codCateg");
         r->vlrRemunOE = ini.DecimalObrigatorio(s, "vlrRemunOE");
+        // "Deve ser maior que 0 (zero)": the writer leaves such an item out whole, so it is refused.
+        if (!(r->vlrRemunOE > 0) && !ini.Explorando()) ini.ValorInvalido(s, "vlrRemunOE", ini.Texto(s, "vlrRemunOE"));
       }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
     }
 
