@@ -216,11 +216,14 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     TInfoCadastro& ic = infoEmpregador.infoCadastro();
     std::string_view sec = "infoCadastro";
     const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
-    ic.NmRazao = ini.TextoObrigatorioSe(v2x, sec, "nmRazao");  // 2.x writes the name, required
+    // The S-1.0 infoCadastro has no name, legal nature, educational or temporary-work entity flags,
+    // contact, software houses nor complementary information: there their keys and sections are
+    // not read, and the account of the text names each one given as not sent.
+    if (v2x) ic.NmRazao = ini.TextoObrigatorio(sec, "nmRazao");  // 2.x writes the name, required
     // Required by every layout: no tax classification, payroll relief or electronic registration
     // is assumed.
     ic.ClassTrib = ini.CodigoObrigatorio(sec, "classTrib", StrToClassTrib);
-    ic.NatJurid = ini.Texto(sec, "natJurid");
+    if (v2x) ic.NatJurid = ini.Texto(sec, "natJurid");
     // S-1.0 requires both of a legal entity ("exclusivo e obrigatório para PJ"): neither a
     // cooperative nor a building company is assumed. Elsewhere optional: a missing key declares
     // neither. A natural person has no place for them (the writer leaves them out).
@@ -243,11 +246,11 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     // error there.
     ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
     ic.IndOptRegEletron = ini.CodigoObrigatorio(sec, "indOptRegEletron", StrToIndOptRegEletron);
-    ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
-    ic.IndEtt = Configuracoes().Geral()->VersaoDF == veS01_00_00
-                    ? ini.Codigo(sec, "indEtt", "", StrToSimNaoFacultativo)
-                    : ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
-    ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
+    if (v2x) {
+      ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
+      ic.IndEtt = ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
+      ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
+    }
     ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
 
     // The exemption is given by any value of its section; its law, certificate and dates are then
@@ -267,11 +270,13 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
 
     // 2.x requires the contact person, with name and CPF.
     sec = "contato";
-    ic.Contato.NmCtt = ini.TextoObrigatorioSe(v2x, sec, "nmCtt");
-    ic.Contato.CpfCtt = ini.TextoObrigatorioSe(v2x, sec, "cpfCtt");
-    ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
-    ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
-    ic.Contato.Email = ini.Texto(sec, "email");
+    if (v2x) {
+      ic.Contato.NmCtt = ini.TextoObrigatorio(sec, "nmCtt");
+      ic.Contato.CpfCtt = ini.TextoObrigatorio(sec, "cpfCtt");
+      ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
+      ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
+      ic.Contato.Email = ini.Texto(sec, "email");
+    }
 
     // The public body's entity and its federative entity are read whether or not the SIAFI number
     // is given: 2.x requires the number beside them; S-1.0 has no place for any of them (the writer
@@ -329,9 +334,9 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                               TLeitorIniEvento::FimSe(v2x), TLeitorIniEvento::gsNenhum);
 
     sec = "infoComplementares";
-    if (!ini.Texto(sec, "indSitPJ").empty())
+    if (v2x && !ini.Texto(sec, "indSitPJ").empty())
       ic.InfoComplementares.SituacaoPJ().IndSitPJ = ini.Codigo(sec, "indSitPJ", "0", StrToIndSitPJ);
-    if (!ini.Texto(sec, "indSitPF").empty())
+    if (v2x && !ini.Texto(sec, "indSitPF").empty())
       ic.InfoComplementares.SituacaoPF().IndSitPF = ini.Codigo(sec, "indSitPF", "0", StrToIndSitPF);
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))
