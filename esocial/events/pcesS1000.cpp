@@ -1,5 +1,8 @@
 #include "esocial/events/pcesS1000.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 
@@ -239,19 +242,37 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                    : ini.Texto(sec, "indConstr").empty() ? TInfoCadastro::IndConstrNaoInformado
                                                          : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
     ic.IndDesFolha = ini.CodigoObrigatorio(sec, "indDesFolha", StrToIndDesFolha);
-    // Optional: a missing key is no option (icpNenhum, not written).
-    ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
+    // The rural producer's option exists from 2.05.00 on (2.04.x does not read it), for the classes
+    // the writer names only. S-1.0: "Não preencher se {classTrib} for diferente de [07, 21]";
+    // 2.05.00 states no class: given for another class it is refused naming both keys, never
+    // left out. Optional: a missing key is no option (icpNenhum, not written).
+    const bool desde205 = Configuracoes().Geral()->VersaoDF == ve02_05_00 || !v2x;
+    const auto classe = [&](std::initializer_list<tpClassTrib> classes) {
+      return std::find(classes.begin(), classes.end(), ic.ClassTrib) != classes.end();
+    };
+    if (desde205) {
+      ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
+      if (ic.IndOpcCP != icpNenhum && !classe({ct07, ct08, ct21}) && !ini.Explorando())
+        ini.DependenteSemLugar(sec, "indOpcCP", "classTrib", ini.Texto(sec, "classTrib"));
+    }
     // No key declares a micro or small company, an educational entity nor a temporary-work company:
     // missing, indPorte and indEntEd are not informed; indEtt, required by the 2.x layouts, is an
-    // error there.
-    ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
+    // error there. indPorte is an element of S-1.0 only (2.x does not read it), where only "S" is
+    // written ("N" is its absence), and "Não preencher se {classTrib} = [21, 22]": given "S" for
+    // those classes it is refused naming both keys.
+    if (!v2x) {
+      ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
+      if (ic.IndPorte == tpSim && classe({ct21, ct22}) && !ini.Explorando())
+        ini.DependenteSemLugar(sec, "indPorte", "classTrib", ini.Texto(sec, "classTrib"));
+    }
     ic.IndOptRegEletron = ini.CodigoObrigatorio(sec, "indOptRegEletron", StrToIndOptRegEletron);
     if (v2x) {
       ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
       ic.IndEtt = ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
       ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
     }
-    ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
+    // The federative entity's CNPJ under infoCadastro is S-1.0's (2.x has it in infoOP/infoEFR).
+    if (!v2x) ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
 
     // The exemption is given by any value of its section; its law, certificate and dates are then
     // required.
