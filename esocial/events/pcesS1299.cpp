@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS1299.h"
 
+#include <utility>
+
 #include "esocial/pcesLeitorIni.h"
 #include "esocial/pcesLeitorIniGrupos.h"
 
@@ -111,7 +113,18 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     f.evtComProd = ini.CodigoObrigatorio(sec, "evtComProd", StrToSimNao);
     f.evtContratAvNP = ini.CodigoObrigatorio(sec, "evtContratAvNP", StrToSimNao);
     f.evtInfoComplPer = ini.CodigoObrigatorio(sec, "evtInfoComplPer", StrToSimNao);
-    if (!s10) f.compSemMovto = ini.Texto(sec, "compSemMovto");
+    if (!s10) {
+      f.compSemMovto = ini.Texto(sec, "compSemMovto");
+      // "A primeira competência a partir da qual não houve movimento, cuja situação perdura até a
+      // competência atual": a period without movement, which no indicator of events sent ("S")
+      // admits. Given with one, it is refused naming both keys, never left out.
+      const std::pair<const char*, tpSimNao> indicadores[] = {
+          {"evtRemun", f.evtRemun},     {"evtPgtos", f.evtPgtos},           {"evtAqProd", f.evtAqProd},
+          {"evtComProd", f.evtComProd}, {"evtContratAvNP", f.evtContratAvNP}, {"evtInfoComplPer", f.evtInfoComplPer}};
+      for (const auto& [chave, valor] : indicadores)
+        if (!f.compSemMovto.empty() && valor == tpSim && !ini.Explorando())
+          ini.DependenteSemLugar(sec, "compSemMovto", chave, ini.Texto(sec, chave));
+    }
     f.indExcApur1250 = s10 ? ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo) : snfNada;
     if (f.indExcApur1250 == snfSim &&
         IndExcApur1250Recusado(Configuracoes().Geral()->VersaoDF, IdeEvento.IndApuracao, IdeEvento.perApur)) {

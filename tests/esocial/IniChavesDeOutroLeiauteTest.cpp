@@ -176,7 +176,8 @@ TEST(IniChavesDeOutroLeiaute, WrittenWhereTheLayoutHasTheElementNamedWithItsLine
   }
 }
 
-// A value whose element a code of the text forbids is refused naming both keys, never left out.
+// A value whose element a code of the text forbids is refused naming both keys, never left out
+// (S-1000's size and producer's option, S-1299's period without movement).
 TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsRefusedNamingBothKeys) {
   const struct {
     TVersaoeSocial versao;
@@ -207,6 +208,16 @@ TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsRefusedNamingBothKeys) {
        "não o admite.",
        ""},
       {ve02_05_00, "S1000-utf8.ini", {{"classTrib=99\n", "classTrib=21\nindOpcCP=1\n"}}, "", "<indOpcCP>1</indOpcCP>"},
+      // S-1299 (2.x) compSemMovto: "a primeira competência a partir da qual não houve movimento, cuja
+      // situação perdura até a competência atual", which no indicator of events sent admits.
+      {ve02_05_00, "S1299-completo.ini", {{"evtComProd=N\n", "evtComProd=S\n"}},
+       "Evento evtFechaEvPer, seção [infoFech], chave compSemMovto: valor \"2020-01\" informado com evtComProd \"S\", "
+       "que não o admite.",
+       ""},
+      {ve02_04_01, "S1299-completo.ini", {{"evtRemun=N\n", "evtRemun=S\n"}, {"compSemMovto=2020-01\n", ""}}, "",
+       "<evtRemun>S</evtRemun>"},
+      {ve02_05_00, "S1299-completo.ini", {{"evtPgtos=N\n", "evtPgtos=N\n"}}, "",
+       "<evtInfoComplPer>N</evtInfoComplPer><compSemMovto>2020-01</compSemMovto>"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(NomeLeiaute(k.versao) + " " + k.trocas.front().second);
