@@ -1,5 +1,8 @@
 #include "esocial/events/pcesS1000.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 
@@ -216,11 +219,14 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
     TInfoCadastro& ic = infoEmpregador.infoCadastro();
     std::string_view sec = "infoCadastro";
     const bool v2x = Layout2x(Configuracoes().Geral()->VersaoDF);
-    ic.NmRazao = ini.TextoObrigatorioSe(v2x, sec, "nmRazao");  // 2.x writes the name, required
+    // The S-1.0 infoCadastro has no name, legal nature, educational or temporary-work entity flags,
+    // contact, software houses nor complementary information: there their keys and sections are
+    // not read, and the account of the text names each one given as not sent.
+    if (v2x) ic.NmRazao = ini.TextoObrigatorio(sec, "nmRazao");  // 2.x writes the name, required
     // Required by every layout: no tax classification, payroll relief or electronic registration
     // is assumed.
     ic.ClassTrib = ini.CodigoObrigatorio(sec, "classTrib", StrToClassTrib);
-    ic.NatJurid = ini.Texto(sec, "natJurid");
+    if (v2x) ic.NatJurid = ini.Texto(sec, "natJurid");
     // S-1.0 requires both of a legal entity ("exclusivo e obrigatório para PJ"): neither a
     // cooperative nor a building company is assumed. Elsewhere optional: a missing key declares
     // neither. A natural person has no place for them (the writer leaves them out).
@@ -236,19 +242,37 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                    : ini.Texto(sec, "indConstr").empty() ? TInfoCadastro::IndConstrNaoInformado
                                                          : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
     ic.IndDesFolha = ini.CodigoObrigatorio(sec, "indDesFolha", StrToIndDesFolha);
-    // Optional: a missing key is no option (icpNenhum, not written).
-    ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
+    // The rural producer's option exists from 2.05.00 on (2.04.x does not read it), for the classes
+    // the writer names only. S-1.0: "Não preencher se {classTrib} for diferente de [07, 21]";
+    // 2.05.00 states no class: given for another class it is refused naming both keys, never
+    // left out. Optional: a missing key is no option (icpNenhum, not written).
+    const bool desde205 = Configuracoes().Geral()->VersaoDF == ve02_05_00 || !v2x;
+    const auto classe = [&](std::initializer_list<tpClassTrib> classes) {
+      return std::find(classes.begin(), classes.end(), ic.ClassTrib) != classes.end();
+    };
+    if (desde205) {
+      ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
+      if (ic.IndOpcCP != icpNenhum && !classe({ct07, ct08, ct21}) && !ini.Explorando())
+        ini.DependenteSemLugar(sec, "indOpcCP", "classTrib", ini.Texto(sec, "classTrib"));
+    }
     // No key declares a micro or small company, an educational entity nor a temporary-work company:
     // missing, indPorte and indEntEd are not informed; indEtt, required by the 2.x layouts, is an
-    // error there.
-    ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
+    // error there. indPorte is an element of S-1.0 only (2.x does not read it), where only "S" is
+    // written ("N" is its absence), and "Não preencher se {classTrib} = [21, 22]": given "S" for
+    // those classes it is refused naming both keys.
+    if (!v2x) {
+      ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
+      if (ic.IndPorte == tpSim && classe({ct21, ct22}) && !ini.Explorando())
+        ini.DependenteSemLugar(sec, "indPorte", "classTrib", ini.Texto(sec, "classTrib"));
+    }
     ic.IndOptRegEletron = ini.CodigoObrigatorio(sec, "indOptRegEletron", StrToIndOptRegEletron);
-    ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
-    ic.IndEtt = Configuracoes().Geral()->VersaoDF == veS01_00_00
-                    ? ini.Codigo(sec, "indEtt", "", StrToSimNaoFacultativo)
-                    : ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
-    ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
-    ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
+    if (v2x) {
+      ic.IndEntEd = ini.Codigo(sec, "indEntEd", "", StrToSimNaoFacultativo);
+      ic.IndEtt = ini.CodigoObrigatorio(sec, "indEtt", StrToSimNaoFacultativo);
+      ic.nrRegEtt = ini.Texto(sec, "nrRegEtt");
+    }
+    // The federative entity's CNPJ under infoCadastro is S-1.0's (2.x has it in infoOP/infoEFR).
+    if (!v2x) ic.cnpjEFR = ini.Texto(sec, "cnpjEFR");
 
     // The exemption is given by any value of its section; its law, certificate and dates are then
     // required.
@@ -267,11 +291,13 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
 
     // 2.x requires the contact person, with name and CPF.
     sec = "contato";
-    ic.Contato.NmCtt = ini.TextoObrigatorioSe(v2x, sec, "nmCtt");
-    ic.Contato.CpfCtt = ini.TextoObrigatorioSe(v2x, sec, "cpfCtt");
-    ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
-    ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
-    ic.Contato.Email = ini.Texto(sec, "email");
+    if (v2x) {
+      ic.Contato.NmCtt = ini.TextoObrigatorio(sec, "nmCtt");
+      ic.Contato.CpfCtt = ini.TextoObrigatorio(sec, "cpfCtt");
+      ic.Contato.FoneFixo = ini.Texto(sec, "foneFixo");
+      ic.Contato.FoneCel = ini.Texto(sec, "foneCel");
+      ic.Contato.Email = ini.Texto(sec, "email");
+    }
 
     // The public body's entity and its federative entity are read whether or not the SIAFI number
     // is given: 2.x requires the number beside them; S-1.0 has no place for any of them (the writer
@@ -331,9 +357,9 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                               TLeitorIniEvento::FimSe(v2x), TLeitorIniEvento::gsNenhum);
 
     sec = "infoComplementares";
-    if (!ini.Texto(sec, "indSitPJ").empty())
+    if (v2x && !ini.Texto(sec, "indSitPJ").empty())
       ic.InfoComplementares.SituacaoPJ().IndSitPJ = ini.Codigo(sec, "indSitPJ", "0", StrToIndSitPJ);
-    if (!ini.Texto(sec, "indSitPF").empty())
+    if (v2x && !ini.Texto(sec, "indSitPF").empty())
       ic.InfoComplementares.SituacaoPF().IndSitPF = ini.Codigo(sec, "indSitPF", "0", StrToIndSitPF);
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))

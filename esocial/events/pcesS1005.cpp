@@ -209,12 +209,13 @@ bool TEvtTabEstab::LerArqIni(const std::string& AIniString) {
       d.infoObra().indSubstPatrObra = ini.Codigo(sec, "indSubstPatrObra", "1", StrToIndSubstPatronalObra);
 
     // The time-keeping system and the apprentices' hiring are required where written (2.x): neither
-    // is assumed. S-1.0 has no place for them: a given value is still converted, a missing one is
-    // not set.
+    // is assumed. S-1.0 has no time-keeping element: there regPt is not read (the account of the
+    // text names one given as not sent) and stays not informed.
     const bool v2x = Layout2xS1005(Configuracoes().Geral()->VersaoDF);
-    bool regPtDado = false;
-    d.infoTrab.regPt = ini.CodigoObrigatorioSe(v2x, "infoTrab", "regPt", StrToRegPt, &regPtDado);
-    if (!regPtDado && !v2x) d.infoTrab.regPt = TInfoTrab::RegPtNaoInformado;
+    if (v2x)
+      d.infoTrab.regPt = ini.CodigoObrigatorio("infoTrab", "regPt", StrToRegPt);
+    else
+      d.infoTrab.regPt = TInfoTrab::RegPtNaoInformado;
 
     sec = "infoApr";
     TInfoApr& apr = d.infoTrab.infoApr();

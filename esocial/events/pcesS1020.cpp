@@ -96,7 +96,7 @@ void TevtTabLotacao::GerarDadosLotacao() {
   }
 
   const pcesS1020::TdadosOpPort& port = d.dadosOpPort;
-  if (!Layout2xS1020(VersaoDF) && port.fap > 0) {
+  if (!Layout2xS1020(VersaoDF) && (port.Informado || port.fap > 0)) {
     Gerador.wGrupo("dadosOpPort");
     Gerador.wCampo(tcStr, "", "aliqRat", 1, 1, 1, AliqRatToStr(port.aliqRat));
     Gerador.wCampo(tcDe4, "", "fap", 1, 5, 1, port.fap);
@@ -186,11 +186,14 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
         parcial.tpInscProp = ini.CodigoObrigatorio(sec, "tpInscProp", StrToTpInscProp);
     }
 
-    // The port operator's rates, written by S-1.0: given by any value of the section, both required.
+    // The port operator's rates, written by S-1.0 only: given by any value of the section, both
+    // required. 2.x has no such group: there the section is not read, and the account of the text
+    // names it as not sent.
     sec = "dadosOpPort";
-    if (ini.SecaoComValor(sec)) {
-      d.dadosOpPort.aliqRat = ini.CodigoObrigatorioSe(!v2x, sec, "aliqRat", StrToAliqRat);
-      d.dadosOpPort.fap = ini.DecimalObrigatorioSe(!v2x, sec, "fap");
+    if (!v2x && ini.SecaoComValor(sec)) {
+      d.dadosOpPort.Informado = true;
+      d.dadosOpPort.aliqRat = ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat);
+      d.dadosOpPort.fap = ini.DecimalObrigatorio(sec, "fap");
     }
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))

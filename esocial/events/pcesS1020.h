@@ -64,6 +64,7 @@ class TdadosOpPort {
 public:
   tpAliqRat aliqRat{};
   double fap = 0;
+  bool Informado = false;  // given (the INI section gave a value): written even with a fap of 0
 };
 
 }  // namespace pcesS1020

@@ -248,17 +248,23 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
       pcesS1200::TInfoComplem& ic = ideTrabalhador.infoComplem();
       ic.nmTrab = ini.Texto(sec, "nmTrab");
       ic.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
-      ic.codCBO = ini.TextoObrigatorioSe(versao == ve02_04_01, sec, "codCBO");  // only 2.04.01 writes it here
-      ic.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
-      ic.qtdDiasTrab = ini.Inteiro32(sec, "qtdDiasTrab");
+      // The occupation, the nature of the activity and the days worked are elements of infoComplem
+      // in 2.04.01 only (later layouts have them per statement, in infoComplCont, which the text
+      // does not carry): elsewhere they are not read, and the account of the text names them.
+      if (versao == ve02_04_01) {
+        ic.codCBO = ini.TextoObrigatorio(sec, "codCBO");
+        ic.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
+        ic.qtdDiasTrab = ini.Inteiro32(sec, "qtdDiasTrab");
+      }
     }
 
     sec = "sucessaoVinc";
     if (GrupoInformado(ini, sec, "cnpjEmpregAnt")) {
       pcesS1200::TSucessaoVinc& s = ideTrabalhador.infoComplem().sucessaoVinc();
       s.cnpjEmpregAnt = ini.Texto(sec, "cnpjEmpregAnt");
-      // A company or a person from 2.05.00 on, never taken from the number; 2.04.x writes no kind.
-      s.tpInscAnt = ini.CodigoObrigatorioSe(versao != ve02_04_01 && versao != ve02_04_02, sec, "tpInscAnt", StrToTpInsc);
+      // A company or a person from 2.05.00 on, never taken from the number; 2.04.x writes no kind
+      // and does not read it (the account of the text names one given).
+      if (versao != ve02_04_01 && versao != ve02_04_02) s.tpInscAnt = ini.CodigoObrigatorio(sec, "tpInscAnt", StrToTpInsc);
       s.matricAnt = ini.Texto(sec, "matricAnt");
       s.dtAdm = ini.DataObrigatoria(sec, "dtAdm");
       s.observacao = ini.Texto(sec, "observacao");
@@ -326,8 +332,12 @@ bool TEvtRemun::LerArqIni(const std::string& AIniString) {
             a->dtAcConv = ini.Data(sa, "dtAcConv");
             // Required, and no default may state the instrument's kind nor a succession.
             a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);
-            a->compAcConv = ini.Texto(sa, "compAcConv");
-            a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
+            // The competence and the effective date of the instrument exist in 2.x only: not read in
+            // S-1.0 (the account of the text names them).
+            if (Layout2xS1200(versao)) {
+              a->compAcConv = ini.Texto(sa, "compAcConv");
+              a->dtEfAcConv = ini.Data(sa, "dtEfAcConv");
+            }
             a->dsc = ini.TextoObrigatorio(sa, "dsc");
             a->remunSuc = ini.CodigoObrigatorio(sa, "remunSuc", StrToSimNao);
             const std::string DA = D + sa.substr(sa.size() - 1);

@@ -166,13 +166,14 @@ void LerIdeEstab(const TLeitorIniEvento& ini, const std::string& sufixo,
     const std::string sufixoE = sufixo + se.substr(se.size() - 2);
     const std::string tag = PerApur ? "remunPerApur" : "remunPerAnt";
     // The registration is optional: a remuneration item's section is an item by its presence. Its
-    // category is required where written (2.x; S-1.0 has the statement's).
+    // category is required where written (2.x); S-1.0 has the statement's only, and does not read
+    // the item's (the account of the text names one given).
     ini.ParaCadaSecaoNumerada(
         tag + sufixoE, 2, "matricula",
         [&](const std::string& sr, const std::string& matricula) {
           TRemunPer1202CollectionItem* r = (PerApur ? e->remunPerApur : e->remunPerAnt).New();
           r->matricula = matricula;
-          r->codCateg = ini.Inteiro32ObrigatorioSe(Em2x, sr, "codCateg");
+          if (Em2x) r->codCateg = ini.Inteiro32Obrigatorio(sr, "codCateg");
           LerItemRemun(ini, sufixoE + sr.substr(sr.size() - 2), *r, PerApur, Em2x);
         },
         TLeitorIniEvento::flSecaoAusenteOuFim);
@@ -203,7 +204,8 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
       pcesS1202::TDMDevCollectionItem* d = dmDev.New();
       d->ideDmDev = ideDmDev;
       // S-1.0 writes one category per statement: required there, never taken from another group.
-      d->codCateg = ini.Inteiro32ObrigatorioSe(!em2x, sd, "codCateg");
+      // 2.x has the items' categories only: there the statement's is not read.
+      if (!em2x) d->codCateg = ini.Inteiro32Obrigatorio(sd, "codCateg");
       const std::string D = sd.substr(sd.size() - 2);
       LerIdeEstab(ini, D, [&]() -> pcesS1202::TIdeEstabCollection& { return d->infoPerApur().ideEstab; }, true, em2x);
       // A law is there while its date is given or its first earlier period is: S-1.0 has no law data,
@@ -256,9 +258,10 @@ bool TEvtRemunRPPS::LerArqIni(const std::string& AIniString) {
           },
           "ideADC" + D + std::to_string(leis + 1));
       // S-1.0 states in the earlier periods whether the pay comes from a succession of bodies:
-      // required there, never assumed. Elsewhere (2.x, or no earlier period) it is not written: "N".
-      d->remunOrgSuc = !em2x && d->infoPerAntInst() ? ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao)
-                                                    : ini.Codigo(sd, "remunOrgSuc", "N", StrToSimNao);
+      // required there, never assumed. Elsewhere (2.x, or no earlier period) it has no element: not
+      // read (the account of the text names one given), and "N".
+      d->remunOrgSuc = tpNao;
+      if (!em2x && d->infoPerAntInst()) d->remunOrgSuc = ini.CodigoObrigatorio(sd, "remunOrgSuc", StrToSimNao);
     });
   });
 }

@@ -261,21 +261,16 @@ void TEvtPgtos::GerarDetPgtoAnt(TDetPgtoAntCollection& lista) {
 namespace {
 
 // The rubrics and alimony of the payment details are written by 2.x only, where their table code,
-// amount, beneficiary's name and alimony amount are required; S-1.0 has no place for them (the
-// writer alerts it) and reads them as given.
-void LerRubricaDetalhe(const TLeitorIniEvento& ini, bool Em2x, std::string_view secao, const std::string& cod,
-                       TRubricaCollectionItem& r) {
-  pcesLeitorIniGrupos::LerRubricaSe(ini, Em2x, secao, cod, r, false);
-}
-
-void LerPensoes(const TLeitorIniEvento& ini, bool Em2x, const std::string& sufixo, TRubricasComPensaoItem& r) {
+// amount, beneficiary's name and alimony amount are required. S-1.0 has no place for them: there
+// they are not read, and the account of the text names each section given as not sent.
+void LerPensoes(const TLeitorIniEvento& ini, const std::string& sufixo, TRubricasComPensaoItem& r) {
   ini.ParaCadaSecaoNumerada("penAlim" + sufixo, 2, "cpfBenef", [&](const std::string& s, const std::string& cpf) {
     TPensaoAlimCollectionItem* p = r.penAlim().New();
     p->cpfBenef = cpf;
     p->dtNasctoBenef = ini.Data(s, "dtNasctoBenef");
-    p->nmBenefic = ini.TextoObrigatorioSe(Em2x, s, "nmBenefic");
-    p->vlrPensao = ini.DecimalObrigatorioSe(Em2x, s, "vlrPensao");
-  }, TLeitorIniEvento::FimSe(Em2x), TLeitorIniEvento::gsNenhum);
+    p->nmBenefic = ini.TextoObrigatorio(s, "nmBenefic");
+    p->vlrPensao = ini.DecimalObrigatorio(s, "vlrPensao");
+  }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
 }
 
 std::string Ordinais(const std::string& secao, size_t digitos) { return secao.substr(secao.size() - digitos); }
@@ -291,10 +286,11 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     IdeBenef.CpfBenef = ini.TextoObrigatorio("ideBenef", "cpfBenef");
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
-    // The groups and lists below that S-1.0 does not write (deps, the rubrics of the payroll
-    // details, alimony, the benefit, vacation and earlier-period details, the foreign payment)
-    // demand none of their keys there, their first ones included: what is given is read and the
-    // writer names it in the Log as not sent.
+    // The groups and lists below that S-1.0 does not write demand none of their keys there, their
+    // first ones included. The dependants' deduction and the benefit, vacation and earlier-period
+    // details are read and the writer names each in the Log as not sent; the groups under them (the
+    // rubrics of the details, the alimony, the earlier-period bases), the residence and the foreign
+    // payment are not read there, and the account of the text names each one given.
     const TLeitorIniEvento::TFimLista fim2x = TLeitorIniEvento::FimSe(!s10);
     if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, "deps", "vrDedDep"))
       IdeBenef.deps().vrDedDep = ini.Decimal("deps", "vrDedDep");
@@ -313,20 +309,24 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         p->TpPgto = tpPgtoBenefPrev1207;
       else
         p->TpPgto = ini.CodigoObrigatorio(sp, "tpPgto", StrToTpPgto);  // required: no kind of payment assumed
-      // Required by the 2.x layouts (S-1.0 has no such element): a residence is never assumed.
-      p->IndResBr = ini.CodigoObrigatorioSe(!s10, sp, "indResBr", StrToSimNao);
+      // Required by the 2.x layouts (S-1.0 has no such element, and does not read it): a residence
+      // is never assumed.
+      if (!s10) p->IndResBr = ini.CodigoObrigatorio(sp, "indResBr", StrToSimNao);
       // S-1.0 pays one statement per payment: its own (period, statement and net amount, each
       // required), or, for a payment given in the 2.x shape without one, those of its payroll
-      // details. 2.x writes none of the three here.
+      // details. 2.x has none of the three here: there they are not read.
       const std::string primeiroDetalhe = "detPgtoFl" + I + "001";
-      const bool comDetalhe = ini.ExisteSecao(primeiroDetalhe) && ini.Texto(primeiroDetalhe, "perRef") != "FIM";
-      // A statement of its own given in part (its period or net amount without it) is never
-      // replaced by the details'.
-      const bool partePropria = !ini.Texto(sp, "PerRef").empty() || !ini.Texto(sp, "vrLiq").empty();
-      const bool proprio = s10 && (!ini.Texto(sp, "IdeDmDev").empty() || partePropria || !comDetalhe);
-      p->perRef = ini.TextoObrigatorioSe(proprio, sp, "PerRef");
-      p->ideDmDev = ini.TextoObrigatorioSe(proprio, sp, "IdeDmDev");
-      p->vrLiq = ini.DecimalObrigatorioSe(proprio, sp, "vrLiq");
+      bool proprio = false;
+      if (s10) {
+        const bool comDetalhe = ini.ExisteSecao(primeiroDetalhe) && ini.Texto(primeiroDetalhe, "perRef") != "FIM";
+        // A statement of its own given in part (its period or net amount without it) is never
+        // replaced by the details'.
+        const bool partePropria = !ini.Texto(sp, "PerRef").empty() || !ini.Texto(sp, "vrLiq").empty();
+        proprio = !ini.Texto(sp, "IdeDmDev").empty() || partePropria || !comDetalhe;
+        p->perRef = ini.TextoObrigatorioSe(proprio, sp, "PerRef");
+        p->ideDmDev = ini.TextoObrigatorioSe(proprio, sp, "IdeDmDev");
+        p->vrLiq = ini.DecimalObrigatorioSe(proprio, sp, "vrLiq");
+      }
       // The payroll details are written by 2.x, and by S-1.0 for a payment without its own statement.
       const bool comDetalhes = !s10 || !proprio;
 
@@ -340,22 +340,27 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
             f->perRef = perRef;
             f->ideDmDev = ini.TextoObrigatorioSe(comDetalhes, sf, "ideDmDev");
             // Under its own name or the element's (indPgtoTt); required where it is written (2.x):
-            // a payment in full is never assumed.
-            const char* chave =
-                ini.Texto(sf, "indPagtoTt").empty() && !ini.Texto(sf, "indPgtoTt").empty() ? "indPgtoTt" : "indPagtoTt";
-            f->indPagtoTt = s10 ? ini.Codigo(sf, chave, "S", StrToSimNao) : ini.CodigoObrigatorio(sf, chave, StrToSimNao);
+            // a payment in full is never assumed. S-1.0 has no such element: a detail that stands
+            // for an S-1.0 payment does not read it (the account of the text names it); one left
+            // out reads it as given (the writer names the whole detail as not sent).
+            if (!s10 || proprio) {
+              const char* chave =
+                  ini.Texto(sf, "indPagtoTt").empty() && !ini.Texto(sf, "indPgtoTt").empty() ? "indPgtoTt" : "indPagtoTt";
+              f->indPagtoTt = s10 ? ini.Codigo(sf, chave, "S", StrToSimNao) : ini.CodigoObrigatorio(sf, chave, StrToSimNao);
+            }
             f->vrLiq = ini.DecimalObrigatorioSe(comDetalhes, sf, "vrLiq");
             f->nrRecArq = ini.Texto(sf, "nrRecArq");
+            if (s10) return;
             ini.ParaCadaSecaoNumerada("retPgtoTot" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
               TRubricasComPensaoItem* r = f->retPagtoTot().New();
-              LerRubricaDetalhe(ini, !s10, sr, cod, *r);
-              LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
-            }, fim2x);
+              ini.LerRubrica(sr, cod, *r, false);
+              LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+            });
             ini.ParaCadaSecaoNumerada("infoPgtoParc" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
               TRubricaCollectionItem* r = f->infoPgtoParc().New();
-              LerRubricaDetalhe(ini, !s10, sr, cod, *r);
+              ini.LerRubrica(sr, cod, *r, false);
               r->matricula = ini.Texto(sr, "matricula");
-            }, fim2x, TLeitorIniEvento::gsNenhum);
+            }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
           },
           // The period is optional: a detail's section is a detail by its presence.
           TLeitorIniEvento::flSecaoAusenteOuFim);
@@ -364,20 +369,24 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
       // paid in total or in part belong to it, so they require it too. S-1.0 writes no benefit
       // detail: none of its keys is demanded there.
       const std::string sb = "detPgtoBenPr" + I;
-      if (pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, sb, "perRef",
-                                                {"retPgtoTot" + I + "01", "infoPgtoParc" + I + "01"})) {
+      const bool beneficio =
+          s10 ? pcesLeitorIniGrupos::GrupoInformadoSe(false, ini, sb, "perRef")
+              : pcesLeitorIniGrupos::GrupoInformado(ini, sb, "perRef", {"retPgtoTot" + I + "01", "infoPgtoParc" + I + "01"});
+      if (beneficio) {
         TDetPgtoBenPr& b = p->detPgtoBenPr();
         b.perRef = ini.Texto(sb, "perRef");
         b.ideDmDev = ini.TextoObrigatorioSe(!s10, sb, "ideDmDev");
         b.indPgtoTt = ini.CodigoObrigatorioSe(!s10, sb, "indPgtoTt", StrToSimNao);
         b.vrLiq = ini.DecimalObrigatorioSe(!s10, sb, "vrLiq");
       }
-      ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
-        LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().retPgtoTot().New());
-      }, fim2x, TLeitorIniEvento::gsNenhum);
-      ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
-        LerRubricaDetalhe(ini, !s10, sr, cod, *p->detPgtoBenPr().infoPgtoParc().New());
-      }, fim2x, TLeitorIniEvento::gsNenhum);
+      if (!s10) {
+        ini.ParaCadaSecaoNumerada("retPgtoTot" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+          ini.LerRubrica(sr, cod, *p->detPgtoBenPr().retPgtoTot().New(), false);
+        }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+        ini.ParaCadaSecaoNumerada("infoPgtoParc" + I, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
+          ini.LerRubrica(sr, cod, *p->detPgtoBenPr().infoPgtoParc().New(), false);
+        }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
+      }
 
       ini.ParaCadaSecaoNumerada("detPgtoFer" + I, 1, "codCateg", [&](const std::string& sf, const std::string&) {
         TDetPgtoFerItem* f = p->detPgtoFer().New();
@@ -388,48 +397,48 @@ bool TEvtPgtos::LerArqIni(const std::string& AIniString) {
         f->dtIniGoz = ini.DataObrigatoriaSe(!s10, sf, "dtIniGoz");
         f->qtDias = ini.Inteiro32ObrigatorioSe(!s10, sf, "qtDias");
         f->vrLiq = ini.DecimalObrigatorioSe(!s10, sf, "vrLiq");
+        if (s10) return;
         ini.ParaCadaSecaoNumerada("detRubrFer" + IJ, 2, "codRubr", [&](const std::string& sr, const std::string& cod) {
           TRubricasComPensaoItem* r = f->detRubrFer.New();
-          LerRubricaDetalhe(ini, !s10, sr, cod, *r);
-          LerPensoes(ini, !s10, IJ + Ordinais(sr, 2), *r);
-        }, fim2x);
+          ini.LerRubrica(sr, cod, *r, false);
+          LerPensoes(ini, IJ + Ordinais(sr, 2), *r);
+        });
       }, fim2x);
 
       ini.ParaCadaSecaoNumerada("detPgtoAnt" + I, 2, "codCateg", [&](const std::string& sa, const std::string&) {
         TDetPgtoAntItem* a = p->detPgtoAnt().New();
         a->codCateg = ini.Inteiro32(sa, "codCateg");
+        if (s10) return;
         ini.ParaCadaSecaoNumerada("infoPgtoAnt" + I + Ordinais(sa, 2), 2, "tpBcIRRF",
                                   [&](const std::string& si, const std::string&) {
                                     TInfoPgtoAntItem* i = a->infoPgtoAnt.New();
                                     i->tpBcIRRF = ini.Codigo(si, "tpBcIRRF", "", StrToCodIncIRRF);
-                                    i->vrBcIRRF = ini.DecimalObrigatorioSe(!s10, si, "vrBcIRRF");
-                                  }, fim2x, TLeitorIniEvento::gsNenhum);
+                                    i->vrBcIRRF = ini.DecimalObrigatorio(si, "vrBcIRRF");
+                                  }, TLeitorIniEvento::flFimOuVazio, TLeitorIniEvento::gsNenhum);
       }, fim2x);
 
       const std::string se = "idePgtoExt" + I;
-      const bool comPgtoExt = pcesLeitorIniGrupos::GrupoInformadoSe(!s10, ini, se, "codPais");
+      const bool comPgtoExt = !s10 && pcesLeitorIniGrupos::GrupoInformado(ini, se, "codPais");
       // 2.x has the foreign payment optional (minOccurs 0) and states no rule that requires it for a
       // beneficiary not resident in Brazil: a payment without it loads and is written without it.
       if (comPgtoExt) {
         // The foreign payment belongs to a beneficiary not resident in Brazil: given with a
-        // residence in Brazil it is refused naming both keys (2.x), never left out. S-1.0 has
-        // neither element: the group given is named in the Log as not sent.
-        if (!s10 && p->IndResBr == tpSim && !ini.Texto(sp, "indResBr").empty())
-          ini.DependenteSemLugarEm(se, "codPais", sp, "indResBr", ini.Texto(sp, "indResBr"));
+        // residence in Brazil it is refused naming both keys, never left out. S-1.0 has neither
+        // element: there the group is not read (the account of the text names it).
+        if (p->IndResBr == tpSim) ini.DependenteSemLugarEm(se, "codPais", sp, "indResBr", ini.Texto(sp, "indResBr"));
         TIdePais& pais = p->IdePgtoExt.idePais;
         pais.codPais = ini.Texto(se, "codPais");
-        // Required where written (2.x, for a beneficiary not resident in Brazil): whether the
-        // beneficiary has a tax number is never assumed.
-        pais.indNIF = ini.CodigoObrigatorioSe(!s10 && p->IndResBr == tpNao, se, "indNIF", StrToIndNIF);
+        // Required where written (a beneficiary not resident in Brazil): whether the beneficiary
+        // has a tax number is never assumed.
+        pais.indNIF = ini.CodigoObrigatorio(se, "indNIF", StrToIndNIF);
         pais.nifBenef = ini.Texto(se, "nifBenef");
         TEndExt& end = p->IdePgtoExt.endExt;
-        // Required where the foreign address is written (2.x, a beneficiary not resident in Brazil).
-        const bool endereco = !s10 && p->IndResBr == tpNao;
-        end.dscLograd = ini.TextoObrigatorioSe(endereco, se, "dscLograd");
+        // Required where the foreign address is written.
+        end.dscLograd = ini.TextoObrigatorio(se, "dscLograd");
         end.nrLograd = ini.Texto(se, "nrLograd");
         end.complem = ini.Texto(se, "complem");
         end.bairro = ini.Texto(se, "bairro");
-        end.nmCid = ini.TextoObrigatorioSe(endereco, se, "nmCid");
+        end.nmCid = ini.TextoObrigatorio(se, "nmCid");
         end.codPostal = ini.Texto(se, "codPostal");
       }
     });

@@ -147,9 +147,9 @@ bool TEvtAqProd::LerArqIni(const std::string& AIniString) {
             p->vrRatDescPR = ini.DecimalObrigatorio(secPr, "vrRatDescPR");
             p->vrSenarDesc = ini.DecimalObrigatorio(secPr, "vrSenarDesc");
             // The producer's option is an attribute the attribute form requires (2.05.00 on): never
-            // assumed there. The element form (2.04.x) has no place for it: missing, there is none.
-            p->IndOpcCP = atributos ? ini.CodigoObrigatorio(secPr, "indOpcCP", StrToIndOpcCP)
-                                    : ini.Codigo(secPr, "indOpcCP", "", StrToIndOpcCP);
+            // assumed there. The element form (2.04.x) has no place for it: not read there (the
+            // account of the text names one given).
+            if (atributos) p->IndOpcCP = ini.CodigoObrigatorio(secPr, "indOpcCP", StrToIndOpcCP);
             ini.LerNfs("nfs" + nivelJ, 4, [&]() -> TNfsColecao& { return p->Nfs; });
 
             ini.ParaCadaSecaoNumerada("infoProcJud" + nivelJ, 2, "nrProcJud",

@@ -2,6 +2,7 @@
 
 #include "esocial/pcesLeitorIni.h"
 #include "esocial/pcesLeitorIniGrupos.h"
+#include "platform/StrUtils.h"
 
 namespace {
 
@@ -101,17 +102,20 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
       }
     };
 
-    // A section is a port operator when it names one, by CNPJ or by workplace code; the list ends
-    // at a missing section, at one that gives nothing or names "FIM", or after the last number four
-    // digits can write. A section that gives other values without naming its operator is the
-    // missing-key error of the layout's name (the CNPJ in 2.x, the workplace code in S-1.0); a
-    // section numbered after the end is refused naming it.
+    // A section is a port operator when it names one by the layout's name (the CNPJ in 2.x, the
+    // workplace code in S-1.0); the list ends at a missing section, at one that gives nothing or
+    // names "FIM" (under either name), or after the last number four digits can write. A section
+    // that gives other values without the layout's name (the other name alone included) is that
+    // name's missing-key error; a section numbered after the end is refused naming it. The other
+    // name has no element in the layout: it is not read (the account of the text names one given
+    // beside the layout's), its "FIM" only ending the list.
     const char* chaveOperador = s10 ? "codLotacao" : "cnpjOpPortuario";
+    const char* outraChave = s10 ? "cnpjOpPortuario" : "codLotacao";
     auto ehOperador = [&](const std::string& secao) {
-      const std::string cnpj = ini.Texto(secao, "cnpjOpPortuario");
-      const std::string codLotacao = ini.Texto(secao, "codLotacao");
-      if (Informado(cnpj) || Informado(codLotacao)) return true;
-      if (cnpj != "FIM" && codLotacao != "FIM" && ini.SecaoComValor(secao)) ini.ChaveAusente(secao, chaveOperador);
+      const std::string nome = ini.Texto(secao, chaveOperador);
+      if (Informado(nome)) return true;
+      if (nome != "FIM" && Trim(ini.Ini().ReadString(secao, outraChave, "")) != "FIM" && ini.SecaoComValor(secao))
+        ini.ChaveAusente(secao, chaveOperador);
       return false;
     };
     int lidos = 0;
@@ -119,13 +123,8 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
       const std::string secao = TLeitorIniEvento::SecaoNumerada("infoSubstPatrOpPort", n, 4);
       if (!ehOperador(secao)) break;
       ++lidos;
-      const std::string cnpj = ini.Texto(secao, "cnpjOpPortuario", "FIM");
-      const std::string codLotacao = ini.Texto(secao, "codLotacao", "FIM");
-      // The layout's name of the operator is required: the other one alone is never sent in its place.
-      if (!Informado(s10 ? codLotacao : cnpj)) ini.ChaveAusente(secao, chaveOperador);
       TInfoSubstPatrOpPortItem* op = InfoSubstPatrOpPort().New();
-      if (Informado(cnpj)) op->cnpjOpPortuario = cnpj;
-      if (Informado(codLotacao)) op->codLotacao = codLotacao;
+      (s10 ? op->codLotacao : op->cnpjOpPortuario) = ini.Texto(secao, chaveOperador);
       lerFatores(secao);
     }
     if (lidos < kMaximoOpPort)

@@ -1,5 +1,7 @@
 #include "esocial/events/pcesS1299.h"
 
+#include <utility>
+
 #include "esocial/pcesLeitorIni.h"
 #include "esocial/pcesLeitorIniGrupos.h"
 
@@ -98,24 +100,32 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
       IdeRespInf.email = ini.Texto(sec, "email");
     }
 
-    // Read whatever the layout.
     sec = "infoFech";
     TInfoFech& f = InfoFech;
     // Whether events of each kind were sent is the user's statement: a required indicator that is
-    // missing is an error (evtPgtos and evtAqProd are written up to 2.05.00 only); indExcApur1250,
-    // optional, is then not informed.
+    // missing is an error. evtPgtos, evtAqProd and compSemMovto are elements up to 2.05.00 only,
+    // indExcApur1250 (optional: missing, not informed) of S-1.0 only: a layout without the element
+    // does not read the key (the account of the text names one given), and the indicator is "N".
     const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
-    auto indicador = [&](const char* chave, bool escrito) {
-      return escrito ? ini.CodigoObrigatorio(sec, chave, StrToSimNao) : ini.Codigo(sec, chave, "N", StrToSimNao);
-    };
-    f.evtRemun = indicador("evtRemun", true);
-    f.evtPgtos = indicador("evtPgtos", !s10);
-    f.evtAqProd = indicador("evtAqProd", !s10);
-    f.evtComProd = indicador("evtComProd", true);
-    f.evtContratAvNP = indicador("evtContratAvNP", true);
-    f.evtInfoComplPer = indicador("evtInfoComplPer", true);
-    f.compSemMovto = ini.Texto(sec, "compSemMovto");
-    f.indExcApur1250 = ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo);
+    f.evtRemun = ini.CodigoObrigatorio(sec, "evtRemun", StrToSimNao);
+    f.evtPgtos = s10 ? tpNao : ini.CodigoObrigatorio(sec, "evtPgtos", StrToSimNao);
+    f.evtAqProd = s10 ? tpNao : ini.CodigoObrigatorio(sec, "evtAqProd", StrToSimNao);
+    f.evtComProd = ini.CodigoObrigatorio(sec, "evtComProd", StrToSimNao);
+    f.evtContratAvNP = ini.CodigoObrigatorio(sec, "evtContratAvNP", StrToSimNao);
+    f.evtInfoComplPer = ini.CodigoObrigatorio(sec, "evtInfoComplPer", StrToSimNao);
+    if (!s10) {
+      f.compSemMovto = ini.Texto(sec, "compSemMovto");
+      // "A primeira competência a partir da qual não houve movimento, cuja situação perdura até a
+      // competência atual": a period without movement, which no indicator of events sent ("S")
+      // admits. Given with one, it is refused naming both keys, never left out.
+      const std::pair<const char*, tpSimNao> indicadores[] = {
+          {"evtRemun", f.evtRemun},     {"evtPgtos", f.evtPgtos},           {"evtAqProd", f.evtAqProd},
+          {"evtComProd", f.evtComProd}, {"evtContratAvNP", f.evtContratAvNP}, {"evtInfoComplPer", f.evtInfoComplPer}};
+      for (const auto& [chave, valor] : indicadores)
+        if (!f.compSemMovto.empty() && valor == tpSim && !ini.Explorando())
+          ini.DependenteSemLugar(sec, "compSemMovto", chave, ini.Texto(sec, chave));
+    }
+    f.indExcApur1250 = s10 ? ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo) : snfNada;
     if (f.indExcApur1250 == snfSim &&
         IndExcApur1250Recusado(Configuracoes().Geral()->VersaoDF, IdeEvento.IndApuracao, IdeEvento.perApur)) {
       if (IdeEvento.IndApuracao != iapuMensal)

@@ -563,8 +563,8 @@ TEST_F(IniChavesDoLeiaute, AFactTheCodeTakesAwayIsRefusedOrNamedInTheLog) {
       {"rural purchases excluded from May 2021 (S-1.0)", veS01_00_00,
        Trocar(s1299s10, "perApur=2021-04", "perApur=2021-05"), "S-1299", "", {"indExcApur1250"}, {},
        {semLugar("S-1299", "indExcApur1250", "só cabe à apuração mensal de período anterior a 2021-05")}},
-      {"rural purchases excluded (2.x)", ve02_05_00, s1299, "S-1299", "", {"indExcApur1250"}, {},
-       {"S-1299: indExcApur1250 não cabe no leiaute 2.05.00 e não será enviado"}},
+      // (2.x has no such element: the key is not read, and the account of the text names it)
+      {"rural purchases excluded (2.x)", ve02_05_00, s1299, "S-1299", "", {"indExcApur1250"}, {}, {}},
       {"rural purchases excluded before May 2021 (S-1.0)", veS01_00_00, s1299s10, "S-1299", "", {},
        {{"infoFech/indExcApur1250", "S"}}, {}},
   };

@@ -172,7 +172,7 @@ TEST_F(IniListasEVariantes, AnItemAfterTheEndOfAnyListIsRefusedNamingItAndTheEnd
 
 // A section of a list the layout has no element for, given with values but without its first key,
 // is no required-key error: the layout demands nothing of it, and the Log names it as not sent
-// (where the writer tells it).
+// (where the writer tells it, or the account of the text names a group the layout does not read).
 TEST_F(IniListasEVariantes, AListTheLayoutDoesNotWriteDemandsNoKeyAndIsNamedInTheLog) {
   const struct {
     TVersaoeSocial versao;
@@ -189,11 +189,15 @@ TEST_F(IniListasEVariantes, AListTheLayoutDoesNotWriteDemandsNoKeyAndIsNamedInTh
        "S-1000: softwareHouse não cabe no leiaute S-1.0"},
       {veS01_00_00, "S1200-S10-completo.ini", teS1200, "evtRemun", "[detOper001001103]\nregANS=123453\nvrPgTit=10,00\n",
        "S-1200: infoSaudeColet não cabe no leiaute S-1.0"},
+      // (a group S-1.0 does not read at all is named by the account of the text)
       {veS01_00_00, "S1210-S10-completo.ini", teS1210, "evtPgtos", "[idePgtoExt01]\ndscLograd=RUA X\nnmCid=MONTEVIDEU\n",
-       "S-1210: idePgtoExt01 não cabe no leiaute S-1.0"},
+       "S-1210: seção [idePgtoExt01] (linha 34): seção não lida"},
       {veS01_00_00, "S1210-S10-completo.ini", teS1210, "evtPgtos", "[detPgtoFl01001]\nperRef=2024-03\nideDmDev=DM9\nvrLiq=10,00\n"
        "[retPgtoTot0100101]\nideTabRubr=TAB01\nvrRubr=5,00\n[penAlim0100101]\nnmBenefic=MARIA\n",
        "S-1210: detPgtoFl01001 não cabe no leiaute S-1.0"},
+      {veS01_00_00, "S1210-S10-completo.ini", teS1210, "evtPgtos", "[detPgtoFl01001]\nperRef=2024-03\nideDmDev=DM9\nvrLiq=10,00\n"
+       "[retPgtoTot0100101]\nideTabRubr=TAB01\nvrRubr=5,00\n[penAlim0100101]\nnmBenefic=MARIA\n",
+       "S-1210: seção [retPgtoTot0100101] (linha 38): seção não lida"},
       {veS01_00_00, "S2230-S10-completo.ini", teS2230, "evtAfastTemp", "[emitente1]\nideOC=1\nnrOc=12345\n",
        "S-2230: infoAtestado não cabe no leiaute S-1.0"},
       {veS01_00_00, "S1010-S10-completo.ini", teS1010, "evtTabRubrica",
@@ -204,7 +208,9 @@ TEST_F(IniListasEVariantes, AListTheLayoutDoesNotWriteDemandsNoKeyAndIsNamedInTh
     Novo(k.versao);
     const std::string xml = Carregar(FixtureComTrocas(k.fixture) + "\n" + k.acrescimo, k.tipo, k.raiz);
     if (*k.alerta) {
-      EXPECT_GE(NoLog(k.alerta), 1) << xml;
+      std::string linhas;
+      for (const std::string& l : log) linhas += l + "\n";
+      EXPECT_GE(NoLog(k.alerta), 1) << linhas << xml;
     }
   }
 }

@@ -429,6 +429,50 @@ TEST_F(IniSemDeclaracao, ATextStartingWithAByteOrderMarkKeepsItsFirstSection) {
   EXPECT_EQ(ev.Sequencial, 1);
 }
 
+// The groups the alerts name, from the text "S-1210: <group> não cabe no leiaute S-1.0 ...". With
+// NaoLidas, the lines of the account of the text go there instead, each as "<section>" or
+// "<section>/<key>", and each line number checked against the text of the event (TextoLido).
+std::vector<std::string> GruposSemLugar(const TStringList& Alertas, const std::string& Evento, const std::string& Leiaute,
+                                        std::vector<std::string>* NaoLidas = nullptr, const std::string& TextoLido = "") {
+  std::vector<std::string> grupos;
+  const std::string fim = " não cabe no leiaute " + Leiaute + " e não será enviado.";
+  for (int i = 0; i < Alertas.Count(); ++i) {
+    const std::string& a = Alertas[i];
+    const size_t de = a.find(Evento + ": ");
+    if (NaoLidas && de != std::string::npos && a.find(" não lida; ") != std::string::npos) {
+      const std::string linha = a.substr(de + Evento.size() + 2);
+      const std::string abertura = "seção [";
+      const size_t fecha = linha.find(']'), chave = linha.find("], chave "), num = linha.find(" (linha ");
+      if (linha.rfind(abertura, 0) != 0 || fecha == std::string::npos || num == std::string::npos) {
+        NaoLidas->push_back("(linha inesperada) " + a);
+        continue;
+      }
+      const std::string secao = linha.substr(abertura.size(), fecha - abertura.size());
+      NaoLidas->push_back(chave == fecha ? secao + "/" + linha.substr(chave + 9, num - chave - 9) : secao);
+      if (!TextoLido.empty()) {
+        // The line named is the section's header, or the key's line.
+        const int n = std::stoi(linha.substr(num + 8));
+        size_t p = 0;
+        for (int l = 1; l < n && p != std::string::npos; ++l) {
+          p = TextoLido.find('\n', p);
+          if (p != std::string::npos) ++p;
+        }
+        const std::string daLinha = p == std::string::npos ? "" : TextoLido.substr(p, TextoLido.find('\n', p) - p);
+        const std::string esperada = chave == fecha ? linha.substr(chave + 9, num - chave - 9) + "=" : "[" + secao + "]";
+        EXPECT_EQ(daLinha.rfind(esperada, 0), 0u) << a << "\n" << daLinha;
+      }
+      continue;
+    }
+    const size_t ate = a.rfind(fim);
+    if (de == std::string::npos || ate == std::string::npos || ate + fim.size() != a.size() || ate < de) {
+      grupos.push_back("(alerta inesperado) " + a);
+      continue;
+    }
+    grupos.push_back(a.substr(de + Evento.size() + 2, ate - de - Evento.size() - 2));
+  }
+  return grupos;
+}
+
 // ---- Payment details kept whole -------------------------------------------------------------------
 
 TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmentGoesWhereTheLayoutHasIt) {
@@ -450,57 +494,65 @@ TEST_F(IniSemDeclaracao, AVacationPaymentCarriesItsPayrollDetailsAndEachEnrolmen
     EXPECT_EQ(TemParte(ferias, "<infoPgtoParc><matricula>MAT2</matricula><codRubr>PARC2</codRubr>"), comMatricula);
     EXPECT_EQ(TemParte(xml, "<matricula>"), comMatricula);
     // Where it has none, each enrolment given is told: two vacation details and eight rubrics paid in part.
+    // The payment's own statement (S-1.0's period, statement and net amount), which 2.x has no place
+    // for, is not read: the account of the text names its three keys in each of the two payments.
     const TStringList& alertas = Ultimo(teS1210)->AlertasLeiaute();
-    ASSERT_EQ(alertas.Count(), comMatricula ? 0 : 12) << alertas.Text();
-    const std::string fim = "/matricula() - S-1210: matricula não cabe no leiaute 2.04.01 e não será enviado.";
-    for (int i = 0; i < alertas.Count(); ++i)
-      EXPECT_EQ(alertas[i].substr(alertas[i].size() - std::min(alertas[i].size(), fim.size())), fim) << alertas[i];
+    std::vector<std::string> naoLidas;
+    const std::vector<std::string> grupos = GruposSemLugar(alertas, "S-1210", "2.04.01", &naoLidas);
+    EXPECT_EQ(grupos, std::vector<std::string>(comMatricula ? 0 : 12, "matricula")) << alertas.Text();
+    EXPECT_EQ(naoLidas, (std::vector<std::string>{"infoPgto01/PerRef", "infoPgto01/IdeDmDev", "infoPgto01/vrLiq",
+                                                  "infoPgto02/PerRef", "infoPgto02/IdeDmDev", "infoPgto02/vrLiq"}));
   }
 }
 
 // ---- S-1.0 payments: the 2.x groups told, the 2.x shape paid per detail ----------------------------
 
-// The groups the alerts name, from the text "S-1210: <group> não cabe no leiaute S-1.0 ...".
-std::vector<std::string> GruposSemLugar(const TStringList& Alertas, const std::string& Evento, const std::string& Leiaute) {
-  std::vector<std::string> grupos;
-  const std::string fim = " não cabe no leiaute " + Leiaute + " e não será enviado.";
-  for (int i = 0; i < Alertas.Count(); ++i) {
-    const std::string& a = Alertas[i];
-    const size_t de = a.find(Evento + ": ");
-    const size_t ate = a.rfind(fim);
-    if (de == std::string::npos || ate == std::string::npos || ate + fim.size() != a.size() || ate < de) {
-      grupos.push_back("(alerta inesperado) " + a);
-      continue;
-    }
-    grupos.push_back(a.substr(de + Evento.size() + 2, ate - de - Evento.size() - 2));
+// The sections of the text of the groups S-1.0 does not read (the rubrics of the details, their
+// alimony, the earlier-period bases, the foreign payment), with each payment's residence, in the
+// text's order: the account of the text names each of them.
+std::vector<std::string> NaoLidasEmS10(const std::string& Texto, const std::vector<std::string>& Pagamentos) {
+  std::vector<std::string> r;
+  size_t p = 0;
+  while ((p = Texto.find("\n[", p)) != std::string::npos) {
+    const std::string secao = Texto.substr(p + 2, Texto.find(']', p) - p - 2);
+    p += 2;
+    if (std::find(Pagamentos.begin(), Pagamentos.end(), secao) != Pagamentos.end()) r.push_back(secao + "/indResBr");
+    for (const char* g : {"retPgtoTot", "infoPgtoParc", "penAlim", "detRubrFer", "infoPgtoAnt", "idePgtoExt"})
+      if (secao.rfind(g, 0) == 0) r.push_back(secao);
   }
-  return grupos;
+  return r;
 }
 
 TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsOfAPaymentWithoutDemonstrative) {
-  // The fully filled text: each payment written from its own keys; every 2.x group is told, the
-  // foreign address of the resident's payment (sent in no layout) is not.
+  // The fully filled text: each payment written from its own keys; every 2.x group is told: by the
+  // writer, or by the account of the text where S-1.0 does not read it (each with its line).
   Novo(veS01_00_00);
-  std::string xml = Carregar(FixtureComTrocas("S1210-completo.ini"), teS1210, "evtPgtos");
+  const std::string completo = FixtureComTrocas("S1210-completo.ini");
+  std::string xml = Carregar(completo, teS1210, "evtPgtos");
   EXPECT_TRUE(TemParte(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2024-01</perRef><ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-07</dtPgto><tpPgto>5</tpPgto><perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"
                        "<vrLiq>2500.33</vrLiq></infoPgto></ideBenef>"))
       << xml;
   const std::vector<std::string> demais = {"detPgtoBenPr01", "detPgtoFer011", "detPgtoFer012", "detPgtoAnt0101",
-                                           "detPgtoAnt0102", "infoPgto01/indResBr", "idePgtoExt01"};
+                                           "detPgtoAnt0102"};
   const std::vector<std::string> segundo = {"detPgtoFl02001", "detPgtoFl02002", "detPgtoBenPr02", "detPgtoFer021",
                                             "detPgtoFer022",  "detPgtoAnt0201",  "detPgtoAnt0202"};
   std::vector<std::string> esperado = {"deps", "detPgtoFl01001", "detPgtoFl01002"};
   esperado.insert(esperado.end(), demais.begin(), demais.end());
   esperado.insert(esperado.end(), segundo.begin(), segundo.end());
-  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0"), esperado);
+  std::vector<std::string> naoLidas;
+  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0", &naoLidas, completo), esperado);
+  const std::vector<std::string> pagamentos = {"infoPgto01", "infoPgto02"};
+  EXPECT_EQ(naoLidas, NaoLidasEmS10(completo, pagamentos));
+  EXPECT_GE(naoLidas.size(), 60u);  // every rubric, alimony and base of the text
 
   // The first payment in the 2.x shape (no demonstrative of its own, nor its period or net amount):
-  // one S-1.0 payment per payroll detail, on its date and of its kind; each rubric and receipt
-  // number of a detail told.
+  // one S-1.0 payment per payroll detail, on its date and of its kind; the receipt number of a
+  // detail told by the writer, its payment in full and its rubrics by the account of the text.
   Novo(veS01_00_00);
-  xml = Carregar(FixtureComTrocas("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}}), teS1210, "evtPgtos");
+  const std::string forma2x = FixtureComTrocas("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}});
+  xml = Carregar(forma2x, teS1210, "evtPgtos");
   EXPECT_TRUE(TemParte(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"
                        "<dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>DMFL2</ideDmDev>"
@@ -508,15 +560,20 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
                        "<perRef>2024-01</perRef><ideDmDev>DM2</ideDmDev>"))
       << xml;
   EXPECT_FALSE(TemParte(xml, "DM1<")) << xml;
-  esperado = {"deps"};
-  for (const char* d : {"01001", "01002"})
-    for (const std::string& g : {"detPgtoFl" + std::string(d) + "/nrRecArq", "retPgtoTot" + std::string(d) + "01",
-                                 "retPgtoTot" + std::string(d) + "02", "infoPgtoParc" + std::string(d) + "01",
-                                 "infoPgtoParc" + std::string(d) + "02"})
-      esperado.push_back(g);
+  esperado = {"deps", "detPgtoFl01001/nrRecArq", "detPgtoFl01002/nrRecArq"};
   esperado.insert(esperado.end(), demais.begin(), demais.end());
   esperado.insert(esperado.end(), segundo.begin(), segundo.end());
-  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0"), esperado);
+  naoLidas.clear();
+  EXPECT_EQ(GruposSemLugar(Ultimo(teS1210)->AlertasLeiaute(), "S-1210", "S-1.0", &naoLidas, forma2x), esperado);
+  std::vector<std::string> naoLidasEsperadas = NaoLidasEmS10(forma2x, pagamentos);
+  // Each detail that stands for a payment: its payment in full has no S-1.0 element.
+  for (const char* d : {"detPgtoFl01002", "detPgtoFl01001"}) {
+    const auto antes = std::find_if(naoLidasEsperadas.begin(), naoLidasEsperadas.end(), [&](const std::string& n) {
+      return n.rfind("retPgtoTot" + std::string(d).substr(9), 0) == 0;
+    });
+    naoLidasEsperadas.insert(antes, std::string(d) + "/indPagtoTt");
+  }
+  EXPECT_EQ(naoLidas, naoLidasEsperadas);
 }
 
 // ---- S-1060 risk factors -------------------------------------------------------------------------

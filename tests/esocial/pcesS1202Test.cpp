@@ -317,7 +317,13 @@ TEST_F(S1202Ini, S1_0TakesTheDemonstrativeCategoryAndAlertsWhatItLeavesOut) {
   EXPECT_EQ(quantos("infoSaudeColet"), 2 * 2 * 2);  // each remuneration item of the period with its plan
   EXPECT_EQ(quantos("ideADC"), 2 * 2);              // each law
   EXPECT_EQ(quantos("vrUnit"), 1);                  // once, however many rubrics give it
-  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), 3 + 8 + 4 + 1) << alertas;
+  // The category of each remuneration item (2.x's; S-1.0 has the statement's only) is not read: the
+  // account of the text names it with its line, in each of the 2 x 2 items of the period and the
+  // 2 x 2 x 2 x 2 x 2 of the earlier periods.
+  EXPECT_EQ(Contar(alertas, ", chave codCateg (linha "), 2 * 2 * 2 + 2 * 2 * 2 * 2 * 2) << alertas;
+  EXPECT_EQ(Contar(alertas, "S-1202: seção [remunPerApur010101], chave codCateg (linha 35), valor \"301\": chave não lida"), 1)
+      << alertas;
+  EXPECT_EQ(completo.Gerador.ListaDeAlertas.Count(), 3 + 8 + 4 + 1 + 40) << alertas;
 }
 
 TEST_F(S1202Ini, FailuresAndRegistration) {

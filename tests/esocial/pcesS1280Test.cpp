@@ -148,10 +148,22 @@ TEST_F(S1280, AnOperatorWithoutTheLayoutsNameIsItsRequiredKeyErrorAndTheOtherNam
     TEvtInfoComplPer ev(&c);
     EXPECT_EQ(esocialtest::MensagemDe([&] { Ler(ev, secoes); }), k.mensagem);
   }
-  // Both names given: each layout writes its own without an alert.
-  TEvtInfoComplPer ambos(&c);
-  Ler(ambos, "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\ncnpjOpPortuario=22333444000155\n");
-  EXPECT_TRUE(Alertas(ambos).empty());
+  // Both names given: each layout writes its own, and does not read the other, which the account of
+  // the text names with its line.
+  for (const auto& [versao, outra] : {std::pair{veS01_00_00, std::string("cnpjOpPortuario")},
+                                      std::pair{ve02_05_00, std::string("codLotacao")}}) {
+    c.Configuracoes()->Geral()->VersaoDF = versao;
+    TEvtInfoComplPer ambos(&c);
+    const std::string xml = Ler(ambos, "[infoSubstPatrOpPort0001]\ncodLotacao=LOT01\ncnpjOpPortuario=22333444000155\n");
+    EXPECT_EQ(xml.find("<" + outra + ">"), std::string::npos) << xml;
+    const std::vector<std::string> alertas = Alertas(ambos);
+    ASSERT_EQ(alertas.size(), 1u) << outra;
+    EXPECT_NE(alertas[0].find("S-1280: seção [infoSubstPatrOpPort0001], chave " + outra + " (linha "), std::string::npos)
+        << alertas[0];
+    EXPECT_NE(alertas[0].find(": chave não lida; o valor não será enviado."), std::string::npos) << alertas[0];
+    EXPECT_TRUE(ambos.InfoSubstPatrOpPort()[0]->codLotacao.empty() != (versao == veS01_00_00));
+    EXPECT_TRUE(ambos.InfoSubstPatrOpPort()[0]->cnpjOpPortuario.empty() == (versao == veS01_00_00));
+  }
   // A filled event without the layout's name (the object model): the writer's alerts name the key
   // left empty and the name that has no place.
   c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;

@@ -150,8 +150,10 @@ TEST_F(S1299, IndicatorsReadAsYesNoAndNothingElse) {
   TEvtFechaEvPer vazio(c.get());
   EXPECT_EQ(MensagemDe([&] { vazio.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=", 0)); }),
             "Evento evtFechaEvPer, seção [infoFech], chave evtRemun: valor não informado.");
+  // (payments sent: the text gives no period without movement, which they would not admit)
   TEvtFechaEvPer minuscula(c.get());
-  ASSERT_TRUE(minuscula.LerArqIni(SubstituirTexto(base, "evtPgtos=N", "evtPgtos=s", 0)));
+  ASSERT_TRUE(minuscula.LerArqIni(
+      SubstituirTexto(SubstituirTexto(base, "evtPgtos=N", "evtPgtos=s", 0), "compSemMovto=2020-01\n", "", 0)));
   EXPECT_EQ(minuscula.InfoFech.evtPgtos, tpSim);
   TEvtFechaEvPer ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(SubstituirTexto(base, "evtRemun=N", "evtRemun=X", 0)); }),
