@@ -9,7 +9,9 @@
 //   read and then written nowhere and named nowhere is a fact the user gave that the event drops in
 //   silence.
 //   The keys that feed no element by design are the rows of kSemElementoPorDesenho, each with its
-//   reason; a row that no run needs fails, so the list only holds what is true.
+//   reason, and each shown true by a test of its own (the event's Id and its sequence: every other
+//   key of the event's control, procEmi, verProc and the employer's tpInsc among them, is written or
+//   refused by name, and so judged as any other).
 //   A text of kTextosDeValores that gives two groups or keys the layout makes exclusive is refused
 //   naming both; while it loads instead (the refusal undone), the per-key property runs over it and
 //   finds the one left out.
@@ -48,21 +50,15 @@ struct TSemElemento {
 };
 
 const TSemElemento kSemElementoPorDesenho[] = {
-    {"*", "Id", "the event's identifier: the comparison leaves the Id aside, since every build numbers its event anew"},
+    {"*", "Id", "the event's identifier: written, but the comparison leaves the Id aside, since every build "
+                "numbers its event anew"},
     {"*", "Sequencial", "the sequence of the event's identifier, which the comparison leaves aside"},
-    {"ideEvento", "procEmi", "the component writes its own emission process (the application), never the text's"},
-    {"ideEvento", "verProc", "the component writes its own version, never the text's"},
-    {"ideEmpregador", "tpInsc",
-     "the kind of the employer's inscription follows its number: another kind is refused naming nrInsc"},
 };
 
-bool SemElemento(const std::string& Raiz, const TChaveIni& k, std::set<const TSemElemento*>& Usadas) {
+bool SemElemento(const std::string& Raiz, const TChaveIni& k) {
   for (const TSemElemento& s : kSemElementoPorDesenho) {
     const bool secao = std::string(s.secao) == "*" ? SameText(k.secao, Raiz) : SameText(k.secao, s.secao);
-    if (secao && SameText(k.chave, s.chave)) {
-      Usadas.insert(&s);
-      return true;
-    }
+    if (secao && SameText(k.chave, s.chave)) return true;
   }
   return false;
 }
@@ -351,11 +347,6 @@ std::vector<TCasoValores> CasosValores() {
   return r;
 }
 
-std::set<const TSemElemento*>& SemElementoUsadas() {
-  static std::set<const TSemElemento*> s;
-  return s;
-}
-
 class ValoresEnviados : public ::testing::TestWithParam<TCasoValores> {};
 
 TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
@@ -399,7 +390,7 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     if (i % 4 != 0) continue;
 #endif
     const TChaveIni& k = chaves[i];
-    if (k.valor.empty() || SemElemento(raiz, k, SemElementoUsadas())) continue;
+    if (k.valor.empty() || SemElemento(raiz, k)) continue;
     std::string recusas;
     bool julgada = false;
     for (const std::string& outro : OutrosValores(k, completo, schema, schema2x, raiz)) {
@@ -432,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ValoresEnviados, ::testing::ValuesIn(CasosVal
                          });
 
 // Each row of the keys without an element is true: the key, given another value, gives the same
-// event (the Id aside), or (the inscription's kind) is refused naming the number it goes with.
+// event but for its Id.
 TEST(ValoresEnviadosTabela, EachKeyWithoutAnElementFeedsNone) {
   const TTextoIni texto(LerFixture("S2200-utf8.ini"));
   TConstrutorIni construtor(ve02_05_00);
@@ -447,15 +438,9 @@ TEST(ValoresEnviadosTabela, EachKeyWithoutAnElementFeedsNone) {
                                           : SameText(texto.Chaves()[i].secao, s.secao))))
       ++i;
     ASSERT_LT(i, texto.Chaves().size());
-    const std::string outro = std::string(s.chave) == "tpInsc" ? "2" : OutroCaractere(texto.Chaves()[i].valor, false);
-    const TConstrucao c = construtor.Construir(texto.Com(i, outro));
-    if (std::string(s.chave) == "tpInsc") {
-      EXPECT_FALSE(c.construido);
-      EXPECT_TRUE(NomeiaAChave(c.erro, "nrInsc")) << c.erro;
-      continue;
-    }
+    const TConstrucao c = construtor.Construir(texto.Com(i, OutroCaractere(texto.Chaves()[i].valor, false)));
     ASSERT_TRUE(c.construido) << c.erro;
-    EXPECT_TRUE(MesmoTexto(completo, c)) << outro;
+    EXPECT_TRUE(MesmoTexto(completo, c));
   }
 }
 
