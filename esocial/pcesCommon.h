@@ -547,6 +547,7 @@ public:
   tpUndSalFixo UndSalFixo{};
   std::string DscSalVar;
   bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
+  bool Informado = false;  // given by an INI text (its section gave a value): written even with vrSalFx 0
 };
 
 class TDuracao {

@@ -51,11 +51,15 @@ void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
   if (!CategoriaSemNatureza(IdeTrabSemVinc.codCateg) && a.natAtividade != navNaoInformar)
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(a.natAtividade));
   // The group is written when something inside it is written in the layout.
-  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 || ic.infoEstagiario.dtPrevTerm >= 1 ||
+  // The pay is written when it has an amount, when it is "not applicable" (whose amount is 0), and
+  // whenever the text gave it (never dropped for an amount of 0).
+  const TRemuneracao& rem = ic.Remuneracao;
+  const bool remuneracao = rem.VrSalFx > 0 || rem.UndSalFixo == sfNaoaplicavel || rem.Informado;
+  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || remuneracao || ic.infoEstagiario.dtPrevTerm >= 1 ||
       mandato || dirigente || cedido) {
     Gerador.wGrupo("infoComplementares");
     GerarCargoFuncao(ic.cargoFuncao);
-    if (ic.Remuneracao.VrSalFx > 0) GerarRemuneracaoSemVinculo(ic.Remuneracao);
+    if (remuneracao) GerarRemuneracaoSemVinculo(rem);
     if (dirigente) {
       Gerador.wGrupo("infoDirigenteSindical");
       Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevFacultativoToStr(ic.infoDirigenteSindical.tpRegPrev));
@@ -106,6 +110,11 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     sec = "infoTSVAlteracao";
     infoTSVAlteracao.dtAlteracao = ini.DataObrigatoria(sec, "dtAlteracao");
     infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
+    // The categories without a nature of activity ("Não deve ser preenchido se o código de categoria
+    // ... for igual a [721, 722, 771, 901]"): given for one of them, refused naming both keys.
+    if (!ini.Texto(sec, "natAtividade").empty() && CategoriaSemNatureza(IdeTrabSemVinc.codCateg) && !ini.Explorando())
+      ini.DependenteSemLugarEm(sec, "natAtividade", "ideTrabSemVinculo", "codCateg",
+                               std::to_string(IdeTrabSemVinc.codCateg));
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";
@@ -124,7 +133,10 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     }
 
     // The pay, when its section gives any value: its amount and unit are then required.
-    if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
+    if (ini.SecaoComValor("remuneracao")) {
+      ini.LerRemuneracao(ic.Remuneracao, false);
+      ic.Remuneracao.Informado = true;
+    }
     ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00,
                           IdeTrabSemVinc.codCateg);
   });

@@ -379,7 +379,9 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
     // An intern (901): required.
     Novo(vS10);
     std::string erro;
-    Carregar(SubstituirTexto(semNivel, e.categoria, "codCateg=901", 0), &erro);
+    // (An intern has no nature of activity: its key goes too.)
+    Carregar(SubstituirTexto(SubstituirTexto(semNivel, e.categoria, "codCateg=901", 0), "natAtividade=1\n", "", 0),
+             &erro);
     EXPECT_EQ(erro, std::string("Evento ") + e.raiz + ", seção [infoEstagiario], chave nivEstagio: valor não informado.");
     // A civil-service volunteer (906) loads without it, and none is written; given, it is written.
     Novo(vS10);
