@@ -109,8 +109,10 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     std::string sec = "ideTrabSemVinculo";
     const bool v2x = Em2xS2399(VersaoDF);
     IdeTrabSemVInc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
-    IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
+    // The NIS is 2.x's and the registration number S-1.0's: each read where its layout has it, and so,
+    // given in the other, named as not read.
+    if (v2x) IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
+    if (!v2x) IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
     // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
     IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
@@ -141,8 +143,9 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
           ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
     }
     // The new CPF belongs to the reason "07", the payments to every other: a group given for a
-    // reason that does not take it is refused naming both, never left out.
-    i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
+    // reason that does not take it is refused naming both, never left out. The group exists from
+    // 2.05.00 on: 2.04.x do not read it (so, given, it is named as not sent).
+    if (VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00) i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
     if (!i.mudancaCPF.novoCPF.empty() && i.mtvDesligTSV != "07" && !ini.Explorando()) {
       if (i.mtvDesligTSV.empty()) ini.DependenteSemSeletorEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV");
       ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV", i.mtvDesligTSV);
@@ -160,6 +163,9 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     estab.IndApurIR = TLeitorIniEvento::liaPadraoVazio;
     estab.Detalhes = TLeitorIniEvento::TOpcoesEstabLot::dtPorItem;
     estab.PrimeiraChavePlano = "nmDep";
+    // S-1.0 has no harmful-agent data here: its sections are not read there (so, given, they are
+    // named as not sent).
+    estab.AgNocivo = v2x;
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& s, const std::string& ide) {
       pcesS2399::TDmDevCollectionItem* d = i.verbasResc.dmDev.New();
       d->ideDmDev = ide;

@@ -266,11 +266,16 @@ TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInThe
       ASSERT_EQ(c->Eventos()->NaoPeriodicos()->S2299()->Count(), 1);
       TEvtDeslig& ev = *(*c->Eventos()->NaoPeriodicos()->S2299())[0]->EvtDeslig();
       EXPECT_FALSE(Tem(ev.XML(), "infoInterm>"));
+      // Besides the group, the text's keys of other layouts are named with their lines: the notice's
+      // date (S-1.0's) and each loan's idConsig (2.04.01's).
       const TStringList& alertas = ev.AlertasLeiaute();
-      ASSERT_EQ(alertas.Count(), 1) << alertas.Text();
+      ASSERT_EQ(alertas.Count(), 4) << alertas.Text();
       EXPECT_TRUE(Tem(alertas[0], "S-2299: infoInterm não cabe no leiaute " + std::string(nome) +
                                       " e não será enviado."))
           << alertas[0];
+      EXPECT_TRUE(Tem(alertas[1], "S-2299: seção [infoDeslig], chave dtAvPrv (linha ")) << alertas[1];
+      EXPECT_TRUE(Tem(alertas[2], "S-2299: seção [consigFGTS01], chave idConsig (linha ")) << alertas[2];
+      EXPECT_TRUE(Tem(alertas[3], "S-2299: seção [consigFGTS02], chave idConsig (linha ")) << alertas[3];
     }
   }
   // S-1.0 writes them: the day is required and must be a day.

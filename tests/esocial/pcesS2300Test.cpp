@@ -288,7 +288,10 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
                                       "S-2300: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
+  // Besides them, the position's codes (2.x's), which S-1.0 does not read, are named with their lines.
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 9) << ev.Gerador.ListaDeAlertas.Text();
+  for (const char* chave : {"seção [cargoFuncao], chave codCargo (linha ", "seção [cargoFuncao], chave codFuncao (linha "})
+    EXPECT_NE(ev.Alertas().find(chave), std::string::npos) << chave;
 
   // With its CNPJ the institution's name and address have no place either.
   TEvtTSVInicio comCnpj(c.get());

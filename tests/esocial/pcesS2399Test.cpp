@@ -120,6 +120,7 @@ TEST_F(S2399, ReasonsAndCategoriesOutsideTheirTablesAndGroupsOfAnotherReasonAreR
   const std::string evento = "Evento evtTSVTermino, seção ";
   const struct {
     std::string texto, mensagem;
+    bool soComMudancaCPF = false;  // the group exists from 2.05.00 on: 2.04.x name its section as not read
   } casos[] = {
       {SubstituirTexto(base, "mtvDesligTSV=01", "mtvDesligTSV=97", 0),
        evento + "[infoTSVTermino], chave mtvDesligTSV: valor \"97\" inválido."},
@@ -138,14 +139,23 @@ TEST_F(S2399, ReasonsAndCategoriesOutsideTheirTablesAndGroupsOfAnotherReasonAreR
                 "[infoTSVTermino], que não o admite; o evento não foi carregado."},
       {base + "\n[mudancaCPF]\nnovoCPF=11144477735\n",
        evento + "[mudancaCPF], chave novoCPF: valor \"11144477735\" informado com a chave mtvDesligTSV \"01\" da "
-                "seção [infoTSVTermino], que não o admite; o evento não foi carregado."},
+                "seção [infoTSVTermino], que não o admite; o evento não foi carregado.",
+       true},
       {semMotivo,
        evento + "[mudancaCPF], chave novoCPF: valor informado sem a chave mtvDesligTSV da seção [infoTSVTermino], que "
-                "diz se ele cabe; o evento não foi carregado."},
+                "diz se ele cabe; o evento não foi carregado.",
+       true},
   };
   for (TVersaoeSocial v : {ve02_04_01, ve02_05_00, veS01_00_00})
     for (const auto& k : casos) {
       SCOPED_TRACE(VersaoeSocialToStr(v) + ": " + k.mensagem);
+      if (k.soComMudancaCPF && v == ve02_04_01) {
+        TEvtTSVTermino& ev = Ler(k.texto, v);
+        EXPECT_EQ(ev.InfoTSVTermino.mudancaCPF.novoCPF, "");
+        EXPECT_NE(ev.Alertas().find("S-2399: seção [mudancaCPF] (linha "), std::string::npos)
+            << ev.Alertas();
+        continue;
+      }
       EXPECT_EQ(MensagemDe([&] { Ler(k.texto, v); }), k.mensagem);
     }
 
