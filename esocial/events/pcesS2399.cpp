@@ -113,7 +113,15 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // given in the other, named as not read.
     if (v2x) IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
     if (!v2x) IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
-    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
+    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number:
+    // "Informação obrigatória e exclusiva se não houver preenchimento de matricula", so both given are
+    // refused there (the category would be dropped, and with it the alimony it decides).
+    if (!v2x)
+      ini.Exclusivos(sec, "matricula", sec, "codCateg",
+                     "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
+    // S-1.0 requires one of the two: with neither, the error names both.
+    if (!v2x && IdeTrabSemVInc.matricula.empty() && ini.Texto(sec, "codCateg").empty() && !ini.Explorando())
+      ini.ChaveAusenteOu(sec, "codCateg", "matricula");
     IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
     // The category decides whether the alimony is written: one outside the table is refused.

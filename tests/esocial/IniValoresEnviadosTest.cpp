@@ -94,6 +94,8 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        "2.05.00", "infoCeletista", "infoEstatutario"},
       {"S2306-matricula-e-codCateg", "S2306-S10-completo.ini",
        {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", "matricula", "codCateg"},
+      {"S2399-matricula-e-codCateg", "S2399-S10-matricula.ini",
+       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", "matricula", "codCateg"},
   };
   return t;
 }
