@@ -529,14 +529,16 @@ void TLeitorIniEvento::LerPlanosSaude(const std::string& Numero, const std::func
 
 namespace {
 
-// The health-plan operators with their dependants, [infoAgNocivo + Numero] (guard grauExp) and
-// [infoSimples + Numero] (guard indSimples).
+// The health-plan operators with their dependants, [infoAgNocivo + Numero] (guard grauExp; where
+// the options read it) and [infoSimples + Numero] (guard indSimples).
 void LerDetalhesEstabLot(const TLeitorIniEvento& ini, const std::string& Numero, TideEstabLotItem& e,
-                         const std::string& PrimeiraChavePlano) {
-  ini.LerPlanosSaude(Numero, [&]() -> TDetOperCollection& { return e.infoSaudeColet().detOper; }, PrimeiraChavePlano);
+                         const TLeitorIniEvento::TOpcoesEstabLot& Opcoes) {
+  ini.LerPlanosSaude(Numero, [&]() -> TDetOperCollection& { return e.infoSaudeColet().detOper; },
+                     Opcoes.PrimeiraChavePlano);
   using pcesLeitorIniGrupos::GrupoInformado;
   std::string sec = "infoAgNocivo" + Numero;
-  if (GrupoInformado(ini, sec, "grauExp")) e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
+  if (Opcoes.AgNocivo && GrupoInformado(ini, sec, "grauExp"))
+    e.infoAgNocivo().grauExp = ini.Codigo(sec, "grauExp", "", StrToGrauExp);
   sec = "infoSimples" + Numero;
   if (GrupoInformado(ini, sec, "indSimples"))
     e.infoSimples().indSimples = ini.Codigo(sec, "indSimples", "", StrToIndSimples);
@@ -572,9 +574,9 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
         r->indApurIR = Codigo(secVerba, "indApurIR", "", StrToIndApurIR);
       }
       if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem)
-        LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes.PrimeiraChavePlano);
+        LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes);
     }, flFimOuVazio, Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem ? gsNumerados : gsNenhum);
-    if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorEstab) LerDetalhesEstabLot(*this, numEstab, *e, Opcoes.PrimeiraChavePlano);
+    if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorEstab) LerDetalhesEstabLot(*this, numEstab, *e, Opcoes);
     if (AposEstab) AposEstab(numEstab, *e);
   });
 }

@@ -299,6 +299,9 @@ public:
     // Each dependant's tpDep, nmDep, dtNascto and vlrPgDep are required where the layout writes the
     // plans (2.x): none is assumed.
     std::string PrimeiraChavePlano = "tpDep";
+    // Whether the harmful-agent sections are read with the details: false where the layout has no
+    // such group (their sections are then named as not read).
+    bool AgNocivo = true;
   };
   // The establishments [ideEstabLot + Numero + NN] into Lista() (asked for with the first one),
   // each with its payment items

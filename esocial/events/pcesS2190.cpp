@@ -62,28 +62,30 @@ void TEvtAdmPrelim::GerarInfoRegPrelim() {
 
 bool TEvtAdmPrelim::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS2190, AIniString, [&](const TLeitorIniEvento& ini) {
-    // The 2.x ideEvento has neither indRetif nor nrRecibo: there their rules do not apply; a given
-    // value is still read (a bad code refused) and the writer names it in the Log as not sent.
-    if (Configuracoes().Geral()->VersaoDF == veS01_00_00) {
+    // The 2.x ideEvento (TIdeCadastro) has neither indRetif nor nrRecibo: there they are not read, and
+    // so, given, are named as not sent with their lines.
+    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
+    if (s10) {
       ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     } else {
       ini.LerIdentificacao(*this);
-      IdeEvento.NrRecibo = ini.Texto("ideEvento", "nrRecibo");
-      IdeEvento.indRetif = ini.Codigo("ideEvento", "indRetif", "1", StrToIndRetificacao);
       ini.LerIdeEvento(IdeEvento);
       ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     }
 
     TInfoRegPrelim& r = InfoRegPrelim;
     std::string_view sec = "infoRegPrelim";
-    const bool s10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     r.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
     r.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
     r.dtAdm = ini.DataObrigatoria(sec, "dtAdm");
-    // S-1.0 writes the bond's number and category, required there.
-    r.codCateg = s10 ? ini.Inteiro32Obrigatorio(sec, "codCateg") : ini.Inteiro32(sec, "codCateg", 0);
-    r.matricula = ini.TextoObrigatorioSe(s10, sec, "matricula");
-    r.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
+    // S-1.0 writes the bond's number and category, required there, and the nature of the activity
+    // (optional: not written when missing). The 2.x infoRegPrelim holds the CPF and the two dates
+    // alone: there the three are not read, and so, given, are named as not sent.
+    if (s10) {
+      r.codCateg = ini.Inteiro32Obrigatorio(sec, "codCateg");
+      r.matricula = ini.TextoObrigatorio(sec, "matricula");
+      r.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);
+    }
 
     // The group is S-1.0's (the 2.x layouts have no place for it): read when its section gives any
     // value, its keys then required there (neither the salary, its unit nor the term is assumed).

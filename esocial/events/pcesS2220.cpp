@@ -133,8 +133,12 @@ bool TevtMonit::LerArqIni(const std::string& AIniString) {
 
     sec = "medico";
     TMedico& m = aso.Medico;
-    m.cpfMed = ini.Texto(sec, "cpfMed");
-    m.nisMed = ini.Texto(sec, "nisMed");
+    // The physician's CPF and NIS are 2.x's: S-1.0 identifies the physician by name and council
+    // alone, and there they are not read (so, given, they are named as not sent).
+    if (v2x) {
+      m.cpfMed = ini.Texto(sec, "cpfMed");
+      m.nisMed = ini.Texto(sec, "nisMed");
+    }
     m.NmMed = ini.TextoObrigatorio(sec, "nmMed");
     m.nrCRM = ini.TextoObrigatorio(sec, "nrCRM");
     m.ufCRM = ini.TextoObrigatorio(sec, "ufCRM");

@@ -298,8 +298,11 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           int n = 1;
           for (;; ++n) {
             const std::string secEpi = "epi" + ambAg + IntParaTextoComZeros(n, n < 100 ? 2 : 3);
-            const bool item = ini.ExisteSecao(secEpi) && ini.Texto(secEpi, "caEPI") != "FIM" &&
-                              ini.Texto(secEpi, "docAval") != "FIM" && !ini.SecaoEmBranco(secEpi);
+            // The CA is 2.x's: in S-1.0 its "FIM" still ends the list, looked at without reading
+            // the key (a CA given there is named as not sent).
+            const auto ca = [&] { return s10 ? ini.Ini().ReadString(secEpi, "caEPI", "") : ini.Texto(secEpi, "caEPI"); };
+            const bool item = ini.ExisteSecao(secEpi) && ca() != "FIM" && ini.Texto(secEpi, "docAval") != "FIM" &&
+                              !ini.SecaoEmBranco(secEpi);
             if (!item) break;
             // S-1.0 takes the items with a used individual protection (utilizEPI 2) only: given
             // with another use they are refused naming both keys, never sent against the rule.
@@ -308,7 +311,7 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
                                        ini.Texto(secAg, "utilizEPI"));
             if (n == 100) ini.SecaoAlemDoLimite(secEpi);  // two digits hold 99 items
             TEpiCollectionItem* i = e.epi().New();
-            i->caEPI = ini.Texto(secEpi, "caEPI");
+            if (!s10) i->caEPI = ini.Texto(secEpi, "caEPI");
             i->docAval = ini.TextoObrigatorioSe(s10 && epcEpiEscrito, secEpi, "docAval");
             i->dscEPI = ini.Texto(secEpi, "dscEPI");
             // Required for each item in 2.x. In S-1.0 the informed items make the agent's value,
@@ -319,7 +322,10 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             const bool eficEpiExigida = !s10 || epcEpiEscrito;
             i->eficEpi = eficEpiExigida ? ini.CodigoObrigatorio(secEpi, "eficEpi", StrToSimNaoFacultativo)
                                         : ini.Codigo(secEpi, "eficEpi", "", StrToSimNaoFacultativo);
-            LerCondicoesEpi(ini, secEpi, *i, !s10, Configuracoes().Geral()->VersaoDF);
+            // The conditions of use are each item's in 2.x; S-1.0 holds them once for the agent
+            // (epiCompl) and has no place for an item's: there they are not read, and so, given,
+            // are named as not sent.
+            if (!s10) LerCondicoesEpi(ini, secEpi, *i, true, Configuracoes().Geral()->VersaoDF);
           }
           if (n < 100) ini.RecusarSecoesAposOFim("epi" + ambAg, 2, n, "epi" + ambAg + IntParaTextoComZeros(n, 2));
 
@@ -356,7 +362,8 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("respReg", 1, desde0205 ? "cpfResp" : "dtIni", [&](const std::string& secao, const std::string&) {
       TRespRegCollectionItem* r = ie.respReg().New();
       r->cpfResp = ini.TextoObrigatorioSe(desde0205, secao, "cpfResp");
-      r->nmResp = ini.Texto(secao, "nmResp");
+      // The name is 2.x's (S-1.0 identifies the responsible by CPF): read there alone.
+      if (!s10) r->nmResp = ini.Texto(secao, "nmResp");
       // The council: required in 2.x, optional in S-1.0 (not written when missing); its description
       // belongs to the other councils (9) only: given for another one, it is refused naming both.
       const bool v0205 = Configuracoes().Geral()->VersaoDF == ve02_05_00;

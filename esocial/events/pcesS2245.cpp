@@ -73,7 +73,8 @@ bool TEvtTreiCap::LerArqIni(const std::string& AIniString) {
       // Required: neither the mode nor the kind of the training is assumed.
       ic.modTreiCap = ini.CodigoObrigatorio(sec, "modTreiCap", StrToModTreiCap);
       ic.tpTreiCap = ini.CodigoObrigatorio(sec, "tpTreiCap", StrToTpTreiCap);
-      ic.indTreinAnt = ini.Codigo(sec, "indTreinAnt", "N", StrToSimNao);
+      // indTreinAnt (an earlier training) has no element in any official schema of the event: it
+      // is not read, and so, given, is named as not sent.
       // The professionals lie in the complement's group, read with it alone: given without it, they
       // are refused naming [infoComplem] (never dropped).
       ini.ParaCadaSecaoNumerada("ideProfResp", 2, "nmProf", [&](const std::string& secao, const std::string& nome) {

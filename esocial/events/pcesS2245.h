@@ -6,8 +6,8 @@
 // The list lives in the event set's group NaoPeriodicos (NaoPeriodicos()->S2245()); no builder
 // adds this kind: INI texts and direct callers fill it. The same document is written in every
 // layout; only 2.05.00 has a schema for it (the others refuse it with the missing-schema error).
-// Whether it was an earlier training (indTreinAnt) is kept and read, but no official schema has a
-// place for it, so it is never written.
+// Whether it was an earlier training (indTreinAnt) is kept for callers, but no official schema has a
+// place for it: it is never written, and an INI text that gives it has it named as not sent.
 #include <string>
 
 #include "esocial/pcesColecaoEventos.h"
@@ -35,7 +35,7 @@ public:
   double durTreiCap = 0;
   tpModTreiCap modTreiCap{};
   tpTpTreiCap tpTreiCap{};
-  tpSimNao indTreinAnt{};
+  tpSimNao indTreinAnt = tpNao;
   TIdeProfRespCollection ideProfResp;
 };
 

@@ -49,7 +49,9 @@ bool TEvtConvInterm::LerArqIni(const std::string& AIniString) {
     i.codConv = ini.TextoObrigatorio(sec, "codConv");
     i.dtInicio = ini.DataObrigatoria(sec, "dtInicio");
     i.dtFim = ini.DataObrigatoria(sec, "dtFim");
-    i.dtPrevPgto = ini.DataObrigatoriaSe(Configuracoes().Geral()->VersaoDF != ve02_04_01, sec, "dtPrevPgto");
+    // The expected payment date exists from 2.04.02 on, required there; 2.04.01 has no place for it
+    // and does not read it (so, given, it is named as not sent).
+    if (Configuracoes().Geral()->VersaoDF != ve02_04_01) i.dtPrevPgto = ini.DataObrigatoria(sec, "dtPrevPgto");
     i.jornada.codHorContrat = ini.Texto("jornada", "codHorContrat");
     i.jornada.dscJornada = ini.Texto("jornada", "dscJornada");
     i.localTrab.indLocal = ini.TextoObrigatorio("localTrab", "indLocal");

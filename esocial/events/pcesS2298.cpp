@@ -52,9 +52,9 @@ bool TEvtReintegr::LerArqIni(const std::string& AIniString) {
       ini.DependenteSemLugar(sec, "nrLeiAnistia", "tpReint", ini.Texto(sec, "tpReint"));
     i.dtEfetRetorno = ini.DataObrigatoria(sec, "dtEfetRetorno");
     i.dtEfeito = ini.DataObrigatoria(sec, "dtEfeito");
-    // Required where written (up to 2.05.00): a payment in court is never assumed.
-    i.indPagtoJuizo = Configuracoes().Geral()->VersaoDF == veS01_00_00
-                          ? ini.Codigo(sec, "indPagtoJuizo", "N", StrToSimNao)
-                          : ini.CodigoObrigatorio(sec, "indPagtoJuizo", StrToSimNao);
+    // Required where written (up to 2.05.00): a payment in court is never assumed. S-1.0 has no
+    // place for it and does not read it (so, given, it is named as not sent).
+    if (Configuracoes().Geral()->VersaoDF != veS01_00_00)
+      i.indPagtoJuizo = ini.CodigoObrigatorio(sec, "indPagtoJuizo", StrToSimNao);
   });
 }

@@ -295,7 +295,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     // never sent with the groups of the reason the text meant left out.
     if (!pcesS2299::MotivoDaTabela(i.mtvDeslig, Configuracoes().Geral()->VersaoDF) && !ini.Explorando())
       ini.ValorInvalido(sec, "mtvDeslig", i.mtvDeslig);
-    i.dtAvPrv = ini.Data(sec, "dtAvPrv");
+    // The date of the notice exists in S-1.0 alone: the 2.x layouts do not read it (so, given, it is
+    // named as not sent).
+    if (!v2x) i.dtAvPrv = ini.Data(sec, "dtAvPrv");
     i.dtDeslig = ini.DataObrigatoria(sec, "dtDeslig");
     i.indPagtoAPI = ini.CodigoObrigatorio(sec, "indPagtoAPI", StrToSimNao);  // required: never assumed
     // The projected end of the notice belongs to a notice paid as compensation (indPagtoAPI S) in
@@ -315,7 +317,10 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     // Required where written (2.x): the notice is never assumed worked in full. S-1.0 has no place for it.
     i.indCumprParc = ini.CodigoObrigatorioSe(Configuracoes().Geral()->VersaoDF != veS01_00_00, sec, "indCumprParc",
                                              StrToCumprParcialAviso, &i.indCumprParcInformado);
-    i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
+    // The days worked of an intermittent contract as a number exist in 2.04.02 and 2.05.00 alone
+    // (S-1.0 lists the days, infoInterm; 2.04.01 has neither): read there alone.
+    if (Configuracoes().Geral()->VersaoDF == ve02_04_02 || Configuracoes().Geral()->VersaoDF == ve02_05_00)
+      i.QtdDiasInterm = ini.Inteiro32(sec, "qtdDiasInterm", -1);
     i.Observacao = ini.Texto(sec, "observacao");
     // The layouts after 2.04.01 write the observations as a list: the text's observation is its one
     // item there, never left out.
@@ -332,21 +337,22 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     }, TLeitorIniEvento::FimSe(!v2x), TLeitorIniEvento::gsNenhum);
 
     // Either pair of names sets the successor; a key counts only when it holds a value, and
-    // tpInsc/nrInsc, read last, decide when both pairs are given.
+    // tpInsc/nrInsc, read last, decide when both pairs are given. The kind is written from 2.05.00
+    // on: 2.04.x (the CNPJ alone) do not read it, and so, given, name it as not sent.
     sec = "sucessaoVinc";
+    const bool comTipoEscrito = Configuracoes().Geral()->VersaoDF == ve02_05_00 || !v2x;
     for (const auto& [tp, nr] : {std::pair{"tpInscSuc", "cnpjSucessora"}, std::pair{"tpInsc", "nrInsc"}}) {
-      if (!ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
+      if (comTipoEscrito && !ini.Texto(sec, tp).empty()) i.SucessaoVinc.tpInsc = ini.Codigo(sec, tp, "", StrToTpInsc);
       if (!ini.Texto(sec, nr).empty()) i.SucessaoVinc.nrInsc = ini.Texto(sec, nr);
     }
     // A successor given (its number, or its kind where the layout writes one: 2.05.00 on) is
     // written with its number and its kind: neither is assumed, nor the successor dropped for its
-    // number missing. 2.04.02 writes the number only: a kind given alone there gives nothing it
-    // writes, and demands nothing. The missing key is named under both its names.
+    // number missing. The missing key is named under both its names.
     {
       const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
-      const bool comTipoEscrito = versao == ve02_05_00 || versao == veS01_00_00;
       const bool comNumero = !ini.Texto(sec, "nrInsc").empty() || !ini.Texto(sec, "cnpjSucessora").empty();
-      const bool comTipo = !ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty();
+      const bool comTipo =
+          comTipoEscrito && (!ini.Texto(sec, "tpInsc").empty() || !ini.Texto(sec, "tpInscSuc").empty());
       // The names of the text: the element's own (cnpjSucessora, tpInscSuc) when it uses one of them.
       const bool nomesDoElemento = ini.TemChave(sec, "cnpjSucessora") || ini.TemChave(sec, "tpInscSuc");
       // The reasons whose successor the layout requires: never sent without it.
@@ -366,9 +372,11 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
       i.transfTit.cpfSubstituto = ini.TextoObrigatorio(sec, "cpfSubstituto");
       i.transfTit.dtNascto = ini.DataObrigatoria(sec, "dtNascto");
     }
-    // S-1.0 requires the new CPF of its reason: "mudancaCPF: O (se mtvDeslig = [36])".
-    i.mudancaCPF.novoCPF = ini.TextoObrigatorioSe(versao == veS01_00_00 && pcesS2299::ComMudancaCPF(i.mtvDeslig), "mudancaCPF",
-                                                  "novoCPF");
+    // S-1.0 requires the new CPF of its reason: "mudancaCPF: O (se mtvDeslig = [36])". The group
+    // exists from 2.05.00 on: 2.04.x do not read it (so, given, it is named as not sent).
+    if (versao == ve02_05_00 || versao == veS01_00_00)
+      i.mudancaCPF.novoCPF = ini.TextoObrigatorioSe(versao == veS01_00_00 && pcesS2299::ComMudancaCPF(i.mtvDeslig),
+                                                    "mudancaCPF", "novoCPF");
 
     TLeitorIniEvento::TOpcoesEstabLot atual;
     // Optional where written (S-1.0): a missing indApurIR states no kind of calculation.
@@ -388,8 +396,12 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
           TIdeADCItem* a = d->infoPerAnt().ideADC.New();
           a->dtAcConv = ini.DataObrigatoriaSe(v2x, sa, "dtAcConv");
           a->tpAcConv = ini.CodigoObrigatorio(sa, "tpAcConv", StrToTpAcConv);  // required: never assumed
-          a->compAcConv = ini.Texto(sa, "compAcConv");
-          a->dtEfAcConv = ini.DataObrigatoriaSe(v2x, sa, "dtEfAcConv");
+          // The agreement's period and effective date are 2.x's (required there): S-1.0 does not
+          // read them (so, given, they are named as not sent).
+          if (v2x) {
+            a->compAcConv = ini.Texto(sa, "compAcConv");
+            a->dtEfAcConv = ini.DataObrigatoria(sa, "dtEfAcConv");
+          }
           a->dsc = ini.TextoObrigatorio(sa, "dsc");
           const std::string numADC = sa.substr(6);
           ini.ParaCadaSecaoNumerada("idePeriodo" + numADC, 3, "perRef", [&](const std::string& sp, const std::string& per) {
@@ -419,8 +431,9 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
     ini.ParaCadaSecaoNumerada("consigFGTS", 2, comIdConsig ? "idConsig" : "insConsig",
                               [&](const std::string& s, const std::string&) {
       TConsigFGTSItem* c = i.consigFGTS.New();
-      c->idConsig = comIdConsig ? ini.CodigoObrigatorio(s, "idConsig", StrToSimNao)
-                                : ini.Codigo(s, "idConsig", "", StrToSimNao);
+      // idConsig is 2.04.01's alone: the later layouts do not read it (so, given, it is named as not
+      // sent).
+      if (comIdConsig) c->idConsig = ini.CodigoObrigatorio(s, "idConsig", StrToSimNao);
       c->insConsig = ini.TextoObrigatorioSe(!comIdConsig, s, "insConsig");
       c->nrContr = ini.TextoObrigatorioSe(!comIdConsig, s, "nrContr");
       if (comIdConsig && c->idConsig != tpSim && !c->insConsig.empty())

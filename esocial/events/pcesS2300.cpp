@@ -143,18 +143,25 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     i.codCateg = ini.Inteiro32Obrigatorio(sec, "codCateg");  // required: no category assumed
     i.dtInicio = ini.DataObrigatoria(sec, "dtInicio");
     i.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
-    i.matricula = ini.Texto(sec, "matricula");
+    // The registration number is S-1.0's: the 2.x layouts do not read it (so, given, it is named as
+    // not sent).
+    if (!opcoes.Em2x) i.matricula = ini.Texto(sec, "matricula");
 
     pcesS2300::TinfoComplementares& ic = i.infoComplementares;
     sec = "cargoFuncao";
     TcargoFuncao& cf = ic.cargoFuncao;
-    // 2.x writes the position by its code, required there with the function's code given.
-    cf.codFuncao = ini.Texto(sec, "codFuncao");
-    cf.codCargo = ini.TextoObrigatorioSe(opcoes.Em2x && !cf.codFuncao.empty(), sec, "codCargo");
-    cf.nmCargo = ini.Texto(sec, "nmCargo");
-    cf.CBOCargo = ini.Texto(sec, "CBOCargo");
-    cf.nmFuncao = ini.Texto(sec, "nmFuncao");
-    cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
+    // 2.x writes the position by its code, required there with the function's code given (never
+    // the function dropped for the position missing); S-1.0 by its names and CBO codes. Each read
+    // where its layout has it, and so, given in the other, named as not read.
+    if (opcoes.Em2x) {
+      cf.codFuncao = ini.Texto(sec, "codFuncao");
+      cf.codCargo = ini.TextoObrigatorioSe(!cf.codFuncao.empty(), sec, "codCargo");
+    } else {
+      cf.nmCargo = ini.Texto(sec, "nmCargo");
+      cf.CBOCargo = ini.Texto(sec, "CBOCargo");
+      cf.nmFuncao = ini.Texto(sec, "nmFuncao");
+      cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
+    }
 
     // The pay, when its section gives any value: its amount and unit are then required.
     if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
@@ -189,8 +196,8 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
         if (ds.nrInsc.empty()) ini.ChaveAusenteOu(sec, "nrInsc", "cnpjOrigem");
         ds.tpInsc = ini.TipoInscricao(sec, "tpInsc", ds.nrInsc, false);
       }
-      else
-        ds.tpInsc = ini.Codigo(sec, "tpInsc", "", StrToTpInsc);  // 2.x: a CNPJ, no kind written
+      // 2.x: the origin is a CNPJ (cnpjOrigem), no kind written: the kind is not read there (so,
+      // given, it is named as not sent).
       // S-1.0 writes the regimes: the labour one (optional) only when given, the social security one
       // (required) never assumed.
       // Both read in S-1.0 alone: 2.x has neither element, and names them as not sent.

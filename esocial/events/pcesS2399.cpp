@@ -109,9 +109,19 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     std::string sec = "ideTrabSemVinculo";
     const bool v2x = Em2xS2399(VersaoDF);
     IdeTrabSemVInc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
-    IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
-    IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
-    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number.
+    // The NIS is 2.x's and the registration number S-1.0's: each read where its layout has it, and so,
+    // given in the other, named as not read.
+    if (v2x) IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
+    if (!v2x) IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
+    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number:
+    // "Informação obrigatória e exclusiva se não houver preenchimento de matricula", so both given are
+    // refused there (the category would be dropped, and with it the alimony it decides).
+    if (!v2x)
+      ini.Exclusivos(sec, "matricula", sec, "codCateg",
+                     "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
+    // S-1.0 requires one of the two: with neither, the error names both.
+    if (!v2x && IdeTrabSemVInc.matricula.empty() && ini.Texto(sec, "codCateg").empty() && !ini.Explorando())
+      ini.ChaveAusenteOu(sec, "codCateg", "matricula");
     IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
                                                                        : ini.Inteiro32(sec, "codCateg", 0);
     // The category decides whether the alimony is written: one outside the table is refused.
@@ -141,8 +151,9 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
           ini.DependenteSemLugarEm(sec, chave, "ideTrabSemVinculo", "codCateg", categoria);
     }
     // The new CPF belongs to the reason "07", the payments to every other: a group given for a
-    // reason that does not take it is refused naming both, never left out.
-    i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
+    // reason that does not take it is refused naming both, never left out. The group exists from
+    // 2.05.00 on: 2.04.x do not read it (so, given, it is named as not sent).
+    if (VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00) i.mudancaCPF.novoCPF = ini.Texto("mudancaCPF", "novoCPF");
     if (!i.mudancaCPF.novoCPF.empty() && i.mtvDesligTSV != "07" && !ini.Explorando()) {
       if (i.mtvDesligTSV.empty()) ini.DependenteSemSeletorEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV");
       ini.DependenteSemLugarEm("mudancaCPF", "novoCPF", sec, "mtvDesligTSV", i.mtvDesligTSV);
@@ -160,6 +171,9 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     estab.IndApurIR = TLeitorIniEvento::liaPadraoVazio;
     estab.Detalhes = TLeitorIniEvento::TOpcoesEstabLot::dtPorItem;
     estab.PrimeiraChavePlano = "nmDep";
+    // S-1.0 has no harmful-agent data here: its sections are not read there (so, given, they are
+    // named as not sent).
+    estab.AgNocivo = v2x;
     ini.ParaCadaSecaoNumerada("dmDev", 2, "ideDmDev", [&](const std::string& s, const std::string& ide) {
       pcesS2399::TDmDevCollectionItem* d = i.verbasResc.dmDev.New();
       d->ideDmDev = ide;

@@ -256,14 +256,14 @@ inline void PreencherS2299(TEvtDeslig& ev, const std::string& mtv, bool ParaIni 
   v.ProcCS.nrProcJud = "00012345620248260199";
 }
 
-// "01-semMatricula": the same as "01" without the registration number.
+// Every variant ("01", "07", "01-semMatricula") identifies the worker by the category, which every
+// layout takes: the registration number is S-1.0's, and there excludes the category.
 inline void PreencherS2399(TEvtTSVTermino& ev, const std::string& variante) {
   PreencherCabecalhoNaoPeriodico(ev, 2399);
   TideTrabSemVinc& t = ev.IdeTrabSemVInc;
   t.cpfTrab = "52998224725";
   t.nisTrab = "12345678901";
   t.codCateg = 201;
-  if (variante != "01-semMatricula") t.matricula = "MAT-0002";
   TInfoTSVTermino& i = ev.InfoTSVTermino;
   i.dtTerm = Dia(2024, 3, 10);
   i.mtvDesligTSV = variante == "07" ? "07" : "01";

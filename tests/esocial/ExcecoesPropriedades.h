@@ -125,7 +125,7 @@ inline const std::vector<TExcecao> kExcecoes = {
      "o trabalhador sem vínculo é identificado pela matrícula ou pela categoria"},
     {"S-2399", "infoTSVTermino", "pensAlim", "2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "pensAlim decide percAliment e vrAlim"},
-    {"S-2399", "infoTSVTermino", "mtvDesligTSV", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
+    {"S-2399", "infoTSVTermino", "mtvDesligTSV", "2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "mtvDesligTSV decide mudancaCPF (motivo 07) e verbasResc (os demais): sem ele o novo CPF dado é recusado "
      "nomeando as duas chaves"},
     {"S-2400", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00", TClasseExcecao::E2Dependentes,

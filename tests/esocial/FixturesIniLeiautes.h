@@ -103,6 +103,7 @@ inline constexpr TFixtureLeiautes kFixtures[] = {
     {"S2399-01.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2399-07.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
     {"S2399-S10-completo.ini", "2.04.01 2.04.02 2.05.00 S-1.0"},
+    {"S2399-S10-matricula.ini", "S-1.0"},
     {"S2400-completo.ini", "2.04.01 2.04.02 2.05.00"},
     {"S2400-exterior-completo.ini", "2.04.01 2.04.02 2.05.00"},
     {"S3000-S1210-S10-completo.ini", "S-1.0"},

@@ -228,18 +228,25 @@ TEST_F(IniListasEVariantes, S1005ContPCDWithoutAJudicialProcessLoadsInS1_0) {
   EXPECT_TRUE(TemTexto(xml, "<infoPCD><contPCD>9</contPCD></infoPCD>")) << xml;
 }
 
-// The 2.x S-2190 has no rectification: its rules do not apply there, and what is given is named in
-// the Log. S-1.0 keeps them.
+// The 2.x S-2190 has no rectification: its rules do not apply there, and what is given is not read
+// and is named in the Log with its line (as are the registration number, the category and the
+// nature of the activity, S-1.0's). S-1.0 keeps them.
 TEST_F(IniListasEVariantes, S2190RectificationRulesOnlyWhereTheLayoutHasThem) {
   const std::string semRecibo = FixtureComTrocas("S2190-utf8.ini", {{"nrRecibo=1.2.0000000000012345678\n", ""}});
   for (TVersaoeSocial versao : {ve02_04_02, ve02_05_00}) {
     Novo(versao);
     const std::string xml = Carregar(semRecibo, teS2190, "evtAdmPrelim");
     EXPECT_FALSE(TemTexto(xml, "indRetif")) << xml;
-    EXPECT_EQ(NoLog("S-2190: indRetif não cabe no leiaute"), 1);
+    EXPECT_EQ(NoLog("S-2190: seção [ideEvento], chave indRetif (linha 6), valor \"2\": chave não lida"), 1);
+    EXPECT_EQ(NoLog("indRetif não cabe no leiaute"), 0);
+    for (const char* chave : {"chave matricula (linha ", "chave codCateg (linha ", "chave natAtividade (linha "})
+      EXPECT_EQ(NoLog("S-2190: seção [infoRegPrelim], " + std::string(chave)), 1) << chave;
     Novo(versao);
     Carregar(FixtureComTrocas("S2190-utf8.ini", {{"indRetif=2\n", ""}}), teS2190, "evtAdmPrelim");
-    EXPECT_EQ(NoLog("S-2190: nrRecibo não cabe no leiaute"), 1);
+    EXPECT_EQ(NoLog("S-2190: seção [ideEvento], chave nrRecibo (linha 6), valor \"1.2.0000000000012345678\": "
+                    "chave não lida"),
+              1);
+    EXPECT_EQ(NoLog("nrRecibo não cabe no leiaute"), 0);
   }
   Novo(veS01_00_00);
   EXPECT_EQ(Erro(semRecibo, teS2190), "Evento evtAdmPrelim, seção [ideEvento], chave nrRecibo: valor não informado.");

@@ -86,7 +86,7 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        {{"[infoInterm]", "[itensRemun0000000000]\ncodRubr=R-ZERO\nideTabRubr=TAB01\nvrRubr=777.77\n\n[infoInterm]"}},
        "2.05.00 S-1.0"},
       // A value under its old name beside the element's own key: named as not read.
-      {"S2400-plano-e-dtTerm", "S2400-completo.ini", {{"tpPlanRP=1", "tpPlanRP=1\ndtTerm=2"}}, "2.05.00"},
+      {"S2400-plano-e-dtTerm", "S2400-completo.ini", {{"tpPlanRP=2", "tpPlanRP=2\ndtTerm=1"}}, "2.05.00"},
       // Two groups or keys the layout makes exclusive, both given.
       {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
        "2.05.00", "infoCeletista", "infoEstatutario"},
@@ -109,6 +109,8 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        "detAvPrevio", "cancAvPrevio"},
       {"S2300-instEnsino-cnpj-e-nome", "S2300-S10-completo.ini",
        {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", "cnpjInstEnsino", "nmRazao"},
+      {"S2399-matricula-e-codCateg", "S2399-S10-matricula.ini",
+       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", "matricula", "codCateg"},
   };
   return t;
 }

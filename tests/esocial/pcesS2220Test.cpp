@@ -118,6 +118,11 @@ TEST_F(S2220, CodesWrittenAsIntegersNoneAssumedAndPhysicianIdentityByLayout) {
   ASSERT_TRUE(s10ev.LerArqIni(semResultado)) << s10ev.ErroValidacaoCompleto();
   EXPECT_NE(s10ev.XML().find("<dtAso>2024-03-10</dtAso><exame>"), std::string::npos) << s10ev.XML();
   EXPECT_NE(s10ev.XML().find("</obsProc></exame>"), std::string::npos) << s10ev.XML();
+  // The physician's CPF and NIS are 2.x's: S-1.0 does not read them, and names each with its line.
+  EXPECT_TRUE(s10ev.exMedOcup.Aso.Medico.cpfMed.empty());
+  EXPECT_TRUE(s10ev.exMedOcup.Aso.Medico.nisMed.empty());
+  for (const char* chave : {"S-2220: seção [medico], chave cpfMed (linha ", "S-2220: seção [medico], chave nisMed (linha "})
+    EXPECT_NE(s10ev.Alertas().find(chave), std::string::npos) << s10ev.Alertas();
   c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
   EXPECT_NE(xml.find("<medico><cpfMed>11144477735</cpfMed><nmMed>ANA MEDICA</nmMed><nrCRM>123456</nrCRM>"
                      "<ufCRM>SP</ufCRM></medico>"),
@@ -145,8 +150,13 @@ TEST_F(S2220, NinetyNineExaminationSectionsAndAHundredExaminationsInCode) {
   std::string texto = cabecalho;
   for (int i = 1; i <= 100; ++i)
     texto += "[exame" + IntParaTextoComZeros(i, 2) + "]\ndtExm=05/03/2024\nprocRealizado=0295\n";
-  texto += Responsavel("respMonit99", "NOVENTA E NOVE") + medico;
-  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;  // no NIS in the INI: S-1.0 has none
+  // No NIS in the INI, nor the physician's CPF and NIS: S-1.0 has none (they would be named).
+  std::string medicoS10 = SubstituirTexto(medico, "cpfMed=11144477735\n", "", 0);
+  medicoS10 = SubstituirTexto(medicoS10, "nisMed=10987654321\n", "", 0);
+  ASSERT_EQ(medicoS10.find("cpfMed"), std::string::npos);
+  ASSERT_EQ(medicoS10.find("nisMed"), std::string::npos);
+  texto += Responsavel("respMonit99", "NOVENTA E NOVE") + medicoS10;
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TevtMonit ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
   ASSERT_EQ(ev.exMedOcup.Aso.Exame.Count(), 99);

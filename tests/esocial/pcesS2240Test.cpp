@@ -129,7 +129,9 @@ TEST_F(S2240, AnAgentWithoutComplementKeepsTheNextAgentsAndWritesNoComplement) {
   EXPECT_NE(xml.find("<utilizEPI>2</utilizEPI><eficEpi>S</eficEpi><epi><docAval>CA 2</docAval></epi></epcEpi></agNoc>"),
             std::string::npos)
       << xml;
-  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "12341");
+  // The CA is 2.x's: S-1.0 does not read it, and names it with its line as not sent.
+  EXPECT_EQ(ev.infoExpRisco.agNoc[0]->epcEpi().epi()[0]->caEPI, "");
+  EXPECT_NE(ev.Alertas().find("S-2240: seção [epi0100101], chave caEPI (linha "), std::string::npos) << ev.Alertas();
 
   // S-1.0 takes items and their requirements with a used individual protection (utilizEPI 2) only:
   // given for an agent that does not use it, they are refused naming both keys, never sent against

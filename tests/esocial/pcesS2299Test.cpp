@@ -266,7 +266,8 @@ TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInThe
       ASSERT_EQ(c->Eventos()->NaoPeriodicos()->S2299()->Count(), 1);
       TEvtDeslig& ev = *(*c->Eventos()->NaoPeriodicos()->S2299())[0]->EvtDeslig();
       EXPECT_FALSE(Tem(ev.XML(), "infoInterm>"));
-      // The writer's one line (the items' indApurIR, S-1.0's, are named besides as not read).
+      // The writer's one line (the text's keys of other layouts are named besides as not read: the
+      // notice's date, each loan's idConsig and the items' indApurIR).
       std::vector<std::string> alertas;
       for (const std::string& a : ev.AlertasLeiaute())
         if (!Tem(a, "chave não lida")) alertas.push_back(a);
@@ -274,6 +275,9 @@ TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInThe
       EXPECT_TRUE(Tem(alertas[0], "S-2299: infoInterm não cabe no leiaute " + std::string(nome) +
                                       " e não será enviado."))
           << alertas[0];
+      EXPECT_TRUE(Tem(alertas[1], "S-2299: seção [infoDeslig], chave dtAvPrv (linha ")) << alertas[1];
+      EXPECT_TRUE(Tem(alertas[2], "S-2299: seção [consigFGTS01], chave idConsig (linha ")) << alertas[2];
+      EXPECT_TRUE(Tem(alertas[3], "S-2299: seção [consigFGTS02], chave idConsig (linha ")) << alertas[3];
     }
   }
   // S-1.0 writes them: the day is required and must be a day.

@@ -289,14 +289,15 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
                                       "S-2300: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
   // Besides them, the keys of the text S-1.0 does not read are named with their lines: the birth's
-  // town, state and parents, the alternative phone and e-mail among them.
+  // town, state and parents, the alternative phone and e-mail, the position's codes among them.
   int naoLidas = 0;
   for (int i = 0; i < ev.Gerador.ListaDeAlertas.Count(); ++i)
     naoLidas += ev.Gerador.ListaDeAlertas[i].find("chave não lida") != std::string::npos;
   EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7 + naoLidas) << ev.Gerador.ListaDeAlertas.Text();
   for (const char* chave : {"[nascimento], chave codMunic (linha ", "[nascimento], chave uf (linha ",
                             "[nascimento], chave nmMae (linha ", "[nascimento], chave nmPai (linha ",
-                            "[contato], chave foneAlternat (linha ", "[contato], chave emailAlternat (linha "})
+                            "[contato], chave foneAlternat (linha ", "[contato], chave emailAlternat (linha ",
+                            "[cargoFuncao], chave codCargo (linha ", "[cargoFuncao], chave codFuncao (linha "})
     EXPECT_NE(ev.Alertas().find(chave), std::string::npos) << chave;
 
   // With its CNPJ the institution's name and address have no place ("Preenchimento obrigatório e

@@ -35,6 +35,9 @@ TEST_F(S2399, TheWorkersGroupByLayoutAndRegistration) {
               "<ideTrabSemVinculo><cpfTrab>52998224725</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>201</codCateg>"
               "</ideTrabSemVinculo>");
   EXPECT_EQ(Grupo(Gerar(ev, veS01_00_00), "ideTrabSemVinculo"),
+            "<ideTrabSemVinculo><cpfTrab>52998224725</cpfTrab><codCateg>201</codCateg></ideTrabSemVinculo>");
+  ev.IdeTrabSemVInc.matricula = "MAT-0002";
+  EXPECT_EQ(Grupo(Gerar(ev, veS01_00_00), "ideTrabSemVinculo"),
             "<ideTrabSemVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0002</matricula></ideTrabSemVinculo>");
   ev.IdeTrabSemVInc.matricula.clear();
   ev.IdeTrabSemVInc.codCateg = 0;
@@ -74,15 +77,27 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
     EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "codCateg=201", "codCateg=101", 0), v); }),
               "Evento evtTSVTermino, seção [infoTSVTermino], chave pensAlim: valor \"3\" informado com a chave codCateg "
               "\"101\" da seção [ideTrabSemVinculo], que não o admite; o evento não foi carregado.");
-  TEvtTSVTermino& registrada = Ler(SubstituirTexto(base, "codCateg=201\n", "", 0), veS01_00_00);
+  TEvtTSVTermino& registrada = Ler(SubstituirTexto(base, "codCateg=201\n", "matricula=MAT-0002\n", 0), veS01_00_00);
   EXPECT_TRUE(Tem(registrada.XML(), "<mtvDesligTSV>01</mtvDesligTSV><pensAlim>3</pensAlim><percAliment>10.50</percAliment>"
                                     "<vrAlim>250.00</vrAlim>"))
       << registrada.XML();
-  EXPECT_EQ(MensagemDe([&] {
-              Ler(SubstituirTexto(SubstituirTexto(base, "codCateg=201\n", "", 0), "matricula=MAT-0002\n", "", 0),
-                  veS01_00_00);
-            }),
-            "Evento evtTSVTermino, seção [ideTrabSemVinculo], chave codCateg: valor não informado.");
+  // Neither: S-1.0 requires one of the two, and the error names both.
+  EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "codCateg=201\n", "", 0), veS01_00_00); }),
+            "Evento evtTSVTermino, seção [ideTrabSemVinculo], chave codCateg (ou chave matricula): valor não informado.");
+  // The registration number and the category together: S-1.0 takes the category only without the
+  // number ("Informação obrigatória e exclusiva se não houver preenchimento de matricula"), so both
+  // are refused, never the category (and the alimony it decides) dropped. 2.x has no registration
+  // number: there it is named as not read and the category decides.
+  const std::string ambos = SubstituirTexto(base, "codCateg=201\n", "codCateg=201\nmatricula=MAT-0002\n", 0);
+  EXPECT_EQ(MensagemDe([&] { Ler(ambos, veS01_00_00); }),
+            "Evento evtTSVTermino: a chave matricula da seção [ideTrabSemVinculo] (valor \"MAT-0002\") e a chave "
+            "codCateg da seção [ideTrabSemVinculo] (valor \"201\") foram informadas juntas, mas o leiaute admite só "
+            "uma das duas (codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"); "
+            "o evento não foi carregado.");
+  TEvtTSVTermino& em2x = Ler(ambos, ve02_05_00);
+  EXPECT_TRUE(Tem(em2x.XML(), "<codCateg>201</codCateg></ideTrabSemVinculo>")) << em2x.XML();
+  EXPECT_NE(em2x.Alertas().find("S-2399: seção [ideTrabSemVinculo], chave matricula (linha 19)"), std::string::npos)
+      << em2x.Alertas();
   // A percentage given with a kind that has none (2: amount only) is refused naming both keys.
   EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "pensAlim=3", "pensAlim=2", 0), veS01_00_00); }),
             "Evento evtTSVTermino, seção [infoTSVTermino], chave percAliment: valor \"10,5\" informado com pensAlim "
@@ -120,6 +135,7 @@ TEST_F(S2399, ReasonsAndCategoriesOutsideTheirTablesAndGroupsOfAnotherReasonAreR
   const std::string evento = "Evento evtTSVTermino, seção ";
   const struct {
     std::string texto, mensagem;
+    bool soComMudancaCPF = false;  // the group exists from 2.05.00 on: 2.04.x name its section as not read
   } casos[] = {
       {SubstituirTexto(base, "mtvDesligTSV=01", "mtvDesligTSV=97", 0),
        evento + "[infoTSVTermino], chave mtvDesligTSV: valor \"97\" inválido."},
@@ -138,14 +154,23 @@ TEST_F(S2399, ReasonsAndCategoriesOutsideTheirTablesAndGroupsOfAnotherReasonAreR
                 "[infoTSVTermino], que não o admite; o evento não foi carregado."},
       {base + "\n[mudancaCPF]\nnovoCPF=11144477735\n",
        evento + "[mudancaCPF], chave novoCPF: valor \"11144477735\" informado com a chave mtvDesligTSV \"01\" da "
-                "seção [infoTSVTermino], que não o admite; o evento não foi carregado."},
+                "seção [infoTSVTermino], que não o admite; o evento não foi carregado.",
+       true},
       {semMotivo,
        evento + "[mudancaCPF], chave novoCPF: valor informado sem a chave mtvDesligTSV da seção [infoTSVTermino], que "
-                "diz se ele cabe; o evento não foi carregado."},
+                "diz se ele cabe; o evento não foi carregado.",
+       true},
   };
   for (TVersaoeSocial v : {ve02_04_01, ve02_05_00, veS01_00_00})
     for (const auto& k : casos) {
       SCOPED_TRACE(VersaoeSocialToStr(v) + ": " + k.mensagem);
+      if (k.soComMudancaCPF && v == ve02_04_01) {
+        TEvtTSVTermino& ev = Ler(k.texto, v);
+        EXPECT_EQ(ev.InfoTSVTermino.mudancaCPF.novoCPF, "");
+        EXPECT_NE(ev.Alertas().find("S-2399: seção [mudancaCPF] (linha "), std::string::npos)
+            << ev.Alertas();
+        continue;
+      }
       EXPECT_EQ(MensagemDe([&] { Ler(k.texto, v); }), k.mensagem);
     }
 
