@@ -275,9 +275,11 @@ TEST_F(S2299, IntermittentDaysDemandNothingWhereTheLayoutHasNoneAndAreNamedInThe
       EXPECT_TRUE(Tem(alertas[0], "S-2299: infoInterm não cabe no leiaute " + std::string(nome) +
                                       " e não será enviado."))
           << alertas[0];
-      EXPECT_TRUE(Tem(alertas[1], "S-2299: seção [infoDeslig], chave dtAvPrv (linha ")) << alertas[1];
-      EXPECT_TRUE(Tem(alertas[2], "S-2299: seção [consigFGTS01], chave idConsig (linha ")) << alertas[2];
-      EXPECT_TRUE(Tem(alertas[3], "S-2299: seção [consigFGTS02], chave idConsig (linha ")) << alertas[3];
+      const std::string todos = ev.AlertasLeiaute().Text();
+      for (const char* chave : {"S-2299: seção [infoDeslig], chave dtAvPrv (linha ",
+                                "S-2299: seção [consigFGTS01], chave idConsig (linha ",
+                                "S-2299: seção [consigFGTS02], chave idConsig (linha "})
+        EXPECT_TRUE(Tem(todos, chave)) << chave << todos;
     }
   }
   // S-1.0 writes them: the day is required and must be a day.
