@@ -55,7 +55,7 @@ const TSemElemento kSemElementoPorDesenho[] = {
     {"*", "Sequencial", "the sequence of the event's identifier, which the comparison leaves aside"},
 };
 
-bool SemElemento(const std::string& Raiz, const TChaveIni& k) {
+bool SemElementoValores(const std::string& Raiz, const TChaveIni& k) {
   for (const TSemElemento& s : kSemElementoPorDesenho) {
     const bool secao = std::string(s.secao) == "*" ? SameText(k.secao, Raiz) : SameText(k.secao, s.secao);
     if (secao && SameText(k.chave, s.chave)) return true;
@@ -118,7 +118,7 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
 // ---- Another value for a key ----
 
 // The check digits of the Receita Federal (modulo 11) over the first N digits.
-char DigitoModulo11(const std::string& d, size_t n, int PesoInicial, int PesoMaximo) {
+char DigitoModulo11Valores(const std::string& d, size_t n, int PesoInicial, int PesoMaximo) {
   int soma = 0, peso = PesoInicial;
   for (size_t i = 0; i < n; ++i) {
     soma += (d[i] - '0') * peso;
@@ -128,36 +128,36 @@ char DigitoModulo11(const std::string& d, size_t n, int PesoInicial, int PesoMax
   return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
 }
 
-bool SoDigitos(const std::string& s) {
+bool SoDigitosValores(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Another number of 11 or 14 digits (a CPF, a CNPJ) with the last digit of its base changed (a
 // CNPJ's root, which an employer's inscription sends alone), and its check digits made anew where
 // the value had them right.
-std::string OutroDocumento(const std::string& v) {
-  if (!SoDigitos(v) || (v.size() != 11 && v.size() != 14)) return {};
+std::string OutroDocumentoValores(const std::string& v) {
+  if (!SoDigitosValores(v) || (v.size() != 11 && v.size() != 14)) return {};
   const bool cpf = v.size() == 11;
   const auto confere = [&](const std::string& d) {
-    return cpf ? d[9] == DigitoModulo11(d, 9, 10, 10) && d[10] == DigitoModulo11(d, 10, 11, 11)
-               : d[12] == DigitoModulo11(d, 12, 5, 9) && d[13] == DigitoModulo11(d, 13, 6, 9);
+    return cpf ? d[9] == DigitoModulo11Valores(d, 9, 10, 10) && d[10] == DigitoModulo11Valores(d, 10, 11, 11)
+               : d[12] == DigitoModulo11Valores(d, 12, 5, 9) && d[13] == DigitoModulo11Valores(d, 13, 6, 9);
   };
   std::string r = v;
   const size_t p = cpf ? 8 : 7;
   r[p] = r[p] == '9' ? '1' : static_cast<char>(r[p] + 1);
   if (!confere(v)) return r;
   if (cpf) {
-    r[9] = DigitoModulo11(r, 9, 10, 10);
-    r[10] = DigitoModulo11(r, 10, 11, 11);
+    r[9] = DigitoModulo11Valores(r, 9, 10, 10);
+    r[10] = DigitoModulo11Valores(r, 10, 11, 11);
   } else {
-    r[12] = DigitoModulo11(r, 12, 5, 9);
-    r[13] = DigitoModulo11(r, 13, 6, 9);
+    r[12] = DigitoModulo11Valores(r, 12, 5, 9);
+    r[13] = DigitoModulo11Valores(r, 13, 6, 9);
   }
   return r;
 }
 
 // A date (yyyy-mm-dd or dd/mm/yyyy) a day apart, a month (yyyy-mm, mm/yyyy) a month apart.
-std::string OutraData(const std::string& v) {
+std::string OutraDataValores(const std::string& v) {
   const auto d = [&](size_t i) { return i < v.size() && v[i] >= '0' && v[i] <= '9'; };
   const auto trocar = [&](size_t i) {  // the two digits at i, 01..28 kept within the range
     std::string r = v;
@@ -184,7 +184,7 @@ std::string OutraData(const std::string& v) {
 
 // The value with its last letter or digit changed (a digit by one, down, or up from 0 with Acima;
 // a letter to its neighbour, the case kept).
-std::string OutroCaractere(const std::string& v, bool Acima) {
+std::string OutroCaractereValores(const std::string& v, bool Acima) {
   for (size_t i = v.size(); i-- > 0;) {
     const char c = v[i];
     std::string r = v;
@@ -203,14 +203,17 @@ std::string OutroCaractere(const std::string& v, bool Acima) {
 
 // The values to try in the key's place, in order: other codes of the key's list where the complete
 // event writes its element with one, then values of the value's own form.
-std::vector<std::string> OutrosValores(const TChaveIni& k, const TConstrucao& Completo,
+std::vector<std::string> OutrosValoresDaChave(const TChaveIni& k, const TConstrucao& Completo,
                                        const esocialtest::SchemaEvento& Schema,
                                        std::unique_ptr<esocialtest::SchemaEvento>& Schema2x, const std::string& Raiz) {
   std::vector<std::string> r;
   const auto mais = [&](const std::string& v) {
     if (!v.empty() && v != k.valor && std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
   };
-  if (Completo.Arvore()) {
+  // A code is short (its list's codes are of 1 to 4 characters): the search of the key's element in
+  // the event, which walks the whole tree, is spared for the other values.
+  const bool codigo = k.valor.size() <= 4 && k.valor.find(' ') == std::string::npos;
+  if (codigo && Completo.Arvore()) {
     const std::vector<TCandidato> candidatos = ElementosDaChave(*Completo.Arvore(), k);
     if (!candidatos.empty()) {
       const TCandidato& c = candidatos.front();
@@ -222,17 +225,17 @@ std::vector<std::string> OutrosValores(const TChaveIni& k, const TConstrucao& Co
   }
   if (k.valor == "S") mais("N");
   if (k.valor == "N") mais("S");
-  mais(OutroDocumento(k.valor));
-  mais(OutraData(k.valor));
-  mais(OutroCaractere(k.valor, false));
-  mais(OutroCaractere(k.valor, true));
+  mais(OutroDocumentoValores(k.valor));
+  mais(OutraDataValores(k.valor));
+  mais(OutroCaractereValores(k.valor, false));
+  mais(OutroCaractereValores(k.valor, true));
   return r;
 }
 
 // ---- The verdict ----
 
 // Whether a word (letter case aside) is in the text, not as part of a longer name.
-bool TemPalavraInteira(const std::string& Texto, const std::string& Nome) {
+bool TemPalavraInteiraValores(const std::string& Texto, const std::string& Nome) {
   if (Nome.empty()) return false;
   const std::string t = LowerCase(Texto), n = LowerCase(Nome);
   const auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
@@ -242,7 +245,7 @@ bool TemPalavraInteira(const std::string& Texto, const std::string& Nome) {
 }
 
 // The message of an alert line (after its path and tag).
-std::string MensagemDoAlerta(const std::string& a) {
+std::string MensagemDoAlertaValores(const std::string& a) {
   const size_t p = a.find(") - ");
   return p == std::string::npos ? a : a.substr(p + 4);
 }
@@ -251,9 +254,9 @@ std::string MensagemDoAlerta(const std::string& a) {
 // under an element named after its section, in the layout's schema and in 2.05.00's and S-1.0's, or,
 // where no layout has the key there, the elements on the paths to its section's element. A writer's
 // alert that names one of them ("documentos não cabe no leiaute S-1.0") names the key's value too.
-class TGruposDasChaves {
+class TGruposDasChavesDosValores {
 public:
-  TGruposDasChaves(TVersaoeSocial Versao, TTipoEvento Tipo) {
+  TGruposDasChavesDosValores(TVersaoeSocial Versao, TTipoEvento Tipo) {
     const std::string raiz = TipoEventoToTag(Tipo);
     std::vector<TVersaoeSocial> versoes = {Versao};
     for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
@@ -294,9 +297,9 @@ private:
 
 // Whether the alerts name the key: a line of the account that names it (the key of its section, or its
 // section whole: no reader read it), or a writer's alert whose subject is the key or a group it lies in.
-bool NomeadaNosAlertas(const TConstrucao& c, const TChaveIni& k, const std::set<std::string>& Grupos) {
+bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, const std::set<std::string>& Grupos) {
   for (const std::string& a : c.alertas) {
-    const std::string m = MensagemDoAlerta(a);
+    const std::string m = MensagemDoAlertaValores(a);
     const size_t dois = m.find(": ");
     const std::string assunto = dois == std::string::npos ? m : m.substr(dois + 2);
     static const std::string kSecao = "seção [";
@@ -331,7 +334,7 @@ struct TCasoValores {
 
 void PrintTo(const TCasoValores& c, std::ostream* os) { *os << c.nome << " " << NomeLeiaute(c.versao); }
 
-bool NoLeiaute(const char* Leiautes, TVersaoeSocial v) {
+bool NoLeiauteValores(const char* Leiautes, TVersaoeSocial v) {
   return std::string(" ").append(Leiautes).append(" ").find(" " + NomeLeiaute(v) + " ") != std::string::npos;
 }
 
@@ -342,9 +345,9 @@ std::vector<TCasoValores> CasosValores() {
     if (v != ve02_05_00 && v != veS01_00_00) continue;
 #endif
     for (const auto& f : kFixtures)
-      if (NoLeiaute(f.leiautes, v)) r.push_back({f.fixture, f.fixture, nullptr, v});
+      if (NoLeiauteValores(f.leiautes, v)) r.push_back({f.fixture, f.fixture, nullptr, v});
     for (const TTextoDeValores& t : TextosDeValores())
-      if (NoLeiaute(t.leiautes, v)) r.push_back({t.nome, t.fixture, &t, v});
+      if (NoLeiauteValores(t.leiautes, v)) r.push_back({t.nome, t.fixture, &t, v});
   }
   return r;
 }
@@ -371,8 +374,8 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   if (caso.texto && *caso.texto->recusaA) {
     // Two groups the layout makes exclusive: refused naming both.
     if (!completo.construido) {
-      EXPECT_TRUE(TemPalavraInteira(completo.erro, caso.texto->recusaA) &&
-                  TemPalavraInteira(completo.erro, caso.texto->recusaB))
+      EXPECT_TRUE(TemPalavraInteiraValores(completo.erro, caso.texto->recusaA) &&
+                  TemPalavraInteiraValores(completo.erro, caso.texto->recusaB))
           << completo.erro;
       return;
     }
@@ -385,21 +388,21 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(caso.versao),
                                    raiz);
   std::unique_ptr<esocialtest::SchemaEvento> schema2x;
-  TGruposDasChaves grupos(caso.versao, completo.tipo);
+  TGruposDasChavesDosValores grupos(caso.versao, completo.tipo);
   const std::vector<TChaveIni>& chaves = texto.Chaves();
   for (size_t i = 0; i < chaves.size(); ++i) {
 #ifdef ESOCIAL_TESTE_SANITIZADO
     if (i % 4 != 0) continue;
 #endif
     const TChaveIni& k = chaves[i];
-    if (k.valor.empty() || SemElemento(raiz, k)) continue;
+    if (k.valor.empty() || SemElementoValores(raiz, k)) continue;
     std::string recusas;
     bool julgada = false;
-    for (const std::string& outro : OutrosValores(k, completo, schema, schema2x, raiz)) {
+    for (const std::string& outro : OutrosValoresDaChave(k, completo, schema, schema2x, raiz)) {
       const TConstrucao c = construtor.Construir(texto.Com(i, outro));
       if (!c.construido) {
         // Refused: by name, or the next value is tried.
-        if (TemPalavraInteira(c.erro, k.chave)) {
+        if (TemPalavraInteiraValores(c.erro, k.chave)) {
           julgada = true;
           break;
         }
@@ -407,9 +410,9 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
         continue;
       }
       julgada = true;
-      if (!MesmoTexto(completo, c) || NomeadaNosAlertas(c, k, grupos.Grupos(k))) break;
+      if (!MesmoTexto(completo, c) || NomeadaNosAlertasValores(c, k, grupos.Grupos(k))) break;
       std::string alertas;
-      for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlerta(a);
+      for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlertaValores(a);
       relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "' -> '" + outro +
               "': o mesmo evento, nenhum alerta o nomeia" + alertas);
       break;
@@ -440,7 +443,7 @@ TEST(ValoresEnviadosTabela, EachKeyWithoutAnElementFeedsNone) {
                                           : SameText(texto.Chaves()[i].secao, s.secao))))
       ++i;
     ASSERT_LT(i, texto.Chaves().size());
-    const TConstrucao c = construtor.Construir(texto.Com(i, OutroCaractere(texto.Chaves()[i].valor, false)));
+    const TConstrucao c = construtor.Construir(texto.Com(i, OutroCaractereValores(texto.Chaves()[i].valor, false)));
     ASSERT_TRUE(c.construido) << c.erro;
     EXPECT_TRUE(MesmoTexto(completo, c));
   }
