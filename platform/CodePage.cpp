@@ -260,19 +260,29 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text) {
 std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
   std::string out;
   out.reserve(text.size());
+  // The runs of characters seen as themselves are copied whole; printable ASCII (the blank to "~")
+  // is always such a character, and is passed over without decoding.
+  size_t inicio = 0;
   for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     const size_t lido = Decode(text, i, cp);
     const size_t n = lido == 0 ? 1 : lido;
     const bool visivel = lido != 0 && ((keepLineBreaks && (cp == '\n' || cp == '\r')) ||
                                        (!Invisible(cp) && !SpaceOtherThanBlank(cp)));
     // A character not seen as itself (or a byte of no character) alone: its code.
-    if (visivel)
-      out.append(text.substr(i, n));
-    else
+    if (!visivel) {
+      out.append(text.substr(inicio, i - inicio));
       out += EscapeForOneLineShowingSpaces(text.substr(i, n));
+      inicio = i + n;
+    }
     i += n;
   }
+  out.append(text.substr(inicio));
   return out;
 }
 

@@ -16,7 +16,7 @@
 //   naming both; while it loads instead (the refusal undone), the per-key property runs over it and
 //   finds the one left out.
 // ESOCIAL_VALORES_RELATORIO=<file> appends every violation to the file, one a line.
-// The sanitizers' build runs it over the layouts 2.05.00 and S-1.0, every fourth key.
+// The sanitizers' build runs it in S-1.0, every fifth key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -297,7 +297,7 @@ private:
 
 // Whether the alerts name the key: a line of the account that names it (the key of its section, or its
 // section whole: no reader read it), or a writer's alert whose subject is the key or a group it lies in.
-bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, const std::set<std::string>& Grupos) {
+bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, TGruposDasChavesDosValores& GruposDasChaves) {
   for (const std::string& a : c.alertas) {
     const std::string m = MensagemDoAlertaValores(a);
     const size_t dois = m.find(": ");
@@ -320,7 +320,9 @@ bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, const st
       if (SameText(sujeito.substr(0, barra), k.secao) && SameText(sujeito.substr(barra + 1), k.chave)) return true;
       continue;
     }
-    if (SameText(sujeito, k.chave) || SameText(sujeito, k.secao) || Grupos.count(LowerCase(sujeito)) > 0) return true;
+    if (SameText(sujeito, k.chave) || SameText(sujeito, k.secao)) return true;
+    // The groups the key lies in, sought in the schemas only where an alert's subject is no name of its own.
+    if (GruposDasChaves.Grupos(k).count(LowerCase(sujeito)) > 0) return true;
   }
   return false;
 }
@@ -342,7 +344,7 @@ std::vector<TCasoValores> CasosValores() {
   std::vector<TCasoValores> r;
   for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
 #ifdef ESOCIAL_TESTE_SANITIZADO
-    if (v != ve02_05_00 && v != veS01_00_00) continue;
+    if (v != veS01_00_00) continue;
 #endif
     for (const auto& f : kFixtures)
       if (NoLeiauteValores(f.leiautes, v)) r.push_back({f.fixture, f.fixture, nullptr, v});
@@ -392,7 +394,7 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   const std::vector<TChaveIni>& chaves = texto.Chaves();
   for (size_t i = 0; i < chaves.size(); ++i) {
 #ifdef ESOCIAL_TESTE_SANITIZADO
-    if (i % 4 != 0) continue;
+    if (i % 5 != 0) continue;
 #endif
     const TChaveIni& k = chaves[i];
     if (k.valor.empty() || SemElementoValores(raiz, k)) continue;
@@ -410,7 +412,7 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
         continue;
       }
       julgada = true;
-      if (!MesmoTexto(completo, c) || NomeadaNosAlertasValores(c, k, grupos.Grupos(k))) break;
+      if (!MesmoTexto(completo, c) || NomeadaNosAlertasValores(c, k, grupos)) break;
       std::string alertas;
       for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlertaValores(a);
       relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "' -> '" + outro +

@@ -986,23 +986,60 @@ bool CarregaOValor(const std::string& Texto, const std::string& Dado) {
 }
 
 
-// The leaves of the event named after the key and carrying its value.
-static void AcharCandidatos(const TNo& n, const TChaveIni& k, TCandidato& atual, std::vector<TCandidato>& r) {
+// The leaves of the event named after the key and carrying its value. The path walked is kept as
+// nodes and positions; a candidate's names are made only when it is found.
+namespace {
+
+struct TCaminhoCandidato {
+  std::vector<const TNo*> nos;
+  std::vector<size_t> indices;
+  TCandidato Candidato() const {
+    TCandidato c;
+    c.nomes.reserve(nos.size());
+    for (const TNo* n : nos) c.nomes.push_back(n->nome);
+    c.indices = indices;
+    return c;
+  }
+};
+
+// The names of the key's element (ElementoDaChave), found once for a walk.
+std::vector<std::string> NomesDoElemento(const std::string& Chave) {
+  std::vector<std::string> r{Chave};
+  for (const auto& [chave, elemento] : kOutrosNomes)
+    if (SameText(Chave, chave)) r.emplace_back(elemento);
+  return r;
+}
+
+bool UmDosNomes(const std::string& Nome, const std::vector<std::string>& Nomes) {
+  for (const std::string& n : Nomes)
+    if (SameText(Nome, n)) return true;
+  return false;
+}
+
+void AcharCandidatos(const TNo& n, const TChaveIni& k, const std::vector<std::string>& Nomes, TCaminhoCandidato& atual,
+                     std::vector<TCandidato>& r) {
   for (size_t i = 0; i < n.filhos.size(); ++i) {
     const TNo& f = n.filhos[i];
-    atual.nomes.push_back(f.nome);
+    atual.nos.push_back(&f);
     atual.indices.push_back(i);
-    if (f.filhos.empty() && ElementoDaChave(f.nome, k.chave) && CarregaOValor(f.texto, k.valor)) r.push_back(atual);
-    AcharCandidatos(f, k, atual, r);
-    atual.nomes.pop_back();
+    if (f.filhos.empty()) {
+      if (UmDosNomes(f.nome, Nomes) && CarregaOValor(f.texto, k.valor)) r.push_back(atual.Candidato());
+    } else {
+      AcharCandidatos(f, k, Nomes, atual, r);
+    }
+    if (!f.atributos.empty()) {
+      for (const auto& [nome, valor] : f.atributos)
+        if (UmDosNomes(nome, Nomes) && CarregaOValor(valor, k.valor)) {
+          r.push_back(atual.Candidato());
+          r.back().atributo = nome;
+        }
+    }
+    atual.nos.pop_back();
     atual.indices.pop_back();
   }
-  for (const auto& [nome, valor] : n.atributos)
-    if (ElementoDaChave(nome, k.chave) && CarregaOValor(valor, k.valor) && !atual.indices.empty()) {
-      r.push_back(atual);
-      r.back().atributo = nome;
-    }
 }
+
+}  // namespace
 
 // The section's name without its number ("dependente01" is "dependente").
 std::string BaseDaSecao(const std::string& Secao) {
@@ -1022,8 +1059,8 @@ bool SobASecao(const TCandidato& c, const std::string& Secao) {
 // section when there are such, else every candidate.
 std::vector<TCandidato> ElementosDaChave(const TNo& Evento, const TChaveIni& k) {
   std::vector<TCandidato> todos, sob;
-  TCandidato atual;
-  AcharCandidatos(Evento, k, atual, todos);
+  TCaminhoCandidato atual;
+  AcharCandidatos(Evento, k, NomesDoElemento(k.chave), atual, todos);
   for (const TCandidato& c : todos)
     if (SobASecao(c, k.secao)) sob.push_back(c);
   return sob.empty() ? todos : sob;
