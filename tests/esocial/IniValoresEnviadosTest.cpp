@@ -16,7 +16,7 @@
 //   naming both; while it loads instead (the refusal undone), the per-key property runs over it and
 //   finds the one left out.
 // ESOCIAL_VALORES_RELATORIO=<file> appends every violation to the file, one a line.
-// The sanitizers' build runs it in S-1.0, every fifth key.
+// The sanitizers' build runs it in S-1.0, every fifth key, but for the remunerations' texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -346,10 +346,20 @@ std::vector<TCasoValores> CasosValores() {
 #ifdef ESOCIAL_TESTE_SANITIZADO
     if (v != veS01_00_00) continue;
 #endif
+    // The sanitizers' build leaves out the remunerations' texts, the longest to read (the other
+    // properties read them there).
+    const auto lida = [](const std::string& Fixture) {
+#ifdef ESOCIAL_TESTE_SANITIZADO
+      return Fixture.rfind("S1200", 0) != 0 && Fixture.rfind("S1202", 0) != 0;
+#else
+      (void)Fixture;
+      return true;
+#endif
+    };
     for (const auto& f : kFixtures)
-      if (NoLeiauteValores(f.leiautes, v)) r.push_back({f.fixture, f.fixture, nullptr, v});
+      if (NoLeiauteValores(f.leiautes, v) && lida(f.fixture)) r.push_back({f.fixture, f.fixture, nullptr, v});
     for (const TTextoDeValores& t : TextosDeValores())
-      if (NoLeiauteValores(t.leiautes, v)) r.push_back({t.nome, t.fixture, &t, v});
+      if (NoLeiauteValores(t.leiautes, v) && lida(t.fixture)) r.push_back({t.nome, t.fixture, &t, v});
   }
   return r;
 }
