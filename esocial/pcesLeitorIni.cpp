@@ -1148,6 +1148,32 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
   }, flFimOuVazio, gsNenhum);
 }
 
+void TLeitorIniEvento::LerIdeTrabSemVinculo(TideTrabSemVinc& t) const {
+  const std::string_view sec = "ideTrabSemVinculo";
+  const bool v2x = FVersao != veS01_00_00;
+  t.cpfTrab = TextoObrigatorio(sec, "cpfTrab");
+  if (v2x) t.nisTrab = Texto(sec, "nisTrab");
+  if (!v2x) {
+    t.matricula = Texto(sec, "matricula");
+    Exclusivos(sec, "matricula", sec, "codCateg",
+               "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
+    if (t.matricula.empty() && Texto(sec, "codCateg").empty() && !FExplorando) ChaveAusenteOu(sec, "codCateg", "matricula");
+  }
+  t.codCateg = v2x || t.matricula.empty() ? Inteiro32Obrigatorio(sec, "codCateg") : Inteiro32(sec, "codCateg", 0);
+}
+
+void TLeitorIniEvento::LerCargoFuncao(std::string_view Secao, TcargoFuncao& cf) const {
+  if (FVersao != veS01_00_00) {
+    cf.codFuncao = Texto(Secao, "codFuncao");
+    cf.codCargo = TextoObrigatorioSe(!cf.codFuncao.empty(), Secao, "codCargo");  // never the function dropped
+  } else {
+    cf.nmCargo = Texto(Secao, "nmCargo");
+    cf.CBOCargo = Texto(Secao, "CBOCargo");
+    cf.nmFuncao = Texto(Secao, "nmFuncao");
+    cf.CBOFuncao = Texto(Secao, "CBOFuncao");
+  }
+}
+
 void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r, bool DscSoVariavel) const {
   const std::string_view sec = "remuneracao";
   r.VrSalFx = DecimalObrigatorio(sec, "vrSalFx");

@@ -355,6 +355,17 @@ public:
   void LerContrato(TInfoContrato& Contrato, bool ClauAssec, const TInfoCeletista& Celetista, TDateTime DtDeslig,
                    bool GruposExigidos = true) const;
 
+  // The identification of a worker without bond ([ideTrabSemVinculo] of S-2306 and S-2399): cpfTrab
+  // (required); nisTrab (2.x) and matricula (S-1.0), each read where its layout has it, so that given
+  // in the other it is named as not read; codCateg, required in 2.x and in S-1.0 without matricula,
+  // which excludes it there ("Informação obrigatória e exclusiva se não houver preenchimento de
+  // matricula"): both given are refused naming both, neither given is the error naming both.
+  void LerIdeTrabSemVinculo(TideTrabSemVinc& Trabalhador) const;
+  // The position and the function (cargoFuncao of S-2300 and S-2306, from Secao): 2.x codes them
+  // (codCargo required with codFuncao given), S-1.0 names them (nmCargo, CBOCargo, nmFuncao,
+  // CBOFuncao); each read where its layout has it, so that given in the other it is named as not read.
+  void LerCargoFuncao(std::string_view Secao, TcargoFuncao& CargoFuncao) const;
+
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
   // dscSalVar for the variable units (6, 7) only, and one given with another unit is refused
   // naming both keys (DependenteSemLugar).

@@ -149,19 +149,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
 
     pcesS2300::TinfoComplementares& ic = i.infoComplementares;
     sec = "cargoFuncao";
-    TcargoFuncao& cf = ic.cargoFuncao;
-    // 2.x writes the position by its code, required there with the function's code given (never
-    // the function dropped for the position missing); S-1.0 by its names and CBO codes. Each read
-    // where its layout has it, and so, given in the other, named as not read.
-    if (opcoes.Em2x) {
-      cf.codFuncao = ini.Texto(sec, "codFuncao");
-      cf.codCargo = ini.TextoObrigatorioSe(!cf.codFuncao.empty(), sec, "codCargo");
-    } else {
-      cf.nmCargo = ini.Texto(sec, "nmCargo");
-      cf.CBOCargo = ini.Texto(sec, "CBOCargo");
-      cf.nmFuncao = ini.Texto(sec, "nmFuncao");
-      cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
-    }
+    ini.LerCargoFuncao(sec, ic.cargoFuncao);
 
     // The pay, when its section gives any value: its amount and unit are then required.
     if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);

@@ -88,24 +88,9 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS2306, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string_view sec = "ideTrabSemVinculo";
-    const bool v2x = Configuracoes().Geral()->VersaoDF != veS01_00_00;
-    IdeTrabSemVinc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
-    // The NIS is 2.x's and the registration number S-1.0's: each read where its layout has it, and so,
-    // given in the other, named as not read.
-    if (v2x) IdeTrabSemVinc.nisTrab = ini.Texto(sec, "nisTrab");
-    if (!v2x) IdeTrabSemVinc.matricula = ini.Texto(sec, "matricula");
-    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number:
-    // "Informação obrigatória e exclusiva se não houver preenchimento de matricula", so both given are
-    // refused (the category would be dropped).
-    if (!v2x)
-      ini.Exclusivos(sec, "matricula", sec, "codCateg",
-                     "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
-    // S-1.0 requires one of the two: with neither, the error names both.
-    if (!v2x && IdeTrabSemVinc.matricula.empty() && ini.Texto(sec, "codCateg").empty() && !ini.Explorando())
-      ini.ChaveAusenteOu(sec, "codCateg", "matricula");
-    IdeTrabSemVinc.codCateg = v2x || IdeTrabSemVinc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
-                                                                       : ini.Inteiro32(sec, "codCateg", 0);
+    // The worker by the registration number or, without one, by the category (S-1.0; 2.x by both).
+    ini.LerIdeTrabSemVinculo(IdeTrabSemVinc);
+    std::string_view sec;
 
     sec = "infoTSVAlteracao";
     infoTSVAlteracao.dtAlteracao = ini.DataObrigatoria(sec, "dtAlteracao");
@@ -118,19 +103,7 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";
-    TcargoFuncao& cf = ic.cargoFuncao;
-    // 2.x writes the position by its code, required there with the function's code given (never
-    // the function dropped for the position missing); S-1.0 by its names and CBO codes. Each read
-    // where its layout has it, and so, given in the other, named as not read.
-    if (v2x) {
-      cf.codFuncao = ini.Texto(sec, "codFuncao");
-      cf.codCargo = ini.TextoObrigatorioSe(!cf.codFuncao.empty(), sec, "codCargo");
-    } else {
-      cf.nmCargo = ini.Texto(sec, "nmCargo");
-      cf.CBOCargo = ini.Texto(sec, "CBOCargo");
-      cf.nmFuncao = ini.Texto(sec, "nmFuncao");
-      cf.CBOFuncao = ini.Texto(sec, "CBOFuncao");
-    }
+    ini.LerCargoFuncao(sec, ic.cargoFuncao);
 
     // The pay, when its section gives any value: its amount and unit are then required.
     if (ini.SecaoComValor("remuneracao")) {

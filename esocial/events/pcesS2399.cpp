@@ -106,24 +106,11 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS2399, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 
-    std::string sec = "ideTrabSemVinculo";
+    // The worker by the registration number or, without one, by the category (S-1.0; 2.x by both):
+    // the category decides the alimony, so it is never dropped beside a registration number.
+    ini.LerIdeTrabSemVinculo(IdeTrabSemVInc);
     const bool v2x = Em2xS2399(VersaoDF);
-    IdeTrabSemVInc.cpfTrab = ini.TextoObrigatorio(sec, "cpfTrab");
-    // The NIS is 2.x's and the registration number S-1.0's: each read where its layout has it, and so,
-    // given in the other, named as not read.
-    if (v2x) IdeTrabSemVInc.nisTrab = ini.Texto(sec, "nisTrab");
-    if (!v2x) IdeTrabSemVInc.matricula = ini.Texto(sec, "matricula");
-    // The category identifies the worker in 2.x, and in S-1.0 one without a registration number:
-    // "Informação obrigatória e exclusiva se não houver preenchimento de matricula", so both given are
-    // refused there (the category would be dropped, and with it the alimony it decides).
-    if (!v2x)
-      ini.Exclusivos(sec, "matricula", sec, "codCateg",
-                     "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
-    // S-1.0 requires one of the two: with neither, the error names both.
-    if (!v2x && IdeTrabSemVInc.matricula.empty() && ini.Texto(sec, "codCateg").empty() && !ini.Explorando())
-      ini.ChaveAusenteOu(sec, "codCateg", "matricula");
-    IdeTrabSemVInc.codCateg = v2x || IdeTrabSemVInc.matricula.empty() ? ini.Inteiro32Obrigatorio(sec, "codCateg")
-                                                                       : ini.Inteiro32(sec, "codCateg", 0);
+    std::string sec = "ideTrabSemVinculo";
     // The category decides whether the alimony is written: one outside the table is refused.
     const std::string categoria = ini.Texto(sec, "codCateg");
     if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
