@@ -7,7 +7,7 @@
 //   written (its Id aside), or is named by the event's alerts (the key, its section named whole, or
 //   its group as the subject of a writer's alert), or the load is refused naming the key. A value
 //   read and then written nowhere and named nowhere is a fact the user gave that the event drops in
-//   silence.
+//   silence. And each value is named once: a key named as not read is never a writer's subject too.
 //   The keys that feed no element by design are the rows of kSemElementoPorDesenho, each with its
 //   reason, and each shown true by a test of its own (the event's Id and its sequence: every other
 //   key of the event's control, procEmi, verProc and the employer's tpInsc among them, is written or
@@ -395,6 +395,23 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
             "\tcarregado com os dois dados");
   } else {
     ASSERT_TRUE(completo.construido) << completo.erro;
+  }
+  // Each value is named once: a key the account names as not read is never the subject of a writer's
+  // alert as well.
+  {
+    std::set<std::string> naoLidas, doEscritor;
+    for (const std::string& a : completo.alertas) {
+      const std::string m = MensagemDoAlertaValores(a);
+      const size_t dois = m.find(": ");
+      const std::string assunto = dois == std::string::npos ? m : m.substr(dois + 2);
+      const size_t chave = assunto.find("], chave ");
+      if (assunto.rfind("seção [", 0) == 0 && chave != std::string::npos)
+        naoLidas.insert(LowerCase(assunto.substr(chave + 9, assunto.find(" (linha", chave) - chave - 9)));
+      else if (assunto.rfind("seção [", 0) != 0 && assunto.rfind("linha ", 0) != 0)
+        doEscritor.insert(LowerCase(assunto.substr(0, assunto.find(' '))));
+    }
+    for (const std::string& k : naoLidas)
+      if (doEscritor.count(k)) relatar("twice\t" + k + "\tnomeada como não lida e pelo escritor");
   }
   const std::string raiz = TipoEventoToTag(completo.tipo);
   esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(caso.versao),
