@@ -154,10 +154,10 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
     const bool usado = e.utilizEPI == uEPIUtilizado;
     if ((nao || sim) && usado) Gerador.wCampo(tcStr, "", "eficEpi", 1, 1, 0, nao ? "N" : "S");
     if ((nao || sim) && !usado) AlertarDadoSemEfeito("eficEpi", "informado com utilizEPI diferente de 2");
+    // The "S" of the other items is not sent: told in the Log with the writer's other lines.
     if (nao && sim && usado)
-      Gerador.wAlerta("", "eficEpi", ConverterTextoNativo("Eficácia do EPI"),
-                      ConverterTextoNativo("EPIs do agente nocivo " + CodAgNoc +
-                                           " com eficácias diferentes: informado \"N\""));
+      AlertarDadoSemEfeito("eficEpi", "\"S\" dos EPIs do agente nocivo " + CodAgNoc +
+                                          " com eficácias diferentes: informado \"N\",");
   }
   if (e.epiInst()) {
     for (const TEpiCollectionItem* i : e.epi()) {
