@@ -843,6 +843,8 @@ void TeSocialEvento::GerarIdeEstabLot(const pcesCommon::TideEstabLotCollection& 
     if (!pInfoSaudeColet && e->infoSaudeColetInst() && e->infoSaudeColet().detOper.Count() > 0)
       AlertarDadoSemLugar("infoSaudeColet", true);
     if (pInfoAgNocivo && e->infoAgNocivoInst()) GerarInfoAgNocivo(e->infoAgNocivo());
+    // The same of the degree of exposure (S-2399 in S-1.0).
+    if (!pInfoAgNocivo && e->infoAgNocivoInst()) AlertarDadoSemLugar("infoAgNocivo", true);
     if (e->infoSimplesInst()) GerarInfoSimples(e->infoSimples());
     Gerador.wGrupo("/ideEstabLot");
   }

@@ -196,6 +196,12 @@ TEST_F(S2399, HealthPlanAndHarmfulAgentsOnlyWhereTheLayoutHasRoom) {
   const std::string s10 = Gerar(ev, veS01_00_00);
   EXPECT_EQ(Contar(s10, "infoSaudeColet"), 0);
   EXPECT_EQ(Contar(s10, "infoAgNocivo"), 0);
+  // Both left out are named once in the Log, never dropped without a word.
+  for (const char* grupo : {"infoSaudeColet", "infoAgNocivo"})
+    EXPECT_EQ(Contar(ev.Gerador.ListaDeAlertas.Text(), std::string("S-2399: ") + grupo +
+                                                          " não cabe no leiaute S-1.0 e não será enviado."),
+              1)
+        << ev.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(Contar(s10, "<infoSimples><indSimples>2</indSimples></infoSimples>"), 2);
   // The first item carries indApurIR, the second none.
   EXPECT_TRUE(Tem(s10, "<vrRubr>1501.00</vrRubr><indApurIR>0</indApurIR></detVerbas><detVerbas><codRubr>R1102</codRubr>"
