@@ -13,7 +13,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 # The benchmarks are built (and smoke-run by ctest) in the Release folder only: they measure an
-# optimised program, and the sanitizers' build would only compile them twice.
+# optimised program, and the sanitizers' build would only compile them twice. The replays of the fuzz
+# targets' seed corpora run in the sanitizers' build only: there a seed that breaks a reader is
+# caught with its cause, where the Release build would only compile the same replays again.
 # The sanitizers' build is compiled by clang: with AddressSanitizer and UBSan it compiles the test
 # files about twice as fast as GCC, in half the memory, and its sanitizers are the reference ones.
 # The Release build stays with the system's GCC, the compiler the program is built with.
@@ -26,7 +28,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESOCIAL_SANITIZE=ON \
       -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=OFF -DESOCIAL_UNITY_BUILD=OFF -DESOCIAL_UNITY_BUILD_TESTS=ON
 cmake -S . -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DESOCIAL_SANITIZE=OFF \
-      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON
+      -DESOCIAL_BUILD_TESTS=ON -DESOCIAL_BUILD_BENCH=ON -DESOCIAL_FUZZ_REPLAY=OFF
 cmake --build "$BUILD_DIR" -j "$JOBS"
 cmake --build "$RELEASE_DIR" -j "$JOBS"
 
