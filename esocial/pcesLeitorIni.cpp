@@ -35,6 +35,7 @@ using pcesLeitorIniConta::MensagemDaChave;
 void TLeitorIniEvento::Carregar(const std::string& AIniString) {
   CarregarIniTextoOuArquivo(AIniString, FIni);
   FNumeradas.clear();
+  FNomesNumeradas.clear();
   FNumeradasProntas = false;
   RecusarRepeticoes();
 }
@@ -157,36 +158,40 @@ void TLeitorIniEvento::RecusarSecoesAposOFim(std::string_view Prefixo, int Largu
 std::string TLeitorIniEvento::SecaoAposOFimExistente(std::string_view Prefixo, int Largura, int64_t Ultimo,
                                                      TGruposSob Grupos) const {
   const TSondagem sondagem(*this);  // the sections after the end are not read
-  auto chave = [](std::string_view Nome, size_t Largura) {
-    std::string k = LowerCase(Nome);
-    k += '\x1f';
-    k += std::to_string(Largura);
-    return k;
-  };
   if (!FNumeradasProntas) {
     TStringList secoes;
     Ini().ReadSections(secoes);
     for (int i = 0; i < secoes.Count(); ++i) {
       const std::string& s = secoes[i];
-      // Every split of the trailing digits: "detVerbas01002" is detVerbas01 + 002, detVerbas + 01002, ...
-      size_t digitos = 0;
-      while (digitos < s.size() && s[s.size() - 1 - digitos] >= '0' && s[s.size() - 1 - digitos] <= '9') ++digitos;
-      for (size_t w = 1; w <= digitos; ++w) {
-        // Past 18 digits the number is above any list's last.
-        const int64_t n = w > 18 ? std::numeric_limits<int64_t>::max() : std::stoll(s.substr(s.size() - w));
-        TNumeradas& e = FNumeradas[chave(std::string_view(s).substr(0, s.size() - w), w)];
-        e.Maior = std::max(e.Maior, n);
-        e.Secoes.emplace_back(n, s);
-      }
+      if (s.empty() || s.back() < '0' || s.back() > '9') continue;
+      FNumeradas.push_back({LowerCase(s), static_cast<uint32_t>(FNomesNumeradas.size())});
+      FNomesNumeradas.push_back(s);
     }
+    std::sort(FNumeradas.begin(), FNumeradas.end(),
+              [](const TNumerada& a, const TNumerada& b) { return a.Minusculo < b.Minusculo; });
     FNumeradasProntas = true;
   }
   if (Largura <= 0) return {};
-  const auto it = FNumeradas.find(chave(Prefixo, static_cast<size_t>(Largura)));
-  if (it == FNumeradas.end() || it->second.Maior <= Ultimo) return {};
+  const std::string prefixo = LowerCase(Prefixo);
+  const size_t largura = static_cast<size_t>(Largura);
+  // The list's sections: the prefix and Largura digits after it (past 18 digits the number is above
+  // any list's last), numbered after Ultimo; the first of them in the file's order.
+  std::vector<uint32_t> depois;
+  auto it = std::lower_bound(FNumeradas.begin(), FNumeradas.end(), prefixo,
+                             [](const TNumerada& a, const std::string& p) { return a.Minusculo < p; });
+  for (; it != FNumeradas.end() && it->Minusculo.compare(0, prefixo.size(), prefixo) == 0; ++it) {
+    const std::string& m = it->Minusculo;
+    if (m.size() != prefixo.size() + largura) continue;
+    if (!std::all_of(m.begin() + static_cast<std::ptrdiff_t>(prefixo.size()), m.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int64_t n = largura > 18 ? std::numeric_limits<int64_t>::max() : std::stoll(m.substr(prefixo.size()));
+    if (n > Ultimo) depois.push_back(it->Ordem);
+  }
+  std::sort(depois.begin(), depois.end());
   // A blank template (no value, nothing under it) gives nothing that would be lost.
-  for (const auto& [n, s] : it->second.Secoes)
-    if (n > Ultimo && !SecaoEmBranco(s, Grupos)) return s;
+  for (const uint32_t o : depois)
+    if (!SecaoEmBranco(FNomesNumeradas[o], Grupos)) return FNomesNumeradas[o];
   return {};
 }
 

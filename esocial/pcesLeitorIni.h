@@ -630,14 +630,16 @@ private:
   const std::unordered_set<std::string>* FProcuradas = nullptr;
   bool FTudo = false;  // every group without a number read as given (Vocabulario)
   std::unordered_set<std::string> FReais;
-  // The numbered sections by their prefix (lower case) and width, in the file's order, built at the
-  // first question after loading: a list end asks once per list, and a file of thousands of sections
-  // must not be read through once per list.
-  struct TNumeradas {
-    int64_t Maior = 0;
-    std::vector<std::pair<int64_t, std::string>> Secoes;
+  // The sections whose names end in digits, by their names in lower case (sorted; Ordem is the
+  // section's place in the file), built at the first question after loading: a list end asks once
+  // per list, and a file of thousands of sections must not be read through once per list. The
+  // sections of one prefix lie together, those of the prefix's own list among them.
+  struct TNumerada {
+    std::string Minusculo;
+    uint32_t Ordem;
   };
-  mutable std::unordered_map<std::string, TNumeradas> FNumeradas;
+  mutable std::vector<TNumerada> FNumeradas;
+  mutable std::vector<std::string> FNomesNumeradas;  // by Ordem, as the file writes them
   mutable bool FNumeradasProntas = false;
 };
 
