@@ -548,6 +548,9 @@ public:
   std::string DscSalVar;
   bool Omitido = false;  // the group is not sent (a text that gives none where the layout lets it go)
   bool Informado = false;  // given by an INI text (its section gave a value): written even with vrSalFx 0
+  // The optional pay of a worker without a bond (S-2300, S-2306) is written when it has an amount,
+  // when it is "not applicable" (whose amount is 0), and whenever the text gave it.
+  bool Escrita() const { return VrSalFx > 0 || UndSalFixo == sfNaoaplicavel || Informado; }
 };
 
 class TDuracao {

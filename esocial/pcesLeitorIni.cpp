@@ -1184,6 +1184,7 @@ void TLeitorIniEvento::LerRemuneracao(TRemuneracao& r, bool DscSoVariavel) const
   r.VrSalFx = DecimalObrigatorio(sec, "vrSalFx");
   r.UndSalFixo = CodigoObrigatorio(sec, "undSalFixo", StrToUndSalFixo);
   r.DscSalVar = Texto(sec, "dscSalVar");
+  r.Informado = true;
   if (DscSoVariavel && !r.DscSalVar.empty()) {
     const std::string und = UndSalFixoToStr(r.UndSalFixo);
     if (und != "6" && und != "7" && !FExplorando) DependenteSemLugar(sec, "dscSalVar", "undSalFixo", Texto(sec, "undSalFixo"));

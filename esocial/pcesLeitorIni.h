@@ -368,7 +368,7 @@ public:
 
   // [remuneracao]: vrSalFx and undSalFixo required, dscSalVar. DscSoVariavel: the layout writes
   // dscSalVar for the variable units (6, 7) only, and one given with another unit is refused
-  // naming both keys (DependenteSemLugar).
+  // naming both keys (DependenteSemLugar). The pay read is marked Informado.
   void LerRemuneracao(TRemuneracao& Remuneracao, bool DscSoVariavel) const;
   // [infoEstagiario] (natEstagio, nivEstagio, areaAtuacao, nrApol, vlrBolsa, dtPrevTerm) when the
   // section gives any value, natEstagio and dtPrevTerm then required; inside it [instEnsino]

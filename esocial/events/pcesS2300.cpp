@@ -44,8 +44,7 @@ void TEvtTSVInicio::GerarInfoTSVInicio() {
   if (!CategoriaSemNatureza(i.codCateg) && i.natAtividade != navNaoInformar)
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(i.natAtividade));
   // The group is written when something inside it is written in the layout.
-  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.VrSalFx > 0 ||
-      ic.Remuneracao.UndSalFixo == sfNaoaplicavel || ComFgts(ic) || ic.infoDirSind.categOrig > 0 ||
+  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.Escrita() || ComFgts(ic) || ic.infoDirSind.categOrig > 0 ||
       Informada(ic.infoTrabCedido.dtAdmCed) || Informada(ic.infoEstagiario.dtPrevTerm) ||
       (!em2x && (ic.infoMandElet.Informado || ic.infoMandElet.indRemunCargo != snfNada)))
     GerarInfoComplementares(ic);
@@ -63,8 +62,7 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
   const bool em2x = Em2xS2300(VersaoDF);
   Gerador.wGrupo("infoComplementares");
   GerarCargoFuncao(ic.cargoFuncao);
-  if (ic.Remuneracao.VrSalFx > 0 || ic.Remuneracao.UndSalFixo == sfNaoaplicavel)
-    GerarRemuneracaoSemVinculo(ic.Remuneracao);
+  if (ic.Remuneracao.Escrita()) GerarRemuneracaoSemVinculo(ic.Remuneracao);
   if (ComFgts(ic)) {
     // The group is spelled fgts in 2.x and FGTS in S-1.0.
     Gerador.wGrupo(em2x ? "fgts" : "FGTS");

@@ -51,15 +51,11 @@ void TEvtTSVAltContr::GerarInfoTSVAlteracao() {
   if (!CategoriaSemNatureza(IdeTrabSemVinc.codCateg) && a.natAtividade != navNaoInformar)
     Gerador.wCampo(tcStr, "", "natAtividade", 1, 1, 0, NatAtividadeToStr(a.natAtividade));
   // The group is written when something inside it is written in the layout.
-  // The pay is written when it has an amount, when it is "not applicable" (whose amount is 0), and
-  // whenever the text gave it (never dropped for an amount of 0).
-  const TRemuneracao& rem = ic.Remuneracao;
-  const bool remuneracao = rem.VrSalFx > 0 || rem.UndSalFixo == sfNaoaplicavel || rem.Informado;
-  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || remuneracao || ic.infoEstagiario.dtPrevTerm >= 1 ||
+  if (CargoFuncaoNoLeiaute(ic.cargoFuncao) || ic.Remuneracao.Escrita() || ic.infoEstagiario.dtPrevTerm >= 1 ||
       mandato || dirigente || cedido) {
     Gerador.wGrupo("infoComplementares");
     GerarCargoFuncao(ic.cargoFuncao);
-    if (remuneracao) GerarRemuneracaoSemVinculo(rem);
+    if (ic.Remuneracao.Escrita()) GerarRemuneracaoSemVinculo(ic.Remuneracao);
     if (dirigente) {
       Gerador.wGrupo("infoDirigenteSindical");
       Gerador.wCampo(tcStr, "", "tpRegPrev", 1, 1, 1, TpRegPrevFacultativoToStr(ic.infoDirigenteSindical.tpRegPrev));
@@ -106,10 +102,7 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
     ini.LerCargoFuncao(sec, ic.cargoFuncao);
 
     // The pay, when its section gives any value: its amount and unit are then required.
-    if (ini.SecaoComValor("remuneracao")) {
-      ini.LerRemuneracao(ic.Remuneracao, false);
-      ic.Remuneracao.Informado = true;
-    }
+    if (ini.SecaoComValor("remuneracao")) ini.LerRemuneracao(ic.Remuneracao, false);
     ini.LerInfoEstagiario(ic.infoEstagiario, Configuracoes().Geral()->VersaoDF != veS01_00_00,
                           IdeTrabSemVinc.codCateg);
   });

@@ -394,4 +394,32 @@ TEST_F(IniPadroesTrabalhador, S10RequiresTheInternshipLevelOfAnInternOnly) {
   }
 }
 
+// ---- S-2300, S-2306: a pay given with a fixed part of 0 ---------------------------------------------
+
+// The layout takes a fixed part of 0 ("Se undSalFixo for igual a [7], preencher com 0": for the other
+// units the schema takes it too): a pay the text gives is written as given, never dropped for its amount.
+TEST_F(IniPadroesTrabalhador, APayGivenWithAFixedPartOfZeroIsWrittenAsGiven) {
+  const struct {
+    const char* fixture;
+    TVersaoeSocial versao;
+    const char* caminho;  // the path of remuneracao from the event's root
+  } eventos[] = {
+      {"S2300-utf8.ini", v0500, "evtTSVInicio/infoTSVInicio/infoComplementares/remuneracao"},
+      {"S2300-S10-completo.ini", vS10, "evtTSVInicio/infoTSVInicio/infoComplementares/remuneracao"},
+      {"S2306-utf8.ini", v0500, "evtTSVAltContr/infoTSVAlteracao/infoComplementares/remuneracao"},
+      {"S2306-S10-completo.ini", vS10, "evtTSVAltContr/infoTSVAlteracao/infoComplementares/remuneracao"},
+  };
+  for (const auto& e : eventos) {
+    SCOPED_TRACE(e.fixture);
+    const std::string base = testpki::ReadFileBytes(Fixture(e.fixture));
+    Novo(e.versao);
+    const std::string xml = Carregar(SubstituirTexto(base, "vrSalFx=3200,00", "vrSalFx=0,00", 0));
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.caminho) + "/vrSalFx"), std::vector<std::string>{"0.00"}) << xml;
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.caminho) + "/undSalFixo"), std::vector<std::string>{"5"}) << xml;
+    // (The texts go without accents, as every text of the events.)
+    EXPECT_EQ(ValoresTrabalhador(xml, std::string(e.caminho) + "/dscSalVar"), std::vector<std::string>{"GRATIFICACAO"})
+        << xml;
+  }
+}
+
 }  // namespace
