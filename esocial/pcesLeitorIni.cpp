@@ -572,12 +572,8 @@ void TLeitorIniEvento::LerIdeEstabLot(std::string_view Numero,
       r->vrUnit = Decimal(secVerba, "vrUnit");
       r->vrRubr = DecimalObrigatorio(secVerba, "vrRubr");
       // The kind of income-tax calculation is S-1.0's: given in 2.x, named as not read.
-      if (FVersao != veS01_00_00) {
-      } else if (Opcoes.IndApurIR == liaPadraoNormal) {
-        r->indApurIR = Codigo(secVerba, "indApurIR", "0", StrToIndApurIR);
-      } else if (Opcoes.IndApurIR == liaPadraoVazio) {
-        r->indApurIR = Codigo(secVerba, "indApurIR", "", StrToIndApurIR);
-      }
+      if (FVersao == veS01_00_00 && Opcoes.IndApurIR != liaNenhum)
+        r->indApurIR = Codigo(secVerba, "indApurIR", Opcoes.IndApurIR == liaPadraoNormal ? "0" : "", StrToIndApurIR);
       if (Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem)
         LerDetalhesEstabLot(*this, secVerba.substr(9), *e, Opcoes);
     }, flFimOuVazio, Opcoes.Detalhes == TOpcoesEstabLot::dtPorItem ? gsNumerados : gsNenhum);

@@ -228,7 +228,7 @@ public:
 
   // One rubric of a remuneration or payment list, its code already read as the list's end key:
   // ideTabRubr and vrRubr (both required), qtdRubr, fatorRubr, vrUnit, and indApurIR (not informed
-  // when missing) when ComIndApurIR.
+  // when missing) when ComIndApurIR, in S-1.0 (the layout that has it).
   void LerRubrica(std::string_view Secao, const std::string& codRubr, TRubricaCollectionItem& Rubrica,
                   bool ComIndApurIR) const;
   // An integer between 0 and 255 (a byte field): the default for a missing or empty key.

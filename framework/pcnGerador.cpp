@@ -1,6 +1,5 @@
 #include "framework/pcnGerador.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -462,10 +461,6 @@ void TGerador::wAlerta(std::string_view ID, std::string_view TAG, std::string_vi
   const std::string_view partes[][2] = {{"%TAGNIVEL%", FTagNivel}, {"%TAG%", TAG},
                                         {"%ID%", ID},               {"%MSG%", Alerta},
                                         {"%DESCRICAO%", TrimView(Descricao)}};
-  // A part of printable ASCII alone (the path of open groups, mostly) has nothing to show otherwise.
-  const auto visivel = [](std::string_view v) {
-    return std::all_of(v.begin(), v.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-  };
   std::string linha;
   linha.reserve(formato.size() + FTagNivel.size() + Alerta.size() + 32);
   for (size_t i = 0; i < formato.size();) {
@@ -473,10 +468,7 @@ void TGerador::wAlerta(std::string_view ID, std::string_view TAG, std::string_vi
     if (formato[i] == '%')
       for (const auto& [token, valor] : partes)
         if (formato.compare(i, token.size(), token) == 0) {
-          if (visivel(valor))
-            linha += valor;
-          else
-            linha += platform::ShowHiddenCharacters(valor, false);
+          platform::AppendShowingHiddenCharacters(linha, valor, false);
           i += token.size();
           trocado = true;
           break;

@@ -260,6 +260,11 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text) {
 std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
   std::string out;
   out.reserve(text.size());
+  AppendShowingHiddenCharacters(out, text, keepLineBreaks);
+  return out;
+}
+
+void AppendShowingHiddenCharacters(std::string& out, std::string_view text, bool keepLineBreaks) {
   // The runs of characters seen as themselves are copied whole; printable ASCII (the blank to "~")
   // is always such a character, and is passed over without decoding.
   size_t inicio = 0;
@@ -283,7 +288,6 @@ std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks) {
     i += n;
   }
   out.append(text.substr(inicio));
-  return out;
 }
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {

@@ -63,6 +63,8 @@ std::string EscapeForOneLineShowingSpaces(std::string_view text);
 // unchanged, so a text may pass here more than once and a line written with names between double
 // quotes still reads back (ReadQuotedFromOneLine).
 std::string ShowHiddenCharacters(std::string_view text, bool keepLineBreaks);
+// The same, appended to out (a line built of several parts shows each without a copy of its own).
+void AppendShowingHiddenCharacters(std::string& out, std::string_view text, bool keepLineBreaks);
 
 // Windows-1252 bytes to UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

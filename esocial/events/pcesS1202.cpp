@@ -146,7 +146,7 @@ void LerItemRemun(const TLeitorIniEvento& ini, const std::string& sufixo, TRemun
                   bool ComSaude, bool Em2x) {
   ini.ParaCadaSecaoNumerada("itensRemun" + sufixo, 3, "codRubr", [&](const std::string& si, const std::string& cod) {
     TRubricaCollectionItem& item = *r.itensRemun.New();
-    ini.LerRubrica(si, cod, item, !Em2x);
+    ini.LerRubrica(si, cod, item, false);
     // S-1.0 requires the kind of income-tax calculation of every rubric: never assumed. 2.x has no
     // such element: given there, it is named as not read.
     if (!Em2x) item.indApurIR = ini.CodigoObrigatorio(si, "indApurIR", StrToIndApurIR);

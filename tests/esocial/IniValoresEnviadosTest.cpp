@@ -250,6 +250,13 @@ std::string MensagemDoAlertaValores(const std::string& a) {
   return p == std::string::npos ? a : a.substr(p + 4);
 }
 
+// The subject of an alert line's message, after its description ("Descrição: <subject> ...").
+std::string AssuntoDoAlertaValores(const std::string& a) {
+  const std::string m = MensagemDoAlertaValores(a);
+  const size_t dois = m.find(": ");
+  return dois == std::string::npos ? m : m.substr(dois + 2);
+}
+
 // The groups a key lies in, in any layout (lower case): the elements on the paths to the key's element
 // under an element named after its section, in the layout's schema and in 2.05.00's and S-1.0's, or,
 // where no layout has the key there, the elements on the paths to its section's element. A writer's
@@ -299,9 +306,7 @@ private:
 // section whole: no reader read it), or a writer's alert whose subject is the key or a group it lies in.
 bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, TGruposDasChavesDosValores& GruposDasChaves) {
   for (const std::string& a : c.alertas) {
-    const std::string m = MensagemDoAlertaValores(a);
-    const size_t dois = m.find(": ");
-    const std::string assunto = dois == std::string::npos ? m : m.substr(dois + 2);
+    const std::string assunto = AssuntoDoAlertaValores(a);
     static const std::string kSecao = "seção [";
     if (assunto.rfind(kSecao, 0) == 0) {
       const size_t fim = assunto.find(']');
@@ -401,9 +406,7 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   {
     std::set<std::string> naoLidas, doEscritor;
     for (const std::string& a : completo.alertas) {
-      const std::string m = MensagemDoAlertaValores(a);
-      const size_t dois = m.find(": ");
-      const std::string assunto = dois == std::string::npos ? m : m.substr(dois + 2);
+      const std::string assunto = AssuntoDoAlertaValores(a);
       const size_t chave = assunto.find("], chave ");
       if (assunto.rfind("seção [", 0) == 0 && chave != std::string::npos)
         naoLidas.insert(LowerCase(assunto.substr(chave + 9, assunto.find(" (linha", chave) - chave - 9)));
