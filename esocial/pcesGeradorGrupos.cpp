@@ -239,7 +239,13 @@ void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraC
   else if (!pIdeVinculo.nisTrab.empty())
     AlertarDadoSemLugar("nisTrab");
   Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, pIdeVinculo.matricula);
-  if (pGeraCodCateg) Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 0, pIdeVinculo.codCateg);
+  // S-1.0 takes the category only without the registration number ("Informação obrigatória e
+  // exclusiva se não houver preenchimento de matricula"): given with it, it is named as not sent.
+  if (pGeraCodCateg && EmS10Grupos(VersaoDF) && !pIdeVinculo.matricula.empty()) {
+    if (pIdeVinculo.codCateg != 0) AlertarDadoSemEfeito("codCateg", "informado com a matrícula");
+  } else if (pGeraCodCateg) {
+    Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 0, pIdeVinculo.codCateg);
+  }
   Gerador.wGrupo("/ideVinculo");
 }
 

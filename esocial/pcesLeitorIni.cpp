@@ -37,6 +37,7 @@ void TLeitorIniEvento::Carregar(const std::string& AIniString) {
   FNumeradas.clear();
   FNomesNumeradas.clear();
   FNumeradasProntas = false;
+  FNaoEnviados.clear();
   RecusarRepeticoes();
 }
 
@@ -439,7 +440,8 @@ void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao
   else
     LerIdeEvento(ideEvento);
   // Monthly or annual (13th salary) payroll is a fact of the text: never assumed.
-  ideEvento.IndApuracao = CodigoObrigatorioSe(ComIndApuracao, "ideEvento", "indApuracao", StrToIndApuracao);
+  // Where the layout has no such element the key is not read (the event's reader names it).
+  if (ComIndApuracao) ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
   ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");  // the period is never assumed
 }
 
@@ -459,7 +461,10 @@ void TLeitorIniEvento::LerIdeVinculo(TIdeVinculo& ideVinculo, int Campos) const 
   else if (Campos & cvNisTrab)
     ideVinculo.nisTrab = Texto("ideVinculo", "nisTrab");
   ideVinculo.matricula = TextoObrigatorioSe((Campos & cvMatricula) != 0, "ideVinculo", "matricula");
-  if (Campos & cvCodCateg) ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);  // optional: 0 not written
+  // The category: optional (0 not written); in S-1.0 only without the registration number (the
+  // layout's choice): both given there, the number is written and the category named as not sent.
+  if ((Campos & cvCodCateg) && (Escolher(esMatriculaVinculo) & ladoB))
+    ideVinculo.codCateg = Inteiro32("ideVinculo", "codCateg", 0);
 }
 
 tpTpInsc TLeitorIniEvento::TipoInscricao(std::string_view Secao, std::string_view ChaveTipo, std::string_view Numero,
@@ -709,28 +714,150 @@ void TLeitorIniEvento::DependenteSemLugar(std::string_view Secao, std::string_vi
           "\", que não o admite.")));
 }
 
-void TLeitorIniEvento::Exclusivos(std::string_view SecaoA, std::string_view ChaveA, std::string_view SecaoB,
-                                  std::string_view ChaveB, std::string_view Regra) const {
-  if (FExplorando) return;  // exploring refuses nothing
-  // The key given of each: itself, or the section's first key with a value.
-  const auto dada = [&](std::string_view Secao, std::string_view Chave) -> std::string {
-    if (!Chave.empty()) return Texto(Secao, Chave).empty() ? std::string() : std::string(Chave);
-    return PrimeiraChaveComValor(Secao);
+namespace {
+
+bool EmTodos(TVersaoeSocial) { return true; }
+bool Em2xLeiaute(TVersaoeSocial v) { return v != veS01_00_00; }
+bool EmS10Leiaute(TVersaoeSocial v) { return v == veS01_00_00; }
+
+// The keys whose "0" the readers read as not informed (a municipality, a plan, an activity not given).
+bool ZeroNada(std::string_view Chave) {
+  for (const char* c : {"codMunic", "tpPlanRP", "natAtividade"})
+    if (SameText(Chave, c)) return true;
+  return false;
+}
+
+// The keys of a side, separated by blanks.
+std::vector<std::string> ChavesDoLado(const char* Chaves) {
+  std::vector<std::string> r;
+  std::string_view t(Chaves);
+  while (!t.empty()) {
+    const size_t f = t.find(' ');
+    if (f != 0) r.emplace_back(t.substr(0, f));
+    if (f == std::string_view::npos) break;
+    t.remove_prefix(f + 1);
+  }
+  return r;
+}
+
+}  // namespace
+
+const std::vector<TLeitorIniEvento::TEscolhaLeiaute>& TLeitorIniEvento::EscolhasLeiaute() {
+  static const std::vector<TEscolhaLeiaute> kEscolhas = {
+      {esEnderecoTrabalhador, "S-2200, S-2205, S-2300", EmTodos,
+       {"enderecoBrasil", "", "o do Brasil, [enderecoBrasil]"},
+       {"enderecoExterior", "", "o do exterior, [enderecoExterior]"}, enLadoA, "um só endereço do trabalhador",
+       "endereco: \"Grupo de informações do endereço do Trabalhador\", brasil ou exterior"},
+      {esEnderecoBeneficiario, "S-2400", EmTodos,
+       {"enderecoBrasil", "", "o do Brasil, [enderecoBrasil]"},
+       {"enderecoExterior", "", "o do exterior, [enderecoExterior]"}, enLadoB, "um só endereço do beneficiário",
+       "endereco: brasil ou exterior"},
+      {esRegimeAdmissao, "S-2200", Em2xLeiaute,
+       {"infoCeletista", "", "o celetista, [infoCeletista]"},
+       {"infoEstatutario", "", "o estatutário, [infoEstatutario]"}, enRecusa, "um só regime de trabalho",
+       "infoRegimeTrab: infoCeletista ou infoEstatutario, o trabalhador é celetista ou estatutário"},
+      {esRegimeAlteracao, "S-2206", EmTodos,
+       {"infoCeletista", "", "o celetista, [infoCeletista], com o CNPJ do sindicato"},
+       {"infoEstatutario", "", "o estatutário, [infoEstatutario]"}, enLadoA, "um só regime de trabalho",
+       "infoRegimeTrab: infoCeletista ou infoEstatutario"},
+      {esAvisoPrevio, "S-2250", EmTodos,
+       {"detAvPrevio", "", "o aviso prévio, [detAvPrevio]"},
+       {"cancAvPrevio", "", "o cancelamento do aviso, [cancAvPrevio]"}, enRecusa, "um só dos dois grupos",
+       "infoAvPrevio: detAvPrevio ou cancAvPrevio"},
+      {esMatriculaSemVinculo, "S-2306, S-2399", EmS10Leiaute,
+       {"ideTrabSemVinculo", "matricula", "a matrícula, matricula"},
+       {"ideTrabSemVinculo", "codCateg", "a categoria, codCateg"}, enLadoA, "a categoria só sem a matrícula",
+       "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\""},
+      {esMatriculaVinculo, "S-2210, S-2220, S-2221, S-2230, S-2240, S-2245", EmS10Leiaute,
+       {"ideVinculo", "matricula", "a matrícula, matricula"},
+       {"ideVinculo", "codCateg", "a categoria, codCateg"}, enLadoA, "a categoria só sem a matrícula",
+       "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\""},
+      {esEscolaPeloCnpj, "S-2300, S-2306", EmS10Leiaute,
+       {"instEnsino", "cnpjInstEnsino", "o CNPJ da instituição, cnpjInstEnsino"},
+       {"instEnsino", "nmRazao dscLograd nrLograd bairro cep codMunic uf", "o nome e o endereço da instituição"},
+       enLadoA, "o nome e o endereço da instituição de ensino só sem o seu CNPJ",
+       "nmRazao: \"Preenchimento obrigatório e exclusivo se o campo {cnpjInstEnsino} não estiver preenchido\""},
   };
-  const std::string a = dada(SecaoA, ChaveA);
-  if (a.empty()) return;
-  const std::string b = dada(SecaoB, ChaveB);
-  if (b.empty()) return;
-  const auto citar = [&](std::string_view Secao, std::string_view Chave, const std::string& Dada) {
-    const std::string valor = "\"" + platform::EscapeForOneLineShowingSpaces(Texto(Secao, Dada)) + "\"";
-    if (Chave.empty()) return "a seção [" + std::string(Secao) + "] (chave " + Dada + ", valor " + valor + ")";
-    return "a chave " + Dada + " da seção [" + std::string(Secao) + "] (valor " + valor + ")";
+  return kEscolhas;
+}
+
+const TLeitorIniEvento::TEscolhaLeiaute& TLeitorIniEvento::EscolhaLeiaute(TEscolha Escolha) {
+  for (const TEscolhaLeiaute& e : EscolhasLeiaute())
+    if (e.Escolha == Escolha) return e;
+  throw EArgumentOutOfRange();
+}
+
+int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
+  const TEscolhaLeiaute& e = EscolhaLeiaute(Escolha);
+  if (FExplorando || !e.Vale(FVersao)) return ladoA | ladoB;
+  // The keys of a side given with a value (for a refusal, a value that states something).
+  const auto dadas = [&](const TLadoEscolha& l, bool Informadas) {
+    const TSondagem sondagem(*this);  // looking reads nothing
+    std::vector<std::string> r;
+    if (!Ini().SectionExists(l.Secao)) return r;
+    std::vector<std::string> chaves;
+    if (*l.Chaves) {
+      chaves = ChavesDoLado(l.Chaves);
+    } else {
+      TStringList lista;
+      Ini().ReadSection(l.Secao, lista);
+      for (int i = 0; i < lista.Count(); ++i) chaves.push_back(lista[i]);
+    }
+    for (const std::string& c : chaves) {
+      const std::string v = Trim(Ini().ReadString(l.Secao, c, ""));
+      if (v.empty() || (Informadas && v == "0" && ZeroNada(c))) continue;
+      r.push_back(c);
+    }
+    return r;
   };
-  const bool grupos = ChaveA.empty() && ChaveB.empty();
-  throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ": " + citar(SecaoA, ChaveA, a) + " e " +
-                                           citar(SecaoB, ChaveB, b) + " foram informadas juntas, mas o leiaute admite " +
-                                           (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" +
-                                           std::string(Regra) + "); o evento não foi carregado."));
+  const bool recusa = e.Escrito == enRecusa;
+  const std::vector<std::string> a = dadas(e.A, recusa), b = dadas(e.B, recusa);
+  if (a.empty() || b.empty()) return ladoA | ladoB;
+  if (recusa) {
+    const auto citar = [&](const TLadoEscolha& l, const std::string& Chave) {
+      const std::string valor =
+          "\"" + platform::EscapeForOneLineShowingSpaces(Trim(Ini().ReadString(l.Secao, Chave, ""))) + "\"";
+      const std::string linha = "linha " + std::to_string(Ini().KeyLine(l.Secao, Chave));
+      if (!*l.Chaves)
+        return "a seção [" + std::string(l.Secao) + "] (chave " + Chave + ", " + linha + ", valor " + valor + ")";
+      return "a chave " + Chave + " da seção [" + std::string(l.Secao) + "] (" + linha + ", valor " + valor + ")";
+    };
+    const bool grupos = !*e.A.Chaves && !*e.B.Chaves;
+    throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ": " + citar(e.A, a.front()) + " e " +
+                                             citar(e.B, b.front()) + " foram informadas juntas, mas o leiaute admite " +
+                                             (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" + e.Regra +
+                                             "); o evento não foi carregado."));
+  }
+  const TLadoEscolha& enviado = e.Escrito == enLadoA ? e.A : e.B;
+  const TLadoEscolha& outro = e.Escrito == enLadoA ? e.B : e.A;
+  const std::string motivo = std::string("o leiaute admite ") + e.Admite + ", e foi enviado " + enviado.Nome;
+  if (!*outro.Chaves) {
+    NaoEnviado(outro.Secao, "", motivo);
+  } else {
+    for (const std::string& c : e.Escrito == enLadoA ? b : a) NaoEnviado(outro.Secao, c, motivo);
+  }
+  return e.Escrito == enLadoA ? ladoA : ladoB;
+}
+
+void TLeitorIniEvento::NaoEnviado(std::string_view Secao, std::string_view Chave, std::string Motivo) const {
+  if (FExplorando) return;
+  FNaoEnviados[LowerCase(Secao)].emplace_back(LowerCase(Chave), std::move(Motivo));
+}
+
+const std::string* TLeitorIniEvento::MotivoNaoEnviado(std::string_view Secao, std::string_view Chave) const {
+  if (FNaoEnviados.empty()) return nullptr;
+  const auto it = FNaoEnviados.find(LowerCase(Secao));
+  if (it == FNaoEnviados.end()) return nullptr;
+  const std::string chave = LowerCase(Chave);
+  for (const auto& [c, motivo] : it->second)
+    if (c.empty() || c == chave) return &motivo;
+  return nullptr;
+}
+
+bool TLeitorIniEvento::ValorFim(std::string_view Secao, std::string_view Chave) const {
+  Marcar(Secao);
+  if (FExplorando && Fantasma(Secao)) return false;
+  return Trim(Ini().ReadString(Secao, Chave, "")) == "FIM";
 }
 
 void TLeitorIniEvento::ValorSemLugar(std::string_view Secao, std::string_view Chave, std::string_view Motivo) const {
@@ -933,11 +1060,10 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     d.CNH.categoriaCnh = CodigoObrigatorioSe(o.Em2x, sec, "categoriaCnh", StrToCnh);  // required: never assumed
   }
 
-  // The address: the Brazilian one or the foreign one, never both (the layout's choice of brasil or
-  // exterior). A given section is never taken for absent because one key is missing: its required
-  // keys are.
-  Exclusivos("enderecoBrasil", "", "enderecoExterior", "",
-             "o trabalhador reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]");
+  // The address: the Brazilian one or the foreign one (the layout's choice of brasil or exterior).
+  // Both given, the Brazilian one is written and the foreign one named as not sent. A given section
+  // is never taken for absent because one key is missing: its required keys are.
+  const int lados = Escolher(esEnderecoTrabalhador);
   sec = "enderecoBrasil";
   const bool brasil = SecaoComValor(sec);
   if (brasil) {
@@ -952,7 +1078,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     b.UF = TextoObrigatorio(sec, "uf");
   }
   sec = "enderecoExterior";
-  if (!brasil && SecaoComValor(sec)) {
+  if ((lados & ladoB) && (!brasil || FExplorando) && SecaoComValor(sec)) {
     TExterior& e = t.Endereco.Exterior;
     e.PaisResid = TextoObrigatorio(sec, "paisResid");
     e.DscLograd = TextoObrigatorio(sec, "dscLograd");
@@ -1155,9 +1281,10 @@ void TLeitorIniEvento::LerIdeTrabSemVinculo(TideTrabSemVinc& t) const {
   t.cpfTrab = TextoObrigatorio(sec, "cpfTrab");
   if (v2x) t.nisTrab = Texto(sec, "nisTrab");
   if (!v2x) {
+    // The category only without the registration number: both given, the number is written and the
+    // category named as not sent (the layout's choice); it is still read for what it decides.
+    Escolher(esMatriculaSemVinculo);
     t.matricula = Texto(sec, "matricula");
-    Exclusivos(sec, "matricula", sec, "codCateg",
-               "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"");
     if (t.matricula.empty() && Texto(sec, "codCateg").empty() && !FExplorando) ChaveAusenteOu(sec, "codCateg", "matricula");
   }
   t.codCateg = v2x || t.matricula.empty() ? Inteiro32Obrigatorio(sec, "codCateg") : Inteiro32(sec, "codCateg", 0);
@@ -1202,22 +1329,21 @@ bool TLeitorIniEvento::LerInfoEstagiario(TinfoEstagiario& e, bool Em2x, int CodC
 
   // The school by its CNPJ or, without one, by its name (2.x: the name always). S-1.0 takes the name
   // and the address only without the CNPJ ("Preenchimento obrigatório e exclusivo se o campo
-  // {cnpjInstEnsino} não estiver preenchido", "Não informar se o campo {cnpjInstEnsino} estiver
-  // preenchido"): both given are refused naming them, never one sent and the other dropped.
+  // {cnpjInstEnsino} não estiver preenchido"): both given, the CNPJ is written and the name and the
+  // address named as not sent (the layout's choice).
   sec = "instEnsino";
   TinstEnsino& i = e.instEnsino;
-  if (!Em2x)
-    for (const char* chave : {"nmRazao", "dscLograd", "nrLograd", "bairro", "cep", "codMunic", "uf"})
-      Exclusivos(sec, "cnpjInstEnsino", sec, chave,
-                 "o nome e o endereço da instituição de ensino só se informam sem o seu CNPJ no leiaute S-1.0");
+  const bool nomeLido = (Escolher(esEscolaPeloCnpj) & ladoB) != 0;
   i.cnpjInstEnsino = Texto(sec, "cnpjInstEnsino");
-  i.nmRazao = TextoObrigatorioSe(Em2x || i.cnpjInstEnsino.empty(), sec, "nmRazao");
-  i.dscLograd = Texto(sec, "dscLograd");
-  i.nrLograd = Texto(sec, "nrLograd");
-  i.bairro = Texto(sec, "bairro");
-  i.Cep = Texto(sec, "cep");
-  i.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
-  i.Uf = Texto(sec, "uf");
+  if (nomeLido) {
+    i.nmRazao = TextoObrigatorioSe(Em2x || i.cnpjInstEnsino.empty(), sec, "nmRazao");
+    i.dscLograd = Texto(sec, "dscLograd");
+    i.nrLograd = Texto(sec, "nrLograd");
+    i.bairro = Texto(sec, "bairro");
+    i.Cep = Texto(sec, "cep");
+    i.codMunic = Inteiro32(sec, "codMunic", 0);  // optional: 0 is not written
+    i.Uf = Texto(sec, "uf");
+  }
 
   // 2.x: a section given is the agent / supervisor, its CNPJ / CPF then required. S-1.0 has only the
   // CNPJ / CPF in these groups: without it there is no group, and the 2.x keys given beside it are read

@@ -49,7 +49,11 @@ public:
   // é válida." / "Arquivo: <name> não encontrado.".
   void Carregar(const std::string& AIniString);
 
-  const TMemIniFile& Ini() const { return FEmprestado ? *FEmprestado : FIni; }
+  // Whether the key's value is "FIM" (a list's end), looked at without reading the key: a key of
+  // another layout still ends its list there, and given otherwise the account names it. Every other
+  // value is read through the calls below, which mark its line read: the text itself is not lent
+  // out, so no value is taken without the account knowing.
+  bool ValorFim(std::string_view Secao, std::string_view Chave) const;
   // The layout the event is read for (LerArqIniEvento sets the component's), for the shared groups
   // whose keys only some layouts write.
   TVersaoeSocial Versao() const { return FVersao; }
@@ -259,7 +263,7 @@ public:
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
   // (ComRetificacao), indApuracao, perApur (required), procEmi (default "1"), verProc. indApuracao (monthly or
   // annual payroll) is required where the layout writes it (ComIndApuracao); elsewhere a missing key
-  // is no error and a given one is still converted.
+  // is not read (the event's reader names a given one as not sent).
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true, bool ComIndApuracao = true) const;
   // [ideEvento] of the periodic events without rectification: indApuracao (required), perApur,
   // procEmi (default "1"), verProc.
@@ -357,9 +361,10 @@ public:
 
   // The identification of a worker without bond ([ideTrabSemVinculo] of S-2306 and S-2399): cpfTrab
   // (required); nisTrab (2.x) and matricula (S-1.0), each read where its layout has it, so that given
-  // in the other it is named as not read; codCateg, required in 2.x and in S-1.0 without matricula,
-  // which excludes it there ("Informação obrigatória e exclusiva se não houver preenchimento de
-  // matricula"): both given are refused naming both, neither given is the error naming both.
+  // in the other it is named as not read; codCateg, required in 2.x and in S-1.0 without matricula
+  // (neither given there is the error naming both). Both given in S-1.0, the layout's choice
+  // (esMatriculaSemVinculo): matricula written, codCateg named as not sent (still read for what the
+  // category decides).
   void LerIdeTrabSemVinculo(TideTrabSemVinc& Trabalhador) const;
   // The position and the function (cargoFuncao of S-2300 and S-2306, from Secao): 2.x codes them
   // (codCargo required with codFuncao given), S-1.0 names them (nmCargo, CBOCargo, nmFuncao,
@@ -407,13 +412,54 @@ public:
   // naming its first required key (ChaveExigida) and the code (ChaveExigidaPor).
   void GrupoPeloCodigo(std::string_view Secao, std::string_view ChaveExigida, TExigenciaGrupo Exigencia,
                        std::string_view SecaoSeletor, std::string_view Seletor) const;
-  // Two groups or keys the layout makes exclusive (one or the other, never both), both given: each is
-  // a section (its Chave empty: given when it gives a value) or a key (given with a value). Both given
-  // raise EConvertError naming both (a section by its first key given) with their values and the
-  // layout's rule (Regra, "o regime de trabalho é celetista ou estatutário"); neither is ever written
-  // with the other dropped. One or none given: nothing.
-  void Exclusivos(std::string_view SecaoA, std::string_view ChaveA, std::string_view SecaoB, std::string_view ChaveB,
-                  std::string_view Regra) const;
+  // ---- The layout's choices ----
+  // Two groups of an event, or a key and other keys of one group, of which the layout takes one. One
+  // table (EscolhasLeiaute) says, for each, the layouts where it holds, what is written when the text
+  // gives both (the Part's variant, or a refusal where the layout's schema admits one alone and the
+  // Part would write both) and the layout's words; the readers, the writers' alerts and the tests read
+  // it, never a rule of their own.
+  enum TEscolha : int {
+    esEnderecoTrabalhador,   // S-2200, S-2205, S-2300: the Brazilian address written
+    esEnderecoBeneficiario,  // S-2400: the foreign address written
+    esRegimeAdmissao,        // S-2200 in 2.x: the schema's choice; both refused
+    esRegimeAlteracao,       // S-2206: infoCeletista written (it holds the union's CNPJ)
+    esAvisoPrevio,           // S-2250: the notice or its cancellation; both refused
+    esMatriculaSemVinculo,   // S-2306, S-2399 in S-1.0: matricula written, codCateg named
+    esMatriculaVinculo,      // S-2210, S-2220, S-2230, S-2240 in S-1.0: the same in ideVinculo
+    esEscolaPeloCnpj,        // S-2300, S-2306 in S-1.0: the school's CNPJ written, its name and address named
+  };
+  // One side of a choice: a section whole (Chaves empty) or keys of it (separated by blanks), and
+  // how the messages name it ("o do Brasil, [enderecoBrasil]").
+  struct TLadoEscolha {
+    const char* Secao;
+    const char* Chaves;
+    const char* Nome;
+  };
+  enum TEscritoNaEscolha : int { enLadoA, enLadoB, enRecusa };
+  struct TEscolhaLeiaute {
+    TEscolha Escolha;
+    const char* Eventos;   // the events whose readers make it ("S-2200, S-2205, S-2300")
+    bool (*Vale)(TVersaoeSocial);  // the layouts where the layout makes it
+    TLadoEscolha A, B;
+    TEscritoNaEscolha Escrito;  // what the Part writes when both are given
+    const char* Admite;    // what the layout admits ("um só endereço do trabalhador")
+    const char* Regra;     // the layout's words
+  };
+  static const std::vector<TEscolhaLeiaute>& EscolhasLeiaute();
+  static const TEscolhaLeiaute& EscolhaLeiaute(TEscolha Escolha);
+  // The sides of a choice a reader reads (ladoA | ladoB). Where the layout makes the choice and the
+  // text gives both sides (a side given: a key with a value; for a refusal, a value the reader reads
+  // as given, never blanks nor a "0" that states nothing), the side the Part writes alone: the other
+  // one is not read, and the account names each of its values with its line as not sent, saying
+  // which was sent instead; where the Part would write both for the schema to refuse, EConvertError
+  // naming both with their values and lines, and the layout's words. Elsewhere (the layout does not
+  // make it, one side given or none, exploring) both.
+  enum : int { ladoA = 1, ladoB = 2 };
+  int Escolher(TEscolha Escolha) const;
+  // A value given that the Part leaves out for a reason of the text (Motivo: "a categoria 721 não
+  // tem natureza da atividade"): the key (or the section whole, Chave empty) is not read, and the
+  // account names it with its line, its value and the reason, once. Nothing while exploring.
+  void NaoEnviado(std::string_view Secao, std::string_view Chave, std::string Motivo) const;
   // A key given (Chave) whose place is told by a key of another section (Seletor in SecaoSeletor,
   // an element the layout has optional) that is missing or blank: EConvertError naming both.
   [[noreturn]] void DependenteSemSeletorEm(std::string_view Secao, std::string_view Chave,
@@ -598,6 +644,8 @@ private:
   // groups it lies under, is all zeros.
   bool NumeroSoletrado(const TPadrao& Padrao, std::string_view Numero) const;
 
+  const TMemIniFile& Ini() const { return FEmprestado ? *FEmprestado : FIni; }
+
   std::string FEvento;
   TVersaoeSocial FVersao = veS01_00_00;
   TEmpregador FEmpregador = tePessoaJuridica;
@@ -614,6 +662,11 @@ private:
   mutable std::vector<std::string> FItens;
   mutable std::unordered_set<std::string> FFins;
   mutable std::set<TPadrao> FNaoEscritos;  // the groups of the lists read with flNaoEscrita
+  // The values given that the Part leaves out (NaoEnviado): by section (lower case), the key (lower
+  // case; empty for the section whole) and the reason.
+  mutable std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> FNaoEnviados;
+  // The reason the section whole is not sent, or nullptr; the same of a key (the section's reason too).
+  const std::string* MotivoNaoEnviado(std::string_view Secao, std::string_view Chave) const;
   // Exploring: the sections read as items though missing (lower case), the groups already
   // explored, and whether a missing section asked for becomes such an item (FCapturando).
   bool FExplorando = false;

@@ -273,6 +273,8 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
   for (int i = 0; i < secoes.Count(); ++i) {
     const std::string& s = secoes[i];
     if (DigitosFinais(s) == s.size() || FLidas.count(LowerCase(s)) > 0 || !SecaoComValor(s)) continue;
+    // A section the Part leaves out, named so by the account, is not one the readers missed.
+    if (MotivoNaoEnviado(s, "")) continue;
     naoLidas.push_back(s);
   }
   if (naoLidas.empty()) return;
@@ -378,23 +380,41 @@ std::vector<std::pair<std::string, std::string>> TLeitorIniEvento::LinhasNaoLida
                                       "\": linha não lida; não será enviada");
   std::string_view secao;
   bool lida = false;
+  bool inteira = false;  // the section is named whole as not sent, for the reason the reader gave
   ini.ForEachLine([&](const TMemIniFile::LineView& l) {
     if (secao.data() != l.section.data()) {
       secao = l.section;
       const std::string nome(l.section);
       lida = FLidas.count(LowerCase(nome)) > 0;
+      inteira = false;
+      // A section the Part leaves out (the other side of a layout's choice): named whole, with the
+      // reason and what was sent instead.
+      if (const std::string* motivo = MotivoNaoEnviado(nome, ""); motivo && SecaoComValor(nome)) {
+        inteira = true;
+        r.emplace_back(nome, "seção [" + nome + "] (" + linha(l.sectionLine) + "): não será enviada; " + *motivo);
+      }
       // A section no reader asked for, with a fact of its own: its values are not sent (one numbered
       // with zeros alone too: an item of a list counted from 0, which no reader spells). One that
       // gives nothing and a list's "FIM" state none.
-      if (!lida && SecaoComValor(nome) && !FimSomente(nome))
+      else if (!lida && SecaoComValor(nome) && !FimSomente(nome))
         r.emplace_back(nome, "seção [" + nome + "] (" + linha(l.sectionLine) +
                                  "): seção não lida; nenhum valor dela será enviado");
     }
+    if (inteira) return;
     if (!l.isKey) {
       r.emplace_back(l.section, "seção [" + std::string(l.section) + "], " + linha(l.lineNo) + ", texto \"" +
                                     std::string(l.key) + "\": linha sem \"=\" não lida; não será enviada");
       return;
     }
+    // A value the Part leaves out for a reason of the text (a key of a layout's choice, one that a
+    // code leaves without its element): named with the reason, whether or not a reader looked at it.
+    if (l.firstOfKey && !l.value.empty())
+      if (const std::string* motivo = MotivoNaoEnviado(l.section, l.key)) {
+        r.emplace_back(l.section, "seção [" + std::string(l.section) + "], chave " + std::string(l.key) + " (" +
+                                      linha(l.lineNo) + "), valor \"" + std::string(l.value) +
+                                      "\": não será enviado; " + *motivo);
+        return;
+      }
     if (!lida || l.read || !l.firstOfKey || l.value.empty()) return;
     r.emplace_back(l.section, "seção [" + std::string(l.section) + "], chave " + std::string(l.key) + " (" +
                                   linha(l.lineNo) + "), valor \"" + std::string(l.value) +

@@ -225,6 +225,12 @@ uint32_t TMemIniFile::SectionLine(std::string_view section) const {
   return s && !s->occurrences.empty() ? s->occurrences.front().first : 0;
 }
 
+uint32_t TMemIniFile::KeyLine(std::string_view section, std::string_view ident) const {
+  const Section* s = FindSection(section);
+  const Section::Line* l = s ? s->Find(ident) : nullptr;
+  return l ? l->lineNo : 0;
+}
+
 bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) const {

@@ -85,6 +85,8 @@ public:
   const std::vector<std::pair<uint32_t, std::string>>& LooseLines() const { return looseLines_; }
   // The line of the section's first header in the loaded text (0 when written, or no such section).
   uint32_t SectionLine(std::string_view section) const;
+  // The line of the key's first line in the section in the loaded text (0 when written, or no such key).
+  uint32_t KeyLine(std::string_view section, std::string_view ident) const;
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view ident) const;

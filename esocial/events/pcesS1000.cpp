@@ -1,8 +1,5 @@
 #include "esocial/events/pcesS1000.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 
@@ -32,6 +29,18 @@ bool EmpregadorOrgaoPublico(TEmpregador TipoEmpregador) {
   }
 }
 
+bool OpcaoCPEscrita(TVersaoeSocial Versao, tpClassTrib ClassTrib) {
+  switch (Versao) {
+    case ve02_05_00: return ClassTrib == ct07 || ClassTrib == ct08 || ClassTrib == ct21;
+    case veS01_00_00: return ClassTrib == ct07 || ClassTrib == ct21;
+    default: return false;
+  }
+}
+
+bool PorteEscrito(TVersaoeSocial Versao, tpClassTrib ClassTrib) {
+  return Versao == veS01_00_00 && ClassTrib != ct21 && ClassTrib != ct22;
+}
+
 TevtInfoEmpregador::TevtInfoEmpregador(TROZodIvavuv* AROZodIvavuv) : TeSocialEvento(AROZodIvavuv) {}
 
 TevtInfoEmpregador::~TevtInfoEmpregador() = default;
@@ -58,7 +67,6 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   TInfoCadastro& ic = infoEmpregador.infoCadastro();
   const bool v2x = Layout2x(VersaoDF);
   const bool cnpj = FatoDePJEscrito(ideEmpregador.TpInsc);
-  const bool desde205 = VersaoDF == ve02_05_00 || VersaoDF == veS01_00_00;
 
   if (!cnpj) {
     // A legal entity's facts given for another employer: left out, and named in the Log.
@@ -76,10 +84,14 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   if (cnpj && ic.IndConstrInformado())
     Gerador.wCampo(tcStr, "", "indConstr", 1, 1, 0, IndConstrToStr(ic.IndConstr));
   Gerador.wCampo(tcStr, "", "indDesFolha", 1, 1, 1, IndDesFolhaToStr(ic.IndDesFolha));
-  if (desde205 && (ic.ClassTrib == ct07 || ic.ClassTrib == ct08 || ic.ClassTrib == ct21) && ic.IndOpcCP != icpNenhum)
+  if (OpcaoCPEscrita(VersaoDF, ic.ClassTrib) && ic.IndOpcCP != icpNenhum)
     Gerador.wCampo(tcStr, "", "indOpcCP", 1, 1, 0, IndOpcCPToStr(ic.IndOpcCP));
+  // The consortium of producers (08) has the option in 2.05.00 but not in S-1.0: one filled for it
+  // is left out there, and named.
+  else if (VersaoDF == veS01_00_00 && ic.ClassTrib == ct08 && ic.IndOpcCP != icpNenhum)
+    AlertarDadoSemEfeito("indOpcCP", "só cabe a classTrib 07 e 21 no leiaute S-1.0");
   // indPorte exists in the S-1.0 schema only (the 2.05.00 schema refuses it); only "S" is written.
-  if (VersaoDF == veS01_00_00 && ic.ClassTrib != ct21 && ic.ClassTrib != ct22 && ic.IndPorte == tpSim)
+  if (PorteEscrito(VersaoDF, ic.ClassTrib) && ic.IndPorte == tpSim)
     Gerador.wCampo(tcStr, "", "indPorte", 1, 1, 0, SimNaoToStr(ic.IndPorte));
   Gerador.wCampo(tcStr, "", "indOptRegEletron", 1, 1, 1, IndOptRegEletronToStr(ic.IndOptRegEletron));
   if (v2x) {
@@ -243,27 +255,36 @@ bool TevtInfoEmpregador::LerArqIni(const std::string& AIniString) {
                                                          : ini.Codigo(sec, "indConstr", "", StrToIndConstr);
     ic.IndDesFolha = ini.CodigoObrigatorio(sec, "indDesFolha", StrToIndDesFolha);
     // The rural producer's option exists from 2.05.00 on (2.04.x does not read it), for the classes
-    // the writer names only. S-1.0: "Não preencher se {classTrib} for diferente de [07, 21]";
-    // 2.05.00 states no class: given for another class it is refused naming both keys, never
-    // left out. Optional: a missing key is no option (icpNenhum, not written).
-    const bool desde205 = Configuracoes().Geral()->VersaoDF == ve02_05_00 || !v2x;
-    const auto classe = [&](std::initializer_list<tpClassTrib> classes) {
-      return std::find(classes.begin(), classes.end(), ic.ClassTrib) != classes.end();
-    };
-    if (desde205) {
-      ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
-      if (ic.IndOpcCP != icpNenhum && !classe({ct07, ct08, ct21}) && !ini.Explorando())
-        ini.DependenteSemLugar(sec, "indOpcCP", "classTrib", ini.Texto(sec, "classTrib"));
+    // that take it only (OpcaoCPEscrita). Given for another class the event is the same without it:
+    // the key is not read, and the account names it with the class given. Optional: a missing key
+    // is no option (icpNenhum, not written).
+    const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
+    const std::string classeDada = " (classTrib informado \"" + ini.Texto(sec, "classTrib") + "\")";
+    if (versao == ve02_05_00 || versao == veS01_00_00) {
+      if (OpcaoCPEscrita(versao, ic.ClassTrib)) {
+        ic.IndOpcCP = ini.Codigo(sec, "indOpcCP", "", StrToIndOpcCP);
+      } else {
+        ic.IndOpcCP = icpNenhum;
+        ini.NaoEnviado(sec, "indOpcCP",
+                       (v2x ? std::string("o leiaute 2.05.00 só o envia para classTrib 07, 08 e 21")
+                            : std::string("o leiaute S-1.0 só o admite para classTrib 07 e 21 (\"Não preencher se "
+                                          "classTrib for diferente de [07, 21]\")")) +
+                           classeDada);
+      }
     }
     // No key declares a micro or small company, an educational entity nor a temporary-work company:
     // missing, indPorte and indEntEd are not informed; indEtt, required by the 2.x layouts, is an
     // error there. indPorte is an element of S-1.0 only (2.x does not read it), where only "S" is
-    // written ("N" is its absence), and "Não preencher se {classTrib} = [21, 22]": given "S" for
-    // those classes it is refused naming both keys.
+    // written ("N" is its absence, read as such), and "Não preencher se {classTrib} = [21, 22]":
+    // an "S" given for those classes is not sent, and the account names it with the class.
     if (!v2x) {
       ic.IndPorte = ini.Codigo(sec, "indPorte", "N", StrToSimNao);
-      if (ic.IndPorte == tpSim && classe({ct21, ct22}) && !ini.Explorando())
-        ini.DependenteSemLugar(sec, "indPorte", "classTrib", ini.Texto(sec, "classTrib"));
+      if (ic.IndPorte == tpSim && !PorteEscrito(versao, ic.ClassTrib)) {
+        ic.IndPorte = tpNao;
+        ini.NaoEnviado(sec, "indPorte",
+                       "o leiaute S-1.0 não o admite para classTrib 21 e 22 (\"Não preencher se classTrib = [21, 22]\")" +
+                           classeDada);
+      }
     }
     ic.IndOptRegEletron = ini.CodigoObrigatorio(sec, "indOptRegEletron", StrToIndOptRegEletron);
     if (v2x) {

@@ -29,6 +29,14 @@ bool FatoDePJRecusado(TVersaoeSocial Versao, tpTpInsc TpInscEmpregador);
 // accounting system's number). The settings tell the kind; no key of the text carries it.
 bool EmpregadorOrgaoPublico(TEmpregador TipoEmpregador);
 
+// The rural producer's option (indOpcCP) exists from 2.05.00 on, for some tax classes only: 2.05.00
+// writes it for the producers' classes 07, 08 and 21; S-1.0 for 07 and 21 ("Não preencher se
+// {classTrib} for diferente de [07, 21]"). Elsewhere an option given is not sent.
+bool OpcaoCPEscrita(TVersaoeSocial Versao, tpClassTrib ClassTrib);
+// The size of the company (indPorte) is S-1.0's, and not for classes 21 and 22 ("Não preencher se
+// {classTrib} = [21, 22]").
+bool PorteEscrito(TVersaoeSocial Versao, tpClassTrib ClassTrib);
+
 class TDadosIsencao {
 public:
   std::string IdeMinLei;

@@ -1,9 +1,11 @@
 #include "esocial/events/pcesS1020.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "esocial/pcesLeitorIni.h"
+#include "esocial/pcesLeitorIniConta.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
 
@@ -13,6 +15,13 @@ constexpr const char* kEventoS1020 = "evtTabLotacao";
 constexpr int kMaximoProcessosS1020 = 99;
 
 bool Layout2xS1020(TVersaoeSocial v) { return v != veS01_00_00; }
+
+// The port operator's accident prevention factor as S-1.0 takes it (TS_fap: 0.5 to 2, four
+// decimals), compared as written (four decimals).
+bool FapNaFaixa(double fap) {
+  const double escrito = std::round(fap * 10000);
+  return escrito >= 5000 && escrito <= 20000;
+}
 
 // The suspension code as the integer it stands for ("000123" gives 123). A code that is no
 // integer is a typing error that must not reach the lot as a valid-looking number.
@@ -194,6 +203,14 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
       d.dadosOpPort.Informado = true;
       d.dadosOpPort.aliqRat = ini.CodigoObrigatorio(sec, "aliqRat", StrToAliqRat);
       d.dadosOpPort.fap = ini.DecimalObrigatorio(sec, "fap");
+      // A factor outside the layout's range would be refused by the schema in English: refused here
+      // naming the key, its value and the range.
+      if (!FapNaFaixa(d.dadosOpPort.fap) && !ini.Explorando())
+        throw EConvertError(ConverterTextoNativo(pcesLeitorIniConta::MensagemDaChave(
+            kEventoS1020, sec, "fap",
+            "valor \"" + ini.Texto(sec, "fap") +
+                "\" fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual a "
+                "0,5000 e menor ou igual a 2,0000\"); o evento não foi carregado.")));
     }
 
     if (ModoLancamento == mlAlteracao && ini.SecaoComValor("novaValidade"))

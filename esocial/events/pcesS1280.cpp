@@ -114,7 +114,7 @@ bool TEvtInfoComplPer::LerArqIni(const std::string& AIniString) {
     auto ehOperador = [&](const std::string& secao) {
       const std::string nome = ini.Texto(secao, chaveOperador);
       if (Informado(nome)) return true;
-      if (nome != "FIM" && Trim(ini.Ini().ReadString(secao, outraChave, "")) != "FIM" && ini.SecaoComValor(secao))
+      if (nome != "FIM" && !ini.ValorFim(secao, outraChave) && ini.SecaoComValor(secao))
         ini.ChaveAusente(secao, chaveOperador);
       return false;
     };

@@ -114,16 +114,26 @@ bool TEvtFechaEvPer::LerArqIni(const std::string& AIniString) {
     f.evtContratAvNP = ini.CodigoObrigatorio(sec, "evtContratAvNP", StrToSimNao);
     f.evtInfoComplPer = ini.CodigoObrigatorio(sec, "evtInfoComplPer", StrToSimNao);
     if (!s10) {
-      f.compSemMovto = ini.Texto(sec, "compSemMovto");
       // "A primeira competência a partir da qual não houve movimento, cuja situação perdura até a
-      // competência atual": a period without movement, which no indicator of events sent ("S")
-      // admits. Given with one, it is refused naming both keys, never left out.
+      // competência atual": a period without movement, written only when no indicator tells of
+      // events sent ("S"). Beside one, the event is the same without it: the key is not read, and
+      // the account names it with the indicator.
       const std::pair<const char*, tpSimNao> indicadores[] = {
           {"evtRemun", f.evtRemun},     {"evtPgtos", f.evtPgtos},           {"evtAqProd", f.evtAqProd},
           {"evtComProd", f.evtComProd}, {"evtContratAvNP", f.evtContratAvNP}, {"evtInfoComplPer", f.evtInfoComplPer}};
+      const char* comEventos = nullptr;
       for (const auto& [chave, valor] : indicadores)
-        if (!f.compSemMovto.empty() && valor == tpSim && !ini.Explorando())
-          ini.DependenteSemLugar(sec, "compSemMovto", chave, ini.Texto(sec, chave));
+        if (valor == tpSim) {
+          comEventos = chave;
+          break;
+        }
+      if (comEventos)
+        ini.NaoEnviado(sec, "compSemMovto",
+                       std::string("o período sem movimento só é enviado quando nenhum indicador é \"S\", e foi "
+                                   "informado ") +
+                           comEventos + " \"" + ini.Texto(sec, comEventos) + "\"");
+      else
+        f.compSemMovto = ini.Texto(sec, "compSemMovto");
     }
     f.indExcApur1250 = s10 ? ini.Codigo(sec, "indExcApur1250", "", StrToSimNaoFacultativo) : snfNada;
     if (f.indExcApur1250 == snfSim &&

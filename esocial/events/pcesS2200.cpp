@@ -55,16 +55,22 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // The receipt of the preliminary admission is 2.x's: given in S-1.0, named as not read.
     if (opcoes.Em2x) v.nrRecInfPrelim = ini.Texto(sec, "nrRecInfPrelim");
     v.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
+    // The first employment is written for an admission alone, never in an initial load: given there,
+    // it is named as not sent.
+    if (opcoes.Em2x && v.cadIni == tpSim && Trabalhador.IndPriEmpr != snfNada) {
+      ini.NaoEnviado(opcoes.Secao, "indPriEmpr",
+                     "a carga inicial (cadIni \"S\" da seção [vinculo]) não informa o primeiro emprego");
+      Trabalhador.IndPriEmpr = snfNada;
+    }
     // S-1.0 writes the group of the labour regime stated, and only it: the other one given is
     // refused naming tpRegTrab, and the stated one missing is its first required key's error.
     const TVersaoeSocial versao = Configuracoes().Geral()->VersaoDF;
     ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
     ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
                         "tpRegTrab");
-    // In every layout the regime is one of the two (the layout's choice of infoCeletista or
-    // infoEstatutario): both given are refused naming both, never both written for the schema to refuse.
-    ini.Exclusivos("infoCeletista", "", "infoEstatutario", "",
-                   "o trabalhador é celetista, [infoCeletista], ou estatutário, [infoEstatutario]");
+    // 2.x: the regime is the schema's choice of infoCeletista or infoEstatutario, and the admission
+    // writes each group given: both given are refused naming both, never written for the schema to refuse.
+    ini.Escolher(TLeitorIniEvento::esRegimeAdmissao);
 
     // The labour regime is read when its section gives any value; it is written with its union's
     // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.
@@ -123,11 +129,11 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
       clt.aprend.TpInsc = ini.TipoInscricao(sec, "tpInsc", clt.aprend.NrInsc, false);
     }
 
-    // Read when the section is present, whatever key it holds: S-1.0 has no indProvim, and a
-    // statutory bond given without it must not be lost. Required where written: indProvim (2.x),
+    // Read when the section gives any value, whatever key it holds: S-1.0 has no indProvim, and a
+    // statutory bond given without it must not be lost. A template of empty keys states nothing. Required where written: indProvim (2.x),
     // the appointment, possession and exercise dates (2.x) or the exercise date (S-1.0).
     sec = "infoEstatutario";
-    if (ini.ExisteSecao(sec)) {
+    if (ini.SecaoComValor(sec)) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
       e.indProvim = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "indProvim", StrToIndProvim);
       e.tpProv = ini.CodigoObrigatorio(sec, "tpProv", StrToTpProv);  // required: no kind of appointment assumed
@@ -180,7 +186,7 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // The succession of the bond, by the kind of admission or appointment: given where the layout
     // has no place for it, refused naming that kind; required where the kind is a succession.
     const bool celetista = ini.SecaoComValor("infoCeletista");
-    const bool estatutario = ini.ExisteSecao("infoEstatutario");
+    const bool estatutario = ini.SecaoComValor("infoEstatutario");
     const TExigenciaGrupo sucessao =
         SucessaoVincExigencia(versao, celetista ? TpAdmissaoToStr(clt.TpAdmissao) : "",
                               estatutario ? TpProvToStr(v.infoRegimeTrab.InfoEstatutario.tpProv) : "");

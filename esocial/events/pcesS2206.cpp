@@ -157,11 +157,9 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     a.dscAlt = ini.Texto(sec, "dscAlt");
     a.Vinculo.tpRegPrev = ini.CodigoObrigatorio("vinculo", "tpRegPrev", StrToTpRegPrev);  // required: never assumed
 
-    // The regime is one of the two ("infoCeletista ... O (se tpRegTrab em S-2200 = [1]); N (nos demais
-    // casos)", "infoEstatutario ... O (se tpRegTrab em S-2200 = [2]); N (nos demais casos)"): both given,
-    // the writer would send the first and drop the other.
-    ini.Exclusivos("infoCeletista", "", "infoEstatutario", "",
-                   "o trabalhador é celetista, [infoCeletista], ou estatutário, [infoEstatutario]");
+    // The regime is one of the two: the writer sends infoCeletista (it holds the union's CNPJ, required
+    // where the section is given) and, given beside it, [infoEstatutario] is named as not sent.
+    const bool estatutarioLido = (ini.Escolher(TLeitorIniEvento::esRegimeAlteracao) & TLeitorIniEvento::ladoB) != 0;
 
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
@@ -191,7 +189,9 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // indicators, and the plan in it, required: there it is never assumed ("0" states a plan there).
     const bool emS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     // S-1.0 requires the plan and both indicators in the group: given any of them, all three.
-    if (emS10 && ini.SecaoComValor(sec)) {
+    if (!estatutarioLido) {
+      // Not read: the other side of the choice.
+    } else if (emS10 && ini.SecaoComValor(sec)) {
       e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
       e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);

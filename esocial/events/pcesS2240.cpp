@@ -300,8 +300,8 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
             const std::string secEpi = "epi" + ambAg + IntParaTextoComZeros(n, n < 100 ? 2 : 3);
             // The CA is 2.x's: in S-1.0 its "FIM" still ends the list, looked at without reading
             // the key (a CA given there is named as not sent).
-            const auto ca = [&] { return s10 ? ini.Ini().ReadString(secEpi, "caEPI", "") : ini.Texto(secEpi, "caEPI"); };
-            const bool item = ini.ExisteSecao(secEpi) && ca() != "FIM" && ini.Texto(secEpi, "docAval") != "FIM" &&
+            const auto caFim = [&] { return s10 ? ini.ValorFim(secEpi, "caEPI") : ini.Texto(secEpi, "caEPI") == "FIM"; };
+            const bool item = ini.ExisteSecao(secEpi) && !caFim() && ini.Texto(secEpi, "docAval") != "FIM" &&
                               !ini.SecaoEmBranco(secEpi);
             if (!item) break;
             // S-1.0 takes the items with a used individual protection (utilizEPI 2) only: given

@@ -55,10 +55,9 @@ bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
-    // The notice or its cancellation, never both (the layout's choice of detAvPrevio or cancAvPrevio):
-    // both given are refused naming both.
-    ini.Exclusivos("detAvPrevio", "", "cancAvPrevio", "",
-                   "o evento informa o aviso prévio, [detAvPrevio], ou o seu cancelamento, [cancAvPrevio]");
+    // The notice or its cancellation, never both (the schema's choice of detAvPrevio or cancAvPrevio,
+    // and the writer writes each given): both given are refused naming both.
+    ini.Escolher(TLeitorIniEvento::esAvisoPrevio);
     std::string sec = "detAvPrevio";
     // The notice or its cancellation: each read when its section gives any value, its required
     // keys then required (never dropped, nor the other taken, for its date missing).

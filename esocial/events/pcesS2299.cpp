@@ -419,8 +419,14 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
 
     ini.LerProcJudTrabEInfoMV([&]() -> TVerbasResc& { return i.VerbasResc(); });
 
+    // The judicial process that suspends the termination's social contribution: 2.04.01 has no procCS,
+    // so there it is not read, and is named.
     sec = "ProcCS";
-    if (!ini.Texto(sec, "nrProcJud").empty()) i.VerbasResc().ProcCS.nrProcJud = ini.Texto(sec, "nrProcJud");
+    if (Configuracoes().Geral()->VersaoDF == ve02_04_01)
+      ini.NaoEnviado(sec, "nrProcJud",
+                     "o leiaute 2.04.01 não tem o processo da contribuição social rescisória (procCS)");
+    else if (!ini.Texto(sec, "nrProcJud").empty())
+      i.VerbasResc().ProcCS.nrProcJud = ini.Texto(sec, "nrProcJud");
 
     sec = "quarentena";
     if (!ini.Texto(sec, "dtFimQuar").empty()) i.Quarentena.dtFimQuar = ini.Data(sec, "dtFimQuar");

@@ -126,6 +126,15 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
 
 // ---- INI reader ------------------------------------------------------------------------------------
 
+tpNatAtividade TEvtTSVInicio::LerNatAtividade(const TLeitorIniEvento& ini, std::string_view Secao, int CodCateg) {
+  const tpNatAtividade n = ini.Codigo(Secao, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
+  if (n == navNaoInformar || !CategoriaSemNatureza(CodCateg)) return n;
+  const std::string categ = std::to_string(CodCateg);
+  ini.NaoEnviado(Secao, "natAtividade",
+                 "a categoria " + categ + " não tem natureza da atividade (codCateg informado \"" + categ + "\")");
+  return navNaoInformar;
+}
+
 bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS2300, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
@@ -140,7 +149,7 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     i.cadIni = ini.CodigoObrigatorio(sec, "cadIni", StrToSimNao);  // required: an initial load is never assumed
     i.codCateg = ini.Inteiro32Obrigatorio(sec, "codCateg");  // required: no category assumed
     i.dtInicio = ini.DataObrigatoria(sec, "dtInicio");
-    i.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
+    i.natAtividade = LerNatAtividade(ini, sec, i.codCateg);
     // The registration number is S-1.0's: the 2.x layouts do not read it (so, given, it is named as
     // not sent).
     if (!opcoes.Em2x) i.matricula = ini.Texto(sec, "matricula");
@@ -156,12 +165,12 @@ bool TEvtTSVInicio::LerArqIni(const std::string& AIniString) {
     ic.Fgts.DtOpcFGTS = ini.Data(sec, "dtOpcFGTS");
     // In 2.x the group is given when its section gives any value, and carries the option, required
     // (a date without it never declares an option); the date is optional there. S-1.0 has the date
-    // alone, which opens the group.
+    // alone, which opens the group: an option given there is not read, and is named.
     if (opcoes.Em2x && ini.SecaoComValor(sec)) {
       ic.Fgts.OpcFGTS = ini.CodigoObrigatorio(sec, "opcFGTS", StrToOpcFGTS);
       ic.FgtsInformado = true;
-    } else if (!ini.Texto(sec, "opcFGTS").empty()) {
-      ic.Fgts.OpcFGTS = ini.Codigo(sec, "opcFGTS", "1", StrToOpcFGTS);
+    } else if (!opcoes.Em2x) {
+      ini.NaoEnviado(sec, "opcFGTS", "o leiaute S-1.0 não tem a opção pelo FGTS, só a sua data (dtOpcFGTS)");
     }
 
     // The groups below are read when their section gives any value; their required keys are then

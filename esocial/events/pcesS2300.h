@@ -7,11 +7,14 @@
 //
 // The lists live in the event set's group NaoPeriodicos (NaoPeriodicos()->S2300()).
 #include <string>
+#include <string_view>
 
 #include "esocial/pcesColecaoEventos.h"
 #include "esocial/pcesCommon.h"
 #include "esocial/pcesConversaoeSocial.h"
 #include "esocial/pcesGerador.h"
+
+class TLeitorIniEvento;
 
 namespace pcesS2300 {
 
@@ -103,6 +106,11 @@ class TEvtTSVInicio : public TeSocialEvento {
   // Reads the event from an INI text or the INI file it names, then writes it and sets its text
   // through the XML setter (signed and validated). Every failure reaches the caller.
   bool LerArqIni(const std::string& AIniString);
+  // The nature of the activity of a worker without bond ([Secao] natAtividade, "0" or missing: none),
+  // for the category CodCateg. The categories without one (CategoriaSemNatureza) never write it: a
+  // nature given for one of them is named as not sent, with the category, and none is kept. Read by
+  // S-2300 and S-2306.
+  static tpNatAtividade LerNatAtividade(const TLeitorIniEvento& ini, std::string_view Secao, int CodCateg);
 
   TIdeEvento2 IdeEvento;
   TIdeEmpregador IdeEmpregador;

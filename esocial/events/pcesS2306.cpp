@@ -1,5 +1,6 @@
 #include "esocial/events/pcesS2306.h"
 
+#include "esocial/events/pcesS2300.h"
 #include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 
@@ -90,12 +91,9 @@ bool TEvtTSVAltContr::LerArqIni(const std::string& AIniString) {
 
     sec = "infoTSVAlteracao";
     infoTSVAlteracao.dtAlteracao = ini.DataObrigatoria(sec, "dtAlteracao");
-    infoTSVAlteracao.natAtividade = ini.Codigo(sec, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
-    // The categories without a nature of activity ("Não deve ser preenchido se o código de categoria
-    // ... for igual a [721, 722, 771, 901]"): given for one of them, refused naming both keys.
-    if (!ini.Texto(sec, "natAtividade").empty() && CategoriaSemNatureza(IdeTrabSemVinc.codCateg) && !ini.Explorando())
-      ini.DependenteSemLugarEm(sec, "natAtividade", "ideTrabSemVinculo", "codCateg",
-                               std::to_string(IdeTrabSemVinc.codCateg));
+    // The categories without a nature of activity never write it: given for one of them, it is named
+    // as not sent (the category read even beside the registration number, for this).
+    infoTSVAlteracao.natAtividade = TEvtTSVInicio::LerNatAtividade(ini, sec, IdeTrabSemVinc.codCateg);
 
     pcesS2306::TinfoComplementares& ic = infoTSVAlteracao.infoComplementares;
     sec = "infoComplementares";

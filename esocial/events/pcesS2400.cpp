@@ -82,13 +82,13 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
     n.NmPai = ini.Texto(sec, "nmPai");
 
     TEndereco& end = ideBenef.dadosBenef.endereco;
-    // The address is the Brazilian one or the foreign one, never both (the layout's choice of brasil
-    // or exterior): both given are refused naming both. The one given is read when its section gives
-    // any value, its required keys then required (never dropped for one key missing).
-    ini.Exclusivos("enderecoBrasil", "", "enderecoExterior", "",
-                   "o beneficiário reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]");
+    // The address is the Brazilian one or the foreign one (the layout's choice of brasil or
+    // exterior): both given, the foreign one is written and the Brazilian one named as not sent. The
+    // one read is read when its section gives any value, its required keys then required (never
+    // dropped for one key missing).
+    const int lados = ini.Escolher(TLeitorIniEvento::esEnderecoBeneficiario);
     sec = "enderecoBrasil";
-    if (ini.SecaoComValor(sec)) {
+    if ((lados & TLeitorIniEvento::ladoA) && ini.SecaoComValor(sec)) {
       TBrasil& b = end.Brasil;
       b.TpLograd = ini.TextoObrigatorio(sec, "tpLograd");
       b.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");

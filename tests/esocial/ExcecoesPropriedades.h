@@ -56,6 +56,12 @@ inline constexpr const char* kRetificacaoSemRecibo =
 inline constexpr const char* kEficaciaDoEpi =
     "S-1.0 eficEpi: \"Preenchimento obrigatório e exclusivo se {utilizEPI}(./utilizEPI) = [2]\" (o texto dá "
     "utilizEPI 2); o valor do agente vem das eficácias dos seus EPIs, e a que falta não se supõe";
+// S-1.0 ideVinculo of the health and safety events: "codCateg: Informação obrigatória e exclusiva se não
+// houver preenchimento de matricula"; the text gives both, so the number is written and the category
+// named as not sent, and without the number the category is written.
+inline constexpr const char* kMatriculaOuCategoria =
+    "o trabalhador é identificado pela matrícula ou, sem ela, pela categoria (S-1.0 codCateg: \"Informação "
+    "obrigatória e exclusiva se não houver preenchimento de matricula\")";
 inline constexpr const char* kOperadorPortuario =
     "a seção dá um operador portuário (pelo outro nome dele), cujo grupo o leiaute identifica por um só elemento: "
     "S-1.0 infoSubstPatrOpPort \"CHAVE_GRUPO: {codLotacao}\"; 2.x, a regra das listas do leitor (uma seção que dá "
@@ -83,14 +89,18 @@ inline const std::vector<TExcecao> kExcecoes = {
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
     {"S-2210", "ideEvento", "indRetif", "2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
+    {"S-2210", "ideVinculo", "matricula", "S-1.0", TClasseExcecao::E1Variante, kMatriculaOuCategoria},
     {"S-2220", "ideEvento", "indRetif", "2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
+    {"S-2220", "ideVinculo", "matricula", "S-1.0", TClasseExcecao::E1Variante, kMatriculaOuCategoria},
     {"S-2221", "ideEvento", "indRetif", "2.05.00", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
     {"S-2230", "ideEvento", "indRetif", "2.04.01 2.04.02 2.05.00 S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
+    {"S-2230", "ideVinculo", "matricula", "S-1.0", TClasseExcecao::E1Variante, kMatriculaOuCategoria},
     {"S-2240", "ideEvento", "indRetif", "S-1.0", TClasseExcecao::E2Dependentes,
      "indRetif decide nrRecibo: sem ele o evento não é tomado por original (erro da chave, ou o erro que nomeia as duas)"},
+    {"S-2240", "ideVinculo", "matricula", "S-1.0", TClasseExcecao::E1Variante, kMatriculaOuCategoria},
     {"S-2240", "respReg2", "ideOC", "S-1.0", TClasseExcecao::E2Dependentes,
      "ideOC decide dscOC (órgão de classe 9, outros)"},
     {"S-2245", "ideEvento", "indRetif", "2.05.00", TClasseExcecao::E2Dependentes,

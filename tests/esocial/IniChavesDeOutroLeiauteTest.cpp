@@ -176,21 +176,20 @@ TEST(IniChavesDeOutroLeiaute, WrittenWhereTheLayoutHasTheElementNamedWithItsLine
   }
 }
 
-// A value whose element a code of the text forbids is refused naming both keys, never left out
-// (S-1000's size and producer's option, S-1299's period without movement).
-TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsRefusedNamingBothKeys) {
+// A value whose element a code of the text forbids is left out of the event, which the layout then
+// takes, and named once with its line and the code (S-1000's size and producer's option, S-1299's
+// period without movement): never refused, never dropped without a word.
+TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsLeftOutAndNamed) {
   const struct {
     TVersaoeSocial versao;
     const char* fixture;
     std::vector<std::pair<std::string, std::string>> trocas;
-    const char* erro;  // empty: loads and writes Escrito
+    const char* naoEnviado;  // the key named as not sent, its element absent; empty: Escrito written
     const char* escrito;
   } casos[] = {
       // S-1.0 indPorte: "Não preencher se {classTrib} = [21, 22]"; "N" is the element's absence.
       {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=21\n"}, {"indOpcCP=2\n", ""}},
-       "Evento evtInfoEmpregador, seção [infoCadastro], chave indPorte: valor \"S\" informado com classTrib \"21\", que "
-       "não o admite.",
-       ""},
+       "indPorte", "<indPorte>"},
       {veS01_00_00, "S1000-S10-completo.ini",
        {{"classTrib=08\n", "classTrib=22\n"}, {"indOpcCP=2\n", ""}, {"indPorte=S\n", "indPorte=N\n"}}, "",
        "<classTrib>22</classTrib>"},
@@ -199,21 +198,15 @@ TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsRefusedNamingBothKeys) {
       // indOpcCP: S-1.0 "Não preencher se {classTrib} for diferente de [07, 21]"; 2.05.00 writes it for
       // the producers' classes 07, 08 and 21 only.
       {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=99\n"}},
-       "Evento evtInfoEmpregador, seção [infoCadastro], chave indOpcCP: valor \"2\" informado com classTrib \"99\", que "
-       "não o admite.",
-       ""},
+       "indOpcCP", "<indOpcCP>"},
       {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=07\n"}}, "", "<indOpcCP>2</indOpcCP>"},
       {ve02_05_00, "S1000-utf8.ini", {{"classTrib=99\n", "classTrib=03\nindOpcCP=2\n"}},
-       "Evento evtInfoEmpregador, seção [infoCadastro], chave indOpcCP: valor \"2\" informado com classTrib \"03\", que "
-       "não o admite.",
-       ""},
+       "indOpcCP", "<indOpcCP>"},
       {ve02_05_00, "S1000-utf8.ini", {{"classTrib=99\n", "classTrib=21\nindOpcCP=1\n"}}, "", "<indOpcCP>1</indOpcCP>"},
       // S-1299 (2.x) compSemMovto: "a primeira competência a partir da qual não houve movimento, cuja
       // situação perdura até a competência atual", which no indicator of events sent admits.
       {ve02_05_00, "S1299-completo.ini", {{"evtComProd=N\n", "evtComProd=S\n"}},
-       "Evento evtFechaEvPer, seção [infoFech], chave compSemMovto: valor \"2020-01\" informado com evtComProd \"S\", "
-       "que não o admite.",
-       ""},
+       "compSemMovto", "<compSemMovto>"},
       {ve02_04_01, "S1299-completo.ini", {{"evtRemun=N\n", "evtRemun=S\n"}, {"compSemMovto=2020-01\n", ""}}, "",
        "<evtRemun>S</evtRemun>"},
       {ve02_05_00, "S1299-completo.ini", {{"evtPgtos=N\n", "evtPgtos=N\n"}}, "",
@@ -223,10 +216,18 @@ TEST(IniChavesDeOutroLeiaute, AValueTheCodeForbidsIsRefusedNamingBothKeys) {
     SCOPED_TRACE(NomeLeiaute(k.versao) + " " + k.trocas.front().second);
     TConstrutorIni construtor(k.versao);
     const TConstrucao c = construtor.Construir(TextoDeOutroLeiaute(k.fixture, k.trocas));
-    EXPECT_EQ(c.erro, k.erro);
-    if (*k.erro) continue;
-    ASSERT_TRUE(c.construido);
-    EXPECT_NE(c.xml.find(k.escrito), std::string::npos) << c.xml;
+    ASSERT_TRUE(c.construido) << c.erro;
+    if (*k.naoEnviado) {
+      EXPECT_EQ(c.xml.find(k.escrito), std::string::npos) << c.xml;
+      int nomeado = 0;
+      for (const std::string& a : c.alertas)
+        if (a.find(std::string("chave ") + k.naoEnviado + " (linha ") != std::string::npos &&
+            a.find(": não será enviado; ") != std::string::npos)
+          ++nomeado;
+      EXPECT_EQ(nomeado, 1);
+    } else {
+      EXPECT_NE(c.xml.find(k.escrito), std::string::npos) << c.xml;
+    }
     EXPECT_EQ(c.xml.find("<indPorte>N"), std::string::npos) << c.xml;
   }
 }

@@ -317,7 +317,8 @@ TEST_F(IniChavesDoLeiaute, AReceiptBesideAnOriginalIsLeftOutWithALogLine) {
                                                             {veS01_00_00, "S2230-S10-completo.ini"}};
   for (const auto& [v, fixture] : textos) {
     SCOPED_TRACE(fixture);
-    const std::string base = Fixture(fixture);
+    // The worker by the registration number alone (S-1.0 takes the category only without it).
+    const std::string base = v == veS01_00_00 ? Trocar(Fixture(fixture), "codCateg=101\n", "") : Fixture(fixture);
     // S-1.0 takes the rectification's origin in a rectifying event only: the original goes without it.
     const std::string textoOriginal = Trocar(base, "indRetif=2\n", "indRetif=1\n");
     const Resultado original = Carregar(
@@ -414,7 +415,17 @@ TEST_F(IniChavesDoLeiaute, FullS10TextsAreWrittenWhole) {
                                                       semLugar("[ideRespInf] telefone"), semLugar("[ideRespInf] email")}));
     else if (tipo == "S-3000" || tipo == "S-2298")  // a reinstatement's text gives the NIS too
       EXPECT_EQ(r.semLugar, std::vector<std::string>{semLugar("nisTrab")});
-    else
+    // Texts shared with 2.x give values that S-1.0 leaves out for a reason of the text: each named once
+    // with its line and the reason (the category beside the registration number, the month's kind of
+    // a monthly event, the option of a class that takes none).
+    else if (const char* chave = tipo == "S-1000"                                          ? "[infoCadastro], chave indOpcCP"
+                                 : tipo == "S-2220" || tipo == "S-2230" || tipo == "S-2240" ? "[ideVinculo], chave codCateg"
+                                 : tipo == "S-1210" || tipo == "S-1260" || tipo == "S-1270" ? "[ideEvento], chave indApuracao"
+                                                                                              : nullptr) {
+      ASSERT_EQ(r.semLugar.size(), 1u);
+      EXPECT_EQ(r.semLugar[0].rfind(tipo + ": seção " + chave + " (linha ", 0), 0u) << r.semLugar[0];
+      EXPECT_NE(r.semLugar[0].find(": não será enviado; "), std::string::npos) << r.semLugar[0];
+    } else
       EXPECT_EQ(r.semLugar, std::vector<std::string>{});
     EXPECT_EQ(Valor(r.xml, k.caminho), k.valor);
   }

@@ -252,41 +252,47 @@ TEST_F(IniListasEVariantes, S2190RectificationRulesOnlyWhereTheLayoutHasThem) {
   EXPECT_EQ(Erro(semRecibo, teS2190), "Evento evtAdmPrelim, seção [ideEvento], chave nrRecibo: valor não informado.");
 }
 
-// Both addresses given: the layout takes one of them (its choice of brasil or exterior), so the text
-// is refused naming both sections, never sent with one of them dropped.
-TEST_F(IniListasEVariantes, BothAddressesGivenAreRefusedNamingBoth) {
+// Both addresses given: the layout takes one of them (its choice of brasil or exterior). The event
+// writes the Brazilian one (S-2400 the foreign one), and the other section is named once in the Log
+// with its line and what was sent instead; its keys are not demanded.
+TEST_F(IniListasEVariantes, BothAddressesGivenWriteThePartsOneAndNameTheOther) {
   const std::string exterior = "\n[enderecoExterior]\npaisResid=239\nnmCid=MONTEVIDEU\n";  // no dscLograd
   const struct {
     const char* fixture;
     TTipoEvento tipo;
     const char* raiz;
-    const char* quem;
   } casos[] = {
-      {"S2200-utf8.ini", teS2200, "evtAdmissao", "o trabalhador"},
-      {"S2205-utf8.ini", teS2205, "evtAltCadastral", "o trabalhador"},
-      {"S2300-utf8.ini", teS2300, "evtTSVInicio", "o trabalhador"},
+      {"S2200-utf8.ini", teS2200, "evtAdmissao"},
+      {"S2205-utf8.ini", teS2205, "evtAltCadastral"},
+      {"S2300-utf8.ini", teS2300, "evtTSVInicio"},
   };
   for (const auto& k : casos) {
     for (TVersaoeSocial versao : kLeiautesListas) {
       SCOPED_TRACE(std::string(k.raiz) + " " + Leiaute(versao));
       Novo(versao);
-      EXPECT_EQ(Erro(FixtureComTrocas(k.fixture) + exterior, k.tipo),
-                "Evento " + std::string(k.raiz) +
-                    ": a seção [enderecoBrasil] (chave tpLograd, valor \"RUA\") e a seção [enderecoExterior] (chave "
-                    "paisResid, valor \"239\") foram informadas juntas, mas o leiaute admite só um dos dois grupos (" +
-                    k.quem + " reside no Brasil, [enderecoBrasil], ou no exterior, [enderecoExterior]); o evento não "
-                    "foi carregado.");
+      const std::string texto = FixtureComTrocas(k.fixture) + exterior;
+      const std::string xml = Carregar(texto, k.tipo, k.raiz);
+      EXPECT_NE(xml.find("<brasil>"), std::string::npos) << xml;
+      EXPECT_EQ(xml.find("<exterior>"), std::string::npos) << xml;
+      EXPECT_EQ(xml.find("MONTEVIDEU"), std::string::npos) << xml;
+      EXPECT_EQ(NoLog("seção [enderecoExterior] (linha " + std::to_string(esocialtest::LinhaNoTexto(texto, "[enderecoExterior]")) +
+                      "): não será enviada; o leiaute admite um só endereço do trabalhador, e foi enviado o do "
+                      "Brasil, [enderecoBrasil]"),
+                1);
+      EXPECT_EQ(NoLog("enderecoExterior"), 1);
     }
   }
-  // S-2400 the same: its foreign address with a Brazilian one.
+  // S-2400 the other way: its foreign address written, the Brazilian one named.
   Novo(ve02_05_00);
-  const std::string erro = Erro(FixtureComTrocas("S2400-exterior-completo.ini",
-                                                 {{"[enderecoExterior]", "[enderecoBrasil]\ndscLograd=DAS FLORES\n\n"
-                                                                         "[enderecoExterior]"}}),
-                                teS2400);
-  EXPECT_NE(erro.find("a seção [enderecoBrasil] (chave dscLograd, valor \"DAS FLORES\") e a seção [enderecoExterior]"),
-            std::string::npos)
-      << erro;
+  const std::string texto = FixtureComTrocas(
+      "S2400-exterior-completo.ini", {{"[enderecoExterior]", "[enderecoBrasil]\ndscLograd=DAS FLORES\n\n[enderecoExterior]"}});
+  const std::string xml = Carregar(texto, teS2400, "evtCdBenPrRP");
+  EXPECT_NE(xml.find("<exterior>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("DAS FLORES"), std::string::npos) << xml;
+  EXPECT_EQ(NoLog("seção [enderecoBrasil] (linha " + std::to_string(esocialtest::LinhaNoTexto(texto, "[enderecoBrasil]")) +
+                  "): não será enviada; o leiaute admite um só endereço do beneficiário, e foi enviado o do "
+                  "exterior, [enderecoExterior]"),
+            1);
 }
 
 // The working hours are required for a worker under a schedule (tpRegJor 1) only.

@@ -81,7 +81,8 @@ const TPadrao kPadroes[] = {
     {"S1000-S10-completo.ini", "dadosIsencao", "ideMinLei", kS10, Erro,
      Msg("evtInfoEmpregador", "dadosIsencao", "ideMinLei")},
     {"S1070-completo.ini", "dadosProcJud", "UfVara", k2x, Erro, Msg("evtTabProcesso", "dadosProcJud", "UfVara")},
-    // classTrib 08: the option would be written; missing, there is none (no longer "1").
+    // classTrib 08: S-1.0 writes no option for it (given, it is named as not sent); missing, there is
+    // none either (no longer "1").
     {"S1000-S10-completo.ini", "infoCadastro", "indOpcCP", kS10, Ausente,
      "evtInfoEmpregador/infoEmpregador/inclusao/infoCadastro/indOpcCP"},
     // indPorte "N" is never written: the size stays undeclared.
@@ -386,6 +387,7 @@ protected:
     }
     const size_t n = Valores(ev->XML(), p.alvo).size();
     const bool semLugar = (p.chave == "indOpcCP" && (v == ve02_04_01 || v == ve02_04_02)) ||
+                          (p.chave == "indOpcCP" && v == veS01_00_00 && p.fixture == "S1000-S10-completo.ini") ||
                           (p.chave == "indApuracao" && v == veS01_00_00);
     EXPECT_EQ(n == 0, semLugar) << "caminho " << p.alvo << "\n" << ev->XML();
     return n;
@@ -432,6 +434,8 @@ TEST_F(IniPadroesLeiaute, AGivenValueIsConvertedAsBefore) {
     const size_t p = t.find(k.antes + "\n");
     ASSERT_NE(p, std::string::npos);
     t.replace(p, k.antes.size(), k.depois);
+    // S-1.0 takes the option of a producer's class only (07, 21): the text's class 08 made 07.
+    if (k.fixture == "S1000-S10-completo.ini") t.replace(t.find("classTrib=08"), 12, "classTrib=07");
     const std::string msg = esocialtest::MensagemDe([&] { c->Eventos()->LoadFromStringINI(t); });
     if (!k.erro.empty()) {
       EXPECT_EQ(msg, k.erro);

@@ -527,7 +527,8 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // The fully filled text: each payment written from its own keys; every 2.x group is told: by the
   // writer, or by the account of the text where S-1.0 does not read it (each with its line).
   Novo(veS01_00_00);
-  const std::string completo = FixtureComTrocas("S1210-completo.ini");
+  // The text as S-1.0 writes it: no kind of period (S-1.0's S-1210 has none).
+  const std::string completo = FixtureComTrocas("S1210-completo.ini", {{"indApuracao=1\n", ""}});
   std::string xml = Carregar(completo, teS1210, "evtPgtos");
   EXPECT_TRUE(TemParte(xml, "<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2024-01</perRef><ideDmDev>DM1</ideDmDev><vrLiq>2500.33</vrLiq></infoPgto><infoPgto>"
@@ -551,7 +552,8 @@ TEST_F(IniSemDeclaracao, S1_0PaymentsTellEveryGroupOfThe2xShapeAndPayTheDetailsO
   // one S-1.0 payment per payroll detail, on its date and of its kind; the receipt number of a
   // detail told by the writer, its payment in full and its rubrics by the account of the text.
   Novo(veS01_00_00);
-  const std::string forma2x = FixtureComTrocas("S1210-completo.ini", {{"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}});
+  const std::string forma2x = FixtureComTrocas(
+      "S1210-completo.ini", {{"indApuracao=1\n", ""}, {"PerRef=2024-01\nIdeDmDev=DM1\nvrLiq=2500,33\n", ""}});
   xml = Carregar(forma2x, teS1210, "evtPgtos");
   EXPECT_TRUE(TemParte(xml, "<cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2024-01-06</dtPgto><tpPgto>1</tpPgto>"
                        "<perRef>2023-11</perRef><ideDmDev>DMFL1</ideDmDev><vrLiq>1500.50</vrLiq></infoPgto><infoPgto>"

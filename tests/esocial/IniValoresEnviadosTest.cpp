@@ -1,6 +1,6 @@
 // Every value an INI text gives reaches the event, or a word: the property of the values read, over
 // every INI fixture in each layout it loads in, and over the texts of kTextosDeValores (a fixture with
-// a change: a list item numbered 0, two groups the layout makes exclusive, keys of another layout).
+// a change: a list item numbered 0, both sides of a choice of the layout, keys of another layout).
 //   Each key line with a value, given another value (another code of the key's list in the layout's
 //   schema where the complete event writes the key's element with a code, else a value of the same
 //   form: another date, number, letter, CPF or CNPJ with its check digits), either changes the event
@@ -12,9 +12,11 @@
 //   reason, and each shown true by a test of its own (the event's Id and its sequence: every other
 //   key of the event's control, procEmi, verProc and the employer's tpInsc among them, is written or
 //   refused by name, and so judged as any other).
-//   A text of kTextosDeValores that gives two groups or keys the layout makes exclusive is refused
-//   naming both; while it loads instead (the refusal undone), the per-key property runs over it and
-//   finds the one left out.
+//   A text of kTextosDeValores that gives both sides of a choice of the layout (the readers' table,
+//   TLeitorIniEvento::EscolhasLeiaute) loads with the side the event writes and each value of the other
+//   named once with its line as not sent; where the table refuses both (the schema takes one alone
+//   and the event would write both), the load is refused naming both with their lines, and while it
+//   loads instead (the refusal undone), the per-key property runs over it and finds the one left out.
 // ESOCIAL_VALORES_RELATORIO=<file> appends every violation to the file, one a line.
 // The sanitizers' build runs it in S-1.0, every fifth key, but for the remunerations' texts.
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "esocial/pcesLeitorIni.h"
 #include "platform/StrUtils.h"
 #include "support/Sanitizadores.h"
 #include "support/SchemaOficial.h"
@@ -70,10 +73,13 @@ struct TTextoDeValores {
   const char* fixture;
   std::vector<std::pair<std::string, std::string>> trocas;
   const char* leiautes;
-  // Empty: the text loads. Else the two names (keys or sections) its refusal names.
-  const char* recusaA = "";
-  const char* recusaB = "";
+  // A choice of the layout whose two sides the text gives (the readers' table): the side the event
+  // writes is written and the other named once as not sent, or, where the table refuses both, the
+  // load is refused naming both. -1: no such choice; the text loads.
+  int escolha = -1;
 };
+
+using Escolha = TLeitorIniEvento;
 
 const std::vector<TTextoDeValores>& TextosDeValores() {
   static const std::vector<TTextoDeValores> t = {
@@ -87,30 +93,36 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        "2.05.00 S-1.0"},
       // A value under its old name beside the element's own key: named as not read.
       {"S2400-plano-e-dtTerm", "S2400-completo.ini", {{"tpPlanRP=2", "tpPlanRP=2\ndtTerm=1"}}, "2.05.00"},
-      // Two groups or keys the layout makes exclusive, both given.
+      // A template of the other regime whose keys are all empty states nothing.
+      {"S2200-estatutario-vazio", "S2200-utf8.ini",
+       {{"[FGTS]", "[infoEstatutario]\nindProvim=\ntpProv=\ndtNomeacao=\ndtPosse=\ndtExercicio=\ntpPlanRP=\n\n[FGTS]"}},
+       "2.05.00 S-1.0"},
+      // Both sides of a choice of the layout.
       {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
-       "2.05.00", "infoCeletista", "infoEstatutario"},
+       "2.04.01 2.05.00", Escolha::esRegimeAlteracao},
+      {"S2206-plano-zero", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=0\n\n[trabTemp]"}},
+       "2.05.00", Escolha::esRegimeAlteracao},
       {"S2306-matricula-e-codCateg", "S2306-S10-completo.ini",
-       {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", "matricula", "codCateg"},
+       {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", Escolha::esMatriculaSemVinculo},
       {"S2200-dois-regimes", "S2200-utf8.ini",
        {{"[FGTS]", "[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=2024-01-02\ndtPosse=2024-01-03\n"
                    "dtExercicio=2024-01-04\n\n[FGTS]"}},
-       "2.05.00", "infoCeletista", "infoEstatutario"},
+       "2.05.00", Escolha::esRegimeAdmissao},
       {"S2200-dois-enderecos", "S2200-utf8.ini",
        {{"[enderecoBrasil]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
                              "[enderecoBrasil]"}},
-       "2.05.00 S-1.0", "enderecoBrasil", "enderecoExterior"},
+       "2.04.01 2.05.00 S-1.0", Escolha::esEnderecoTrabalhador},
       {"S2400-dois-enderecos", "S2400-completo.ini",
        {{"[infoBeneficio]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
                             "[infoBeneficio]"}},
-       "2.05.00", "enderecoBrasil", "enderecoExterior"},
+       "2.05.00", Escolha::esEnderecoBeneficiario},
       {"S2250-aviso-e-cancelamento", "S2250-aviso.ini",
        {{"[detAvPrevio]", "[cancAvPrevio]\ndtCancAvPrv=05/03/2024\nmtvCancAvPrevio=1\n\n[detAvPrevio]"}}, "2.05.00",
-       "detAvPrevio", "cancAvPrevio"},
+       Escolha::esAvisoPrevio},
       {"S2300-instEnsino-cnpj-e-nome", "S2300-S10-completo.ini",
-       {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", "cnpjInstEnsino", "nmRazao"},
+       {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", Escolha::esEscolaPeloCnpj},
       {"S2399-matricula-e-codCateg", "S2399-S10-matricula.ini",
-       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", "matricula", "codCateg"},
+       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", Escolha::esMatriculaSemVinculo},
   };
   return t;
 }
@@ -388,16 +400,45 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     AcrescentarAoRelatorio("ESOCIAL_VALORES_RELATORIO", caso.nome + "\t" + leiaute + "\t" + linha);
     ADD_FAILURE() << caso.nome << " " << leiaute << ": " << linha;
   };
-  if (caso.texto && *caso.texto->recusaA) {
-    // Two groups the layout makes exclusive: refused naming both.
-    if (!completo.construido) {
-      EXPECT_TRUE(TemPalavraInteiraValores(completo.erro, caso.texto->recusaA) &&
-                  TemPalavraInteiraValores(completo.erro, caso.texto->recusaB))
-          << completo.erro;
-      return;
+  if (caso.texto && caso.texto->escolha >= 0) {
+    const TLeitorIniEvento::TEscolhaLeiaute& e =
+        TLeitorIniEvento::EscolhaLeiaute(static_cast<TLeitorIniEvento::TEscolha>(caso.texto->escolha));
+    ASSERT_TRUE(e.Vale(caso.versao)) << caso.nome << ": the choice is not the layout's";
+    // A side is named by its key, or by its section when it is one whole.
+    const auto nome = [](const TLeitorIniEvento::TLadoEscolha& l) {
+      const std::string chaves = l.Chaves;
+      return chaves.empty() ? std::string(l.Secao) : chaves.substr(0, chaves.find(' '));
+    };
+    if (e.Escrito == TLeitorIniEvento::enRecusa) {
+      // The layout's schema takes one alone and the event would write both: refused naming both.
+      if (!completo.construido) {
+        EXPECT_TRUE(TemPalavraInteiraValores(completo.erro, nome(e.A)) &&
+                    TemPalavraInteiraValores(completo.erro, nome(e.B)))
+            << completo.erro;
+        EXPECT_NE(completo.erro.find(", linha "), std::string::npos) << completo.erro;
+        return;
+      }
+      relatar(std::string("exclusive\t") + nome(e.A) + " " + nome(e.B) + "\tcarregado com os dois dados");
     }
-    relatar(std::string("exclusive\t") + caso.texto->recusaA + " " + caso.texto->recusaB +
-            "\tcarregado com os dois dados");
+    ASSERT_TRUE(completo.construido) << completo.erro;
+    // The side not written: each of its values named with the reason, the other side named as sent,
+    // in one alert (its section whole) or one a key.
+    const TLeitorIniEvento::TLadoEscolha& outro = e.Escrito == TLeitorIniEvento::enLadoA ? e.B : e.A;
+    const TLeitorIniEvento::TLadoEscolha& enviado = e.Escrito == TLeitorIniEvento::enLadoA ? e.A : e.B;
+    int naoEnviadas = 0;
+    for (const TChaveIni& k : texto.Chaves()) {
+      if (k.valor.empty() || !SameText(k.secao, outro.Secao)) continue;
+      if (*outro.Chaves && !TemPalavraInteiraValores(outro.Chaves, k.chave)) continue;
+      ++naoEnviadas;
+      EXPECT_TRUE(NaoEnviadaComMotivo(completo, k)) << caso.nome << ": [" << k.secao << "] " << k.chave;
+    }
+    EXPECT_GT(naoEnviadas, 0) << caso.nome;
+    int linhas = 0;
+    for (const std::string& a : completo.alertas)
+      if (a.find("seção [" + std::string(outro.Secao)) != std::string::npos &&
+          a.find(std::string("foi enviado ") + enviado.Nome) != std::string::npos)
+        ++linhas;
+    EXPECT_EQ(linhas, *outro.Chaves ? naoEnviadas : 1) << caso.nome;
   } else {
     ASSERT_TRUE(completo.construido) << completo.erro;
   }

@@ -167,15 +167,22 @@ protected:
 TEST_P(SaudeCompleto, WrittenSignedAndCheckedByTheOfficialSchemaOfTheLayout) {
   TeSocialEvento* ev = Tipo().novo(*c, GetParam().variante, Versao());
   ASSERT_TRUE(ev->GerarXML());
-  // The worker's NIS the complete event holds has no place in S-1.0: named, nothing else.
+  // The worker's NIS the complete event holds has no place in S-1.0, nor its category beside the
+  // registration number ("Informação obrigatória e exclusiva se não houver preenchimento de
+  // matricula"): each named, nothing else.
   const std::string nome = Tipo().nome;
   const bool nis = Versao() == veS01_00_00 &&
                    (nome == "S2210" || nome == "S2220" || nome == "S2221" || nome == "S2240" || nome == "S2245");
-  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), nis ? 1 : 0) << ev->Gerador.ListaDeAlertas.Text();
-  if (nis)
+  EXPECT_EQ(ev->Gerador.ListaDeAlertas.Count(), nis ? 2 : 0) << ev->Gerador.ListaDeAlertas.Text();
+  if (nis) {
     EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("nisTrab não cabe no leiaute S-1.0 e não será enviado"),
               std::string::npos)
         << ev->Gerador.ListaDeAlertas.Text();
+    EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("codCateg informado com a matrícula e não será enviado"),
+              std::string::npos)
+        << ev->Gerador.ListaDeAlertas.Text();
+    EXPECT_EQ(ev->XML().find("<codCateg>"), std::string::npos) << ev->XML();
+  }
   const std::string gerado = ev->XML();
   EXPECT_NE(gerado.find(" Id=\"" + ev->Id + "\">"), std::string::npos) << gerado;
 

@@ -519,6 +519,18 @@ const TNo* TConstrucao::Arvore() const {
   return FArvore ? &*FArvore : nullptr;
 }
 
+bool NaoEnviadaComMotivo(const TConstrucao& c, const TChaveIni& k) {
+  const std::string inteira = "seção [" + k.secao + "] (linha ";
+  const std::string chave = "seção [" + k.secao + "], chave " + k.chave + " (linha ";
+  for (const std::string& a : c.alertas) {
+    const size_t i = a.find(inteira);
+    if (i != std::string::npos && a.find("): não será enviada; ", i) != std::string::npos) return true;
+    const size_t j = a.find(chave);
+    if (j != std::string::npos && a.find("\": não será enviado; ", j) != std::string::npos) return true;
+  }
+  return false;
+}
+
 bool MesmoTexto(const TConstrucao& a, const TConstrucao& b) {
   if (!a.construido || !b.construido) return false;
   const std::string& x = a.xml;

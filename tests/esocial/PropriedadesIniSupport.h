@@ -151,6 +151,11 @@ std::string FalhaDoCompleto(const TConstrucao& Completo, const std::string& Fixt
 // Whether two built events are the same text but for the event's Id (read without parsing).
 bool MesmoTexto(const TConstrucao& a, const TConstrucao& b);
 
+// Whether the event's alerts name the key's value (or its section whole) as left out for a reason of
+// the text, with its line: the other side of a layout's choice, a value a code leaves without its
+// element ("seção [S], chave K (linha N), valor "v": não será enviado; <reason>").
+bool NaoEnviadaComMotivo(const TConstrucao& c, const TChaveIni& k);
+
 // A component of one layout that reads INI texts as the program does (the event's LerArqIni) and
 // builds the event, but does not sign it: the component has no cryptographic library, so the
 // reader's text setter stops at the signature, after the event was read and generated. The text

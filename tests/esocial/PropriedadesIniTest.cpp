@@ -486,6 +486,9 @@ void RodarP6(const TCaso& f, const TTextoIni& texto, const TConstrucao& completo
       r.excecoesUsadas.insert({e, leiaute});
       continue;
     }
+    // A value the reader leaves out for a reason of the text (the other side of a layout's choice, a
+    // key a code leaves without its element) is named with that reason and its line: not lost.
+    if (NaoEnviadaComMotivo(completo, k)) continue;
     std::string noEvento;  // what the event has under the key's name
     for (const TCandidato& c : ElementosPeloNome(evento, k)) {
       const TNo* n = &evento;

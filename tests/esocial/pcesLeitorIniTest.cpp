@@ -256,14 +256,15 @@ TEST(LeitorIniEvento, IdeEventoOfNonPeriodicAndPeriodicEvents) {
   EXPECT_EQ(d3.indRetif, ireOriginal);
   EXPECT_EQ(d3.ProcEmi, peAplicEmpregador);
   EXPECT_EQ(d3.perApur, "2024-05");
-  // Where the layout does not write it, a given value is still read (a bad one refused).
+  // Where the layout does not write it, a given value is not read (the event's reader names it as
+  // not sent): neither taken nor refused.
   TIdeEvento3 naoEscrito;
   cheio.LerIdeEvento3(naoEscrito, true, false);
-  EXPECT_EQ(naoEscrito.IndApuracao, ipaAnual);
+  EXPECT_EQ(naoEscrito.IndApuracao, TIdeEvento3().IndApuracao);
 
   const auto ruim_ = Carregar("[ideEvento]\nindApuracao=7\n");
   EXPECT_THROW(ruim_->LerIdeEvento4(e4), EConvertError);
-  EXPECT_THROW(ruim_->LerIdeEvento3(d3, true, false), EConvertError);
+  EXPECT_EQ(MensagemDe([&] { ruim_->LerIdeEvento3(d3, true, false); }).find("indApuracao"), std::string::npos);
 }
 
 TEST(LeitorIniEvento, TheHeaderNeverAssumesAValueNorDropsAGivenReceipt) {

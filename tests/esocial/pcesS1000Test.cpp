@@ -305,12 +305,19 @@ TEST_F(S1000Escrita, OptionForPayrollContributionOnlyForItsClassesFrom2_05) {
     TVersaoeSocial versao;
     bool escreve;
   };
-  const Caso casos[] = {{ct07, ve02_05_00, true},  {ct08, veS01_00_00, true},  {ct21, ve02_05_00, true},
+  // S-1.0: "Não preencher se {classTrib} for diferente de [07, 21]"; 2.05.00: the producers' 07, 08, 21.
+  const Caso casos[] = {{ct07, ve02_05_00, true},  {ct08, ve02_05_00, true},  {ct21, ve02_05_00, true},
+                        {ct07, veS01_00_00, true},  {ct21, veS01_00_00, true},  {ct08, veS01_00_00, false},
                         {ct99, ve02_05_00, false}, {ct07, ve02_04_02, false}, {ct07, ve02_04_01, false}};
   for (const Caso& k : casos) {
     ic.ClassTrib = k.classe;
     const std::string xml = Gerar(k.versao);
     EXPECT_EQ(xml.find("<indOpcCP>2</indOpcCP>") != std::string::npos, k.escreve) << k.classe << " " << k.versao;
+    // The consortium's option, which the Part writes in S-1.0 too, is left out there with its word.
+    EXPECT_EQ(Contar(ev.Gerador.ListaDeAlertas.Text(),
+                     "S-1000: indOpcCP só cabe a classTrib 07 e 21 no leiaute S-1.0 e não será enviado"),
+              k.classe == ct08 && k.versao == veS01_00_00 ? 1 : 0)
+        << k.classe << " " << k.versao;
   }
   ic.ClassTrib = ct07;
   ic.IndOpcCP = icpNenhum;
@@ -574,6 +581,71 @@ TEST_F(S1000Ini, PublicBodySectionsWithTheirGuards) {
   TevtInfoEmpregador ruim(c.get());
   EXPECT_EQ(MensagemDe([&] { ruim.LerArqIni(base + SubstituirTexto(op, "12345,67", "doze", 0)); }),
             "Evento evtInfoEmpregador, seção [infoEnte], chave vrSubteto: valor \"doze\" inválido.");
+}
+
+// The producer's option and the company's size given for a class the layout has no place for: the
+// event is written without it, the rest as given, and the value is named once in the alerts with its
+// line and the class. An "N" size states no size: never named.
+TEST_F(S1000Ini, AnOptionOrSizeTheClassTakesNoneIsNamedAsNotSent) {
+  const std::string opcS10 = "o leiaute S-1.0 só o admite para classTrib 07 e 21 (\"Não preencher se classTrib for "
+                             "diferente de [07, 21]\")";
+  const std::string porteS10 = "o leiaute S-1.0 não o admite para classTrib 21 e 22 (\"Não preencher se classTrib = "
+                               "[21, 22]\")";
+  const auto alerta = [](const std::string& chave, int linha, const std::string& valor, const std::string& motivo,
+                         const std::string& classe) {
+    return "S-1000: seção [infoCadastro], chave " + chave + " (linha " + std::to_string(linha) + "), valor \"" + valor +
+           "\": não será enviado; " + motivo + " (classTrib informado \"" + classe + "\")";
+  };
+  const struct {
+    TVersaoeSocial versao;
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> trocas;
+    std::vector<std::string> escritos, ausentes, alertas;
+  } casos[] = {
+      // 2.05.00 writes the option for the producers' classes 07, 08 and 21 only.
+      {ve02_05_00, "S1000-utf8.ini", {{"classTrib=99\n", "classTrib=99\nindOpcCP=2\n"}},
+       {"<classTrib>99</classTrib>", "<indDesFolha>0</indDesFolha><indOptRegEletron>0</indOptRegEletron>"},
+       {"indOpcCP"},
+       {alerta("indOpcCP", 19, "2", "o leiaute 2.05.00 só o envia para classTrib 07, 08 e 21", "99")}},
+      {ve02_05_00, "S1000-utf8.ini", {{"classTrib=99\n", "classTrib=08\nindOpcCP=2\n"}},
+       {"<indDesFolha>0</indDesFolha><indOpcCP>2</indOpcCP><indOptRegEletron>"}, {}, {}},
+      // S-1.0: the consortium (08) has none; the fixture's size stays.
+      {veS01_00_00, "S1000-S10-completo.ini", {},
+       {"<classTrib>08</classTrib>", "<indDesFolha>1</indDesFolha><indPorte>S</indPorte><indOptRegEletron>1"},
+       {"indOpcCP"},
+       {alerta("indOpcCP", 23, "2", opcS10, "08")}},
+      {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=07\n"}},
+       {"<indDesFolha>1</indDesFolha><indOpcCP>2</indOpcCP><indPorte>S</indPorte><indOptRegEletron>1"}, {}, {}},
+      // 21: the option written, the size named.
+      {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=21\n"}},
+       {"<classTrib>21</classTrib>", "<indDesFolha>1</indDesFolha><indOpcCP>2</indOpcCP><indOptRegEletron>1"},
+       {"indPorte"},
+       {alerta("indPorte", 24, "S", porteS10, "21")}},
+      // 22: both named; a size "N" is no size, read and named nowhere.
+      {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=22\n"}},
+       {"<classTrib>22</classTrib>", "<indDesFolha>1</indDesFolha><indOptRegEletron>1"},
+       {"indOpcCP", "indPorte"},
+       {alerta("indOpcCP", 23, "2", opcS10, "22"), alerta("indPorte", 24, "S", porteS10, "22")}},
+      {veS01_00_00, "S1000-S10-completo.ini", {{"classTrib=08\n", "classTrib=22\n"}, {"indPorte=S\n", "indPorte=N\n"}},
+       {"<indDesFolha>1</indDesFolha><indOptRegEletron>1"},
+       {"indOpcCP", "indPorte"},
+       {alerta("indOpcCP", 23, "2", opcS10, "22")}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.fixture) + " " + VersaoeSocialToStr(k.versao) +
+                 (k.trocas.empty() ? "" : " " + k.trocas.back().second));
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    std::string texto = testpki::ReadFileBytes(esocialtest::Fixture(k.fixture));
+    for (const auto& [antes, depois] : k.trocas) texto = SubstituirTexto(texto, antes, depois, 0);
+    TevtInfoEmpregador ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    const std::string cad = Grupo(ev.XML(), "infoCadastro");
+    for (const std::string& e : k.escritos) EXPECT_NE(cad.find(e), std::string::npos) << e << "\n" << cad;
+    for (const std::string& a : k.ausentes) EXPECT_EQ(cad.find(a), std::string::npos) << a << "\n" << cad;
+    for (const std::string& a : k.alertas) EXPECT_EQ(Contar(ev.Alertas(), a), 1) << a << "\n" << ev.Alertas();
+    // Each named once, by the reader's account alone: the writer adds no word of its own.
+    EXPECT_EQ(Contar(ev.Alertas(), "não será enviado"), static_cast<int>(k.alertas.size())) << ev.Alertas();
+  }
 }
 
 TEST_F(S1000Ini, ASchemaFailureShowsTheWritersAlerts) {

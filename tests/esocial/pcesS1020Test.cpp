@@ -166,4 +166,41 @@ TEST(S1020Leitura, TheInscriptionOfTheKinds02To09IsRequiredAndNeverAssumed) {
   }
 }
 
+// The port operator's factor from an INI text: S-1.0 takes 0.5 to 2 (as written, four decimals); one
+// outside is refused naming the key, its value and the range, never left for the schema to refuse in
+// English. 2.x has no such group.
+TEST(S1020Leitura, ThePortOperatorsFactorOutsideTheLayoutsRangeIsRefusedByName) {
+  testing_support::TempDir dir;
+  const std::string completo = testpki::ReadFileBytes(esocialtest::Fixture("S1020-completo.ini"));
+  auto c = esocialtest::ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const std::string caminho = "infoLotacao/inclusao/dadosLotacao/dadosOpPort/";
+  const struct {
+    const char* fap;
+    const char* escrito;  // empty: refused
+  } casos[] = {{"0", ""},      {"0,4999", ""},          {"2,0001", ""},          {"-1", ""},
+               {"0,5", "0.5000"}, {"0.49996", "0.5000"}, {"2", "2.0000"}, {"1,2345", "1.2345"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fap);
+    TevtTabLotacao ev(c.get());
+    const std::string erro =
+        MensagemDe([&] { ev.LerArqIni(SubstituirTexto(completo, "fap=0,5", std::string("fap=") + k.fap, 0)); });
+    if (!*k.escrito) {
+      EXPECT_EQ(erro, std::string("Evento evtTabLotacao, seção [dadosOpPort], chave fap: valor \"") + k.fap +
+                          "\" fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual "
+                          "a 0,5000 e menor ou igual a 2,0000\"); o evento não foi carregado.");
+      EXPECT_TRUE(ev.XML().empty());
+      continue;
+    }
+    ASSERT_EQ(erro, "<nenhum erro>");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "aliqRat"), "1");
+    EXPECT_EQ(folhatest::Valor(ev.XML(), "evtTabLotacao", caminho + "fap"), k.escrito);
+  }
+  // 2.05.00 has no port operator's group: the factor is not read, whatever it holds.
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TevtTabLotacao v2(c.get());
+  ASSERT_EQ(MensagemDe([&] { v2.LerArqIni(SubstituirTexto(completo, "fap=0,5", "fap=0", 0)); }), "<nenhum erro>");
+  EXPECT_EQ(v2.XML().find("dadosOpPort"), std::string::npos);
+}
+
 }  // namespace

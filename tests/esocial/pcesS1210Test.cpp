@@ -501,6 +501,27 @@ TEST_F(S1210Ini, OwnRegimePaymentCodesOfLayoutS1_0) {
   EXPECT_EQ(v2.IdeBenef.InfoPgto[0]->TpPgto, tpPgtoRemun1202);
 }
 
+// S-1.0 identifies the payments by the month alone: an indApuracao given is named once in the alerts
+// with its line and value, and the event is written without it; 2.x writes it.
+TEST_F(S1210Ini, IndApuracaoGivenInS1_0IsNamedAsNotSent) {
+  const std::string texto = SubstituirTexto(kIniMinimoS1210, "indApuracao=1", "indApuracao=2", 0);
+  const std::string alerta = "S-1210: seção [ideEvento], chave indApuracao (linha 5), valor \"2\": não será enviado; "
+                             "o leiaute S-1.0 não tem indApuracao neste evento";
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtPgtos s10(c.get());
+  ASSERT_EQ(Ler(s10, texto), "");
+  EXPECT_NE(s10.XML().find("<ideEvento><indRetif>1</indRetif><perApur>2024-01</perApur><tpAmb>"), std::string::npos)
+      << s10.XML();
+  EXPECT_EQ(s10.XML().find("indApuracao"), std::string::npos);
+  EXPECT_EQ(Contar(s10.Alertas(), alerta), 1) << s10.Alertas();
+
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtPgtos v2(c.get());
+  ASSERT_EQ(Ler(v2, texto), "");
+  EXPECT_NE(v2.XML().find("<indApuracao>2</indApuracao><perApur>2024-01</perApur>"), std::string::npos) << v2.XML();
+  EXPECT_EQ(v2.Alertas().find("indApuracao"), std::string::npos) << v2.Alertas();
+}
+
 TEST_F(S1210Ini, ValuesThatDoNotConvertNameEventSectionKeyAndValue) {
   const auto erro = [](const std::string& secao, const std::string& chave, const std::string& valor) {
     return "Evento evtPgtos, seção [" + secao + "], chave " + chave + ": valor \"" + valor + "\" inválido.";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ZIDiUtil.h"
 #include "tests/esocial/ESocialTestSupport.h"
 #include "tests/esocial/PeriodicosMensaisTestSupport.h"
 
@@ -124,6 +125,28 @@ TEST(S1260Ini, ProcessesListedPerBuyerAreKeptPerKindBuyerAfterBuyer) {
     TEvtComProd e(&c);
     EXPECT_EQ(esocialtest::MensagemDe([&] { LerSemAssinar(e, IniS1260(k.secoes)); }), k.mensagem);
   }
+}
+
+// S-1.0 identifies the sale by the month alone: an indApuracao given is named once in the alerts with
+// its line and value, and the event is written without it; 2.x writes it.
+TEST(S1260Ini, IndApuracaoGivenInS1_0IsNamedAsNotSent) {
+  TROZodIvavuv c;
+  const std::string texto = SubstituirTexto(IniS1260("[tpComerc1]\nindComerc=3\nvrTotCom=5\n"), "indApuracao=1",
+                                            "indApuracao=2", 0);
+  const std::string alerta = "S-1260: seção [ideEvento], chave indApuracao (linha 4), valor \"2\": não será enviado; "
+                             "o leiaute S-1.0 não tem indApuracao neste evento";
+  c.Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtComProd s10(&c);
+  const std::string xml = LerSemAssinar(s10, texto);
+  EXPECT_NE(xml.find("<ideEvento><indRetif>1</indRetif><perApur>2024-01</perApur><tpAmb>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("indApuracao"), std::string::npos);
+  EXPECT_NE(xml.find("<tpComerc><indComerc>3</indComerc><vrTotCom>5.00</vrTotCom></tpComerc>"), std::string::npos);
+  EXPECT_EQ(Contar(s10.Alertas(), alerta), 1) << s10.Alertas();
+
+  c.Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtComProd v2(&c);
+  EXPECT_NE(LerSemAssinar(v2, texto).find("<indApuracao>2</indApuracao><perApur>2024-01</perApur>"), std::string::npos);
+  EXPECT_EQ(v2.Alertas().find("indApuracao"), std::string::npos) << v2.Alertas();
 }
 
 // ---- Occurrence limits ---------------------------------------------------------------------------------

@@ -84,15 +84,22 @@ TEST(S1270, ReceiptOnlyForARectificationAndNoIndApuracaoInS1_0) {
   for (const Caso& k : casos) {
     c.Configuracoes()->Geral()->VersaoDF = k.versao;
     TEvtContratAvNP ev(&c);
-    // indApuracao is still read (and kept) in every layout.
     const std::string xml = LerSemAssinar(
         ev, IniCabecalho("evtContratAvNP", "indRetif=" + k.indRetif + "\nnrRecibo=" + kRecibo +
                                                "\nindApuracao=2\nperApur=2024-01\nverProc=1.0\n"));
-    EXPECT_EQ(ev.IdeEvento.IndApuracao, ipaAnual);
     std::string esperado = k.ideEvento;
-    if (k.versao != veS01_00_00) esperado.replace(esperado.find("<indApuracao>1"), 14, "<indApuracao>2");
+    // 2.x reads and writes indApuracao; S-1.0 has none, and the value given is named once as not sent.
+    if (k.versao != veS01_00_00) {
+      EXPECT_EQ(ev.IdeEvento.IndApuracao, ipaAnual);
+      esperado.replace(esperado.find("<indApuracao>1"), 14, "<indApuracao>2");
+    }
     EXPECT_NE(xml.find("Id=\"" + kIdCnpj + "\">" + esperado + "<ideEmpregador>"), std::string::npos)
         << k.versao << " " << xml;
+    EXPECT_EQ(esocialtest::Contar(ev.Alertas(),
+                                  "S-1270: seção [ideEvento], chave indApuracao (linha 6), valor \"2\": não será "
+                                  "enviado; o leiaute S-1.0 não tem indApuracao neste evento"),
+              k.versao == veS01_00_00 ? 1 : 0)
+        << ev.Alertas();
   }
 }
 

@@ -109,6 +109,47 @@ TEST_F(S1299, APeriodWithoutMovementOnlyWhenNothingWasSentAndOnlyIn2x) {
   }
 }
 
+// From INI (2.x): a period without movement beside an indicator "S" is left out, the rest of the
+// event written as given, and named once in the alerts with its line and value and the indicator
+// that leaves it out (the first "S" of the table's order).
+TEST_F(S1299, APeriodWithoutMovementBesideAnIndicatorSIsNamedAsNotSent) {
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  const std::string naoEnviado = "S-1299: seção [infoFech], chave compSemMovto (linha 28), valor \"2020-01\": não será "
+                                 "enviado; o período sem movimento só é enviado quando nenhum indicador é \"S\", e foi "
+                                 "informado ";
+  const struct {
+    std::vector<std::pair<std::string, std::string>> trocas;
+    std::string infoFech, indicador;
+  } casos[] = {
+      {{{"evtComProd=N", "evtComProd=S"}},
+       "<evtRemun>N</evtRemun><evtPgtos>N</evtPgtos><evtAqProd>N</evtAqProd><evtComProd>S</evtComProd>"
+       "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>",
+       "evtComProd \"S\""},
+      {{{"evtPgtos=N", "evtPgtos=s"}, {"evtInfoComplPer=N", "evtInfoComplPer=S"}},
+       "<evtRemun>N</evtRemun><evtPgtos>S</evtPgtos><evtAqProd>N</evtAqProd><evtComProd>N</evtComProd>"
+       "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>S</evtInfoComplPer></infoFech>",
+       "evtPgtos \"s\""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.indicador);
+    std::string texto = base;
+    for (const auto& [antes, depois] : k.trocas) texto = SubstituirTexto(texto, antes, depois, 0);
+    TEvtFechaEvPer ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_TRUE(ev.InfoFech.compSemMovto.empty());
+    EXPECT_NE(ev.XML().find("<infoFech>" + k.infoFech), std::string::npos) << ev.XML();
+    EXPECT_EQ(ev.XML().find("compSemMovto"), std::string::npos);
+    EXPECT_EQ(esocialtest::Contar(ev.Alertas(), naoEnviado + k.indicador), 1) << ev.Alertas();
+    EXPECT_EQ(esocialtest::Contar(ev.Alertas(), "compSemMovto"), 1) << ev.Alertas();
+  }
+  // Every indicator "N": written, and named nowhere.
+  TEvtFechaEvPer nada(c.get());
+  ASSERT_TRUE(nada.LerArqIni(base)) << nada.ErroValidacaoCompleto();
+  EXPECT_NE(nada.XML().find("<evtInfoComplPer>N</evtInfoComplPer><compSemMovto>2020-01</compSemMovto></infoFech>"),
+            std::string::npos);
+  EXPECT_EQ(nada.Alertas().find("compSemMovto"), std::string::npos) << nada.Alertas();
+}
+
 TEST_F(S1299, TheResponsiblePersonIn2xWhenFilled) {
   TEvtFechaEvPer ev(c.get());
   PreencherS1299(ev);

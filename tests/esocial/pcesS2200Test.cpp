@@ -825,6 +825,31 @@ namespace {
 // Facts given where the layout writes no element for them: the disability group with every flag N
 // (not written: its keys named in one Log line, infoCota S refused where S-1.0 forbids it), and the
 // working hours' descriptions each layout lacks (2.x: dscJorn, horNoturno; S-1.0: dscTpJorn).
+// 2.x writes the first employment for an admission alone: given in an initial load (cadIni S), it
+// loads without it and is named once with its line.
+TEST_F(S2200Ini, TheFirstJobOfAnInitialLoadIsNamedNotSent) {
+  const std::string cargaInicial = esocialtest::TrocarLinhaPresente(base, "cadIni=N", "cadIni=S");
+  for (TVersaoeSocial v : {ve02_04_02, ve02_05_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    c->Configuracoes()->Geral()->VersaoDF = v;
+    TEvtAdmissao carga(c.get());
+    const std::string xml = Ler(carga, cargaInicial);
+    EXPECT_NE(xml.find("<grauInstr>07</grauInstr><nmSoc>"), std::string::npos) << Grupo(xml, "trabalhador");
+    EXPECT_NE(xml.find("<cadIni>S</cadIni>"), std::string::npos);
+    EXPECT_EQ(xml.find("indPriEmpr"), std::string::npos);
+    EXPECT_EQ(esocialtest::Contar(carga.Alertas(), "chave indPriEmpr"), 1) << carga.Alertas();
+    EXPECT_NE(carga.Alertas().find("S-2200: seção [trabalhador], chave indPriEmpr (linha 23), valor \"S\": não será "
+                                   "enviado; a carga inicial (cadIni \"S\" da seção [vinculo]) não informa o "
+                                   "primeiro emprego"),
+              std::string::npos)
+        << carga.Alertas();
+    // An admission writes it, and names nothing.
+    TEvtAdmissao admissao(c.get());
+    EXPECT_NE(Ler(admissao, base).find("<grauInstr>07</grauInstr><indPriEmpr>S</indPriEmpr>"), std::string::npos);
+    EXPECT_EQ(admissao.Alertas().find("indPriEmpr"), std::string::npos) << admissao.Alertas();
+  }
+}
+
 TEST_F(S2200Ini, FactsTheLayoutDoesNotWriteAreNamedInTheLogOrRefused) {
   const auto trocar = esocialtest::TrocarLinhaPresente;
   const std::string s10 = esocialtest::LerFixture("S2200-S10-completo.ini");

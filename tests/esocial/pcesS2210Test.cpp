@@ -79,13 +79,16 @@ TEST_F(S2210, CausingAgentsAndCodesByLayout) {
   EXPECT_EQ(s10.find("codAmb"), std::string::npos);
   EXPECT_EQ(s10.find("codCNES"), std::string::npos);
   EXPECT_EQ(Contar(s10, "<parteAtingida>"), 1);
-  // Each value left out is told, in the order written.
-  const char* deixados[] = {"nisTrab", "codAmb", "parteAtingida02", "agenteCausador02", "agenteCausador03", "codCNES"};
-  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 6) << ev.Gerador.ListaDeAlertas.Text();
-  ASSERT_EQ(ev.AlertasLeiaute().Count(), 6);
-  for (int i = 0; i < 6; ++i) {
-    const std::string fim = std::string("/") + deixados[i] + "() - S-2210: " + deixados[i] +
-                            " não cabe no leiaute S-1.0 e não será enviado.";
+  // Each value left out is told, in the order written: the bond's category too, which S-1.0 takes
+  // only without the registration number.
+  const char* deixados[] = {"nisTrab",          "codCateg",         "codAmb", "parteAtingida02",
+                            "agenteCausador02", "agenteCausador03", "codCNES"};
+  ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    const std::string motivo = i == 1 ? " informado com a matrícula" : " não cabe no leiaute S-1.0";
+    const std::string fim = std::string("/") + deixados[i] + "() - S-2210: " + deixados[i] + motivo +
+                            " e não será enviado.";
     const std::string& a = ev.AlertasLeiaute()[i];
     EXPECT_EQ(a.substr(a.size() - std::min(a.size(), fim.size())), fim) << a;
   }
@@ -112,9 +115,13 @@ TEST_F(S2210, FullS1_0TextIsSignedAndValidWithTheFirstPartAndAgent) {
             std::string::npos)
       << xml;
   const std::string alertas = ev.Gerador.ListaDeAlertas.Text();
-  // The text gives the worker's NIS, which S-1.0 has no place for: named.
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << alertas;
+  // The text gives the worker's NIS, which S-1.0 has no place for, and the category beside the
+  // registration number: each named.
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 4) << alertas;
   EXPECT_NE(alertas.find("S-2210: nisTrab não cabe no leiaute S-1.0 e não será enviado."), std::string::npos) << alertas;
+  EXPECT_NE(alertas.find("S-2210: seção [ideVinculo], chave codCateg (linha 19), valor \"101\": não será enviado; "),
+            std::string::npos)
+      << alertas;
   for (const char* g : {"codAmb", "codCNES"})
     EXPECT_NE(alertas.find(std::string("S-2210: ") + g + " não cabe no leiaute S-1.0 e não será enviado."),
               std::string::npos)
@@ -225,8 +232,10 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   // S-1.0 has no list limit to alert: each agent left out is told instead.
   const std::string alertas = ag.Gerador.ListaDeAlertas.Text();
   EXPECT_EQ(Contar(alertas, "Número de ocorrências"), 0);
-  EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0"), ag.AlertasLeiaute().Count());
-  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 4) << alertas;  // agents 2 to 100, the second part, two codes, the NIS
+  // Besides them, the category given beside the registration number.
+  EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0") + 1, ag.AlertasLeiaute().Count());
+  EXPECT_EQ(Contar(alertas, "S-2210: codCateg informado com a matrícula e não será enviado."), 1);
+  EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 5) << alertas;  // agents 2 to 100, the second part, two codes, the NIS
   EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 
   std::string texto = base.substr(0, base.find("[parteAtingida01]"));
@@ -324,6 +333,50 @@ TEST(NisTrabOpcional, LeftOutWhenMissingInTheEventsWhoseSchemaHasItOptional) {
     const TLido com = k.ler(c.get(), base);
     EXPECT_EQ(com.mensagem, "<nenhum erro>");
     EXPECT_EQ(folhatest::Valor(com.xml, k.evento, "ideVinculo/nisTrab"), "12345678901");
+  }
+}
+
+// S-1.0 takes the category of the bond only without the registration number ("Informação
+// obrigatória e exclusiva se não houver preenchimento de matricula"): both given, the event loads
+// with the number alone and the category is named once with its line, never written beside it for
+// the schema to refuse; without the number the category is written, and named nowhere.
+TEST(MatriculaOuCategoria, InS10TheBondIsIdentifiedByTheRegistrationNumberWhenGiven) {
+  testing_support::TempDir dir;
+  std::unique_ptr<TROZodIvavuv> c = ComponentePronto(dir.Path());
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  const struct {
+    const char* fixture;
+    const char* codigo;
+    const char* matricula;  // the registration line, right above codCateg=101
+    int linha;              // codCateg's line
+    TLido (*ler)(TROZodIvavuv*, const std::string&);
+  } casos[] = {
+      {"S2210-S10-completo.ini", "S-2210", "MAT-001", 19, &Ler<TEvtCAT>},
+      {"S2220-completo.ini", "S-2220", "MAT-001", 18, &Ler<TevtMonit>},
+      {"S2230-S10-completo.ini", "S-2230", "MAT-0001", 18, &Ler<TEvtAfastTemp>},
+      {"S2240-completo.ini", "S-2240", "MAT-001", 18, &Ler<TEvtExpRisco>},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fixture);
+    const std::string base = testpki::ReadFileBytes(esocialtest::Fixture(k.fixture));
+    const std::string linhas = "matricula=" + std::string(k.matricula) + "\ncodCateg=101\n";
+    ASSERT_NE(base.find(linhas), std::string::npos);
+    const TLido ambos = k.ler(c.get(), base);
+    EXPECT_EQ(ambos.mensagem, "<nenhum erro>");
+    EXPECT_EQ(esocialtest::Grupo(ambos.xml, "ideVinculo"),
+              "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>" + std::string(k.matricula) +
+                  "</matricula></ideVinculo>");
+    EXPECT_EQ(Contar(ambos.alertas, "codCateg"), 1) << ambos.alertas;
+    EXPECT_NE(ambos.alertas.find(std::string(k.codigo) + ": seção [ideVinculo], chave codCateg (linha " +
+                                 std::to_string(k.linha) + "), valor \"101\": não será enviado; "),
+              std::string::npos)
+        << ambos.alertas;
+
+    const TLido soCategoria = k.ler(c.get(), SubstituirTexto(base, linhas, "codCateg=101\n", 0));
+    EXPECT_EQ(soCategoria.mensagem, "<nenhum erro>");
+    EXPECT_EQ(esocialtest::Grupo(soCategoria.xml, "ideVinculo"),
+              "<ideVinculo><cpfTrab>52998224725</cpfTrab><codCateg>101</codCateg></ideVinculo>");
+    EXPECT_EQ(soCategoria.alertas.find("codCateg"), std::string::npos) << soCategoria.alertas;
   }
 }
 

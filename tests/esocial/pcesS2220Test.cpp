@@ -156,6 +156,10 @@ TEST_F(S2220, NinetyNineExaminationSectionsAndAHundredExaminationsInCode) {
   ASSERT_EQ(medicoS10.find("cpfMed"), std::string::npos);
   ASSERT_EQ(medicoS10.find("nisMed"), std::string::npos);
   texto += Responsavel("respMonit99", "NOVENTA E NOVE") + medicoS10;
+  // Nor the category beside the registration number, which S-1.0 takes only without it (it would be
+  // named).
+  ASSERT_NE(texto.find("matricula=MAT-001\ncodCateg=101\n"), std::string::npos);
+  texto = SubstituirTexto(texto, "codCateg=101\n", "", 0);
   c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
   TevtMonit ev(c.get());
   ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();

@@ -194,6 +194,7 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
   for (const std::string& a : ev.AlertasLeiaute()) alertas.push_back(a.substr(a.find("S-2230: ")));
   EXPECT_EQ(alertas, (std::vector<std::string>{
                          "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado.",
+                         "S-2230: codCateg informado com a matrícula e não será enviado.",
                          "S-2230: perAquis não cabe com o motivo codMotAfast \"01\" e não será enviado.",
                          "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
                          "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",
@@ -221,7 +222,7 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
     i.codMotAfast = k.motivo;
     const std::string x = Gerar(ev, veS01_00_00);
     EXPECT_TRUE(Tem(x, "</observacao>" + k.grupo + "</iniAfastamento>")) << x;
-    EXPECT_EQ(ev.AlertasLeiaute().Count(), 4);  // the three other groups, and the bond's NIS
+    EXPECT_EQ(ev.AlertasLeiaute().Count(), 5);  // the three other groups, the bond's NIS and category
   }
   i.codMotAfast = mtvGozoFeriasRecesso;
   i.perAquis.dtFim = 0;
@@ -254,12 +255,14 @@ TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
   const std::string xml = ev.XML();
   EXPECT_TRUE(Tem(xml, "<iniAfastamento><dtIniAfast>2024-03-01</dtIniAfast><codMotAfast>01</codMotAfast>")) << xml;
   EXPECT_FALSE(Tem(xml, "infoAtestado"));
-  // The 2.x text's NIS, which S-1.0 has no place for, is named too.
-  ASSERT_EQ(ev.AlertasLeiaute().Count(), 3);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 3) << ev.Gerador.ListaDeAlertas.Text();
+  // The 2.x text's NIS, which S-1.0 has no place for, is named too, and the category given beside
+  // the registration number (S-1.0 takes it only without one).
+  const std::string categoria = "S-2230: seção [ideVinculo], chave codCateg (linha 19), valor \"101\": não será enviado; ";
+  ASSERT_EQ(ev.AlertasLeiaute().Count(), 4);
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 4) << ev.Gerador.ListaDeAlertas.Text();
   for (const std::string& a : ev.AlertasLeiaute())
     EXPECT_TRUE(Tem(a, "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.") ||
-                Tem(a, "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado."))
+                Tem(a, "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado.") || Tem(a, categoria))
         << a;
   // Each group of S-1.0 with the reason that takes it.
   for (const auto& [variante, grupo] : std::vector<std::pair<std::string, std::string>>{
@@ -271,7 +274,13 @@ TEST_F(S2230, FullS1_0TextIsSignedAndValidAndTellsTheCertificatesLeftOut) {
     SCOPED_TRACE(variante);
     TEvtAfastTemp* lido = valido(testpki::ReadFileBytes(FixtureDesligamento(teS2230, variante)));
     EXPECT_TRUE(Tem(lido->XML(), grupo)) << lido->XML();
-    EXPECT_EQ(lido->AlertasLeiaute().Count(), 0);
+    EXPECT_TRUE(Tem(lido->XML(), "<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>MAT-0001</matricula>"
+                                 "</ideVinculo>"));
+    // Only the category given beside the registration number is named.
+    ASSERT_EQ(lido->AlertasLeiaute().Count(), 1);
+    EXPECT_TRUE(Tem(lido->AlertasLeiaute()[0],
+                    "S-2230: seção [ideVinculo], chave codCateg (linha 18), valor \"101\": não será enviado; "))
+        << lido->AlertasLeiaute()[0];
   }
 }
 

@@ -374,7 +374,12 @@ TEST_F(S2240, ListLimitsByLayout) {
   for (const auto& k : casos) {
     TEvtExpRisco ev(c.get());
     esocialtest::PreencherS2240(ev);
-    if (k.versao == veS01_00_00) ev.IdeVinculo.nisTrab.clear();  // S-1.0 has none (it would be named)
+    // S-1.0 has no NIS, and takes the category only without the registration number (each would be
+    // named).
+    if (k.versao == veS01_00_00) {
+      ev.IdeVinculo.nisTrab.clear();
+      ev.IdeVinculo.codCateg = 0;
+    }
     while (ev.infoExpRisco.InfoAmb.Count() < k.ambientes) *ev.infoExpRisco.InfoAmb.New() = *ev.infoExpRisco.InfoAmb[0];
     while (ev.infoExpRisco.respReg().Count() < k.responsaveis)
       *ev.infoExpRisco.respReg().New() = *ev.infoExpRisco.respReg()[0];
@@ -393,7 +398,9 @@ TEST_F(S2240, ListLimitsByLayout) {
 
   TEvtExpRisco ev(c.get());
   esocialtest::PreencherS2240(ev);
-  ev.IdeVinculo.nisTrab.clear();  // S-1.0 has none (it would be named)
+  // S-1.0 has no NIS, nor the category beside the registration number (each would be named).
+  ev.IdeVinculo.nisTrab.clear();
+  ev.IdeVinculo.codCateg = 0;
   TEpiCollection& epi = ev.infoExpRisco.agNoc[0]->epcEpi().epi();
   while (epi.Count() < 51) *epi.New() = *epi[0];
   EXPECT_EQ(Contar(Gerar(ev), "<epi>"), 51 + 6);

@@ -5,6 +5,7 @@
 
 #include "platform/FormatSettings.h"
 #include "tests/esocial/EventosDesligamentoSupport.h"
+#include "tests/esocial/IniCarregadoTestSupport.h"
 #include "tests/payroll/EventoGeradoTestSupport.h"
 
 namespace {
@@ -31,10 +32,12 @@ TEST_F(Avisos, PriorNoticeGroupsFollowTheirDatesWhateverTheRegionalFormat) {
   EXPECT_TRUE(Tem(Ler<TEvtAvPrevio>(semGrupos).XML(), "<infoAvPrevio></infoAvPrevio>"));
   // Both: the layout takes one of them, so the text is refused naming both, before any writing.
   EXPECT_EQ(MensagemDe([&] { c->Eventos()->NaoPeriodicos()->LoadFromIni(ambos); }),
-            "Evento evtAvPrevio: a seção [detAvPrevio] (chave dtAvPrv, valor \"01/03/2024\") e a seção [cancAvPrevio] "
-            "(chave dtCancAvPrv, valor \"05/03/2024\") foram informadas juntas, mas o leiaute admite só um dos dois "
-            "grupos (o evento informa o aviso prévio, [detAvPrevio], ou o seu cancelamento, [cancAvPrevio]); o evento "
-            "não foi carregado.");
+            "Evento evtAvPrevio: a seção [detAvPrevio] (chave dtAvPrv, linha " +
+                std::to_string(esocialtest::LinhaNoTexto(ambos, "dtAvPrv=")) +
+                ", valor \"01/03/2024\") e a seção [cancAvPrevio] (chave dtCancAvPrv, linha " +
+                std::to_string(esocialtest::LinhaNoTexto(ambos, "dtCancAvPrv=")) +
+                ", valor \"05/03/2024\") foram informadas juntas, mas o leiaute admite só um dos dois grupos "
+                "(infoAvPrevio: detAvPrevio ou cancAvPrevio); o evento não foi carregado.");
   // The writer decides by the date itself, whatever the regional date format.
   TFormatSettings americano = platform::BrazilianFormatSettings();
   americano.ShortDateFormat = "mm/dd/yyyy";

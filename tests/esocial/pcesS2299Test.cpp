@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
 #include "tests/esocial/EventosDesligamentoSupport.h"
@@ -162,9 +164,24 @@ TEST_F(S2299, AGroupGivenForAReasonThatDoesNotTakeItIsRefusedNamingBothKeys) {
   const std::string cpf = Ler(texto("[mudancaCPF]\nnovoCPF=11144477735\n", "17"), ve02_04_02).XML();
   EXPECT_TRUE(Tem(cpf, "<mtvDeslig>17</mtvDeslig>")) << cpf;
   EXPECT_FALSE(Tem(cpf, "mudancaCPF"));
-  const std::string procCS = Ler(texto("[ProcCS]\nnrProcJud=00012345620248260199\n", "11"), ve02_04_01).XML();
-  EXPECT_TRUE(Tem(procCS, "<mtvDeslig>11</mtvDeslig>")) << procCS;
-  EXPECT_FALSE(Tem(procCS, "procCS"));
+  // The process is not read there, and is named once with its line, with a reason that admits
+  // payments as with one that does not.
+  for (const std::string mtv : {"11", "17"}) {
+    SCOPED_TRACE(mtv);
+    const std::string t = texto("[ProcCS]\nnrProcJud=00012345620248260199\n", mtv);
+    const std::string linha = std::to_string(std::count(t.begin(), t.begin() + t.find("[ProcCS]"), '\n') + 2);
+    c->Configuracoes()->Geral()->VersaoDF = ve02_04_01;
+    TEvtDeslig ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(t)) << ev.ErroValidacaoCompleto();
+    EXPECT_TRUE(Tem(ev.XML(), "<mtvDeslig>" + mtv + "</mtvDeslig>")) << ev.XML();
+    EXPECT_FALSE(Tem(ev.XML(), "procCS"));
+    EXPECT_FALSE(Tem(ev.XML(), "verbasResc"));
+    EXPECT_EQ(Contar(ev.Alertas(), "chave nrProcJud"), 1) << ev.Alertas();
+    EXPECT_TRUE(Tem(ev.Alertas(), "S-2299: seção [ProcCS], chave nrProcJud (linha " + linha +
+                                      "), valor \"00012345620248260199\": não será enviado; o leiaute 2.04.01 não "
+                                      "tem o processo da contribuição social rescisória (procCS)"))
+        << ev.Alertas();
+  }
 }
 
 TEST_F(S2299, DeathCertificateAndNoticeFieldsByReasonAndLayout) {

@@ -287,13 +287,15 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
                                       "S-2300: infOnus não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: vlrBolsa não cabe no leiaute S-1.0 e não será enviado",
                                       "S-2300: ageIntegracao (nome e endereço) não cabe no leiaute S-1.0 e não será enviado",
-                                      "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado"}));
+                                      "S-2300: nmSuperv não cabe no leiaute S-1.0 e não será enviado",
+                                      "S-2300: seção [FGTS], chave opcFGTS (linha 138), valor \"1\": não será "
+                                      "enviado; o leiaute S-1.0 não tem a opção pelo FGTS, só a sua data (dtOpcFGTS)"}));
   // Besides them, the keys of the text S-1.0 does not read are named with their lines: the birth's
   // town, state and parents, the alternative phone and e-mail, the position's codes among them.
   int naoLidas = 0;
   for (int i = 0; i < ev.Gerador.ListaDeAlertas.Count(); ++i)
     naoLidas += ev.Gerador.ListaDeAlertas[i].find("chave não lida") != std::string::npos;
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7 + naoLidas) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 8 + naoLidas) << ev.Gerador.ListaDeAlertas.Text();
   for (const char* chave : {"[nascimento], chave codMunic (linha ", "[nascimento], chave uf (linha ",
                             "[nascimento], chave nmMae (linha ", "[nascimento], chave nmPai (linha ",
                             "[contato], chave foneAlternat (linha ", "[contato], chave emailAlternat (linha ",
@@ -301,15 +303,76 @@ TEST_F(S2300Ini, FullS1_0TextIsValidAndTellsWhatTheInternshipLeavesOut) {
     EXPECT_NE(ev.Alertas().find(chave), std::string::npos) << chave;
 
   // With its CNPJ the institution's name and address have no place ("Preenchimento obrigatório e
-  // exclusivo se o campo {cnpjInstEnsino} não estiver preenchido"): the text is refused naming both.
+  // exclusivo se o campo {cnpjInstEnsino} não estiver preenchido"): the CNPJ is written alone, and
+  // each of them is named with its line, never written beside it for the schema to refuse.
   TEvtTSVInicio comCnpj(c.get());
-  EXPECT_EQ(MensagemDe([&] {
-              comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n"));
-            }),
-            "Evento evtTSVInicio: a chave cnpjInstEnsino da seção [instEnsino] (valor \"11444777000161\") e a chave "
-            "nmRazao da seção [instEnsino] (valor \"UNIVERSIDADE CENTRAL\") foram informadas juntas, mas o leiaute "
-            "admite só uma das duas (o nome e o endereço da instituição de ensino só se informam sem o seu CNPJ no "
-            "leiaute S-1.0); o evento não foi carregado.");
+  ASSERT_TRUE(
+      comCnpj.LerArqIni(esocialtest::TrocarLinha(base, "[instEnsino]\n", "[instEnsino]\ncnpjInstEnsino=11444777000161\n")))
+      << comCnpj.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(comCnpj.XML(), "instEnsino"), "<instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino></instEnsino>");
+  const std::string alertasCnpj = comCnpj.Alertas();
+  const std::pair<const char*, int> semLugar[] = {{"nmRazao", 178}, {"dscLograd", 179}, {"nrLograd", 180},
+                                                  {"bairro", 181},  {"cep", 182},       {"codMunic", 183},
+                                                  {"uf", 184}};
+  for (const auto& [chave, linha] : semLugar)
+    EXPECT_NE(alertasCnpj.find("S-2300: seção [instEnsino], chave " + std::string(chave) + " (linha " +
+                               std::to_string(linha) + "), valor \""),
+              std::string::npos)
+        << chave << "\n" << alertasCnpj;
+}
+
+// A value with no place for a reason of the text loads without it and is named once with its line:
+// the nature of the activity of a category without one (any layout; "0" states none, and names
+// nothing), and the FGTS option in S-1.0, which has the option's date alone.
+TEST_F(S2300Ini, ANatureWithoutItsCategoryOrAnOptionWithoutItsElementIsNamedNotSent) {
+  const std::string nomeado = "S-2300: seção [infoTSVInicio], chave natAtividade (linha 121), valor ";
+  const struct {
+    TVersaoeSocial versao;
+    std::string categ, natAtividade;
+    std::string escrito;  // from codCateg to infoComplementares
+    std::string alerta;   // the alert naming natAtividade, or empty
+  } casos[] = {
+      {ve02_05_00, "721", "1", "<codCateg>721</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>",
+       nomeado + "\"1\": não será enviado; a categoria 721 não tem natureza da atividade (codCateg informado \"721\")"},
+      {veS01_00_00, "901", "2", "<codCateg>901</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>",
+       nomeado + "\"2\": não será enviado; a categoria 901 não tem natureza da atividade (codCateg informado \"901\")"},
+      {ve02_04_01, "722", "0", "<codCateg>722</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>", ""},
+      {veS01_00_00, "410", "2",
+       "<codCateg>410</codCateg><dtInicio>2024-02-01</dtInicio><natAtividade>2</natAtividade><infoComplementares>", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.categ + " " + k.natAtividade);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    std::string texto = esocialtest::TrocarLinhaPresente(base, "codCateg=410", "codCateg=" + k.categ);
+    texto = esocialtest::TrocarLinhaPresente(texto, "natAtividade=1", "natAtividade=" + k.natAtividade);
+    TEvtTSVInicio ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    EXPECT_NE(ev.XML().find(k.escrito), std::string::npos) << ev.XML();
+    const std::string alertas = ev.Alertas();
+    if (k.alerta.empty()) {
+      EXPECT_EQ(alertas.find("natAtividade"), std::string::npos) << alertas;
+    } else {
+      EXPECT_EQ(esocialtest::Contar(alertas, "chave natAtividade"), 1) << alertas;
+      EXPECT_NE(alertas.find(k.alerta), std::string::npos) << alertas;
+    }
+  }
+
+  // "Não optante" in S-1.0: the group holds its date alone, and the option is named; 2.x writes it.
+  const std::string naoOptante = esocialtest::TrocarLinhaPresente(base, "opcFGTS=1\n", "opcFGTS=2\n");
+  c->Configuracoes()->Geral()->VersaoDF = veS01_00_00;
+  TEvtTSVInicio s10(c.get());
+  ASSERT_TRUE(s10.LerArqIni(naoOptante)) << s10.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(s10.XML(), "FGTS"), "<FGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></FGTS>");
+  EXPECT_EQ(esocialtest::Contar(s10.Alertas(), "chave opcFGTS"), 1) << s10.Alertas();
+  EXPECT_NE(s10.Alertas().find("S-2300: seção [FGTS], chave opcFGTS (linha 138), valor \"2\": não será enviado; o "
+                               "leiaute S-1.0 não tem a opção pelo FGTS, só a sua data (dtOpcFGTS)"),
+            std::string::npos)
+      << s10.Alertas();
+  c->Configuracoes()->Geral()->VersaoDF = ve02_05_00;
+  TEvtTSVInicio v2x(c.get());
+  ASSERT_TRUE(v2x.LerArqIni(naoOptante)) << v2x.ErroValidacaoCompleto();
+  EXPECT_EQ(Grupo(v2x.XML(), "fgts"), "<fgts><opcFGTS>2</opcFGTS><dtOpcFGTS>2024-02-01</dtOpcFGTS></fgts>");
+  EXPECT_EQ(v2x.Alertas().find("opcFGTS"), std::string::npos) << v2x.Alertas();
 }
 
 TEST_F(S2300Ini, AMandateWithoutItsOriginNamesTheMissingKeys) {

@@ -87,6 +87,61 @@ TEST(S2306Escrita, IdentificationAndComplementaryGroupsByLayout) {
   }
 }
 
+// A category without a nature of activity never writes one: given, the nature loads without it and
+// is named once with its line and the category (the category read beside the registration number
+// too); "0" states none, and names nothing.
+TEST(S2306Ini, ANatureGivenForACategoryWithoutOneIsNamedNotSent) {
+  testing_support::TempDir dir;
+  auto c = ComponentePronto(dir.Path());
+  const std::string base = esocialtest::LerFixture("S2306-utf8.ini");
+  const auto nomeado = [](const std::string& valor, const std::string& categ) {
+    return "S-2306: seção [infoTSVAlteracao], chave natAtividade (linha 22), valor \"" + valor +
+           "\": não será enviado; a categoria " + categ + " não tem natureza da atividade (codCateg informado \"" +
+           categ + "\")";
+  };
+  const struct {
+    TVersaoeSocial versao;
+    std::string ideTrab;  // the [ideTrabSemVinculo] lines of the NIS (or registration) and the category
+    std::string natAtividade;
+    std::string ideTrabSemVinculo;  // as written
+    std::string nat;                // the natAtividade element written, or empty
+    std::string alerta;             // the alert naming natAtividade, or empty
+  } casos[] = {
+      {ve02_05_00, "nisTrab=12345678901\ncodCateg=721", "natAtividade=1",
+       "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>721</codCateg>", "", nomeado("1", "721")},
+      {veS01_00_00, "nisTrab=12345678901\ncodCateg=901", "natAtividade=2", "<cpfTrab>12345678909</cpfTrab><codCateg>901</codCateg>", "",
+       nomeado("2", "901")},
+      {veS01_00_00, "matricula=TSV-0001\ncodCateg=771", "natAtividade=1",
+       "<cpfTrab>12345678909</cpfTrab><matricula>TSV-0001</matricula>", "", nomeado("1", "771")},
+      {ve02_04_01, "nisTrab=12345678901\ncodCateg=722", "natAtividade=0",
+       "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>722</codCateg>", "", ""},
+      {ve02_05_00, "nisTrab=12345678901\ncodCateg=410", "natAtividade=2",
+       "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>410</codCateg>",
+       "<natAtividade>2</natAtividade>", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.ideTrab + " " + k.natAtividade);
+    c->Configuracoes()->Geral()->VersaoDF = k.versao;
+    std::string texto = esocialtest::TrocarLinhaPresente(base, "nisTrab=12345678901\ncodCateg=410", k.ideTrab);
+    texto = esocialtest::TrocarLinhaPresente(texto, "natAtividade=1", k.natAtividade);
+    TEvtTSVAltContr ev(c.get());
+    ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
+    const std::string xml = ev.XML();
+    EXPECT_EQ(Grupo(xml, "ideTrabSemVinculo"), "<ideTrabSemVinculo>" + k.ideTrabSemVinculo + "</ideTrabSemVinculo>");
+    EXPECT_NE(xml.find("<infoTSVAlteracao><dtAlteracao>2024-03-01</dtAlteracao>" + k.nat + "<infoComplementares>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(ev.infoTSVAlteracao.natAtividade, k.nat.empty() ? navNaoInformar : navRural);
+    const std::string alertas = ev.Alertas();
+    if (k.alerta.empty()) {
+      EXPECT_EQ(alertas.find("natAtividade"), std::string::npos) << alertas;
+    } else {
+      EXPECT_EQ(esocialtest::Contar(alertas, "chave natAtividade"), 1) << alertas;
+      EXPECT_NE(alertas.find(k.alerta), std::string::npos) << alertas;
+    }
+  }
+}
+
 TEST(S2306Ini, NameAloneBringsThePositionInS10AndTheInternshipNeedsItsDate) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/esocial/EventosDesligamentoSupport.h"
+#include "tests/esocial/IniCarregadoTestSupport.h"
 
 namespace {
 
@@ -85,15 +86,19 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
   EXPECT_EQ(MensagemDe([&] { Ler(SubstituirTexto(base, "codCateg=201\n", "", 0), veS01_00_00); }),
             "Evento evtTSVTermino, seção [ideTrabSemVinculo], chave codCateg (ou chave matricula): valor não informado.");
   // The registration number and the category together: S-1.0 takes the category only without the
-  // number ("Informação obrigatória e exclusiva se não houver preenchimento de matricula"), so both
-  // are refused, never the category (and the alimony it decides) dropped. 2.x has no registration
-  // number: there it is named as not read and the category decides.
+  // number ("Informação obrigatória e exclusiva se não houver preenchimento de matricula"), so the
+  // number is written and the category named as not sent, with its line; it still decides the
+  // alimony. 2.x has no registration number: there it is named as not read and the category decides.
   const std::string ambos = SubstituirTexto(base, "codCateg=201\n", "codCateg=201\nmatricula=MAT-0002\n", 0);
-  EXPECT_EQ(MensagemDe([&] { Ler(ambos, veS01_00_00); }),
-            "Evento evtTSVTermino: a chave matricula da seção [ideTrabSemVinculo] (valor \"MAT-0002\") e a chave "
-            "codCateg da seção [ideTrabSemVinculo] (valor \"201\") foram informadas juntas, mas o leiaute admite só "
-            "uma das duas (codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\"); "
-            "o evento não foi carregado.");
+  TEvtTSVTermino& emS10 = Ler(ambos, veS01_00_00);
+  EXPECT_TRUE(Tem(emS10.XML(), "<matricula>MAT-0002</matricula></ideTrabSemVinculo>")) << emS10.XML();
+  EXPECT_TRUE(Tem(emS10.XML(), "<pensAlim>3</pensAlim>")) << emS10.XML();
+  EXPECT_NE(emS10.Alertas().find("S-2399: seção [ideTrabSemVinculo], chave codCateg (linha " +
+                                 std::to_string(esocialtest::LinhaNoTexto(ambos, "codCateg=201")) +
+                                 "), valor \"201\": não será enviado; o leiaute admite a categoria só sem a "
+                                 "matrícula, e foi enviado a matrícula, matricula"),
+            std::string::npos)
+      << emS10.Alertas();
   TEvtTSVTermino& em2x = Ler(ambos, ve02_05_00);
   EXPECT_TRUE(Tem(em2x.XML(), "<codCateg>201</codCateg></ideTrabSemVinculo>")) << em2x.XML();
   EXPECT_NE(em2x.Alertas().find("S-2399: seção [ideTrabSemVinculo], chave matricula (linha 19)"), std::string::npos)
