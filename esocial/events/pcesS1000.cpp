@@ -86,9 +86,10 @@ void TevtInfoEmpregador::GerarInfoCadastro() {
   Gerador.wCampo(tcStr, "", "indDesFolha", 1, 1, 1, IndDesFolhaToStr(ic.IndDesFolha));
   if (OpcaoCPEscrita(VersaoDF, ic.ClassTrib) && ic.IndOpcCP != icpNenhum)
     Gerador.wCampo(tcStr, "", "indOpcCP", 1, 1, 0, IndOpcCPToStr(ic.IndOpcCP));
-  // The consortium of producers (08) has the option in 2.05.00 but not in S-1.0: one filled for it
-  // is left out there, and named.
-  else if (VersaoDF == veS01_00_00 && ic.ClassTrib == ct08 && ic.IndOpcCP != icpNenhum)
+  // The consortium of producers (08) has the option in 2.05.00 but not in S-1.0: left out there.
+  // Without the element the layout reads the option for the commercialisation ("1", the value a new
+  // object holds): only the option for the payroll ("2") is a fact lost, and named.
+  else if (VersaoDF == veS01_00_00 && ic.ClassTrib == ct08 && ic.IndOpcCP == icpFolhaPagamento)
     AlertarDadoSemEfeito("indOpcCP", "só cabe a classTrib 07 e 21 no leiaute S-1.0");
   // indPorte exists in the S-1.0 schema only (the 2.05.00 schema refuses it); only "S" is written.
   if (PorteEscrito(VersaoDF, ic.ClassTrib) && ic.IndPorte == tpSim)

@@ -319,6 +319,12 @@ TEST_F(S1000Escrita, OptionForPayrollContributionOnlyForItsClassesFrom2_05) {
               k.classe == ct08 && k.versao == veS01_00_00 ? 1 : 0)
         << k.classe << " " << k.versao;
   }
+  // The option a new object holds ("1", the commercialisation) is what the layout reads without the
+  // element: left out for the consortium in S-1.0 with no word, no fact being lost.
+  ic.ClassTrib = ct08;
+  ic.IndOpcCP = TInfoCadastro().IndOpcCP;
+  EXPECT_EQ(Gerar(veS01_00_00).find("indOpcCP"), std::string::npos);
+  EXPECT_EQ(Contar(ev.Gerador.ListaDeAlertas.Text(), "indOpcCP"), 0) << ev.Gerador.ListaDeAlertas.Text();
   ic.ClassTrib = ct07;
   ic.IndOpcCP = icpNenhum;
   EXPECT_EQ(Gerar(ve02_05_00).find("indOpcCP"), std::string::npos);

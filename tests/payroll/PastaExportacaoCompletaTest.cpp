@@ -640,6 +640,10 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   EXPECT_EQ(xmls["cbS1010"].find("fimValid"), std::string::npos);
   EXPECT_NE(xmls["cbS2200"].find("<paisNac>105</paisNac>"), std::string::npos);
   EXPECT_EQ(Valor(xmls["cbS1200"], "evtRemun", "dmDev/infoPerApur/ideEstabLot/remunPerApur/matricula"), "M001");
+  // The leave's worker by the CPF and the registration number: no category beside the number (S-1.0:
+  // "Informação obrigatória e exclusiva se não houver preenchimento de matricula").
+  EXPECT_EQ(Valor(xmls["cbS2230"], "evtAfastTemp", "ideVinculo/cpfTrab"), "52998224725");
+  EXPECT_EQ(Valor(xmls["cbS2230"], "evtAfastTemp", "ideVinculo/codCateg"), "");
   // The folder's one dependant, none of its unused slots.
   const std::string& admissao = xmls["cbS2200"];
   EXPECT_NE(admissao.find("<dependente>"), std::string::npos);
@@ -1106,6 +1110,34 @@ TEST_P(GerarPastaCompleta, AMaternityLeaveWithItsCertificateIsSentAndLoggedOrRef
                                "\": não cabe com o motivo do afastamento (CodMotAfast 18) no leiaute " + leiaute)
                                   .c_str(),
                               versao, nullptr, "");
+  }
+}
+
+// An employer of a producer's class: the payroll gives no option for the contribution, and the event
+// holds the one a new object holds, "1" (the commercialisation, which is also what the layout reads
+// without the element), where the layout takes it: 2.05.00 for classes 07, 08 and 21, S-1.0 for 07
+// and 21 ("Não preencher se classTrib for diferente de [07, 21]"). The consortium's (08) is left out
+// in S-1.0 with no word: no fact of the folder is lost.
+TEST_P(GerarPastaCompleta, AProducersClassTakesTheContributionsOptionWhereTheLayoutHasIt) {
+  const TVersaoeSocial versao = GetParam();
+  const bool s10 = versao == veS01_00_00;
+  for (const char* classe : {"07", "08"}) {
+    SCOPED_TRACE(classe);
+    folhatest::TPastaExportacao pasta;
+    pasta.Arquivos = {PastaParaGerar(versao).Arquivo("S1000.ini")};
+    pasta.TrocarValor("S1000.ini", "[infoCadastro]", "ClassTrib", classe);
+    for (const std::string& caixa : kCaixas) janela.SetMarcado(caixa, false);
+    janela.Mensagens.clear();
+    janela.Log.clear();
+    EXPECT_EQ(CarregarEGerar(pasta, std::string("produtor") + classe), "");
+    EXPECT_TRUE(janela.Mensagens.empty()) << Mensagens();
+    IColecaoEventos& lista = *ColecaoDoTipo(*janela.Componente().Eventos(), "S-1000");
+    ASSERT_EQ(lista.Count(), 1);
+    const std::string xml = lista.Evento(0)->XML();
+    EXPECT_EQ(Valor(xml, "evtInfoEmpregador", "infoEmpregador/inclusao/infoCadastro/classTrib"), classe);
+    const bool escrita = !s10 || std::string(classe) == "07";
+    EXPECT_EQ(Valor(xml, "evtInfoEmpregador", "infoEmpregador/inclusao/infoCadastro/indOpcCP"), escrita ? "1" : "");
+    for (const std::string& l : janela.Log) EXPECT_EQ(l.find("indOpcCP"), std::string::npos) << l;
   }
 }
 
