@@ -440,8 +440,13 @@ void TLeitorIniEvento::LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao
   else
     LerIdeEvento(ideEvento);
   // Monthly or annual (13th salary) payroll is a fact of the text: never assumed.
-  // Where the layout has no such element the key is not read (the event's reader names it).
-  if (ComIndApuracao) ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
+  // Where the layout has no such element the key is not read: one given is named as not sent.
+  if (ComIndApuracao)
+    ideEvento.IndApuracao = CodigoObrigatorio("ideEvento", "indApuracao", StrToIndApuracao);
+  else
+    NaoEnviado("ideEvento", "indApuracao",
+               std::string("o leiaute ") + (FVersao == veS01_00_00 ? "S-1.0" : "2.x") +
+                   " não tem indApuracao neste evento");
   ideEvento.perApur = TextoObrigatorio("ideEvento", "perApur");  // the period is never assumed
 }
 
@@ -727,22 +732,15 @@ bool ZeroNada(std::string_view Chave) {
   return false;
 }
 
-// The keys of a side, separated by blanks.
-std::vector<std::string> ChavesDoLado(const char* Chaves) {
-  std::vector<std::string> r;
-  std::string_view t(Chaves);
-  while (!t.empty()) {
-    const size_t f = t.find(' ');
-    if (f != 0) r.emplace_back(t.substr(0, f));
-    if (f == std::string_view::npos) break;
-    t.remove_prefix(f + 1);
-  }
-  return r;
-}
-
 }  // namespace
 
 const std::vector<TLeitorIniEvento::TEscolhaLeiaute>& TLeitorIniEvento::EscolhasLeiaute() {
+  // The registration number or, without it, the category (S-1.0), in the worker's group of the event.
+  const auto matriculaOuCategoria = [](TEscolha Escolha, const char* Eventos, const char* Secao) {
+    return TEscolhaLeiaute{Escolha, Eventos, EmS10Leiaute, {Secao, "matricula", "a matrícula, matricula"},
+                           {Secao, "codCateg", "a categoria, codCateg"}, enLadoA, "a categoria só sem a matrícula",
+                           "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\""};
+  };
   static const std::vector<TEscolhaLeiaute> kEscolhas = {
       {esEnderecoTrabalhador, "S-2200, S-2205, S-2300", EmTodos,
        {"enderecoBrasil", "", "o do Brasil, [enderecoBrasil]"},
@@ -764,14 +762,8 @@ const std::vector<TLeitorIniEvento::TEscolhaLeiaute>& TLeitorIniEvento::Escolhas
        {"detAvPrevio", "", "o aviso prévio, [detAvPrevio]"},
        {"cancAvPrevio", "", "o cancelamento do aviso, [cancAvPrevio]"}, enRecusa, "um só dos dois grupos",
        "infoAvPrevio: detAvPrevio ou cancAvPrevio"},
-      {esMatriculaSemVinculo, "S-2306, S-2399", EmS10Leiaute,
-       {"ideTrabSemVinculo", "matricula", "a matrícula, matricula"},
-       {"ideTrabSemVinculo", "codCateg", "a categoria, codCateg"}, enLadoA, "a categoria só sem a matrícula",
-       "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\""},
-      {esMatriculaVinculo, "S-2210, S-2220, S-2221, S-2230, S-2240, S-2245", EmS10Leiaute,
-       {"ideVinculo", "matricula", "a matrícula, matricula"},
-       {"ideVinculo", "codCateg", "a categoria, codCateg"}, enLadoA, "a categoria só sem a matrícula",
-       "codCateg: \"Informação obrigatória e exclusiva se não houver preenchimento de matricula\""},
+      matriculaOuCategoria(esMatriculaSemVinculo, "S-2306, S-2399", "ideTrabSemVinculo"),
+      matriculaOuCategoria(esMatriculaVinculo, "S-2210, S-2220, S-2221, S-2230, S-2240, S-2245", "ideVinculo"),
       {esEscolaPeloCnpj, "S-2300, S-2306", EmS10Leiaute,
        {"instEnsino", "cnpjInstEnsino", "o CNPJ da instituição, cnpjInstEnsino"},
        {"instEnsino", "nmRazao dscLograd nrLograd bairro cep codMunic uf", "o nome e o endereço da instituição"},
@@ -795,18 +787,15 @@ int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
     const TSondagem sondagem(*this);  // looking reads nothing
     std::vector<std::string> r;
     if (!Ini().SectionExists(l.Secao)) return r;
-    std::vector<std::string> chaves;
-    if (*l.Chaves) {
-      chaves = ChavesDoLado(l.Chaves);
-    } else {
-      TStringList lista;
-      Ini().ReadSection(l.Secao, lista);
-      for (int i = 0; i < lista.Count(); ++i) chaves.push_back(lista[i]);
-    }
-    for (const std::string& c : chaves) {
-      const std::string v = Trim(Ini().ReadString(l.Secao, c, ""));
-      if (v.empty() || (Informadas && v == "0" && ZeroNada(c))) continue;
-      r.push_back(c);
+    TStringList chaves;  // the side's keys, or the section's
+    if (*l.Chaves)
+      DividirTexto(l.Chaves, ' ', chaves, '\0');
+    else
+      Ini().ReadSection(l.Secao, chaves);
+    for (int i = 0; i < chaves.Count(); ++i) {
+      const std::string v = Trim(Ini().ReadString(l.Secao, chaves[i], ""));
+      if (v.empty() || (Informadas && v == "0" && ZeroNada(chaves[i]))) continue;
+      r.push_back(chaves[i]);
     }
     return r;
   };
@@ -1078,7 +1067,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
     b.UF = TextoObrigatorio(sec, "uf");
   }
   sec = "enderecoExterior";
-  if ((lados & ladoB) && (!brasil || FExplorando) && SecaoComValor(sec)) {
+  if ((lados & ladoB) && SecaoComValor(sec)) {
     TExterior& e = t.Endereco.Exterior;
     e.PaisResid = TextoObrigatorio(sec, "paisResid");
     e.DscLograd = TextoObrigatorio(sec, "dscLograd");

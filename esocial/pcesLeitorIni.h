@@ -263,7 +263,7 @@ public:
   // [ideEvento] of periodic events: indRetif (default "1") and nrRecibo when the event has them
   // (ComRetificacao), indApuracao, perApur (required), procEmi (default "1"), verProc. indApuracao (monthly or
   // annual payroll) is required where the layout writes it (ComIndApuracao); elsewhere a missing key
-  // is not read (the event's reader names a given one as not sent).
+  // is not read, and one given is named as not sent.
   void LerIdeEvento3(TIdeEvento3& ideEvento, bool ComRetificacao = true, bool ComIndApuracao = true) const;
   // [ideEvento] of the periodic events without rectification: indApuracao (required), perApur,
   // procEmi (default "1"), verProc.

@@ -44,10 +44,7 @@ bool TEvtContratAvNP::GerarXML() {
 bool TEvtContratAvNP::LerArqIni(const std::string& AIniString) {
   return LerArqIniEvento(*this, kEventoS1270, AIniString, [&](const TLeitorIniEvento& ini) {
     ini.LerIdentificacao(*this);
-    // S-1.0 identifies the event by its month alone: it has no indApuracao here. One given is not
-    // sent, and the account names it.
-    if (ini.Versao() == veS01_00_00)
-      ini.NaoEnviado("ideEvento", "indApuracao", "o leiaute S-1.0 não tem indApuracao neste evento");
+    // S-1.0 identifies the event by its month alone: it has no indApuracao here.
     ini.LerIdeEvento3(IdeEvento, true, ini.Versao() != veS01_00_00);
     ini.LerIdeEmpregador(IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
 

@@ -130,8 +130,9 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     }
 
     // Read when the section gives any value, whatever key it holds: S-1.0 has no indProvim, and a
-    // statutory bond given without it must not be lost. A template of empty keys states nothing. Required where written: indProvim (2.x),
-    // the appointment, possession and exercise dates (2.x) or the exercise date (S-1.0).
+    // statutory bond given without it must not be lost; a template of empty keys states nothing.
+    // Required where written: indProvim (2.x), the appointment, possession and exercise dates (2.x)
+    // or the exercise date (S-1.0).
     sec = "infoEstatutario";
     if (ini.SecaoComValor(sec)) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;

@@ -185,19 +185,18 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
 
     TInfoEstatutario& e = a.infoRegimeTrab.InfoEstatutario;
     sec = "infoEstatutario";
-    // The plan is read when given. S-1.0 writes the group also for the ceiling and allowance
-    // indicators, and the plan in it, required: there it is never assumed ("0" states a plan there).
+    // The plan is read when given (and the section is not the other side of the choice). S-1.0 writes
+    // the group also for the ceiling and allowance indicators, and the plan in it, required: there it
+    // is never assumed ("0" states a plan there).
     const bool emS10 = Configuracoes().Geral()->VersaoDF == veS01_00_00;
     // S-1.0 requires the plan and both indicators in the group: given any of them, all three.
-    if (!estatutarioLido) {
-      // Not read: the other side of the choice.
-    } else if (emS10 && ini.SecaoComValor(sec)) {
+    if (estatutarioLido && emS10 && ini.SecaoComValor(sec)) {
       e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
       e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);
-    } else {
+    } else if (estatutarioLido && !ini.Texto(sec, "tpPlanRP").empty()) {
       // 2.x has no ceiling nor allowance indicator: given there, they are named as not read.
-      if (!ini.Texto(sec, "tpPlanRP").empty()) e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
+      e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
     }
 
     // S-1.0 has the remuneration and the term of the contract of a worker under the labour laws only

@@ -29,6 +29,16 @@ inline const std::vector<TVersaoeSocial>& QuatroLeiautes() {
 
 // The identification every test event shares: a rectification of receipt "1.2.0000000000012345678",
 // employer 12345678000190 (a legal entity).
+// The alerts name the key once, in a line holding Linha; or, Linha empty, not at all.
+inline void ConferirChaveNomeada(const std::string& Alertas, const std::string& Chave, const std::string& Linha) {
+  if (Linha.empty()) {
+    EXPECT_EQ(Alertas.find(Chave), std::string::npos) << Alertas;
+  } else {
+    EXPECT_EQ(Contar(Alertas, "chave " + Chave), 1) << Alertas;
+    EXPECT_NE(Alertas.find(Linha), std::string::npos) << Alertas;
+  }
+}
+
 inline void PreencherIdentificacao(TIdeEvento2& ide, TIdeEmpregador& emp) {
   ide.indRetif = ireRetificacao;
   ide.NrRecibo = "1.2.0000000000012345678";

@@ -348,13 +348,7 @@ TEST_F(S2300Ini, ANatureWithoutItsCategoryOrAnOptionWithoutItsElementIsNamedNotS
     TEvtTSVInicio ev(c.get());
     ASSERT_TRUE(ev.LerArqIni(texto)) << ev.ErroValidacaoCompleto();
     EXPECT_NE(ev.XML().find(k.escrito), std::string::npos) << ev.XML();
-    const std::string alertas = ev.Alertas();
-    if (k.alerta.empty()) {
-      EXPECT_EQ(alertas.find("natAtividade"), std::string::npos) << alertas;
-    } else {
-      EXPECT_EQ(esocialtest::Contar(alertas, "chave natAtividade"), 1) << alertas;
-      EXPECT_NE(alertas.find(k.alerta), std::string::npos) << alertas;
-    }
+    esocialtest::ConferirChaveNomeada(ev.Alertas(), "natAtividade", k.alerta);
   }
 
   // "Não optante" in S-1.0: the group holds its date alone, and the option is named; 2.x writes it.

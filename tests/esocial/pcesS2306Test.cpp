@@ -132,13 +132,7 @@ TEST(S2306Ini, ANatureGivenForACategoryWithoutOneIsNamedNotSent) {
               std::string::npos)
         << xml;
     EXPECT_EQ(ev.infoTSVAlteracao.natAtividade, k.nat.empty() ? navNaoInformar : navRural);
-    const std::string alertas = ev.Alertas();
-    if (k.alerta.empty()) {
-      EXPECT_EQ(alertas.find("natAtividade"), std::string::npos) << alertas;
-    } else {
-      EXPECT_EQ(esocialtest::Contar(alertas, "chave natAtividade"), 1) << alertas;
-      EXPECT_NE(alertas.find(k.alerta), std::string::npos) << alertas;
-    }
+    esocialtest::ConferirChaveNomeada(ev.Alertas(), "natAtividade", k.alerta);
   }
 }
 
