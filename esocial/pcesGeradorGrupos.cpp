@@ -298,8 +298,12 @@ void TeSocialEvento::GerarTrabalhador(const TTrabalhador& pTrabalhador, tpSimNao
   if (pTrabalhador.EstCiv >= 1 && pTrabalhador.EstCiv <= 5)
     Gerador.wCampo(tcInt, "", "estCiv", 1, 1, 0, pTrabalhador.EstCiv);
   Gerador.wCampo(tcStr, "", "grauInstr", 2, 2, 1, pTrabalhador.GrauInstr);
+  // The first employment is an admission's: an initial load (cadIni S) does not state it, so one
+  // given there is named as not sent.
   if (em2x && pTipo == 2 && pCadIni == tpNao)
     Gerador.wCampo(tcStr, "", "indPriEmpr", 1, 1, 0, SimNaoFacultativoToStr(pTrabalhador.IndPriEmpr));
+  else if (em2x && pTipo == 2 && pTrabalhador.IndPriEmpr != snfNada)
+    AlertarDadoSemEfeito("indPriEmpr", "informado numa carga inicial (cadIni S)");
   Gerador.wCampo(tcStr, "", "nmSoc", 1, 70, 0, pTrabalhador.nmSoc);
 
   if (admissao || (alteracao && (VersaoDF == ve02_04_02 || VersaoDF == ve02_05_00)))

@@ -428,6 +428,7 @@ Escritor Trabalhador(const char* tag, int tipo, tpSimNao cadIni, int codCateg = 
     TTrabalhador t;
     PreencherTrabalhador(t);
     if (e.VersaoDF == veS01_00_00) t.NisTrab.clear();  // S-1.0 has none (a case gives it to see it named)
+    if (cadIni == tpSim) t.IndPriEmpr = snfNada;  // nor an initial load (a case gives it to see it named)
     if (ajuste) ajuste(t);
     e.GerarTrabalhador(t, cadIni, tag, tipo, codCateg);
   };
@@ -489,8 +490,11 @@ TEST(GruposTrabalhador, WorkerByLayoutTagAndVariant) {
       {"admission in 2.x with cadIni N: indPriEmpr", ve02_05_00, Trabalhador("trabalhador", 2, tpNao),
        "<trabalhador>" + kCpfNis + kPessoa + "<indPriEmpr>S</indPriEmpr>" + kNascimento2x + kEndereco + kContato2x +
            "</trabalhador>"},
-      {"admission in 2.x with cadIni S: no indPriEmpr", ve02_04_02, Trabalhador("trabalhador", 2, tpSim),
-       "<trabalhador>" + kCpfNis + kPessoa + kNascimento2x + kEndereco + kContato2x + "</trabalhador>"},
+      // The first employment given is named: an initial load does not state it.
+      {"admission in 2.x with cadIni S: no indPriEmpr", ve02_04_02,
+       Trabalhador("trabalhador", 2, tpSim, 0, [](TTrabalhador& t) { t.IndPriEmpr = snfSim; }),
+       "<trabalhador>" + kCpfNis + kPessoa + kNascimento2x + kEndereco + kContato2x + "</trabalhador>",
+       {"indPriEmpr informado numa carga inicial (cadIni S) e não será enviado"}},
       {"worker without bond in 2.x: no indPriEmpr, no retirement", ve02_04_01,
        Trabalhador("trabalhador", 3, tpNao, 101, [](TTrabalhador& t) { t.Aposentadoria.TrabAposent = tpSim; }),
        "<trabalhador>" + kCpfNis + kPessoa + kNascimento2x + kEndereco + kContato2x + "</trabalhador>"},
