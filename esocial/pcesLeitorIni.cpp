@@ -400,6 +400,10 @@ void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
 
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {
   Ev.Id = Texto(FEvento, "Id");
+  // The event keeps an identifier of the layout's 36 characters; any other is replaced by one the
+  // component makes: named, never dropped without a word.
+  if (!Ev.Id.empty() && Ev.Id.size() != 36)
+    NaoEnviado(FEvento, "Id", "o identificador do evento tem 36 caracteres; o evento recebe um novo, gerado");
   Ev.Sequencial = Inteiro32(FEvento, "Sequencial", 0);
 }
 

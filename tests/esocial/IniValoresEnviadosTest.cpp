@@ -8,10 +8,13 @@
 //   its group as the subject of a writer's alert), or the load is refused naming the key. A value
 //   read and then written nowhere and named nowhere is a fact the user gave that the event drops in
 //   silence. And each value is named once: a key named as not read is never a writer's subject too.
-//   The keys that feed no element by design are the rows of kSemElementoPorDesenho, each with its
-//   reason, and each shown true by a test of its own (the event's Id and its sequence: every other
-//   key of the event's control, procEmi, verProc and the employer's tpInsc among them, is written or
-//   refused by name, and so judged as any other).
+//   The event's Id, which the comparison of two events leaves aside, must be the event's Id attribute
+//   (or named). The keys that feed no element by design are the rows of kSemElementoPorDesenho, each
+//   with its reason, and each shown true by a test of its own (the sequence of an identifier the
+//   component makes: every other key of the event's control, procEmi, verProc and the employer's
+//   tpInsc among them, is written or refused by name, and so judged as any other). Each text runs as
+//   a company's and as a public body's (a text the layout refuses of a public body, naming the key
+//   the kind must give, is skipped for that kind).
 //   A text of kTextosDeValores that gives both sides of a choice of the layout (the readers' table,
 //   TLeitorIniEvento::EscolhasLeiaute) loads with the side the event writes and each value of the other
 //   named once with its line as not sent; where the table refuses both (the schema takes one alone
@@ -53,10 +56,13 @@ struct TSemElemento {
 };
 
 const TSemElemento kSemElementoPorDesenho[] = {
-    {"*", "Id", "the event's identifier: written, but the comparison leaves the Id aside, since every build "
-                "numbers its event anew"},
-    {"*", "Sequencial", "the sequence of the event's identifier, which the comparison leaves aside"},
+    {"*", "Sequencial", "the sequence of an identifier the component makes: the texts give their event's Id, "
+                        "whole, which the event keeps (the property checks it)"},
 };
+
+// Whether the key is the event's identifier, [<root>] Id: the event's Id attribute, which the
+// comparison of two events leaves aside, so it is checked as the attribute itself.
+bool IdDoEvento(const std::string& Raiz, const TChaveIni& k) { return SameText(k.secao, Raiz) && SameText(k.chave, "Id"); }
 
 bool SemElementoValores(const std::string& Raiz, const TChaveIni& k) {
   for (const TSemElemento& s : kSemElementoPorDesenho) {
@@ -349,9 +355,14 @@ struct TCasoValores {
   std::string fixture;  // the fixture the text is made from
   const TTextoDeValores* texto = nullptr;
   TVersaoeSocial versao;
+  TEmpregador empregador = tePessoaJuridica;  // the settings' kind (a text with [infoOP] is a public body's)
 };
 
-void PrintTo(const TCasoValores& c, std::ostream* os) { *os << c.nome << " " << NomeLeiaute(c.versao); }
+const char* NomeEmpregadorValores(TEmpregador e) { return e == teOrgaoPublico ? "orgao publico" : "empresa"; }
+
+void PrintTo(const TCasoValores& c, std::ostream* os) {
+  *os << c.nome << " " << NomeLeiaute(c.versao) << " " << NomeEmpregadorValores(c.empregador);
+}
 
 bool NoLeiauteValores(const char* Leiautes, TVersaoeSocial v) {
   return std::string(" ").append(Leiautes).append(" ").find(" " + NomeLeiaute(v) + " ") != std::string::npos;
@@ -373,10 +384,13 @@ std::vector<TCasoValores> CasosValores() {
       return true;
 #endif
     };
-    for (const auto& f : kFixtures)
-      if (NoLeiauteValores(f.leiautes, v) && lida(f.fixture)) r.push_back({f.fixture, f.fixture, nullptr, v});
-    for (const TTextoDeValores& t : TextosDeValores())
-      if (NoLeiauteValores(t.leiautes, v) && lida(t.fixture)) r.push_back({t.nome, t.fixture, &t, v});
+    // Each text as a company's and as a public body's: the employer kind decides groups of its own.
+    for (TEmpregador e : {tePessoaJuridica, teOrgaoPublico}) {
+      for (const auto& f : kFixtures)
+        if (NoLeiauteValores(f.leiautes, v) && lida(f.fixture)) r.push_back({f.fixture, f.fixture, nullptr, v, e});
+      for (const TTextoDeValores& t : TextosDeValores())
+        if (NoLeiauteValores(t.leiautes, v) && lida(t.fixture)) r.push_back({t.nome, t.fixture, &t, v, e});
+    }
   }
   return r;
 }
@@ -394,10 +408,17 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     }
   const TTextoIni texto(fonte);
   const std::string leiaute = NomeLeiaute(caso.versao);
-  TConstrutorIni construtor(caso.versao);
+  TConstrutorIni construtor(caso.versao, caso.empregador);
   const TConstrucao completo = construtor.Construir(texto.Texto());
+  // A text a company sends that the layout refuses of a public body (a group the kind must give) is
+  // no text of that kind: the refusal names the key, the rule and the kind.
+  if (caso.empregador == teOrgaoPublico && !completo.construido && !caso.texto) {
+    ASSERT_NE(completo.erro.find("tipo de empregador configurado"), std::string::npos) << completo.erro;
+    GTEST_SKIP() << completo.erro;
+  }
   const auto relatar = [&](const std::string& linha) {
-    AcrescentarAoRelatorio("ESOCIAL_VALORES_RELATORIO", caso.nome + "\t" + leiaute + "\t" + linha);
+    AcrescentarAoRelatorio("ESOCIAL_VALORES_RELATORIO", caso.nome + "\t" + leiaute + "\t" +
+                                                            NomeEmpregadorValores(caso.empregador) + "\t" + linha);
     ADD_FAILURE() << caso.nome << " " << leiaute << ": " << linha;
   };
   if (caso.texto && caso.texto->escolha >= 0) {
@@ -469,6 +490,9 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
 #endif
     const TChaveIni& k = chaves[i];
     if (k.valor.empty() || SemElementoValores(raiz, k)) continue;
+    if (IdDoEvento(raiz, k) && completo.xml.find(" Id=\"" + k.valor + "\"") == std::string::npos &&
+        !NaoEnviadaComMotivo(completo, k))
+      relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "': não é o Id do evento, nenhum alerta o nomeia");
     std::string recusas;
     bool julgada = false;
     for (const std::string& outro : OutrosValoresDaChave(k, completo, schema, schema2x, raiz)) {
@@ -483,6 +507,12 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
         continue;
       }
       julgada = true;
+      // The event's identifier: the event's Id attribute is the text's (two events compare without it).
+      if (IdDoEvento(raiz, k)) {
+        if (c.xml.find(" Id=\"" + outro + "\"") == std::string::npos && !NomeadaNosAlertasValores(c, k, grupos))
+          relatar("lost\t[" + k.secao + "] Id\t'" + k.valor + "' -> '" + outro + "': não é o Id do evento");
+        break;
+      }
       if (!MesmoTexto(completo, c) || NomeadaNosAlertasValores(c, k, grupos)) break;
       std::string alertas;
       for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlertaValores(a);
@@ -497,8 +527,36 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ValoresEnviados, ::testing::ValuesIn(CasosValores()),
                          [](const ::testing::TestParamInfo<TCasoValores>& i) {
-                           return testing_support::NomeDeCaso(i.param.nome + " " + NomeLeiaute(i.param.versao));
+                           return testing_support::NomeDeCaso(i.param.nome + " " + NomeLeiaute(i.param.versao) +
+                                                              (i.param.empregador == teOrgaoPublico ? " op" : ""));
                          });
+
+// The text's identifier is the event's Id attribute; one that is not of the layout's 36 characters is
+// replaced by one the component makes, and named with its line.
+TEST(ValoresEnviadosTabela, TheTextsIdIsTheEventsIdOrNamed) {
+  const std::string fonte = LerFixture("S2200-utf8.ini");
+  const TTextoIni texto(fonte);
+  TConstrutorIni construtor(ve02_05_00);
+  const TConstrucao completo = construtor.Construir(texto.Texto());
+  ASSERT_TRUE(completo.construido) << completo.erro;
+  const auto id = std::find_if(texto.Chaves().begin(), texto.Chaves().end(),
+                               [](const TChaveIni& k) { return SameText(k.chave, "Id"); });
+  ASSERT_NE(id, texto.Chaves().end());
+  ASSERT_EQ(id->valor.size(), 36u);
+  EXPECT_NE(completo.xml.find("<evtAdmissao Id=\"" + id->valor + "\">"), std::string::npos) << completo.xml;
+  const std::string curto = id->valor.substr(0, 35);
+  const TConstrucao c =
+      construtor.Construir(texto.Com(static_cast<size_t>(id - texto.Chaves().begin()), curto));
+  ASSERT_TRUE(c.construido) << c.erro;
+  EXPECT_EQ(c.xml.find(curto + "\""), std::string::npos) << c.xml;
+  EXPECT_NE(c.xml.find("<evtAdmissao Id=\"ID"), std::string::npos) << c.xml;
+  int nomeado = 0;
+  for (const std::string& a : c.alertas)
+    if (a.find("seção [evtAdmissao], chave Id (linha " + std::to_string(id->linha + 1) + "), valor \"" + curto +
+               "\": não será enviado; ") != std::string::npos)
+      ++nomeado;
+  EXPECT_EQ(nomeado, 1);
+}
 
 // Each row of the keys without an element is true: the key, given another value, gives the same
 // event but for its Id.

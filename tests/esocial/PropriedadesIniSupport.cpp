@@ -552,6 +552,10 @@ TConstrutorIni::TConstrutorIni(TVersaoeSocial Versao) : FVersao(Versao), FC(std:
   FTipoEmpregador = conf.Geral()->TipoEmpregador;
 }
 
+TConstrutorIni::TConstrutorIni(TVersaoeSocial Versao, TEmpregador Empregador) : TConstrutorIni(Versao) {
+  FTipoEmpregador = Empregador;
+}
+
 TConstrutorIni::~TConstrutorIni() = default;
 
 namespace {

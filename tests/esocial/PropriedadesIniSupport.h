@@ -163,6 +163,8 @@ bool NaoEnviadaComMotivo(const TConstrucao& c, const TChaveIni& k);
 class TConstrutorIni {
 public:
   explicit TConstrutorIni(TVersaoeSocial Versao);
+  // The same for an employer of the kind (the settings' kind, which no text carries).
+  TConstrutorIni(TVersaoeSocial Versao, TEmpregador Empregador);
   ~TConstrutorIni();
   TConstrutorIni(const TConstrutorIni&) = delete;
   TConstrutorIni& operator=(const TConstrutorIni&) = delete;
