@@ -273,8 +273,8 @@ void TLeitorIniEvento::ConferirSecoes(const std::function<void()>& LerOutro) con
   for (int i = 0; i < secoes.Count(); ++i) {
     const std::string& s = secoes[i];
     if (DigitosFinais(s) == s.size() || FLidas.count(LowerCase(s)) > 0 || !SecaoComValor(s)) continue;
-    // A section the Part leaves out, named so by the account, is not one the readers missed.
-    if (MotivoNaoEnviado(s, "")) continue;
+    // A section the Part leaves out, or whose keys it names for a reason, is not one the readers missed.
+    if (FNaoEnviados.count(LowerCase(s)) > 0) continue;
     naoLidas.push_back(s);
   }
   if (naoLidas.empty()) return;
@@ -385,7 +385,9 @@ std::vector<std::pair<std::string, std::string>> TLeitorIniEvento::LinhasNaoLida
     if (secao.data() != l.section.data()) {
       secao = l.section;
       const std::string nome(l.section);
-      lida = FLidas.count(LowerCase(nome)) > 0;
+      // A section whose keys a reader names for a reason was looked at by it: its other keys with a
+      // value are named each, never the section whole as unread beside the reason.
+      lida = FLidas.count(LowerCase(nome)) > 0 || FNaoEnviados.count(LowerCase(nome)) > 0;
       inteira = false;
       // A section the Part leaves out (the other side of a layout's choice): named whole, with the
       // reason and what was sent instead.

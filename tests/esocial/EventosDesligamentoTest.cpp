@@ -147,10 +147,13 @@ TEST_P(DesligamentoIdaEVoltaIni, TheFixtureGivesTheTextOfTheEventFilledInCode) {
   const std::string fixture = FixtureDesligamento(k.evento.tipo, k.evento.variante);
   TeSocialEvento* lido = nullptr;
   if (k.evento.tipo == teS2299 && k.versao == ve02_04_01) {
-    // Two loans: written as none in this layout, whose schema then refuses the event.
+    // Two loans, which this layout cannot hold (one consigFGTS): the text is refused naming the
+    // second, and the code's event, written without any, is refused by the schema.
     lido = lista.Evento(0) == codigo ? (c->Eventos()->NaoPeriodicos()->S2299()->New()->EvtDeslig()) : nullptr;
     ASSERT_NE(lido, nullptr);
-    EXPECT_THROW(static_cast<TEvtDeslig*>(lido)->LerArqIni(fixture), EROZodIvavuvException);
+    const std::string erro = esocialtest::MensagemDe([&] { static_cast<TEvtDeslig*>(lido)->LerArqIni(fixture); });
+    EXPECT_NE(erro.find("seção [consigFGTS02]"), std::string::npos) << erro;
+    return;
   } else {
     lido = lista.CarregarIni(fixture);
     EXPECT_TRUE(XMLContemAssinatura(lido->XML()));

@@ -103,6 +103,14 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
       {"S2200-estatutario-vazio", "S2200-utf8.ini",
        {{"[FGTS]", "[infoEstatutario]\nindProvim=\ntpProv=\ndtNomeacao=\ndtPosse=\ndtExercicio=\ntpPlanRP=\n\n[FGTS]"}},
        "2.05.00 S-1.0"},
+      // Values a code of the text leaves without their element: the nature of the activity of a
+      // category that has none, the first employment of an initial load, the process of the
+      // termination's social contribution in a layout without it.
+      {"S2300-natureza-sem-lugar", "S2300-utf8.ini", {{"codCateg=410", "codCateg=721"}}, "2.05.00 S-1.0"},
+      {"S2200-carga-inicial", "S2200-utf8.ini", {{"cadIni=N", "cadIni=S"}}, "2.05.00"},
+      {"S2299-processo-cs", "S2299-17.ini",
+       // (one loan alone: 2.04.01 holds one; the second's idConsig, "S" as the first's, joins it)
+       {{"[consigFGTS02]", ""}, {"insConsig=54321", ""}, {"nrContr=7654321", ""}}, "2.04.01"},
       // Both sides of a choice of the layout.
       {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
        "2.04.01 2.05.00", Escolha::esRegimeAlteracao},
@@ -245,8 +253,10 @@ std::vector<std::string> OutrosValoresDaChave(const TChaveIni& k, const TConstru
   if (k.valor == "N") mais("S");
   mais(OutroDocumentoValores(k.valor));
   mais(OutraDataValores(k.valor));
-  mais(OutroCaractereValores(k.valor, false));
+  // A digit up first: a "1" made "0" would be a value that states nothing to the readers (no
+  // municipality, plan or activity), which no event carries nor any alert names.
   mais(OutroCaractereValores(k.valor, true));
+  mais(OutroCaractereValores(k.valor, false));
   return r;
 }
 

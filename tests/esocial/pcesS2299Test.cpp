@@ -343,6 +343,12 @@ TEST_F(S2299, SuccessorNotesLoansAndStateContributionProcessByLayout) {
   lista.Clear();
   EXPECT_TRUE(Tem(Gerar(p, ve02_04_01), "<consigFGTS><idConsig>N</idConsig></consigFGTS></infoDeslig>"));
   EXPECT_FALSE(Tem(Gerar(p), "consigFGTS"));
+  // An INI text with two loans in 2.04.01 is refused naming the second, never loaded to lose both.
+  const std::string doisEmprestimos = testpki::ReadFileBytes(esocialtest::Fixture("S2299-17.ini"));
+  const std::string erro = MensagemDe([&] { Ler<TEvtDeslig>(doisEmprestimos, ve02_04_01); });
+  EXPECT_NE(erro.find("[consigFGTS02]"), std::string::npos) << erro;
+  EXPECT_NE(erro.find("número acima do último que a lista aceita"), std::string::npos) << erro;
+  EXPECT_NE(Ler<TEvtDeslig>(doisEmprestimos, ve02_04_02).XML().find("<insConsig>54321</insConsig>"), std::string::npos);
 }
 
 TEST_F(S2299, PaymentsTreeNeverTouchedEmptyOrWithoutHealthPlanDataWhereTheSchemaHasNoRoom) {
