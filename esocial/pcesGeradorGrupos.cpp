@@ -13,6 +13,7 @@
 
 #include "esocial/events/pcesS1005.h"
 #include "esocial/pcesGerador.h"
+#include "esocial/pcesLeitorIni.h"
 #include "framework/ZIDiUtil.h"
 #include "platform/CodePage.h"
 #include "platform/StrUtils.h"
@@ -239,10 +240,12 @@ void TeSocialEvento::GerarIdeVinculo(const TIdeVinculo& pIdeVinculo, bool pGeraC
   else if (!pIdeVinculo.nisTrab.empty())
     AlertarDadoSemLugar("nisTrab");
   Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, pIdeVinculo.matricula);
-  // S-1.0 takes the category only without the registration number ("Informação obrigatória e
-  // exclusiva se não houver preenchimento de matricula"): given with it, it is named as not sent.
+  // S-1.0 takes the category only without the registration number (the layout's choice; the INI
+  // readers leave it unread): given with it, it is named as not sent, for the table's reason.
   if (pGeraCodCateg && EmS10Grupos(VersaoDF) && !pIdeVinculo.matricula.empty()) {
-    if (pIdeVinculo.codCateg != 0) AlertarDadoSemEfeito("codCateg", "informado com a matrícula");
+    if (pIdeVinculo.codCateg != 0)
+      AlertarDadoSemEfeito("codCateg", "informado com a matrícula (" +
+                                           TLeitorIniEvento::MotivoDaEscolha(TLeitorIniEvento::esMatriculaVinculo) + ")");
   } else if (pGeraCodCateg) {
     Gerador.wCampo(tcInt, "", "codCateg", 1, 3, 0, pIdeVinculo.codCateg);
   }
@@ -1368,7 +1371,10 @@ void TeSocialEvento::GerarInfoEstagiario(const TinfoEstagiario& e) {
     Gerador.wCampo(tcStr, "", "uf", 2, 2, 0, i.Uf);
   } else if (!i.nmRazao.empty() || !i.dscLograd.empty() || !i.nrLograd.empty() || !i.bairro.empty() ||
              !i.Cep.empty() || i.codMunic != 0 || !i.Uf.empty()) {
-    AlertarDadoSemLugar("instEnsino (nome e endereço)");
+    // The layout's choice (the INI readers leave them unread): named for the table's reason.
+    AlertarDadoSemEfeito("instEnsino (nome e endereço)",
+                         "informado com o CNPJ (" + TLeitorIniEvento::MotivoDaEscolha(TLeitorIniEvento::esEscolaPeloCnpj) +
+                             ")");
   }
   Gerador.wGrupo("/instEnsino");
 

@@ -783,6 +783,12 @@ const TLeitorIniEvento::TEscolhaLeiaute& TLeitorIniEvento::EscolhaLeiaute(TEscol
   throw EArgumentOutOfRange();
 }
 
+std::string TLeitorIniEvento::MotivoDaEscolha(TEscolha Escolha) {
+  const TEscolhaLeiaute& e = EscolhaLeiaute(Escolha);
+  return std::string("o leiaute admite ") + e.Admite + ", e foi enviado " +
+         (e.Escrito == enLadoB ? e.B.Nome : e.A.Nome);
+}
+
 int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
   const TEscolhaLeiaute& e = EscolhaLeiaute(Escolha);
   if (FExplorando || !e.Vale(FVersao)) return ladoA | ladoB;
@@ -821,9 +827,8 @@ int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
                                              (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" + e.Regra +
                                              "); o evento não foi carregado."));
   }
-  const TLadoEscolha& enviado = e.Escrito == enLadoA ? e.A : e.B;
   const TLadoEscolha& outro = e.Escrito == enLadoA ? e.B : e.A;
-  const std::string motivo = std::string("o leiaute admite ") + e.Admite + ", e foi enviado " + enviado.Nome;
+  const std::string motivo = MotivoDaEscolha(Escolha);
   if (!*outro.Chaves) {
     NaoEnviado(outro.Secao, "", motivo);
   } else {

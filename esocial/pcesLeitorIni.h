@@ -447,6 +447,10 @@ public:
   };
   static const std::vector<TEscolhaLeiaute>& EscolhasLeiaute();
   static const TEscolhaLeiaute& EscolhaLeiaute(TEscolha Escolha);
+  // Why the side not written is not sent: "o leiaute admite um só endereço do trabalhador, e foi
+  // enviado o do Brasil, [enderecoBrasil]" (the account's lines, and the writers' alerts where an
+  // event filled in code gives both sides).
+  static std::string MotivoDaEscolha(TEscolha Escolha);
   // The sides of a choice a reader reads (ladoA | ladoB). Where the layout makes the choice and the
   // text gives both sides (a side given: a key with a value; for a refusal, a value the reader reads
   // as given, never blanks nor a "0" that states nothing), the side the Part writes alone: the other

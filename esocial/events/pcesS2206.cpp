@@ -79,6 +79,11 @@ void TEvtAltContratual::GerarInfoRegimeTrabAlteracao(const TInfoRegimeTrab& r) {
     }
     GerarAprend(c.aprend);
     Gerador.wGrupo("/infoCeletista");
+    // Both regimes filled in (the INI readers read one only): the layout's choice, named.
+    if (estatutario)
+      AlertarDadoSemEfeito("infoEstatutario", "informado com o celetista (" +
+                                                  TLeitorIniEvento::MotivoDaEscolha(TLeitorIniEvento::esRegimeAlteracao) +
+                                                  ")");
   } else if (estatutario) {
     // S-1.0 requires the ceiling and allowance indicators: a servant who gives them is written even
     // without a pension plan.

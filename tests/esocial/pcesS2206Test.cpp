@@ -99,6 +99,27 @@ TEST(S2206Ini, RoundTripGivesTheEventFilledInCodeInEveryLayout) {
   }
 }
 
+// Both regimes filled in: the layout takes one, and the event writes the labour one (it holds the
+// union's CNPJ); the other is named for the reason of the layout's choice, in every layout.
+TEST(S2206Escrita, BothRegimesWriteTheLabourOneAndNameTheOther) {
+  TROZodIvavuv c;
+  TEvtAltContratual ev(&c);
+  for (TVersaoeSocial v : {ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(VersaoeSocialToStr(v));
+    PreencherS2206(ev, v, true);
+    ev.AltContratual.infoRegimeTrab.InfoEstatutario.tpPlanRP = prpPlanoFinanceiro;
+    c.Configuracoes()->Geral()->VersaoDF = v;
+    ASSERT_TRUE(ev.GerarXML());
+    EXPECT_NE(ev.XML().find("<infoRegimeTrab><infoCeletista><tpRegJor>1</tpRegJor>"), std::string::npos) << ev.XML();
+    EXPECT_EQ(ev.XML().find("infoEstatutario"), std::string::npos) << ev.XML();
+    EXPECT_EQ(esocialtest::Contar(ev.Alertas(), "S-2206: infoEstatutario informado com o celetista (o leiaute admite "
+                                                "um só regime de trabalho, e foi enviado o celetista, [infoCeletista], "
+                                                "com o CNPJ do sindicato) e não será enviado"),
+              1)
+        << ev.Alertas();
+  }
+}
+
 TEST(S2206Escrita, BondRegimeAndContractByLayout) {
   TROZodIvavuv c;
   TEvtAltContratual ev(&c);

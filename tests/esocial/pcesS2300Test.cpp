@@ -124,6 +124,13 @@ TEST_F(S2300Escrita, StartAndComplementaryGroupsByLayout) {
   ev.infoTSVInicio.infoComplementares.infoEstagiario.instEnsino.cnpjInstEnsino = "11444777000161";
   EXPECT_EQ(Grupo(Gerar(veS01_00_00), "instEnsino"),
             "<instEnsino><cnpjInstEnsino>11444777000161</cnpjInstEnsino></instEnsino>");
+  // The name and address filled in beside it are named, for the reason of the layout's choice.
+  EXPECT_EQ(esocialtest::Contar(ev.Alertas(),
+                                "S-2300: instEnsino (nome e endereço) informado com o CNPJ (o leiaute admite o nome e "
+                                "o endereço da instituição de ensino só sem o seu CNPJ, e foi enviado o CNPJ da "
+                                "instituição, cnpjInstEnsino) e não será enviado"),
+            1)
+      << ev.Alertas();
 }
 
 TEST_F(S2300Escrita, WhatBringsTheComplementaryGroup) {
