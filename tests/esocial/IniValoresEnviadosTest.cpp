@@ -14,7 +14,8 @@
 //   component makes: every other key of the event's control, procEmi, verProc and the employer's
 //   tpInsc among them, is written or refused by name, and so judged as any other). Each text runs as
 //   a company's and as a public body's (a text the layout refuses of a public body, naming the key
-//   the kind must give, is skipped for that kind).
+//   the kind must give, is skipped for that kind; one whose event the kind leaves as the company's is
+//   not tried again key by key).
 //   A text of kTextosDeValores that gives both sides of a choice of the layout (the readers' table,
 //   TLeitorIniEvento::EscolhasLeiaute) loads with the side the event writes and each value of the other
 //   named once with its line as not sent; where the table refuses both (the schema takes one alone
@@ -425,6 +426,14 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   if (caso.empregador == teOrgaoPublico && !completo.construido && !caso.texto) {
     ASSERT_NE(completo.erro.find("tipo de empregador configurado"), std::string::npos) << completo.erro;
     GTEST_SKIP() << completo.erro;
+  }
+  // A text whose event the kind leaves as a company's (the same text, alerts and all) is read by the
+  // same rules as the company's case, which tries its values: only the texts the kind changes are
+  // tried again as a public body's.
+  if (caso.empregador == teOrgaoPublico && completo.construido) {
+    TConstrutorIni daEmpresa(caso.versao, tePessoaJuridica);
+    const TConstrucao empresa = daEmpresa.Construir(texto.Texto());
+    if (empresa.construido && MesmoTexto(empresa, completo) && empresa.alertas == completo.alertas) return;
   }
   const auto relatar = [&](const std::string& linha) {
     AcrescentarAoRelatorio("ESOCIAL_VALORES_RELATORIO", caso.nome + "\t" + leiaute + "\t" +
