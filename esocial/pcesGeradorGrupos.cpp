@@ -1145,6 +1145,10 @@ void TeSocialEvento::GerarDuracao(const TDuracao& pDuracao, int pTipo) {
   if (pDuracao.dtTerm != 0) Gerador.wCampo(tcDat, "", "dtTerm", 10, 10, 0, DataGrupos(pDuracao.dtTerm));
   if ((tpContr == "2" || tpContr == "3") && (pTipo == 1 || pTipo == 2))
     Gerador.wCampo(tcStr, "", "clauAssec", 1, 1, 0, SimNaoFacultativoToStr(pDuracao.clauAssec));
+  else if (pDuracao.clauAssec != snfNada)
+    // The contract change has no such element in any layout.
+    AlertarDadoSemEfeito("clauAssec", tpContr != "2" && tpContr != "3" ? "informado com tpContr diferente de 2 e 3"
+                                                                       : "informado numa alteração contratual");
   // The object of a contract for a determined fact: 2.04.01 and 2.04.02 have no such element.
   if (!ObjDetNoLeiaute(VersaoDF)) {
     if (!pDuracao.objDet.empty()) AlertarDadoSemLugar("objDet");

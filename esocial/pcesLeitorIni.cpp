@@ -135,17 +135,37 @@ TDateTime TLeitorIniEvento::DataObrigatoria(std::string_view Secao, std::string_
   return Data(Secao, Chave);
 }
 
+bool TLeitorIniEvento::NadaDaChave(std::string_view Chave, std::string_view Valor) {
+  if (Valor != "0") return false;
+  for (const char* c : {"codMunic", "tpPlanRP", "natAtividade", "dtBase", "estCiv", "indSimples"})
+    if (SameText(Chave, c)) return true;
+  return false;
+}
+
+bool TLeitorIniEvento::ValorDado(std::string_view Chave, std::string_view Valor) {
+  const std::string_view v = TrimView(Valor);
+  return !v.empty() && !NadaDaChave(Chave, v);
+}
+
+bool TLeitorIniEvento::Dado(std::string_view Secao, std::string_view Chave) const {
+  if (FExplorando && Fantasma(Secao)) return true;
+  return ValorDado(Chave, Ini().ReadString(Secao, Chave, ""));
+}
+
+std::string TLeitorIniEvento::Linha(std::string_view Secao, std::string_view Chave) const {
+  return "linha " + std::to_string(Chave.empty() ? Ini().SectionLine(Secao) : Ini().KeyLine(Secao, Chave));
+}
+
 bool TLeitorIniEvento::SecaoComValor(std::string_view Secao) const { return !PrimeiraChaveComValor(Secao).empty(); }
 
 std::string TLeitorIniEvento::PrimeiraChaveComValor(std::string_view Secao) const {
   if (!ExisteSecao(Secao)) return {};
   if (FExplorando && Fantasma(Secao)) return "?";
   // Looking for a value reads no key (the section itself is asked for, above).
-  const TSondagem sondagem(*this);
   TStringList chaves;
   Ini().ReadSection(Secao, chaves);
   for (int i = 0; i < chaves.Count(); ++i)
-    if (!Texto(Secao, chaves[i]).empty()) return chaves[i];
+    if (ValorDado(chaves[i], Ini().ReadString(Secao, chaves[i], ""))) return chaves[i];
   return {};
 }
 
@@ -398,12 +418,38 @@ void TLeitorIniEvento::LerNfs(std::string_view Prefixo, int Largura,
   }, flSecaoAusenteOuFim, gsNenhum);
 }
 
+namespace {
+
+// Whether an identifier of 36 characters is one the layout's type takes: S-1.0's TS_Id ("ID\d{34}"),
+// 2.x's xs:ID (an XML name: a letter or "_", then letters, digits, ".", "-" and "_").
+bool IdDoLeiaute(std::string_view Id, TVersaoeSocial Versao) {
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (Versao == veS01_00_00)
+    return Id.size() == 36 && Id.substr(0, 2) == "ID" && std::all_of(Id.begin() + 2, Id.end(), digito);
+  if (Id.empty() || !(letra(Id[0]) || Id[0] == '_')) return false;
+  return std::all_of(Id.begin(), Id.end(),
+                     [&](char c) { return letra(c) || digito(c) || c == '.' || c == '-' || c == '_'; });
+}
+
+}  // namespace
+
 void TLeitorIniEvento::LerIdentificacao(TeSocial& Ev) const {
   Ev.Id = Texto(FEvento, "Id");
-  // The event keeps an identifier of the layout's 36 characters; any other is replaced by one the
-  // component makes: named, never dropped without a word.
-  if (!Ev.Id.empty() && Ev.Id.size() != 36)
+  // The event keeps an identifier of the layout's 36 characters that the layout's type takes (S-1.0:
+  // "ID" and 34 digits; 2.x: an XML name); any other is replaced by one the component makes: named,
+  // never dropped without a word, nor left for the schema to refuse in English.
+  if (!Ev.Id.empty() && Ev.Id.size() != 36) {
     NaoEnviado(FEvento, "Id", "o identificador do evento tem 36 caracteres; o evento recebe um novo, gerado");
+  } else if (!Ev.Id.empty() && !IdDoLeiaute(Ev.Id, FVersao)) {
+    NaoEnviado(FEvento, "Id",
+               FVersao == veS01_00_00
+                   ? "o identificador do evento no leiaute S-1.0 é \"ID\" seguido de 34 dígitos; o evento recebe um "
+                     "novo, gerado"
+                   : "o identificador do evento começa por uma letra e tem só letras, dígitos, \".\", \"-\" e \"_\"; o "
+                     "evento recebe um novo, gerado");
+    Ev.Id.clear();  // the component makes one
+  }
   Ev.Sequencial = Inteiro32(FEvento, "Sequencial", 0);
 }
 
@@ -692,6 +738,11 @@ void TLeitorIniEvento::SecaoAlemDoLimite(const std::string& Secao) const {
       MensagemDaSecao(FEvento, Secao, "número acima do último que a lista aceita; o evento não foi carregado.")));
 }
 
+void TLeitorIniEvento::SecaoSemLugar(const std::string& Secao, std::string_view Motivo) const {
+  throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ", seção [" + Secao + "] (" + Linha(Secao) +
+                                           "): " + std::string(Motivo) + "; o evento não foi carregado."));
+}
+
 bool LerArqIniEventoCom(TeSocialEvento& Evento, const std::string& NomeEvento, const std::string& AIniString,
                         const std::function<void(const TLeitorIniEvento&)>& Ler,
                         const std::function<void()>& LerOutro) {
@@ -729,12 +780,20 @@ bool EmTodos(TVersaoeSocial) { return true; }
 bool Em2xLeiaute(TVersaoeSocial v) { return v != veS01_00_00; }
 bool EmS10Leiaute(TVersaoeSocial v) { return v == veS01_00_00; }
 
-// The keys whose "0" the readers read as not informed (a municipality, a plan, an activity not given).
-bool ZeroNada(std::string_view Chave) {
-  for (const char* c : {"codMunic", "tpPlanRP", "natAtividade"})
-    if (SameText(Chave, c)) return true;
-  return false;
+// The keys that decide a side of a choice in a layout: the writer's own conditions.
+const char* PeloCnpjDoSindicato(TVersaoeSocial) { return "cnpjSindCategProf"; }
+// infoEstatutario of the admission: by the appointment in 2.x, or the exercise from 2.05.00 on.
+const char* PelaNomeacaoOuExercicio(TVersaoeSocial v) {
+  return v == ve02_04_01 || v == ve02_04_02 ? "dtNomeacao" : "dtNomeacao dtExercicio";
 }
+// infoEstatutario of the contract change: by the plan, or in S-1.0 by the ceiling and allowance
+// indicators too.
+const char* PeloPlanoOuIndicadores(TVersaoeSocial v) {
+  return v == veS01_00_00 ? "tpPlanRP indTetoRGPS indAbonoPerm" : "tpPlanRP";
+}
+const char* PelaDataDoAviso(TVersaoeSocial) { return "dtAvPrv"; }
+const char* PelaDataDoCancelamento(TVersaoeSocial) { return "dtCancAvPrv"; }
+const char* PeloPais(TVersaoeSocial) { return "paisResid"; }
 
 }  // namespace
 
@@ -752,22 +811,24 @@ const std::vector<TLeitorIniEvento::TEscolhaLeiaute>& TLeitorIniEvento::Escolhas
        "endereco: \"Grupo de informações do endereço do Trabalhador\", brasil ou exterior"},
       {esEnderecoBeneficiario, "S-2400", EmTodos,
        {"enderecoBrasil", "", "o do Brasil, [enderecoBrasil]"},
-       {"enderecoExterior", "", "o do exterior, [enderecoExterior]"}, enLadoB, "um só endereço do beneficiário",
-       "endereco: brasil ou exterior"},
+       {"enderecoExterior", "", "o do exterior, [enderecoExterior]", PeloPais}, enLadoB,
+       "um só endereço do beneficiário", "endereco: brasil ou exterior"},
       {esRegimeAdmissao, "S-2200", Em2xLeiaute,
-       {"infoCeletista", "", "o celetista, [infoCeletista]"},
-       {"infoEstatutario", "", "o estatutário, [infoEstatutario]"}, enRecusa, "um só regime de trabalho",
+       {"infoCeletista", "", "o celetista, [infoCeletista]", PeloCnpjDoSindicato},
+       {"infoEstatutario", "", "o estatutário, [infoEstatutario]", PelaNomeacaoOuExercicio}, enRecusa,
+       "um só regime de trabalho",
        "infoRegimeTrab: infoCeletista ou infoEstatutario, o trabalhador é celetista ou estatutário"},
       {esRegimeAlteracao, "S-2206", EmTodos,
-       {"infoCeletista", "", "o celetista, [infoCeletista], com o CNPJ do sindicato"},
-       {"infoEstatutario", "", "o estatutário, [infoEstatutario]"}, enLadoA, "um só regime de trabalho",
-       "infoRegimeTrab: infoCeletista ou infoEstatutario"},
+       {"infoCeletista", "", "o celetista, [infoCeletista], com o CNPJ do sindicato", PeloCnpjDoSindicato},
+       {"infoEstatutario", "", "o estatutário, [infoEstatutario]", PeloPlanoOuIndicadores}, enLadoA,
+       "um só regime de trabalho", "infoRegimeTrab: infoCeletista ou infoEstatutario"},
       {esAvisoPrevio, "S-2250", EmTodos,
-       {"detAvPrevio", "", "o aviso prévio, [detAvPrevio]"},
-       {"cancAvPrevio", "", "o cancelamento do aviso, [cancAvPrevio]"}, enRecusa, "um só dos dois grupos",
-       "infoAvPrevio: detAvPrevio ou cancAvPrevio"},
+       {"detAvPrevio", "", "o aviso prévio, [detAvPrevio]", PelaDataDoAviso},
+       {"cancAvPrevio", "", "o cancelamento do aviso, [cancAvPrevio]", PelaDataDoCancelamento}, enRecusa,
+       "um só dos dois grupos", "infoAvPrevio: detAvPrevio ou cancAvPrevio"},
       matriculaOuCategoria(esMatriculaSemVinculo, "S-2306, S-2399", "ideTrabSemVinculo"),
-      matriculaOuCategoria(esMatriculaVinculo, "S-2210, S-2220, S-2221, S-2230, S-2240, S-2245", "ideVinculo"),
+      // S-1.0, the only layout of this choice, has neither S-2221 nor S-2245.
+      matriculaOuCategoria(esMatriculaVinculo, "S-2210, S-2220, S-2230, S-2240", "ideVinculo"),
       {esEscolaPeloCnpj, "S-2300, S-2306", EmS10Leiaute,
        {"instEnsino", "cnpjInstEnsino", "o CNPJ da instituição, cnpjInstEnsino"},
        {"instEnsino", "nmRazao dscLograd nrLograd bairro cep codMunic uf", "o nome e o endereço da instituição"},
@@ -783,18 +844,24 @@ const TLeitorIniEvento::TEscolhaLeiaute& TLeitorIniEvento::EscolhaLeiaute(TEscol
   throw EArgumentOutOfRange();
 }
 
-std::string TLeitorIniEvento::MotivoDaEscolha(TEscolha Escolha) {
+std::string TLeitorIniEvento::MotivoDaEscolha(TEscolha Escolha, int Lado) {
   const TEscolhaLeiaute& e = EscolhaLeiaute(Escolha);
-  return std::string("o leiaute admite ") + e.Admite + ", e foi enviado " +
-         (e.Escrito == enLadoB ? e.B.Nome : e.A.Nome);
+  if (Lado == 0) Lado = e.Escrito == enLadoB ? ladoB : ladoA;
+  const char* nome = Lado == ladoB ? e.B.Nome : e.A.Nome;
+  // The side's name begins with its article: "a matrícula" was sent, "o CNPJ" was.
+  const bool feminino = nome[0] == 'a' && nome[1] == ' ';
+  return std::string("o leiaute admite ") + e.Admite + (feminino ? ", e foi enviada " : ", e foi enviado ") + nome;
+}
+
+std::string TLeitorIniEvento::ChavesDecisivas(const TLadoEscolha& Lado, TVersaoeSocial Versao) {
+  return Lado.Decide ? Lado.Decide(Versao) : Lado.Chaves;
 }
 
 int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
   const TEscolhaLeiaute& e = EscolhaLeiaute(Escolha);
   if (FExplorando || !e.Vale(FVersao)) return ladoA | ladoB;
-  // The keys of a side given with a value (for a refusal, a value that states something).
-  const auto dadas = [&](const TLadoEscolha& l, bool Informadas) {
-    const TSondagem sondagem(*this);  // looking reads nothing
+  // The keys of a side that are given (Dado), in the text's order; and of those, the ones that decide it.
+  const auto dadas = [&](const TLadoEscolha& l) {
     std::vector<std::string> r;
     if (!Ini().SectionExists(l.Secao)) return r;
     TStringList chaves;  // the side's keys, or the section's
@@ -802,39 +869,61 @@ int TLeitorIniEvento::Escolher(TEscolha Escolha) const {
       DividirTexto(l.Chaves, ' ', chaves, '\0');
     else
       Ini().ReadSection(l.Secao, chaves);
-    for (int i = 0; i < chaves.Count(); ++i) {
-      const std::string v = Trim(Ini().ReadString(l.Secao, chaves[i], ""));
-      if (v.empty() || (Informadas && v == "0" && ZeroNada(chaves[i]))) continue;
-      r.push_back(chaves[i]);
-    }
+    for (int i = 0; i < chaves.Count(); ++i)
+      if (Dado(l.Secao, chaves[i])) r.push_back(chaves[i]);
     return r;
   };
-  const bool recusa = e.Escrito == enRecusa;
-  const std::vector<std::string> a = dadas(e.A, recusa), b = dadas(e.B, recusa);
+  const auto decisivas = [&](const TLadoEscolha& l, const std::vector<std::string>& Dadas) {
+    const std::string decide = ChavesDecisivas(l, FVersao);
+    if (decide.empty()) return Dadas;
+    TStringList chaves;
+    DividirTexto(decide, ' ', chaves, '\0');
+    std::vector<std::string> r;
+    for (const std::string& c : Dadas)
+      for (int i = 0; i < chaves.Count(); ++i)
+        if (SameText(c, chaves[i])) r.push_back(c);
+    return r;
+  };
+  const std::vector<std::string> a = dadas(e.A), b = dadas(e.B);
   if (a.empty() || b.empty()) return ladoA | ladoB;
-  if (recusa) {
-    const auto citar = [&](const TLadoEscolha& l, const std::string& Chave) {
-      const std::string valor =
-          "\"" + platform::EscapeForOneLineShowingSpaces(Trim(Ini().ReadString(l.Secao, Chave, ""))) + "\"";
-      const std::string linha = "linha " + std::to_string(Ini().KeyLine(l.Secao, Chave));
-      if (!*l.Chaves)
-        return "a seção [" + std::string(l.Secao) + "] (chave " + Chave + ", " + linha + ", valor " + valor + ")";
-      return "a chave " + Chave + " da seção [" + std::string(l.Secao) + "] (" + linha + ", valor " + valor + ")";
-    };
-    const bool grupos = !*e.A.Chaves && !*e.B.Chaves;
-    throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ": " + citar(e.A, a.front()) + " e " +
-                                             citar(e.B, b.front()) + " foram informadas juntas, mas o leiaute admite " +
-                                             (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" + e.Regra +
-                                             "); o evento não foi carregado."));
+  const std::vector<std::string> da = decisivas(e.A, a), db = decisivas(e.B, b);
+  int lado;
+  if (!da.empty() && !db.empty()) {
+    if (e.Escrito == enRecusa) {
+      const auto citar = [&](const TLadoEscolha& l, const std::string& Chave) {
+        const std::string valor =
+            "\"" + platform::EscapeForOneLineShowingSpaces(Trim(Ini().ReadString(l.Secao, Chave, ""))) + "\"";
+        const std::string linha = Linha(l.Secao, Chave);
+        if (!*l.Chaves)
+          return "a seção [" + std::string(l.Secao) + "] (chave " + Chave + ", " + linha + ", valor " + valor + ")";
+        return "a chave " + Chave + " da seção [" + std::string(l.Secao) + "] (" + linha + ", valor " + valor + ")";
+      };
+      const bool grupos = !*e.A.Chaves && !*e.B.Chaves;
+      throw EConvertError(ConverterTextoNativo("Evento " + FEvento + ": " + citar(e.A, da.front()) + " e " +
+                                               citar(e.B, db.front()) + " foram informadas juntas, mas o leiaute admite " +
+                                               (grupos ? "só um dos dois grupos" : "só uma das duas") + " (" + e.Regra +
+                                               "); o evento não foi carregado."));
+    }
+    lado = e.Escrito == enLadoB ? ladoB : ladoA;
+  } else if (!da.empty()) {
+    lado = ladoA;
+  } else if (!db.empty()) {
+    lado = ladoB;
+  } else {
+    return ladoA | ladoB;  // neither decided: each read, its deciding key asked for
   }
-  const TLadoEscolha& outro = e.Escrito == enLadoA ? e.B : e.A;
-  const std::string motivo = MotivoDaEscolha(Escolha);
+  const TLadoEscolha& outro = lado == ladoA ? e.B : e.A;
+  std::string motivo = MotivoDaEscolha(Escolha, lado);
+  // The other side given without the key that decides it: the writer would not write it at all.
+  if ((lado == ladoA ? db : da).empty())
+    motivo += "; [" + std::string(outro.Secao) + "] não informa " +
+              SubstituirTexto(ChavesDecisivas(outro, FVersao), " ", " nem ", rfReplaceAll);
   if (!*outro.Chaves) {
     NaoEnviado(outro.Secao, "", motivo);
   } else {
-    for (const std::string& c : e.Escrito == enLadoA ? b : a) NaoEnviado(outro.Secao, c, motivo);
+    for (const std::string& c : lado == ladoA ? b : a) NaoEnviado(outro.Secao, c, motivo);
   }
-  return e.Escrito == enLadoA ? ladoA : ladoB;
+  return lado;
 }
 
 void TLeitorIniEvento::NaoEnviado(std::string_view Secao, std::string_view Chave, std::string Motivo) const {
@@ -1063,8 +1152,7 @@ void TLeitorIniEvento::LerTrabalhador(TTrabalhador& t, const TOpcoesTrabalhador&
   // is never taken for absent because one key is missing: its required keys are.
   const int lados = Escolher(esEnderecoTrabalhador);
   sec = "enderecoBrasil";
-  const bool brasil = SecaoComValor(sec);
-  if (brasil) {
+  if ((lados & ladoA) && SecaoComValor(sec)) {
     TBrasil& b = t.Endereco.Brasil;
     b.TpLograd = TextoObrigatorioSe(o.Em2x, sec, "tpLograd");  // optional in S-1.0
     b.DscLograd = TextoObrigatorio(sec, "dscLograd");
@@ -1196,6 +1284,15 @@ void TLeitorIniEvento::LerContrato(TInfoContrato& c, bool ClauAssec, const TInfo
     c.Duracao.TpContr = CodigoObrigatorio(sec, "tpContr", StrToTpContr);  // the term of the contract is never assumed
     c.Duracao.dtTerm = Data(sec, "dtTerm");
     if (ClauAssec) c.Duracao.clauAssec = Codigo(sec, "clauAssec", "", StrToSimNaoFacultativo);  // missing: not informed
+    // The clause goes with a fixed term alone (tpContr 2 or 3; S-1.0: "Não preencher se tpContr =
+    // [1]"): given with another kind, it is named with the kind given, never dropped without a word.
+    const std::string tpContr = TpContrToStr(c.Duracao.TpContr);
+    if (c.Duracao.clauAssec != snfNada && tpContr != "2" && tpContr != "3") {
+      NaoEnviado(sec, "clauAssec",
+                 "a cláusula assecuratória só é enviada com tpContr 2 ou 3 (contrato por prazo determinado); tpContr "
+                 "informado \"" + Texto(sec, "tpContr") + "\"");
+      c.Duracao.clauAssec = snfNada;
+    }
     // The object of a contract for a determined fact (tpContr 3): required there where the layout has
     // the element (from 2.05.00 on), never written empty, and exclusive of that kind ("O
     // preenchimento é obrigatório e exclusivo se tpContr = [3]"): given with another kind, refused

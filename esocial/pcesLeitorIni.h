@@ -100,9 +100,22 @@ public:
   TDateTime DataObrigatoriaSe(bool Escrito, std::string_view Secao, std::string_view Chave) const {
     return Escrito ? DataObrigatoria(Secao, Chave) : Data(Secao, Chave);
   }
-  // Whether the section exists and gives at least one key with a value.
+  // What "given" means, for every reader, the layout's choices and the account of the text: a key
+  // is given when its value states something: not blank, and not the "none" of its key, a "0" of
+  // the keys whose readers read "0" as not informed (NadaDaChave). A section is given when one of its
+  // keys is. A section of blanks and "none"s alone states nothing, as an empty one: it is not read
+  // as a group, it is not named, and it is a list's blank template. Asking reads nothing.
+  static bool ValorDado(std::string_view Chave, std::string_view Valor);
+  // The keys whose "0" states nothing (a municipality, a pension plan, an activity, a base month, a
+  // marital status, a simplified-tax indicator not informed): their readers read "0" as none.
+  static bool NadaDaChave(std::string_view Chave, std::string_view Valor);
+  bool Dado(std::string_view Secao, std::string_view Chave) const;
+  // Where the text gives a key ("linha 12"), or its section's header with Chave empty, for the
+  // messages that name what they refuse by its file line.
+  std::string Linha(std::string_view Secao, std::string_view Chave = {}) const;
+  // Whether the section exists and gives at least one key (Dado).
   bool SecaoComValor(std::string_view Secao) const;
-  // The first key of the section that holds a value; empty when none does (or no such section).
+  // The first key of the section that is given (Dado); empty when none is (or no such section).
   std::string PrimeiraChaveComValor(std::string_view Secao) const;
   // A code by its table's reverse converter; Padrao is the key's default text, a code of the table
   // that states no fact the text did not give (a marker, or a value the layout does not write), or
@@ -414,26 +427,30 @@ public:
                        std::string_view SecaoSeletor, std::string_view Seletor) const;
   // ---- The layout's choices ----
   // Two groups of an event, or a key and other keys of one group, of which the layout takes one. One
-  // table (EscolhasLeiaute) says, for each, the layouts where it holds, what is written when the text
-  // gives both (the Part's variant, or a refusal where the layout's schema admits one alone and the
-  // Part would write both) and the layout's words; the readers, the writers' alerts and the tests read
-  // it, never a rule of their own.
+  // table (EscolhasLeiaute) says, for each, the layouts where it holds, the key by which each side is
+  // decided (the writer's own condition for writing it), what is written when both sides are
+  // decided (the Part's variant, or a refusal where the layout's schema admits one alone and the
+  // writer would write both) and the layout's words; the readers, the writers' alerts and the tests
+  // read it, never a rule of their own.
   enum TEscolha : int {
     esEnderecoTrabalhador,   // S-2200, S-2205, S-2300: the Brazilian address written
-    esEnderecoBeneficiario,  // S-2400: the foreign address written
-    esRegimeAdmissao,        // S-2200 in 2.x: the schema's choice; both refused
-    esRegimeAlteracao,       // S-2206: infoCeletista written (it holds the union's CNPJ)
-    esAvisoPrevio,           // S-2250: the notice or its cancellation; both refused
+    esEnderecoBeneficiario,  // S-2400: the foreign address written (by its country)
+    esRegimeAdmissao,        // S-2200 in 2.x: the schema's choice; both decided refused
+    esRegimeAlteracao,       // S-2206: infoCeletista written (by the union's CNPJ)
+    esAvisoPrevio,           // S-2250: the notice or its cancellation (by their dates); both refused
     esMatriculaSemVinculo,   // S-2306, S-2399 in S-1.0: matricula written, codCateg named
     esMatriculaVinculo,      // S-2210, S-2220, S-2230, S-2240 in S-1.0: the same in ideVinculo
     esEscolaPeloCnpj,        // S-2300, S-2306 in S-1.0: the school's CNPJ written, its name and address named
   };
-  // One side of a choice: a section whole (Chaves empty) or keys of it (separated by blanks), and
-  // how the messages name it ("o do Brasil, [enderecoBrasil]").
+  // One side of a choice: a section whole (Chaves empty) or keys of it (separated by blanks), how the
+  // messages name it ("o do Brasil, [enderecoBrasil]"), and the keys that decide it in a layout
+  // (Decide, separated by blanks: the writer writes the side when one of them is given); without
+  // Decide, any key of the side given decides it.
   struct TLadoEscolha {
     const char* Secao;
     const char* Chaves;
     const char* Nome;
+    const char* (*Decide)(TVersaoeSocial) = nullptr;
   };
   enum TEscritoNaEscolha : int { enLadoA, enLadoB, enRecusa };
   struct TEscolhaLeiaute {
@@ -441,7 +458,7 @@ public:
     const char* Eventos;   // the events whose readers make it ("S-2200, S-2205, S-2300")
     bool (*Vale)(TVersaoeSocial);  // the layouts where the layout makes it
     TLadoEscolha A, B;
-    TEscritoNaEscolha Escrito;  // what the Part writes when both are given
+    TEscritoNaEscolha Escrito;  // what the Part writes when both sides are decided
     const char* Admite;    // what the layout admits ("um só endereço do trabalhador")
     const char* Regra;     // the layout's words
   };
@@ -449,15 +466,20 @@ public:
   static const TEscolhaLeiaute& EscolhaLeiaute(TEscolha Escolha);
   // Why the side not written is not sent: "o leiaute admite um só endereço do trabalhador, e foi
   // enviado o do Brasil, [enderecoBrasil]" (the account's lines, and the writers' alerts where an
-  // event filled in code gives both sides).
-  static std::string MotivoDaEscolha(TEscolha Escolha);
+  // event filled in code gives both sides). Lado: the side written (ladoA or ladoB; by default the
+  // one the table writes when both are decided).
+  static std::string MotivoDaEscolha(TEscolha Escolha, int Lado = 0);
+  // The keys that decide a side in a layout: Decide's, or the side's own keys ("" for a section
+  // whole: any of its keys).
+  static std::string ChavesDecisivas(const TLadoEscolha& Lado, TVersaoeSocial Versao);
   // The sides of a choice a reader reads (ladoA | ladoB). Where the layout makes the choice and the
-  // text gives both sides (a side given: a key with a value; for a refusal, a value the reader reads
-  // as given, never blanks nor a "0" that states nothing), the side the Part writes alone: the other
-  // one is not read, and the account names each of its values with its line as not sent, saying
-  // which was sent instead; where the Part would write both for the schema to refuse, EConvertError
-  // naming both with their values and lines, and the layout's words. Elsewhere (the layout does not
-  // make it, one side given or none, exploring) both.
+  // text gives both sides (Dado: a value that states something), the side decided is read alone: one
+  // side decided (a deciding key given), that one; both decided, the side the table writes, or, where
+  // the writer would write both for the schema to refuse, EConvertError naming both deciding keys
+  // with their values and lines, and the layout's words. The side not read is never asked for its
+  // keys: the account names each of its values with its line as not sent, saying which was sent
+  // instead. Elsewhere (the layout does not make it, one side given or none, neither side decided,
+  // exploring) both: each side given is read, its required keys asked.
   enum : int { ladoA = 1, ladoB = 2 };
   int Escolher(TEscolha Escolha) const;
   // A value given that the Part leaves out for a reason of the text (Motivo: "a categoria 721 não
@@ -514,6 +536,9 @@ public:
   [[noreturn]] void DependenteSemSeletor(std::string_view Secao, std::string_view Chave, std::string_view Seletor) const;
   // EConvertError naming the event and a numbered section past the last number its list can hold.
   [[noreturn]] void SecaoAlemDoLimite(const std::string& Secao) const;
+  // EConvertError naming the event, a section given with its header's line, and why the layout has
+  // no place for it (Motivo: "o leiaute 2.04.01 admite um só empréstimo consignado").
+  [[noreturn]] void SecaoSemLugar(const std::string& Secao, std::string_view Motivo) const;
   // EConvertError naming the event, a numbered section present after its list ended, and the
   // section where the list ended.
   [[noreturn]] void SecaoAposOFim(const std::string& Secao, const std::string& Fim) const;

@@ -410,14 +410,14 @@ std::vector<std::pair<std::string, std::string>> TLeitorIniEvento::LinhasNaoLida
     }
     // A value the Part leaves out for a reason of the text (a key of a layout's choice, one that a
     // code leaves without its element): named with the reason, whether or not a reader looked at it.
-    if (l.firstOfKey && !l.value.empty())
+    if (l.firstOfKey && ValorDado(l.key, l.value))
       if (const std::string* motivo = MotivoNaoEnviado(l.section, l.key)) {
         r.emplace_back(l.section, "seção [" + std::string(l.section) + "], chave " + std::string(l.key) + " (" +
                                       linha(l.lineNo) + "), valor \"" + std::string(l.value) +
                                       "\": não será enviado; " + *motivo);
         return;
       }
-    if (!lida || l.read || !l.firstOfKey || l.value.empty()) return;
+    if (!lida || l.read || !l.firstOfKey || !ValorDado(l.key, l.value)) return;
     r.emplace_back(l.section, "seção [" + std::string(l.section) + "], chave " + std::string(l.key) + " (" +
                                   linha(l.lineNo) + "), valor \"" + std::string(l.value) +
                                   "\": chave não lida; o valor não será enviado");

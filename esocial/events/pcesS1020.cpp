@@ -208,8 +208,8 @@ bool TevtTabLotacao::LerArqIni(const std::string& AIniString) {
       if (!FapNaFaixa(d.dadosOpPort.fap) && !ini.Explorando())
         throw EConvertError(ConverterTextoNativo(pcesLeitorIniConta::MensagemDaChave(
             kEventoS1020, sec, "fap",
-            "valor \"" + ini.Texto(sec, "fap") +
-                "\" fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual a "
+            "valor \"" + ini.Texto(sec, "fap") + "\" (" + ini.Linha(sec, "fap") +
+                ") fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual a "
                 "0,5000 e menor ou igual a 2,0000\"); o evento não foi carregado.")));
     }
 

@@ -68,15 +68,19 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     ini.GrupoPeloCodigo("infoCeletista", "dtAdm", InfoCeletistaExigencia(versao, v.tpRegTrab), "vinculo", "tpRegTrab");
     ini.GrupoPeloCodigo("infoEstatutario", "tpProv", InfoEstatutarioExigencia(versao, v.tpRegTrab), "vinculo",
                         "tpRegTrab");
-    // 2.x: the regime is the schema's choice of infoCeletista or infoEstatutario, and the admission
-    // writes each group given: both given are refused naming both, never written for the schema to refuse.
-    ini.Escolher(TLeitorIniEvento::esRegimeAdmissao);
+    // 2.x: the regime is the schema's choice of infoCeletista or infoEstatutario, each written by the
+    // key that decides it (the union's CNPJ; the appointment, or the exercise from 2.05.00 on): both
+    // decided are refused naming both, never written for the schema to refuse; one decided is read
+    // alone, the other side's values named as not sent.
+    const int regimes = ini.Escolher(TLeitorIniEvento::esRegimeAdmissao);
+    const bool celetista = (regimes & TLeitorIniEvento::ladoA) && ini.SecaoComValor("infoCeletista");
+    const bool estatutario = (regimes & TLeitorIniEvento::ladoB) && ini.SecaoComValor("infoEstatutario");
 
     // The labour regime is read when its section gives any value; it is written with its union's
     // CNPJ, required: the regime is never dropped, nor the other one taken, for a key missing.
     TInfoCeletista& clt = v.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
-    if (ini.SecaoComValor(sec)) {
+    if (celetista) {
       clt.DtAdm = ini.DataObrigatoria(sec, "dtAdm");
       // Required: neither the kind of admission nor the workday regime nor the activity is assumed.
       clt.TpAdmissao = ini.CodigoObrigatorio(sec, "tpAdmissao", opcoes.Em2x ? TpAdmissao2x : StrToTpAdmissao);
@@ -134,17 +138,18 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
     // Required where written: indProvim (2.x), the appointment, possession and exercise dates (2.x)
     // or the exercise date (S-1.0).
     sec = "infoEstatutario";
-    if (ini.SecaoComValor(sec)) {
+    if (estatutario) {
       TInfoEstatutario& e = v.infoRegimeTrab.InfoEstatutario;
       e.indProvim = ini.CodigoObrigatorioSe(opcoes.Em2x, sec, "indProvim", StrToIndProvim);
       e.tpProv = ini.CodigoObrigatorio(sec, "tpProv", StrToTpProv);  // required: no kind of appointment assumed
       e.dtNomeacao = ini.DataObrigatoriaSe(opcoes.Em2x, sec, "dtNomeacao");
       e.dtPosse = ini.DataObrigatoriaSe(opcoes.Em2x, sec, "dtPosse");
       e.dtExercicio = ini.DataObrigatoria(sec, "dtExercicio");
-      // S-1.0: "0" is a plan (written when given), and the plan is required of a servant under an
-      // own pension regime (tpRegPrev 2). 2.x: optional, "0" states none.
+      // S-1.0: the plan is required of a servant under an own pension regime (tpRegPrev 2), where "0"
+      // answers it (no segregation of the mass); elsewhere it is written when given, and a "0" there
+      // states none, as in 2.x, where it is optional.
       if (!opcoes.Em2x) {
-        e.tpPlanRPInformado = v.tpRegPrev == rpRPPS || !ini.Texto(sec, "tpPlanRP").empty();
+        e.tpPlanRPInformado = v.tpRegPrev == rpRPPS || ini.Dado(sec, "tpPlanRP");
         if (e.tpPlanRPInformado) e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
       } else {
         e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "0", StrToPlanRP);  // optional: not written when missing
@@ -186,8 +191,6 @@ bool TEvtAdmissao::LerArqIni(const std::string& AIniString) {
 
     // The succession of the bond, by the kind of admission or appointment: given where the layout
     // has no place for it, refused naming that kind; required where the kind is a succession.
-    const bool celetista = ini.SecaoComValor("infoCeletista");
-    const bool estatutario = ini.SecaoComValor("infoEstatutario");
     const TExigenciaGrupo sucessao =
         SucessaoVincExigencia(versao, celetista ? TpAdmissaoToStr(clt.TpAdmissao) : "",
                               estatutario ? TpProvToStr(v.infoRegimeTrab.InfoEstatutario.tpProv) : "");

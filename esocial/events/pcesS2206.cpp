@@ -162,16 +162,20 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     a.dscAlt = ini.Texto(sec, "dscAlt");
     a.Vinculo.tpRegPrev = ini.CodigoObrigatorio("vinculo", "tpRegPrev", StrToTpRegPrev);  // required: never assumed
 
-    // The regime is one of the two: the writer sends infoCeletista (it holds the union's CNPJ, required
-    // where the section is given) and, given beside it, [infoEstatutario] is named as not sent.
-    const bool estatutarioLido = (ini.Escolher(TLeitorIniEvento::esRegimeAlteracao) & TLeitorIniEvento::ladoB) != 0;
+    // The regime is one of the two, each written by the key that decides it: infoCeletista by the
+    // union's CNPJ (required where the section is read), infoEstatutario by its plan (in S-1.0 its
+    // indicators too). Both decided, the labour one is written and [infoEstatutario] named as not
+    // sent; one decided, it is read alone and the other side's values named.
+    const int regimes = ini.Escolher(TLeitorIniEvento::esRegimeAlteracao);
+    const bool celetista = (regimes & TLeitorIniEvento::ladoA) && ini.SecaoComValor("infoCeletista");
+    const bool estatutarioLido = (regimes & TLeitorIniEvento::ladoB) != 0;
 
     TInfoCeletista& c = a.infoRegimeTrab.InfoCeletista;
     sec = "infoCeletista";
     // Read when the section gives any of its keys: the workday regime, the activity and the union
     // (by which the labour regime is written) are then required, never assumed, and a section
     // without one is not left out (nor the other regime taken) without a word.
-    if (ini.SecaoComValor(sec)) {
+    if (celetista) {
       c.TpRegJor = ini.CodigoObrigatorio(sec, "tpRegJor", StrToTpRegJor);
       c.NatAtividade = ini.CodigoObrigatorio(sec, "natAtividade", StrToNatAtividade);  // required: never assumed
       // The base month: missing or 0 none, 1 to 12 written, any other value refused.
@@ -199,7 +203,7 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
       e.tpPlanRP = ini.CodigoObrigatorio(sec, "tpPlanRP", StrToPlanRP);
       e.indTetoRGPS = ini.CodigoObrigatorio(sec, "indTetoRGPS", StrToSimNaoFacultativo);
       e.indAbonoPerm = ini.CodigoObrigatorio(sec, "indAbonoPerm", StrToSimNaoFacultativo);
-    } else if (estatutarioLido && !ini.Texto(sec, "tpPlanRP").empty()) {
+    } else if (estatutarioLido && ini.Dado(sec, "tpPlanRP")) {
       // 2.x has no ceiling nor allowance indicator: given there, they are named as not read.
       e.tpPlanRP = ini.Codigo(sec, "tpPlanRP", "1", StrToPlanRP);
     }
@@ -210,7 +214,6 @@ bool TEvtAltContratual::LerArqIni(const std::string& AIniString) {
     // is a servant (tpRegTrab 2 in S-2200), by its [infoEstatutario] or, with neither regime, by the
     // regime group left out ("N (se tpRegPrev = [1] e tpRegTrab em S-2200 = [2])"): a remuneration or
     // term given is refused naming what makes the worker a servant, never sent.
-    const bool celetista = ini.SecaoComValor("infoCeletista");
     if (emS10 && !celetista)
       for (const char* secao : {"remuneracao", "duracao"})
         if (ini.SecaoComValor(secao))

@@ -138,8 +138,12 @@ void TEvtExpRisco::GerarEpcEpi(TEpcEpi& e, const std::string& CodAgNoc) {
   const bool s10 = EmS10S2240(VersaoDF);
   Gerador.wGrupo("epcEpi");
   Gerador.wCampo(tcInt, "", "utilizEPC", 1, 1, 1, UtilizEPCToStr(e.utilizEPC));
+  // The layout takes the efficacy of the collective protection with an implemented one (utilizEPC 2)
+  // only: elsewhere an efficacy given is told, not sent.
   if (e.utilizEPC == uEPCImplementa && e.eficEpc != snfNada)
     Gerador.wCampo(tcStr, "", "eficEpc", 1, 1, 0, SimNaoFacultativoToStr(e.eficEpc));
+  else if (e.eficEpc != snfNada)
+    AlertarDadoSemEfeito("eficEpc", "informado com utilizEPC diferente de 2");
   Gerador.wCampo(tcInt, "", "utilizEPI", 1, 1, 1, UtilizEPIToStr(e.utilizEPI));
   if (s10 && e.epiInst()) {
     // S-1.0 carries the efficacy once per agent: not effective when any item is not, effective
@@ -288,6 +292,15 @@ bool TEvtExpRisco::LerArqIni(const std::string& AIniString) {
           const bool epcEpiEscrito = !s10 || !SemAgenteNocivo(cod);
           e.utilizEPC = ini.CodigoObrigatorioSe(epcEpiEscrito, secAg, "utilizEPC", StrToUtilizEPC);
           e.eficEpc = ini.Codigo(secAg, "eficEpc", "", StrToSimNaoFacultativo);
+          // The efficacy of the collective protection is written with an implemented one alone
+          // (utilizEPC 2; S-1.0: "Preenchimento obrigatório e exclusivo se utilizEPC = [2]"): given
+          // with another use, the account names it with its section and the use given.
+          if (epcEpiEscrito && e.utilizEPC != uEPCImplementa && e.eficEpc != snfNada) {
+            ini.NaoEnviado(secAg, "eficEpc",
+                           "a eficácia do EPC só é enviada com utilizEPC 2 (EPC implementado); utilizEPC informado "
+                           "\"" + ini.Texto(secAg, "utilizEPC") + "\"");
+            e.eficEpc = snfNada;
+          }
           e.utilizEPI = ini.CodigoObrigatorioSe(epcEpiEscrito, secAg, "utilizEPI", StrToUtilizEPI);
 
           const std::string ambAg = secAg.substr(5);  // the environment's and the agent's digits

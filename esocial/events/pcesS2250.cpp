@@ -55,13 +55,14 @@ bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
     ini.LerCabecalhoNaoPeriodico(*this, IdeEvento, IdeEmpregador, Configuracoes().Geral()->TipoEmpregador);
     ini.LerIdeVinculo(IdeVinculo, TLeitorIniEvento::cvNisTrabObrigatorio | TLeitorIniEvento::cvMatricula);
 
-    // The notice or its cancellation, never both (the schema's choice of detAvPrevio or cancAvPrevio,
-    // and the writer writes each given): both given are refused naming both.
-    ini.Escolher(TLeitorIniEvento::esAvisoPrevio);
+    // The notice or its cancellation, never both (the schema's choice of detAvPrevio or cancAvPrevio),
+    // each written by its date: both dates given are refused naming both, never written for the schema
+    // to refuse; one given, that group is read and the other's values named as not sent. Each group
+    // read is read when its section gives any value, its required keys then required (never dropped,
+    // nor the other taken, for its date missing).
+    const int grupos = ini.Escolher(TLeitorIniEvento::esAvisoPrevio);
     std::string sec = "detAvPrevio";
-    // The notice or its cancellation: each read when its section gives any value, its required
-    // keys then required (never dropped, nor the other taken, for its date missing).
-    if (ini.SecaoComValor(sec)) {
+    if ((grupos & TLeitorIniEvento::ladoA) && ini.SecaoComValor(sec)) {
       TDetAvPrevio& d = InfoAvPrevio.DetAvPrevio;
       d.dtAvPrv = ini.DataObrigatoria(sec, "dtAvPrv");
       d.dtPrevDeslig = ini.DataObrigatoria(sec, "dtPrevDeslig");
@@ -69,7 +70,7 @@ bool TEvtAvPrevio::LerArqIni(const std::string& AIniString) {
       d.observacao = ini.Texto(sec, "observacao");
     }
     sec = "cancAvPrevio";
-    if (ini.SecaoComValor(sec)) {
+    if ((grupos & TLeitorIniEvento::ladoB) && ini.SecaoComValor(sec)) {
       TCancAvPrevio& c = InfoAvPrevio.CancAvPrevio;
       c.dtCancAvPrv = ini.DataObrigatoria(sec, "dtCancAvPrv");
       c.observacao = ini.Texto(sec, "observacao");

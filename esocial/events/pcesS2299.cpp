@@ -438,7 +438,8 @@ bool TEvtDeslig::LerArqIni(const std::string& AIniString) {
                               [&](const std::string& s, const std::string&) {
       // 2.04.01 holds one loan ("consigFGTS", one occurrence): a second one, which the writer could
       // not send, is refused naming its section.
-      if (comIdConsig && i.consigFGTS.Count() == 1 && !ini.Explorando()) ini.SecaoAlemDoLimite(s);
+      if (comIdConsig && i.consigFGTS.Count() == 1 && !ini.Explorando())
+        ini.SecaoSemLugar(s, "o leiaute 2.04.01 admite um só empréstimo consignado (consigFGTS, uma ocorrência)");
       TConsigFGTSItem* c = i.consigFGTS.New();
       // idConsig is 2.04.01's alone: the later layouts do not read it (so, given, it is named as not
       // sent).

@@ -129,9 +129,16 @@ void TEvtTSVInicio::GerarInfoComplementares(const pcesS2300::TinfoComplementares
 tpNatAtividade TEvtTSVInicio::LerNatAtividade(const TLeitorIniEvento& ini, std::string_view Secao, int CodCateg) {
   const tpNatAtividade n = ini.Codigo(Secao, "natAtividade", "0", StrToNatAtividade);  // optional: not written when missing
   if (n == navNaoInformar || !CategoriaSemNatureza(CodCateg)) return n;
+  // S-1.0 forbids the element for four of these categories; the others are left out by the writer
+  // alone (category 305, and every one in 2.x, where no rule of the layout speaks of it).
   const std::string categ = std::to_string(CodCateg);
+  const bool proibida = ini.Versao() == veS01_00_00 && CodCateg != 305;
   ini.NaoEnviado(Secao, "natAtividade",
-                 "a categoria " + categ + " não tem natureza da atividade (codCateg informado \"" + categ + "\")");
+                 proibida ? "o leiaute S-1.0 não admite a natureza da atividade da categoria " + categ +
+                                " (\"Não deve ser preenchido se codCateg = [721, 722, 771, 901]\"; codCateg informado \"" +
+                                categ + "\")"
+                          : "a natureza da atividade não é enviada para a categoria " + categ +
+                                " (codCateg informado \"" + categ + "\")");
   return navNaoInformar;
 }
 

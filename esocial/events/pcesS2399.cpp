@@ -111,9 +111,12 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     ini.LerIdeTrabSemVinculo(IdeTrabSemVInc);
     const bool v2x = Em2xS2399(VersaoDF);
     std::string sec = "ideTrabSemVinculo";
-    // The category decides whether the alimony is written: one outside the table is refused.
+    // The category decides whether the alimony is written: one outside the table is refused where the
+    // category is written. Beside the registration number (S-1.0) it is named as not sent, as in
+    // S-2306, whatever its value ("0" too): the number identifies the worker there.
     const std::string categoria = ini.Texto(sec, "codCateg");
-    if (!categoria.empty() && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
+    const bool categoriaEscrita = v2x || IdeTrabSemVInc.matricula.empty();
+    if (!categoria.empty() && categoriaEscrita && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
       ini.ValorInvalido(sec, "codCateg", categoria);
 
     TInfoTSVTermino& i = InfoTSVTermino;

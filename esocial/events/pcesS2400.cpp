@@ -83,9 +83,10 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
 
     TEndereco& end = ideBenef.dadosBenef.endereco;
     // The address is the Brazilian one or the foreign one (the layout's choice of brasil or
-    // exterior): both given, the foreign one is written and the Brazilian one named as not sent. The
-    // one read is read when its section gives any value, its required keys then required (never
-    // dropped for one key missing).
+    // exterior), the foreign one written by its country: both given, the foreign one with its country
+    // is written and the Brazilian one named as not sent, and a foreign one without it is named beside
+    // the Brazilian one. The one read is read when its section gives any value, its required keys then
+    // required (never dropped for one key missing).
     const int lados = ini.Escolher(TLeitorIniEvento::esEnderecoBeneficiario);
     sec = "enderecoBrasil";
     if ((lados & TLeitorIniEvento::ladoA) && ini.SecaoComValor(sec)) {
@@ -100,7 +101,7 @@ bool TEvtCdBenPrRP::LerArqIni(const std::string& AIniString) {
       b.UF = ini.TextoObrigatorio(sec, "uf");
     }
     sec = "enderecoExterior";
-    if (ini.SecaoComValor(sec)) {
+    if ((lados & TLeitorIniEvento::ladoB) && ini.SecaoComValor(sec)) {
       TExterior& e = end.Exterior;
       e.PaisResid = ini.TextoObrigatorio(sec, "paisResid");
       e.DscLograd = ini.TextoObrigatorio(sec, "dscLograd");

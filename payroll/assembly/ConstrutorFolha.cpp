@@ -7,6 +7,7 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesGrupoEventos.h"
+#include "esocial/pcesLeitorIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/CodePage.h"
 #include "platform/Formatting.h"
@@ -16,6 +17,19 @@ namespace folhaconstrutor {
 
 void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo) {
   throw EConvertError("campo " + std::string(Campo) + ", valor " + ValorCitado(Texto) + ": " + Motivo);
+}
+
+void NomearEstatutarioNaoEnviado(TFolha& Folha, std::string_view Evento,
+                                 std::initializer_list<std::pair<const char*, const std::string*>> Chaves,
+                                 bool CeletistaEnviado, int Escolha) {
+  const std::string motivo =
+      CeletistaEnviado
+          ? TLeitorIniEvento::MotivoDaEscolha(static_cast<TLeitorIniEvento::TEscolha>(Escolha), TLeitorIniEvento::ladoA)
+          : "a folha não envia o regime estatutário, [infoEstatutario]";
+  for (const auto& [chave, valor] : Chaves)
+    if (Informado(*valor) && TLeitorIniEvento::ValorDado(chave, *valor))
+      Folha.Janela().AdicionarLog(std::string(Evento) + ": [infoEstatutario] " + chave + ", valor " + ValorCitado(*valor) +
+                                  ": não será enviado; " + motivo + ".");
 }
 
 const std::string& ValorExigido(std::string_view Campo, const std::string& Valor) {

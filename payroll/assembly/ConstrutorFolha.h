@@ -87,6 +87,13 @@ TDateTime Data(std::string_view Campo, std::string_view Texto);
 template <class E>
 E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, std::string_view));
 [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string& Motivo);
+// The statutory regime an export gives beside the CLT group that the S-2200 and S-2206 builders send
+// (they send no [infoEstatutario]): each value that states something is named in the Log, with its
+// value and the reason (the layout's choice of one regime where the CLT group is sent), never
+// dropped without a word. Evento: "S-2200"; Chaves: the file's key and the record's value.
+void NomearEstatutarioNaoEnviado(TFolha& Folha, std::string_view Evento,
+                                 std::initializer_list<std::pair<const char*, const std::string*>> Chaves,
+                                 bool CeletistaEnviado, int Escolha);
 // The import's quoting of a value and its notion of a value given, shared by the builders.
 using folhaini::Informado;
 using folhaini::ValorCitado;

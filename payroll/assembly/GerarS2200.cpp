@@ -12,6 +12,7 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2200.h"
+#include "esocial/pcesLeitorIni.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/import/LeitorLinhasIni.h"
@@ -613,6 +614,15 @@ void PreencherVinculo(TFolha& Folha, TVinculo& v, const TS2200& r, bool MostrarS
   DataSe(v.desligamento.DtDeslig, "[desligamento] DtDeslig", r.DesligamentoDtDeslig);
 
   PreencherContrato(Folha, v.infoContrato, r, MostrarSql, celetista, v.desligamento.DtDeslig);
+  NomearEstatutarioNaoEnviado(Folha, "S-2200",
+                              {{"IndProvim", &r.InfoEstatutarioIndProvim},
+                               {"TpProv", &r.InfoEstatutarioTpProv},
+                               {"DtNomeacao", &r.InfoEstatutarioDtNomeacao},
+                               {"DtPosse", &r.InfoEstatutarioDtPosse},
+                               {"DtExercicio", &r.InfoEstatutarioDtExercicio},
+                               {"tpPlanRP", &r.InfoEstatutariotpPlanRP},
+                               {"nrProcJud", &r.InfoEstatutarionrProcJud}},
+                              GrupoCeletistaEnviado(celetista), TLeitorIniEvento::esRegimeAdmissao);
   // S-1.0 writes a servant's admission with the statutory group ("infoEstatutario: O (se tpRegTrab =
   // [2])"), which this builder does not send (it sends the CLT group): refused naming the regime,
   // never built without it for the authority to refuse.

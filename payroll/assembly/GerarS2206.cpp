@@ -8,6 +8,7 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/events/pcesS2206.h"
+#include "esocial/pcesLeitorIni.h"
 #include "payroll/Folha.h"
 #include "payroll/assembly/ConstrutorFolha.h"
 #include "payroll/records/US2206.h"
@@ -171,6 +172,8 @@ void PreencherAltContratual(TFolha& Folha, TEvtAltContratual& ev, const TS2206& 
   if (Informado(r.dtEf)) a.dtEf = Data("dtEf", r.dtEf);
   if (Informado(r.dscAlt)) a.dscAlt = r.dscAlt;
   PreencherRegime(a, r);
+  NomearEstatutarioNaoEnviado(Folha, "S-2206", {{"tpPlanRP", &r.tpPlanRP}},
+                              GrupoCeletistaEnviado(a.infoRegimeTrab.InfoCeletista), TLeitorIniEvento::esRegimeAlteracao);
   PreencherContrato(a.infoContrato, r, Folha.Leiaute(), a.infoRegimeTrab.InfoCeletista);
 }
 

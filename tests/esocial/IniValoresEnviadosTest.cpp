@@ -5,7 +5,10 @@
 //   schema where the complete event writes the key's element with a code, else a value of the same
 //   form: another date, number, letter, CPF or CNPJ with its check digits), either changes the event
 //   written (its Id aside), or is named by the event's alerts (the key, its section named whole, or
-//   its group as the subject of a writer's alert), or the load is refused naming the key. A value
+//   its group as the subject of a writer's alert), or the load is refused naming the key. A value of
+//   a numbered section that maps to an item of a list (TItensDasSecoes) changes the event in that
+//   item, and an alert names it by its section where another item gives the key too: a change in
+//   another item of the list alone is a value read into the wrong item. A value
 //   read and then written nowhere and named nowhere is a fact the user gave that the event drops in
 //   silence. And each value is named once: a key named as not read is never a writer's subject too.
 //   The event's Id, which the comparison of two events leaves aside, must be the event's Id attribute
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include "esocial/pcesLeitorIni.h"
+#include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
 #include "support/Sanitizadores.h"
 #include "support/SchemaOficial.h"
@@ -80,10 +84,15 @@ struct TTextoDeValores {
   const char* fixture;
   std::vector<std::pair<std::string, std::string>> trocas;
   const char* leiautes;
-  // A choice of the layout whose two sides the text gives (the readers' table): the side the event
-  // writes is written and the other named once as not sent, or, where the table refuses both, the
-  // load is refused naming both. -1: no such choice; the text loads.
+  // A choice of the layout whose two sides the text gives (the readers' table), and the side the
+  // event writes by the layout's rules for this text (Escrito: TLeitorIniEvento::ladoA or ladoB, never
+  // taken from the table under test; 0: the load is refused naming both deciding keys). The side
+  // written is never named; each value that states something of the other is named once as not
+  // sent. -1: no such choice; the text loads.
   int escolha = -1;
+  int escrito = 0;
+  // A section of the text that states nothing (blanks and "none"s): never named.
+  const char* calada = "";
 };
 
 using Escolha = TLeitorIniEvento;
@@ -114,30 +123,71 @@ const std::vector<TTextoDeValores>& TextosDeValores() {
        {{"[consigFGTS02]", ""}, {"insConsig=54321", ""}, {"nrContr=7654321", ""}}, "2.04.01"},
       // Both sides of a choice of the layout.
       {"S2206-dois-regimes", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=2\n\n[trabTemp]"}},
-       "2.04.01 2.05.00", Escolha::esRegimeAlteracao},
-      {"S2206-plano-zero", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=0\n\n[trabTemp]"}},
-       "2.05.00", Escolha::esRegimeAlteracao},
+       "2.04.01 2.05.00", Escolha::esRegimeAlteracao, Escolha::ladoA},
       {"S2306-matricula-e-codCateg", "S2306-S10-completo.ini",
-       {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", Escolha::esMatriculaSemVinculo},
+       {{"matricula=TSV-0001", "codCateg=701\nmatricula=TSV-0001"}}, "S-1.0", Escolha::esMatriculaSemVinculo,
+       Escolha::ladoA},
       {"S2200-dois-regimes", "S2200-utf8.ini",
        {{"[FGTS]", "[infoEstatutario]\nindProvim=1\ntpProv=1\ndtNomeacao=2024-01-02\ndtPosse=2024-01-03\n"
                    "dtExercicio=2024-01-04\n\n[FGTS]"}},
-       "2.05.00", Escolha::esRegimeAdmissao},
+       "2.05.00", Escolha::esRegimeAdmissao, 0},
       {"S2200-dois-enderecos", "S2200-utf8.ini",
        {{"[enderecoBrasil]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
                              "[enderecoBrasil]"}},
-       "2.04.01 2.05.00 S-1.0", Escolha::esEnderecoTrabalhador},
+       "2.04.01 2.05.00 S-1.0", Escolha::esEnderecoTrabalhador, Escolha::ladoA},
       {"S2400-dois-enderecos", "S2400-completo.ini",
        {{"[infoBeneficio]", "[enderecoExterior]\npaisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n"
                             "[infoBeneficio]"}},
-       "2.05.00", Escolha::esEnderecoBeneficiario},
+       "2.05.00", Escolha::esEnderecoBeneficiario, Escolha::ladoB},
       {"S2250-aviso-e-cancelamento", "S2250-aviso.ini",
        {{"[detAvPrevio]", "[cancAvPrevio]\ndtCancAvPrv=05/03/2024\nmtvCancAvPrevio=1\n\n[detAvPrevio]"}}, "2.05.00",
-       Escolha::esAvisoPrevio},
+       Escolha::esAvisoPrevio, 0},
       {"S2300-instEnsino-cnpj-e-nome", "S2300-S10-completo.ini",
-       {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", Escolha::esEscolaPeloCnpj},
+       {{"[instEnsino]", "[instEnsino]\ncnpjInstEnsino=11444777000161"}}, "S-1.0", Escolha::esEscolaPeloCnpj,
+       Escolha::ladoA},
       {"S2399-matricula-e-codCateg", "S2399-S10-matricula.ini",
-       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", Escolha::esMatriculaSemVinculo},
+       {{"matricula=MAT-0002", "codCateg=201\nmatricula=MAT-0002"}}, "S-1.0", Escolha::esMatriculaSemVinculo,
+       Escolha::ladoA},
+      // A side given without the key that decides it, beside the other side whole: the other is written.
+      {"S2200-plano-sem-nomeacao", "S2200-utf8.ini", {{"[FGTS]", "[infoEstatutario]\ntpPlanRP=1\n\n[FGTS]"}},
+       "2.04.02 2.05.00", Escolha::esRegimeAdmissao, Escolha::ladoA},
+      {"S2400-exterior-sem-pais", "S2400-completo.ini",
+       {{"[infoBeneficio]", "[enderecoExterior]\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n\n[infoBeneficio]"}},
+       "2.05.00", Escolha::esEnderecoBeneficiario, Escolha::ladoA},
+      {"S2250-observacao-e-cancelamento", "S2250-cancelamento.ini",
+       {{"[cancAvPrevio]", "[detAvPrevio]\nobservacao=Aviso trabalhado\n\n[cancAvPrevio]"}}, "2.05.00",
+       Escolha::esAvisoPrevio, Escolha::ladoB},
+      {"S2250-aviso-e-cancelamento-sem-data", "S2250-aviso.ini",
+       {{"[detAvPrevio]", "[cancAvPrevio]\nobservacao=Reconsideracao\nmtvCancAvPrevio=1\n\n[detAvPrevio]"}},
+       "2.05.00", Escolha::esAvisoPrevio, Escolha::ladoA},
+      // A category of "0" beside the registration number is a value, named as any other.
+      {"S2399-matricula-e-categoria-0", "S2399-S10-matricula.ini",
+       {{"matricula=MAT-0002", "codCateg=0\nmatricula=MAT-0002"}}, "S-1.0", Escolha::esMatriculaSemVinculo,
+       Escolha::ladoA},
+      // A side of blanks and "none"s states nothing: the other side loads alone, nothing is named.
+      {"S2206-plano-zero", "S2206-utf8.ini", {{"[trabTemp]", "[infoEstatutario]\ntpPlanRP=0\n\n[trabTemp]"}},
+       "2.05.00", -1, 0, "infoEstatutario"},
+      {"S2200-estatutario-de-nadas", "S2200-utf8.ini",
+       {{"[FGTS]", "[infoEstatutario]\nindProvim=\ntpProv=\ndtNomeacao=\ndtPosse=\ndtExercicio=\ntpPlanRP=0\n\n[FGTS]"}},
+       "2.05.00 S-1.0", -1, 0, "infoEstatutario"},
+      {"S2200-celetista-de-nadas", "S2200-estatutario.ini",
+       {{"[infoContrato]", "[infoCeletista]\ndtAdm=\ntpAdmissao=\nindAdmissao=\ntpRegJor=\nnatAtividade=0\ndtBase=0\n"
+                           "cnpjSindCategProf=\n\n[infoContrato]"}},
+       "2.05.00", -1, 0, "infoCeletista"},
+      {"S2206-celetista-de-nadas", "S2206-S10-estatutario.ini",
+       {{"[infoContrato]", "[infoCeletista]\ntpRegJor=\nnatAtividade=0\ndtBase=0\ncnpjSindCategProf=\n\n[infoContrato]"}},
+       "S-1.0", -1, 0, "infoCeletista"},
+      {"S2200-brasil-de-nadas-e-exterior", "S2200-utf8.ini",
+       {{"[enderecoBrasil]\ntpLograd=RUA\ndscLograd=DAS FLORES\nnrLograd=123\ncomplemento=APTO 12\nbairro=CENTRO\n"
+         "cep=01001000\ncodMunic=3550308\nuf=SP\n",
+         "[enderecoBrasil]\ntpLograd=\ndscLograd=\nnrLograd=\ncep=\ncodMunic=0\nuf=\n\n[enderecoExterior]\n"
+         "paisResid=239\ndscLograd=AVENIDA\nnrLograd=1\nnmCid=MONTEVIDEU\n"}},
+       "2.05.00 S-1.0", -1, 0, "enderecoBrasil"},
+      {"S2300-escola-cnpj-e-municipio-nada", "S2300-S10-completo.ini",
+       {{"[instEnsino]\nnmRazao=UNIVERSIDADE CENTRAL\ndscLograd=AVENIDA PAULISTA\nnrLograd=1000\nbairro=BELA VISTA\n"
+         "cep=01310100\ncodMunic=3550308\nuf=SP\n",
+         "[instEnsino]\ncnpjInstEnsino=11444777000161\ncodMunic=0\n"}},
+       "S-1.0", -1, 0, ""},
   };
   return t;
 }
@@ -273,94 +323,6 @@ bool TemPalavraInteiraValores(const std::string& Texto, const std::string& Nome)
   return false;
 }
 
-// The message of an alert line (after its path and tag).
-std::string MensagemDoAlertaValores(const std::string& a) {
-  const size_t p = a.find(") - ");
-  return p == std::string::npos ? a : a.substr(p + 4);
-}
-
-// The subject of an alert line's message, after its description ("Descrição: <subject> ...").
-std::string AssuntoDoAlertaValores(const std::string& a) {
-  const std::string m = MensagemDoAlertaValores(a);
-  const size_t dois = m.find(": ");
-  return dois == std::string::npos ? m : m.substr(dois + 2);
-}
-
-// The groups a key lies in, in any layout (lower case): the elements on the paths to the key's element
-// under an element named after its section, in the layout's schema and in 2.05.00's and S-1.0's, or,
-// where no layout has the key there, the elements on the paths to its section's element. A writer's
-// alert that names one of them ("documentos não cabe no leiaute S-1.0") names the key's value too.
-class TGruposDasChavesDosValores {
-public:
-  TGruposDasChavesDosValores(TVersaoeSocial Versao, TTipoEvento Tipo) {
-    const std::string raiz = TipoEventoToTag(Tipo);
-    std::vector<TVersaoeSocial> versoes = {Versao};
-    for (TVersaoeSocial v : {ve02_05_00, veS01_00_00})
-      if (v != Versao) versoes.push_back(v);
-    for (TVersaoeSocial v : versoes) {
-      auto s = std::make_unique<esocialtest::SchemaEvento>(
-          std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(v), raiz);
-      if (s->Existe()) FSchemas.push_back(std::move(s));
-    }
-  }
-  const std::set<std::string>& Grupos(const TChaveIni& k) {
-    const std::string chave = LowerCase(k.secao) + "\t" + LowerCase(k.chave);
-    const auto it = FGrupos.find(chave);
-    if (it != FGrupos.end()) return it->second;
-    std::set<std::string>& r = FGrupos[chave];
-    const std::string grupo = LowerCase(BaseDaSecao(k.secao));
-    const auto juntar = [&](const std::string& Caminho, bool Ultimo) {
-      const std::vector<std::string> passos = esocialtest::Partes(Caminho, '/');
-      for (size_t i = 0; i + (Ultimo ? 0 : 1) < passos.size(); ++i) r.insert(LowerCase(passos[i]));
-    };
-    for (const auto& s : FSchemas)
-      for (const std::string& c : s->OndeHa(NomeDoElemento(k.chave), true)) {
-        const std::vector<std::string> passos = esocialtest::Partes(c, '/');
-        if (std::any_of(passos.begin(), passos.end() - 1, [&](const std::string& p) { return LowerCase(p) == grupo; }))
-          juntar(c, false);
-      }
-    if (r.empty())
-      for (const auto& s : FSchemas)
-        for (const std::string& c : s->OndeHa(BaseDaSecao(k.secao), true)) juntar(c, true);
-    r.insert(grupo);
-    return r;
-  }
-
-private:
-  std::vector<std::unique_ptr<esocialtest::SchemaEvento>> FSchemas;
-  std::map<std::string, std::set<std::string>> FGrupos;
-};
-
-// Whether the alerts name the key: a line of the account that names it (the key of its section, or its
-// section whole: no reader read it), or a writer's alert whose subject is the key or a group it lies in.
-bool NomeadaNosAlertasValores(const TConstrucao& c, const TChaveIni& k, TGruposDasChavesDosValores& GruposDasChaves) {
-  for (const std::string& a : c.alertas) {
-    const std::string assunto = AssuntoDoAlertaValores(a);
-    static const std::string kSecao = "seção [";
-    if (assunto.rfind(kSecao, 0) == 0) {
-      const size_t fim = assunto.find(']');
-      if (fim == std::string::npos || !SameText(assunto.substr(kSecao.size(), fim - kSecao.size()), k.secao)) continue;
-      const std::string resto = assunto.substr(fim + 1);
-      if (resto.rfind(" (linha ", 0) == 0) return true;  // the section whole
-      if (resto.rfind(", chave ", 0) == 0 && SameText(resto.substr(8, resto.find(" (linha") - 8), k.chave)) return true;
-      continue;
-    }
-    // The subject: the key, its section (with its number, or a group it lies in), or the key of its
-    // section ("infoPgto01/indResBr", "[ideRespInf] nmResp").
-    if (SameText(assunto.substr(0, k.secao.size() + k.chave.size() + 3), "[" + k.secao + "] " + k.chave)) return true;
-    const std::string sujeito = assunto.substr(0, assunto.find(' '));
-    const size_t barra = sujeito.find('/');
-    if (barra != std::string::npos) {
-      if (SameText(sujeito.substr(0, barra), k.secao) && SameText(sujeito.substr(barra + 1), k.chave)) return true;
-      continue;
-    }
-    if (SameText(sujeito, k.chave) || SameText(sujeito, k.secao)) return true;
-    // The groups the key lies in, sought in the schemas only where an alert's subject is no name of its own.
-    if (GruposDasChaves.Grupos(k).count(LowerCase(sujeito)) > 0) return true;
-  }
-  return false;
-}
-
 struct TCasoValores {
   std::string nome;     // the fixture, or the name of a text of kTextosDeValores
   std::string fixture;  // the fixture the text is made from
@@ -406,13 +368,23 @@ std::vector<TCasoValores> CasosValores() {
   return r;
 }
 
+// Whether the text's section gives no value that states something (TLeitorIniEvento::ValorDado).
+bool SecaoDeNadas(const TTextoIni& Texto, const std::string& Secao) {
+  return std::none_of(Texto.Chaves().begin(), Texto.Chaves().end(), [&](const TChaveIni& k) {
+    return SameText(k.secao, Secao) && TLeitorIniEvento::ValorDado(k.chave, k.valor);
+  });
+}
+
 class ValoresEnviados : public ::testing::TestWithParam<TCasoValores> {};
 
 TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   const TCasoValores& caso = GetParam();
   std::string fonte = LerFixture(caso.fixture);
   if (caso.texto)
-    for (const auto& [de, para] : caso.texto->trocas) {
+    for (const auto& [linhasDe, para] : caso.texto->trocas) {
+      // A part of several lines is looked for with the line breaks of the text as read.
+      const std::string de =
+          fonte.find("\r\n") == std::string::npos ? linhasDe : SubstituirTexto(linhasDe, "\n", "\r\n", rfReplaceAll);
       const size_t p = fonte.find(de);
       ASSERT_NE(p, std::string::npos) << caso.nome << ": " << de;
       fonte.replace(p, de.size(), para);
@@ -444,13 +416,13 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     const TLeitorIniEvento::TEscolhaLeiaute& e =
         TLeitorIniEvento::EscolhaLeiaute(static_cast<TLeitorIniEvento::TEscolha>(caso.texto->escolha));
     ASSERT_TRUE(e.Vale(caso.versao)) << caso.nome << ": the choice is not the layout's";
-    // A side is named by its key, or by its section when it is one whole.
-    const auto nome = [](const TLeitorIniEvento::TLadoEscolha& l) {
-      const std::string chaves = l.Chaves;
+    // A side is named by the key that decides it, or by its section when it is one whole.
+    const auto nome = [&](const TLeitorIniEvento::TLadoEscolha& l) {
+      const std::string chaves = TLeitorIniEvento::ChavesDecisivas(l, caso.versao);
       return chaves.empty() ? std::string(l.Secao) : chaves.substr(0, chaves.find(' '));
     };
-    if (e.Escrito == TLeitorIniEvento::enRecusa) {
-      // The layout's schema takes one alone and the event would write both: refused naming both.
+    if (caso.texto->escrito == 0) {
+      // Both deciding keys given where the event would write both: refused naming both, with lines.
       if (!completo.construido) {
         EXPECT_TRUE(TemPalavraInteiraValores(completo.erro, nome(e.A)) &&
                     TemPalavraInteiraValores(completo.erro, nome(e.B)))
@@ -461,14 +433,20 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
       relatar(std::string("exclusive\t") + nome(e.A) + " " + nome(e.B) + "\tcarregado com os dois dados");
     }
     ASSERT_TRUE(completo.construido) << completo.erro;
-    // The side not written: each of its values named with the reason, the other side named as sent,
-    // in one alert (its section whole) or one a key.
-    const TLeitorIniEvento::TLadoEscolha& outro = e.Escrito == TLeitorIniEvento::enLadoA ? e.B : e.A;
-    const TLeitorIniEvento::TLadoEscolha& enviado = e.Escrito == TLeitorIniEvento::enLadoA ? e.A : e.B;
+    // The side the row says is written is never named; each value that states something of the
+    // other is named with the reason, in one alert (its section whole) or one a key.
+    const bool escritoA = caso.texto->escrito == TLeitorIniEvento::ladoA;
+    const TLeitorIniEvento::TLadoEscolha& outro = escritoA ? e.B : e.A;
+    const TLeitorIniEvento::TLadoEscolha& enviado = escritoA ? e.A : e.B;
+    const auto doLado = [](const TLeitorIniEvento::TLadoEscolha& l, const TChaveIni& k) {
+      return TLeitorIniEvento::ValorDado(k.chave, k.valor) && SameText(k.secao, l.Secao) &&
+             (!*l.Chaves || TemPalavraInteiraValores(l.Chaves, k.chave));
+    };
     int naoEnviadas = 0;
     for (const TChaveIni& k : texto.Chaves()) {
-      if (k.valor.empty() || !SameText(k.secao, outro.Secao)) continue;
-      if (*outro.Chaves && !TemPalavraInteiraValores(outro.Chaves, k.chave)) continue;
+      if (doLado(enviado, k))
+        EXPECT_FALSE(NaoEnviadaComMotivo(completo, k)) << caso.nome << ": [" << k.secao << "] " << k.chave;
+      if (!doLado(outro, k)) continue;
       ++naoEnviadas;
       EXPECT_TRUE(NaoEnviadaComMotivo(completo, k)) << caso.nome << ": [" << k.secao << "] " << k.chave;
     }
@@ -476,18 +454,22 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     int linhas = 0;
     for (const std::string& a : completo.alertas)
       if (a.find("seção [" + std::string(outro.Secao)) != std::string::npos &&
-          a.find(std::string("foi enviado ") + enviado.Nome) != std::string::npos)
+          a.find(std::string("foi enviad")) != std::string::npos && a.find(enviado.Nome) != std::string::npos)
         ++linhas;
     EXPECT_EQ(linhas, *outro.Chaves ? naoEnviadas : 1) << caso.nome;
   } else {
     ASSERT_TRUE(completo.construido) << completo.erro;
   }
+  // A section that states nothing is never named.
+  if (caso.texto && *caso.texto->calada)
+    for (const std::string& a : completo.alertas)
+      EXPECT_EQ(a.find("seção [" + std::string(caso.texto->calada) + "]"), std::string::npos) << caso.nome << ": " << a;
   // Each value is named once: a key the account names as not read is never the subject of a writer's
   // alert as well.
   {
     std::set<std::string> naoLidas, doEscritor;
     for (const std::string& a : completo.alertas) {
-      const std::string assunto = AssuntoDoAlertaValores(a);
+      const std::string assunto = AssuntoDoAlerta(a);
       const size_t chave = assunto.find("], chave ");
       if (assunto.rfind("seção [", 0) == 0 && chave != std::string::npos)
         naoLidas.insert(LowerCase(assunto.substr(chave + 9, assunto.find(" (linha", chave) - chave - 9)));
@@ -501,7 +483,12 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
   esocialtest::SchemaEvento schema(std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(caso.versao),
                                    raiz);
   std::unique_ptr<esocialtest::SchemaEvento> schema2x;
-  TGruposDasChavesDosValores grupos(caso.versao, completo.tipo);
+  ASSERT_NE(completo.Arvore(), nullptr) << completo.xml.substr(0, 300);
+  TGruposDasChaves grupos(caso.versao, completo.tipo);
+  // A value of an item of a list is written where its section maps to (the differences there), or
+  // named by its section: a change in another item of the list is no sign of it.
+  const TItensDasSecoes itens(texto, *completo.Arvore());
+  const TItensDasSecoes::TNoEvento itensDoCompleto = itens.NoEvento(*completo.Arvore());
   const std::vector<TChaveIni>& chaves = texto.Chaves();
   for (size_t i = 0; i < chaves.size(); ++i) {
 #ifdef ESOCIAL_TESTE_SANITIZADO
@@ -517,8 +504,13 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
     for (const std::string& outro : OutrosValoresDaChave(k, completo, schema, schema2x, raiz)) {
       const TConstrucao c = construtor.Construir(texto.Com(i, outro));
       if (!c.construido) {
-        // Refused: by name, or the next value is tried.
-        if (TemPalavraInteiraValores(c.erro, k.chave)) {
+        // Refused: by name, or the next value is tried. A value that makes given a section of blanks
+        // and "none"s makes it a group, whose keys the layout requires: its missing-key error, naming
+        // the section, judges it too.
+        if (TemPalavraInteiraValores(c.erro, k.chave) ||
+            (SecaoDeNadas(texto, k.secao) &&
+             c.erro.rfind("Evento " + raiz + ", seção [" + k.secao + "], chave ", 0) == 0 &&
+             c.erro.find(": valor não informado.") != std::string::npos)) {
           julgada = true;
           break;
         }
@@ -528,13 +520,25 @@ TEST_P(ValoresEnviados, EveryValueGivenIsWrittenRefusedByNameOrNamedAsNotSent) {
       julgada = true;
       // The event's identifier: the event's Id attribute is the text's (two events compare without it).
       if (IdDoEvento(raiz, k)) {
-        if (c.xml.find(" Id=\"" + outro + "\"") == std::string::npos && !NomeadaNosAlertasValores(c, k, grupos))
+        if (c.xml.find(" Id=\"" + outro + "\"") == std::string::npos && !NomeadaComoNaoEnviada(c, k, grupos, itens))
           relatar("lost\t[" + k.secao + "] Id\t'" + k.valor + "' -> '" + outro + "': não é o Id do evento");
         break;
       }
-      if (!MesmoTexto(completo, c) || NomeadaNosAlertasValores(c, k, grupos)) break;
+      if (!MesmoTexto(completo, c)) {
+        // Changed: where the section maps to no item, any change counts; else one in its item
+        // (read off the texts where they tell, the trees compared where they do not).
+        if (!itensDoCompleto.Estrita(k) || itensDoCompleto.AlteradaNoTexto(completo.xml, c.xml, k).value_or(false) ||
+            !c.Arvore())
+          break;
+        const TDiferencas d = Comparar(*completo.Arvore(), *c.Arvore());
+        if (itensDoCompleto.Alterada(d, k).value_or(true) || NomeadaComoNaoEnviada(c, k, grupos, itens)) break;
+        relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "' -> '" + outro +
+                "': só outro item da lista mudou: " + Resumo(d));
+        break;
+      }
+      if (NomeadaComoNaoEnviada(c, k, grupos, itens)) break;
       std::string alertas;
-      for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlertaValores(a);
+      for (const std::string& a : c.alertas) alertas += "\n    " + MensagemDoAlerta(a);
       relatar("lost\t[" + k.secao + "] " + k.chave + "\t'" + k.valor + "' -> '" + outro +
               "': o mesmo evento, nenhum alerta o nomeia" + alertas);
       break;

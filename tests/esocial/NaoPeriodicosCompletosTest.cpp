@@ -178,7 +178,7 @@ TEST_P(SaudeCompleto, WrittenSignedAndCheckedByTheOfficialSchemaOfTheLayout) {
     EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("nisTrab não cabe no leiaute S-1.0 e não será enviado"),
               std::string::npos)
         << ev->Gerador.ListaDeAlertas.Text();
-    EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviado a matrícula, matricula) e não será enviado"),
+    EXPECT_NE(ev->Gerador.ListaDeAlertas.Text().find("codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviada a matrícula, matricula) e não será enviado"),
               std::string::npos)
         << ev->Gerador.ListaDeAlertas.Text();
     EXPECT_EQ(ev->XML().find("<codCateg>"), std::string::npos) << ev->XML();

@@ -4,9 +4,12 @@
 // eight for lists of more than sixty), and it is a gate when some code adds or removes elements
 // other than its own. For each gate and each of its codes:
 //   - every other key given whose value the fixture's event sends (or a Log line names) is, with
-//     that code, in the event, or named by a Log line (the writer's alerts, which the component logs:
-//     the key or its section's group), or the load is refused naming it or the gate; anything else is
-//     a value dropped in silence ("drop");
+//     that code, in the event, or named by a Log line as not sent (the writer's alerts, which the
+//     component logs: the key, its section or a group it lies in), or the load is refused naming it
+//     or the gate; anything else is a value dropped in silence ("drop"). A value of a numbered
+//     section that maps to an item of a list (TItensDasSecoes) is in the event only in that item,
+//     and a Log line names it by its section where another item gives the key too: the same value
+//     in another item is no sign of it;
 //   - a refusal names the gate or a key given ("refusal" otherwise);
 //   - the event built is valid in the layout's schema ("schema") and, in S-1.0, meets the group
 //     conditions the code decides (CondicoesGrupoS10.h, each quoting the schema's condition);
@@ -21,12 +24,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/ZIDiUtil.h"
 #include "platform/StrUtils.h"
 #include "support/SchemaOficial.h"
 #include "support/TestSupport.h"
@@ -105,15 +111,19 @@ bool TemNome(const std::string& Texto, const std::string& Nome) {
   return false;
 }
 
-// A Log line of the build names the key or its section's group.
-bool Logada(const TConstrucao& c, const TChaveIni& k) {
-  for (const std::string& a : c.alertas)
-    if (TemNome(a, k.chave) || TemNome(a, BaseDaSecao(k.secao))) return true;
-  return false;
-}
-
-bool EnviadaOuLogada(const TConstrucao& c, const TChaveIni& k) {
-  return (c.Arvore() && !ElementosDaChave(*c.Arvore(), k).empty()) || Logada(c, k);
+// Whether the event sends the key's value or a Log line names it as not sent. A value of a section
+// that maps to an item of a list (TItensDasSecoes) is sent only in that item: the same value in
+// another item of the list is no sign of it. A section that maps to no item keeps the rule of its
+// name (the key's element under any element named after its section), and so does one whose list
+// the code makes longer or shorter (the items no longer pair with the sections), or whose value the
+// complete event sends only elsewhere (Estrita false).
+bool EnviadaOuNomeada(const TConstrucao& c, const TItensDasSecoes::TNoEvento* Itens, bool Estrita, const TChaveIni& k,
+                      TGruposDasChaves& Grupos, const TItensDasSecoes& Secoes) {
+  if (c.Arvore()) {
+    const std::optional<bool> noItem = Estrita && Itens ? Itens->Enviada(k) : std::nullopt;
+    if (noItem ? *noItem : !ElementosDaChave(*c.Arvore(), k).empty()) return true;
+  }
+  return NomeadaComoNaoEnviada(c, k, Grupos, Secoes);
 }
 
 struct TResultadoPortoes {
@@ -152,8 +162,18 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
                                    raiz);
   std::unique_ptr<esocialtest::SchemaEvento> schema2x;
   const auto& chaves = texto.Chaves();
-  std::vector<bool> noCompleto(chaves.size());
-  for (size_t j = 0; j < chaves.size(); ++j) noCompleto[j] = !chaves[j].valor.empty() && EnviadaOuLogada(completo, chaves[j]);
+  TGruposDasChaves grupos(f.versao, completo.tipo);
+  const TItensDasSecoes itens(texto, *completo.Arvore());
+  std::vector<bool> noCompleto(chaves.size()), estrita(chaves.size());
+  {
+    const TItensDasSecoes::TNoEvento itensDoCompleto = itens.NoEvento(*completo.Arvore());
+    for (size_t j = 0; j < chaves.size(); ++j) {
+      if (chaves[j].valor.empty()) continue;
+      estrita[j] = itensDoCompleto.Estrita(chaves[j]);
+      noCompleto[j] = itensDoCompleto.Enviada(chaves[j]).value_or(false) ||
+                      EnviadaOuNomeada(completo, nullptr, false, chaves[j], grupos, itens);
+    }
+  }
   for (size_t i = 0; i < chaves.size(); ++i) {
     const TChaveIni& k = chaves[i];
     if (k.valor.empty()) continue;
@@ -223,8 +243,10 @@ TResultadoPortoes RodarPortoes(const TCasoPortao& f) {
       }
       if (!c.EsquemaErro().empty()) achar(&k, codigo, "-", "-", "schema", c.EsquemaErro());
       condicoes(&k, codigo, c);
+      const TItensDasSecoes::TNoEvento itensDoEvento = itens.NoEvento(*c.Arvore());
       for (size_t j = 0; j < chaves.size(); ++j) {
-        if (j == i || !noCompleto[j] || EnviadaOuLogada(c, chaves[j])) continue;
+        if (j == i || !noCompleto[j] || EnviadaOuNomeada(c, &itensDoEvento, estrita[j], chaves[j], grupos, itens))
+          continue;
         achar(&k, codigo, chaves[j].secao, chaves[j].chave, "drop",
               "'" + chaves[j].valor + "' não está no evento, nem num alerta, nem numa recusa");
       }
@@ -321,6 +343,123 @@ TEST(PortaoCondicoes, EachRowTellsAnEventThatBreaksItFromOneThatMeetsIt) {
        1},
   };
   for (const TCaso& c : casos) EXPECT_EQ(CondicoesVioladas(c.xml).size(), c.violadas) << c.descricao;
+}
+
+// The item each numbered section maps to, which both properties judge a value in: the S-2240 agents
+// of every environment are one list of the event ([agNoc02001] is the third agent), an item's
+// equipment lies under its agent, and a value the S-1.0 agent holds once for its items (eficEpi)
+// stands in the agent. A value left out of its item is not sent, though another item carries the
+// same value; where the list has another length, or the section has no number, the section maps
+// to no item (nullopt: the rule of its name).
+class ItensDasSecoes : public ::testing::Test {
+protected:
+  static std::string Evento(const std::string& Agentes) {
+    return "<eSocial><evtExpRisco Id=\"ID1\"><ideEvento><indRetif>1</indRetif></ideEvento><infoExpRisco>"
+           "<infoAmb><localAmb>1</localAmb></infoAmb><infoAmb><localAmb>2</localAmb></infoAmb>" +
+           Agentes + "</infoExpRisco></evtExpRisco></eSocial>";
+  }
+  static std::string Agente(const std::string& Cod, const std::string& EficEpc, const std::string& Itens = "") {
+    return "<agNoc><codAgNoc>" + Cod + "</codAgNoc><epcEpi><utilizEPC>2</utilizEPC>" +
+           (EficEpc.empty() ? "" : "<eficEpc>" + EficEpc + "</eficEpc>") + Itens + "</epcEpi></agNoc>";
+  }
+  const TChaveIni& Chave(const std::string& Secao, const std::string& Chave) const {
+    for (const TChaveIni& k : texto.Chaves())
+      if (k.secao == Secao && k.chave == Chave) return k;
+    throw std::runtime_error("[" + Secao + "] " + Chave);
+  }
+  const TTextoIni texto{
+      "[ideEvento]\nindRetif=1\n[infoAmb01]\nlocalAmb=1\n[agNoc01001]\ncodAgNoc=A1\neficEpc=S\n"
+      "[epi0100101]\ndocAval=D1\neficEpi=S\n[agNoc01002]\ncodAgNoc=A2\neficEpc=S\n[infoAmb02]\nlocalAmb=2\n"
+      "[agNoc02001]\ncodAgNoc=A3\neficEpc=N\n"};
+  const std::string itens1 = "<eficEpi>S</eficEpi><epi><docAval>D1</docAval></epi>";
+  const std::string completo = Evento(Agente("A1", "S", itens1) + Agente("A2", "S") + Agente("A3", "N"));
+};
+
+TEST_F(ItensDasSecoes, AValueCountsAsSentInTheItemItsSectionMapsToOnly) {
+  const TNo arvore = *Arvore(completo);
+  const TItensDasSecoes itens(texto, arvore);
+  const struct {
+    const char* descricao;
+    std::string xml;
+    std::string secao, chave;
+    std::optional<bool> enviada;
+  } casos[] = {
+      {"in its item", completo, "agNoc01001", "eficEpc", true},
+      {"the third agent, of the second environment", completo, "agNoc02001", "eficEpc", true},
+      {"an item's value the agent holds", completo, "epi0100101", "eficEpi", true},
+      {"an item's own value", completo, "epi0100101", "docAval", true},
+      {"left out, the next agent giving the same",
+       Evento(Agente("A1", "", itens1) + Agente("A2", "S") + Agente("A3", "N")), "agNoc01001", "eficEpc", false},
+      {"another agent's value", Evento(Agente("A1", "S", itens1) + Agente("A2", "N") + Agente("A3", "N")), "agNoc01002",
+       "eficEpc", false},
+      {"the list shorter: no pairing", Evento(Agente("A1", "S", itens1) + Agente("A3", "N")), "agNoc01002", "eficEpc",
+       std::nullopt},
+      {"a section without a number", completo, "ideEvento", "indRetif", std::nullopt},
+  };
+  for (const auto& k : casos) {
+    const TNo evento = *Arvore(k.xml);
+    EXPECT_EQ(itens.NoEvento(evento).Enviada(Chave(k.secao, k.chave)), k.enviada) << k.descricao;
+  }
+  // The rule of the section's name finds the value left out in the next agent.
+  EXPECT_FALSE(ElementosDaChave(*Arvore(casos[4].xml), Chave("agNoc01001", "eficEpc")).empty());
+  // A list whose element has another name in the event maps to none.
+  const TItensDasSecoes outroNome(texto, *Arvore(SubstituirTexto(completo, "agNoc>", "fatRisco>", rfReplaceAll)));
+  EXPECT_FALSE(outroNome.Mapeada("agNoc01001"));
+  EXPECT_TRUE(outroNome.Mapeada("infoAmb02"));
+}
+
+TEST_F(ItensDasSecoes, AChangeCountsInTheItemItsSectionMapsToOnly) {
+  const TNo arvore = *Arvore(completo);
+  const TItensDasSecoes itens(texto, arvore);
+  const TItensDasSecoes::TNoEvento noCompleto = itens.NoEvento(arvore);
+  const struct {
+    const char* descricao;
+    std::string xml;
+    std::string secao, chave;
+    bool alterada;
+  } casos[] = {
+      {"its own item", Evento(Agente("A1", "N", itens1) + Agente("A2", "S") + Agente("A3", "N")), "agNoc01001",
+       "eficEpc", true},
+      {"another item only", Evento(Agente("A1", "S", itens1) + Agente("A2", "N") + Agente("A3", "N")), "agNoc01001",
+       "eficEpc", false},
+      {"the agent's value of its items", Evento(Agente("A1", "S", SubstituirTexto(itens1, "S<", "N<", 0)) +
+                                                Agente("A2", "S") + Agente("A3", "N")),
+       "epi0100101", "eficEpi", true},
+  };
+  for (const auto& k : casos) {
+    const TNo outro = *Arvore(k.xml);
+    const TChaveIni& chave = Chave(k.secao, k.chave);
+    EXPECT_EQ(noCompleto.Alterada(Comparar(arvore, outro), chave), k.alterada) << k.descricao;
+    // Read off the texts: a change inside the item is told; any other is left to the trees.
+    const std::optional<bool> noTexto = noCompleto.AlteradaNoTexto(completo, k.xml, chave);
+    EXPECT_EQ(noTexto.value_or(false), k.alterada && k.secao == "agNoc01001") << k.descricao;
+  }
+}
+
+// An alert names a value of an item by its section; the key alone names it where no other item of
+// the list gives the key, or where the layout has no place for the key in any item.
+TEST_F(ItensDasSecoes, AnAlertNamesAValueOfAListByItsSection) {
+  const TItensDasSecoes itens(texto, *Arvore(completo));
+  TGruposDasChaves grupos(veS01_00_00, teS2240);
+  const auto nomeia = [&](const std::string& Alerta, const std::string& Secao, const std::string& Chave) {
+    TConstrucao c;
+    c.alertas = {"ID:/agNoc() - S-2240: " + Alerta};
+    return NomeadaComoNaoEnviada(c, this->Chave(Secao, Chave), grupos, itens);
+  };
+  const std::string conta =
+      "seção [agNoc01001], chave eficEpc (linha 7), valor \"S\": não será enviado; motivo";
+  EXPECT_TRUE(nomeia(conta, "agNoc01001", "eficEpc"));
+  EXPECT_FALSE(nomeia(conta, "agNoc01002", "eficEpc"));
+  EXPECT_TRUE(nomeia("[agNoc01002] eficEpc informado com utilizEPC 1 e não será enviado", "agNoc01002", "eficEpc"));
+  EXPECT_TRUE(nomeia("seção [agNoc02001] (linha 17): seção não lida; nenhum valor dela será enviado", "agNoc02001",
+                     "eficEpc"));
+  const std::string semSecao = "eficEpc informado com utilizEPC diferente de 2 e não será enviado";
+  EXPECT_FALSE(nomeia(semSecao, "agNoc01001", "eficEpc"));
+  EXPECT_TRUE(nomeia("docAval informado com utilizEPI diferente de 2 e não será enviado", "epi0100101", "docAval"));
+  EXPECT_TRUE(nomeia("eficEpc não cabe no leiaute S-1.0 e não será enviado", "agNoc01002", "eficEpc"));
+  EXPECT_FALSE(nomeia("epcEpi do agente A1 não cabe no leiaute S-1.0 e não será enviado", "agNoc01001", "eficEpc"));
+  EXPECT_TRUE(nomeia("infoExpRisco não cabe no leiaute S-1.0 e não será enviado", "agNoc01001", "eficEpc"));
+  EXPECT_TRUE(nomeia("indRetif informado e não será enviado", "ideEvento", "indRetif"));
 }
 
 }  // namespace

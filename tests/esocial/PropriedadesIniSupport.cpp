@@ -21,6 +21,7 @@
 #include "framework/VAZaZIdXsLibXml2.h"
 #include "platform/StrUtils.h"
 #include "support/SchemaOficial.h"
+#include "tests/esocial/SchemaEventoSupport.h"
 
 namespace propriedades {
 
@@ -1109,5 +1110,476 @@ std::vector<std::string> AbaixoDaRaiz(const TCandidato& c) {
   return std::vector<std::string>(c.nomes.begin() + (c.nomes.empty() ? 0 : 1), c.nomes.end());
 }
 
+// ---- The item a numbered section maps to ----
+
+namespace {
+
+// A section's name split into its name and its number; the number empty for a section without one.
+std::pair<std::string, std::string> NomeENumeroDaSecao(const std::string& Secao) {
+  size_t fim = Secao.size();
+  while (fim > 0 && std::isdigit(static_cast<unsigned char>(Secao[fim - 1]))) --fim;
+  return {Minusculo(Secao.substr(0, fim)), Secao.substr(fim)};
+}
+
+// The names of the elements above each element of the tree (lower case), by the element's name (lower
+// case), and each name as the event writes it.
+void AcimaDeCadaNome(const TNo& n, std::vector<std::string>& acima, std::map<std::string, std::set<std::string>>& r,
+                     std::map<std::string, std::string>& Grafias) {
+  for (const TNo& f : n.filhos) {
+    const std::string nome = Minusculo(f.nome);
+    r[nome].insert(acima.begin(), acima.end());
+    Grafias.emplace(nome, f.nome);
+    acima.push_back(nome);
+    AcimaDeCadaNome(f, acima, r, Grafias);
+    acima.pop_back();
+  }
+}
+
+// The elements named Nome under No, in document order, with their positions: an element of that name
+// is not looked into, nor one named after another family (its lists are its own).
+void ElementosDaLista(const TNo& No, std::vector<size_t>& Indices, const std::string& Nome,
+                      const std::set<std::string>& Outras, std::vector<std::pair<const TNo*, std::vector<size_t>>>& r) {
+  for (size_t i = 0; i < No.filhos.size(); ++i) {
+    const TNo& f = No.filhos[i];
+    Indices.push_back(i);
+    if (f.nome == Nome)
+      r.emplace_back(&f, Indices);
+    else if (!f.filhos.empty() && !Outras.count(f.nome))
+      ElementosDaLista(f, Indices, Nome, Outras, r);
+    Indices.pop_back();
+  }
+}
+
+// Whether the subtree holds the key's element carrying its value, out of the elements named Fora.
+bool CarregaAChave(const TNo& n, const std::vector<std::string>& Nomes, const std::string& Valor,
+                   const std::string& Fora) {
+  for (const auto& [nome, valor] : n.atributos)
+    if (UmDosNomes(nome, Nomes) && CarregaOValor(valor, Valor)) return true;
+  for (const TNo& f : n.filhos) {
+    if (f.nome == Fora) continue;
+    if (f.filhos.empty() ? UmDosNomes(f.nome, Nomes) && CarregaOValor(f.texto, Valor)
+                         : CarregaAChave(f, Nomes, Valor, Fora))
+      return true;
+    if (f.filhos.empty())
+      for (const auto& [nome, valor] : f.atributos)
+        if (UmDosNomes(nome, Nomes) && CarregaOValor(valor, Valor)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TItensDasSecoes::TItensDasSecoes(const TTextoIni& Texto, const TNo& Completo) {
+  // The families of the sections that give a value, numbered with an ordinal.
+  std::map<std::pair<std::string, size_t>, TFamilia> familias;
+  for (const TChaveIni& k : Texto.Chaves()) {
+    if (k.valor.empty()) continue;
+    const auto [base, numero] = NomeENumeroDaSecao(k.secao);
+    if (base.empty() || numero.empty() || numero.find_first_not_of('0') == std::string::npos) continue;
+    TFamilia& f = familias[{base, numero.size()}];
+    f.base = base;
+    f.digitos = numero.size();
+    f.chaves[Minusculo(k.secao)].insert(Minusculo(k.chave));
+  }
+  std::map<std::string, std::set<std::string>> acima;
+  std::map<std::string, std::string> grafias;
+  {
+    std::vector<std::string> caminho;
+    AcimaDeCadaNome(Completo, caminho, acima, grafias);
+  }
+  std::vector<TFamilia> todas;
+  for (auto& [chave, f] : familias) {
+    for (const auto& [secao, chaves] : f.chaves) f.secoes.push_back(secao);  // sorted: one width
+    todas.push_back(std::move(f));
+  }
+  // Each family's parent: the family of another name whose sections' numbers begin each of its
+  // numbers, the longest, whose element holds its element in the complete event. -2: two could be.
+  const auto numero = [](const TFamilia& f, size_t i) { return f.secoes[i].substr(f.secoes[i].size() - f.digitos); };
+  std::vector<int> pai(todas.size(), -1);
+  for (size_t a = 0; a < todas.size(); ++a) {
+    const TFamilia& f = todas[a];
+    std::vector<size_t> melhores;
+    for (size_t b = 0; b < todas.size(); ++b) {
+      const TFamilia& g = todas[b];
+      if (b == a || g.base == f.base || g.digitos > f.digitos || !acima[f.base].count(g.base)) continue;
+      bool comeca = true;
+      for (size_t i = 0; i < f.secoes.size() && comeca; ++i)
+        comeca = g.chaves.count(g.base + numero(f, i).substr(0, g.digitos)) > 0;
+      if (!comeca) continue;
+      if (!melhores.empty() && todas[melhores.front()].digitos < g.digitos) melhores.clear();
+      if (melhores.empty() || todas[melhores.front()].digitos == g.digitos) melhores.push_back(b);
+    }
+    // Of two of one width, the one whose element lies under the other's.
+    for (size_t m : melhores) {
+      bool maisFundo = true;
+      for (size_t o : melhores)
+        if (o != m && !acima[todas[m].base].count(todas[o].base)) maisFundo = false;
+      if (maisFundo) {
+        pai[a] = static_cast<int>(m);
+        break;
+      }
+    }
+    if (!melhores.empty() && pai[a] < 0) pai[a] = -2;
+  }
+  // A family after its parent.
+  std::vector<int> nova(todas.size(), -1);
+  std::vector<bool> mapeada;
+  for (bool mudou = true; mudou;) {
+    mudou = false;
+    for (size_t a = 0; a < todas.size(); ++a) {
+      if (nova[a] >= 0 || (pai[a] >= 0 && nova[pai[a]] < 0)) continue;
+      nova[a] = static_cast<int>(FFamilias.size());
+      FFamilias.push_back(todas[a]);
+      FFamilias.back().pai = pai[a] >= 0 ? nova[pai[a]] : -1;
+      mapeada.push_back(pai[a] != -2 && acima.count(todas[a].base) > 0);
+      mudou = true;
+    }
+  }
+  for (size_t a = 0; a < todas.size(); ++a)
+    if (nova[a] < 0) {  // a family whose parents hold one another: no item
+      FFamilias.push_back(todas[a]);
+      mapeada.push_back(false);
+    }
+  for (size_t f = 0; f < FFamilias.size(); ++f) {
+    TFamilia& x = FFamilias[f];
+    x.nome = grafias.count(x.base) ? grafias[x.base] : x.base;
+    FNomes.insert(x.nome);
+    for (size_t i = 0; i < x.secoes.size(); ++i) {
+      FSecoes[x.secoes[i]] = {static_cast<int>(f), static_cast<int>(i)};
+      int p = -1;
+      if (x.pai >= 0) {
+        const TFamilia& g = FFamilias[x.pai];
+        const std::string secaoPai = g.base + numero(x, i).substr(0, g.digitos);
+        p = static_cast<int>(std::find(g.secoes.begin(), g.secoes.end(), secaoPai) - g.secoes.begin());
+      }
+      x.secaoPai.push_back(p);
+    }
+  }
+  // A family maps where each of its sections maps in the complete event, and its parent maps.
+  FMapeada = mapeada;
+  const TNoEvento completo = NoEvento(Completo);
+  for (size_t f = 0; f < FFamilias.size(); ++f) {
+    for (const TNoEvento::TLugar& l : completo.FLugares[f])
+      if (!l.no) FMapeada[f] = false;
+    if (FFamilias[f].pai >= 0 && !FMapeada[FFamilias[f].pai]) FMapeada[f] = false;
+  }
+}
+
+int TItensDasSecoes::Secao(const std::string& Secao, int& Indice) const {
+  const auto it = FSecoes.find(Minusculo(Secao));
+  if (it == FSecoes.end()) return -1;
+  Indice = it->second.second;
+  return it->second.first;
+}
+
+TItensDasSecoes::TNoEvento TItensDasSecoes::NoEvento(const TNo& Evento) const {
+  TNoEvento r;
+  r.FItens = this;
+  r.FEvento = &Evento;
+  r.FLugares.resize(FFamilias.size());
+  const TNoEvento::TLugar raiz{&Evento, {}};
+  std::vector<size_t> indices;
+  for (size_t f = 0; f < FFamilias.size(); ++f) {
+    const TFamilia& x = FFamilias[f];
+    std::vector<TNoEvento::TLugar>& lugares = r.FLugares[f];
+    lugares.resize(x.secoes.size());
+    if (!FMapeada[f]) continue;
+    std::set<std::string> outras = FNomes;
+    outras.erase(x.nome);
+    // The sections under each parent section, in order, against the elements under its element.
+    for (size_t i = 0; i < x.secoes.size();) {
+      size_t fim = i;
+      while (fim < x.secoes.size() && x.secaoPai[fim] == x.secaoPai[i]) ++fim;
+      const TNoEvento::TLugar& pai = x.secaoPai[i] < 0 ? raiz : r.FLugares[x.pai][x.secaoPai[i]];
+      if (pai.no) {
+        std::vector<std::pair<const TNo*, std::vector<size_t>>> elementos;
+        indices = pai.indices;
+        ElementosDaLista(*pai.no, indices, x.nome, outras, elementos);
+        if (elementos.size() == fim - i)
+          for (size_t j = i; j < fim; ++j) lugares[j] = {elementos[j - i].first, elementos[j - i].second};
+      }
+      i = fim;
+    }
+  }
+  return r;
+}
+
+bool TItensDasSecoes::Mapeada(const std::string& Secao) const {
+  int i = 0;
+  const int f = this->Secao(Secao, i);
+  return f >= 0 && FMapeada[f];
+}
+
+bool TItensDasSecoes::SozinhaNaLista(const TChaveIni& k) const {
+  int i = 0;
+  const int f = Secao(k.secao, i);
+  if (f < 0) return true;
+  const std::string chave = Minusculo(k.chave);
+  int dadas = 0;
+  for (const auto& [secao, chaves] : FFamilias[f].chaves) dadas += chaves.count(chave) ? 1 : 0;
+  return dadas <= 1;
+}
+
+std::vector<std::string> TItensDasSecoes::Listas(const std::string& Secao) const {
+  std::vector<std::string> r;
+  int i = 0;
+  int f = this->Secao(Secao, i);
+  if (f < 0 || !FMapeada[f]) return r;
+  for (; f >= 0; f = FFamilias[f].pai) r.push_back(FFamilias[f].base);
+  return r;
+}
+
+std::vector<std::pair<const TItensDasSecoes::TNoEvento::TLugar*, const std::string*>>
+TItensDasSecoes::TNoEvento::Cadeia(const std::string& Secao) const {
+  std::vector<std::pair<const TLugar*, const std::string*>> r;
+  int i = 0;
+  int f = FItens->Secao(Secao, i);
+  if (f < 0 || !FLugares[f][i].no) return r;
+  static const std::string kNenhum;
+  const std::string* abaixo = &kNenhum;
+  while (f >= 0) {
+    const TFamilia& x = FItens->FFamilias[f];
+    r.emplace_back(&FLugares[f][i], abaixo);
+    abaixo = &x.nome;
+    i = x.secaoPai[i];
+    f = x.pai;
+  }
+  return r;
+}
+
+std::optional<bool> TItensDasSecoes::TNoEvento::Enviada(const TChaveIni& k) const {
+  const auto cadeia = Cadeia(k.secao);
+  if (cadeia.empty()) return std::nullopt;
+  const std::vector<std::string> nomes = NomesDoElemento(k.chave);
+  for (const auto& [lugar, abaixo] : cadeia)
+    if (CarregaAChave(*lugar->no, nomes, k.valor, *abaixo)) return true;
+  return false;
+}
+
+std::string TItensDasSecoes::TNoEvento::Caminho(const TLugar& l) const {
+  std::string r;
+  const TNo* n = FEvento;
+  for (size_t i : l.indices) {
+    r += (r.empty() ? "" : "/") + NomeNaLista(n->filhos, i);
+    n = &n->filhos[i];
+  }
+  return r;
+}
+
+std::optional<bool> TItensDasSecoes::TNoEvento::Alterada(const TDiferencas& d, const TChaveIni& k) const {
+  const auto cadeia = Cadeia(k.secao);
+  if (cadeia.empty()) return std::nullopt;
+  std::vector<std::string> caminhos;
+  for (const auto& [lugar, abaixo] : cadeia) caminhos.push_back(Caminho(*lugar));
+  for (const TDiferenca& x : d)
+    for (size_t n = 0; n < cadeia.size(); ++n) {
+      const std::string& c = caminhos[n];
+      const std::string& abaixo = *cadeia[n].second;
+      if (x.caminho.compare(0, c.size(), c) != 0 || (x.caminho.size() > c.size() && x.caminho[c.size()] != '/'))
+        continue;
+      bool fora = true;  // out of every item of the list below
+      for (size_t p = c.size() + 1; p < x.caminho.size() && fora && !abaixo.empty();) {
+        const size_t fim = std::min(x.caminho.find('/', p), x.caminho.size());
+        fora = x.caminho.compare(p, std::min(x.caminho.find('[', p), fim) - p, abaixo) != 0;
+        p = fim + 1;
+      }
+      if (fora) return true;
+      break;  // in another item of that list: not the key's
+    }
+  return false;
+}
+
+namespace {
+
+// The position of No among the elements of its name in the tree, in document order (counted in n).
+bool OrdemDoElemento(const TNo& Arvore, const TNo* No, size_t& n) {
+  for (const TNo& f : Arvore.filhos) {
+    if (&f == No) return true;
+    if (f.nome == No->nome) ++n;
+    if (OrdemDoElemento(f, No, n)) return true;
+  }
+  return false;
+}
+
+// Whether the text at p opens an element named Nome ("<agNoc>", "<agNoc ", "<agNoc/>").
+bool AbreElemento(const std::string& Xml, size_t p, const std::string& Nome) {
+  if (Xml.compare(p + 1, Nome.size(), Nome) != 0 || p + 1 + Nome.size() >= Xml.size()) return false;
+  const char c = Xml[p + 1 + Nome.size()];
+  return c == '>' || c == ' ' || c == '/';
+}
+
+// The bytes of the Nth element named Nome of an event's text (from the "<" of its start tag to the
+// ">" of its end tag, included); nullopt when not found.
+std::optional<std::pair<size_t, size_t>> TrechoDoElemento(const std::string& Xml, const std::string& Nome, size_t N) {
+  size_t inicio = std::string::npos;
+  for (size_t p = Xml.find('<'); p != std::string::npos; p = Xml.find('<', p + 1))
+    if (AbreElemento(Xml, p, Nome) && N-- == 0) {
+      inicio = p;
+      break;
+    }
+  if (inicio == std::string::npos) return std::nullopt;
+  int nivel = 0;
+  for (size_t p = inicio; p != std::string::npos; p = Xml.find('<', p + 1)) {
+    const size_t fim = Xml.find('>', p);
+    if (fim == std::string::npos) return std::nullopt;
+    if (AbreElemento(Xml, p, Nome)) {
+      if (Xml[fim - 1] != '/') ++nivel;
+      else if (nivel == 0) return std::make_pair(inicio, fim);
+    } else if (Xml.compare(p + 1, Nome.size() + 2, "/" + Nome + ">") == 0 && --nivel == 0) {
+      return std::make_pair(inicio, fim);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<bool> TItensDasSecoes::TNoEvento::AlteradaNoTexto(const std::string& Xml, const std::string& Outro,
+                                                               const TChaveIni& k) const {
+  const auto cadeia = Cadeia(k.secao);
+  if (cadeia.empty() || !FEvento) return std::nullopt;
+  // The texts compared after the event's Id, which each build makes anew.
+  const size_t idX = Xml.find(" Id=\""), idY = Outro.find(" Id=\"");
+  if (idX == std::string::npos || idX != idY || Xml.compare(0, idX, Outro, 0, idY) != 0) return std::nullopt;
+  const size_t ix = Xml.find('"', idX + 5), iy = Outro.find('"', idY + 5);
+  if (ix == std::string::npos || iy == std::string::npos) return std::nullopt;
+  size_t p = 0;
+  const size_t maximo = std::min(Xml.size() - ix, Outro.size() - iy);
+  while (p < maximo && Xml[ix + p] == Outro[iy + p]) ++p;
+  size_t q = 0;
+  while (q < maximo - p && Xml[Xml.size() - 1 - q] == Outro[Outro.size() - 1 - q]) ++q;
+  const size_t de = ix + p, ate = Xml.size() - q;  // the bytes of this text that differ: [de, ate)
+  const TNo* item = cadeia.front().first->no;
+  size_t n = 0;
+  if (!OrdemDoElemento(*FEvento, item, n)) return std::nullopt;
+  const auto trecho = TrechoDoElemento(Xml, item->nome, n);
+  if (trecho && trecho->first < de && ate <= trecho->second) return true;
+  return std::nullopt;
+}
+
+bool TItensDasSecoes::TNoEvento::Estrita(const TChaveIni& k) const {
+  const std::optional<bool> noItem = Enviada(k);
+  if (!noItem) return false;
+  if (*noItem) return true;
+  // Carried elsewhere only: in another item of its lists (judged in its item), or out of them all.
+  std::set<std::string> listas;
+  for (const auto& [lugar, abaixo] : Cadeia(k.secao)) listas.insert(lugar->no->nome);
+  for (const TCandidato& c : ElementosDaChave(*FEvento, k))
+    if (std::none_of(c.nomes.begin(), c.nomes.end(), [&](const std::string& n) { return listas.count(n) > 0; }))
+      return false;
+  return true;
+}
+
+// ---- The groups of a key, and the alerts that name it ----
+
+TGruposDasChaves::TGruposDasChaves(TVersaoeSocial Versao, TTipoEvento Tipo) : FVersao(Versao), FTipo(Tipo) {}
+
+namespace {
+
+// The schemas read once each for the process (a property reads one event's in many texts).
+const esocialtest::SchemaEvento* SchemaDosGrupos(TVersaoeSocial Versao, const std::string& Raiz) {
+  static std::map<std::pair<int, std::string>, std::unique_ptr<esocialtest::SchemaEvento>> lidos;
+  static std::mutex trava;
+  std::lock_guard<std::mutex> t(trava);
+  auto& s = lidos[{static_cast<int>(Versao), Raiz}];
+  if (!s)
+    s = std::make_unique<esocialtest::SchemaEvento>(
+        std::string(ESOCIAL_SHARED_SCHEMAS) + "/" + testing_support::PastaOficial(Versao), Raiz);
+  return s->Existe() ? s.get() : nullptr;
+}
+
+}  // namespace
+
+const std::set<std::string>& TGruposDasChaves::Grupos(const TChaveIni& k, const std::vector<std::string>& Listas) {
+  // Kept for the process: the groups depend on the event, the layout, the section's name and the key.
+  static std::map<std::string, std::set<std::string>> grupos;
+  static std::mutex trava;
+  std::lock_guard<std::mutex> t(trava);
+  std::string chave = std::to_string(FVersao) + "\t" + std::to_string(FTipo) + "\t" +
+                      BaseDaSecao(Minusculo(k.secao)) + "\t" + Minusculo(k.chave);
+  for (const std::string& l : Listas) chave += "\t" + l;
+  const auto it = grupos.find(chave);
+  if (it != grupos.end()) return it->second;
+  std::set<std::string>& r = grupos[chave];
+  if (!FLidos) {
+    FLidos = true;
+    const std::string raiz = TipoEventoToTag(FTipo);
+    for (TVersaoeSocial v : {FVersao, ve02_05_00, veS01_00_00})
+      if (const esocialtest::SchemaEvento* s = SchemaDosGrupos(v, raiz);
+          s && std::find(FSchemas.begin(), FSchemas.end(), s) == FSchemas.end())
+        FSchemas.push_back(s);
+  }
+  const std::string grupo = BaseDaSecao(Minusculo(k.secao));
+  // The steps of a path before its last (Ultimo: with it), or, with lists, before the first of them.
+  const auto juntar = [&](const std::string& Caminho, bool Ultimo) {
+    const std::vector<std::string> passos = esocialtest::Partes(Caminho, '/');
+    for (size_t i = 0; i + (Ultimo ? 0 : 1) < passos.size(); ++i) {
+      if (std::find(Listas.begin(), Listas.end(), Minusculo(passos[i])) != Listas.end()) break;
+      r.insert(Minusculo(passos[i]));
+    }
+  };
+  bool achou = false;
+  for (const auto& s : FSchemas)
+    for (const std::string& c : s->OndeHa(NomeDoElemento(k.chave), true)) {
+      const std::vector<std::string> passos = esocialtest::Partes(c, '/');
+      if (std::any_of(passos.begin(), passos.end() - 1, [&](const std::string& p) { return Minusculo(p) == grupo; })) {
+        juntar(c, false);
+        achou = true;
+      }
+    }
+  if (!achou)
+    for (const auto& s : FSchemas)
+      for (const std::string& c : s->OndeHa(BaseDaSecao(k.secao), true)) juntar(c, true);
+  if (Listas.empty()) r.insert(grupo);
+  return r;
+}
+
+std::string MensagemDoAlerta(const std::string& a) {
+  const size_t p = a.find(") - ");
+  return p == std::string::npos ? a : a.substr(p + 4);
+}
+
+std::string AssuntoDoAlerta(const std::string& a) {
+  const std::string m = MensagemDoAlerta(a);
+  const size_t dois = m.find(": ");
+  return dois == std::string::npos ? m : m.substr(dois + 2);
+}
+
+bool NomeadaComoNaoEnviada(const TConstrucao& c, const TChaveIni& k, TGruposDasChaves& Grupos,
+                           const TItensDasSecoes& Itens) {
+  // A key of an item of a list where another item gives the key too is named by its section alone.
+  const bool doItem = Itens.Mapeada(k.secao) && !Itens.SozinhaNaLista(k);
+  for (const std::string& a : c.alertas) {
+    const std::string assunto = AssuntoDoAlerta(a);
+    static const std::string kSecao = "seção [", kSemLugar = " não cabe no leiaute ";
+    if (assunto.rfind(kSecao, 0) == 0) {
+      const size_t fim = assunto.find(']');
+      if (fim == std::string::npos || !SameText(assunto.substr(kSecao.size(), fim - kSecao.size()), k.secao)) continue;
+      const std::string resto = assunto.substr(fim + 1);
+      if (resto.rfind(" (linha ", 0) == 0) return true;  // the section whole
+      if (resto.rfind(", chave ", 0) == 0 && SameText(resto.substr(8, resto.find(" (linha") - 8), k.chave)) return true;
+      continue;
+    }
+    // The subject: the key of its section ("[ideRespInf] nmResp", "infoPgto01/indResBr"), its section
+    // (with its number), the key, or a group it lies in.
+    if (SameText(assunto.substr(0, k.secao.size() + k.chave.size() + 3), "[" + k.secao + "] " + k.chave)) return true;
+    const std::string sujeito = assunto.substr(0, assunto.find(' '));
+    const size_t barra = sujeito.find('/');
+    if (barra != std::string::npos) {
+      if (SameText(sujeito.substr(0, barra), k.secao) && SameText(sujeito.substr(barra + 1), k.chave)) return true;
+      continue;
+    }
+    if (SameText(sujeito, k.secao)) return true;
+    // The key alone: about its item where no other item gives it, or where the layout has no place
+    // for it in any item ("vrUnit não cabe no leiaute S-1.0").
+    if (SameText(sujeito, k.chave) &&
+        (!doItem || assunto.compare(sujeito.size(), kSemLugar.size(), kSemLugar) == 0))
+      return true;
+    // The groups the key lies in, sought in the schemas only where an alert's subject is no name of its own.
+    if (Grupos.Grupos(k, doItem ? Itens.Listas(k.secao) : std::vector<std::string>{}).count(Minusculo(sujeito)) > 0)
+      return true;
+  }
+  return false;
+}
 
 }  // namespace propriedades

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/pcesConversaoeSocial.h"
+
+namespace esocialtest {
+class SchemaEvento;
+}
 
 namespace propriedades {
 
@@ -279,5 +284,136 @@ std::vector<TCandidato> ElementosDaChave(const TNo& Evento, const TChaveIni& k);
 std::vector<TCandidato> ElementosPeloNome(const TNo& Evento, const TChaveIni& k);
 // A candidate's names below the event's root element, as SchemaEvento walks them.
 std::vector<std::string> AbaixoDaRaiz(const TCandidato& c);
+
+// ---- The item a numbered section maps to ----
+
+// Where the values of an INI text's numbered sections stand in its event, for the properties that
+// ask whether a value was sent: a value counts as sent only in the item its section maps to, so a
+// value dropped from one item of a list never hides behind the same value in another item.
+//
+// The readers name a list's sections by the list's prefix and the item's ordinal padded to a width,
+// after the digits of the item the list lies under ([agNoc01002]: the second agent of the first
+// environment; [epi0100102]: the second item of that environment's first agent). A family of
+// sections (one name, one count of digits) lies under the family of another name whose numbers
+// begin each of its numbers (the longest) and whose element holds its element in the complete
+// event: [epi0100102] lies under [agNoc01001], [epiCompl01001] (the same number) under
+// [agNoc01001]. The section maps to the element named after it, under the element its parent
+// section maps to, in the order of the numbers of the parent's sections of the family. A family
+// whose parent's element does not hold its element in the event (the S-2240 agents of every
+// environment are one list under the event, beside the environments) is numbered over the whole
+// event: [agNoc02001] is the third agent when the first environment has two.
+//
+// A section maps to no item (and the properties keep for it the rule of its name: the key's element
+// under any element named after its section) where the mapping would be a guess: a section without
+// a number or numbered with zeros alone (no reader spells that ordinal), a family whose element has
+// another name in the layout (the agents written as fatRisco in 2.05.00), two families that could
+// each be its parent, or a family of which the complete event has, under some parent's element, not
+// as many elements as the text has sections (sections whose number does not follow the event's
+// nesting, items the layout does not write, a list the layout holds once for the event).
+class TItensDasSecoes {
+public:
+  TItensDasSecoes(const TTextoIni& Texto, const TNo& Completo);
+
+  // Where the sections map to in one event of the text (the complete one, or one of the text
+  // changed). In an event whose list has another length under the parent's element than the
+  // complete event's (an item left out or added) the sections of that list and those under them map
+  // to none there.
+  class TNoEvento {
+  public:
+    // Whether the key's value (its element, carrying the value) stands in the item its section maps
+    // to: in that element, or in the element of an item above it and out of every item of the
+    // lower list (a value the layout holds once for the parent item, such as the S-1.0 agent's
+    // eficEpi made of its items'). nullopt where the section maps to no item in this event.
+    std::optional<bool> Enviada(const TChaveIni& k) const;
+    // The same for a change of the complete event (this one) into another: whether one of the
+    // differences lies in the item the key's section maps to, the same way. nullopt where the
+    // section maps to no item.
+    std::optional<bool> Alterada(const TDiferencas& d, const TChaveIni& k) const;
+    // The same read off the texts alone, without building the other event's tree: true when every
+    // byte that differs between this event's text (Xml, the text it was read from) and the other's
+    // (their Ids aside) lies inside the element the key's section maps to; nullopt when the texts do
+    // not tell (a change elsewhere too, or the section maps to no item): Alterada then.
+    std::optional<bool> AlteradaNoTexto(const std::string& Xml, const std::string& Outro, const TChaveIni& k) const;
+    // Whether the section's value is judged in its item: the section maps to one, and this event
+    // (the complete one) carries the key's value in it, in another item of its lists only, or
+    // nowhere (a value the writer converts). A value this event carries out of every item of its
+    // lists (a value of a list's items that the layout holds once for the event, such as the S-1280
+    // operators' factors) keeps the rule of its name.
+    bool Estrita(const TChaveIni& k) const;
+
+  private:
+    friend class TItensDasSecoes;
+    struct TLugar {
+      const TNo* no = nullptr;  // nullptr: the section maps to no item in this event
+      std::vector<size_t> indices;  // its position among the element children at each level
+    };
+    // The place's path as Comparar writes paths ("evtExpRisco/infoExpRisco/agNoc[2]").
+    std::string Caminho(const TLugar& l) const;
+    // Each place and the element name of the list below it (empty for the section's own), the
+    // section's first; empty where the section maps to no item.
+    std::vector<std::pair<const TLugar*, const std::string*>> Cadeia(const std::string& Secao) const;
+    std::vector<std::vector<TLugar>> FLugares;  // by family and section
+    const TNo* FEvento = nullptr;
+    const TItensDasSecoes* FItens = nullptr;
+  };
+  TNoEvento NoEvento(const TNo& Evento) const;
+
+  // Whether the section maps to an item of the complete event.
+  bool Mapeada(const std::string& Secao) const;
+  // Whether no other section of the key's list gives the key a value: an alert naming the key
+  // without its section is then about that item.
+  bool SozinhaNaLista(const TChaveIni& k) const;
+  // The names of the elements of the lists the section lies in (lower case), the section's first;
+  // empty where it maps to none.
+  std::vector<std::string> Listas(const std::string& Secao) const;
+
+private:
+  struct TFamilia {
+    std::string base;  // the section's name without its number, lower case
+    std::string nome;  // the element's name as the complete event writes it
+    size_t digitos = 0;
+    int pai = -1;  // the parent family, -1: the event
+    std::vector<std::string> secoes;  // lower case, in the order of their numbers
+    std::vector<int> secaoPai;  // each section's parent section (index in the parent's secoes), -1: the event
+    std::map<std::string, std::set<std::string>> chaves;  // the keys each section gives a value (lower case)
+  };
+  int Secao(const std::string& Secao, int& Indice) const;
+  std::vector<TFamilia> FFamilias;  // a family after its parent
+  std::map<std::string, std::pair<int, int>> FSecoes;  // lower case section: family and index
+  std::set<std::string> FNomes;  // the names of every family's element
+  std::vector<bool> FMapeada;  // by family, in the complete event
+};
+
+// The groups a key lies in, in any layout (lower case): the elements on the paths to the key's element
+// under an element named after its section, in the layout's schema and in 2.05.00's and S-1.0's, or,
+// where no layout has the key there, the elements on the paths to its section's element. A writer's
+// alert that names one of them ("documentos não cabe no leiaute S-1.0") names the key's value too.
+// With Listas (TItensDasSecoes::Listas), only those above the outermost of them, which hold every
+// item of the lists: a group inside an item names no item in particular. Kept for the process.
+class TGruposDasChaves {
+public:
+  TGruposDasChaves(TVersaoeSocial Versao, TTipoEvento Tipo);
+  const std::set<std::string>& Grupos(const TChaveIni& k, const std::vector<std::string>& Listas = {});
+
+private:
+  TVersaoeSocial FVersao;
+  TTipoEvento FTipo;
+  bool FLidos = false;  // the schemas are read at the first key sought
+  std::vector<const esocialtest::SchemaEvento*> FSchemas;
+};
+
+// Whether the event's alerts name the key's value as not sent: a line of the account that names it
+// (the key of its section, or its section whole: no reader read it, or it is not sent for a reason),
+// or a writer's alert whose subject is the key of its section ("[infoAmb01] nrInsc",
+// "infoPgto01/indResBr"), its section, the key alone, or a group it lies in. For a key of a section
+// that maps to an item of a list where another item gives the key too, the key alone and a group
+// inside the items name no item in particular: only its section (with the key, or whole), a group
+// that holds the whole list, or the key alone where the layout has no place for it in any item
+// ("vrUnit não cabe no leiaute S-1.0") name it.
+bool NomeadaComoNaoEnviada(const TConstrucao& c, const TChaveIni& k, TGruposDasChaves& Grupos,
+                           const TItensDasSecoes& Itens);
+// The message of an alert line (after its path and tag), and its subject (after its description).
+std::string MensagemDoAlerta(const std::string& a);
+std::string AssuntoDoAlerta(const std::string& a);
 
 }  // namespace propriedades

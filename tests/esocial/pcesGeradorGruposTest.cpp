@@ -1463,11 +1463,14 @@ TEST(GruposContrato, SalaryDurationWorkplaceAndHours) {
       {"fixed term in the admission: clauAssec", veS01_00_00, Duracao(PrazoDeterminado, 2),
        "<duracao><tpContr>2</tpContr><dtTerm>2024-12-31</dtTerm><clauAssec>S</clauAssec></duracao>"},
       {"fixed term in the contract change: no clauAssec", veS01_00_00, Duracao(PrazoDeterminado, 3),
-       "<duracao><tpContr>2</tpContr><dtTerm>2024-12-31</dtTerm></duracao>"},
+       "<duracao><tpContr>2</tpContr><dtTerm>2024-12-31</dtTerm></duracao>",
+       {"clauAssec informado numa alteração contratual e não será enviado"}},
       {"term tied to an event: clauAssec and objDet", ve02_05_00, Duracao(PrazoDeterminadoVincOcDeUmFato, 1),
        "<duracao><tpContr>3</tpContr><dtTerm>2024-12-31</dtTerm><clauAssec>S</clauAssec><objDet>Obra X</objDet>"
        "</duracao>"},
-      {"open-ended", ve02_05_00, Duracao(PrazoIndeterminado, 2), "<duracao><tpContr>1</tpContr></duracao>"},
+      // The clause of a fixed term beside an open-ended contract is named, never dropped without a word.
+      {"open-ended", ve02_05_00, Duracao(PrazoIndeterminado, 2), "<duracao><tpContr>1</tpContr></duracao>",
+       {"clauAssec informado com tpContr diferente de 2 e 3 e não será enviado"}},
       {"domestic workplace in 2.x", ve02_05_00, domestico,
        "<localTrabalho><localTrabDom>" + camposDomestico + "</localTrabDom></localTrabalho>"},
       {"domestic workplace in S-1.0 under its S-1.0 name", veS01_00_00, domestico,

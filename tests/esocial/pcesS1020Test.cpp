@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/esocial/ESocialTestSupport.h"
 #include "tests/esocial/TabelasTestSupport.h"
 #include "tests/payroll/EventoGeradoTestSupport.h"
@@ -186,8 +188,10 @@ TEST(S1020Leitura, ThePortOperatorsFactorOutsideTheLayoutsRangeIsRefusedByName) 
     const std::string erro =
         MensagemDe([&] { ev.LerArqIni(SubstituirTexto(completo, "fap=0,5", std::string("fap=") + k.fap, 0)); });
     if (!*k.escrito) {
+      const auto fim = completo.begin() + static_cast<std::ptrdiff_t>(completo.find("\nfap=") + 1);
+      const std::string linha = std::to_string(1 + std::count(completo.begin(), fim, '\n'));
       EXPECT_EQ(erro, std::string("Evento evtTabLotacao, seção [dadosOpPort], chave fap: valor \"") + k.fap +
-                          "\" fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual "
+                          "\" (linha " + linha + ") fora da faixa do leiaute S-1.0, de 0,5000 a 2,0000 (\"Deve ser um número maior ou igual "
                           "a 0,5000 e menor ou igual a 2,0000\"); o evento não foi carregado.");
       EXPECT_TRUE(ev.XML().empty());
       continue;

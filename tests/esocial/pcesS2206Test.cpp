@@ -155,12 +155,14 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
       "S-2206: codCarreira não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCarr não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dtIngrCargo não cabe no leiaute S-1.0 e não será enviado",
+      // A contract change has no clause of a fixed term: the one filled in is named, never dropped.
+      "S-2206: clauAssec informado numa alteração contratual e não será enviado",
       "S-2206: horario não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: dscTpJorn não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: filiacaoSindical não cabe no leiaute S-1.0 e não será enviado",
       "S-2206: servPubl não cabe no leiaute S-1.0 e não será enviado"};
   EXPECT_EQ(esocialtest::MensagensSemLugar(ev), semLugar);
-  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 10) << ev.Gerador.ListaDeAlertas.Text();
+  EXPECT_EQ(ev.Gerador.ListaDeAlertas.Count(), 11) << ev.Gerador.ListaDeAlertas.Text();
 
   // The full INI text in S-1.0: signed, valid, the same alerts.
   {
@@ -180,10 +182,12 @@ TEST(S2206Escrita, BondRegimeAndContractByLayout) {
               std::string::npos)
         << lido.XML();
     // The codes of the position and the function, 2.x's, are not read in S-1.0: the text's lines are
-    // named instead of the writer's.
+    // named instead of the writer's. The text gives no clause of a fixed term.
     std::vector<std::string> semLugarLido;
     for (const std::string& m : semLugar)
-      if (m.find("codCargo") == std::string::npos && m.find("codFuncao") == std::string::npos) semLugarLido.push_back(m);
+      if (m.find("codCargo") == std::string::npos && m.find("codFuncao") == std::string::npos &&
+          m.find("clauAssec") == std::string::npos)
+        semLugarLido.push_back(m);
     EXPECT_EQ(esocialtest::MensagensSemLugar(lido), semLugarLido);
     for (const char* chave : {"chave codCargo (linha ", "chave codFuncao (linha "})
       EXPECT_NE(lido.Alertas().find(chave), std::string::npos) << chave << lido.Alertas();

@@ -86,7 +86,7 @@ TEST_F(S2210, CausingAgentsAndCodesByLayout) {
   ASSERT_EQ(ev.Gerador.ListaDeAlertas.Count(), 7) << ev.Gerador.ListaDeAlertas.Text();
   ASSERT_EQ(ev.AlertasLeiaute().Count(), 7);
   for (int i = 0; i < 7; ++i) {
-    const std::string motivo = i == 1 ? " informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviado a matrícula, matricula)" : " não cabe no leiaute S-1.0";
+    const std::string motivo = i == 1 ? " informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviada a matrícula, matricula)" : " não cabe no leiaute S-1.0";
     const std::string fim = std::string("/") + deixados[i] + "() - S-2210: " + deixados[i] + motivo +
                             " e não será enviado.";
     const std::string& a = ev.AlertasLeiaute()[i];
@@ -234,7 +234,7 @@ TEST_F(S2210, ListLimitsInCodeAndNinetyNineSections) {
   EXPECT_EQ(Contar(alertas, "Número de ocorrências"), 0);
   // Besides them, the category given beside the registration number.
   EXPECT_EQ(Contar(alertas, "não cabe no leiaute S-1.0") + 1, ag.AlertasLeiaute().Count());
-  EXPECT_EQ(Contar(alertas, "S-2210: codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviado a matrícula, matricula) e não será enviado."), 1);
+  EXPECT_EQ(Contar(alertas, "S-2210: codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviada a matrícula, matricula) e não será enviado."), 1);
   EXPECT_EQ(ag.AlertasLeiaute().Count(), 99 + 5) << alertas;  // agents 2 to 100, the second part, two codes, the NIS
   EXPECT_NE(alertas.find("/agenteCausador100() - S-2210: agenteCausador100 não cabe"), std::string::npos);
 

@@ -194,7 +194,7 @@ TEST_F(S2230, S1_0WritesTheAcquisitionPeriodAndTheMandatesInItsSchemasOrderWitho
   for (const std::string& a : ev.AlertasLeiaute()) alertas.push_back(a.substr(a.find("S-2230: ")));
   EXPECT_EQ(alertas, (std::vector<std::string>{
                          "S-2230: nisTrab não cabe no leiaute S-1.0 e não será enviado.",
-                         "S-2230: codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviado a matrícula, matricula) "
+                         "S-2230: codCateg informado com a matrícula (o leiaute admite a categoria só sem a matrícula, e foi enviada a matrícula, matricula) "
                          "e não será enviado.",
                          "S-2230: perAquis não cabe com o motivo codMotAfast \"01\" e não será enviado.",
                          "S-2230: infoAtestado não cabe no leiaute S-1.0 e não será enviado.",

@@ -305,6 +305,44 @@ TEST_F(S2240, EfficacyOfTheProtectiveItemsAndTheEmptyList) {
   EXPECT_NE(Gerar(nunca).find("<epcEpi><utilizEPC>0</utilizEPC><utilizEPI>0</utilizEPI></epcEpi>"), std::string::npos);
 }
 
+// The efficacy of the collective protection is sent with an implemented one (utilizEPC 2) alone: given
+// with another use, the account names it once, with its section, its line and the use given, in every
+// layout, and the next agent still writes its own. Filled in code, the writer tells it as it tells
+// eficEpi.
+TEST_F(S2240, TheEfficacyOfACollectiveProtectionNotImplementedIsNamedWithItsSection) {
+  const auto agente = [](const std::string& sufixo, const std::string& cod, const std::string& uso,
+                         const std::string& eficacia) {
+    return "[agNoc" + sufixo + "]\ncodAgNoc=" + cod + "\ntpAval=1\nutilizEPC=" + uso + "\neficEpc=" + eficacia +
+           "\nutilizEPI=0\n";
+  };
+  const std::string texto = cabecalho + Ambiente(1) + agente("01001", "01.01.001", "1", "S") +
+                            agente("01002", "02.01.001", "2", "N") + responsaveis;
+  const std::string linha = std::to_string(1 + Contar(texto.substr(0, texto.find("eficEpc=S")), "\n"));
+  for (TVersaoeSocial v : {ve02_04_01, ve02_04_02, ve02_05_00, veS01_00_00}) {
+    SCOPED_TRACE(static_cast<int>(v));
+    TEvtExpRisco ev(c.get());
+    const std::string xml = LidoEGerado(ev, texto, v);
+    EXPECT_EQ(Contar(xml, "<eficEpc>"), 1) << xml;
+    EXPECT_NE(xml.find("<utilizEPC>2</utilizEPC><eficEpc>N</eficEpc>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<utilizEPC>1</utilizEPC><utilizEPI>"), std::string::npos) << xml;
+    EXPECT_EQ(Contar(ev.Alertas(), "eficEpc"), 1) << ev.Alertas();
+    EXPECT_NE(ev.Alertas().find("S-2240: seção [agNoc01001], chave eficEpc (linha " + linha +
+                                "), valor \"S\": não será enviado; a eficácia do EPC só é enviada com utilizEPC 2 "
+                                "(EPC implementado); utilizEPC informado \"1\""),
+              std::string::npos)
+        << ev.Alertas();
+  }
+
+  TEvtExpRisco ev(c.get());
+  esocialtest::PreencherS2240(ev);
+  ev.infoExpRisco.agNoc[0]->epcEpi().utilizEPC = uEPCNaoAplica;
+  const std::string xml = Gerar(ev);
+  EXPECT_EQ(Contar(xml, "<eficEpc>"), 3) << xml;  // the other three agents' own
+  EXPECT_NE(ev.Gerador.ListaDeAlertas.Text().find("eficEpc informado com utilizEPC diferente de 2 e não será enviado"),
+            std::string::npos)
+      << ev.Gerador.ListaDeAlertas.Text();
+}
+
 // The absence of a harmful agent (09.01.001) has no protective equipment in S-1.0: its use is not
 // required, nothing is written, and equipment given there is told; 2.x requires and writes it.
 TEST_F(S2240, TheAbsenceOfAHarmfulAgentHasNoProtectiveEquipmentInS10) {

@@ -347,7 +347,8 @@ TEST_F(S2299, SuccessorNotesLoansAndStateContributionProcessByLayout) {
   const std::string doisEmprestimos = testpki::ReadFileBytes(esocialtest::Fixture("S2299-17.ini"));
   const std::string erro = MensagemDe([&] { Ler<TEvtDeslig>(doisEmprestimos, ve02_04_01); });
   EXPECT_NE(erro.find("[consigFGTS02]"), std::string::npos) << erro;
-  EXPECT_NE(erro.find("número acima do último que a lista aceita"), std::string::npos) << erro;
+  EXPECT_NE(erro.find("[consigFGTS02] (linha "), std::string::npos) << erro;
+  EXPECT_NE(erro.find("o leiaute 2.04.01 admite um só empréstimo consignado"), std::string::npos) << erro;
   EXPECT_NE(Ler<TEvtDeslig>(doisEmprestimos, ve02_04_02).XML().find("<insConsig>54321</insConsig>"), std::string::npos);
 }
 

@@ -340,9 +340,11 @@ TEST_F(S2300Ini, ANatureWithoutItsCategoryOrAnOptionWithoutItsElementIsNamedNotS
     std::string alerta;   // the alert naming natAtividade, or empty
   } casos[] = {
       {ve02_05_00, "721", "1", "<codCateg>721</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>",
-       nomeado + "\"1\": não será enviado; a categoria 721 não tem natureza da atividade (codCateg informado \"721\")"},
+       nomeado + "\"1\": não será enviado; a natureza da atividade não é enviada para a categoria 721 (codCateg "
+                  "informado \"721\")"},
       {veS01_00_00, "901", "2", "<codCateg>901</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>",
-       nomeado + "\"2\": não será enviado; a categoria 901 não tem natureza da atividade (codCateg informado \"901\")"},
+       nomeado + "\"2\": não será enviado; o leiaute S-1.0 não admite a natureza da atividade da categoria 901 "
+                  "(\"Não deve ser preenchido se codCateg = [721, 722, 771, 901]\"; codCateg informado \"901\")"},
       {ve02_04_01, "722", "0", "<codCateg>722</codCateg><dtInicio>2024-02-01</dtInicio><infoComplementares>", ""},
       {veS01_00_00, "410", "2",
        "<codCateg>410</codCateg><dtInicio>2024-02-01</dtInicio><natAtividade>2</natAtividade><infoComplementares>", ""},

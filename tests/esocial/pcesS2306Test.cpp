@@ -94,10 +94,15 @@ TEST(S2306Ini, ANatureGivenForACategoryWithoutOneIsNamedNotSent) {
   testing_support::TempDir dir;
   auto c = ComponentePronto(dir.Path());
   const std::string base = esocialtest::LerFixture("S2306-utf8.ini");
-  const auto nomeado = [](const std::string& valor, const std::string& categ) {
+  // S-1.0's rule forbids the element for 721, 722, 771 and 901; elsewhere the writer leaves it out.
+  const auto nomeado = [](const std::string& valor, const std::string& categ, bool regra) {
     return "S-2306: seção [infoTSVAlteracao], chave natAtividade (linha 22), valor \"" + valor +
-           "\": não será enviado; a categoria " + categ + " não tem natureza da atividade (codCateg informado \"" +
-           categ + "\")";
+           "\": não será enviado; " +
+           (regra ? "o leiaute S-1.0 não admite a natureza da atividade da categoria " + categ +
+                        " (\"Não deve ser preenchido se codCateg = [721, 722, 771, 901]\"; codCateg informado \"" +
+                        categ + "\")"
+                  : "a natureza da atividade não é enviada para a categoria " + categ + " (codCateg informado \"" +
+                        categ + "\")");
   };
   const struct {
     TVersaoeSocial versao;
@@ -108,11 +113,13 @@ TEST(S2306Ini, ANatureGivenForACategoryWithoutOneIsNamedNotSent) {
     std::string alerta;             // the alert naming natAtividade, or empty
   } casos[] = {
       {ve02_05_00, "nisTrab=12345678901\ncodCateg=721", "natAtividade=1",
-       "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>721</codCateg>", "", nomeado("1", "721")},
+       "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>721</codCateg>", "", nomeado("1", "721", false)},
       {veS01_00_00, "nisTrab=12345678901\ncodCateg=901", "natAtividade=2", "<cpfTrab>12345678909</cpfTrab><codCateg>901</codCateg>", "",
-       nomeado("2", "901")},
+       nomeado("2", "901", true)},
       {veS01_00_00, "matricula=TSV-0001\ncodCateg=771", "natAtividade=1",
-       "<cpfTrab>12345678909</cpfTrab><matricula>TSV-0001</matricula>", "", nomeado("1", "771")},
+       "<cpfTrab>12345678909</cpfTrab><matricula>TSV-0001</matricula>", "", nomeado("1", "771", true)},
+      {veS01_00_00, "nisTrab=12345678901\ncodCateg=305", "natAtividade=1", "<cpfTrab>12345678909</cpfTrab><codCateg>305</codCateg>",
+       "", nomeado("1", "305", false)},
       {ve02_04_01, "nisTrab=12345678901\ncodCateg=722", "natAtividade=0",
        "<cpfTrab>12345678909</cpfTrab><nisTrab>12345678901</nisTrab><codCateg>722</codCateg>", "", ""},
       {ve02_05_00, "nisTrab=12345678901\ncodCateg=410", "natAtividade=2",

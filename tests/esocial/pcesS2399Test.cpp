@@ -96,7 +96,7 @@ TEST_F(S2399, AlimonyOnlyForItsCategoriesFromLayout2_05_00ReadAndWritten) {
   EXPECT_NE(emS10.Alertas().find("S-2399: seção [ideTrabSemVinculo], chave codCateg (linha " +
                                  std::to_string(esocialtest::LinhaNoTexto(ambos, "codCateg=201")) +
                                  "), valor \"201\": não será enviado; o leiaute admite a categoria só sem a "
-                                 "matrícula, e foi enviado a matrícula, matricula"),
+                                 "matrícula, e foi enviada a matrícula, matricula"),
             std::string::npos)
       << emS10.Alertas();
   TEvtTSVTermino& em2x = Ler(ambos, ve02_05_00);

@@ -377,11 +377,20 @@ TEST_F(ConstrucaoS2200, EveryMappingRowOfACompleteRecord) {
   EXPECT_EQ(tmp.IdeTrabSubstituido[0]->CpfTrabSubst, "22233366638");
   EXPECT_EQ(c.aprend.TpInsc, tiCPF);  // the employer kind's, not the file's "9"
   EXPECT_EQ(c.aprend.NrInsc, "33444555000166");
-  // The statutory group is not mapped.
+  // The statutory group is not mapped: each of its values is named in the Log, with the reason.
   const TInfoEstatutario& est = v.infoRegimeTrab.InfoEstatutario;
   EXPECT_EQ(est.dtNomeacao, 0);
   EXPECT_EQ(est.dtExercicio, 0);
   EXPECT_EQ(est.infoDecJud.nrProcJud, "");
+  const std::string motivo =
+      ": não será enviado; o leiaute admite um só regime de trabalho, e foi enviado o celetista, [infoCeletista].";
+  for (const char* linha :
+       {"S-2200: [infoEstatutario] IndProvim, valor \"1\"", "S-2200: [infoEstatutario] TpProv, valor \"2\"",
+        "S-2200: [infoEstatutario] DtNomeacao, valor \"16/04/2016\"",
+        "S-2200: [infoEstatutario] DtPosse, valor \"17/04/2016\"",
+        "S-2200: [infoEstatutario] DtExercicio, valor \"18/04/2016\"", "S-2200: [infoEstatutario] tpPlanRP, valor \"1\"",
+        "S-2200: [infoEstatutario] nrProcJud, valor \"PROC2\""})
+    EXPECT_EQ(std::count(janela.Log.begin(), janela.Log.end(), linha + motivo), 1) << linha;
 
   const TInfoContrato& k = v.infoContrato;
   EXPECT_EQ(k.nmCargo, "ANALISTA");

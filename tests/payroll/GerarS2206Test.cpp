@@ -2,6 +2,7 @@
 // through the error path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "esocial/ROZodIvavuvEventos.h"
@@ -117,6 +118,11 @@ TEST_F(ConstrucaoS2206, EveryMappingRow) {
   EXPECT_EQ(c.TrabTemporario.justProrr, "Acréscimo de serviço");
   EXPECT_EQ(c.aprend.NrInsc, "33444555000166");
   EXPECT_EQ(a.infoRegimeTrab.InfoEstatutario.tpPlanRP, prpNenhum);
+  // The plan the export gives beside the CLT group is named in the Log, never dropped without a word.
+  EXPECT_EQ(std::count(janela.Log.begin(), janela.Log.end(),
+                       "S-2206: [infoEstatutario] tpPlanRP, valor \"1\": não será enviado; o leiaute admite um só regime "
+                       "de trabalho, e foi enviado o celetista, [infoCeletista], com o CNPJ do sindicato."),
+            1);
 
   const TInfoContratoS2206& k = a.infoContrato;
   EXPECT_EQ(k.CodCargo, "CARGO 2");

@@ -596,6 +596,10 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
   pasta.TrocarValor("S2200.ini", "[CNH]", "categoriaCnh", " B\t");
   pasta.TrocarValor("S2299.ini", "[infoDeslig]", "dtDeslig", " 30-04-2024\t");
   pasta.TrocarValor("S2200.ini", "[trabalhador]", "NmTrab", "João da Silva\t ");
+  // The statutory regime beside the CLT group, which the builders do not send: a plan given to the
+  // contract change is named in the Log; the admission's plan of "0" states none and names nothing.
+  pasta.TrocarValor("S2206.ini", "[infoEstatutario]", "tpPlanRP", "2");
+  pasta.TrocarValor("S2200.ini", "[infoEstatutario]", "tpPlanRP", "0");
   // And writes the unused sections with blanks: the allocation's new validity, a rubric line after the
   // termination's last one, a second payroll detail of the payment (before the vacation payment, which
   // S-1.0 lacks), each a section not given.
@@ -696,8 +700,11 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
       "reabReadap, infoCota) e não será enviado.";
   ASSERT_GE(janela.Log.size(), log.size());
   EXPECT_EQ(std::vector<std::string>(janela.Log.begin(), janela.Log.begin() + log.size()), log);
+  const std::string kPlanoNaoEnviado =
+      "S-2206: [infoEstatutario] tpPlanRP, valor \"2\": não será enviado; o leiaute admite um só regime de trabalho, "
+      "e foi enviado o celetista, [infoCeletista], com o CNPJ do sindicato.";
   const std::vector<std::string> alertas =
-      s10 ? std::vector<std::string>{"S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado.",
+      s10 ? std::vector<std::string>{kPlanoNaoEnviado, "S-1000: softwareHouse não cabe no leiaute S-1.0 e não será enviado.",
                                      // The establishment's adjusted rate and apprentices' hiring, and the
                                      // rubric's union-dues incidence, which S-1.0 has not.
                                      "S-1005: aliqRatAjust não cabe no leiaute S-1.0 e não será enviado.",
@@ -720,6 +727,7 @@ TEST_P(GerarPastaCompleta, EveryKindGivesASignedValidEventHoldingTheFoldersValue
                                      "S-1299: [ideRespInf] telefone não cabe no leiaute S-1.0 e não será enviado.",
                                      "S-1299: [ideRespInf] email não cabe no leiaute S-1.0 e não será enviado."}
           : std::vector<std::string>{"S-2200: [HorContratual] dscJornada não cabe no leiaute 2.05.00 e não será enviado.",
+                                     kPlanoNaoEnviado,
                                      "S-1060: fatorRisco001 não cabe no leiaute 2.05.00 e não será enviado.",
                                      kSemDeficiencia,
                                      "S-2200: horNoturno não cabe no leiaute 2.05.00 e não será enviado.",
