@@ -8,6 +8,9 @@ namespace {
 constexpr const char* kEventoS2399 = "evtTSVTermino";
 
 bool Em2xS2399(TVersaoeSocial v) { return v != veS01_00_00; }
+// The category is written in 2.x, and in S-1.0 only without the registration number (the layout's
+// choice of the two): the writer and the reader's check of its table ask the same.
+bool CategoriaEscrita(const TideTrabSemVinc& t, TVersaoeSocial v) { return Em2xS2399(v) || t.matricula.empty(); }
 
 // A code of the authority's table of workers' categories.
 bool CategoriaDaTabela(int c) {
@@ -56,7 +59,7 @@ bool TEvtTSVTermino::GerarXML() {
       Gerador.wCampo(tcStr, "", "nisTrab", 1, 11, 0, t.nisTrab);
     else
       Gerador.wCampo(tcStr, "", "matricula", 1, 30, 0, t.matricula);
-    if (v2x || t.matricula.empty()) Gerador.wCampo(tcStr, "", "codCateg", 1, 3, 1, std::to_string(t.codCateg));
+    if (CategoriaEscrita(t, VersaoDF)) Gerador.wCampo(tcStr, "", "codCateg", 1, 3, 1, std::to_string(t.codCateg));
     Gerador.wGrupo("/ideTrabSemVinculo");
 
     const TInfoTSVTermino& i = InfoTSVTermino;
@@ -115,8 +118,7 @@ bool TEvtTSVTermino::LerArqIni(const std::string& AIniString) {
     // category is written. Beside the registration number (S-1.0) it is named as not sent, as in
     // S-2306, whatever its value ("0" too): the number identifies the worker there.
     const std::string categoria = ini.Texto(sec, "codCateg");
-    const bool categoriaEscrita = v2x || IdeTrabSemVInc.matricula.empty();
-    if (!categoria.empty() && categoriaEscrita && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
+    if (!categoria.empty() && CategoriaEscrita(IdeTrabSemVInc, VersaoDF) && !CategoriaDaTabela(IdeTrabSemVInc.codCateg) && !ini.Explorando())
       ini.ValorInvalido(sec, "codCateg", categoria);
 
     TInfoTSVTermino& i = InfoTSVTermino;

@@ -7,7 +7,6 @@
 #include "esocial/ROZodIvavuv.h"
 #include "esocial/ROZodIvavuvEventos.h"
 #include "esocial/pcesGrupoEventos.h"
-#include "esocial/pcesLeitorIni.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/CodePage.h"
 #include "platform/Formatting.h"
@@ -21,11 +20,11 @@ void ErroCampo(std::string_view Campo, std::string_view Texto, const std::string
 
 void NomearEstatutarioNaoEnviado(TFolha& Folha, std::string_view Evento,
                                  std::initializer_list<std::pair<const char*, const std::string*>> Chaves,
-                                 bool CeletistaEnviado, int Escolha) {
-  const std::string motivo =
-      CeletistaEnviado
-          ? TLeitorIniEvento::MotivoDaEscolha(static_cast<TLeitorIniEvento::TEscolha>(Escolha), TLeitorIniEvento::ladoA)
-          : "a folha não envia o regime estatutário, [infoEstatutario]";
+                                 bool CeletistaEnviado, TLeitorIniEvento::TEscolha Escolha) {
+  const std::string motivo = CeletistaEnviado ? TLeitorIniEvento::MotivoDaEscolha(Escolha, TLeitorIniEvento::ladoA)
+                                              : "a folha não envia o regime estatutário, [infoEstatutario]";
+  // Given as the import gives a value (no blanks or characters the writer drops), and as the INI
+  // readers do (no "0" of a key read as none).
   for (const auto& [chave, valor] : Chaves)
     if (Informado(*valor) && TLeitorIniEvento::ValorDado(chave, *valor))
       Folha.Janela().AdicionarLog(std::string(Evento) + ": [infoEstatutario] " + chave + ", valor " + ValorCitado(*valor) +

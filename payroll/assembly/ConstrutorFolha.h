@@ -19,6 +19,7 @@
 #include "esocial/pcesCommon.h"
 #include "framework/ZODaZeze.h"
 #include "esocial/pcesConversaoeSocial.h"
+#include "esocial/pcesLeitorIni.h"
 #include "payroll/Folha.h"
 #include "payroll/import/LeitorLinhasIni.h"
 #include "platform/StrUtils.h"
@@ -93,7 +94,7 @@ E Codigo(std::string_view Campo, std::string_view Texto, E (*Conversor)(bool&, s
 // dropped without a word. Evento: "S-2200"; Chaves: the file's key and the record's value.
 void NomearEstatutarioNaoEnviado(TFolha& Folha, std::string_view Evento,
                                  std::initializer_list<std::pair<const char*, const std::string*>> Chaves,
-                                 bool CeletistaEnviado, int Escolha);
+                                 bool CeletistaEnviado, TLeitorIniEvento::TEscolha Escolha);
 // The import's quoting of a value and its notion of a value given, shared by the builders.
 using folhaini::Informado;
 using folhaini::ValorCitado;
